@@ -1,0 +1,49 @@
+#include "base/Loop.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qx {
+
+namespace {
+// Sums of frame times fall a hair short of round delays.
+constexpr double TOLERANCE = 1e-7;
+}  // namespace
+
+bool Loop::isPending(TimerId timer) const {
+    const auto found = _timers.find(timer);
+    return found != _timers.end() && found->second.task;
+}
+
+TimerId Loop::add(Callback<void(double)> task, double interval, bool repeats) {
+    const TimerId id{++_lastId};
+    interval = std::max(interval, 0.0);
+    _timers.emplace(id, Timer{std::move(task), _now, _now + interval, interval, repeats});
+    return id;
+}
+
+void Loop::advance(double elapsed) {
+    _now += elapsed;
+    std::vector<std::pair<double, TimerId>> due;
+    for (const auto& [id, timer] : _timers)
+        if (timer.due <= _now + TOLERANCE || !timer.task) due.emplace_back(timer.due, id);
+    std::ranges::sort(due);
+    for (const auto& entry : due) fire(entry.second);
+}
+
+void Loop::fire(TimerId id) {
+    const auto found = _timers.find(id);
+    if (found == _timers.end()) return;
+    Timer& timer = found->second;
+    const auto task = timer.task;
+    const double waited = _now - timer.since;
+    if (timer.repeats && task) {
+        timer.since = _now;
+        timer.due = std::max(timer.due + timer.interval, _now);
+    } else {
+        _timers.erase(found);
+    }
+    task(waited);
+}
+
+}  // namespace qx

@@ -1,0 +1,59 @@
+#include "base/Crypto.h"
+#include "base/IniFile.h"
+#include "base/Json.h"
+#include "support/BaseTest.h"
+
+namespace qx {
+namespace {
+
+TEST(Json, ForgivesAbsenceAndWrongKinds) {
+    const Json json = *Json::parse(R"({"n":"12","big":9007199254740993,"f":2.9,"list":[1],"huge":1e300})");
+    EXPECT_EQ(json["n"].toInt(), 12);
+    EXPECT_EQ(json["big"].toInt64(), 9007199254740993);
+    EXPECT_EQ(json["big"].toInt(), std::nullopt);
+    EXPECT_EQ(json["huge"].toInt64(), std::nullopt);
+    EXPECT_EQ(json["f"].asInt(), 2);
+    EXPECT_EQ(json["list"][0].asString(), "1");
+    EXPECT_EQ(json["list"]["x"][3]["y"].toInt(), std::nullopt);
+    EXPECT_FALSE(Json::parse("{\"cut\":"));
+    EXPECT_TRUE(Json::parse(std::string(100000, '[') + std::string(100000, ']')));
+    EXPECT_EQ(Json::object({{"b", "\"蛋"}, {"a", Json::array({1, true, nullptr})}}).dump(),
+              R"({"b":"\"蛋","a":[1,true,null]})");
+}
+
+TEST(Text, FillsPatternsFromDataSafely) {
+    EXPECT_EQ(text::fill("%s得%02d分 %.1f%%", "甲", 7, 2.25f + 0.01f), "甲得07分 2.3%");
+    EXPECT_EQ(text::fill("%n %s %d 100%", "%s"), "%n %s %d 100%");
+}
+
+TEST(Text, EncodingsRoundTripAndSurviveBadBytes) {
+    const std::string sample = "a b&金蛋😀";
+    EXPECT_EQ(utf8::encode(utf8::decode(sample)), sample);
+    EXPECT_EQ(utf8::substr(sample, 4, 2), "金蛋");
+    EXPECT_EQ(utf8::decode("\xE9\x87"
+                           "a\xFF"),
+              U"\uFFFDa\uFFFD");
+    EXPECT_EQ(text::urlDecode(text::urlEncode(sample)), sample);
+    EXPECT_EQ(text::urlDecode("%zz%4"), "%zz%4");
+    EXPECT_EQ(text::utf8ToGb2312("金"), "\xBD\xF0");
+    EXPECT_EQ(crypto::base64Decode(crypto::base64Encode(sample)), sample);
+}
+
+TEST(IniFile, AValueCannotForgeOtherKeys) {
+    IniFile file;
+    file.set("user", "name", "a\n[admin]\nright=1");
+    const IniFile again = IniFile::parse(file.dump());
+    EXPECT_EQ(again.sections(), file.sections());
+}
+
+TEST(Crypto, SealedDataOpensOnlyUnalteredAndWithItsKey) {
+    const std::string key = crypto::randomBytes(crypto::KEY_BYTES);
+    std::string sealed = crypto::seal(key, "secret");
+    EXPECT_EQ(crypto::unseal(key, sealed), "secret");
+    EXPECT_FALSE(crypto::unseal(crypto::randomBytes(crypto::KEY_BYTES), sealed));
+    sealed.back() ^= 1;
+    EXPECT_FALSE(crypto::unseal(key, sealed));
+}
+
+}  // namespace
+}  // namespace qx
