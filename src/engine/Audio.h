@@ -1,0 +1,52 @@
+// Music and sound effects, by path. Without a sound device everything works, silently. Volumes go from 0 to 1.
+#pragma once
+
+#include "base/Singleton.h"
+
+#include <string>
+#include <string_view>
+
+namespace qx {
+
+enum class SoundId : int { None = 0 };
+
+class Audio {
+public:
+    explicit Audio(bool useDevice);
+    ~Audio();
+
+    void playMusic(std::string_view path, bool loop = true);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+    bool isMusicPlaying() const { return !_music.empty() && !_musicPaused; }
+    // The path of the music that is playing or paused.
+    const std::string& music() const { return _music; }
+    float musicVolume() const { return _musicVolume; }
+    void setMusicVolume(float volume);
+
+    SoundId playEffect(std::string_view path, bool loop = false);
+    void stopEffect(SoundId sound);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void preloadEffect(std::string_view path);
+    void unloadEffect(std::string_view path);
+    const std::string& lastEffect() const { return _lastEffect; }
+    float effectsVolume() const { return _effectsVolume; }
+    void setEffectsVolume(float volume);
+
+private:
+    struct Device;
+    std::unique_ptr<Device> _device;
+    std::string _music;
+    std::string _lastEffect;
+    bool _musicPaused = false;
+    float _musicVolume = 1;
+    float _effectsVolume = 1;
+    int _lastSound = 0;
+};
+
+inline Singleton<Audio> theAudio;
+
+}  // namespace qx

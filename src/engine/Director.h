@@ -1,0 +1,108 @@
+// The stage: the running scene, the screen's size, the frame's steps, and the end of life of removed nodes.
+#pragma once
+
+#include "base/Event.h"
+#include "base/Singleton.h"
+#include "engine/Layer.h"
+
+namespace qx {
+
+struct Image;
+
+inline constexpr Size DESIGN_SIZE{1364, 768};
+// The height is fixed; a window of a shape outside these widths gets black bars.
+inline constexpr float MIN_SCREEN_WIDTH = 1024;
+inline constexpr float MAX_SCREEN_WIDTH = 1664;
+
+// Custom events bound to a node or any other owner: listen(EVENT_ENTER_BACKGROUND, ...) and EVENT_X.send(...).
+EventBus& engineBus();
+template <class... Args>
+struct EngineEvent : Event<Args...> {
+    using Event<Args...>::Event;
+    static EventBus& bus() { return engineBus(); }
+    bool send(Args... args) const { return bus().send(*this, args...); }
+};
+
+inline constexpr EngineEvent<> EVENT_ENTER_BACKGROUND{"enter background"};
+inline constexpr EngineEvent<> EVENT_ENTER_FOREGROUND{"enter foreground"};
+inline constexpr EngineEvent<> EVENT_SCREEN_RESIZED{"screen resized"};
+// After the new scene has entered.
+inline constexpr EngineEvent<> EVENT_SCENE_CHANGED{"scene changed"};
+
+class Director {
+public:
+    Director();
+    ~Director();
+
+    Size visibleSize() const { return _visibleSize; }
+    Vec2 center() const { return _visibleSize.center(); }
+    void setVisibleSize(Size size);
+    // The part of the screen that no notch covers.
+    Rect safeArea() const;
+    void setSafeInsets(const Insets& insets) { _safeInsets = insets; }
+
+    // Never null: an empty scene runs until the first replaceScene.
+    Scene* runningScene() const { return _scenes.back(); }
+    // Scenes change at the end of the frame; until then runningScene() is the old one and nextScene() the new one.
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+    Scene* nextScene() const { return _nextScene; }
+    // Stays above every scene.
+    Layer* overlay() const { return _overlay; }
+
+    double animationInterval() const { return _animationInterval; }
+    void setAnimationInterval(double seconds) { _animationInterval = seconds; }
+    // Asks the program to stop after this frame.
+    void end(int status = 0) { _exitStatus = status; }
+    std::optional<int> exitStatus() const { return _exitStatus; }
+
+    // Renders the screen, or what a node and its descendants show within its bounds, into pixels.
+    Image capture(float pixelsPerUnit = 1);
+    Image capture(Node& node, float pixelsPerUnit = 1);
+
+    // One frame: the loop's timers and answers, the actions, a change of scene, and the destruction of removed nodes.
+    void tick(double elapsed);
+    // Draws into the window if anything changed; tells whether it did.
+    bool render();
+    void invalidate() { _dirty = true; }
+    bool needsRedraw() const { return _dirty; }
+    // Ends every node. The application calls it while the singletons that exit hooks use still exist.
+    void shutDown();
+
+    std::size_t nodeCount() const { return _nodeCount; }
+
+private:
+    friend class Node;
+    friend class Hold;
+    friend EventBus& engineBus();
+    enum class SceneChange { None, Replace, Push, Pop };
+
+    void adoptOrphan(Node* node);
+    void advanceTasks(double elapsed);
+    void changeScene();
+    void destroyOrphans();
+    void drawScreen(Canvas& canvas);
+
+    EventBus _bus;
+    Size _visibleSize = DESIGN_SIZE;
+    Insets _safeInsets;
+    std::vector<Node*> _orphans;
+    std::vector<Node*> _busy;  // nodes with actions or timers
+    std::size_t _nodeCount = 0;
+    std::uint64_t _lastTimerId = 0;
+    std::vector<Held<Scene>> _scenes;
+    Held<Scene> _nextScene;
+    SceneChange _sceneChange = SceneChange::None;
+    Held<Layer> _overlay;
+    double _animationInterval = 1.0 / 60;
+    std::optional<int> _exitStatus;
+    bool _dirty = true;
+
+    friend struct Engine;
+    void start();
+};
+
+inline Singleton<Director> theDirector;
+
+}  // namespace qx

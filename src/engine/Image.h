@@ -1,0 +1,32 @@
+// Pixels in memory: what a picture file decodes to and what a capture gives.
+#pragma once
+
+#include "base/Files.h"
+#include "engine/Geometry.h"
+
+namespace qx {
+
+struct Image {
+    Image() = default;
+    Image(int across, int down, Color fill = {0, 0, 0, 0});
+
+    // The bytes of a PNG or JPEG file.
+    static std::optional<Image> decode(std::string_view bytes);
+    bool savePng(const Path& file) const;
+
+    // Shrinking averages; growing repeats pixels.
+    Image resized(int across, int down) const;
+    Image blurred(int radius) const;
+    Image greyed() const;
+    Image cropped(int left, int top, int across, int down) const;
+    void paste(const Image& source, int left, int top);
+
+    Color& at(int x, int y) { return pixels[y * width + x]; }
+    Color at(int x, int y) const { return pixels[y * width + x]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;  // rows from the top, alpha premultiplied
+};
+
+}  // namespace qx

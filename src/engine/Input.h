@@ -1,0 +1,42 @@
+// Hands touches, the wheel, the back key and typed text to the nodes. The window feeds it, and so do the tools.
+#pragma once
+
+#include "base/Singleton.h"
+#include "engine/Node.h"
+
+namespace qx {
+
+class Input {
+public:
+    void touchDown(Vec2 point);
+    void touchMove(Vec2 point);
+    void touchUp(Vec2 point);
+    void cancelTouch();
+    // Goes to the topmost node under the point that takes it, and not through one that swallows touches.
+    void wheel(Vec2 point, Vec2 notches);
+    void backKey();
+
+    void text(std::string_view typed);
+    void composition(std::string_view unfinished);
+    void key(Key key);
+    // A touch that starts outside the focused node takes the focus away.
+    void setFocus(Node* node);
+    Node* focus() const { return _focus; }
+
+    // The nodes that claimed the touch in progress, topmost first.
+    const std::vector<Weak<Node>>& claimants() const { return _claimants; }
+    // The shown nodes that the point is not clipped from, topmost first; all shown nodes without a point.
+    static std::vector<Node*> shownNodes(std::optional<Vec2> point = {});
+
+private:
+    void advance(TouchPhase phase, Vec2 point);
+    Node* offerToAncestors(Node* claimant);
+
+    Touch _touch;
+    std::vector<Weak<Node>> _claimants;
+    Weak<Node> _focus;
+};
+
+inline Singleton<Input> theInput;
+
+}  // namespace qx

@@ -1,0 +1,33 @@
+// Nodes as large as the screen: plain layers, colour layers and scenes.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace qx {
+
+// Follows the screen's size until it is given another.
+class Layer : public Node {
+public:
+    Layer();
+
+protected:
+    void onScreenResized() override;
+
+private:
+    Size _screenSize;
+};
+
+// The colour's alpha becomes the node's opacity, which does not reach the children.
+class LayerColor : public Layer {
+public:
+    explicit LayerColor(Color color);
+    LayerColor(Color color, Size size);
+
+protected:
+    void draw(Canvas& canvas) override;
+};
+
+// The root of what is on the screen; see Director::replaceScene.
+class Scene : public Layer {};
+
+}  // namespace qx

@@ -1,0 +1,65 @@
+// Something to draw: a picture file, a frame of a sheet or pixels made at run time. Cheap to copy.
+// Files are decoded when they are first drawn; "x@2x.png" stands in for "x.png" at twice the resolution.
+#pragma once
+
+#include "base/Singleton.h"
+#include "engine/Geometry.h"
+
+#include <map>
+#include <string>
+
+namespace qx {
+
+struct Image;
+class Texture;
+
+class Picture {
+public:
+    Picture() = default;
+    // density is pixels per design unit.
+    Picture(std::shared_ptr<Texture> texture, Rect pixels, float density);
+    explicit Picture(Image image, float density = 1);
+
+    explicit operator bool() const { return _texture != nullptr; }
+    bool operator==(const Picture&) const = default;
+
+    // In design units.
+    Size size() const { return _pixels.size() * (1 / _density); }
+    // A part, in design units from this picture's bottom left corner.
+    Picture cropped(const Rect& part) const;
+    Picture greyed() const;
+
+    Texture& texture() const { return *_texture; }
+    // Within the texture, from its top left corner.
+    const Rect& pixels() const { return _pixels; }
+
+private:
+    std::shared_ptr<Texture> _texture;
+    Rect _pixels;
+    float _density = 1;
+};
+
+class PictureCache {
+public:
+    // A frame of a loaded sheet (a leading '#' is allowed), else a file under the search paths.
+    // A missing one logs an error, once, and is empty; so is the empty name, without the error.
+    Picture get(std::string_view name);
+    // The same without the error, for pictures that may rightly be absent.
+    Picture find(std::string_view name);
+
+    void addSheet(std::string_view path);
+    void removeSheet(std::string_view path);
+    // After a file has been written anew.
+    void forget(std::string_view path);
+    // Frees the pictures that no node shows. Sheets stay known and are decoded again when needed.
+    void purgeUnused();
+
+private:
+    std::map<std::string, Picture, std::less<>> _files;  // by full path
+    std::map<std::string, Picture, std::less<>> _frames;
+    std::map<std::string, std::vector<std::string>, std::less<>> _sheets;
+};
+
+inline Singleton<PictureCache> thePictures;
+
+}  // namespace qx

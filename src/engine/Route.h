@@ -1,0 +1,74 @@
+// How one feature opens another's screen without including it, and how data files name modules.
+//     inline constexpr Route<ShopTab> ROUTE_SHOP{"RechargeLayer"};      // declared where callers can see it
+//     ROUTE_SHOP.fill<RechargeLayer>();                                 // in the feature's register function
+//     ROUTE_SHOP.open(ShopTab::Wealth);                                 // null, with a warning, while unfilled
+#pragma once
+
+#include "base/Singleton.h"
+#include "engine/Node.h"
+
+#include <functional>
+#include <map>
+#include <typeinfo>
+
+namespace qx {
+
+// Factories by name. A factory's type is a std::function alias that both sides know.
+class ModuleRegistry {
+public:
+    template <class Factory>
+    void add(std::string_view name, std::type_identity_t<Factory> factory) {
+        store(name, typeid(Factory), std::make_shared<Factory>(std::move(factory)));
+    }
+    // Null when there is no module of that name and kind.
+    template <class Factory>
+    const Factory* find(std::string_view name) const {
+        return static_cast<const Factory*>(lookUp(name, typeid(Factory)));
+    }
+    bool exists(std::string_view name) const { return _entries.contains(name); }
+
+private:
+    struct Entry {
+        const std::type_info* kind;
+        std::shared_ptr<void> factory;
+    };
+
+    void store(std::string_view name, const std::type_info& kind, std::shared_ptr<void> factory);
+    const void* lookUp(std::string_view name, const std::type_info& kind) const;
+
+    std::multimap<std::string, Entry, std::less<>> _entries;
+};
+
+inline Singleton<ModuleRegistry> theModules;
+
+namespace detail {
+Node* reportUnfilled(const char* route);
+// Null for a screen that closed itself while it was created.
+Node* showScreen(Node* screen, int zOrder);
+}  // namespace detail
+
+template <class... Args>
+struct Route {
+    using Factory = std::function<Node*(Args...)>;
+
+    // The factory makes the screen; it may also place it, or answer null.
+    void fill(Factory factory) const { theModules->add<Factory>(name, std::move(factory)); }
+    template <class Screen>
+    void fill() const {
+        fill([](Args... args) -> Node* { return qx::create<Screen>(std::forward<Args>(args)...); });
+    }
+    bool isFilled() const { return theModules->find<Factory>(name) != nullptr; }
+
+    // Makes the screen for the caller to place.
+    Node* create(Args... args) const {
+        const Factory* factory = theModules->find<Factory>(name);
+        return factory ? (*factory)(std::forward<Args>(args)...) : detail::reportUnfilled(name);
+    }
+    // Makes the screen and shows it: a scene replaces the running one, anything else is added to it.
+    Node* open(Args... args) const { return detail::showScreen(create(std::forward<Args>(args)...), zOrder); }
+
+    const char* name;
+    int zOrder = 0;
+};
+
+}  // namespace qx
