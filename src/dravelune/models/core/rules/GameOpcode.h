@@ -1,0 +1,55 @@
+// The sub-opcodes of the game's packets.
+#pragma once
+
+namespace qx::game {
+
+enum GameOpcode : int {
+    SUB_C_OUT_CARD = 1,
+    SUB_C_TUO_GUAN = 2,
+    SUB_C_SHORT_MSG = 3,
+    SUB_C_PASS = 4,
+    SUB_C_USE_TOOL = 5,
+    SUB_C_XI_PAI = 6,
+    SUB_C_DOUBLE_TIMES = 7,
+    SUB_C_DIAN_ZAN = 8,
+    SUB_C_FORBID_TALK = 9,
+    SUB_C_KICK_PLAYER = 11,
+
+    SUB_S_GAME_START = 200,
+    SUB_S_OUT_CARD = 201,
+    SUB_S_TUO_GUAN = 202,
+    SUB_S_SHORT_MSG = 203,
+    SUB_S_UPDATE_RANK = 204,
+    SUB_S_UPDATE_FRIEND_CARDS = 205,
+    SUB_S_GAME_END = 206,
+    SUB_S_PASS = 207,
+    SUB_S_CONTRIBUTE_SCORE = 208,
+    SUB_S_UPDATE_BOMB_TIMES = 209,
+    SUB_S_ALL_USE_TOOL = 210,
+    SUB_S_USE_TOOL = 211,
+    SUB_S_SCENE_HEAD = 212,
+    SUB_S_START_XI_PAI = 213,
+    SUB_S_XI_PAI_SINGLE = 214,
+    SUB_S_DOUBLE_TIMES_RESULT = 215,
+    SUB_S_START_DOUBLE_TIMES = 216,
+    SUB_S_START_OUT_CARD = 217,
+    SUB_S_DIAN_ZAN_RESULT = 218,
+    SUB_S_FLOWER_INTERACTION = 219,
+    SUB_S_FORBID_TALK_RESULT = 220,
+    SUB_S_ARISTOCRAT_INFO = 221,
+    SUB_S_ARISTOCRAT_DELAY = 222,
+    SUB_S_TODAY_ROUND_INFO = 223,
+    SUB_S_QIANGCHU_SINGLE = 226,
+    SUB_S_QIANGCHU_RESULT = 227,
+    SUB_S_UPDATE_CAN_QIANGCHU = 228,
+    SUB_S_KICK_PLAYER_RESULT = 229,
+    SUB_S_UPDATE_KICK_PLAYER_TIMES = 230,
+    SUB_S_KICK_PLAYER = 231,
+};
+
+// The frame-init message, whose body is one byte of en_ProtocolVersion.
+inline constexpr int FRAME_INIT_OPCODE = 1000;
+
+enum en_ProtocolVersion { MOBILE_PROTO_GAME_VER_0 = 1, PC_PROTO_GAME_VER_0 = 100 };
+
+}  // namespace qx::game
