@@ -1,0 +1,60 @@
+// HTTP requests whose answers arrive on the frame loop, never inside the call that asked.
+// Time-outs run on the frame clock, so they also hold on a virtual one.
+#pragma once
+
+#include "base/Callback.h"
+#include "base/Http.h"
+#include "base/Loop.h"
+#include "base/Singleton.h"
+
+#include <functional>
+
+namespace qx {
+
+using HttpCallback = Callback<void(const HttpResponse&)>;
+
+class HttpClient : public Owner {
+public:
+    static constexpr double DEFAULT_TIMEOUT = 10;
+
+    // Answers in place of the network; nothing means that the server stays silent.
+    using Transport = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+
+    HttpClient();
+    ~HttpClient();
+
+    // The callback runs exactly once, if its owner still exists; the request is made even if it does not.
+    void send(HttpRequest request, HttpCallback callback, double timeout = DEFAULT_TIMEOUT);
+
+    // For later requests; an empty transport goes back to the network.
+    void setTransport(Transport transport) { _transport = std::move(transport); }
+    // Sees every request as it is sent.
+    void watch(Callback<void(const HttpRequest&)> watcher) { _watchers.push_back(std::move(watcher)); }
+
+    std::size_t pendingCount() const { return _pending.size(); }
+
+    // For a driver on a virtual clock, between two frames: waits in real time until the network has answered, so
+    // that the next frame delivers the answers, in the order of sending. serve() lets a server in this process work
+    // and returns how many requests it leaves unanswered on purpose.
+    void awaitAnswers(const std::function<std::size_t()>& serve);
+
+private:
+    class Network;
+    struct Pending {
+        HttpCallback callback;
+        TimerId timeout;
+    };
+
+    void deliverFinished();
+    void finish(std::uint64_t id, const HttpResponse& response);
+
+    std::unique_ptr<Network> _network;
+    Transport _transport;
+    std::vector<Callback<void(const HttpRequest&)>> _watchers;
+    std::map<std::uint64_t, Pending> _pending;
+    std::uint64_t _lastId = 0;
+};
+
+inline Singleton<HttpClient> theHttpClient;
+
+}  // namespace qx

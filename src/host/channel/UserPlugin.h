@@ -1,0 +1,45 @@
+// The account plug-in of the distribution channel: a store's own login, or WeChat's. It is simulated,
+// with one account for each device and plug-in name.
+#pragma once
+
+#include "base/Callback.h"
+
+#include <string>
+#include <string_view>
+
+namespace qx {
+
+enum class UserResult { LoginSuccess = 0, LoginFail = 1, LoginCancel = 2, LoginNetworkError = 3 };
+
+// What a channel gives its user to prove the login with; the account service checks it.
+std::string channelLoginToken(std::string_view channelUserId);
+
+class UserPlugin : public Owner {
+public:
+    static constexpr std::string_view IS_THIRD_LOGIN = "isThirdLogin";
+
+    // A third login is offered beside the lobby's own roads; any other replaces them.
+    UserPlugin(std::string name, bool thirdLogin) : _name(std::move(name)), _thirdLogin(thirdLogin) {}
+
+    const std::string& getPluginName() const { return _name; }
+    bool isFunctionSupported(std::string_view function) const { return _thirdLogin && function == IS_THIRD_LOGIN; }
+    bool isThirdLogin() const { return _thirdLogin; }
+
+    // The host listens here, and passes the login on to the lobby.
+    void setActionListener(Callback<void(UserResult)> listener) { _listener = std::move(listener); }
+    void login();
+    void logout() { _loggedIn = false; }
+    bool isLogined() const { return _loggedIn; }
+
+    // Empty unless logged in.
+    std::string getUserID() const;
+    std::string getAccessToken() const;
+
+private:
+    std::string _name;
+    bool _thirdLogin;
+    bool _loggedIn = false;
+    Callback<void(UserResult)> _listener;
+};
+
+}  // namespace qx
