@@ -1,0 +1,11 @@
+"""Everything a recipe file needs: `from kit import *`. docs/art.md lists it."""
+
+from .cards import *
+from .controls import *
+from .effects import *
+from .objects import *
+from .palette import *
+from .recipes import picture, sheet, sound
+from .scenery import *
+from .svg import *
+from .synth import arpeggio, chord, melody, noise, note, sweep
