@@ -1,0 +1,22 @@
+// What every paying screen does with EVENT_IAP_PLUGIN_CALL_BACK.
+#pragma once
+
+#include "host/channel/PayPlugin.h"
+
+namespace qx {
+
+class Node;
+struct RechargeItem;
+
+// Which explains a failure: the text that goes with its code, or the plug-in's own message when it has one.
+enum class PayFailureText { ByCode, MessageFirst };
+
+// Hides the busy overlay and tells the user the result. True when it is paid, and the screen's own step should follow.
+bool handlePayResult(int code, const std::string& message, PayPlugin* plugin,
+                     PayFailureText failureText = PayFailureText::ByCode);
+
+// The success step of a screen that stays open: half a second later the package as a reward, then the prop guide
+// if it is due. With the id that was ordered, the extra rewards of that order are shown too.
+void showPackageReward(Node& screen, const RechargeItem& package, std::optional<int> rechargeId = {});
+
+}  // namespace qx
