@@ -1,0 +1,28 @@
+// A short message that slides in from the top edge, rests and slides out. It takes no touches.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace qx {
+
+class ToastLayer : public Node {
+public:
+    static constexpr double DEFAULT_SECONDS = 3;
+
+    // Does nothing for an empty text, or for the text of the toast started last while that is still up.
+    static void show(std::string_view text, double seconds = DEFAULT_SECONDS);
+
+    ToastLayer(std::string_view text, double seconds) : _text(text), _seconds(seconds) {}
+    const std::string& text() const { return _text; }
+
+private:
+    void onCreate() override;
+    void onCleanup() override;
+    void onScreenResized() override;
+    void slide(float textHeight);
+
+    std::string _text;
+    double _seconds;
+};
+
+}  // namespace qx
