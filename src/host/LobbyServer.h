@@ -1,0 +1,86 @@
+// The lobby server as the host sees it. The session makes these calls on a later frame than its own caller's.
+#pragma once
+
+#include "host/LoginData.h"
+#include "host/Myself.h"
+#include "host/ObjectMgr.h"
+
+namespace qx {
+
+class PlazaSession;
+
+struct IssuedToken {
+    std::string text;
+    UnixTime expireTime = 0;
+};
+
+// What follows an accepted login.
+struct LobbyWelcome {
+    UserSnapshot user;
+    bool firstLogin = false;
+    std::string sessionKey;
+    IssuedToken oauthToken;
+    std::string refreshToken;
+    UnixTime accessTokenExpireTime = 0;
+    Catalog catalog;
+    std::vector<PlazaSysMsg> sysMsgs;
+};
+
+struct BankLogin {
+    LoginBankResult result = LOGIN_BANK_ERR_FAILED;
+    Money balance = 0;
+};
+
+// One connection. What the server says unprompted, it pushes through the session that it was opened for.
+class LobbyConnection {
+public:
+    virtual ~LobbyConnection() = default;
+
+    // Answered by the session's receiveWelcome or receiveRefusal, possibly after an account validation.
+    virtual void login(const LoginData& data) = 0;
+
+    virtual UnixTime time() = 0;
+    virtual std::vector<RoomInfo> rooms(const std::vector<int>& roomIds) = 0;
+    // The room where the user's hand is still running, or 0.
+    virtual int lockedRoom() = 0;
+    virtual UserGameInfo gameProfile(int gameId, UserId userId) = 0;
+    virtual UserGameStageInfo gameStage(int gameId) = 0;
+
+    virtual ModifyPwdResult modifyPassword(const std::string& oldPassword, const std::string& newPassword) = 0;
+    virtual ModifyNicknameResult modifyNickname(const std::string& nickname) = 0;
+    virtual void modifyProfile(const PropertyData& properties) = 0;
+
+    virtual EquipResult equip(int equipSlotId, int itemId) = 0;
+    virtual EquipResult unwield(int equipSlotId) = 0;
+    virtual BuyItemResult buyItem(int itemId, int count) = 0;
+    virtual BuyItemResult buyMallItem(int mallItemId, int count) = 0;
+    virtual void reportShare(int questId) = 0;
+
+    virtual bool hasBankPassword() = 0;
+    virtual BankLogin loginBank(const std::string& password, BankVerifyType verifyType) = 0;
+    virtual DepositResult deposit(Money amount) = 0;
+    virtual WithdrawResult withdraw(const std::string& password, Money amount, BankVerifyType verifyType) = 0;
+
+    virtual std::vector<FriendApplication> friendApplications() = 0;
+    virtual AddFriendResult addFriend(UserId userId, const std::string& message) = 0;
+    virtual void answerFriend(UserId userId, ContactVerifyAnswer answer) = 0;
+    virtual bool removeContact(UserId userId) = 0;
+
+    virtual std::optional<PlazaTeamInfo> teamInfo(const std::string& teamId) = 0;
+    virtual PlazaTeamErrorCode answerTeamInvite(const std::string& teamId, bool accept) = 0;
+    virtual PlazaTeamErrorCode quitTeam() = 0;
+
+    virtual GameBoxErrCode joinGameBox(int code) = 0;
+};
+
+class LobbyServer {
+public:
+    virtual ~LobbyServer() = default;
+
+    // Null when the server cannot be reached.
+    virtual std::unique_ptr<LobbyConnection> connect(PlazaSession& session) = 0;
+};
+
+inline Singleton<LobbyServer> theLobbyServer;
+
+}  // namespace qx
