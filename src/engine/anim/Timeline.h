@@ -1,0 +1,65 @@
+// Plays the keyframed animations of a layout or a skeleton, one at a time, while its node is running.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace qx {
+
+struct Animation;
+struct Track;
+
+class Timeline {
+public:
+    explicit Timeline(Node& host) : _host(host) {}
+
+    // From the start. No name means the unnamed animation, or else the first; an unknown one logs an error.
+    void play(std::string_view animation = {}) { start(animation, false); }
+    void loop(std::string_view animation = {}) { start(animation, true); }
+    // Stays at the present moment.
+    void stop();
+    void resume();
+    // These show a moment of an animation and stop there, without events.
+    void showAt(float seconds, std::string_view animation = {});
+    void showStart(std::string_view animation = {}) { showAt(0, animation); }
+    void showEnd(std::string_view animation = {}) { showAt(duration(animation), animation); }
+    void setSpeed(float speed) { _speed = speed; }
+
+    bool isPlaying() const { return _timer != TimerId::None; }
+    bool hasAnimation(std::string_view animation = {}) const { return find(animation) != nullptr; }
+    float duration(std::string_view animation = {}) const;
+
+    void onFrameEvent(Callback<void(const std::string& event)> handler) { _eventHandler = std::move(handler); }
+    // At the end of an animation, and of each round of a loop.
+    void onComplete(Callback<void(const std::string& animation)> handler) { _completeHandler = std::move(handler); }
+
+    // For the loader. The tracks live as long as the animations.
+    void setAnimations(std::shared_ptr<const std::vector<Animation>> animations);
+    void bindTrack(const Track& track, Node* target);
+
+private:
+    struct Binding {
+        const Track* track;
+        Weak<Node> target;
+        float shift = 0;  // how far an x or y track has moved its node
+    };
+
+    const Animation* find(std::string_view animation) const;
+    bool select(std::string_view animation);
+    void start(std::string_view animation, bool looping);
+    void advance(double elapsed);
+    void pose();
+
+    Node& _host;
+    std::shared_ptr<const std::vector<Animation>> _animations;
+    std::vector<Binding> _bindings;
+    const Animation* _current = nullptr;
+    Callback<void(const std::string&)> _eventHandler;
+    Callback<void(const std::string&)> _completeHandler;
+    TimerId _timer = TimerId::None;
+    std::size_t _nextEvent = 0;
+    float _time = 0;
+    float _speed = 1;
+    bool _looping = false;
+};
+
+}  // namespace qx

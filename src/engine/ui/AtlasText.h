@@ -1,0 +1,41 @@
+// A text drawn from a picture that is one row of equal cells, one for each character of a given list.
+// Characters outside the list are skipped.
+#pragma once
+
+#include "engine/Picture.h"
+#include "engine/ui/Widget.h"
+
+namespace qx {
+
+class AtlasText : public Widget {
+public:
+    static constexpr std::string_view DIGITS = "./0123456789";
+
+    AtlasText() = default;
+    AtlasText(std::string_view text, std::string_view picture, std::string_view characters = DIGITS);
+
+    const std::string& text() const { return _text; }
+    void setText(std::string_view text);
+    // The first keeps the list of characters.
+    void setAtlas(std::string_view picture);
+    void setAtlas(std::string_view picture, std::string_view characters);
+    // Added between characters; below 0 they overlap.
+    void setSpacing(float spacing);
+
+    std::string displayedText() const override { return _text; }
+
+protected:
+    Size measure() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    Size cellSize() const;
+
+    std::string _text;
+    Picture _atlas;
+    std::u32string _characters{DIGITS.begin(), DIGITS.end()};
+    std::vector<std::size_t> _cells;
+    float _spacing = 0;
+};
+
+}  // namespace qx

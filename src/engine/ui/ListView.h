@@ -1,0 +1,30 @@
+// A scroll view that lines its visible items up, from the top or the left, and sizes its inner area to them.
+#pragma once
+
+#include "engine/ui/ScrollView.h"
+
+namespace qx {
+
+class ListView : public ScrollView {
+public:
+    using ScrollView::ScrollView;
+
+    void insertItem(Node* item, int index);
+    void removeItem(int index);
+    // -1 for a node that is not an item.
+    int indexOf(const Node* item) const;
+
+    void setGap(float gap) { _gap = gap; }
+    // Before the first item and after the last.
+    void setPadding(float padding) { _padding = padding; }
+    void setAlign(Align align) { _align = align; }
+
+    void arrange() override;
+
+private:
+    float _gap = 0;
+    float _padding = 0;
+    Align _align = Align::Center;
+};
+
+}  // namespace qx
