@@ -1,0 +1,82 @@
+// A SQLite file. Statements are always constant texts with ? marks, prepared once; values never enter the text.
+//     for (const Row& row : db.query("SELECT id, name FROM t WHERE owner = ?", userId)) use(row.integer(0));
+#pragma once
+
+#include "base/Files.h"
+
+#include <cstdint>
+#include <map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qx::local {
+
+class SqlValue {
+public:
+    SqlValue(std::nullptr_t = nullptr) {}
+    template <class T>
+    requires(std::integral<T> || std::is_enum_v<T>) SqlValue(T number) : value(static_cast<std::int64_t>(number)) {}
+    SqlValue(std::string text) : value(std::move(text)) {}
+    SqlValue(std::string_view text) : value(std::string(text)) {}
+    SqlValue(const char* text) : value(std::string(text)) {}
+
+    std::variant<std::monostate, std::int64_t, std::string> value;
+};
+
+// Columns count from 0. NULL, or a value of the other kind, reads as 0 or as empty.
+struct Row {
+    std::int64_t int64(std::size_t column) const;
+    int integer(std::size_t column) const { return static_cast<int>(int64(column)); }
+    std::string text(std::size_t column) const;
+
+    std::vector<SqlValue> columns;
+};
+
+class Database {
+public:
+    // A file that is not a database is set aside, and a new one begun.
+    explicit Database(const Path& file);
+    Database(const Database&) = delete;
+    ~Database();
+
+    // Several statements without values, such as CREATE TABLE IF NOT EXISTS.
+    void define(const char* statements);
+
+    // Gives the number of rows changed.
+    template <class... Values>
+    int run(std::string_view sql, const Values&... values) {
+        return change(sql, {SqlValue(values)...});
+    }
+    template <class... Values>
+    std::vector<Row> query(std::string_view sql, const Values&... values) {
+        return execute(sql, {SqlValue(values)...});
+    }
+    template <class... Values>
+    std::optional<Row> first(std::string_view sql, const Values&... values) {
+        auto rows = query(sql, values...);
+        return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+    }
+    // The first column of the first row, or 0.
+    template <class... Values>
+    std::int64_t number(std::string_view sql, const Values&... values) {
+        return first(sql, values...).value_or(Row{}).int64(0);
+    }
+    std::int64_t lastInsertId() const;
+
+    // Rises with every statement that failed, each of which is logged as an error.
+    int failures() const { return _failures; }
+
+private:
+    bool open(const Path& file);
+    std::vector<Row> execute(std::string_view sql, const std::vector<SqlValue>& values);
+    int change(std::string_view sql, const std::vector<SqlValue>& values);
+    void fail(std::string_view sql);
+
+    sqlite3* _handle = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
+    int _failures = 0;
+};
+
+}  // namespace qx::local

@@ -1,0 +1,96 @@
+// The one record of who owns what, behind all the local servers and used only on the frame loop. Each operation is
+// a transaction, and transact() joins several into one. A feature keeps its own tables through db().
+#pragma once
+
+#include "base/Event.h"
+#include "host/Items.h"
+#include "host/UserRecords.h"
+#include "local/Database.h"
+
+#include <functional>
+#include <set>
+
+namespace qx::local {
+
+enum class Currency { Wealth, Gold, HappyBean, AwardTicket, Diamond, Charm, ActiveScore, Bank, Lottery };
+
+enum class RoundOutcome { Win, Lose, Draw, Flee, Break };
+
+struct GameRecord {
+    int gameId = 0;
+    int roomId = 0;
+    RoundOutcome outcome = RoundOutcome::Draw;
+    Money score = 0;
+    UnixTime time = 0;  // filled in by the ledger
+};
+
+class Ledger {
+public:
+    // Sent once for each user that a transaction touched, as soon as it is committed.
+    static constexpr Event<UserId> EVENT_USER_CHANGED{};
+    static constexpr Money MAX_BALANCE = 999'999'999'999;
+
+    explicit Ledger(const Path& file);
+
+    EventBus& events() { return _events; }
+    Database& db() { return _db; }
+
+    // All or nothing: undone when the body returns false or a statement fails. Transactions may nest.
+    bool transact(const std::function<bool()>& body);
+    // Announces a change made through db().
+    void touch(UserId userId);
+    // True only the first time for a key, such as "order:17". Inside a transaction, it pays nothing twice.
+    bool once(std::string_view key);
+    bool wasDone(std::string_view key);
+
+    // A user with no way to log in and nothing to own; theAccounts makes whole ones. An id of 0 takes the next one.
+    UserId addUser(const UserProfile& profile);
+    std::optional<UserProfile> user(UserId userId);
+    // Writes everything but the balances. False when the account name or the nickname is another user's.
+    bool updateUser(const UserProfile& profile);
+
+    Money balance(UserId userId, Currency currency);
+    // False, and nothing changes, for an unknown user or a balance that would fall below zero. Only charm may.
+    bool add(UserId userId, Currency currency, Money change);
+    bool setBalance(UserId userId, Currency currency, Money amount);
+    // Items, currencies, VIP points and prize-wheel chances alike.
+    bool give(UserId userId, const GivePackage& package, Money times = 1);
+
+    // Only what is held now: used-up and expired items are left out.
+    std::map<int, OwnedItem> items(UserId userId);
+    std::optional<OwnedItem> item(UserId userId, int itemId);
+    // Adds pieces, or time for a kind that runs for a time. False for an unknown kind.
+    bool addItem(UserId userId, int itemId, int count);
+    // Uses up pieces; a running item serves without being used up. False when too few are held.
+    bool useItem(UserId userId, int itemId, int count = 1);
+    void setItem(UserId userId, const OwnedItem& item);
+
+    std::map<int, EquipSlot> equipSlots(UserId userId);
+    // Item 0 empties the slot.
+    void equip(UserId userId, int equipSlotId, int itemId);
+
+    // Nothing for a user who never earned a point. A period that has run out reads as frozen.
+    std::optional<AristocratInfo> aristocrat(UserId userId);
+    // Raises the level as far as the points reach, and renews the period.
+    bool addAristocratPoints(UserId userId, Money points);
+    void setAristocrat(UserId userId, const AristocratInfo& info);
+
+    void recordRound(UserId userId, const GameRecord& record);
+    // Oldest first.
+    std::vector<GameRecord> rounds(UserId userId, UnixTime since);
+    // The totals, by game.
+    std::map<int, UserGameInfo> games(UserId userId);
+
+private:
+    bool giveOne(UserId userId, const GiveItem& entry, Money times);
+    void announce();
+
+    Database _db;
+    EventBus _events;
+    int _depth = 0;
+    std::set<UserId> _touched;
+};
+
+inline Singleton<Ledger> theLedger;
+
+}  // namespace qx::local

@@ -1,0 +1,42 @@
+// The users' progress in the world's quests. Every user holds every quest; daily ones begin anew each day.
+#pragma once
+
+#include "host/PlazaQuest.h"
+
+#include <string_view>
+
+namespace qx::local {
+
+// What the quests of the world file count. A feature may count events of its own.
+namespace quest_event {
+inline constexpr std::string_view LOGIN = "login";
+inline constexpr std::string_view PLAY = "play";
+inline constexpr std::string_view WIN = "win";
+inline constexpr std::string_view BOMB = "bomb";
+inline constexpr std::string_view MATCH = "match";
+inline constexpr std::string_view PROP = "prop";
+inline constexpr std::string_view PLAY_SECONDS = "play_seconds";
+inline constexpr std::string_view SHARE = "share";
+inline constexpr std::string_view BIND_MOBILE = "bind_mobile";
+inline constexpr std::string_view REAL_NAME = "real_name";
+}  // namespace quest_event
+
+enum class ClaimResult { Success, Unknown, NotComplete, AlreadyRewarded, NeedsVip, Failed };
+
+class Quests {
+public:
+    Quests();
+
+    std::map<int, PlazaQuest> of(UserId userId);
+    std::optional<PlazaQuest> find(UserId userId, int questId);
+
+    // Advances the unfinished quests that count this event, or only the one named, and gives the ids of those moved.
+    std::vector<int> count(UserId userId, std::string_view event, int times = 1, int onlyQuestId = 0);
+    // Pays the reward of a completed quest, once.
+    ClaimResult claim(UserId userId, int questId);
+    void setProgress(UserId userId, int questId, const QuestProgress& progress);
+};
+
+inline Singleton<Quests> theQuests;
+
+}  // namespace qx::local

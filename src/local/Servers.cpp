@@ -1,0 +1,25 @@
+#include "local/Servers.h"
+
+#include "local/Accounts.h"
+#include "local/Control.h"
+#include "local/Ledger.h"
+#include "local/Quests.h"
+#include "local/World.h"
+#include "local/lobby/Lobby.h"
+
+namespace qx::local {
+
+struct Servers::Members {
+    Installed<Control> control{theControl};
+    Installed<World> world{theWorld, World::shipped()};
+    Installed<Ledger> ledger{theLedger, thePaths->data / "server" / "ledger.db"};
+    Installed<Accounts> accounts{theAccounts};
+    Installed<Quests> quests{theQuests};
+    Installed<Lobby> lobby{theLobby};
+};
+
+Servers::Servers() : _members(std::make_unique<Members>()) {}
+
+Servers::~Servers() = default;
+
+}  // namespace qx::local

@@ -1,0 +1,67 @@
+// What the local servers offer, read from res/local/world.json: tree, games, rooms, items, mall, quests and bots.
+#pragma once
+
+#include "base/Json.h"
+#include "host/ObjectMgr.h"
+#include "host/PlazaQuest.h"
+#include "host/UserRecords.h"
+
+namespace qx::local {
+
+struct MallOffer {
+    int id = 0;
+    std::string name;
+    Money wealthPrice = 0;  // 0: not sold for it
+    Money goldPrice = 0;
+    Money dailyLimit = 0;  // 0: none
+    GivePackage package;
+};
+
+struct QuestRule {
+    PlazaQuest quest;
+    std::string event;
+    bool daily = false;
+    int vipLevel = 0;  // needed to claim it
+};
+
+class World {
+public:
+    explicit World(Json source);
+    static Json shipped();
+
+    // The whole file, for a feature's own section.
+    const Json& source() const { return _source; }
+    // Every entry has the form [type, amount] or [type, id, count], with the type as in "wealth" or "item".
+    GivePackage readPackage(const Json& entries) const;
+
+    const Catalog& catalog() const { return _catalog; }
+    // What the lobby reports of a room; its server keeps the match summary current. Null when unknown.
+    RoomInfo* room(int roomId);
+    // The room's entry of the file, with its "password", "table" and "match" members.
+    const Json& roomSource(int roomId) const;
+    const ItemPrototype* item(int itemId) const;
+    const MallOffer* offer(int mallItemId) const;
+
+    std::vector<QuestRule> quests;
+    std::vector<UserProfile> bots;
+    std::vector<PlazaSysMsg> sysMsgs;
+    GivePackage startingGift;
+    int faceCount = 1;
+    int aristocratScheme = 0;
+    UnixTime aristocratPeriod = 0;
+    std::vector<Money> aristocratLevelPoints;
+
+private:
+    TreeNodeData readNode(const Json& node, int& lastId);
+    void readItems();
+    void readQuests();
+    void readBots();
+
+    Json _source;
+    Catalog _catalog;
+    std::map<int, MallOffer> _offers;
+};
+
+inline Singleton<World> theWorld;
+
+}  // namespace qx::local
