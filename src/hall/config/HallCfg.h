@@ -10,6 +10,8 @@
 
 namespace qx {
 
+inline constexpr const char* APP_LOGO_IMAGE = "images/addin/game/logo/icon.png";
+
 // Condition texts for simpleConditionJudge; an empty one is not tested.
 struct AdvertisingSuggestRow {
     std::string pay;

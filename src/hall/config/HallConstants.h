@@ -9,7 +9,7 @@ namespace qx::HallConstants {
 
 using Text = const char*;
 
-// The password that a bank opened for a guest receives: the setting DEFAULT_BANK_PASSWORD.
+// The bank password of an account upgraded from a guest, which is also tried when none is known.
 std::string defaultBankPassword();
 // A stored password equal to the digest of the empty text counts as no password.
 inline constexpr Text EMPTY_MD5_STRING = "d41d8cd98f00b204e9800998ecf8427e";
