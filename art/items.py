@@ -3,7 +3,7 @@
 from kit import *
 
 REWARDS = {"wealth": heap(gold_egg(), 3), "happybeans": heap(silver_egg(), 3), "diamond": gem(), "ticket": ticket(),
-           "star": star(), "aristocrat_point": crown()}
+           "star": star(), "aristocrat_point": crown(), "vc": coin()}
 for name, thing in REWARDS.items():
     picture(f"images/Task3/{name}.png", icon(thing))
 

@@ -158,6 +158,9 @@ protected:
     virtual void onEnterTransitionFinish() {}
     virtual void onExit() {}
     virtual void onCleanup() {}
+    // Just before onEnter and onExit, for base classes that leave those two to their subclasses.
+    virtual void beforeEnter() {}
+    virtual void beforeExit() {}
     virtual void onContentSizeChanged() {}
     virtual void onParentResized() {}
     // The window changed shape; parents hear of it first.

@@ -1,0 +1,38 @@
+"""The small dialogs that every screen shares: message box, busy overlay, toast, rewards, sharing and web pages."""
+
+from kit import *
+
+picture("images/Common/msgbox/ok.png", pill(220, 82, BLUE, "确定"))
+picture("images/Common/msgbox/service.png", pill(220, 82, GOLD, "联系客服"))
+picture("images/Common/msgbox/goto_recharge.png", pill(220, 82, GOLD, "去充值"))
+picture("images/Dialog/ok_title.png", label("确定", 38, WHITE, GOLD.edge))
+picture("images/Dialog/close_btn_big.png", round_button(84, GOLD, "close"))
+
+picture("images/Common/waiting_bg.png", panel(190, 190, NIGHT, 28, RIM, 2, opacity=0.92))
+picture("images/Common/waiting_ring.png", canvas(112, 112, [
+    circle(*polar(56, 56, 47, i * 30), 3 + i * 0.35, RIM, opacity=0.15 + i * 0.077) for i in range(12)]))
+
+# The toast hangs from the top edge, so only its lower corners are round.
+picture("images/Common3/img_exit_hosting.png", canvas(170, 60, shadowed(
+    rect(6, -40, 158, 92, "#FFF8E4", 26, stroke="#FFC95C", stroke_width=3), blur=2, dy=2)))
+
+picture("images/Rewards/title.png", ribbon(560, 112, "恭喜获得"))
+picture("images/Rewards/band.png", light_band(650, 145, "#3D2487", 0.88).plus(
+    light_band(650, 2, RIM, 1).at(325, 1), light_band(650, 2, RIM, 1).at(325, 144)))
+
+
+def picture_frame():
+    return canvas(100, 100, rect(6, 14, 88, 72, WHITE, 12), circle(69, 36, 9, GOLD),
+                  path("M16 76L39 42L55 64L65 54L84 76Z", BLUE))
+
+
+def speech():
+    return bubble(100, 88, WHITE, WHITE, 32).plus([circle(x, 38, 7, GREEN) for x in (28, 50, 72)])
+
+
+picture("images/Share/friend_btn.png", round_button(168, GREEN, speech()))
+picture("images/Share/moments_btn.png", round_button(168, BLUE, picture_frame()))
+
+picture("images/Web/bar.png", panel(16, 80, RED, 0).plus(rect(0, 77, 16, 3, RIM)))
+for sign in ("left", "right", "reload", "stop", "share"):
+    picture(f"images/Web/{sign}_btn.png", round_button(62, BLUE, sign))

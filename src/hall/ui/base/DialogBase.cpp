@@ -1,0 +1,76 @@
+#include "hall/ui/base/DialogBase.h"
+
+#include "hall/mgrs/AudioMgr.h"
+#include "host/PopActions.h"
+
+#include <limits>
+
+namespace qx {
+
+namespace {
+
+constexpr int TAG_POP = 7001;
+
+}  // namespace
+
+DialogBase::DialogBase(Color color) : Screen(color) {
+    setName(NAME);
+    setTouchEnabled(true);
+}
+
+void DialogBase::showEnterAnimation(Node* node, Callback<> onDone) {
+    if (_closing) return;
+    _centred = node;
+    node->setAnchorPoint(ANCHOR_CENTER);
+    node->setPosition(theDirector->center());
+    node->setScale(0);
+    node->stopActionByTag(TAG_POP);
+    node->runAction(act::sequence({popIn(), act::call(std::move(onDone))}).tagged(TAG_POP));
+}
+
+void DialogBase::runCloseAnimationAndRemove(Node* node, Callback<> onDone) {
+    if (std::exchange(_closing, true)) return;
+
+    Layer* cover = create<Layer>();
+    cover->setTouchEnabled(true);
+    addChild(cover, std::numeric_limits<int>::max());
+
+    node->stopActionByTag(TAG_POP);
+    node->runAction(popOut());
+    // Not an action, so that a screen that stops its actions cannot be left covering everything.
+    theLoop->after(this, POP_DURATION, [this, onDone] {
+        onDone();
+        removeFromParent();
+    });
+}
+
+void DialogBase::dismiss(Callback<> onDone) {
+    if (_closing) return;
+    theAudioMgr->playClick();
+    runCloseAnimationAndRemove(_rootNode ? _rootNode : this, std::move(onDone));
+}
+
+void DialogBase::onTouchEnded(const Touch& touch) {
+    // While the panel is still growing, the second half of a double tap would count as outside it.
+    if (!_panel || (_centred && _centred->hasAction(TAG_POP))) return;
+    const Rect panel = _panel->worldBox();
+    if (!panel.contains(touch.location) && !panel.contains(touch.start)) onClose();
+}
+
+bool DialogBase::handleTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Ended && !_closing) onTouchEnded(touch);
+    return true;
+}
+
+bool DialogBase::onBackKey() {
+    if (!_keyboardEnabled) return false;
+    if (!_closing) onKeyBack();
+    return true;
+}
+
+void DialogBase::onScreenResized() {
+    Screen::onScreenResized();
+    if (_centred) _centred->setPosition(theDirector->center());
+}
+
+}  // namespace qx

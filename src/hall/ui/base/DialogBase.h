@@ -1,0 +1,52 @@
+// The base of modal dialogs: a dimming layer that takes every touch and the back key, with the shared pop-in and
+// pop-out. A subclass loads its layout in onCreate; QxBaseDialog does that by itself.
+#pragma once
+
+#include "engine/Layer.h"
+#include "hall/ui/base/Screen.h"
+
+namespace qx {
+
+class DialogBase : public Screen<LayerColor> {
+public:
+    static constexpr const char* NAME = "DialogBase";
+    static constexpr Color DIM = BLACK.withAlpha(191);
+    static constexpr Color CLEAR = BLACK.withAlpha(0);
+
+    explicit DialogBase(Color color = DIM);
+
+    // Off, the back key goes to whatever lies below. setTouchEnabled does the same for touches.
+    void setKeyboardEnabled(bool enabled) { _keyboardEnabled = enabled; }
+
+    // What the back key and a tap outside the panel do. By default the dialog goes at once; most call dismiss().
+    virtual void onClose() { removeFromParent(); }
+
+    // Centres the node on the screen and pops it in.
+    virtual void showEnterAnimation(Node* node, Callback<> onDone = {});
+    // Pops the node out, calls onDone and removes the dialog. Meanwhile the dialog takes no input, and further calls
+    // do nothing.
+    virtual void runCloseAnimationAndRemove(Node* node, Callback<> onDone = {});
+    // The usual way to close: the click sound, then the pop-out of _rootNode.
+    void dismiss(Callback<> onDone = {});
+    bool isClosing() const { return _closing; }
+
+protected:
+    // A tap outside the named widget calls onClose.
+    void closeOnTapOutside(std::string_view panelName) { _panel = child(panelName); }
+
+    // Sees the touches that no widget of the dialog took.
+    virtual void onTouchEnded(const Touch& touch);
+    virtual void onKeyBack() { onClose(); }
+
+    bool handleTouch(const Touch& touch) override;
+    bool onBackKey() override;
+    void onScreenResized() override;
+
+private:
+    Weak<Node> _panel;
+    Weak<Node> _centred;
+    bool _keyboardEnabled = true;
+    bool _closing = false;
+};
+
+}  // namespace qx
