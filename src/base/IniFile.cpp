@@ -1,7 +1,7 @@
 #include "base/IniFile.h"
 
 // Only narrow text is used, so the header needs none of its own Unicode tables.
-#define SI_CONVERT_ICU
+#define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 namespace qx {
