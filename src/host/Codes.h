@@ -41,6 +41,7 @@ enum LoginResult : int {
     LOGIN_ERR_ACCESS_TOKEN_EXPIRED,
     LOGIN_ERR_NEED_ROOMPASS,
     LOGIN_ERR_ROOMPASS_WRONG,
+    LOGIN_ERR_NEED_MOBILE,
 };
 
 inline namespace GameDefine {

@@ -7,6 +7,8 @@
 #include "host/PlazaController.h"
 #include "host/PlazaSession.h"
 #include "host/channel/ChannelSdk.h"
+#include "host/room/RoomController.h"
+#include "host/room/SessionMgr.h"
 
 namespace qx {
 
@@ -21,6 +23,8 @@ struct Host::Members {
     Installed<PlazaSession> plazaSession{thePlazaSession};
     Installed<GameAppRuntime> gameAppRuntime{theGameAppRuntime};
     Installed<PlazaController> plazaController{thePlazaController};
+    Installed<SessionMgr> sessionMgr{theSessionMgr};
+    Installed<RoomController> roomController{theRoomController};
     Installed<AppDelegateBase> appDelegate{theAppDelegateBase};
 };
 
