@@ -5,11 +5,6 @@
 
 namespace qx {
 
-namespace {
-// Sums of frame times fall a hair short of round delays.
-constexpr double TOLERANCE = 1e-7;
-}  // namespace
-
 bool Loop::isPending(TimerId timer) const {
     const auto found = _timers.find(timer);
     return found != _timers.end() && found->second.task;
@@ -26,7 +21,7 @@ void Loop::advance(double elapsed) {
     _now += elapsed;
     std::vector<std::pair<double, TimerId>> due;
     for (const auto& [id, timer] : _timers)
-        if (timer.due <= _now + TOLERANCE || !timer.task) due.emplace_back(timer.due, id);
+        if (timer.due <= _now + TIME_TOLERANCE || !timer.task) due.emplace_back(timer.due, id);
     std::ranges::sort(due);
     for (const auto& entry : due) fire(entry.second);
 }

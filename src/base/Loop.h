@@ -12,6 +12,9 @@ namespace qx {
 
 enum class TimerId : std::uint64_t { None = 0 };
 
+// Sums of frame times fall a hair short of round delays.
+inline constexpr double TIME_TOLERANCE = 1e-7;
+
 class Loop {
 public:
     // Runs on the next frame, in the order of posting.

@@ -34,6 +34,8 @@ public:
     const Rect& pixels() const { return _pixels; }
 
 private:
+    friend class PictureCache;
+
     std::shared_ptr<Texture> _texture;
     Rect _pixels;
     float _density = 1;

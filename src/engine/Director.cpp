@@ -1,0 +1,169 @@
+#include "engine/Director.h"
+
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qx {
+
+namespace {
+
+// Design units, upwards, to the pixels of a box, downwards.
+Transform toPixels(float density, const Rect& box) { return {.a = density, .d = -density, .tx = box.x, .ty = box.top()}; }
+
+Image paintImage(Size size, float density, const std::function<void(Canvas&)>& paint) {
+    const Rect box{0, 0, std::max(1.f, std::round(size.width * density)), std::max(1.f, std::round(size.height * density))};
+    return theRenderer->drawImage(static_cast<int>(box.width), static_cast<int>(box.height), [&] {
+        Canvas canvas(*theRenderer, toPixels(density, box), box);
+        paint(canvas);
+    });
+}
+
+}  // namespace
+
+EventBus& engineBus() { return theDirector->_bus; }
+
+Director::Director() = default;
+
+Director::~Director() {
+    shutDown();
+    _scenes.clear();
+    _overlay = nullptr;
+    destroyOrphans();
+}
+
+void Director::start() {
+    _overlay = create<Layer>();
+    _scenes.emplace_back(create<Scene>());
+    for (Node* root : std::array<Node*, 2>{_overlay, runningScene()}) {
+        root->enterTree();
+        root->finishTransition();
+    }
+}
+
+void Director::shutDown() {
+    for (const auto& scene : std::vector(_scenes.rbegin(), _scenes.rend())) {
+        scene->exitTree();
+        scene->cleanupTree();
+    }
+    if (_overlay) _overlay->removeAllChildren();
+    _nextScene = nullptr;
+    _sceneChange = SceneChange::None;
+    _scenes = {create<Scene>()};
+    destroyOrphans();
+}
+
+void Director::setVisibleSize(Size size) {
+    if (std::exchange(_visibleSize, size) == size) return;
+    for (const auto& scene : std::vector(_scenes)) scene->notifyScreenResized();
+    _overlay->notifyScreenResized();
+    EVENT_SCREEN_RESIZED.send();
+    invalidate();
+}
+
+Rect Director::safeArea() const {
+    return {_safeInsets.left, _safeInsets.bottom, _visibleSize.width - _safeInsets.left - _safeInsets.right,
+            _visibleSize.height - _safeInsets.top - _safeInsets.bottom};
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || !scene->isAlive() || scene == runningScene()) return;
+    _nextScene = scene;
+    if (_sceneChange != SceneChange::Push) _sceneChange = SceneChange::Replace;
+}
+
+void Director::pushScene(Scene* scene) {
+    replaceScene(scene);
+    if (_nextScene) _sceneChange = SceneChange::Push;
+}
+
+void Director::popScene() {
+    if (_sceneChange == SceneChange::Push)
+        _sceneChange = SceneChange::None;
+    else if (_scenes.size() > 1)
+        _sceneChange = SceneChange::Pop;
+    if (_sceneChange != SceneChange::Replace) _nextScene = nullptr;
+}
+
+void Director::changeScene() {
+    const SceneChange change = std::exchange(_sceneChange, SceneChange::None);
+    if (change == SceneChange::None) return;
+    const Held<Scene> next = std::exchange(_nextScene, nullptr);
+    runningScene()->exitTree();
+    if (change != SceneChange::Push) {
+        runningScene()->cleanupTree();
+        _scenes.pop_back();
+    }
+    if (next) _scenes.push_back(next);
+    if (runningScene()->contentSize() != _visibleSize) runningScene()->notifyScreenResized();
+    runningScene()->enterTree();
+    runningScene()->finishTransition();
+    invalidate();
+    EVENT_SCENE_CHANGED.send();
+}
+
+void Director::tick(double elapsed) {
+    theLoop->advance(elapsed);
+    advanceTasks(elapsed);
+    changeScene();
+    destroyOrphans();
+}
+
+void Director::advanceTasks(double elapsed) {
+    for (std::size_t index = 0, count = _busy.size(); index < count; ++index)
+        if (_busy[index]->_running) _busy[index]->advanceTasks(elapsed);
+    std::erase_if(_busy, [](Node* node) { return !(node->_listedAsBusy = !node->_tasks.empty()); });
+}
+
+void Director::adoptOrphan(Node* node) {
+    if (!std::exchange(node->_listedAsOrphan, true)) _orphans.push_back(node);
+}
+
+void Director::destroyOrphans() {
+    const auto unwanted = [](const Node* node) { return !node->_parent && node->_holds == 0; };
+    while (!_orphans.empty()) {
+        const std::vector<Node*> batch = std::exchange(_orphans, {});
+        for (Node* node : batch)
+            if (unwanted(node)) node->cleanupTree();
+        for (Node* node : batch) {
+            node->_listedAsOrphan = false;
+            if (!unwanted(node)) continue;
+            // A destructor earlier in the batch may have let go of a node that has not been cleaned up yet.
+            if (node->_cleanedUp)
+                delete node;
+            else
+                adoptOrphan(node);
+        }
+    }
+}
+
+void Director::drawScreen(Canvas& canvas) {
+    canvas.fillRect({{}, _visibleSize}, BLACK);
+    canvas.drawNode(*runningScene());
+    canvas.drawNode(*_overlay);
+}
+
+bool Director::render() {
+    if (!std::exchange(_dirty, false)) return false;
+    const Rect box = theRenderer->screenBox(_visibleSize);
+    theRenderer->drawFrame([&] {
+        Canvas canvas(*theRenderer, toPixels(box.height / _visibleSize.height, box), box);
+        drawScreen(canvas);
+    });
+    return true;
+}
+
+Image Director::capture(float pixelsPerUnit) {
+    return paintImage(_visibleSize, pixelsPerUnit, [this](Canvas& canvas) { drawScreen(canvas); });
+}
+
+Image Director::capture(Node& node, float pixelsPerUnit) {
+    return paintImage(node.contentSize(), pixelsPerUnit, [&node](Canvas& canvas) {
+        canvas.transformed(node.transform().inverse(), [&] { canvas.drawNode(node); });
+    });
+}
+
+}  // namespace qx

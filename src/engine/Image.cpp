@@ -1,0 +1,87 @@
+#include "engine/Image.h"
+
+#include <algorithm>
+
+namespace qx {
+
+namespace {
+
+class Average {
+public:
+    void add(Color color, int sign = 1) {
+        _r += sign * color.r, _g += sign * color.g, _b += sign * color.b, _a += sign * color.a;
+        _count += sign;
+    }
+    Color value() const { return {share(_r), share(_g), share(_b), share(_a)}; }
+
+private:
+    std::uint8_t share(int sum) const { return static_cast<std::uint8_t>((sum + _count / 2) / _count); }
+
+    int _r = 0, _g = 0, _b = 0, _a = 0, _count = 0;
+};
+
+// Blurs along the rows and writes them as columns, so that two passes blur both ways.
+Image blurAndTurn(const Image& source, int radius) {
+    Image result(source.height, source.width);
+    for (int y = 0; y < source.height; ++y) {
+        Average window;
+        for (int x = -radius; x < source.width; ++x) {
+            if (x + radius < source.width) window.add(source.at(x + radius, y));
+            if (x - radius > 0) window.add(source.at(x - radius - 1, y), -1);
+            if (x >= 0) result.at(y, x) = window.value();
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+Image::Image(int across, int down, Color fill)
+    : width(across), height(down), pixels(static_cast<std::size_t>(across) * down, fill) {}
+
+Image Image::resized(int across, int down) const {
+    Image result(across, down);
+    if (pixels.empty()) return result;
+    for (int y = 0; y < down; ++y) {
+        const int top = y * height / down;
+        const int bottom = std::max(top + 1, (y + 1) * height / down);
+        for (int x = 0; x < across; ++x) {
+            const int left = x * width / across;
+            const int right = std::max(left + 1, (x + 1) * width / across);
+            Average average;
+            for (int row = top; row < bottom; ++row)
+                for (int column = left; column < right; ++column) average.add(at(column, row));
+            result.at(x, y) = average.value();
+        }
+    }
+    return result;
+}
+
+// Two box blurs come close to a bell curve.
+Image Image::blurred(int radius) const {
+    Image result = *this;
+    for (int pass = 0; pass < 4; ++pass) result = blurAndTurn(result, std::max(1, radius / 2));
+    return result;
+}
+
+Image Image::greyed() const {
+    Image result = *this;
+    for (Color& pixel : result.pixels)
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+    return result;
+}
+
+Image Image::cropped(int left, int top, int across, int down) const {
+    Image result(across, down);
+    result.paste(*this, -left, -top);
+    return result;
+}
+
+void Image::paste(const Image& source, int left, int top) {
+    const int first = std::max(0, left);
+    const int count = std::min(width, left + source.width) - first;
+    for (int y = std::max(0, top); count > 0 && y < std::min(height, top + source.height); ++y)
+        std::copy_n(&source.pixels[(y - top) * source.width + first - left], count, &at(first, y));
+}
+
+}  // namespace qx

@@ -1,0 +1,78 @@
+#include "engine/Picture.h"
+
+#include "base/Log.h"
+#include "engine/FileUtils.h"
+#include "engine/Texture.h"
+
+#include <sstream>
+
+namespace qx {
+
+Picture::Picture(std::shared_ptr<Texture> texture, Rect pixels, float density)
+    : _texture(std::move(texture)), _pixels(pixels), _density(density) {}
+
+Picture::Picture(Image image, float density)
+    : _texture(std::make_shared<Texture>(std::move(image))), _pixels({}, _texture->size()), _density(density) {}
+
+Picture Picture::cropped(const Rect& part) const {
+    const Vec2 corner{_pixels.x + part.x * _density, _pixels.y + _pixels.height - part.top() * _density};
+    return {_texture, {corner, part.size() * _density}, _density};
+}
+
+Picture Picture::greyed() const { return _texture ? Picture(_texture->greyed(), _pixels, _density) : *this; }
+
+Picture PictureCache::get(std::string_view name) {
+    Picture picture = find(name);
+    if (!picture && !name.empty()) theFileUtils->require(name);
+    return picture;
+}
+
+Picture PictureCache::find(std::string_view name) {
+    if (name.starts_with('#')) name.remove_prefix(1);
+    if (const auto frame = _frames.find(name); frame != _frames.end()) return frame->second;
+    const auto file = theFileUtils->find(name);
+    if (!file) return {};
+    if (const auto known = _files.find(file->native()); known != _files.end()) return known->second;
+    const auto texture = Texture::fromFile(*file);
+    if (!texture) {
+        log::warn("{} is not a picture", file->string());
+        return {};
+    }
+    const float density = file->stem().native().ends_with("@2x") ? 2 : 1;
+    return _files[*file] = Picture(texture, {{}, texture->size()}, density);
+}
+
+void PictureCache::addSheet(std::string_view path) {
+    if (_sheets.contains(path)) return;
+    const auto file = theFileUtils->require(path);
+    if (!file) return;
+    std::istringstream lines(readFile(*file).value_or(""));
+    std::string keyword, name;
+    float density = 0;
+    lines >> keyword >> name >> density;
+    const auto texture = Texture::fromFile(file->parent_path() / name);
+    if (keyword != "sheet" || density <= 0 || !texture) return log::error("{} is not a picture sheet", path);
+    auto& names = _sheets[std::string(path)];
+    for (Rect box; lines >> name >> box.x >> box.y >> box.width >> box.height; names.push_back(name))
+        _frames[name] = Picture(texture, box, density);
+}
+
+void PictureCache::removeSheet(std::string_view path) {
+    const auto sheet = _sheets.find(path);
+    if (sheet == _sheets.end()) return;
+    for (const auto& name : sheet->second) _frames.erase(name);
+    _sheets.erase(sheet);
+}
+
+void PictureCache::forget(std::string_view path) {
+    if (const auto file = theFileUtils->find(path)) _files.erase(*file);
+}
+
+void PictureCache::purgeUnused() {
+    std::erase_if(_files, [](const auto& entry) { return entry.second._texture.use_count() == 1; });
+    std::map<Texture*, long> frameCounts;
+    for (const auto& [name, frame] : _frames)
+        if (++frameCounts[frame._texture.get()] == frame._texture.use_count()) frame._texture->release();
+}
+
+}  // namespace qx

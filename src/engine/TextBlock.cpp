@@ -1,0 +1,58 @@
+#include "engine/TextBlock.h"
+
+#include "base/Text.h"
+#include "engine/sdl/Fonts.h"
+
+#include <algorithm>
+
+namespace qx {
+
+namespace {
+
+constexpr std::u32string_view NEVER_FIRST = U"，。、；：！？）》」』】”’…,.;:!?)%";
+constexpr std::u32string_view NEVER_LAST = U"（《「『【“‘(";
+// Widths are sums of fractions; a text measured to fit must not wrap by rounding.
+constexpr float SLACK = 0.01f;
+
+bool isWordCharacter(char32_t character) { return character < 0x80 && std::isalnum(static_cast<int>(character)); }
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return !(isWordCharacter(before) && isWordCharacter(after)) && NEVER_FIRST.find(after) == NEVER_FIRST.npos &&
+           NEVER_LAST.find(before) == NEVER_LAST.npos;
+}
+
+}  // namespace
+
+float textWidth(std::string_view text, const TextStyle& style) { return textWidth(utf8::decode(text), style); }
+
+float textWidth(std::u32string_view text, const TextStyle& style) {
+    float ems = 0;
+    for (const char32_t character : text) ems += theFonts->advance(style.face, character);
+    return ems * style.size;
+}
+
+std::size_t fitLine(std::u32string_view text, const TextStyle& style, float width) {
+    text = text.substr(0, text.find(U'\n'));
+    std::size_t count = 0;
+    for (float used = 0; count < text.size(); ++count) {
+        used += theFonts->advance(style.face, text[count]) * style.size;
+        if (used > width + SLACK && count > 0) break;
+    }
+    if (count == text.size()) return count;
+    for (std::size_t cut = count; cut > 0; --cut)
+        if (mayBreakBetween(text[cut - 1], text[cut])) return cut;
+    return count;
+}
+
+TextBlock::TextBlock(std::string_view text, const TextStyle& style, float wrapWidth) : _style(style) {
+    const std::u32string characters = utf8::decode(text);
+    for (std::u32string_view rest = characters; !rest.empty();) {
+        const auto line = rest.substr(0, wrapWidth > 0 ? fitLine(rest, style, wrapWidth) : rest.find(U'\n'));
+        _lines.push_back({std::u32string(line), textWidth(line, style)});
+        _size = {std::max(_size.width, _lines.back().width), _size.height + style.lineHeight()};
+        rest.remove_prefix(line.size());
+        if (rest.starts_with(U'\n') || rest.starts_with(U' ')) rest.remove_prefix(1);
+    }
+}
+
+}  // namespace qx

@@ -1,0 +1,39 @@
+// Inside the engine: the pixels behind pictures. Nothing is decoded or sent to the renderer before it is drawn.
+#pragma once
+
+#include "engine/Image.h"
+
+#include <array>
+
+namespace qx {
+
+class Renderer;
+class Surface;
+
+class Texture {
+public:
+    // Null when the file is not a picture.
+    static std::shared_ptr<Texture> fromFile(const Path& file);
+    Texture(Path file, Size pixels) : _file(std::move(file)), _size(pixels) {}
+    explicit Texture(Image image);
+    // Wraps pixels that the renderer already has.
+    Texture(std::shared_ptr<Surface> surface, Size pixels) : _size(pixels), _levels{std::move(surface)} {}
+
+    Size size() const { return _size; }
+    std::shared_ptr<Texture> greyed();
+    // shrink is the screen pixels per texture pixel: much reduced pictures come from a smaller copy, to stay smooth.
+    const std::shared_ptr<Surface>& surface(Renderer& renderer, float shrink);
+    void release();
+
+private:
+    Image pixels() const;
+
+    Path _file;
+    Image _image;
+    Size _size;
+    bool _grey = false;
+    std::shared_ptr<Texture> _greyTwin;
+    std::array<std::shared_ptr<Surface>, 3> _levels;
+};
+
+}  // namespace qx

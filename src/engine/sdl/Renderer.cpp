@@ -1,0 +1,167 @@
+#include "engine/sdl/Renderer.h"
+
+#include "base/Log.h"
+#include "engine/sdl/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qx {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, place) == offsetof(SDL_Vertex, tex_coord));
+
+class Surface {
+public:
+    Surface(SDL_Texture* made, Size pixels) : texture(made), size(pixels) {}
+    Surface(const Surface&) = delete;
+    ~Surface() { SDL_DestroyTexture(texture); }
+
+    SDL_Texture* const texture;
+    const Size size;
+};
+
+namespace {
+
+constexpr int DISC_PIXELS = 96;
+
+SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode over() { return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
+
+// The software renderer has no blend modes of ours; with its own, soft edges come out a little dark.
+void setBlend(SDL_Texture* texture, SDL_BlendMode mode) {
+    if (SDL_SetTextureBlendMode(texture, mode) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Rect wholePixels(const Rect& box) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(box.x), round(box.y), round(box.right()) - round(box.x), round(box.top()) - round(box.y)};
+}
+
+}  // namespace
+
+std::shared_ptr<Surface> Renderer::makeSurface(int width, int height, int access) {
+    SDL_Texture* texture = SDL_CreateTexture(_window.renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (!texture) log::error("Cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
+    setBlend(texture, over());
+    return std::make_shared<Surface>(texture, Size(width, height));
+}
+
+std::shared_ptr<Surface> Renderer::upload(const Image& image) {
+    auto surface = makeSurface(image.width, image.height, SDL_TEXTUREACCESS_STATIC);
+    update(*surface, image, 0, 0);
+    return surface;
+}
+
+void Renderer::update(Surface& surface, const Image& image, int left, int top) {
+    const SDL_Rect area{left, top, image.width, image.height};
+    SDL_UpdateTexture(surface.texture, &area, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
+}
+
+Rect Renderer::screenBox(Size screen) const { return _window.screenBox(screen); }
+
+void Renderer::drawFrame(const Paint& paint) {
+    if (_discards) {
+        paint();
+        return flush();
+    }
+    drawInto(nullptr, paint);
+    SDL_RenderPresent(_window.renderer());
+}
+
+Image Renderer::drawImage(int width, int height, const Paint& paint) {
+    Image image(width, height);
+    const auto target = makeSurface(width, height, SDL_TEXTUREACCESS_TARGET);
+    drawInto(target.get(), [&] {
+        paint();
+        flush();
+        SDL_RenderReadPixels(_window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * static_cast<int>(sizeof(Color)));
+    });
+    return image;
+}
+
+void Renderer::drawInto(Surface* target, const Paint& paint) {
+    SDL_Renderer* renderer = _window.renderer();
+    flush();
+    Surface* outer = std::exchange(_target, target);
+    SDL_SetRenderTarget(renderer, target ? target->texture : nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, target ? 0 : 255);
+    SDL_RenderClear(renderer);
+    paint();
+    flush();
+    _target = outer;
+    SDL_SetRenderTarget(renderer, outer ? outer->texture : nullptr);
+}
+
+// A target-sized surface that nothing else is using.
+std::shared_ptr<Surface> Renderer::borrowLayer() {
+    const Size size = _target ? _target->size : _window.pixelSize();
+    std::erase_if(_layers, [size](const auto& layer) { return layer->size != size; });
+    for (const auto& layer : _layers)
+        if (layer.use_count() == 1) return layer;
+    return _layers.emplace_back(makeSurface(static_cast<int>(size.width), static_cast<int>(size.height), SDL_TEXTUREACCESS_TARGET));
+}
+
+void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content) {
+    if (_discards) return mask(), content();
+    const auto contentLayer = borrowLayer();
+    const auto maskLayer = borrowLayer();
+    const SDL_Rect area = wholePixels(_clip);
+    const auto copy = [&](const Surface& layer, SDL_BlendMode mode) {
+        flush();
+        setBlend(layer.texture, mode);
+        SDL_RenderSetClipRect(_window.renderer(), nullptr);
+        SDL_RenderCopy(_window.renderer(), layer.texture, &area, &area);
+    };
+    drawInto(maskLayer.get(), mask);
+    drawInto(contentLayer.get(), [&] {
+        content();
+        copy(*maskLayer, blendMode(SDL_BLENDFACTOR_ZERO, inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA));
+    });
+    copy(*contentLayer, over());
+}
+
+void Renderer::setClip(const Rect& pixels) {
+    if (pixels != _clip) flush();
+    _clip = pixels;
+}
+
+void Renderer::draw(const std::shared_ptr<Surface>& surface, std::span<const Vertex> triangles) {
+    if (surface != _batchSurface) {
+        flush();
+        _batchSurface = surface;
+    }
+    _batch.insert(_batch.end(), triangles.begin(), triangles.end());
+}
+
+void Renderer::flush() {
+    if (!_batch.empty() && !_discards) {
+        SDL_Renderer* renderer = _window.renderer();
+        const SDL_Rect clip = wholePixels(_clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+        if (SDL_SetRenderDrawBlendMode(renderer, over()) != 0) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        if (!SDL_RectEmpty(&clip))
+            SDL_RenderGeometry(renderer, _batchSurface ? _batchSurface->texture : nullptr,
+                               reinterpret_cast<const SDL_Vertex*>(_batch.data()), static_cast<int>(_batch.size()), nullptr, 0);
+    }
+    _batch.clear();
+    _batchSurface.reset();
+}
+
+const Picture& Renderer::disc() {
+    if (_disc) return _disc;
+    constexpr float RADIUS = DISC_PIXELS / 2.f;
+    Image image(DISC_PIXELS, DISC_PIXELS);
+    for (int y = 0; y < DISC_PIXELS; ++y)
+        for (int x = 0; x < DISC_PIXELS; ++x) {
+            const float inside = RADIUS + 0.5f - (Vec2(x + 0.5, y + 0.5) - Vec2{RADIUS, RADIUS}).length();
+            image.at(x, y) = mix({0, 0, 0, 0}, WHITE, std::clamp(inside, 0.f, 1.f));
+        }
+    return _disc = Picture(std::move(image));
+}
+
+}  // namespace qx

@@ -1,0 +1,63 @@
+// Batches triangles for the graphics card. Positions are pixels from the top left; colours are premultiplied.
+#pragma once
+
+#include "engine/Image.h"
+#include "engine/Picture.h"
+
+#include <functional>
+#include <span>
+
+namespace qx {
+
+class Window;
+// Pixels on the graphics card.
+class Surface;
+
+struct Vertex {
+    Vec2 pixel;
+    Color color;
+    Vec2 place;
+};
+
+class Renderer {
+public:
+    using Paint = std::function<void()>;
+
+    explicit Renderer(Window& window) : _window(window) {}
+
+    std::shared_ptr<Surface> upload(const Image& image);
+    void update(Surface& surface, const Image& image, int left, int top);
+
+    Rect screenBox(Size screen) const;
+    void drawFrame(const Paint& paint);
+    Image drawImage(int width, int height, const Paint& paint);
+    void drawMasked(const Paint& mask, bool inverted, const Paint& content);
+
+    void setClip(const Rect& pixels);
+    void draw(const std::shared_ptr<Surface>& surface, std::span<const Vertex> triangles);
+
+    // A white circle, for round corners.
+    const Picture& disc();
+
+    // For benchmarks: batches are built and then dropped, which leaves only the program's own work.
+    void discardBatches() { _discards = true; }
+
+private:
+    std::shared_ptr<Surface> makeSurface(int width, int height, int access);
+    std::shared_ptr<Surface> borrowLayer();
+    void drawInto(Surface* target, const Paint& paint);
+    void flush();
+
+    Window& _window;
+    std::shared_ptr<Surface> _batchSurface;
+    std::vector<Vertex> _batch;
+    Rect _clip;
+    Surface* _target = nullptr;
+    std::vector<std::shared_ptr<Surface>> _layers;
+    Picture _disc;
+    bool _discards = false;
+};
+
+inline Singleton<Renderer> theRenderer;
+
+}  // namespace qx

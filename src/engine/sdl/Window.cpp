@@ -1,0 +1,160 @@
+#include "engine/sdl/Window.h"
+
+#include "base/Text.h"
+#include "engine/Director.h"
+#include "engine/Input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace qx {
+
+namespace {
+
+constexpr int SMALLEST_WIDTH = 512;
+constexpr int SMALLEST_HEIGHT = 288;
+
+constexpr std::pair<SDL_Keycode, Key> KEYS[]{
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},   {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},       {SDLK_END, Key::End},
+    {SDLK_RETURN, Key::Return},       {SDLK_KP_ENTER, Key::Return}, {SDLK_TAB, Key::Tab},
+};
+
+[[noreturn]] void fail(std::string_view what) { throw std::runtime_error(format("{}: {}", what, SDL_GetError())); }
+
+// Without a display SDL falls back on a driver that shows nothing, which would leave a player waiting.
+bool isUnaskedBlindDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+Window::Window(const EngineOptions& options) : _options(options) {
+    if (!options.headless) open();
+}
+
+Window::~Window() {
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void Window::open() {
+    if (_options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");
+    if (!_options.headless && isUnaskedBlindDriver()) throw std::runtime_error("no display to open a window on");
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (_options.headless) flags = SDL_WINDOW_HIDDEN;
+    if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow("Dravelune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width, _options.height, flags);
+    if (!_window) fail("cannot open a window");
+    SDL_SetWindowMinimumSize(_window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!_renderer) fail("cannot draw in the window");
+    SDL_StopTextInput();
+}
+
+SDL_Renderer* Window::renderer() {
+    if (!_renderer) open();
+    return _renderer;
+}
+
+Size Window::pixelSize() const {
+    int width = _options.width;
+    int height = _options.height;
+    if (!_options.headless) SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return Size(std::max(width, 1), std::max(height, 1));
+}
+
+Rect Window::screenBox(Size screen) const {
+    const Size window = pixelSize();
+    const Size fitted = screen * std::min(window.width / screen.width, window.height / screen.height);
+    return {{std::floor((window.width - fitted.width) / 2), std::floor((window.height - fitted.height) / 2)}, fitted};
+}
+
+void Window::fitScreen() const {
+    const Size window = pixelSize();
+    const float width = std::round(DESIGN_SIZE.height * window.width / window.height);
+    theDirector->setVisibleSize({std::clamp(width, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH), DESIGN_SIZE.height});
+    theDirector->invalidate();
+}
+
+Vec2 Window::toScreen(int x, int y) const {
+    int width = 1;
+    SDL_GetWindowSize(_window, &width, nullptr);
+    const Vec2 pixel = Vec2(x, y) * (pixelSize().width / static_cast<float>(width));
+    const Rect box = screenBox(theDirector->visibleSize());
+    return Vec2{pixel.x - box.x, box.top() - pixel.y} * (DESIGN_SIZE.height / box.height);
+}
+
+void Window::handleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    followFocus();
+}
+
+void Window::waitForEvent(double seconds) const { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return theDirector->end();
+    case SDL_WINDOWEVENT: return handleWindowEvent(event.window.event);
+    case SDL_KEYDOWN: return handleKey(event);
+    case SDL_TEXTINPUT: return theInput->text(event.text.text);
+    case SDL_TEXTEDITING: return theInput->composition(event.edit.text);
+    case SDL_MOUSEMOTION: return theInput->touchMove(toScreen(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+        return theInput->wheel(toScreen(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        const Vec2 point = toScreen(event.button.x, event.button.y);
+        return event.button.state == SDL_PRESSED ? theInput->touchDown(point) : theInput->touchUp(point);
+    }
+    default: return;
+    }
+}
+
+void Window::handleKey(const SDL_Event& event) {
+    const SDL_Keysym& pressed = event.key.keysym;
+    if (pressed.sym == SDLK_ESCAPE && !event.key.repeat) return theInput->backKey();
+    if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL)) return theInput->key(Key::Paste);
+    for (const auto& [code, key] : KEYS)
+        if (code == pressed.sym) theInput->key(key);
+}
+
+void Window::handleWindowEvent(int kind) {
+    if (kind == SDL_WINDOWEVENT_SIZE_CHANGED || kind == SDL_WINDOWEVENT_EXPOSED) fitScreen();
+    if (kind == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(_minimised, true)) {
+        theInput->cancelTouch();
+        EVENT_ENTER_BACKGROUND.send();
+    }
+    if ((kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) && std::exchange(_minimised, false))
+        EVENT_ENTER_FOREGROUND.send();
+}
+
+// The input method is on only while a node has the keyboard, and its list of candidates opens beside that node.
+void Window::followFocus() const {
+    const Node* focus = theInput->focus();
+    if ((focus != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (!focus) return SDL_StopTextInput();
+    int height = 0;
+    SDL_GetWindowSize(_window, nullptr, &height);
+    const Rect box = focus->worldBox();
+    const auto scaled = [height](float units) { return static_cast<int>(units * static_cast<float>(height) / DESIGN_SIZE.height); };
+    const SDL_Rect area{scaled(box.x), height - scaled(box.top()), scaled(box.width), scaled(box.height)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+}  // namespace qx
