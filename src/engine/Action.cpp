@@ -49,7 +49,9 @@ Track jumping(Vec2 offset, float height, int jumps) {
 }
 
 Track curved(Vec2 control1, Vec2 control2, Vec2 end) {
-    return [=](float t) { return control1 * (3 * t * (1 - t) * (1 - t)) + control2 * (3 * t * t * (1 - t)) + end * (t * t * t); };
+    return [=](float t) {
+        return control1 * (3 * t * (1 - t) * (1 - t)) + control2 * (3 * t * t * (1 - t)) + end * (t * t * t);
+    };
 }
 
 Apply scaling(const Node& node, Vec2 to) {
@@ -108,9 +110,8 @@ Action tween(double duration, Callback<void(float)> function) {
 }
 
 Action moveTo(double duration, Vec2 position) {
-    return starting(duration, [=](Node& node) {
-        return travel(node.position(), position, straight(position - node.position()));
-    });
+    return starting(
+        duration, [=](Node& node) { return travel(node.position(), position, straight(position - node.position())); });
 }
 
 Action moveBy(double duration, Vec2 offset) {
@@ -150,12 +151,16 @@ Action scaleTo(double duration, float scaleX, float scaleY) {
 
 Action scaleBy(double duration, float factor) {
     return starting(
-        duration, [=](Node& node) { return scaling(node, Vec2{node.scaleX(), node.scaleY()} * factor); },
+        duration,
+        [=](Node& node) {
+            return scaling(node, Vec2{node.scaleX(), node.scaleY()} * factor);
+        },
         [=] { return scaleBy(duration, factor == 0 ? 0 : 1 / factor); });
 }
 
 Action rotateTo(double duration, float angle) {
-    return starting(duration, [=](Node& node) { return turning(angle - std::remainder(angle - node.rotation(), 360.f), angle); });
+    return starting(duration,
+                    [=](Node& node) { return turning(angle - std::remainder(angle - node.rotation(), 360.f), angle); });
 }
 
 Action rotateBy(double duration, float angle) {
@@ -195,11 +200,13 @@ Action blink(double duration, int times) {
 }
 
 Action show() {
-    return applying(0, [](Node& node, float) { node.setVisible(true); }, hide);
+    return applying(
+        0, [](Node& node, float) { node.setVisible(true); }, hide);
 }
 
 Action hide() {
-    return applying(0, [](Node& node, float) { node.setVisible(false); }, show);
+    return applying(
+        0, [](Node& node, float) { node.setVisible(false); }, show);
 }
 
 Action removeSelf() {

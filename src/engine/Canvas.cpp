@@ -31,7 +31,8 @@ Vertex vertex(const Picture& picture, Vec2 pixel, Vec2 place, Color color) {
     if (!picture) return {pixel, color, {}};
     const Rect& box = picture.pixels();
     const Size whole = picture.texture().size();
-    return {pixel, color, {(box.x + place.x * box.width) / whole.width, (box.top() - place.y * box.height) / whole.height}};
+    return {
+        pixel, color, {(box.x + place.x * box.width) / whole.width, (box.top() - place.y * box.height) / whole.height}};
 }
 
 // The three spans of a nine-slice along one axis; borders shrink when the box is too small for them.
@@ -54,13 +55,15 @@ void Canvas::quad(const Picture& picture, const Rect& box, const Rect& place, Co
     const Color upper = premultiplied(top * _tint, additive);
     const Color lower = top == bottom ? upper : premultiplied(bottom * _tint, additive);
     const Vertex a = vertex(picture, _toPixels.apply(Vec2{box.x, box.top()}), {place.x, place.top()}, upper);
-    const Vertex b = vertex(picture, _toPixels.apply(Vec2{box.right(), box.top()}), {place.right(), place.top()}, upper);
+    const Vertex b =
+        vertex(picture, _toPixels.apply(Vec2{box.right(), box.top()}), {place.right(), place.top()}, upper);
     const Vertex c = vertex(picture, _toPixels.apply(Vec2{box.right(), box.y}), {place.right(), place.y}, lower);
     const Vertex d = vertex(picture, _toPixels.apply(box.origin()), place.origin(), lower);
     const std::array corners{a, b, c, a, c, d};
     if (!picture) return _renderer.draw(nullptr, corners);
-    const float shrink = magnification(_toPixels) * std::max(std::abs(box.width / (place.width * picture.pixels().width)),
-                                                             std::abs(box.height / (place.height * picture.pixels().height)));
+    const float shrink =
+        magnification(_toPixels) * std::max(std::abs(box.width / (place.width * picture.pixels().width)),
+                                            std::abs(box.height / (place.height * picture.pixels().height)));
     _renderer.draw(picture.texture().surface(_renderer, shrink), corners);
 }
 
@@ -83,8 +86,9 @@ void Canvas::fillRoundRect(const Rect& box, float radius, Color color) {
 void Canvas::drawLine(Vec2 from, Vec2 to, float width, Color color) {
     const Vec2 along = to - from;
     const float angle = -std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
-    transformed(Transform::translation(from) * Transform::rotation(angle),
-                [&] { fillRect({0, -width / 2, along.length(), width}, color); });
+    transformed(Transform::translation(from) * Transform::rotation(angle), [&] {
+        fillRect({0, -width / 2, along.length(), width}, color);
+    });
 }
 
 void Canvas::drawPicture(const Picture& picture, const Rect& box, const Paint& paint) {
@@ -118,7 +122,8 @@ void Canvas::drawMesh(const Picture& picture, std::span<const MeshPoint> points,
     std::vector<Vertex> vertices;
     vertices.reserve(points.size());
     for (const MeshPoint& point : points)
-        vertices.push_back(vertex(picture, _toPixels.apply(point.position), point.place, premultiplied(point.color * _tint, additive)));
+        vertices.push_back(vertex(picture, _toPixels.apply(point.position), point.place,
+                                  premultiplied(point.color * _tint, additive)));
     _renderer.draw(picture ? picture.texture().surface(_renderer, 1) : nullptr, vertices);
 }
 
@@ -146,7 +151,8 @@ void Canvas::drawGlyphs(const TextBlock& text, const Rect& box, TextAlign align,
         if (!isVisible(Rect{pen.x, middle, line.width, 0}.grown(style.size))) continue;
         const auto colorAt = [&](float y) {
             if (outline) return style.outlineColor;
-            return mix(style.color, style.bottomColor.value_or(style.color), std::clamp(0.5f + (middle - y) / style.size, 0.f, 1.f));
+            return mix(style.color, style.bottomColor.value_or(style.color),
+                       std::clamp(0.5f + (middle - y) / style.size, 0.f, 1.f));
         };
         for (const char32_t character : line.text) {
             const Glyph& glyph = theFonts->glyph(kind, character);
@@ -155,7 +161,8 @@ void Canvas::drawGlyphs(const TextBlock& text, const Rect& box, TextAlign align,
             const Rect ink{origin + glyph.box.origin() / density, glyph.box.size() * (1 / density)};
             const Color plain = WHITE.withAlpha(style.color.a);
             if (glyph.picture)
-                quad(glyph.picture, ink, WHOLE, glyph.colored ? plain : colorAt(ink.top()), glyph.colored ? plain : colorAt(ink.y), false);
+                quad(glyph.picture, ink, WHOLE, glyph.colored ? plain : colorAt(ink.top()),
+                     glyph.colored ? plain : colorAt(ink.y), false);
             pen.x += theFonts->advance(style.face, character) * style.size;
         }
     }

@@ -12,10 +12,13 @@ namespace qx {
 namespace {
 
 // Design units, upwards, to the pixels of a box, downwards.
-Transform toPixels(float density, const Rect& box) { return {.a = density, .d = -density, .tx = box.x, .ty = box.top()}; }
+Transform toPixels(float density, const Rect& box) {
+    return {.a = density, .d = -density, .tx = box.x, .ty = box.top()};
+}
 
 Image paintImage(Size size, float density, const std::function<void(Canvas&)>& paint) {
-    const Rect box{0, 0, std::max(1.f, std::round(size.width * density)), std::max(1.f, std::round(size.height * density))};
+    const Rect box{0, 0, std::max(1.f, std::round(size.width * density)),
+                   std::max(1.f, std::round(size.height * density))};
     return theRenderer->drawImage(static_cast<int>(box.width), static_cast<int>(box.height), [&] {
         Canvas canvas(*theRenderer, toPixels(density, box), box);
         paint(canvas);

@@ -36,7 +36,8 @@ struct Engine::Members {
     Installed<Desktop> desktop;
     Installed<FileUtils> fileUtils{theFileUtils};
     Installed<KeyValueStore> userDefault{theUserDefault, thePaths->data / "UserDefault.json"};
-    Installed<KeyValueStore> protectedStore{theProtectedStore, thePaths->data / "protected.bin", thePaths->data / "install.key"};
+    Installed<KeyValueStore> protectedStore{theProtectedStore, thePaths->data / "protected.bin",
+                                            thePaths->data / "install.key"};
     Installed<Audio> audio;
     Installed<PictureCache> pictures{thePictures};
     Installed<Input> input{theInput};

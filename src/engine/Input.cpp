@@ -33,7 +33,8 @@ void Input::touchDown(Vec2 point) {
     if (_focus && !_focus->hitTest(point)) setFocus(nullptr);
     _touch = {TouchPhase::Began, point, point, point};
     for (Node* node : shownNodes(point)) {
-        if (!node->isTouchEnabled() || !node->isRunning() || !node->hitTest(point) || !node->handleTouch(_touch)) continue;
+        if (!node->isTouchEnabled() || !node->isRunning() || !node->hitTest(point) || !node->handleTouch(_touch))
+            continue;
         _claimants.emplace_back(node);
         offerToAncestors(node);
         if (node->swallowsTouches()) break;

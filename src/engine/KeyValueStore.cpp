@@ -41,6 +41,8 @@ void KeyValueStore::erase(std::string_view key) {
     save();
 }
 
-void KeyValueStore::save() const { writeFile(_file, _key.empty() ? _values.dump() : crypto::seal(_key, _values.dump())); }
+void KeyValueStore::save() const {
+    writeFile(_file, _key.empty() ? _values.dump() : crypto::seal(_key, _values.dump()));
+}
 
 }  // namespace qx

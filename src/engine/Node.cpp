@@ -245,7 +245,8 @@ void Node::drawTree(Canvas& canvas) {
     const auto front = std::ranges::lower_bound(_children, 0, {}, &Node::_zOrder) - _children.begin();
     const auto drawChildren = [&](std::size_t first, std::size_t end) {
         const auto paint = [&] {
-            for (auto index = first; index < std::min(end, _children.size()); ++index) canvas.drawNode(*_children[index]);
+            for (auto index = first; index < std::min(end, _children.size()); ++index)
+                canvas.drawNode(*_children[index]);
         };
         if (first < end) _clipsChildren ? canvas.clipped(bounds(), paint) : paint();
     };

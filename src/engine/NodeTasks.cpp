@@ -49,8 +49,11 @@ void Node::runAction(const Action& action) {
 
 TimerId Node::addTimer(Callback<void(double)> function, double interval, bool repeats) {
     const TimerId id{++theDirector->_lastTimerId};
-    addTask(std::make_shared<Task>(Task{
-        .timer = id, .function = std::move(function), .interval = interval, .remaining = interval, .repeats = repeats}));
+    addTask(std::make_shared<Task>(Task{.timer = id,
+                                        .function = std::move(function),
+                                        .interval = interval,
+                                        .remaining = interval,
+                                        .repeats = repeats}));
     return id;
 }
 
@@ -69,9 +72,8 @@ void Node::stopActionByTag(int tag) {
 }
 
 bool Node::hasAction(int tag) const {
-    return std::ranges::any_of(_tasks, [tag](const auto& task) {
-        return !task->stopped && task->action && task->action->tag() == tag;
-    });
+    return std::ranges::any_of(
+        _tasks, [tag](const auto& task) { return !task->stopped && task->action && task->action->tag() == tag; });
 }
 
 bool Node::hasActions() const {

@@ -12,7 +12,8 @@ using NodeTest = EngineTest;
 // Writes down its hooks, and removes itself in one of them.
 class Probe : public Node {
 public:
-    Probe(std::string& trace, std::string label, std::string quitIn = "") : _trace(trace), _label(std::move(label)), _quitIn(std::move(quitIn)) {}
+    Probe(std::string& trace, std::string label, std::string quitIn = "")
+        : _trace(trace), _label(std::move(label)), _quitIn(std::move(quitIn)) {}
 
 private:
     void note(const std::string& hook) {
@@ -63,7 +64,8 @@ TEST_F(NodeTest, OnlyAHeldNodeOutlivesItsRemoval) {
 TEST_F(NodeTest, ActionsCarryTimeOverReverseAndStop) {
     Node* node = scene()->add();
     int calls = 0;
-    const Action there = act::sequence({act::moveBy(0.105, {100, 0}), act::jumpBy(0.105, {0, 50}, 30), act::call(this, [&] { ++calls; })});
+    const Action there = act::sequence(
+        {act::moveBy(0.105, {100, 0}), act::jumpBy(0.105, {0, 50}, 30), act::call(this, [&] { ++calls; })});
     node->runAction(act::repeat(act::sequence({there, there.reversed()}), 10));
     wait(4.2);
     EXPECT_FALSE(node->hasActions());
@@ -73,7 +75,8 @@ TEST_F(NodeTest, ActionsCarryTimeOverReverseAndStop) {
     node->runAction(act::forever(act::call(this, [&] { ++calls; })).tagged(1));
     wait(3 * FRAME);
     node->stopActionByTag(1);
-    node->runAction(act::sequence({act::call(this, [&] { node->stopAllActions(); }), act::call(this, [&] { ++calls; })}));
+    node->runAction(
+        act::sequence({act::call(this, [&] { node->stopAllActions(); }), act::call(this, [&] { ++calls; })}));
     wait(1);
     EXPECT_EQ(calls, 23);
 }

@@ -44,7 +44,8 @@ struct Audio::Device {
 
 Audio::Audio(bool useDevice) {
     if (!useDevice) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
         log::info("No sound: {}", SDL_GetError());
         return;
     }
@@ -91,7 +92,8 @@ SoundId Audio::playEffect(std::string_view path, bool loop) {
     _lastEffect = path;
     const SoundId sound{++_lastSound};
     if (Mix_Chunk* chunk = _device ? _device->effect(*file) : nullptr)
-        if (const int channel = Mix_PlayChannel(ALL_CHANNELS, chunk, loops(loop)); channel >= 0) _device->playing[channel] = sound;
+        if (const int channel = Mix_PlayChannel(ALL_CHANNELS, chunk, loops(loop)); channel >= 0)
+            _device->playing[channel] = sound;
     return sound;
 }
 

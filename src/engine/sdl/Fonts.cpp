@@ -39,7 +39,8 @@ constexpr int PAGE_PIXELS = 1024;
 constexpr int MOST_PAGES = 8;
 
 bool isInvisible(char32_t character) {
-    return character < U' ' || (character >= 0x200B && character <= 0x200D) || (character >= 0xFE00 && character <= 0xFE0F);
+    return character < U' ' || (character >= 0x200B && character <= 0x200D) ||
+           (character >= 0xFE00 && character <= 0xFE0F);
 }
 
 // Every inked pixel stamps a disc; the margin must be wider than the radius.
@@ -91,7 +92,8 @@ private:
 
 Fonts::Fonts() {
     for (const FontFile& file : FILES) {
-        if (!std::filesystem::exists(file.path)) throw std::runtime_error(format("the font {} is not installed", file.path));
+        if (!std::filesystem::exists(file.path))
+            throw std::runtime_error(format("the font {} is not installed", file.path));
         _fonts.push_back(std::make_unique<Font>(file));
     }
     TTF_Init();
@@ -141,7 +143,9 @@ Glyph Fonts::rasterise(const GlyphKind& kind, char32_t character) {
     if (colored) {
         const int width = static_cast<int>(static_cast<float>(kind.size) * EMOJI_EMS);
         const Image small = line->resized(width, width * line->height / line->width);
-        return {pack(small), Rect(0, -std::round(static_cast<float>(kind.size) * EMOJI_DESCENT_EMS), small.width, small.height), true};
+        return {pack(small),
+                Rect(0, -std::round(static_cast<float>(kind.size) * EMOJI_DESCENT_EMS), small.width, small.height),
+                true};
     }
 
     int left = 0, right = 0, bottom = 0, top = 0;
@@ -149,9 +153,11 @@ Glyph Fonts::rasterise(const GlyphKind& kind, char32_t character) {
     if (right <= left || top <= bottom) return {};
     // The rendered line is shifted where the glyph reaches out of it, to the left or above.
     const int margin = static_cast<int>(std::ceil(kind.outline)) + 1;
-    const Image ink = line->cropped(std::max(left, 0), std::max(TTF_FontAscent(sized) - top, 0), right - left, top - bottom);
+    const Image ink =
+        line->cropped(std::max(left, 0), std::max(TTF_FontAscent(sized) - top, 0), right - left, top - bottom);
     const Image shape = ink.cropped(-margin, -margin, ink.width + 2 * margin, ink.height + 2 * margin);
-    return {pack(kind.outline > 0 ? grown(shape, kind.outline) : shape), Rect(left - margin, bottom - margin, shape.width, shape.height)};
+    return {pack(kind.outline > 0 ? grown(shape, kind.outline) : shape),
+            Rect(left - margin, bottom - margin, shape.width, shape.height)};
 }
 
 Picture Fonts::pack(const Image& image) {

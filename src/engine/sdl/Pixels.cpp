@@ -30,13 +30,16 @@ bool Image::savePng(const Path& file) const {
     std::vector<Color> plain = pixels;
     for (Color& pixel : plain) {
         if (pixel.a == 0 || pixel.a == 255) continue;
-        const auto restore = [&pixel](int value) { return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a)); };
+        const auto restore = [&pixel](int value) {
+            return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a));
+        };
         pixel = {restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
     }
     constexpr std::size_t ROOM_FOR_HEADERS = 1 << 16;
     std::string encoded(plain.size() * (sizeof(Color) + 1) + ROOM_FOR_HEADERS, '\0');
     SDL_RWops* stream = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool done = surface && !plain.empty() && IMG_SavePNG_RW(surface, stream, SDL_FALSE) == 0;
     encoded.resize(SDL_RWtell(stream));
     SDL_FreeSurface(surface);

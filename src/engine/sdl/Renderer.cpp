@@ -79,7 +79,8 @@ Image Renderer::drawImage(int width, int height, const Paint& paint) {
     drawInto(target.get(), [&] {
         paint();
         flush();
-        SDL_RenderReadPixels(_window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * static_cast<int>(sizeof(Color)));
+        SDL_RenderReadPixels(_window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             width * static_cast<int>(sizeof(Color)));
     });
     return image;
 }
@@ -103,7 +104,8 @@ std::shared_ptr<Surface> Renderer::borrowLayer() {
     std::erase_if(_layers, [size](const auto& layer) { return layer->size != size; });
     for (const auto& layer : _layers)
         if (layer.use_count() == 1) return layer;
-    return _layers.emplace_back(makeSurface(static_cast<int>(size.width), static_cast<int>(size.height), SDL_TEXTUREACCESS_TARGET));
+    return _layers.emplace_back(
+        makeSurface(static_cast<int>(size.width), static_cast<int>(size.height), SDL_TEXTUREACCESS_TARGET));
 }
 
 void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content) {
@@ -120,7 +122,8 @@ void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content
     drawInto(maskLayer.get(), mask);
     drawInto(contentLayer.get(), [&] {
         content();
-        copy(*maskLayer, blendMode(SDL_BLENDFACTOR_ZERO, inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA));
+        copy(*maskLayer, blendMode(SDL_BLENDFACTOR_ZERO,
+                                   inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA));
     });
     copy(*contentLayer, over());
 }
@@ -143,10 +146,12 @@ void Renderer::flush() {
         SDL_Renderer* renderer = _window.renderer();
         const SDL_Rect clip = wholePixels(_clip);
         SDL_RenderSetClipRect(renderer, &clip);
-        if (SDL_SetRenderDrawBlendMode(renderer, over()) != 0) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        if (SDL_SetRenderDrawBlendMode(renderer, over()) != 0)
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         if (!SDL_RectEmpty(&clip))
             SDL_RenderGeometry(renderer, _batchSurface ? _batchSurface->texture : nullptr,
-                               reinterpret_cast<const SDL_Vertex*>(_batch.data()), static_cast<int>(_batch.size()), nullptr, 0);
+                               reinterpret_cast<const SDL_Vertex*>(_batch.data()), static_cast<int>(_batch.size()),
+                               nullptr, 0);
     }
     _batch.clear();
     _batchSurface.reset();

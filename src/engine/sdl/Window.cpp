@@ -57,7 +57,8 @@ void Window::open() {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (_options.headless) flags = SDL_WINDOW_HIDDEN;
     if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow("Dravelune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width, _options.height, flags);
+    _window = SDL_CreateWindow("Dravelune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                               _options.height, flags);
     if (!_window) fail("cannot open a window");
     SDL_SetWindowMinimumSize(_window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_TARGETTEXTURE);
@@ -114,7 +115,8 @@ void Window::handle(const SDL_Event& event) {
     case SDL_TEXTEDITING: return theInput->composition(event.edit.text);
     case SDL_MOUSEMOTION: return theInput->touchMove(toScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL:
-        return theInput->wheel(toScreen(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+        return theInput->wheel(toScreen(event.wheel.mouseX, event.wheel.mouseY),
+                               {event.wheel.preciseX, event.wheel.preciseY});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (event.button.button != SDL_BUTTON_LEFT) return;
@@ -151,7 +153,9 @@ void Window::followFocus() const {
     int height = 0;
     SDL_GetWindowSize(_window, nullptr, &height);
     const Rect box = focus->worldBox();
-    const auto scaled = [height](float units) { return static_cast<int>(units * static_cast<float>(height) / DESIGN_SIZE.height); };
+    const auto scaled = [height](float units) {
+        return static_cast<int>(units * static_cast<float>(height) / DESIGN_SIZE.height);
+    };
     const SDL_Rect area{scaled(box.x), height - scaled(box.top()), scaled(box.width), scaled(box.height)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
