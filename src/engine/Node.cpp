@@ -87,7 +87,9 @@ void Node::enterTree() {
     _running = true;
     for (Node* child : std::vector(_children))
         if (_running && child->_parent == this) child->enterTree();
-    if (_running && !std::exchange(_entered, true)) onEnter();
+    if (!_running || std::exchange(_entered, true)) return;
+    beforeEnter();
+    if (_running) onEnter();
 }
 
 void Node::finishTransition() {
@@ -101,7 +103,10 @@ void Node::exitTree() {
     _running = _transitionFinished = false;
     for (Node* child : std::vector(_children))
         if (child->_parent == this) child->exitTree();
-    if (std::exchange(_entered, false)) onExit();
+    if (std::exchange(_entered, false)) {
+        beforeExit();
+        onExit();
+    }
     for (const auto& hook : std::exchange(_exitHooks, {})) hook();
 }
 
