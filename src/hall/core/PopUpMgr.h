@@ -1,0 +1,52 @@
+// The two queues of dialogs that the lobby shows one after the other: the major one after a login, the minor one on
+// each return from a game. A queue shows its head item and waits until the dialog reports the item's event.
+#pragma once
+
+#include "base/Owner.h"
+#include "base/Singleton.h"
+#include "hall/config/PopItem.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace qx {
+
+class PopUpMgr : public Owner {
+public:
+    static constexpr int POP_TYPE_MAJOR = 1;
+    static constexpr int POP_TYPE_MINOR = 2;
+
+    // Refills both queues with the rules that apply in this login.
+    void reset();
+
+    void startPopUpEventMajor() { start(_major); }
+    void startPopUpEventMinor() { start(_minor); }
+    // Removes the event's item from both queues and, when it was the running queue's, shows the next one.
+    void removePopUpEventAndNext(std::string_view event);
+
+    // Parked items stay.
+    void cleanMajorPopUpEvents();
+    void cleanAllPopUpEvents();
+
+    // The item whose dialog is showing.
+    const std::optional<PopItem>& getCurrentPopItem() const { return _currentPopItem; }
+
+private:
+    struct Queue {
+        int type;
+        std::vector<PopItem> items;
+        std::vector<PopItem> parked;  // holding items that have had their turn in this run
+    };
+
+    void start(Queue& queue);
+
+    Queue _major{POP_TYPE_MAJOR};
+    Queue _minor{POP_TYPE_MINOR};
+    Queue* _running = nullptr;
+    std::optional<PopItem> _currentPopItem;
+};
+
+inline Singleton<PopUpMgr> thePopUpMgr;
+
+}  // namespace qx

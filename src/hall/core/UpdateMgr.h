@@ -1,0 +1,38 @@
+// Keeps one descriptor per inner application: asks the update service about it, has the host download a newer
+// version, and enters it.
+#pragma once
+
+#include "base/Singleton.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qx {
+
+class ApplicationInfo;
+
+class UpdateMgr {
+public:
+    UpdateMgr();
+    ~UpdateMgr();
+
+    // Sends the application's update check, once a run.
+    void checkAppStatus(std::string_view name);
+    // A tap on the application: downloads a known newer version, or enters it.
+    void checkUpdate(std::string_view name);
+
+    // The status is one of the host's GAMEAPP_UPDATE_STATUS_ codes.
+    void setUpdateChanged(std::string_view name, int status);
+    std::optional<int> getUpdateChanged(std::string_view name) const;
+    // Lets every application be entered again.
+    void resetAppsEntryStatus();
+
+private:
+    std::map<std::string, std::unique_ptr<ApplicationInfo>, std::less<>> _applications;
+};
+
+inline Singleton<UpdateMgr> theUpdateMgr;
+
+}  // namespace qx

@@ -1,0 +1,165 @@
+// The state that screens, managers, plug-ins and the card game share. Nothing in it is stored, and its users read and
+// write the fields directly. It also runs the lobby's tick, which drives payment results and theTimerCenter.
+#pragma once
+
+#include "base/Json.h"
+#include "base/Owner.h"
+#include "base/Singleton.h"
+#include "hall/mgrs/HallRecords.h"
+
+#include <set>
+#include <typeindex>
+
+namespace qx {
+
+class GameTreeNode;
+class MatchRoomDaemon;
+struct RoomInfo;
+
+// What every login starts afresh.
+struct PerLoginData {
+    struct LastRoom {
+        int gameId = 0;
+        Weak<GameTreeNode> node;
+    };
+    struct Extra {
+        bool BankLoginError = false;
+        bool isEnterGuideScene = false;
+        bool bShowFirstLoginRewards = false;
+        bool bNoviceBootFinish = false;
+        bool bNoviceBootRewarded = false;
+        bool torvaneRegisted = false;
+        std::optional<std::string> torvaneUrl;
+        std::optional<bool> firstRechargeUsed;
+    };
+    struct UserCache {
+        std::set<UserId> _plazaTeamRequestingMap;  // users whose game profile has been asked for
+        bool isInPlazaTeamInvitaionLayer = false;
+    };
+
+    bool plazaInited = false;  // the lobby scene has handled the end of the login
+    Extra extra;
+    UserCache userCache;
+    std::optional<std::string> toastMsg;  // the text of the toast on screen
+
+    std::optional<std::string> mobilePhone;
+    std::vector<AccountListEntry> accountList;
+    std::optional<InviteCodeInfo> inviteCodeInfo;
+    std::optional<bool> bindedInviteCode;
+    std::optional<ReliefWealthInfo> reliefWealthInfo;
+    Money BankWealth = 0;
+    std::optional<int> lotteryId;
+    int mailCount = 0;
+    int QuestCount = 0;  // rewards ready to collect
+
+    std::vector<Weak<GameTreeNode>> hallMainGame;
+    std::vector<Weak<GameTreeNode>> hallSubGame;
+    std::optional<LastRoom> lastRoom;          // the room list page last shown
+    std::optional<LastRoomData> lastRoomData;  // the game last started
+    std::vector<std::string> InnerPlaza;       // entry modules of inner lobbies, the innermost last
+    std::vector<GameBoxRoundLog> gameBoxRecordList;
+    std::optional<std::int64_t> lastRoundLog;  // the time stamp of their last page
+    std::vector<int> matchRoomsSigned;
+
+    std::vector<PlazaMessageLogEntry> plazaMessageLog;
+    std::vector<PlazaSysMessageEntry> plazaSysMessage;  // still to be scrolled
+    std::optional<RankList> rankActiveList;
+    std::optional<RankList> rankScoreList;
+
+    std::vector<RecommendedUser> recommendUsers;
+    std::vector<FriendApplication> verifyContacts;           // newest first, one per applicant
+    std::map<UserId, ContactInvitation> contactInviterList;  // by contact id
+    bool readingInvite = false;                              // the invitation dialog is open
+    PlazaTeamInfo plazaTeamInfo;
+    std::vector<PlazaTeamInvite> plazaTeamInvites;
+
+    std::vector<AchievementRecord> achievementMainList;
+    std::vector<SubAchievementRecord> achievementSubList;
+    std::vector<AchievementBoxRecord> achievementBoxReward;
+    int myAchivementPt = 0;
+};
+
+// What lasts until another user logs in.
+struct PerUserData {
+    UserLabels myLabels;
+    std::optional<RealNameInfo> realNameInfo;
+    PlazaRealNameTip plazaRealNameTipData;
+    RoomRealNameTip roomRealNameTipData;
+
+    std::vector<FriendApplication> expVerifyContacts;   // those for which verifyContacts had no room
+    std::vector<FriendApplication> contactRepeatApply;  // all that it took, repeats included
+    std::map<UserId, std::vector<std::string>> contactMsgForOther;
+    std::vector<BoardMessage> contactMsgForSelf;
+};
+
+class HallDataMgr : public Owner, public PerLoginData, public PerUserData {
+public:
+    static constexpr double TICK_INTERVAL = 1.0 / 30;
+
+    HallDataMgr();
+    ~HallDataMgr();
+
+    // Both run at every login, in this order.
+    void clean();
+    void relogin();
+    void cleanTree();
+
+    // A feature's own record for the length of a login, made on first use. Ask again rather than keeping it.
+    template <class T>
+    T& perLogin() {
+        auto& record = _featureRecords[typeid(T)];
+        if (!record) record = std::make_shared<T>();
+        return *static_cast<T*>(record.get());
+    }
+
+    // The room's daemon, made if need be; null for anything but a match room.
+    MatchRoomDaemon* addMatchRoomDaemon(RoomInfo* roomInfo, const GameTreeNode* treeNode = nullptr);
+    MatchRoomDaemon* findMatchRoomDaemon(int roomId) const;
+    // In the order of their making.
+    std::vector<MatchRoomDaemon*> matchRoomDaemonList() const;
+    // Reconnects the daemons of matchRoomsSigned, and empties it.
+    void loadMatchRoomSigned();
+    // Shows the floating countdowns again, in a new scene.
+    void checkMatchRoomTimerLayer();
+
+    bool isUserLableCacheValidate() const;
+    std::int64_t getRunningMs() const { return _runningMS; }
+
+    // These last for the whole run.
+    std::optional<Json> gameWeights;
+    bool isGetGameWeights = false;
+    std::optional<AppUpdateInfo> updateJson;
+    UnixTime diffTimeInServer = 0;  // the server's clock less the device's
+    bool autoEnterGameBox = false;  // set by the first finished login
+    bool hallSceneExist = false;
+    bool inInnerPlaza = false;
+    bool _inMatchScene = false;
+    bool replaceOrder = false;  // the last payment result came from re-delivering a pending order
+    int scoreRoomId = 0;
+    std::optional<int> currentGameId;
+    std::optional<int> lastRoomIdWithTable;
+    std::optional<std::string> gameJumpUrl;  // to run once the lobby scene is shown
+
+    ContactTeam contactTeam;
+    PlazaTeamInfo _lastPlazaTeamInfo;                        // the team that the user last left
+    std::optional<std::string> plazaTeamInviteAnswerTeamId;  // the team whose invitation he has just accepted
+    bool plazaTeamInviteAnswered = false;                    // the next team information opens the team page
+    bool _willQuitDelay = false;                             // the next team information is answered by quitting
+
+private:
+    struct RoomDaemon {
+        int roomId;
+        std::unique_ptr<MatchRoomDaemon> daemon;
+    };
+
+    void tick(double dt);
+
+    std::vector<RoomDaemon> _daemons;
+    std::map<std::type_index, std::shared_ptr<void>> _featureRecords;
+    std::optional<UserId> _uid;  // whose PerUserData this is
+    std::int64_t _runningMS = 0;
+};
+
+inline Singleton<HallDataMgr> theHallDataMgr;
+
+}  // namespace qx

@@ -1,0 +1,65 @@
+// The lobby's event bus, and the one listener of the host: it keeps theHallDataMgr in step with the host's events and
+// passes them on as lobby events. The handlers are in hall/mgrs/relays/, by topic.
+#pragma once
+
+#include "base/Singleton.h"
+#include "hall/mgrs/HallEventType.h"
+
+namespace qx {
+
+class MatchRoomDaemon;
+
+class HallEventMgr : public Owner {
+public:
+    HallEventMgr();
+    ~HallEventMgr();
+
+    // Starts listening to the host.
+    void init();
+
+    // One handler per owner and event; owner->listen(event, handler) is the short form. Handlers end with their owner.
+    template <class... Args, class F>
+    void registerUiHandler(const HallEvent<Args...>& event, const Owner* owner, F handler) {
+        _bus.on(event, owner, std::move(handler));
+    }
+    // Tells whether anyone listened.
+    template <class... Args>
+    bool sendUiHandler(const HallEvent<Args...>& event, std::type_identity_t<Args>... args) {
+        trace(event);
+        return _bus.send(event, args...);
+    }
+    void removeUiHandler(const Owner* owner) { _bus.off(owner); }
+    void removeUiHandler(const Owner* owner, const EventKey& event) { _bus.off(event, owner); }
+    void removeUIAllMess() { _bus.clear(); }
+
+    // Starts the major pop-up queue.
+    void PopUpEvent();
+    // A dialog that a pop-up rule may have opened reports the rule's event when it closes.
+    void removePopUpHandler(std::string_view event);
+    void cleanAllPopUpHandler();
+
+    // Asks for the user's progress in the stages of the app's own game.
+    void tryRequestGameStageInfo();
+    // User 0 is the user himself, and an absent game the app's own. Answered by EVENT_USER_QUERY_GAME_PROFILE.
+    void queryGameProfile(UserId userId = 0, std::optional<int> gameId = {});
+    // Logs in to the bank only to learn its balance.
+    void checkBankPreview();
+
+    // Opens the shop.
+    void onAddRechargeLayer();
+    void onRoomPassword(bool previousWrong, MatchRoomDaemon* matchRoomDaemon = nullptr);
+
+private:
+    friend EventBus& hallEventBus();
+
+    static void trace(const EventKey& event);
+    void onClose();
+
+    EventBus _bus;
+    Owner _hostListener;  // owns every registration with the host
+    bool _onlyGetBankInfo = false;
+};
+
+inline Singleton<HallEventMgr> theHallEventMgr;
+
+}  // namespace qx
