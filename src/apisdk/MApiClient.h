@@ -9,7 +9,7 @@ namespace qx {
 
 struct OrderRequest {
     std::string payChannel;
-    int rechargeId = 0;
+    std::optional<int> rechargeId;
     std::string platform;  // not sent for web orders, nor is anything after inappSpm
     std::optional<bool> mallAutoExchange;
     std::optional<std::string> inappSpm;

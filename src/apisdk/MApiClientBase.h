@@ -72,8 +72,9 @@ private:
         bool mayRefresh = true;  // false for a refresh and for the request sent again after one
     };
 
+    void storeRequired(std::string& property, const std::optional<std::string>& value, std::string_view name) const;
     void sendRequest(Call call);
-    void onAnswer(const Call& call, const HttpResponse& response);
+    void onAnswer(const Call& call, const HttpResponse& response, bool sameUser);
     void tryAutoUpdateOauthToken(Call call);
     void printError(std::string_view text) const;
     void printLog(std::string_view text) const;

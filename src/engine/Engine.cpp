@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Route.h"
+#include "engine/net/HttpClient.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
@@ -39,6 +40,7 @@ struct Engine::Members {
     Installed<KeyValueStore> protectedStore{theProtectedStore, thePaths->data / "protected.bin",
                                             thePaths->data / "install.key"};
     Installed<Audio> audio;
+    Installed<HttpClient> httpClient{theHttpClient};
     Installed<PictureCache> pictures{thePictures};
     Installed<Input> input{theInput};
     Installed<Director> director{theDirector};

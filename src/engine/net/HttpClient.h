@@ -33,9 +33,9 @@ public:
 
     std::size_t pendingCount() const { return _pending.size(); }
 
-    // For a driver on a virtual clock, between two frames: waits in real time until the network has answered, so
-    // that the next frame delivers the answers, in the order of sending. serve() lets a server in this process work
-    // and returns how many requests it leaves unanswered on purpose.
+    // For a driver on a virtual clock, between two frames: makes the waiting requests one by one and in real time, so
+    // that the next frame delivers their answers. From the first call on, nothing else starts a request. serve() lets
+    // a server in this process work, and returns how many requests it has just left unanswered on purpose.
     void awaitAnswers(const std::function<std::size_t()>& serve);
 
 private:
@@ -53,6 +53,7 @@ private:
     std::vector<Callback<void(const HttpRequest&)>> _watchers;
     std::map<std::uint64_t, Pending> _pending;
     std::uint64_t _lastId = 0;
+    bool _driven = false;
 };
 
 inline Singleton<HttpClient> theHttpClient;

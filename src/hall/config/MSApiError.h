@@ -21,4 +21,14 @@ namespace qx::MSApiErrorString {
 // Shown for a failed answer that brings no message of its own.
 inline constexpr const char* DEFAULT = "服务器开小差了，请稍后再试";
 
+// Codes whose own message is not meant for players.
+struct Entry {
+    int code;
+    const char* text;
+};
+inline constexpr Entry BY_CODE[] = {
+    {MSApiError::OAUTH_TOKEN_EXPIRED, "登录状态已过期"},
+    {MSApiError::REFRESH_TOKEN_EXPIRED, "登录状态已过期，请重新登录"},
+};
+
 }  // namespace qx::MSApiErrorString

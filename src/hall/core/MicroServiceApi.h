@@ -5,6 +5,8 @@
 #include "apisdk/MApiClient.h"
 #include "hall/core/WebEvents.h"
 
+#include <functional>
+
 namespace qx {
 
 class MicroServiceApi : public Owner {
@@ -23,6 +25,7 @@ public:
     static std::string getErrorMsg(std::optional<int> code, const std::optional<std::string>& message);
     static std::string getErrorMsg(const MApiOutput& output) { return getErrorMsg(output.code, output.msg); }
     static int getOsType();
+    static std::string getOsName();
     static std::string convertToSDKChannel(std::string_view pluginName);
 
     RequestId createRequestId() { return RequestId{++_lastRequestId}; }
@@ -53,7 +56,7 @@ public:
     // Push, red packets and relief
     void requestGetPush(bool subscribed, int planId, bool nextDay = true);  // EVENT_PUSH_TIMMING_PLAN
     void requestUserPushPower();                                            // EVENT_REQUEST_PUSH_POWER
-    void requestRedPacketGrab(std::int64_t packetId);                       // EVENT_RED_PACKET_GRAB
+    void requestRedPacketGrab(Text packetId);                               // EVENT_RED_PACKET_GRAB
     // EVENT_RELIEF_INFO and EVENT_RELIEF_GET. Without a rule, the user's VIP level chooses one.
     void requestReliefInfo(std::optional<int> schemeId = {}, std::optional<int> ruleId = {});
     void requestGetRelief(std::optional<int> schemeId = {}, std::optional<int> ruleId = {}, bool advert = false);
@@ -105,7 +108,7 @@ private:
     MApiCallback raisePage(const PagedMApiEvent& first, const PagedMApiEvent& later, RequestId id,
                            std::optional<int> page);
     // On success the answer's data goes to store() before the event is sent.
-    MApiCallback storeAndRaise(const MApiEvent& event, void (*store)(const Json& data));
+    MApiCallback storeAndRaise(const MApiEvent& event, std::function<void(const Json& data)> store);
     MApiCallback withInfo(NumberedCallback callback, RequestId id);
 
     Installed<MApiClient> _client{theMApiClient};

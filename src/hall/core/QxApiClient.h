@@ -11,7 +11,6 @@ class QxApiForm {
 public:
     QxApiForm& add(std::string_view name, std::string_view value);
     QxApiForm& add(std::string_view name, std::int64_t value);
-    QxApiForm& addEncoded(std::string_view name, std::string_view value);
 
     const std::string& text() const { return _text; }
 

@@ -1,4 +1,4 @@
-// What only the device knows or can do. The [device] settings stand for the phone; a platform that lacks
+// What only the device knows or can do. The [phone] settings stand for the phone; a platform that lacks
 // an operation gives its fixed default.
 #pragma once
 

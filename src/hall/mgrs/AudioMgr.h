@@ -1,6 +1,7 @@
 // Plays the lobby's sounds, and keeps the user's music and effect settings across runs. Volumes go from 0 to 100.
 #pragma once
 
+#include "base/Owner.h"
 #include "base/Singleton.h"
 
 #include <map>
@@ -8,7 +9,9 @@
 
 namespace qx {
 
-class AudioMgr {
+enum class SoundId : int;
+
+class AudioMgr : public Owner {
 public:
     // Keys of the user store.
     struct Switch {
@@ -55,7 +58,7 @@ private:
     bool _hasBGM;
     bool _hasEffect;
     bool _isBGMPlayed = false;
-    std::map<std::string, int> _loopingEffects;
+    std::map<std::string, SoundId> _loopingEffects;
 };
 
 inline Singleton<AudioMgr> theAudioMgr;

@@ -2,9 +2,9 @@
 // where the channel has none, and the desktop build has none at all.
 #pragma once
 
-#include "base/Owner.h"
 #include "base/Singleton.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,7 @@ public:
     std::string getToken() const;
 };
 
-class ChannelSdk : public Owner {
+class ChannelSdk {
 public:
     ChannelSdk();
     ~ChannelSdk();
@@ -32,11 +32,6 @@ public:
     SharePlugin* getSharePlugin() const { return _share.get(); }
     AdsPlugin* getAdsPlugin() const { return _ads.get(); }
     PushPlugin* getPushPlugin() const { return _push.get(); }
-
-    // The device's inbox: shows a simulated text message at the top of the screen.
-    void receiveSms(const std::string& phone, const std::string& text);
-    // What the system shows for the app, outside the app's own screens.
-    void showNotice(const std::string& title, const std::string& text);
 
 private:
     Installed<AnalyticsMgr> _analytics;
@@ -48,5 +43,8 @@ private:
 };
 
 inline Singleton<ChannelSdk> theChannelSdk;
+
+// The result that a "plugins.*_result" setting dictates; nothing while it leaves the choice to the player.
+std::optional<int> forcedResult(std::string_view setting);
 
 }  // namespace qx

@@ -1,0 +1,184 @@
+#include "engine/net/HttpClient.h"
+
+#include "base/Log.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <deque>
+
+namespace qx {
+
+namespace {
+
+constexpr std::size_t MAX_BODY_BYTES = 32 << 20;
+constexpr long MAX_REDIRECTS = 5;
+constexpr int POLL_MS = 1;
+// A driver gives up on a server outside this process after so much real time.
+constexpr std::chrono::seconds LONGEST_REAL_WAIT{10};
+
+// One request on the wire.
+class Transfer {
+public:
+    Transfer(CURLM* multi, const HttpRequest& request) : _multi(multi), _easy(curl_easy_init()) {
+        // "name;" is how curl is told to send a header with an empty value.
+        for (const auto& [name, value] : request.headers) addHeader(value.empty() ? name + ";" : name + ": " + value);
+        addHeader("Expect:");
+        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(_easy, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        // Headers of our own may carry credentials, which must not follow a redirect to another host.
+        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, long{request.method == "GET" && request.headers.empty()});
+        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        if (request.body || request.method == "POST" || request.method == "PUT") {
+            const std::string body = request.body.value_or("");
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+            curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        }
+        curl_multi_add_handle(_multi, _easy);
+    }
+    Transfer(const Transfer&) = delete;
+    ~Transfer() {
+        curl_multi_remove_handle(_multi, _easy);
+        curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+
+    bool owns(const CURL* easy) const { return easy == _easy; }
+
+    HttpResponse takeResponse(CURLcode result) {
+        if (result != CURLE_OK) {
+            log::warn("HTTP request failed: {}", curl_easy_strerror(result));
+            return {};
+        }
+        long status = 0;
+        const char* contentType = nullptr;
+        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType);
+        return {static_cast<int>(status), std::move(_body), contentType ? contentType : ""};
+    }
+
+private:
+    void addHeader(const std::string& line) { _headers = curl_slist_append(_headers, line.c_str()); }
+
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
+        std::string& body = static_cast<Transfer*>(self)->_body;
+        if (body.size() + count > MAX_BODY_BYTES) return 0;
+        body.append(bytes, count);
+        return count;
+    }
+
+    CURLM* _multi;
+    CURL* _easy;
+    curl_slist* _headers = nullptr;
+    std::string _body;
+};
+
+}  // namespace
+
+// Requests pass from waiting through running to finished.
+class HttpClient::Network {
+public:
+    Network() : _multi(curl_multi_init()) {}
+    ~Network() {
+        _running.clear();
+        curl_multi_cleanup(_multi);
+    }
+
+    void enqueue(std::uint64_t id, HttpRequest request) { _waiting.emplace(id, std::move(request)); }
+    bool isRunning(std::uint64_t id) const { return _running.contains(id); }
+    std::map<std::uint64_t, HttpResponse> takeFinished() { return std::exchange(_finished, {}); }
+    void sleepUntilActive() { curl_multi_poll(_multi, nullptr, 0, POLL_MS, nullptr); }
+
+    void abandon(std::uint64_t id) {
+        _waiting.erase(id);
+        _running.erase(id);
+    }
+
+    std::optional<std::uint64_t> startNext() {
+        if (_waiting.empty()) return {};
+        const auto next = _waiting.extract(_waiting.begin());
+        _running.try_emplace(next.key(), _multi, next.mapped());
+        return next.key();
+    }
+
+    void work() {
+        if (_running.empty()) return;
+        int count = 0;
+        curl_multi_perform(_multi, &count);
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+            const auto done =
+                std::ranges::find_if(_running, [&](auto& entry) { return entry.second.owns(message->easy_handle); });
+            _finished[done->first] = done->second.takeResponse(message->data.result);
+            _running.erase(done);
+        }
+    }
+
+private:
+    CURLM* _multi;
+    std::map<std::uint64_t, HttpRequest> _waiting;
+    std::map<std::uint64_t, Transfer> _running;
+    std::map<std::uint64_t, HttpResponse> _finished;
+};
+
+HttpClient::HttpClient() {
+    theLoop->every(this, 0, [this] { deliverFinished(); });
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest request, HttpCallback callback, double timeout) {
+    for (const auto& watcher : _watchers) watcher(request);
+    const auto id = ++_lastId;
+    const auto timer = theLoop->after(this, timeout, [this, id, path = splitUrl(request.url).path] {
+        log::warn("HTTP request timed out: {}", path);
+        finish(id, {});
+    });
+    _pending[id] = {std::move(callback), timer};
+
+    if (_transport) {
+        theLoop->post(this, [this, id, transport = _transport, request = std::move(request)] {
+            if (const auto response = transport(request)) finish(id, *response);
+        });
+        return;
+    }
+    // Made late, because setting up TLS costs start-up time.
+    if (!_network) _network = std::make_unique<Network>();
+    _network->enqueue(id, std::move(request));
+}
+
+void HttpClient::awaitAnswers(const std::function<std::size_t()>& serve) {
+    _driven = true;
+    if (!_network) return;
+    while (const auto id = _network->startNext()) {
+        const auto deadline = std::chrono::steady_clock::now() + LONGEST_REAL_WAIT;
+        _network->work();
+        while (_network->isRunning(*id) && serve() == 0 && std::chrono::steady_clock::now() < deadline) {
+            _network->sleepUntilActive();
+            _network->work();
+        }
+    }
+}
+
+void HttpClient::deliverFinished() {
+    if (!_network) return;
+    while (!_driven && _network->startNext()) {
+    }
+    _network->work();
+    for (const auto& [id, response] : _network->takeFinished()) finish(id, response);
+}
+
+void HttpClient::finish(std::uint64_t id, const HttpResponse& response) {
+    const auto pending = _pending.extract(id);
+    if (!pending) return;
+    theLoop->cancel(pending.mapped().timeout);
+    if (_network) _network->abandon(id);
+    pending.mapped().callback(response);
+}
+
+}  // namespace qx

@@ -1,0 +1,33 @@
+#include "host/channel/UserPlugin.h"
+
+#include "base/Crypto.h"
+#include "base/Loop.h"
+#include "base/Settings.h"
+#include "base/Text.h"
+#include "host/AppDelegateBase.h"
+#include "host/channel/ChannelSdk.h"
+#include "host/channel/SystemNotice.h"
+
+namespace qx {
+
+std::string channelLoginToken(std::string_view channelUserId) {
+    return text::toHex(
+        crypto::hmacSha256(theSettings->string("security.sign_key"), format("channel:{}", channelUserId)));
+}
+
+void UserPlugin::login() {
+    const auto result = static_cast<UserResult>(forcedResult("plugins.user_result").value_or(0));
+    theLoop->post(this, [this, result] {
+        _loggedIn = result == UserResult::LoginSuccess;
+        if (_loggedIn) showSystemNotice("模拟授权", "已使用本机的模拟账号授权登录");
+        _listener(result);
+    });
+}
+
+std::string UserPlugin::getUserID() const {
+    return _loggedIn ? crypto::md5Hex(_name + theAppDelegateBase->getDeviceId()) : "";
+}
+
+std::string UserPlugin::getAccessToken() const { return _loggedIn ? channelLoginToken(getUserID()) : ""; }
+
+}  // namespace qx
