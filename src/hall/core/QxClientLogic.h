@@ -58,6 +58,8 @@ public:
 
     // Whether the game may be entered now; starts or offers its download when it may not.
     bool checkUpdateGame(int gameId);
+    // Goes on at once when the game may be entered, or else after its download has been followed to a good end.
+    void whenGameReady(int gameId, Callback<> goOn);
     RoomInfo* fastStartGame(GameTreeNode* node) const;
     bool isInNewerState(std::optional<int> gameId = {}) const;
     bool isInDarkRoom() const { return false; }

@@ -53,6 +53,10 @@ private:
     friend EventBus& hallEventBus();
 
     static void trace(const EventKey& event);
+    void registPlazaHandler();
+    void registBankHandlers();
+    void registUIEvent();
+    void onLoginBank(LoginBankResult result, Money balance);
     void onClose();
 
     EventBus _bus;

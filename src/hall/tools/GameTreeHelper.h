@@ -46,10 +46,10 @@ std::vector<GameTreeNode*> screenMatchCategory(GameTreeNode* root, int uiBehaveI
 // Among the rooms of the app's own game; those behind a fast-start station are not found.
 GameTreeNode* findRoomNode(int roomId);
 
-const RoomRecommendRule* getRoomReconmend(GameTreeNode* node, std::optional<int> gameId = {});
-bool isRoomRecommend(GameTreeNode* node, std::optional<int> gameId = {});
+const RoomRecommendRule* getRoomReconmend(const GameTreeNode* node, std::optional<int> gameId = {});
+bool isRoomRecommend(const GameTreeNode* node, std::optional<int> gameId = {});
 // The happy beans to aim for when wealth is converted before entering the room.
-std::int64_t getRoomHpBeanTargetConvertNum(GameTreeNode* node, std::optional<int> gameId = {});
+std::int64_t getRoomHpBeanTargetConvertNum(const GameTreeNode* node, std::optional<int> gameId = {});
 std::int64_t getRoomHpBeanTargetConvertNumByRoomInfo(const RoomInfo* room, std::optional<int> gameId = {});
 
 }  // namespace GameTreeHelper

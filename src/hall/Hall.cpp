@@ -1,0 +1,65 @@
+#include "hall/Hall.h"
+
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/GameHideListCfg.h"
+#include "hall/config/RoomConfig.h"
+#include "hall/controller/RoomEntry.h"
+#include "hall/core/AnalyticsHelper.h"
+#include "hall/core/AppPushHelper.h"
+#include "hall/core/MicroServiceApi.h"
+#include "hall/core/PopUpMgr.h"
+#include "hall/core/QxApiClient.h"
+#include "hall/core/QxApiRequest.h"
+#include "hall/core/QxAppHelper.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/core/UpdateMgr.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallCacheMgr.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/PayEventMgr.h"
+#include "hall/mgrs/PlazaQuestMgr.h"
+#include "hall/mgrs/TimerCenter.h"
+#include "hall/routes/LoginRoutes.h"
+#include "hall/tools/LoginStateHelper.h"
+
+namespace qx {
+
+// A constructor may use only what stands above it.
+struct Hall::Members {
+    Installed<GameClientLibUtil> util{theGameClientLibUtil};
+    Installed<ConfigMgr> config{theConfigMgr};
+    Installed<GameHideListCfg> hideRules{theGameHideListCfg};
+    Installed<RoomConfig> roomConfig{theRoomConfig};
+    Installed<AnalyticsHelper> analytics{theAnalyticsHelper};
+    Installed<QxApiClient> apiClient{theQxApiClient};
+    Installed<QxApiRequest> apiRequest{theQxApiRequest};
+    Installed<QxClientLogic> clientLogic{theQxClientLogic};
+    Installed<QxAppHelper> appHelper{theQxAppHelper};
+    Installed<RoomEntry> roomEntry{theRoomEntry};
+    Installed<AudioMgr> audio{theAudioMgr};
+    Installed<TimerCenter> timers{theTimerCenter};
+    Installed<HallDataMgr> data{theHallDataMgr};
+    Installed<HallEventMgr> events{theHallEventMgr};
+    Installed<MicroServiceApi> microServices{theMicroServiceApi};
+    Installed<PayEventMgr> payment{thePayEventMgr};
+    Installed<HallCacheMgr> caches{theHallCacheMgr};
+    Installed<UpdateMgr> updates{theUpdateMgr};
+    Installed<AppPushHelper> push{theAppPushHelper};
+    Installed<PlazaQuestMgr> quests{thePlazaQuestMgr};
+    Installed<LoginStateHelper> loginState{theLoginStateHelper};
+    Installed<PopUpMgr> popUps{thePopUpMgr};
+};
+
+Hall::Hall() : _members(std::make_unique<Members>()) {
+    theHallEventMgr->init();
+    theConfigMgr->loadConfig();
+    theMicroServiceApi->updateAppProperties();
+}
+
+Hall::~Hall() = default;
+
+void Hall::start() { ROUTE_LOGIN_SCENE.open(false); }
+
+}  // namespace qx
