@@ -11,6 +11,7 @@
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
+#include "engine/ui/LayoutCache.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +43,7 @@ struct Engine::Members {
     Installed<Audio> audio;
     Installed<HttpClient> httpClient{theHttpClient};
     Installed<PictureCache> pictures{thePictures};
+    Installed<LayoutCache> layouts{theLayouts};
     Installed<Input> input{theInput};
     Installed<Director> director{theDirector};
     Installed<ModuleRegistry> modules{theModules};

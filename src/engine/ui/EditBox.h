@@ -49,7 +49,6 @@ protected:
     void onTextComposition(std::string_view unfinished) override;
     void onKey(Key key) override;
     void onFocusLost() override;
-    bool onBackKey() override;
     Size measure() override;
     void draw(Canvas& canvas) override;
 
@@ -64,8 +63,8 @@ private:
     void erase(std::size_t index);
     void changed();
     std::u32string shownText() const;
-    Rect textArea() const;
-    void layOutLines();
+    void drawLines(Canvas& canvas) const;
+    void layOutLines(Size size);
     std::size_t indexAt(Vec2 local) const;
     Vec2 pointAt(std::size_t index) const;
 
@@ -73,6 +72,7 @@ private:
     std::u32string _composition;
     std::size_t _caret = 0;
     std::vector<Line> _lines;
+    Rect _area;  // inside the padding
     Vec2 _scroll;
     Vec2 _touchedAt;
     std::string _placeholder;

@@ -68,6 +68,8 @@ private:
     Vec2 _position;
     Vec2 _scale{1, 1};
     Size _size;
+    Weak<Node> _parent;
+    Size _parentSize;
 };
 
 // Removes the node from its layout and keeps it as a template.

@@ -19,6 +19,8 @@ struct Length {
 
 // With no position and no edge, the node is left where it is.
 struct AxisPlacement {
+    bool isSized() const { return extent || (start && end); }
+
     std::optional<Length> position;
     std::optional<Length> start;  // from the left or bottom edge
     std::optional<Length> end;
@@ -38,6 +40,8 @@ public:
     const Placement& placement() const { return _placement; }
     // Places the node now, and again whenever its present parent changes size.
     void setPlacement(const Placement& placement);
+    // The same for a node that is yet to be added to that parent, which has this size.
+    void setPlacement(const Placement& placement, Node* parent, Size parentSize);
 
     // The description that the node was built from and the layout that it belongs to; empty for nodes made by code.
     struct Origin {
@@ -52,7 +56,8 @@ protected:
     void placeAgain();
 
 private:
-    Vec2 placeWithin(Size parent) const;
+    void sizeWithin(Size parent, bool relativeOnly);
+    Vec2 pointWithin(Size parent);
 
     Placement _placement;
     Weak<Node> _placedIn;

@@ -39,6 +39,10 @@ void ScrollAxis::glideTo(float offset, float seconds) {
     _glide = Glide{_offset, clamped(offset), seconds};
 }
 
+void ScrollAxis::brake() {
+    if (!_glide) springBack();
+}
+
 void ScrollAxis::hold() {
     _glide.reset();
     _velocity = _dragged = 0;

@@ -21,6 +21,8 @@ public:
     void jumpTo(float offset);
     void glideTo(float offset, float seconds);
 
+    // Stops coasting, as a finger put down on it does.
+    void brake();
     void hold();
     void drag(float distance);
     // Coasts on at the speed of the last moments of the drag.

@@ -75,6 +75,7 @@ protected:
 private:
     float travel(Vec2 from, Vec2 to) const;
     bool startsDrag(const Touch& touch) const;
+    void followDrag(const Touch& touch);
     void advance(double elapsed);
     void placeInner();
 

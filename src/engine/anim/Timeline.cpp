@@ -1,0 +1,148 @@
+#include "engine/anim/Timeline.h"
+
+#include "base/Log.h"
+#include "engine/Sprite.h"
+#include "engine/anim/Animation.h"
+#include "engine/ui/ImageView.h"
+
+namespace qx {
+
+namespace {
+
+using Property = Track::Property;
+
+// In the order of the enumeration.
+constexpr std::string_view PROPERTY_NAMES[] = {"x",        "y",       "scale", "scale-x", "scale-y",
+                                               "rotation", "opacity", "tint",  "visible", "src"};
+
+bool suits(Property property, const Keyframes::Key& key) {
+    if (property == Property::Picture) return true;
+    return property == Property::Tint ? Color::parse(key.text).has_value() : text::toDouble(key.text).has_value();
+}
+
+template <class Shows>
+void showPicture(Node& node, const std::string& name) {
+    if (auto* shows = dynamic_cast<Shows*>(&node); shows && shows->pictureName() != name) shows->setPicture(name);
+}
+
+// Offsets are applied as differences, so that a node can be placed anew while it is animated.
+void shiftBy(Node& node, Property axis, float& applied, float wanted) {
+    const float change = wanted - std::exchange(applied, wanted);
+    if (change != 0) node.setPosition(node.position() + (axis == Property::X ? Vec2{change, 0} : Vec2{0, change}));
+}
+
+void apply(const Track& track, float time, Node& node, float& shift) {
+    const auto [from, to, progress] = track.keys.spanAt(time);
+    const float value = std::lerp(from.number, to.number, progress);
+    switch (track.property) {
+    case Property::X:
+    case Property::Y: return shiftBy(node, track.property, shift, value);
+    case Property::Scale: return node.setScale(value);
+    case Property::ScaleX: return node.setScaleX(value);
+    case Property::ScaleY: return node.setScaleY(value);
+    case Property::Rotation: return node.setRotation(value);
+    case Property::Opacity: return node.setOpacity(std::clamp(static_cast<int>(std::lround(value)), 0, 255));
+    case Property::Tint:
+        return node.setColor(mix(*Color::parse(from.text), *Color::parse(to.text), std::clamp(progress, 0.f, 1.f)));
+    case Property::Visible: return node.setVisible(from.number != 0);
+    case Property::Picture: showPicture<ImageView>(node, from.text); return showPicture<Sprite>(node, from.text);
+    }
+}
+
+}  // namespace
+
+std::optional<Track> Track::parse(std::string_view animation, std::string_view property, std::string_view keys) {
+    const auto* name = std::ranges::find(PROPERTY_NAMES, property);
+    auto frames = Keyframes::parse(keys);
+    if (name == std::end(PROPERTY_NAMES) || !frames) return {};
+    const auto which = static_cast<Property>(name - PROPERTY_NAMES);
+    if (!std::ranges::all_of(frames->keys(), [&](const auto& key) { return suits(which, key); })) return {};
+    return Track{std::string(animation), which, std::move(*frames)};
+}
+
+void Timeline::setAnimations(std::shared_ptr<const std::vector<Animation>> animations) {
+    _animations = std::move(animations);
+}
+
+void Timeline::bindTrack(const Track& track, Node* target) {
+    std::erase_if(_bindings, [](const Binding& binding) { return !binding.target; });
+    _bindings.push_back({&track, target});
+}
+
+const Animation* Timeline::find(std::string_view animation) const {
+    if (!_animations || _animations->empty()) return nullptr;
+    const auto found = std::ranges::find(*_animations, animation, &Animation::name);
+    if (found != _animations->end()) return &*found;
+    return animation.empty() ? &_animations->front() : nullptr;
+}
+
+float Timeline::duration(std::string_view animation) const {
+    const Animation* found = find(animation);
+    return found ? found->length : 0;
+}
+
+bool Timeline::select(std::string_view animation) {
+    stop();
+    _current = find(animation);
+    // A layout that could not be loaded has been reported already.
+    if (!_current && _animations && !animation.empty()) log::error("missing animation \"{}\"", animation);
+    return _current != nullptr;
+}
+
+void Timeline::start(std::string_view animation, bool looping) {
+    if (!select(animation)) return;
+    _looping = looping;
+    _time = 0;
+    _nextEvent = 0;
+    pose();
+    resume();
+}
+
+void Timeline::showAt(float seconds, std::string_view animation) {
+    if (!select(animation)) return;
+    _time = std::clamp(seconds, 0.f, _current->length);
+    _nextEvent =
+        std::ranges::lower_bound(_current->events, _time, {}, &Keyframes::Key::time) - _current->events.begin();
+    pose();
+}
+
+void Timeline::stop() { _host.cancel(std::exchange(_timer, TimerId::None)); }
+
+void Timeline::resume() {
+    if (_current && !isPlaying()) _timer = _host.every(0, [this](double elapsed) { advance(elapsed); });
+}
+
+void Timeline::pose() {
+    for (Binding& binding : _bindings) {
+        if (!binding.target) continue;
+        if (binding.track->animation == _current->name)
+            apply(*binding.track, _time, *binding.target, binding.shift);
+        else
+            shiftBy(*binding.target, binding.track->property, binding.shift, 0);
+    }
+}
+
+void Timeline::advance(double elapsed) {
+    const Animation& animation = *_current;
+    const TimerId run = _timer;
+    const float reached = _time + static_cast<float>(elapsed) * _speed;
+    _time = std::min(reached, animation.length);
+    pose();
+
+    while (_nextEvent < animation.events.size() && animation.events[_nextEvent].time <= _time) {
+        _eventHandler(animation.events[_nextEvent++].text);
+        if (!_host.isAlive() || _timer != run) return;  // the handler removed, stopped or restarted it
+    }
+    if (reached < animation.length) return;
+
+    if (_looping) {
+        _time = animation.length > 0 ? std::fmod(reached, animation.length) : 0;
+        _nextEvent = 0;
+        pose();
+    } else {
+        stop();
+    }
+    _completeHandler(animation.name);
+}
+
+}  // namespace qx

@@ -1,0 +1,75 @@
+#include "engine/ui/ImageView.h"
+
+namespace qx {
+
+void ImageView::setPicture(std::string_view name) {
+    std::string kept(name);  // it may be a view of our own name
+    setPicture(thePictures->get(kept));
+    _pictureName = std::move(kept);
+}
+
+void ImageView::setPicture(Picture picture) {
+    _picture = std::move(picture);
+    _pictureName.clear();
+    refresh();
+}
+
+void ImageView::setInsets(const Insets& insets) {
+    _insets = insets;
+    refresh();
+}
+
+void ImageView::setFit(bool fit) {
+    _fit = fit;
+    invalidate();
+}
+
+void ImageView::setFlippedX(bool flipped) {
+    _paint.flipX = flipped;
+    invalidate();
+}
+
+void ImageView::setFlippedY(bool flipped) {
+    _paint.flipY = flipped;
+    invalidate();
+}
+
+void ImageView::setAdditive(bool additive) {
+    _paint.additive = additive;
+    invalidate();
+}
+
+void ImageView::setGrey(bool grey) {
+    _grey = grey;
+    invalidate();
+}
+
+// With one side fixed, a picture that is not sliced keeps its shape.
+Size ImageView::measure() {
+    const Size size = _picture.size();
+    if (size.empty() || _insets != Insets{}) return size;
+    if (fixedWidth()) return size * (*fixedWidth() / size.width);
+    if (fixedHeight()) return size * (*fixedHeight() / size.height);
+    return size;
+}
+
+void ImageView::draw(Canvas& canvas) { paint(canvas, _picture); }
+
+void ImageView::paint(Canvas& canvas, const Picture& picture, Color tint) const {
+    if (!picture) return;
+    const Picture shown = _grey ? picture.greyed() : picture;
+    Paint paint = _paint;
+    paint.tint = tint;
+    Rect box = bounds();
+    if (_fit) {
+        const Size size =
+            picture.size() * std::min(box.width / picture.size().width, box.height / picture.size().height);
+        box = {box.center() - size.center(), size};
+    }
+    if (_insets == Insets{})
+        canvas.drawPicture(shown, box, paint);
+    else
+        canvas.drawNineSlice(shown, box, _insets, paint);
+}
+
+}  // namespace qx

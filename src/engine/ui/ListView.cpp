@@ -1,0 +1,37 @@
+#include "engine/ui/ListView.h"
+
+namespace qx {
+
+// Children keep the order of adding, so those that belong after the new item are added again.
+void ListView::insertItem(Node* item, int index) {
+    const std::vector<Node*> later(items().begin() + std::clamp(index, 0, itemCount()), items().end());
+    addItem(item);
+    for (Node* moved : later)
+        if (moved != item) addItem(moved);
+}
+
+void ListView::removeItem(int index) {
+    if (Node* removed = item(index)) removed->removeFromParent();
+}
+
+int ListView::indexOf(const Node* item) const {
+    const auto found = std::ranges::find(items(), item);
+    return found == items().end() ? -1 : static_cast<int>(found - items().begin());
+}
+
+void ListView::arrange() {
+    float length = 2 * _padding - _gap;
+    for (const Node* item : items())
+        if (item->isVisible()) length += along(restingSize(*item)) + _gap;
+    setInnerLength(length);
+
+    float distance = _padding;
+    for (Node* item : items()) {
+        if (!item->isVisible()) continue;
+        const Size size = restingSize(*item);
+        setCorner(*item, cornerAt(distance, size, _align));
+        distance += along(size) + _gap;
+    }
+}
+
+}  // namespace qx
