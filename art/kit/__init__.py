@@ -5,6 +5,7 @@ from .controls import *
 from .effects import *
 from .objects import *
 from .palette import *
+from .qr import qr_code
 from .recipes import picture, sheet, sound
 from .scenery import *
 from .svg import *

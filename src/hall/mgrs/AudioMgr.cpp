@@ -34,6 +34,10 @@ void AudioMgr::playEffect(const std::string& file) {
     if (_hasEffect) theAudio->playEffect(file);
 }
 
+void AudioMgr::playClick() {
+    if (std::exchange(_lastClickTime, theLoop->now()) != theLoop->now()) playEffect(Sound::CLICK);
+}
+
 void AudioMgr::playBGM(bool force) {
     if (force || (_hasBGM && !theAudio->isMusicPlaying())) theAudio->playMusic(Sound::BGM);
     _isBGMPlayed = true;

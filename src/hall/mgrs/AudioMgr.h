@@ -35,7 +35,8 @@ public:
 
     void preloadAudio();
     void playEffect(const std::string& file);
-    void playClick() { playEffect(Sound::CLICK); }
+    // Once a frame, since a button and its handler may both ask for it.
+    void playClick();
 
     // Forced, it restarts the music even when that is switched off.
     void playBGM(bool force = false);
@@ -58,6 +59,7 @@ private:
     bool _hasBGM;
     bool _hasEffect;
     bool _isBGMPlayed = false;
+    double _lastClickTime = -1;
     std::map<std::string, SoundId> _loopingEffects;
 };
 

@@ -9,7 +9,7 @@ namespace qx {
 
 // Base is a Screen.
 template <class Base>
-class BaseNodeLoader : public Base {
+class BaseNodeLoader : public Placed<Base> {
 public:
     // Without a path there is no _rootNode.
     explicit BaseNodeLoader(std::string_view layoutPath = {}) : _layoutPath(layoutPath) {}
@@ -52,7 +52,10 @@ private:
              {&Self::onInit, &Self::loadNode, &Self::onMemberAsigned, &Self::onLinkBtnCallBack, &Self::onNodeLoaded})
             if (this->isAlive()) (this->*step)();
     }
-    void beforeEnter() final { registEvent(); }
+    void beforeEnter() final {
+        takeOverPlacement();
+        registEvent();
+    }
     void beforeExit() final { unregistEvent(); }
 
     void loadNode() {
@@ -69,6 +72,14 @@ private:
         node->setAnchorPoint({0, 0});
         node->setPosition(0, 0);
         this->_rootNode = node;
+    }
+    // So that the screen follows the window's shape as the adopted node would have. This needs a parent.
+    void takeOverPlacement() {
+        const auto* placeholder = dynamic_cast<Placeable*>(std::exchange(_adopted, nullptr).get());
+        if (!placeholder) return;
+        const Vec2 position = this->position();
+        this->setPlacement(placeholder->placement());
+        this->setPosition(position);
     }
     void performDelayed(int tag) {
         if (const auto entry = _delayed.extract(tag)) entry.mapped()(tag);

@@ -20,7 +20,7 @@ DialogBase::DialogBase(Color color) : Screen(color) {
 
 void DialogBase::showEnterAnimation(Node* node, Callback<> onDone) {
     if (_closing) return;
-    _centred = node;
+    _poppedIn = node;
     node->setAnchorPoint(ANCHOR_CENTER);
     node->setPosition(theDirector->center());
     node->setScale(0);
@@ -52,7 +52,7 @@ void DialogBase::dismiss(Callback<> onDone) {
 
 void DialogBase::onTouchEnded(const Touch& touch) {
     // While the panel is still growing, the second half of a double tap would count as outside it.
-    if (!_panel || (_centred && _centred->hasAction(TAG_POP))) return;
+    if (!_panel || (_poppedIn && _poppedIn->hasAction(TAG_POP))) return;
     const Rect panel = _panel->worldBox();
     if (!panel.contains(touch.location) && !panel.contains(touch.start)) onClose();
 }
@@ -66,11 +66,6 @@ bool DialogBase::onBackKey() {
     if (!_keyboardEnabled) return false;
     if (!_closing) onKeyBack();
     return true;
-}
-
-void DialogBase::onScreenResized() {
-    Screen::onScreenResized();
-    if (_centred) _centred->setPosition(theDirector->center());
 }
 
 }  // namespace qx

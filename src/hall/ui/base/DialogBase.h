@@ -40,11 +40,10 @@ protected:
 
     bool handleTouch(const Touch& touch) override;
     bool onBackKey() override;
-    void onScreenResized() override;
 
 private:
     Weak<Node> _panel;
-    Weak<Node> _centred;
+    Weak<Node> _poppedIn;
     bool _keyboardEnabled = true;
     bool _closing = false;
 };

@@ -1,0 +1,90 @@
+#include "hall/ui/common/ReceiveRewardsLayer.h"
+
+#include "base/Text.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/ScrollView.h"
+#include "hall/config/HallUIDefine.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int ZORDER = 100;
+constexpr float ITEM_GAP = 50;
+constexpr double POP_INTERVAL = 0.3;
+
+Action popItem(double delay) {
+    return act::sequence({act::delay(delay), act::scaleTo(0.168, 1.3f), act::scaleTo(0.084, 0.9f),
+                          act::scaleTo(0.062, 1.04f), act::scaleTo(0.048, 0.98f), act::scaleTo(0.024, 1)});
+}
+
+// A large picture shrinks into the slot; a small one grows, but not so far that it blurs.
+void loadIntoSlot(ImageView* view, std::string_view path) {
+    if (!thePictures->find(path)) return;
+    const Size slot = view->contentSize();
+    view->useNaturalSize();
+    view->setPicture(path);
+    const Size own = view->contentSize();
+    view->setScale(
+        std::min({slot.width / own.width, slot.height / own.height, HallUIDefine::MAX_SCALE_IN_REWARD_SHOW}));
+}
+
+}  // namespace
+
+ReceiveRewardsLayer* ReceiveRewardsLayer::show(RewardList rewards) {
+    return theDirector->runningScene()->add<ReceiveRewardsLayer>(std::move(rewards));
+}
+
+void ReceiveRewardsLayer::onCreate() {
+    loadRoot("ui/ui_3/receive_rewards_layer.csb");
+    closeOnTapOutside("receive_rewards_panel");
+    child("rewards_scrollview")->setTouchEnabled(false);
+    _example = takeTemplate(child("example"));
+    showPage();
+}
+
+void ReceiveRewardsLayer::onEnter() {
+    theAudioMgr->playMusic(AudioMgr::Sound::REWARDS);
+    child<Layout>("fileNode_title")->play();
+    child<Layout>("fileNode_gq")->loop();
+}
+
+void ReceiveRewardsLayer::onEnterTransitionFinish() {
+    theDirector->runningScene()->removeChildByName("RechargePayLayer");
+    // An opener that asked for a higher place has something there to cover.
+    setZOrder(std::max(zOrder(), ZORDER));
+}
+
+void ReceiveRewardsLayer::onClose() {
+    if (_shown < _rewards.size()) return showPage();
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_RECEIVE_REWARD_BTN_CLICK);
+    removeFromParent();
+}
+
+void ReceiveRewardsLayer::showPage() {
+    auto* view = child<ScrollView>("rewards_scrollview");
+    view->removeAllItems();
+    const std::size_t count = std::min(PAGE_COUNT, _rewards.size() - _shown);
+    const Size item = _example.size();
+    const float pitch = item.width + ITEM_GAP;
+    const float left = std::floor((view->contentSize().width - count * pitch + ITEM_GAP) / 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        Node* node = view->addItem(makeItem(_rewards[_shown++]));
+        node->setPosition(left + i * pitch + item.width / 2, view->contentSize().height - item.height / 2);
+        node->setScale(0);
+        node->runAction(popItem(POP_INTERVAL * i));
+    }
+}
+
+Node* ReceiveRewardsLayer::makeItem(const RewardConfigItem& reward) const {
+    Node* item = _example.make();
+    if (!reward.img.empty()) loadIntoSlot(seek<ImageView>(item, "wealth_img"), reward.img);
+    seek<AtlasText>(item, "wealth_atlas")->setText(format("/{}", reward.wealth));
+    if (!reward.name.empty()) seek<Text>(item, "rewards_name")->setText(reward.name);
+    return item;
+}
+
+}  // namespace qx

@@ -1,0 +1,95 @@
+#include "hall/ui/common/ToastLayer.h"
+
+#include "base/Text.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "hall/config/HallUIDefine.h"
+#include "hall/mgrs/HallDataMgr.h"
+
+namespace qx {
+
+namespace {
+
+constexpr const char* BACKGROUND = "images/Common3/img_exit_hosting.png";
+constexpr Insets BACKGROUND_INSETS{80, 10, 80, 45};
+constexpr float FONT_SIZE = 28;
+constexpr float CODE_FONT_SIZE = 27;
+constexpr float LINE_HEIGHT = 30;
+constexpr float WIDTH_SHARE = 0.6f;
+constexpr Size MARGIN{100, 45};
+constexpr float WRAP_MARGIN = 48;
+constexpr float TEXT_BOTTOM = 20;
+constexpr float SLIDE_IN_TEXT_HEIGHTS = 1.6f;
+constexpr double SLIDE_IN_SECONDS = 0.5;
+constexpr double SLIDE_OUT_SECONDS = 0.6;
+constexpr std::size_t SHORTEST_CODE = 4;
+
+// The message with its first error code, such as "(80510)", in grey; nothing when it has none.
+std::optional<std::string> markCode(std::string_view message) {
+    for (auto open = message.find('('); open != message.npos; open = message.find('(', open + 1)) {
+        const auto close = message.find_first_not_of("0123456789", open + 1);
+        if (close == message.npos || message[close] != ')' || close - open <= SHORTEST_CODE) continue;
+        return format("{}<font color='#B7B7B7'>{}</font>{}", text::escapeMarkup(message.substr(0, open)),
+                      message.substr(open, close + 1 - open), text::escapeMarkup(message.substr(close + 1)));
+    }
+    return {};
+}
+
+Widget* makeLabel(std::string_view message, TextStyle style) {
+    const auto markup = markCode(message);
+    if (!markup) return create<Text>(message, style);
+    style.size = CODE_FONT_SIZE;
+    auto* label = create<RichText>(*markup, style);
+    label->setAlign(TextAlign::Center);
+    return label;
+}
+
+}  // namespace
+
+void ToastLayer::show(std::string_view text, double seconds) {
+    if (text.empty() || theHallDataMgr->toastMsg == text) return;
+    theHallDataMgr->toastMsg = text;
+    // On a scene that is about to be replaced nobody would see it.
+    Scene* scene = theDirector->nextScene() ? theDirector->nextScene() : theDirector->runningScene();
+    scene->addChild(create<ToastLayer>(text, seconds), HallUIDefine::ZORDER_TOPEST);
+}
+
+void ToastLayer::onCreate() {
+    setName("ToastLayer");
+    TextStyle style{.size = FONT_SIZE, .color = HallUIDefine::Color::BROWN_COLOR_3};
+    const float limit = WIDTH_SHARE * theDirector->visibleSize().width;
+    const float lineWidth = TextBlock(_text, style).size().width;
+    const bool wraps = lineWidth >= limit;
+    if (wraps) style.lineSpacing = LINE_HEIGHT / FONT_SIZE;
+
+    Widget* label = makeLabel(_text, style);
+    if (wraps) label->setFixedSize(limit - WRAP_MARGIN, {});
+    const Size area{wraps ? limit : lineWidth + MARGIN.width, label->contentSize().height};
+    label->setName("toast_text");
+    label->setPosition(area.width / 2, area.height / 2 + TEXT_BOTTOM);
+
+    auto* background = add<Sprite>(BACKGROUND);
+    background->setName("toast_bg");
+    background->setInsets(BACKGROUND_INSETS);
+    background->setContentSize({area.width, area.height + MARGIN.height});
+    background->addChild(label);
+    slide(area.height);
+}
+
+void ToastLayer::slide(float textHeight) {
+    setPosition(theDirector->center().x, theDirector->visibleSize().height + textHeight);
+    const Vec2 way{0, SLIDE_IN_TEXT_HEIGHTS * textHeight};
+    runAction(act::sequence({act::moveBy(SLIDE_IN_SECONDS, -way), act::delay(_seconds),
+                             act::moveBy(SLIDE_OUT_SECONDS, way), act::removeSelf()}));
+}
+
+// Also reached when the toast goes with its scene, which must not keep its text from being shown again.
+void ToastLayer::onCleanup() {
+    if (theHallDataMgr) theHallDataMgr->toastMsg.reset();
+}
+
+void ToastLayer::onScreenResized() { setPositionX(theDirector->center().x); }
+
+}  // namespace qx
