@@ -1,0 +1,54 @@
+#include "local/Mall.h"
+
+#include "local/World.h"
+
+namespace qx::local::mall {
+
+namespace {
+
+BuyItemResult exchange(UserId userId, Currency currency, Money price, Money count,
+                       const std::function<bool()>& deliver) {
+    if (price <= 0 || count <= 0 || count > Ledger::MAX_BALANCE / price) return BUY_ITEM_ERR_DENYED;
+    if (theLedger->balance(userId, currency) < price * count)
+        return currency == Currency::Gold ? BUY_ITEM_ERR_NOT_ENOUGH_VC : BUY_ITEM_ERR_NOT_ENOUGH_WEALTH;
+    const bool bought =
+        theLedger->transact([&] { return theLedger->add(userId, currency, -price * count) && deliver(); });
+    return bought ? BUY_ITEM_ERR_SUCCESS : BUY_ITEM_ERR_DENYED;
+}
+
+Money priceIn(const MallOffer& offer, Currency currency) {
+    if (currency == Currency::Wealth) return offer.wealthPrice;
+    return currency == Currency::Gold ? offer.goldPrice : 0;
+}
+
+}  // namespace
+
+BuyItemResult buy(UserId userId, int mallItemId, Money count, std::optional<Currency> payWith) {
+    const MallOffer* offer = theWorld->offer(mallItemId);
+    if (!offer) return BUY_ITEM_ERR_CANT_FIND;
+    if (count > purchasableTimes(userId, mallItemId).value_or(count)) return BUY_ITEM_ERR_DENYED;
+    const Currency currency = payWith.value_or(offer->wealthPrice > 0 ? Currency::Wealth : Currency::Gold);
+    return exchange(userId, currency, priceIn(*offer, currency), count, [&] {
+        theLedger->db().run("INSERT INTO purchases VALUES (?, ?, ?, ?)", userId, mallItemId, count,
+                            theClock->serverNow());
+        return theLedger->give(userId, offer->package, count);
+    });
+}
+
+BuyItemResult buyItem(UserId userId, int itemId, int count) {
+    const ItemPrototype* item = theWorld->item(itemId);
+    if (!item) return BUY_ITEM_ERR_CANT_FIND;
+    const bool forWealth = item->price > 0;
+    return exchange(userId, forWealth ? Currency::Wealth : Currency::Gold, forWealth ? item->price : item->vcPrice,
+                    count, [&] { return theLedger->addItem(userId, itemId, count); });
+}
+
+std::optional<Money> purchasableTimes(UserId userId, int mallItemId) {
+    const MallOffer* offer = theWorld->offer(mallItemId);
+    if (!offer || offer->dailyLimit == 0) return {};
+    return offer->dailyLimit -
+           theLedger->db().number("SELECT sum(count) FROM purchases WHERE user = ? AND offer = ? AND time >= ?", userId,
+                                  mallItemId, startOfDay(theClock->serverNow()));
+}
+
+}  // namespace qx::local::mall

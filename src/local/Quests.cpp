@@ -1,0 +1,95 @@
+#include "local/Quests.h"
+
+#include "base/Lookup.h"
+#include "local/Ledger.h"
+#include "local/World.h"
+
+#include <algorithm>
+
+namespace qx::local {
+
+namespace {
+
+const QuestRule* ruleOf(int questId) {
+    const auto found =
+        std::ranges::find(theWorld->quests, questId, [](const QuestRule& rule) { return rule.quest.id; });
+    return found == theWorld->quests.end() ? nullptr : &*found;
+}
+
+// Progress counts only on the day under which it was written: today for a daily quest, 0 for any other.
+UnixTime dayOf(const QuestRule& rule) { return rule.daily ? startOfDay(theClock->serverNow()) : 0; }
+
+bool holdsVip(UserId userId, int level) {
+    const auto vip = theLedger->aristocrat(userId);
+    return level == 0 || (vip && !vip->isFrozen && vip->level >= level);
+}
+
+}  // namespace
+
+Quests::Quests() {
+    theLedger->db().define("CREATE TABLE IF NOT EXISTS quests (user INTEGER, quest INTEGER, day INTEGER, "
+                           "status INTEGER, count INTEGER, rewarded INTEGER, PRIMARY KEY (user, quest)) WITHOUT ROWID");
+}
+
+std::map<int, PlazaQuest> Quests::of(UserId userId) {
+    std::map<int, PlazaQuest> quests;
+    for (const QuestRule& rule : theWorld->quests) quests[rule.quest.id] = rule.quest;
+    for (const Row& row :
+         theLedger->db().query("SELECT quest, day, status, count, rewarded FROM quests WHERE user = ?", userId)) {
+        const QuestRule* rule = ruleOf(row.integer(0));
+        if (rule && row.int64(1) == dayOf(*rule))
+            quests[rule->quest.id].progress = {row.integer(2), row.integer(3), row.integer(4) != 0};
+    }
+    return quests;
+}
+
+std::optional<PlazaQuest> Quests::find(UserId userId, int questId) {
+    const auto quests = of(userId);
+    const PlazaQuest* quest = findIn(quests, questId);
+    return quest ? std::optional(*quest) : std::nullopt;
+}
+
+std::vector<int> Quests::count(UserId userId, std::string_view event, int times, int onlyQuestId) {
+    std::vector<int> moved;
+    const bool succeeded = times > 0 && theLedger->transact([&] {
+        for (const auto& [id, quest] : of(userId)) {
+            if (ruleOf(id)->event != event || quest.IsComplete() || (onlyQuestId != 0 && id != onlyQuestId)) continue;
+            QuestProgress progress = quest.progress;
+            progress.eventCount += std::min(times, quest.reqEventCount - progress.eventCount);
+            if (progress.eventCount == quest.reqEventCount) progress.status = QUEST_STATUS_SUCCESS;
+            setProgress(userId, id, progress);
+            moved.push_back(id);
+        }
+        return true;
+    });
+    return succeeded ? moved : std::vector<int>();
+}
+
+ClaimResult Quests::claim(UserId userId, int questId) {
+    ClaimResult refusal = ClaimResult::Failed;
+    const auto refuse = [&](ClaimResult reason) {
+        refusal = reason;
+        return false;
+    };
+    const bool paid = theLedger->transact([&] {
+        auto quest = find(userId, questId);
+        if (!quest) return refuse(ClaimResult::Unknown);
+        if (quest->IsRewarded()) return refuse(ClaimResult::AlreadyRewarded);
+        if (!quest->IsComplete()) return refuse(ClaimResult::NotComplete);
+        if (!holdsVip(userId, ruleOf(questId)->vipLevel)) return refuse(ClaimResult::NeedsVip);
+        quest->SetRewarded(true);
+        setProgress(userId, questId, quest->progress);
+        return theLedger->give(userId, quest->givePkg);
+    });
+    return paid ? ClaimResult::Success : refusal;
+}
+
+void Quests::setProgress(UserId userId, int questId, const QuestProgress& progress) {
+    const QuestRule* rule = ruleOf(questId);
+    if (!rule) return;
+    theLedger->db().run("INSERT OR REPLACE INTO quests VALUES (?, ?, ?, ?, ?, ?)", userId, questId, dayOf(*rule),
+                        progress.status, progress.eventCount, progress.rewarded);
+    theLedger->touch(userId);
+}
+
+}  // namespace qx::local

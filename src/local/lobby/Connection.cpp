@@ -1,0 +1,238 @@
+#include "local/lobby/Connection.h"
+
+#include "base/Lookup.h"
+#include "base/Settings.h"
+#include "base/Text.h"
+#include "local/Accounts.h"
+#include "local/Mall.h"
+#include "local/Quests.h"
+#include "local/World.h"
+#include "local/lobby/Contacts.h"
+#include "local/lobby/Lobby.h"
+
+#include <algorithm>
+
+namespace qx::local {
+
+namespace {
+
+using Events = PlazaSession::EventType;
+
+constexpr int RENAME_CARD = 27;
+constexpr std::size_t MAX_NICKNAME_LENGTH = 12;
+constexpr std::size_t MAX_SIGNATURE_LENGTH = 50;
+
+bool isNicknameCharacter(char32_t c) {
+    const bool isHan = c >= U'\u4E00' && c <= U'\u9FFF';
+    return isHan || c == '_' || (c < 0x80 && std::isalnum(static_cast<int>(c)));
+}
+
+void expandUrls(TreeNodeData& node) {
+    node.url = text::replaceAll(node.url, "$base$", theSettings->string("urls.base"));
+    for (TreeNodeData& child : node.children) expandUrls(child);
+}
+
+bool transfer(UserId userId, Currency from, Currency to, Money amount) {
+    return theLedger->transact(
+        [&] { return theLedger->add(userId, from, -amount) && theLedger->add(userId, to, amount); });
+}
+
+}  // namespace
+
+void Connection::login(const LoginData& data) {
+    const Authentication found = theAccounts->authenticate(data);
+    const LoginResult result = std::exchange(theLobby->nextRefusal, {}).value_or(found.result);
+    if (result != LOGIN_ERR_SUCCESS || found.userId == 0) return _session.receiveRefusal(result);
+    _login = data;
+    if (const auto reason = std::exchange(theLobby->nextValidation, {})) {
+        _unvalidated = found.userId;
+        theLobby->validating = this;
+        return _session.push(Events::EVENT_USER_ACCOUNT_VALIDATE, *reason, ACCOUNT_VALIDATE_METHOD_WX);
+    }
+    welcome(found.userId);
+}
+
+void Connection::validate(bool confirmed) {
+    _session.push(Events::EVENT_USER_CONFIRM_ACCOUNT_VALIDATE,
+                  confirmed ? CONFIRM_ACCOUNT_VALIDATE_ERR_SUCCESS : CONFIRM_ACCOUNT_VALIDATE_ERR_FAILED);
+    if (!confirmed) return;
+    theLobby->validating.reset();
+    welcome(std::exchange(_unvalidated, 0));
+}
+
+void Connection::welcome(UserId userId) {
+    LobbyWelcome welcome{.catalog = theWorld->catalog(), .sysMsgs = theWorld->sysMsgs};
+    expandUrls(welcome.catalog.tree);
+    const bool recorded = theLedger->transact([&] {
+        UserProfile user = theLedger->user(userId).value_or(UserProfile{});
+        welcome.firstLogin = std::exchange(user.lastLoginTime, theClock->serverNow()) == 0;
+        welcome.sessionKey = theAccounts->issueToken(userId, TokenKind::Session).text;
+        welcome.oauthToken = theAccounts->issueToken(userId, TokenKind::Oauth);
+        welcome.refreshToken = theAccounts->issueToken(userId, TokenKind::Refresh).text;
+        welcome.accessTokenExpireTime = theAccounts->tokenExpireTime(TokenKind::Access, _login.accessToken);
+        theQuests->count(userId, quest_event::LOGIN);
+        return theLedger->updateUser(user);
+    });
+    if (!recorded) return _session.receiveRefusal(LOGIN_ERR_NOT_ALLOWED);
+
+    _userId = userId;
+    theLobby->admit(userId, *this);
+    theLobby->teams.quit(userId);
+    welcome.user = snapshotOf(userId);
+    _session.push(Events::EVENT_SERVER_TIME, time());
+    _session.receiveWelcome(std::move(welcome));
+    pushNews();
+}
+
+void Connection::pushNews() {
+    _session.push(Events::EVENT_UNREAD_LETTER_COUNT, theLobby->unreadLettersOf(_userId), 0);
+    if (auto rooms = theLobby->signedRoomsOf(_userId); !rooms.empty())
+        _session.push(Events::EVENT_USER_MATCH_ROOM_SIGNED, std::move(rooms));
+}
+
+void Connection::hangUp(bool loggedInElsewhere) {
+    renew();
+    _userId = 0;
+    _session.receiveClose(loggedInElsewhere);
+}
+
+UnixTime Connection::time() { return theClock->serverNow(); }
+
+std::vector<RoomInfo> Connection::rooms(const std::vector<int>& roomIds) {
+    std::vector<RoomInfo> rooms;
+    for (const int roomId : roomIds)
+        if (const RoomInfo* room = theWorld->room(roomId)) rooms.push_back(*room);
+    return rooms;
+}
+
+int Connection::lockedRoom() { return theLobby->lockedRoomOf(_userId); }
+
+UserGameInfo Connection::gameProfile(int gameId, UserId userId) {
+    if (userId == 0) userId = _userId;
+    auto games = theLedger->games(userId);
+    return games.try_emplace(gameId, UserGameInfo{userId, gameId}).first->second;
+}
+
+// The world has no stage game, so nobody has begun or passed a stage.
+UserGameStageInfo Connection::gameStage(int gameId) { return {.gameId = gameId}; }
+
+ModifyPwdResult Connection::modifyPassword(const std::string& oldPassword, const std::string& newPassword) {
+    if (!theAccounts->hasPassword(_userId, PasswordKind::Login) || newPassword == transformPassword(""))
+        return MODIFY_PWD_ERR_FAILED;
+    if (!theAccounts->checkPassword(_userId, PasswordKind::Login, oldPassword)) return MODIFY_PWD_ERR_INCORRECT;
+    const bool changed = theLedger->transact([&] {
+        theAccounts->setPassword(_userId, PasswordKind::Login, newPassword);
+        return true;
+    });
+    return changed ? MODIFY_PWD_ERR_SUCCESS : MODIFY_PWD_ERR_FAILED;
+}
+
+ModifyNicknameResult Connection::modifyNickname(const std::string& nickname) {
+    const std::u32string characters = utf8::decode(nickname);
+    if (characters.size() > MAX_NICKNAME_LENGTH) return MODIFY_NICKNAME_ERR_TOO_LONG;
+    if (characters.empty() || !std::ranges::all_of(characters, isNicknameCharacter))
+        return MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR;
+    if (theAccounts->findByNickname(nickname)) return MODIFY_NICKNAME_ERR_EXIST;
+    if (!theLedger->item(_userId, RENAME_CARD)) return MODIFY_NICKNAME_ERR_NO_ITEM;
+    const bool renamed = theLedger->transact([&] {
+        UserProfile user = theLedger->user(_userId).value_or(UserProfile{});
+        user.nickname = nickname;
+        return theLedger->useItem(_userId, RENAME_CARD) && theLedger->updateUser(user);
+    });
+    return renamed ? MODIFY_NICKNAME_ERR_SUCCESS : MODIFY_NICKNAME_ERR_FAILED;
+}
+
+void Connection::modifyProfile(const PropertyData& properties) {
+    UserProfile user = theLedger->user(_userId).value_or(UserProfile{});
+    const auto* face = findIn(properties.numbers, USER_ATTR_FACEID);
+    if (face && *face >= 1 && std::cmp_less_equal(*face, theWorld->faceCount)) {
+        user.faceId = static_cast<int>(*face);
+        user.customFace.clear();
+    }
+    if (const auto* gender = findIn(properties.numbers, USER_ATTR_GENDER); gender && *gender <= GENDER_FEMALE)
+        user.gender = static_cast<GenderType>(*gender);
+    if (const auto* signature = findIn(properties.texts, USER_ATTR_SIGNATURE))
+        user.signature = utf8::substr(*signature, 0, MAX_SIGNATURE_LENGTH);
+    theLedger->updateUser(user);
+}
+
+EquipResult Connection::equip(int equipSlotId, int itemId) {
+    const ItemPrototype* kind = theWorld->item(itemId);
+    if (!kind || equipSlotId == 0 || kind->equipSlotId != equipSlotId) return EQUIP_ERR_WRONG_SLOT;
+    if (!theLedger->item(_userId, itemId)) return EQUIP_ERR_NOT_OWNED;
+    theLedger->equip(_userId, equipSlotId, itemId);
+    return EQUIP_ERR_SUCCESS;
+}
+
+EquipResult Connection::unwield(int equipSlotId) {
+    if (!theLedger->equipSlots(_userId).contains(equipSlotId)) return EQUIP_ERR_SLOT_EMPTY;
+    theLedger->equip(_userId, equipSlotId, 0);
+    return EQUIP_ERR_SUCCESS;
+}
+
+BuyItemResult Connection::buyItem(int itemId, int count) {
+    return lockedRoom() != 0 ? BUY_ITEM_ERR_WEALTH_LOCKED : mall::buyItem(_userId, itemId, count);
+}
+
+BuyItemResult Connection::buyMallItem(int mallItemId, int count) {
+    const MallOffer* offer = theWorld->offer(mallItemId);
+    if (offer && offer->wealthPrice > 0 && lockedRoom() != 0) return BUY_ITEM_ERR_WEALTH_LOCKED;
+    return mall::buy(_userId, mallItemId, count);
+}
+
+void Connection::reportShare(int questId) {
+    if (questId != 0) theQuests->count(_userId, quest_event::SHARE, 1, questId);
+}
+
+bool Connection::hasBankPassword() { return theAccounts->hasPassword(_userId, PasswordKind::Bank); }
+
+// No code is ever sent for the bank, so none is right.
+BankLogin Connection::loginBank(const std::string& password, BankVerifyType verifyType) {
+    if (verifyType != BANK_VERIFY_TYPE_PWD) return {LOGIN_BANK_ERR_VERIFY_CODE_WRONG};
+    if (!hasBankPassword()) return {LOGIN_BANK_ERR_BANKPASS_UNINIT};
+    if (!theAccounts->checkPassword(_userId, PasswordKind::Bank, password)) return {LOGIN_BANK_ERR_PASSWORD_WRONG};
+    return {LOGIN_BANK_ERR_SUCCESS, theLedger->balance(_userId, Currency::Bank)};
+}
+
+DepositResult Connection::deposit(Money amount) {
+    if (amount <= 0 || !hasBankPassword()) return DEPOSIT_WEALTH_ERR_FAILED;
+    if (lockedRoom() != 0) return DEPOSIT_WEALTH_ERR_LOCKED;
+    if (theLedger->balance(_userId, Currency::Wealth) < amount) return DEPOSIT_WEALTH_ERR_NOTENOUGH;
+    if (!transfer(_userId, Currency::Wealth, Currency::Bank, amount)) return DEPOSIT_WEALTH_ERR_FAILED;
+    _session.push(Events::EVENT_USER_GET_BANK_WEALTH, theLedger->balance(_userId, Currency::Bank));
+    return DEPOSIT_WEALTH_ERR_SUCCESS;
+}
+
+WithdrawResult Connection::withdraw(const std::string& password, Money amount, BankVerifyType verifyType) {
+    const BankLogin bank = loginBank(password, verifyType);
+    if (bank.result == LOGIN_BANK_ERR_VERIFY_CODE_WRONG) return WITHDRAW_WEALTH_ERR_VERIFY_CODE_WRONG;
+    if (bank.result == LOGIN_BANK_ERR_BANKPASS_UNINIT) return WITHDRAW_WEALTH_ERR_BANKPASS_UNINIT;
+    if (bank.result != LOGIN_BANK_ERR_SUCCESS) return WITHDRAW_WEALTH_ERR_PASSWORD_WRONG;
+    if (bank.balance < amount) return WITHDRAW_WEALTH_ERR_WEALTH_NOTENOUGH;
+    if (amount <= 0 || !transfer(_userId, Currency::Bank, Currency::Wealth, amount)) return WITHDRAW_WEALTH_ERR_FAILED;
+    _session.push(Events::EVENT_USER_GET_BANK_WEALTH, bank.balance - amount);
+    return WITHDRAW_WEALTH_ERR_SUCCESS;
+}
+
+std::vector<FriendApplication> Connection::friendApplications() { return contacts::applications(_userId); }
+
+AddFriendResult Connection::addFriend(UserId userId, const std::string& message) {
+    return _userId == 0 ? ADD_FRIEND_ERR_FAILED : contacts::apply(_userId, userId, message);
+}
+
+void Connection::answerFriend(UserId userId, ContactVerifyAnswer answer) { contacts::answer(_userId, userId, answer); }
+
+bool Connection::removeContact(UserId userId) { return contacts::remove(_userId, userId); }
+
+std::optional<PlazaTeamInfo> Connection::teamInfo(const std::string& teamId) { return theLobby->teams.info(teamId); }
+
+PlazaTeamErrorCode Connection::answerTeamInvite(const std::string& teamId, bool accept) {
+    return theLobby->teams.answer(_userId, teamId, accept);
+}
+
+PlazaTeamErrorCode Connection::quitTeam() { return theLobby->teams.quit(_userId); }
+
+// This server opens no private rooms, so no code is right.
+GameBoxErrCode Connection::joinGameBox(int) { return GAMEBOX_ERR_NUM_INCORRECT; }
+
+}  // namespace qx::local

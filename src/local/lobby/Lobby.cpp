@@ -1,0 +1,75 @@
+#include "local/lobby/Lobby.h"
+
+#include "base/Lookup.h"
+#include "local/Control.h"
+#include "local/Ledger.h"
+#include "local/Quests.h"
+#include "local/World.h"
+#include "local/lobby/Connection.h"
+#include "local/lobby/Contacts.h"
+
+namespace qx::local {
+
+namespace {
+
+// Items and VIP periods run out, and days end, without any transaction.
+constexpr double REFRESH_SECONDS = 60;
+
+}  // namespace
+
+UserSnapshot snapshotOf(UserId userId) {
+    UserSnapshot user{.profile = theLedger->user(userId).value_or(UserProfile{}),
+                      .items = theLedger->items(userId),
+                      .equipSlots = theLedger->equipSlots(userId),
+                      .games = theLedger->games(userId),
+                      .quests = theQuests->of(userId),
+                      .contacts = contacts::of(userId)};
+    if (const auto vip = theLedger->aristocrat(userId)) user.aristocrat[theWorld->aristocratScheme] = *vip;
+    return user;
+}
+
+Lobby::Lobby() {
+    const auto pushUser = [this](UserId userId) {
+        if (PlazaSession* session = sessionOf(userId)) session->receiveUser(snapshotOf(userId));
+    };
+    theLedger->events().on(Ledger::EVENT_USER_CHANGED, this, pushUser);
+    theLoop->every(this, REFRESH_SECONDS, [this, pushUser] {
+        for (const auto& [userId, connection] : _online) pushUser(userId);
+    });
+    addLobbyCommands(this);
+}
+
+std::unique_ptr<LobbyConnection> Lobby::connect(PlazaSession& session) {
+    return reachable ? std::make_unique<Connection>(session) : nullptr;
+}
+
+Connection* Lobby::connectionOf(UserId userId) const {
+    const auto* connection = findIn(_online, userId);
+    return connection ? connection->get() : nullptr;
+}
+
+PlazaSession* Lobby::sessionOf(UserId userId) const {
+    const Connection* connection = connectionOf(userId);
+    return connection ? &connection->session() : nullptr;
+}
+
+void Lobby::admit(UserId userId, Connection& connection) {
+    if (Connection* earlier = connectionOf(userId); earlier && earlier != &connection) earlier->hangUp(true);
+    _online[userId] = &connection;
+    theControl->currentUser = userId;
+}
+
+void Lobby::roomChanged(int roomId) {
+    const RoomInfo* room = theWorld->room(roomId);
+    for (const auto& [userId, connection] : _online)
+        if (room && connection) connection->session().receiveRooms({*room});
+}
+
+void Lobby::broadcast(MsgType type, const std::string& text) {
+    for (const auto& [userId, connection] : _online)
+        if (connection)
+            connection->session().push(PlazaSession::EventType::EVENT_PLAZA_MESSAGE, type,
+                                       MSG_FLAG_SHOW_SCROLLER | MSG_FLAG_SHOW_CHANNEL, text);
+}
+
+}  // namespace qx::local

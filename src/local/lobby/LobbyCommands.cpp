@@ -1,0 +1,264 @@
+// The control commands of the ledger and the lobby server. They act on the user who logged in last.
+#include "local/Accounts.h"
+#include "local/Control.h"
+#include "local/Ledger.h"
+#include "local/Quests.h"
+#include "local/World.h"
+#include "local/lobby/Connection.h"
+#include "local/lobby/Contacts.h"
+#include "local/lobby/Lobby.h"
+
+namespace qx::local {
+
+namespace {
+
+using Events = PlazaSession::EventType;
+
+constexpr std::pair<const char*, Currency> BALANCES[] = {
+    {"wealth", Currency::Wealth},        {"gold", Currency::Gold},        {"beans", Currency::HappyBean},
+    {"tickets", Currency::AwardTicket},  {"diamonds", Currency::Diamond}, {"charm", Currency::Charm},
+    {"activity", Currency::ActiveScore}, {"bank", Currency::Bank},        {"lottery", Currency::Lottery}};
+
+void require(ControlArgs& args, bool condition, const char* reason) {
+    if (!condition) args.fail(reason);
+}
+
+// Bots are named by their place in the world file, from 0.
+UserId readBot(ControlArgs& args) {
+    const auto place = args.number();
+    require(args, place >= 0 && place < std::ssize(theWorld->bots), "no such bot");
+    return args.ok() ? theWorld->bots[place].id : 0;
+}
+
+Connection* connectionOf(ControlArgs& args) {
+    Connection* connection = theLobby->connectionOf(args.user());
+    require(args, connection, "the user is not connected");
+    return args.ok() ? connection : nullptr;
+}
+
+void setItem(ControlArgs& args) {
+    const OwnedItem item{args.integer(), args.integer(), args.done() ? 0 : theClock->serverNow() + args.number()};
+    require(args, theWorld->item(item.itemId), "no such item");
+    theLedger->setItem(args.user(), item);
+}
+
+void setVip(ControlArgs& args) {
+    const int level = args.integer();
+    const auto& points = theWorld->aristocratLevelPoints;
+    if (level < 0 || level > std::ssize(points)) return args.fail("no such level");
+    const bool frozen = !args.done() && args.choice({"frozen"}) == 0;
+    theLedger->setAristocrat(args.user(), {level > 0 ? points[level - 1] : 0, level, frozen,
+                                           theClock->serverNow() + theWorld->aristocratPeriod});
+}
+
+void setQuest(ControlArgs& args) {
+    const auto quest = theQuests->find(args.user(), args.integer());
+    if (!quest) return args.fail("no such quest");
+    const int count = std::min(args.integer(), quest->reqEventCount);
+    theQuests->setProgress(args.user(), quest->id,
+                           {count == quest->reqEventCount ? QUEST_STATUS_SUCCESS : QUEST_STATUS_ACCEPT, count});
+}
+
+void addRounds(ControlArgs& args) {
+    const auto outcome = static_cast<RoundOutcome>(args.choice({"won", "lost"}));
+    const int count = args.integer();
+    const GameRecord record{.gameId = args.integer(), .outcome = outcome};
+    for (int round = 0; round < count; ++round) theLedger->recordRound(args.user(), record);
+}
+
+void editUser(ControlArgs& args, const std::function<void(UserProfile&)>& edit) {
+    UserProfile user = theLedger->user(args.user()).value_or(UserProfile{});
+    edit(user);
+    require(args, theLedger->updateUser(user), "the change was refused");
+}
+
+void addAccount(ControlArgs& args) {
+    const std::string name = args.word();
+    const std::string password = transformPassword(args.word());
+    require(args, theAccounts->upgrade(theAccounts->createUser(UT_NORMAL), name, password), "the name is taken");
+}
+
+void setClock(ControlArgs& args) {
+    const int clock = args.choice({"server", "device", "both"});
+    const std::int64_t ahead = args.number();
+    if (clock != 1) theClock->setServerNow(theClock->serverNow() + ahead);
+    if (clock != 0) theClock->setNow(theClock->now() + ahead);
+    if (PlazaSession* session = theLobby->sessionOf(theControl->currentUser)) {
+        session->push(Events::EVENT_SERVER_TIME, theClock->serverNow());
+        theLedger->touch(theControl->currentUser);
+    }
+}
+
+void openRoom(ControlArgs& args) {
+    RoomInfo* room = theWorld->room(args.integer());
+    const bool opened = args.choice({"no", "yes"}) == 1;
+    if (!room || !args.ok()) return args.fail("no such room");
+    room->opened = opened;
+    theLobby->roomChanged(room->id);
+}
+
+struct PlainCommand {
+    const char* name;
+    const char* usage;
+    void (*run)(ControlArgs&);
+};
+
+constexpr PlainCommand LEDGER_COMMANDS[] = {
+    {"item", "ID COUNT [SECONDS_LEFT]", setItem},
+    {"vip", "LEVEL [frozen]", setVip},
+    {"quest", "ID COUNT", setQuest},
+    {"rounds", "won|lost COUNT GAME", addRounds},
+    {"account", "NAME PASSWORD", addAccount},
+    {"nickname", "TEXT", [](ControlArgs& args) { editUser(args, [&](auto& user) { user.nickname = args.rest(); }); }},
+    {"mobile", "NUMBER", [](ControlArgs& args) { editUser(args, [&](auto& user) { user.mobile = args.word(); }); }},
+    {"age", "unknown|minor|adult",
+     [](ControlArgs& args) {
+         editUser(args, [&](auto& user) {
+             user.guardianType = static_cast<GuardianType>(args.choice({"unknown", "minor", "adult"}));
+         });
+     }},
+    {"locked", "yes|no",
+     [](ControlArgs& args) {
+         theAccounts->setLocked(args.user(), args.choice({"no", "yes"}) == 1);
+     }},
+    {"friend", "BOT", [](ControlArgs& args) { contacts::befriend(args.user(), readBot(args)); }},
+    {"expire", "session|access|oauth|refresh",
+     [](ControlArgs& args) {
+         const auto kind = static_cast<TokenKind>(args.choice({"session", "access", "oauth", "refresh"}));
+         theAccounts->expireTokens(args.user(), kind);
+     }},
+};
+
+constexpr PlainCommand LOBBY_COMMANDS[] = {
+    {"clock", "server|device|both SECONDS_AHEAD", setClock},
+    {"room-open", "ROOM yes|no", openRoom},
+    {"lobby reachable", "yes|no",
+     [](ControlArgs& args) {
+         theLobby->reachable = args.choice({"no", "yes"}) == 1;
+     }},
+    {"lobby refuse", "LOGIN_RESULT",
+     [](ControlArgs& args) { theLobby->nextRefusal = static_cast<LoginResult>(args.integer()); }},
+    {"lobby validate", "REASON",
+     [](ControlArgs& args) { theLobby->nextValidation = static_cast<ValidateReason>(args.integer()); }},
+    {"lobby confirm", "yes|no",
+     [](ControlArgs& args) {
+         const bool confirmed = args.choice({"no", "yes"}) == 1;
+         require(args, theLobby->validating, "no login waits for a validation");
+         if (args.ok()) theLobby->validating->validate(confirmed);
+     }},
+    {"lobby drop", "[elsewhere]",
+     [](ControlArgs& args) {
+         const bool elsewhere = !args.done() && args.choice({"elsewhere"}) == 0;
+         if (Connection* connection = connectionOf(args)) connection->hangUp(elsewhere);
+     }},
+};
+
+struct Push {
+    const char* name;
+    const char* usage;
+    void (*run)(ControlArgs&, PlazaSession&);
+};
+
+constexpr int FRIEND_TEAM_ID = 1;
+
+std::vector<ContactTeamMember> teamMember(UserId userId) { return {{userId, theClock->serverNow()}}; }
+
+constexpr Push PUSHES[] = {
+    {"broadcast", "TEXT", [](ControlArgs& args, PlazaSession&) { theLobby->broadcast(MSG_TYPE_SYSTEM, args.rest()); }},
+    {"notice", "TEXT", [](ControlArgs& args, PlazaSession& to) { to.receiveSysMsgs({{args.rest()}}); }},
+    {"letter", "", [](ControlArgs&, PlazaSession& to) { to.push(Events::EVENT_NEW_LETTER); }},
+    {"unread", "COUNT",
+     [](ControlArgs& args, PlazaSession& to) { to.push(Events::EVENT_UNREAD_LETTER_COUNT, args.integer(), 0); }},
+    {"real-name", "optional|forced",
+     [](ControlArgs& args, PlazaSession& to) {
+         to.push(Events::EVENT_REAL_AUTH_NAME, args.choice({"optional", "forced"}) == 1);
+     }},
+    {"red-packet", "ID SENDER",
+     [](ControlArgs& args, PlazaSession& to) {
+         const auto packetId = args.number();
+         to.push(Events::EVENT_RED_PACKET_RECEIVE_NEW_PACKET, packetId, args.rest());
+     }},
+    {"emoji", "BOT EMOJI",
+     [](ControlArgs& args, PlazaSession& to) {
+         const UserId bot = readBot(args);
+         to.push(Events::EVENT_USER_EMOJI_CHAT, bot, args.integer());
+     }},
+    {"application", "BOT [TEXT]",
+     [](ControlArgs& args, PlazaSession&) {
+         const UserId bot = readBot(args);
+         if (args.ok()) contacts::apply(bot, args.user(), args.rest());
+     }},
+    {"contact-message", "BOT TEXT",
+     [](ControlArgs& args, PlazaSession& to) {
+         const UserId bot = readBot(args);
+         to.push(Events::EVENT_USER_CONTACT_MESSAGE, bot, args.rest());
+     }},
+    {"play-invite", "BOT ROOM CODE",
+     [](ControlArgs& args, PlazaSession& to) {
+         const UserId bot = readBot(args);
+         const int roomId = args.integer();
+         to.push(Events::EVENT_CONTACT_USER_INVITE_PLAY, bot, roomId, 0, "", args.integer());
+     }},
+    {"team-invite", "BOT",
+     [](ControlArgs& args, PlazaSession&) { theLobby->teams.invite(readBot(args), args.user()); }},
+    {"team-room", "ROOM",
+     [](ControlArgs& args, PlazaSession& to) { to.push(Events::EVENT_USER_PLAZA_TEAM_GO_TO_ROOM, args.integer()); }},
+    {"team-dismiss", "",
+     [](ControlArgs& args, PlazaSession& to) {
+         theLobby->teams.quit(args.user());
+         to.push(Events::EVENT_USER_PLAZA_TEAM_DISMISS);
+     }},
+    {"team-kick", "",
+     [](ControlArgs& args, PlazaSession& to) {
+         theLobby->teams.quit(args.user());
+         to.push(Events::EVENT_USER_PLAZA_TEAM_KICKOUT);
+         to.push(Events::EVENT_USER_PLAZA_TEAM_MEMBER_QUIT, args.user());
+     }},
+    {"friend-team", "",
+     [](ControlArgs& args, PlazaSession& to) {
+         to.push(Events::EVENT_USER_CONTACT_TEAM_INIT, teamMember(args.user()), FRIEND_TEAM_ID, 1, false);
+     }},
+    {"friend-team-invite", "BOT",
+     [](ControlArgs& args, PlazaSession& to) {
+         const UserSearchResult bot = contacts::cardOf(readBot(args));
+         to.push(Events::EVENT_USER_CONTACT_TEAM_INVITE, bot.userId, bot.name, bot.customFaceId, bot.faceId);
+     }},
+    {"friend-team-member", "joins|leaves BOT MEMBER_COUNT",
+     [](ControlArgs& args, PlazaSession& to) {
+         const auto& event = args.choice({"joins", "leaves"}) == 0 ? Events::EVENT_USER_CONTACT_TEAM_ADD_MEMBER
+                                                                   : Events::EVENT_USER_CONTACT_TEAM_REMOVE_MEMBER;
+         const UserId bot = readBot(args);
+         to.push(event, teamMember(bot), FRIEND_TEAM_ID, args.integer());
+     }},
+    {"friend-team-end", "",
+     [](ControlArgs&, PlazaSession& to) { to.push(Events::EVENT_USER_CONTACT_TEAM_STATUS_CHANGED, 0, false); }},
+};
+
+// A command that fails leaves the ledger as it was.
+Control::Command atomically(const Owner* owner, std::function<void(ControlArgs&)> run) {
+    return {owner, [run = std::move(run)](ControlArgs& args) {
+                theLedger->transact([&] {
+                    run(args);
+                    return args.ok() && args.done();
+                });
+            }};
+}
+
+}  // namespace
+
+void addLobbyCommands(const Owner* owner) {
+    for (const auto& [name, currency] : BALANCES)
+        theControl->add(name, "AMOUNT", atomically(owner, [currency = currency](ControlArgs& args) {
+                            require(args, theLedger->setBalance(args.user(), currency, args.number()), "out of range");
+                        }));
+    for (const auto& command : LEDGER_COMMANDS)
+        theControl->add(command.name, command.usage, atomically(owner, command.run));
+    for (const auto& command : LOBBY_COMMANDS) theControl->add(command.name, command.usage, {owner, command.run});
+    for (const Push& push : PUSHES)
+        theControl->add(std::string("push ") + push.name, push.usage,
+                        {owner, [&push](ControlArgs& args) {
+                             if (Connection* connection = connectionOf(args)) push.run(args, connection->session());
+                         }});
+}
+
+}  // namespace qx::local
