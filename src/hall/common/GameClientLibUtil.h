@@ -18,6 +18,7 @@
 namespace qx {
 
 class Node;
+class Placeable;
 class ScrollView;
 class Sprite;
 class GameTreeNode;
@@ -84,9 +85,9 @@ public:
     static void alignItemsWith(ScrollView* view, const Node* itemModel, Direction direction, int perLine,
                                std::optional<float> gap = {}, std::optional<float> factor = {});
     static void setAllChildCascadeColorAndCascadeOpacityEnabled(Node* node);
-    static void copyLayoutComponent(Node* target, const Node* source);
+    static void copyLayoutComponent(Placeable* target, const Placeable* source);
     // Makes the widget that fraction of its parent's width.
-    static void setProcessPercent(Node* widget, double fraction);
+    static void setProcessPercent(Placeable* widget, double fraction);
     static double calProcessPercent(double current, double maximum);
     // One embedded busy overlay, shared by all callers.
     void showWaitingLayer(Node* node, bool show);

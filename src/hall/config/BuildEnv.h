@@ -1,4 +1,4 @@
-// The kind of build, which chooses the build table and the mall ids: the setting "lobby.build_env".
+// The kind of build, which chooses the build table and the mall ids: the setting "app.build_env".
 #pragma once
 
 namespace qx {

@@ -36,6 +36,14 @@ public:
     // Enters the room under the node that suits the user best.
     ErrorDefine::QueryResult QueryFastStartGame2(GameTreeNode* node, std::optional<int> lastRoomId, int gameId,
                                                  QuickStartOptions options = {});
+    // Remembers the stage and the play method, and enters the first room of that play method.
+    ErrorDefine::QueryResult QueryGameStageRoom(GameTreeNode* node, int gameId, std::optional<int> stageId = {},
+                                                std::optional<int> playMethod = {});
+
+    // The id of the score room under the node, or 0.
+    int getScoreRoomId(const GameTreeNode* node);
+    // Null unless the user is a newcomer and such a room suits.
+    GameTreeNode* getNewerRoomNode(int gameId);
 };
 
 inline Singleton<RoomEntry> theRoomEntry;

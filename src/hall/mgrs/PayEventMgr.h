@@ -9,7 +9,6 @@
 
 namespace qx {
 
-class Json;
 struct MApiOutput;
 struct QxApiResult;
 
@@ -53,8 +52,8 @@ private:
     void explainRefusal(const MApiOutput& answer);
     void explainRefusal(const QxApiResult& answer);
     void askForRealName();
-    void endOrderRequest(bool handedOver);
-    void requestWebPage(const RechargeItem& item, const std::string& pluginName, const std::string& orderNo,
+    void abandonOrder(std::string_view toast = {});
+    void requestWebPage(const RechargeItem& item, const std::string& channel, const std::string& orderNo,
                         PageCallback onPage);
     void tryQueryOrder(Callback<void(bool paid)> done, const std::string& orderNo);
     void payInPluginCallBack(const Result& result);

@@ -1,0 +1,84 @@
+// The utility object's operations on files, the screen and shared data.
+#include "base/Log.h"
+#include "engine/Desktop.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "host/Myself.h"
+
+namespace qx {
+
+namespace {
+
+constexpr float SCREENSHOT_SCALE = 0.75F;
+constexpr double SCREENSHOT_DELAY = 0.5;
+
+std::optional<std::string> readPackaged(std::string_view path) {
+    auto content = theFileUtils->read(path);
+    if (content && !content->empty()) return content;
+    log::warn("{} open field", theFileUtils->find(path).value_or(path).string());
+    return {};
+}
+
+}  // namespace
+
+Json GameClientLibUtil::readJsonToTable(std::string_view path) {
+    const auto content = readPackaged(path);
+    auto json = content ? Json::parse(*content) : std::optional(Json::object());
+    if (!json) log::warn("{} is not JSON", path);
+    return std::move(json).value_or(Json::object());
+}
+
+Xml GameClientLibUtil::loadXml(std::string_view path) {
+    const auto content = readPackaged(path);
+    auto xml = content ? Xml::parse(*content) : Xml();
+    if (!xml) log::warn("xml load err: {}", path);
+    return std::move(xml).value_or(Xml());
+}
+
+void GameClientLibUtil::screenShoot(Callback<void(bool, const std::string&)> done, std::string_view fileName) {
+    const std::string fullPath = theFileUtils->writablePath().append(fileName);
+    const bool saved = isPlainName(fileName) && theDirector->capture(SCREENSHOT_SCALE).savePng(fullPath);
+    log::info("GameClientLibUtil:screenShoot {}", fullPath);
+    log::info("GameClientLibUtil:screenShoot {}", saved);
+    theDirector->runningScene()->after(SCREENSHOT_DELAY, [=] { done(saved, fullPath); });
+}
+
+void GameClientLibUtil::openUrlInBrowser(std::string_view url) { theDesktop->openUrl(url); }
+
+std::string GameClientLibUtil::getShareQrCodePath() {
+    return theConfigMgr->getHallCfg().getChannelShareInfo().share.qrCodePath;
+}
+
+std::optional<std::string> GameClientLibUtil::getMobileInfo(bool masked) {
+    constexpr std::size_t SHOWN_FIRST = 3;
+    constexpr std::size_t SHOWN_LAST = 4;
+    if (!theMyself->IsBindMobile()) return {};
+    std::string number = theMyself->GetBindMobile();
+    for (std::size_t i = SHOWN_FIRST; masked && i + SHOWN_LAST < number.size(); ++i) number[i] = '*';
+    return number;
+}
+
+void GameClientLibUtil::processAppUrl(const std::string& url, bool deferred) {
+    if (deferred) {
+        theHallDataMgr->gameJumpUrl = url;
+    } else {
+        theQxClientLogic->processAppUrl(url);
+    }
+}
+
+UnixTime GameClientLibUtil::getServerTime() { return theClock->now() + theHallDataMgr->diffTimeInServer; }
+
+const UserLabels& GameClientLibUtil::getUserLabels() { return theHallDataMgr->myLabels; }
+
+std::optional<double> GameClientLibUtil::getUserLabelNumber(std::string_view name) {
+    const auto& labels = getUserLabels().values;
+    const auto found = labels.find(name);
+    return found == labels.end() ? std::nullopt : text::toDouble(found->second);
+}
+
+}  // namespace qx
