@@ -7,6 +7,8 @@ UnixTime virtualStartTime() { return toUnixTime({.year = 2026, .month = 6, .day 
 Basics::Basics(const BasicsOptions& options)
     : paths(thePaths, options.dataFolder), log(theLog, options.dataFolder / "dravelune.log", options.consoleLevel),
       settings(theSettings, thePaths->readResource("settings.ini").value_or("")), loop(theLoop),
-      clock(theClock, options.virtualStart), random(theRandom, options.seed) {}
+      clock(theClock, options.virtualStart), random(theRandom, options.seed) {
+    theLog->watch(options.logWatcher);
+}
 
 }  // namespace qx

@@ -15,6 +15,7 @@ struct BasicsOptions {
     std::uint64_t seed = 1;
     std::optional<UnixTime> virtualStart;  // absent: the real clock
     LogLevel consoleLevel = LogLevel::Warning;
+    Callback<void(LogLevel, std::string_view)> logWatcher;
 };
 
 // Where virtual clocks start: a Wednesday at noon, local time.

@@ -26,6 +26,7 @@ public:
         return static_cast<const Factory*>(lookUp(name, typeid(Factory)));
     }
     bool exists(std::string_view name) const { return _entries.contains(name); }
+    void clear() { _entries.clear(); }
 
 private:
     struct Entry {

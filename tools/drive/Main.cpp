@@ -1,0 +1,43 @@
+#include "harness/Monkey.h"
+
+#include <iostream>
+
+using namespace qx;
+
+namespace {
+
+// What a person needs to see why: the picture and the nodes of the moment of failure.
+void leaveEvidence(Driver& driver, const Path& prefix) {
+    writeFile(prefix.native() + ".txt", Driver::tree() + "\n" + driver.logText());
+    driver.shot(prefix.native() + ".png");
+    fmt::print(stderr, "drive: see {0}.png and {0}.txt\n", prefix.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options = Driver::defaults();
+    std::string script, evidence;
+    int monkeyInputs = 0;
+    if (const auto status = parseCommandLine(
+            argc, argv, "Runs Dravelune headless on a virtual clock, by a script (docs/tools.md)", options,
+            {{"script", "The script, or - for standard input", &script},
+             {"--monkey", "After the script, make this many random inputs", &monkeyInputs},
+             {"--evidence", "On failure, write PREFIX.png and PREFIX.txt (nodes and log)", &evidence}}))
+        return *status;
+    std::optional<Driver> driver;
+    try {
+        if (script.empty() && monkeyInputs == 0) throw DriveFailure("give a script or --monkey N (see --help)");
+        driver.emplace(options);
+        if (script == "-")
+            driver->run(std::string(std::istreambuf_iterator<char>(std::cin), {}), "input");
+        else if (!script.empty())
+            driver->runFile(script);
+        Monkey(*driver, options.basics.seed).run(monkeyInputs);
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "drive: {}\n", failure.what());
+        if (driver && theDirector && !evidence.empty()) leaveEvidence(*driver, std::filesystem::absolute(evidence));
+        return 1;
+    }
+}

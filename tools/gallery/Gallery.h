@@ -1,0 +1,29 @@
+// The gallery's list of screens. Each feature has a file of its own:
+//     const gallery::Entries ENTRIES{
+//         {"SettingLayer", "login\ntap setting_btn"},
+//         {"RoomPwdLayer", "login", [](Driver&) { ROUTE_ROOM_PASSWORD.open(3); }},
+//     };
+#pragma once
+
+#include "harness/Driver.h"
+
+namespace qx::gallery {
+
+// A fresh application runs the script and then the function; the picture is taken a moment later.
+struct Entry {
+    std::string name;
+    std::string script;
+    std::function<void(Driver&)> open;
+    double settleSeconds = 0.8;
+};
+
+struct Entries {
+    Entries(std::initializer_list<Entry> entries);
+
+    static std::vector<Entry>& all();
+};
+
+// What is wrong with the screen as it stands: cut-off text and controls off the screen.
+std::vector<std::string> findFlaws();
+
+}  // namespace qx::gallery

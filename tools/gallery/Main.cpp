@@ -1,0 +1,135 @@
+// Opens every screen at three window shapes, each in a process of its own, and writes pictures and contact sheets.
+#include "engine/Image.h"
+#include "gallery/Gallery.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace qx::gallery {
+
+Entries::Entries(std::initializer_list<Entry> entries) { all().insert(all().end(), entries); }
+
+std::vector<Entry>& Entries::all() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+namespace {
+
+constexpr int SHEET_SIDE = 3;  // pictures in a row, and rows
+constexpr int SHEET_CELL_WIDTH = 660;
+constexpr int SHEET_GAP = 6;
+
+struct Job {
+    std::string name;
+    std::function<bool()> work;
+};
+
+Path pictureOf(const Entry& entry, const Path& folder, int width) { return folder / std::to_string(width) / (entry.name + ".png"); }
+
+bool photograph(const Entry& entry, AppOptions options, int width, const Path& folder) {
+    options.engine.width = width;
+    options.basics.dataFolder.clear();
+    Driver driver(options);
+    std::vector<std::string> flaws;
+    try {
+        driver.run(entry.script, entry.name);
+        if (entry.open) entry.open(driver);
+        driver.wait(entry.settleSeconds);
+        flaws = findFlaws();
+    } catch (const DriveFailure& failure) {
+        flaws.emplace_back(failure.what());
+    }
+    driver.shot(pictureOf(entry, folder, width));
+    for (auto& error : driver.takeErrors()) flaws.push_back(std::move(error));
+    for (const auto& flaw : flaws) fmt::print(stderr, "{} at {}: {}\n", entry.name, width, flaw);
+    return flaws.empty();
+}
+
+bool writeSheet(std::span<const Entry> entries, const Path& folder, int width, const Path& file) {
+    const int cellHeight = SHEET_CELL_WIDTH * static_cast<int>(DESIGN_SIZE.height) / width;
+    const int rows = (static_cast<int>(entries.size()) + SHEET_SIDE - 1) / SHEET_SIDE;
+    Image sheet(SHEET_SIDE * (SHEET_CELL_WIDTH + SHEET_GAP), rows * (cellHeight + SHEET_GAP), WHITE);
+    std::string names;
+    for (int cell = 0; const Entry& entry : entries) {
+        const auto picture = Image::decode(readFile(pictureOf(entry, folder, width)).value_or(""));
+        sheet.paste(picture.value_or(Image{}).resized(SHEET_CELL_WIDTH, cellHeight),
+                    cell % SHEET_SIDE * (SHEET_CELL_WIDTH + SHEET_GAP), cell / SHEET_SIDE * (cellHeight + SHEET_GAP));
+        names += entry.name + (++cell % SHEET_SIDE ? " " : "\n");
+    }
+    return sheet.savePng(file) && writeFile(Path(file).replace_extension(".txt"), names);
+}
+
+// A crash then costs one picture, not the rest. Gives the number of jobs that failed.
+int runInProcesses(const std::vector<Job>& jobs, int atOnce) {
+    std::map<pid_t, const Job*> running;
+    int failed = 0;
+    for (auto next = jobs.begin(); next != jobs.end() || !running.empty();) {
+        if (next != jobs.end() && std::ssize(running) < atOnce) {
+            const pid_t child = fork();
+            if (child < 0) throw std::runtime_error("cannot start a process");
+            if (child == 0) _exit(next->work() ? 0 : 1);
+            running[child] = &*next++;
+            continue;
+        }
+        int status = 0;
+        const auto ended = running.extract(::wait(&status));
+        if (WIFSIGNALED(status)) fmt::print(stderr, "{}: crashed\n", ended.mapped()->name);
+        failed += status != 0;
+    }
+    return failed;
+}
+
+std::vector<Entry> chosenEntries(const std::string& only) {
+    std::vector<Entry> entries = Entries::all();
+    const auto pieces = text::split(only, ",");
+    std::erase_if(entries, [&](const Entry& entry) {
+        return !pieces.empty() && std::ranges::none_of(pieces, [&](const auto& piece) { return text::contains(entry.name, piece); });
+    });
+    std::ranges::sort(entries, {}, &Entry::name);
+    return entries;
+}
+
+int run(const std::vector<Entry>& entries, const AppOptions& options, const std::vector<int>& widths, const Path& folder, int atOnce) {
+    constexpr std::size_t CELLS = SHEET_SIDE * SHEET_SIDE;
+    std::vector<Job> pictures, sheets;
+    for (const int width : widths) {
+        for (const Entry& entry : entries)
+            pictures.push_back({format("{} at {}", entry.name, width), [&, width] { return photograph(entry, options, width, folder); }});
+        for (std::size_t first = 0; first < entries.size(); first += CELLS) {
+            const auto page = std::span(entries).subspan(first, std::min(CELLS, entries.size() - first));
+            const Path file = folder / format("sheet-{}-{:02}.png", width, first / CELLS + 1);
+            sheets.push_back({file, [=] { return writeSheet(page, folder, width, file); }});
+        }
+    }
+    const int failed = runInProcesses(pictures, atOnce);
+    const int failedSheets = runInProcesses(sheets, atOnce);
+    fmt::print("gallery: {} pictures in {}, {} with faults\n", pictures.size(), folder.string(), failed);
+    return failed + failedSheets > 0 || pictures.empty();
+}
+
+}  // namespace
+
+}  // namespace qx::gallery
+
+int main(int argc, char** argv) {
+    using namespace qx;
+    AppOptions options = Driver::defaults();
+    std::string folder, only;
+    int width = 0;
+    int atOnce = static_cast<int>(std::thread::hardware_concurrency());
+    if (const auto status = parseCommandLine(argc, argv, "Takes a picture of every screen of Dravelune and checks it", options,
+                                             {{"folder", "Where the pictures go", &folder},
+                                              {"--only", "Pieces of screen names, separated by commas", &only},
+                                              {"--width", "One width in place of 1024, 1364 and 1664", &width},
+                                              {"--jobs", "How many screens at once", &atOnce}}))
+        return *status;
+    if (folder.empty()) {
+        fmt::print(stderr, "gallery: give the folder for the pictures (see --help)\n");
+        return 2;
+    }
+    const std::vector<int> widths = width > 0 ? std::vector{width} : std::vector{1024, 1364, 1664};
+    return gallery::run(gallery::chosenEntries(only), options, widths, std::filesystem::absolute(folder), std::max(atOnce, 1));
+}

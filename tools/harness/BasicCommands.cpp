@@ -1,0 +1,107 @@
+#include "engine/Input.h"
+#include "harness/Script.h"
+#include "host/AppDelegateBase.h"
+#include "local/Control.h"
+
+namespace qx {
+
+namespace {
+
+void expect(bool holds, std::string_view otherwise) {
+    if (!holds) throw DriveFailure(std::string(otherwise));
+}
+
+void addInput(ScriptCommands& commands) {
+    commands["tap"] = [](Driver& driver, ScriptLine& line) {
+        line.atNumber() ? driver.tap(line.point()) : driver.tap(line.word());
+    };
+    commands["tap-if"] = [](Driver& driver, ScriptLine& line) { driver.tryTap(line.word()); };
+    commands["drag"] = [](Driver& driver, ScriptLine& line) {
+        const Vec2 from = line.point();
+        const Vec2 to = line.point();
+        driver.drag(from, to, line.numberOr(0.3));
+    };
+    commands["wheel"] = [](Driver& driver, ScriptLine& line) {
+        const Vec2 point = driver.until(line.word())->worldBox().center();
+        theInput->wheel(point, {0, line.number()});
+        driver.wait(1);
+    };
+    commands["type"] = [](Driver& driver, ScriptLine& line) { driver.type(line.unquoted()); };
+    commands["erase"] = [](Driver& driver, ScriptLine&) {
+        theInput->key(Key::End);
+        while (theInput->focus() && theInput->focus()->isShown()) {
+            const std::string before = theInput->focus()->displayedText();
+            theInput->key(Key::Backspace);
+            if (!theInput->focus() || theInput->focus()->displayedText() == before) break;
+        }
+        driver.frame();
+    };
+    commands["return"] = [](Driver& driver, ScriptLine&) {
+        theInput->key(Key::Return);
+        driver.frame();
+    };
+    commands["back"] = [](Driver& driver, ScriptLine&) { driver.back(); };
+}
+
+void addChecks(ScriptCommands& commands) {
+    commands["wait"] = [](Driver& driver, ScriptLine& line) { driver.wait(line.number()); };
+    commands["until"] = [](Driver& driver, ScriptLine& line) {
+        const std::string target = line.word();
+        driver.until(target, line.numberOr(Driver::PATIENCE));
+    };
+    commands["gone"] = [](Driver& driver, ScriptLine& line) {
+        const std::string target = line.word();
+        driver.until([&] { return !Driver::find(target); }, "it to go", line.numberOr(Driver::PATIENCE));
+    };
+    commands["expect"] = [](Driver&, ScriptLine& line) { expect(Driver::find(line.word()), "it is not shown"); };
+    commands["absent"] = [](Driver&, ScriptLine& line) { expect(!Driver::find(line.word()), "it is shown"); };
+    commands["logged"] = [](Driver& driver, ScriptLine& line) {
+        expect(text::contains(driver.logText(), line.unquoted()), "the log has no such line");
+    };
+    commands["ended"] = [](Driver& driver, ScriptLine&) {
+        driver.until([] { return theDirector->exitStatus().has_value(); }, "the program to end");
+    };
+    commands["tree"] = [](Driver&, ScriptLine&) { fmt::print("{}", Driver::tree()); };
+    commands["shot"] = [](Driver& driver, ScriptLine& line) { driver.shot(line.unquoted()); };
+}
+
+void addSurroundings(ScriptCommands& commands) {
+    commands["url"] = [](Driver& driver, ScriptLine& line) {
+        theAppDelegateBase->openAppUrl(line.rest());
+        driver.frame();
+    };
+    commands["server"] = [](Driver& driver, ScriptLine& line) {
+        line.done() ? fmt::print("{}", local::theControl->help()) : driver.server(line.rest());
+    };
+    commands["set"] = [](Driver& driver, ScriptLine& line) {
+        const std::string key = line.word();
+        driver.set(key, line.rest());
+    };
+    commands["login"] = [](Driver& driver, ScriptLine&) { driver.login(); };
+    commands["restart"] = [](Driver& driver, ScriptLine&) { driver.restart(); };
+    commands["background"] = [](Driver& driver, ScriptLine& line) {
+        EVENT_ENTER_BACKGROUND.send();
+        driver.wait(line.number());
+        EVENT_ENTER_FOREGROUND.send();
+        driver.frame();
+    };
+    commands["resize"] = [](Driver& driver, ScriptLine& line) {
+        theDirector->setVisibleSize({line.number(), DESIGN_SIZE.height});
+        driver.frame();
+    };
+    commands["include"] = [](Driver& driver, ScriptLine& line) {
+        const std::string name = line.unquoted();
+        const Path beside = line.script().parent_path() / name;
+        driver.runFile(std::filesystem::exists(beside) ? beside : Driver::journeysFolder() / name);
+    };
+}
+
+}  // namespace
+
+void addBasicCommands(ScriptCommands& commands) {
+    addInput(commands);
+    addChecks(commands);
+    addSurroundings(commands);
+}
+
+}  // namespace qx

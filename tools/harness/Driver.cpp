@@ -1,0 +1,166 @@
+#include "harness/Driver.h"
+
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/Widget.h"
+#include "host/PlazaController.h"
+#include "local/Accounts.h"
+#include "local/Control.h"
+
+namespace qx {
+
+namespace {
+
+constexpr double TAP_PATIENCE = 4;
+constexpr double TAP_RETRY = 0.2;
+
+// The part of the node that its ancestors' clipping and the screen leave to be seen.
+Rect seenBox(const Node* node) {
+    Rect box = node->worldBox().grown(1).intersection({{}, theDirector->visibleSize()});
+    for (const Node* above = node->parent(); above; above = above->parent())
+        if (above->clipsChildren()) box = box.intersection(above->worldBox());
+    return box;
+}
+
+bool isDisabled(const Node* node) {
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    return (widget && !widget->isEnabled()) || (node->parent() && isDisabled(node->parent()));
+}
+
+}  // namespace
+
+AppOptions Driver::defaults() { return {.basics = {.virtualStart = virtualStartTime(), .consoleLevel = LogLevel::Error}}; }
+
+Driver::Driver(AppOptions options) : _options(std::move(options)) {
+    if (_options.basics.dataFolder.empty()) _options.basics.dataFolder = _folder.path();
+    launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::launch() {
+    _options.basics.logWatcher = {this, [this](LogLevel level, std::string_view line) {
+                                      (_logText += line) += '\n';
+                                      if (level == LogLevel::Error) _errors.emplace_back(line);
+                                  }};
+    _application = std::make_unique<Application>(_options);
+    _application->start();
+    frame();
+}
+
+void Driver::restart() {
+    _options.basics.virtualStart = theClock->serverNow() + 1;
+    ++_options.basics.seed;
+    _application.reset();
+    launch();
+}
+
+void Driver::set(std::string_view key, std::string_view value) {
+    if (!theSettings->set(key, value)) throw DriveFailure(format("there is no setting {}", key));
+    _options.settings.push_back(format("{}={}", key, value));
+}
+
+void Driver::frame() {
+    theHttpClient->awaitAnswers([] { return std::size_t{0}; });
+    theDirector->tick(FRAME);
+    if (!_errors.empty()) throw DriveFailure("logged error: " + text::join(takeErrors(), "; "));
+}
+
+void Driver::wait(double seconds) {
+    for (auto frames = std::lround(seconds / FRAME); frames > 0; --frames) frame();
+}
+
+void Driver::until(const std::function<bool()>& condition, std::string_view what, double limit) {
+    for (const double end = theLoop->now() + limit; !condition(); frame())
+        if (theLoop->now() > end) throw DriveFailure(format("waited {} s in vain for {}", limit, what));
+}
+
+Node* Driver::until(std::string_view target, double limit) {
+    until([target] { return find(target) != nullptr; }, target, limit);
+    return find(target);
+}
+
+bool Driver::press(Node* node) {
+    const Rect box = seenBox(node);
+    if (box.empty() || isDisabled(node)) return false;
+    theInput->touchDown(box.center());
+    // A node that takes no touches itself is pressed through the ancestor that does; one that is gone has answered.
+    const bool reached = !node->isAlive() || std::ranges::any_of(theInput->claimants(), [node](const Node* claimant) {
+        return claimant && (claimant->isWithin(node) || (!node->isTouchEnabled() && node->isWithin(claimant)));
+    });
+    if (!reached) {
+        theInput->cancelTouch();
+        return false;
+    }
+    frame();
+    theInput->touchUp(box.center());
+    frame();
+    return true;
+}
+
+bool Driver::tryTap(std::string_view target) {
+    for (Node* node : findAll(target))
+        if (press(node)) return true;
+    return false;
+}
+
+void Driver::tap(std::string_view target) {
+    // Something that never stands still, such as a pulsing button, is pressed once half the patience is used up.
+    for (const double start = theLoop->now(); theLoop->now() < start + TAP_PATIENCE; wait(TAP_RETRY)) {
+        const Weak<Node> node = find(target);
+        if (!node) continue;
+        const Rect before = node->worldBox();
+        frame();
+        if (node && (node->worldBox() == before || theLoop->now() > start + TAP_PATIENCE / 2) && tryTap(target)) return;
+    }
+    throw DriveFailure(format("{} is {}", target, find(target) ? "covered, disabled or takes no touches" : "not shown"));
+}
+
+void Driver::tap(Vec2 point) { drag(point, point, 0); }
+
+void Driver::drag(Vec2 from, Vec2 to, double seconds) {
+    theInput->touchDown(from);
+    frame();
+    const auto steps = static_cast<int>(std::lround(seconds / FRAME));
+    for (int step = 1; step <= steps; ++step) {
+        theInput->touchMove(mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        frame();
+    }
+    theInput->touchUp(to);
+    frame();
+}
+
+void Driver::type(std::string_view text) {
+    if (!theInput->focus()) throw DriveFailure("no edit box has the keyboard");
+    theInput->text(text);
+    frame();
+}
+
+void Driver::back() {
+    theInput->backKey();
+    frame();
+}
+
+void Driver::login() {
+    set("switches.popup_open", "false");
+    const UserId guest = local::theAccounts->createUser();
+    thePlazaController->setLoginType(LOGIN_T_GUEST);
+    thePlazaController->setUserId(guest);
+    thePlazaController->setGuestSerialId(local::theAccounts->guestSerial(guest));
+    thePlazaController->loginPlaza(false);
+    until([] { return thePlazaController->isPlazaInitFinished(); }, "the login");
+    wait(1);
+}
+
+void Driver::server(std::string_view line) {
+    if (const auto failure = local::theControl->run(line)) throw DriveFailure(*failure);
+    frame();
+}
+
+void Driver::shot(const Path& file) {
+    const float density = static_cast<float>(_options.engine.height) / DESIGN_SIZE.height;
+    if (!theDirector->capture(density).savePng(std::filesystem::absolute(file))) throw DriveFailure("cannot write " + file.string());
+}
+
+}  // namespace qx

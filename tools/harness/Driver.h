@@ -1,0 +1,80 @@
+// The real application, headless and on a virtual clock, with a finger to work it. What drive, the gallery, the
+// benchmarks and the tests share. A step that fails, or during which an error is logged, throws a DriveFailure.
+#pragma once
+
+#include "app/Application.h"
+#include "engine/Director.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace qx {
+
+struct DriveFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Driver : public Owner {
+public:
+    static constexpr double FRAME = 1.0 / 30;
+    static constexpr double PATIENCE = 30;
+
+    // Without a data folder the run has a temporary one.
+    explicit Driver(AppOptions options = defaults());
+    ~Driver();
+    static AppOptions defaults();
+
+    // Ends the application and starts it again on the same data folder, later on the same clock.
+    void restart();
+    // Holds for this run and after a restart.
+    void set(std::string_view key, std::string_view value);
+
+    void frame();
+    void wait(double seconds);
+    void until(const std::function<bool()>& condition, std::string_view what = "the condition", double limit = PATIENCE);
+
+    // A target is a node's name or a text in double quotes, which may be a piece of the shown text. "a/b" is b within
+    // a, and "b#2" the second in drawing order. Without a number the topmost is taken. Null when none is shown.
+    static Node* find(std::string_view target);
+    static std::vector<Node*> findAll(std::string_view target);
+    Node* until(std::string_view target, double limit = PATIENCE);
+
+    // Waits a moment for the target to appear, stand still and be uncovered, then presses it.
+    void tap(std::string_view target);
+    // False when the target is not there or something else would get the touch.
+    bool tryTap(std::string_view target);
+    void tap(Vec2 point);
+    void drag(Vec2 from, Vec2 to, double seconds = 0.3);
+    void type(std::string_view text);
+    void back();
+
+    // Logs a new guest in underneath the login screen, with no pop-ups: for runs that are about something else.
+    void login();
+    // A command for the local servers.
+    void server(std::string_view line);
+
+    // Script lines (docs/tools.md). Included files are looked for beside the script, then in tests/journeys.
+    void run(std::string_view script, const Path& origin = "script");
+    void runFile(const Path& file);
+    static Path journeysFolder();
+
+    void shot(const Path& file);
+    static std::string tree();
+
+    // All that has been logged, across restarts.
+    const std::string& logText() const { return _logText; }
+    // Takes the errors that would otherwise fail the next step.
+    std::vector<std::string> takeErrors() { return std::exchange(_errors, {}); }
+
+private:
+    void launch();
+    bool press(Node* node);
+
+    TempFolder _folder;
+    AppOptions _options;
+    std::string _logText;
+    std::vector<std::string> _errors;
+    std::unique_ptr<Application> _application;
+};
+
+}  // namespace qx
