@@ -41,7 +41,8 @@ struct OverriddenBasics : Basics {
         for (const std::string_view line : options.settings) {
             const auto equals = line.find('=');
             if (equals == line.npos || !theSettings->set(line.substr(0, equals), line.substr(equals + 1)))
-                throw std::runtime_error(format("--set {}: expected key=value with a key of res/settings.ini", line.substr(0, equals)));
+                throw std::runtime_error(
+                    format("--set {}: expected key=value with a key of res/settings.ini", line.substr(0, equals)));
         }
     }
 };
@@ -49,7 +50,8 @@ struct OverriddenBasics : Basics {
 }  // namespace
 
 struct Application::Members {
-    explicit Members(const AppOptions& options) : lock(options.basics.dataFolder), basics(options), engine(options.engine) {}
+    explicit Members(const AppOptions& options)
+        : lock(options.basics.dataFolder), basics(options), engine(options.engine) {}
 
     DataFolderLock lock;
     OverriddenBasics basics;
@@ -59,7 +61,9 @@ struct Application::Members {
     Hall hall;
 };
 
-Application::Application(const AppOptions& options) : _members(std::make_unique<Members>(options)) { registerFeatures(); }
+Application::Application(const AppOptions& options) : _members(std::make_unique<Members>(options)) {
+    registerFeatures();
+}
 
 // Screens, and what the modules keep, go while the singletons that they use still exist.
 Application::~Application() {

@@ -34,7 +34,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, const char* descripti
         "--data-dir", [&](const std::string& folder) { options.basics.dataFolder = std::filesystem::absolute(folder); },
         "Where accounts, the ledger and the log are kept");
     parser.add_option_function<std::string>(
-        "--size", [&](const std::string& size) { readSize(size, options.engine); }, "The window's size, as in 1364x768");
+        "--size", [&](const std::string& size) { readSize(size, options.engine); },
+        "The window's size, as in 1364x768");
     parser.add_flag("--fullscreen", options.engine.fullscreen, "Fill the display");
     parser.add_option("--seed", options.basics.seed, "Fixes the deals and every other chance");
     parser.add_option("--set", options.settings, "Overrides a setting of res/settings.ini: section.key=value")

@@ -12,11 +12,14 @@ namespace {
 constexpr float OVERHANG = 14;
 
 bool isControl(const Node* node) {
-    return node->isTouchEnabled() && (dynamic_cast<const Button*>(node) || dynamic_cast<const CheckBox*>(node) || dynamic_cast<const EditBox*>(node));
+    return node->isTouchEnabled() && (dynamic_cast<const Button*>(node) || dynamic_cast<const CheckBox*>(node) ||
+                                      dynamic_cast<const EditBox*>(node));
 }
 
 // What lies in a scrolling or clipping view may rightly be out of sight.
-bool isClipped(const Node* node) { return node->parent() && (node->parent()->clipsChildren() || isClipped(node->parent())); }
+bool isClipped(const Node* node) {
+    return node->parent() && (node->parent()->clipsChildren() || isClipped(node->parent()));
+}
 
 }  // namespace
 
@@ -26,7 +29,8 @@ std::vector<std::string> findFlaws() {
     for (const Node* node : Input::shownNodes()) {
         if (node->isTextCutOff()) flaws.push_back(format("{} cuts off \"{}\"", node->name(), node->displayedText()));
         const Rect box = node->worldBox();
-        if (isControl(node) && !isClipped(node) && !(screen.contains(box.origin()) && screen.contains({box.right(), box.top()})))
+        if (isControl(node) && !isClipped(node) &&
+            !(screen.contains(box.origin()) && screen.contains({box.right(), box.top()})))
             flaws.push_back(format("{} is off the screen", node->name()));
     }
     return flaws;

@@ -27,7 +27,9 @@ struct Job {
     std::function<bool()> work;
 };
 
-Path pictureOf(const Entry& entry, const Path& folder, int width) { return folder / std::to_string(width) / (entry.name + ".png"); }
+Path pictureOf(const Entry& entry, const Path& folder, int width) {
+    return folder / std::to_string(width) / (entry.name + ".png");
+}
 
 bool photograph(const Entry& entry, AppOptions options, int width, const Path& folder) {
     options.engine.width = width;
@@ -86,18 +88,21 @@ std::vector<Entry> chosenEntries(const std::string& only) {
     std::vector<Entry> entries = Entries::all();
     const auto pieces = text::split(only, ",");
     std::erase_if(entries, [&](const Entry& entry) {
-        return !pieces.empty() && std::ranges::none_of(pieces, [&](const auto& piece) { return text::contains(entry.name, piece); });
+        return !pieces.empty() &&
+               std::ranges::none_of(pieces, [&](const auto& piece) { return text::contains(entry.name, piece); });
     });
     std::ranges::sort(entries, {}, &Entry::name);
     return entries;
 }
 
-int run(const std::vector<Entry>& entries, const AppOptions& options, const std::vector<int>& widths, const Path& folder, int atOnce) {
+int run(const std::vector<Entry>& entries, const AppOptions& options, const std::vector<int>& widths,
+        const Path& folder, int atOnce) {
     constexpr std::size_t CELLS = SHEET_SIDE * SHEET_SIDE;
     std::vector<Job> pictures, sheets;
     for (const int width : widths) {
         for (const Entry& entry : entries)
-            pictures.push_back({format("{} at {}", entry.name, width), [&, width] { return photograph(entry, options, width, folder); }});
+            pictures.push_back({format("{} at {}", entry.name, width),
+                                [&, width] { return photograph(entry, options, width, folder); }});
         for (std::size_t first = 0; first < entries.size(); first += CELLS) {
             const auto page = std::span(entries).subspan(first, std::min(CELLS, entries.size() - first));
             const Path file = folder / format("sheet-{}-{:02}.png", width, first / CELLS + 1);
@@ -120,16 +125,18 @@ int main(int argc, char** argv) {
     std::string folder, only;
     int width = 0;
     int atOnce = static_cast<int>(std::thread::hardware_concurrency());
-    if (const auto status = parseCommandLine(argc, argv, "Takes a picture of every screen of Dravelune and checks it", options,
-                                             {{"folder", "Where the pictures go", &folder},
-                                              {"--only", "Pieces of screen names, separated by commas", &only},
-                                              {"--width", "One width in place of 1024, 1364 and 1664", &width},
-                                              {"--jobs", "How many screens at once", &atOnce}}))
+    if (const auto status =
+            parseCommandLine(argc, argv, "Takes a picture of every screen of Dravelune and checks it", options,
+                             {{"folder", "Where the pictures go", &folder},
+                              {"--only", "Pieces of screen names, separated by commas", &only},
+                              {"--width", "One width in place of 1024, 1364 and 1664", &width},
+                              {"--jobs", "How many screens at once", &atOnce}}))
         return *status;
     if (folder.empty()) {
         fmt::print(stderr, "gallery: give the folder for the pictures (see --help)\n");
         return 2;
     }
     const std::vector<int> widths = width > 0 ? std::vector{width} : std::vector{1024, 1364, 1664};
-    return gallery::run(gallery::chosenEntries(only), options, widths, std::filesystem::absolute(folder), std::max(atOnce, 1));
+    return gallery::run(gallery::chosenEntries(only), options, widths, std::filesystem::absolute(folder),
+                        std::max(atOnce, 1));
 }

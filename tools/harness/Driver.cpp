@@ -30,7 +30,9 @@ bool isDisabled(const Node* node) {
 
 }  // namespace
 
-AppOptions Driver::defaults() { return {.basics = {.virtualStart = virtualStartTime(), .consoleLevel = LogLevel::Error}}; }
+AppOptions Driver::defaults() {
+    return {.basics = {.virtualStart = virtualStartTime(), .consoleLevel = LogLevel::Error}};
+}
 
 Driver::Driver(AppOptions options) : _options(std::move(options)) {
     if (_options.basics.dataFolder.empty()) _options.basics.dataFolder = _folder.path();
@@ -114,7 +116,8 @@ void Driver::tap(std::string_view target) {
         frame();
         if (node && (node->worldBox() == before || theLoop->now() > start + TAP_PATIENCE / 2) && tryTap(target)) return;
     }
-    throw DriveFailure(format("{} is {}", target, find(target) ? "covered, disabled or takes no touches" : "not shown"));
+    throw DriveFailure(
+        format("{} is {}", target, find(target) ? "covered, disabled or takes no touches" : "not shown"));
 }
 
 void Driver::tap(Vec2 point) { drag(point, point, 0); }
@@ -160,7 +163,8 @@ void Driver::server(std::string_view line) {
 
 void Driver::shot(const Path& file) {
     const float density = static_cast<float>(_options.engine.height) / DESIGN_SIZE.height;
-    if (!theDirector->capture(density).savePng(std::filesystem::absolute(file))) throw DriveFailure("cannot write " + file.string());
+    if (!theDirector->capture(density).savePng(std::filesystem::absolute(file)))
+        throw DriveFailure("cannot write " + file.string());
 }
 
 }  // namespace qx

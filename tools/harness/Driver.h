@@ -31,7 +31,8 @@ public:
 
     void frame();
     void wait(double seconds);
-    void until(const std::function<bool()>& condition, std::string_view what = "the condition", double limit = PATIENCE);
+    void until(const std::function<bool()>& condition, std::string_view what = "the condition",
+               double limit = PATIENCE);
 
     // A target is a node's name or a text in double quotes, which may be a piece of the shown text. "a/b" is b within
     // a, and "b#2" the second in drawing order. Without a number the topmost is taken. Null when none is shown.

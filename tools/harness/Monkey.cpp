@@ -13,7 +13,9 @@ constexpr std::array TYPED{"13800138000", "123456", "abc123xyz", "月儿😀", "
 
 }  // namespace
 
-Vec2 Monkey::anywhere() { return {_random.real(0, theDirector->visibleSize().width), _random.real(0, DESIGN_SIZE.height)}; }
+Vec2 Monkey::anywhere() {
+    return {_random.real(0, theDirector->visibleSize().width), _random.real(0, DESIGN_SIZE.height)};
+}
 
 // On one of the controls above the topmost cover, or on that cover.
 Vec2 Monkey::somewhereLive() {
@@ -51,7 +53,8 @@ void Monkey::run(int inputs) {
         try {
             _driver.run(recent.back(), "monkey");
         } catch (const DriveFailure& failure) {
-            throw DriveFailure(format("input {}: {}\nafter: {}", input, failure.what(), text::join({recent.begin(), recent.end()}, "; ")));
+            throw DriveFailure(format("input {}: {}\nafter: {}", input, failure.what(),
+                                      text::join({recent.begin(), recent.end()}, "; ")));
         }
     }
 }

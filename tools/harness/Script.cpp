@@ -51,7 +51,8 @@ void Driver::run(std::string_view script, const Path& origin) {
             command->second(*this, line);
             if (!line.done()) throw DriveFailure("the line has words left over");
         } catch (const DriveFailure& failure) {
-            throw DriveFailure(format("{}:{}: {}: {}", origin.filename().string(), lineNumber, text::trim(source), failure.what()));
+            throw DriveFailure(
+                format("{}:{}: {}: {}", origin.filename().string(), lineNumber, text::trim(source), failure.what()));
         }
     }
 }

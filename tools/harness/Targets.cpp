@@ -9,7 +9,8 @@ namespace qx {
 namespace {
 
 std::string className(const Node* node) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> full(
+        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, nullptr), std::free);
     std::string_view name = full.get();
     name = name.substr(0, name.find('<'));
     return std::string(name.substr(name.rfind(':') + 1));
@@ -18,7 +19,8 @@ std::string className(const Node* node) {
 // A screen also answers to the name of its class.
 bool isNamed(const Node* node, std::string_view name) {
     if (node->name() == name) return true;
-    return std::isupper(static_cast<unsigned char>(name.front())) && text::contains(typeid(*node).name(), name) && className(node) == name;
+    return std::isupper(static_cast<unsigned char>(name.front())) && text::contains(typeid(*node).name(), name) &&
+           className(node) == name;
 }
 
 std::vector<Node*> matching(const std::vector<Node*>& candidates, std::string_view step) {
@@ -49,7 +51,8 @@ void describe(const Node* node, int depth, std::string& lines) {
         const Rect box = node->worldBox();
         lines += format("{:{}}{} <{}>", "", depth, node->name(), className(node));
         if (!words.empty()) lines += format(" \"{}\"", text::replaceAll(words, "\n", "\\n"));
-        lines += format(" {:.0f},{:.0f} {:.0f}x{:.0f}{}\n", box.x, box.y, box.width, box.height, node->isTouchEnabled() ? " touch" : "");
+        lines += format(" {:.0f},{:.0f} {:.0f}x{:.0f}{}\n", box.x, box.y, box.width, box.height,
+                        node->isTouchEnabled() ? " touch" : "");
     }
     for (const Node* child : node->children()) describe(child, depth + listed, lines);
 }
@@ -58,7 +61,8 @@ void describe(const Node* node, int depth, std::string& lines) {
 
 std::vector<Node*> Driver::findAll(std::string_view target) {
     std::vector<Node*> candidates = Input::shownNodes();
-    for (std::size_t slash; (slash = target.substr(0, target.find('"')).find('/')) != target.npos; target.remove_prefix(slash + 1)) {
+    for (std::size_t slash; (slash = target.substr(0, target.find('"')).find('/')) != target.npos;
+         target.remove_prefix(slash + 1)) {
         const auto scopes = matching(candidates, target.substr(0, slash));
         std::erase_if(candidates, [&](const Node* node) {
             return std::ranges::none_of(scopes, [node](const Node* scope) { return node->isWithin(scope); });

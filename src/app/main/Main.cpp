@@ -8,8 +8,9 @@ int main(int argc, char** argv) {
         .basics = {.dataFolder = defaultDataFolder(), .seed = std::random_device{}(), .consoleLevel = LogLevel::Error},
         .engine = {.headless = false}};
     std::string url;
-    if (const auto status = parseCommandLine(argc, argv, "Dravelune: a card-game lobby and its four-player climbing game",
-                                             options, {{"url", "An app link (rodive://...) to follow after logging in", &url}}))
+    if (const auto status =
+            parseCommandLine(argc, argv, "Dravelune: a card-game lobby and its four-player climbing game", options,
+                             {{"url", "An app link (rodive://...) to follow after logging in", &url}}))
         return *status;
     if (!url.empty()) options.settings.push_back("app.launch_url=" + url);
     try {
