@@ -4,7 +4,6 @@ import configparser
 from pathlib import Path
 
 from kit import *
-from kit.qr import qr_code
 
 PILES = [1, 3, 6, 10]
 for name, thing, tone in ("vc", coin(), PURPLE), ("wealth", gold_egg(), RED), ("beans", silver_egg(), BLUE):

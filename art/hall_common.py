@@ -10,16 +10,14 @@ picture("images/Login3/account_down_btn.png", symbol("down", 48, "#CB7D4C"))
 for name, words in {"gamebox": "好友房", "match": "比赛场", "team_0": "组队对战"}.items():
     picture(f"images/Hall3/title/{name}.png", title(words, 48, NIGHT))
 
-picture("images/Hall3/room/friend.png", tile(250, 330, TEAL, "🤝", "好友房", "邀请好友一起玩"))
-
 for number, (tone, count) in enumerate(((GREEN, 1), (BLUE, 3), (PURPLE, 6)), 1):
     picture(f"images/PlazaTeam/room_{number}.png", panel(280, 120, tone, 20, CREAM, 3).plus(
         glow(116).at(60, 60), heap(gold_egg(), count).at(60, 60, 78)))
 sheet("images/PlazaTeam/buttons.plist", {"plaza_team_start.png": pill(260, 92, GOLD, "开始游戏"),
                                          "plaza_team_start_disable.png": pill(260, 92, GREY, "开始游戏")})
 
-for stage in range(10, 21):
-    picture(f"images/Hall3/stage/{stage}.png", shield(PURPLE if stage < 15 else RED, str(stage + 1)).fit(56))
+for stage in range(10, 15):
+    picture(f"images/Hall3/stage/{stage}.png", shield(PURPLE if stage < 12 else RED, str(stage + 1)).fit(56))
 
 PARTS = {
     "leaf": emoji("🍁", 32),

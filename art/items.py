@@ -21,6 +21,16 @@ def voucher(tone, subject, words):
                                    text(words, 49, 78, 21, WHITE, tone.edge)).at(50, 50, rotate=-8))
 
 
+def incense_burner():
+    sticks = [[line(f"M{x} 54L{tip} 20", RED.edge, 2.5), circle(tip, 20, 2.5, "#FF8F4B"),
+               line(f"M{tip} 15q-5 -4 0 -7t0 -6", SILVER.stops[2], 2)] for x, tip in ((44, 36), (50, 50), (56, 64))]
+    edge = dict(stroke=BRONZE.edge, stroke_width=1.5)
+    return canvas(100, 100, sticks, line("M31 84L27 96M69 84L73 96M20 58Q4 50 9 66L19 70M80 58Q96 50 91 66L81 70",
+                                         BRONZE.stops[2], 6),
+                  path("M19 56Q12 90 50 90Q88 90 81 56Z", BRONZE, **edge), rect(15, 50, 70, 9, GOLD, 4, **edge),
+                  text("吉", 50, 74, 19, CREAM, font=TEXT_FONT))
+
+
 # By the image id of the item's prototype.
 ITEMS = {
     2: "📣",
@@ -33,7 +43,21 @@ ITEMS = {
     1014: "🧱",
     1015: "❤️",
     1016: "💣",
+    1023: "🍵",
+    1024: "🍅",
+    1025: "🧧",
+    1026: "🥊",
+    1027: "👏",
+    1028: "🌩️",
     2003: voucher(PURPLE, "🧮", "记牌器"),
+    2101: canvas(100, 100, ellipse(50, 52, 46, 33, radial(GREEN), stroke="#8A5428", stroke_width=7),
+                 card_fan([card_back(), card("A", "heart")], 26).at(50, 52, 58)),
+    2201: canvas(100, 100, face("🐱", RED).at(50, 56, 80), ring(88, RIM, 8).at(50, 56), crown().at(50, 16, 32)),
+    2701: card_fan([card_back(GOLD), card_back(GREEN), card_back()], 16),
+    23005: ticket("参赛券", BLUE),
+    23017: medal(GREEN, "新"),
+    23020: voucher(PURPLE, crown(), "体验卡"),
+    23047: incense_burner(),
 }
 for image_id, subject in ITEMS.items():
     picture(f"items/img/{image_id:03}.png", icon(subject))
