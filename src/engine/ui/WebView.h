@@ -28,7 +28,7 @@ public:
 
     // Asked before every load, links of any scheme included; answering false refuses it.
     void onShouldStartLoading(Callback<bool(const std::string& url)> handler) { _startHandler = std::move(handler); }
-    // One of the two follows every load that has started; a stopped load has failed.
+    // One of the two follows every load that no later one has replaced; a stopped load has failed.
     void onDidFinishLoading(Callback<void(const std::string& url)> handler) { _finishHandler = std::move(handler); }
     void onDidFailLoading(Callback<void(const std::string& url)> handler) { _failHandler = std::move(handler); }
 
@@ -41,7 +41,7 @@ private:
     };
 
     // A position visits that entry of the history again; without one the page is added to it.
-    void load(const Visit& visit, std::optional<int> position);
+    void load(Visit visit, std::optional<int> position);
     void finish(const Visit& visit, std::optional<int> position, const std::optional<std::string>& html);
 
     std::vector<Visit> _history;

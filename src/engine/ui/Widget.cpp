@@ -46,7 +46,7 @@ void Widget::resize(std::optional<float> width, std::optional<float> height) {
 void Widget::refresh() {
     const Size natural = measure();
     const bool wasRefreshing = std::exchange(_refreshing, true);
-    setContentSize({_fixedWidth.value_or(natural.width), _fixedHeight.value_or(natural.height)});
+    Node::setContentSize({_fixedWidth.value_or(natural.width), _fixedHeight.value_or(natural.height)});
     _refreshing = wasRefreshing;
     invalidate();
 }

@@ -30,7 +30,9 @@ public:
     // How much the widget and its children grow while pressed; 0.1 is a tenth.
     void setZoomScale(float zoom) { _zoomScale = zoom; }
 
-    // setContentSize fixes both sides. This fixes those that are given and lets the others follow the content.
+    // As Node's, but it fixes the size even if the content happens to have that size now.
+    void setContentSize(Size size) { setFixedSize(size.width, size.height); }
+    // Fixes the sides that are given and lets the others follow the content.
     void setFixedSize(std::optional<float> width, std::optional<float> height);
     void useNaturalSize() { setFixedSize({}, {}); }
     std::optional<float> fixedWidth() const { return _fixedWidth; }

@@ -1,0 +1,200 @@
+#include "WidgetFixture.h"
+#include "engine/anim/Particles.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+namespace qx {
+
+using LayoutTest = WidgetFixture;
+
+TEST_F(LayoutTest, PlacesByPointEdgeAndShare) {
+    const struct {
+        const char* attributes;
+        Rect box;
+    } cases[] = {
+        {R"(size="100 40")", {150, 80, 100, 40}},
+        {R"(size="100 40" pos="100%-60 25%")", {290, 30, 100, 40}},
+        {R"(size="100 40" pos="10 20" anchor="0 1")", {10, -20, 100, 40}},
+        {R"(size="50% 40" right="10" top="20")", {190, 140, 200, 40}},
+        {R"(size="100 40" left="10" bottom="0" scale="0.5")", {10, 0, 50, 20}},
+        {R"(left="10" right="30" height="100%-20")", {10, 10, 360, 180}},
+        {R"(fill="5")", {5, 5, 390, 190}},
+        {R"(style="corner" size="100 40" x="200")", {150, 0, 100, 40}},
+    };
+    for (const auto& [attributes, box] : cases) {
+        show(format(R"(<style name="corner" left="0" bottom="0" height="9"/>
+                       <panel size="400 200" left="0" bottom="0"><panel name="it" {}/></panel>)",
+                    attributes));
+        EXPECT_EQ(boxOf("it"), box) << attributes;
+    }
+}
+
+TEST_F(LayoutTest, FollowsTheWindowAndKeepsWhatCodeMoved) {
+    show(
+        R"(<panel name="bar" left="10" right="10" top="0" height="50"><panel name="end" size="20 20" right="0"/></panel>
+            <panel name="middle" size="100 100"/>
+            <list name="list" left="0" right="0" height="100"><panel name="row" size="100%-24 30"/></list>)");
+    get<ListView>("list")->addItem(takeTemplate(get("row")).make());
+    get("middle")->setPositionY(100);
+    root->setAnchorPoint(ANCHOR_CENTER);
+    root->setPosition(theDirector->center());
+
+    theDirector->setVisibleSize({1024, 768});
+    frame();
+    EXPECT_EQ(boxOf("bar"), Rect(10, 718, 1004, 50));
+    EXPECT_EQ(boxOf("end").right(), 1014);
+    EXPECT_EQ(boxOf("middle").center(), Vec2(512, 100));
+    EXPECT_EQ(boxOf("row").width, 1000);
+}
+
+TEST_F(LayoutTest, StacksCloseUpAroundHiddenChildren) {
+    show(R"(<row name="row" left="0" bottom="0" gap="10"><panel name="a{i}" repeat="3" size="50 20"/></row>
+            <grid left="0" top="0" columns="2" gap="10 4"><panel name="g{i}" repeat="3" size="50 20"/></grid>)");
+    EXPECT_EQ(boxOf("a3"), Rect(120, 0, 50, 20));
+    EXPECT_EQ(boxOf("g2"), Rect(60, 748, 50, 20));
+    EXPECT_EQ(boxOf("g3"), Rect(0, 724, 50, 20));
+
+    get("a2")->setVisible(false);
+    frame();
+    EXPECT_EQ(boxOf("a3").x, 60);
+    EXPECT_EQ(boxOf("row"), Rect(0, 0, 110, 20));
+}
+
+TEST_F(LayoutTest, StylesBringAttributesAndChildren) {
+    show(R"(<style name="card" size="200 100" label="" button="ok">
+              <text name="label" if="{label}" text="{label}"/><button name="{button}" text="好"/>
+            </style>
+            <style name="wide" style="card" width="300"/>
+            <panel name="one" style="wide" label="标题" data="a=1"/><panel name="two" style="card" button="yes"/>)");
+    EXPECT_EQ(get("one")->contentSize(), Size(300, 100));
+    EXPECT_EQ(get<Text>("one/label")->text(), "标题");
+    EXPECT_EQ(customProperty(get("one")), "a=1");
+    EXPECT_FALSE(tryFind(root, "two/label"));
+    EXPECT_TRUE(tryFind<Button>(root, "two/yes"));
+}
+
+TEST_F(LayoutTest, EachMistakeLogsOneErrorAndNothingCrashes) {
+    for (const char* elements :
+         {"<nonsense/>", R"(<panel colour="#FFF"/>)", R"(<panel style="none"/>)", R"(<panel x="ten"/>)",
+          R"(<image src="absent.png"/>)", R"(<include src="absent.csb" play="loop"/>)",
+          R"(<node><animate x="1:0 0:5"/></node>)", "<unclosed>"}) {
+        show(elements);
+        EXPECT_EQ(logged.takeErrors().size(), 1u) << elements;
+    }
+
+    show(R"(<panel name="panel"/>)");
+    for (const char* name : {"absent", "panel"}) {
+        Text* standIn = get<Text>(name);
+        frame();
+        standIn->setText("看不见");
+        EXPECT_FALSE(standIn->isShown());
+        EXPECT_EQ(logged.takeErrors().size(), 1u) << name;
+    }
+}
+
+TEST_F(LayoutTest, TemplatesOutliveTheirNodeAndMakeIndependentCopies) {
+    show(R"(<panel name="row" size="200 50" visible="false"><text name="word" right="0" text="原文"/></panel>)");
+    get("row")->setContentSize({300, 50});
+    const LayoutTemplate row = takeTemplate(get("row"));
+    frame();
+    EXPECT_FALSE(tryFind(root, "row"));
+
+    Node* first = row.make();
+    seek<Text>(first, "word")->setText("改过的文字");
+    auto* second = row.make<Panel>();
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(seek<Text>(second, "word")->text(), "原文");
+    EXPECT_FLOAT_EQ(seek(first, "word")->boundingBox().right(), 300);
+}
+
+TEST_F(LayoutTest, AClipShowsItsChildrenThroughItsStretchedPicture) {
+    Image mask(20, 20);
+    mask.paste(Image(10, 20, BLACK), 0, 0);
+    mask.savePng(folder.path() / "mask.png");
+    show(R"(<clip src="mask.png" size="100 100" pos="50 50"><panel size="300 300" color="#FFFFFF"/></clip>)");
+    EXPECT_EQ(pixelAt({10, 90}), WHITE);
+    EXPECT_NE(pixelAt({80, 50}), WHITE);
+    EXPECT_NE(pixelAt({10, 120}), WHITE);
+}
+
+class TimelineTest : public WidgetFixture {
+protected:
+    TimelineTest() {
+        show(R"(<animation name="open" events="0:begin 0.5:hit 1:end"/>
+                <node name="box" pos="100 100">
+                  <animate in="open" x="0:0 1:60" opacity="0.5:255 1:55" visible="0:1 0.9:0"/>
+                  <animate in="spin" rotation="0:0 2:360"/>
+                </node>)");
+        root->onFrameEvent({this, [this](const std::string& event) { heard += event + ' '; }});
+        root->onComplete({this, [this](const std::string& animation) { heard += '(' + animation + ") "; }});
+    }
+
+    std::string heard;
+};
+
+TEST_F(TimelineTest, PosesNodesAndGivesBackOffsets) {
+    Node* box = get("box");
+    root->showAt(0.75, "open");
+    EXPECT_EQ(box->position(), Vec2(145, 100));
+    EXPECT_EQ(box->opacity(), 155);
+    EXPECT_TRUE(box->isVisible());
+    root->showEnd();
+    EXPECT_FALSE(box->isVisible());
+
+    root->play("spin");
+    wait(0.5);
+    EXPECT_NEAR(box->rotation(), 90, 0.1);
+    EXPECT_EQ(box->position(), Vec2(100, 100));
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(TimelineTest, SendsEachEventOnceARound) {
+    root->play("open");
+    wait(2);
+    EXPECT_EQ(std::exchange(heard, {}), "begin hit end (open) ");
+    EXPECT_FALSE(root->isPlaying());
+
+    root->loop("open");
+    wait(1.7);
+    EXPECT_EQ(heard, "begin hit end (open) begin hit ");
+}
+
+TEST_F(TimelineTest, HandlersMayRestartOrRemoveIt) {
+    root->onFrameEvent({this, [this](const std::string& event) {
+                            if (event == "end") root->play("spin");
+                        }});
+    root->onComplete({this, [this](const std::string& animation) {
+                          heard += animation;
+                          root->removeFromParent();
+                      }});
+    root->loop("open");
+    wait(4);
+    EXPECT_EQ(heard, "spin");
+    EXPECT_TRUE(scene()->children().empty());
+}
+
+TEST_F(LayoutTest, IncludesPlayTheirOwnAnimations) {
+    write("bone.xml", R"(<layout size="0 0"><node name="arm"><animate rotation="0:0 1:60"/></node></layout>)");
+    show(R"(<include name="moving" src="bone.json" play="loop" pos="10 20"/><include name="still" src="bone.json"/>)");
+    wait(1.5);
+    EXPECT_NEAR(get("moving/arm")->rotation(), 30, 0.1);
+    EXPECT_EQ(get("moving/arm")->convertToWorldSpace({}), Vec2(10, 20));
+    EXPECT_EQ(get("still/arm")->rotation(), 0);
+}
+
+TEST_F(LayoutTest, ParticlesAreDrawnAndEndWithTheirLastOne) {
+    writePicture("dot.png", 4, 4, WHITE);
+    write("puff.xml", R"(<particles picture="dot.png" burst="5" rate="10" duration="1" life="2" colors="#FF0000"/>)");
+    const Weak<Particles> puff = loadParticles("puff.plist");
+    scene()->addChild(puff);
+    puff->setPosition(100, 100);
+    puff->setAutoRemoveOnFinish(true);
+    wait(1.5);
+    EXPECT_NEAR(puff->particleCount(), 15, 1);
+    EXPECT_EQ(pixelAt({100, 100}), Color::hex(0xFF0000));
+    wait(2);
+    EXPECT_FALSE(puff);
+}
+
+}  // namespace qx

@@ -1,0 +1,193 @@
+#include "WidgetFixture.h"
+#include "engine/Desktop.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace qx {
+
+using WidgetTest = WidgetFixture;
+
+TEST_F(WidgetTest, AClickNeedsAnEnabledButtonAndAFingerLiftedOnIt) {
+    show(R"(<panel name="holder" fill="0"><button name="button" size="100 50"/></panel>)");
+    int clicks = 0;
+    TouchPhase last = TouchPhase::Began;
+    get<Button>("button")->onClick({this, [&] { ++clicks; }});
+    get<Button>("button")->onTouch({this, [&](const Touch& touch) { last = touch.phase; }});
+
+    click("button");
+    EXPECT_EQ(last, TouchPhase::Ended);
+    drag(boxOf("button").center(), {10, 10});
+    EXPECT_EQ(last, TouchPhase::Cancelled);
+    for (const char* name : {"button", "holder"}) {
+        get<Widget>(name)->setEnabled(false);
+        click("button");
+        get<Widget>(name)->setEnabled(true);
+    }
+    EXPECT_EQ(clicks, 1);
+
+    get<Button>("button")->onTouch({this, [&] { root->removeFromParent(); }});
+    click("button");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, AButtonGrowsWhilePressedAndGreysWhenDisabled) {
+    constexpr Color RED = Color::hex(0xFF0000);
+    writePicture("red.png", 100, 100, RED);
+    show(R"(<button name="button" src="red.png" pos="200 200" zoom="0.2"/>)");
+    theInput->touchDown({200, 200});
+    wait(0.1);
+    EXPECT_GT(pixelAt({145, 200}).r, 200);
+    theInput->touchUp({200, 200});
+    wait(0.1);
+    EXPECT_LT(pixelAt({145, 200}).r, 100);
+    EXPECT_EQ(pixelAt({200, 200}), RED);
+
+    get<Button>("button")->setEnabled(false);
+    EXPECT_EQ(pixelAt({200, 200}).r, pixelAt({200, 200}).g);
+}
+
+TEST_F(WidgetTest, AnImageFollowsItsPictureOnlyUntilItHasASize) {
+    writePicture("small.png", 20, 10, WHITE);
+    writePicture("large.png", 80, 80, WHITE);
+    show(R"(<image name="free" src="small.png"/><image name="boxed" src="small.png"/>
+            <image name="wide" src="small.png" width="60"/>)");
+    EXPECT_EQ(get("wide")->contentSize(), Size(60, 30));
+    get<ImageView>("boxed")->setContentSize({20, 10});
+    for (const char* name : {"free", "boxed"}) get<ImageView>(name)->setPicture("large.png");
+    EXPECT_EQ(get("free")->contentSize(), Size(80, 80));
+    EXPECT_EQ(get("boxed")->contentSize(), Size(20, 10));
+}
+
+TEST_F(WidgetTest, TextWrapsShrinksOrTellsThatItIsCutOff) {
+    const struct {
+        const char* attributes;
+        int lines;
+        bool cutOff;
+    } cases[] = {
+        {"", 1, false},
+        {R"(width="85")", 3, false},
+        {R"(size="85 26")", 3, true},
+        {R"(width="150" overflow="shrink")", 1, false},
+        {R"(width="40" overflow="shrink")", 1, true},
+        {R"(width="85" overflow="ellipsis")", 1, false},
+        {R"(size="85 52" overflow="ellipsis")", 2, false},
+    };
+    for (const auto& [attributes, lines, cutOff] : cases) {
+        show(format(R"(<text name="text" font-size="20" text="一二三四五六七八九十" {}/>)", attributes));
+        EXPECT_EQ(std::ceil(get<Text>("text")->textSize().height / 26.5), lines) << attributes;
+        EXPECT_EQ(get("text")->isTextCutOff(), cutOff) << attributes;
+    }
+}
+
+TEST_F(WidgetTest, RichTextWrapsAcrossRunsAndSurvivesBadMarkup) {
+    auto* rich = scene()->add<RichText>("一二三<font color='#FF0000' size = '20'>四五六</font><br/>&lt;b&gt;",
+                                        TextStyle{.size = 20});
+    EXPECT_EQ(rich->displayedText(), "一二三四五六\n<b>");
+    EXPECT_NEAR(rich->contentSize().width, 120, 1);
+    EXPECT_NEAR(rich->contentSize().height, 2 * 26, 0.1);
+    rich->setFixedSize(85, {});
+    EXPECT_NEAR(rich->contentSize().height, 3 * 26, 0.1);
+    rich->setFixedSize(5, 30);
+    EXPECT_TRUE(rich->isTextCutOff());
+
+    rich->setMarkup("1 < 2 <font>");
+    EXPECT_EQ(rich->displayedText(), "1 < 2 <font>");
+}
+
+TEST_F(WidgetTest, DigitsDrawTheirOwnCellsAndSkipOtherCharacters) {
+    Image atlas(30, 10, WHITE);
+    atlas.paste(Image(10, 10, Color::hex(0x00FF00)), 20, 0);
+    atlas.savePng(folder.path() / "digits.png");
+    show(R"(<digits name="digits" src="digits.png" chars="01万" text="1-万" left="0" bottom="0"/>)");
+    EXPECT_EQ(boxOf("digits"), Rect(0, 0, 20, 10));
+    EXPECT_EQ(pixelAt({5, 5}), WHITE);
+    EXPECT_EQ(pixelAt({15, 5}), Color::hex(0x00FF00));
+}
+
+TEST_F(WidgetTest, BarsFillFromTheirSide) {
+    writePicture("bar.png", 100, 100, WHITE);
+    const struct {
+        const char* direction;
+        Vec2 filled;
+        Vec2 empty;
+    } cases[] = {{"right", {20, 50}, {40, 50}},
+                 {"left", {80, 50}, {60, 50}},
+                 {"down", {50, 80}, {50, 60}},
+                 {"radial", {95, 95}, {60, 10}},
+                 {"radial-reverse", {5, 95}, {95, 95}}};
+    for (const auto& [direction, filled, empty] : cases) {
+        scene()->removeAllChildren();
+        show(format(R"(<progress src="bar.png" pos="50 50" percent="30" direction="{}"/>)", direction));
+        EXPECT_EQ(pixelAt(filled), WHITE) << direction;
+        EXPECT_NE(pixelAt(empty), WHITE) << direction;
+    }
+}
+
+TEST_F(WidgetTest, CheckBoxesAndSlidersReportOnlyThePlayersChanges) {
+    show(R"(<checkbox name="box" size="40 40"/><slider name="slider" size="200 20" left="100" y="100"/>)");
+    std::vector<bool> states;
+    get<CheckBox>("box")->onChange({this, [&](bool selected) { states.push_back(selected); }});
+    get<CheckBox>("box")->setSelected(true);
+    click("box");
+    click("box");
+    EXPECT_EQ(states, (std::vector{false, true}));
+
+    float changed = -1;
+    float released = -1;
+    get<Slider>("slider")->onChange({this, [&](float percent) { changed = percent; }});
+    get<Slider>("slider")->onRelease({this, [&](float percent) { released = percent; }});
+    get<Slider>("slider")->setPercent(70);
+    EXPECT_EQ(changed, -1);
+    tap({150, 100});
+    EXPECT_FLOAT_EQ(changed, 25);
+    drag({150, 100}, {900, 400});
+    EXPECT_EQ(released, 100);
+}
+
+TEST_F(WidgetTest, AnEditBoxEditsByCharactersWithinItsLimit) {
+    show(R"(<edit name="edit" size="300 50" max-length="4" placeholder="昵称"/>)");
+    auto* edit = get<EditBox>("edit");
+    using enum EditBox::EditEvent;
+    std::vector<EditBox::EditEvent> events;
+    edit->onEdit({this, [&](EditBox::EditEvent event) { events.push_back(event); }});
+
+    click("edit");
+    theInput->composition("ni");
+    theInput->key(Key::Backspace);
+    EXPECT_EQ(edit->displayedText(), "ni");
+    EXPECT_EQ(edit->text(), "");
+    theInput->text("你好");
+    theInput->key(Key::Left);
+    theDesktop->setClipboard("a\nbcd");
+    theInput->key(Key::Paste);
+    EXPECT_EQ(edit->text(), "你ab好");
+    tap(boxOf("edit").origin() + Vec2{26, 25});
+    theInput->key(Key::Backspace);
+    EXPECT_EQ(edit->text(), "ab好");
+
+    tap({5, 5});
+    theInput->text("x");
+    EXPECT_EQ(edit->text(), "ab好");
+    EXPECT_EQ(events, (std::vector{Began, Changed, Changed, Changed, Ended, Return}));
+}
+
+TEST_F(WidgetTest, EditBoxesFilterAndMask) {
+    show(R"(<edit name="pin" size="300 50" y="100" input="digits" password="true"/>
+            <edit name="note" size="300 90" input="multiline"/>)");
+    for (const char* name : {"pin", "note"}) {
+        click(name);
+        theInput->text("1a２3");
+        theInput->key(Key::Return);
+    }
+    EXPECT_EQ(get<EditBox>("pin")->text(), "13");
+    EXPECT_EQ(get("pin")->displayedText(), "●●");
+    EXPECT_EQ(get<EditBox>("note")->text(), "1a２3\n");
+    EXPECT_TRUE(get<EditBox>("note")->isEditing());
+}
+
+}  // namespace qx
