@@ -95,4 +95,27 @@ inline constexpr PerChair<Chair> ALL_CHAIRS{0, 1, 2, 3};
 
 constexpr bool isChair(Chair chair) { return chair >= 0 && chair < GameShare::GAME_PLAYER; }
 
+// A seat on the screen, from 1: the local player's is 1, the partner's 3, and 2 and 4 follow in order of play.
+enum class ViewSeat : int { INVALID = 65535 };
+inline constexpr ViewSeat MY_VIEW{1};
+inline constexpr ViewSeat PARTNER_VIEW{3};
+inline constexpr std::array<ViewSeat, GameShare::GAME_PLAYER> ALL_VIEWS{ViewSeat{1}, ViewSeat{2}, ViewSeat{3},
+                                                                       ViewSeat{4}};
+inline constexpr std::array<ViewSeat, GameShare::GAME_PLAYER - 1> OTHER_VIEWS{ViewSeat{2}, ViewSeat{3}, ViewSeat{4}};
+
+constexpr int number(ViewSeat view) { return static_cast<int>(view); }
+constexpr bool isView(ViewSeat view) { return number(view) >= 1 && number(view) <= GameShare::GAME_PLAYER; }
+// The seat after this one, 4 going round to 1.
+constexpr ViewSeat nextView(ViewSeat view) { return ViewSeat{number(view) % GameShare::GAME_PLAYER + 1}; }
+
+// One value per seat, indexed by the seat.
+template <class T>
+struct PerView {
+    std::array<T, GameShare::GAME_PLAYER> values{};
+
+    T& operator[](ViewSeat view) { return values.at(number(view) - 1); }
+    const T& operator[](ViewSeat view) const { return values.at(number(view) - 1); }
+    void fill(const T& value) { values.fill(value); }
+};
+
 }  // namespace qx::game
