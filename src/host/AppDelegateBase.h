@@ -36,6 +36,8 @@ public:
         static constexpr Event<const std::string&> ProcessUncatchAppUrlCallback{};
     };
 
+    AppDelegateBase();
+
     std::string getDeviceId() const;
     std::string getVersion() const;
     NetworkStatus getNetWorkStatus() const;
@@ -66,6 +68,9 @@ public:
     void openAppUrl(std::string url);
 
 private:
+    void downloadFace(const std::string& customFace);
+
+    mutable std::string _deviceId;
     bool _verifyThirdLoginInScript = false;
     bool _takesLinks = false;
     std::string _pendingLink;

@@ -103,10 +103,11 @@ private:
     void onConnectFailed();
     void onConnectClosed(bool loggedInElsewhere);
     void reconnect();
-    void backToLogin(const std::string& message);
+    // Tells the user why; a lobby whose session has ended is left for the login scene.
+    void backToLogin(const std::string& message, bool leaveHall = false);
 
-    // Reports progress until the download has ended, well or badly.
-    void download(std::function<void(UpdateStatus, int percent)> report);
+    // Reports progress until the download has ended, well or badly, unless the owner goes first.
+    void download(const Owner* owner, std::function<void(UpdateStatus, int percent)> report);
 
     SavedAccount _account;
     LoginType _currentLoginType = LOGIN_T_GUEST;

@@ -125,6 +125,8 @@ public:
         static constexpr Event<> EVENT_USER_PLAZA_TEAM_STATUS_CHANGE{};
     };
 
+    PlazaSession();
+
     bool isLoggedIn() const { return _loggedIn; }
     int GetServerProtoVer() const;
     UnixTime GetServerTime() const;
@@ -176,6 +178,7 @@ public:
 
 private:
     friend class PlazaController;
+    friend class AppDelegateBase;
 
     void open(const LoginData& data);
     void close();
@@ -188,9 +191,14 @@ private:
     void request(std::function<void(LobbyConnection&)> task);
     void applyWelcome(LobbyWelcome welcome);
     void applyUser(UserSnapshot user);
+    void applyItems(UserSnapshot& user, const Lifeline& alive);
+    void applyQuests(std::map<int, PlazaQuest> quests, const Lifeline& alive);
+    void refused(LoginResult result);
+    void closed(bool loggedInElsewhere);
 
     Owner _link;  // renewed when a connection ends, which drops what was on its way
     std::unique_ptr<LobbyConnection> _connection;
+    std::string _password;  // of the login on its way, transformed
     bool _loggedIn = false;
     std::int64_t _serverAheadMs = 0;
 };

@@ -1,0 +1,421 @@
+// The lobby session: the login, what the server pushes, and the requests of the lobby's screens.
+#include "host/PlazaSession.h"
+
+#include "base/Settings.h"
+#include "host/PlazaController.h"
+
+#include <set>
+
+namespace qx {
+
+namespace {
+
+using Events = PlazaSession::EventType;
+
+using ProfileDiffers = bool (*)(const UserProfile&, const UserProfile&);
+
+template <auto MEMBER>
+bool differs(const UserProfile& a, const UserProfile& b) {
+    return a.*MEMBER != b.*MEMBER;
+}
+
+bool accountDiffers(const UserProfile& a, const UserProfile& b) {
+    return a.account != b.account || a.userType != b.userType || a.mobile != b.mobile ||
+           a.guardianType != b.guardianType;
+}
+
+constexpr std::pair<UserField, ProfileDiffers> PROFILE_FIELDS[]{
+    {USER_FIELD_WEALTH, differs<&UserProfile::wealth>},
+    {USER_FIELD_GOLD, differs<&UserProfile::gold>},
+    {USER_FIELD_HAPPYBEAN, differs<&UserProfile::hpBean>},
+    {USER_FIELD_AWARD_TICKET, differs<&UserProfile::awardTicket>},
+    {USER_FIELD_DIAMOND, differs<&UserProfile::diamond>},
+    {USER_FIELD_CHARM, differs<&UserProfile::charm>},
+    {USER_FIELD_DAILY_ACTIVE_SCORE, differs<&UserProfile::activeScore>},
+    {USER_FIELD_NICKNAME, differs<&UserProfile::nickname>},
+    {USER_FIELD_SIGNATURE, differs<&UserProfile::signature>},
+    {USER_FIELD_FACE_ID, differs<&UserProfile::faceId>},
+    {USER_FIELD_CUSTOMFACE, differs<&UserProfile::customFace>},
+    {USER_FIELD_GENDER, differs<&UserProfile::gender>},
+    {USER_FIELD_ACCOUNT, accountDiffers},
+};
+
+unsigned changedFields(const UserProfile& before, const UserProfile& after) {
+    unsigned fields = 0;
+    for (const auto& [field, differ] : PROFILE_FIELDS)
+        if (differ(before, after)) fields |= 1u << field;
+    return fields;
+}
+
+// The keys under which two maps hold different values, or a value only one of them holds.
+template <class Map, class Same>
+std::set<typename Map::key_type> changedKeys(const Map& before, const Map& after, Same same) {
+    std::set<typename Map::key_type> keys;
+    for (const auto& [key, value] : before)
+        if (const auto found = after.find(key); found == after.end() || !same(value, found->second)) keys.insert(key);
+    for (const auto& [key, value] : after)
+        if (!before.contains(key)) keys.insert(key);
+    return keys;
+}
+
+bool alive(const Lifeline& life) { return !life.expired(); }
+
+}  // namespace
+
+PlazaSession::PlazaSession() {
+    RegisterScriptHandler(Events::EVENT_SERVER_TIME, this, [this](UnixTime serverTime) {
+        _serverAheadMs = serverTime * 1000 - theClock->nowMs();
+    });
+}
+
+int PlazaSession::GetServerProtoVer() const { return theSettings->integer("server.protocol_version"); }
+
+UnixTime PlazaSession::GetServerTime() const { return (theClock->nowMs() + _serverAheadMs) / 1000; }
+
+int PlazaSession::GetNetworkLag() const { return _connection ? theSettings->integer("server.lag_ms") : 0; }
+
+void PlazaSession::request(std::function<void(LobbyConnection&)> task) {
+    if (!_connection) return;
+    deliver([this, task = std::move(task)] {
+        if (_connection) task(*_connection);
+    });
+}
+
+void PlazaSession::open(const LoginData& data) {
+    close();
+    _connection = theLobbyServer ? theLobbyServer->connect(*this) : nullptr;
+    if (!_connection) return deliver([this] { closed(false); });
+    _password = data.password;
+    request([data](LobbyConnection& connection) { connection.login(data); });
+}
+
+void PlazaSession::close() {
+    _link.renew();
+    _connection.reset();
+    _loggedIn = false;
+}
+
+void PlazaSession::forgetUser() {
+    Myself& me = *theMyself;
+    me._user = {};
+    me._stages.clear();
+    me._sessionKey.clear();
+    me._passwd.clear();
+    me._bankPasswd.clear();
+    me._firstLogin = false;
+    me._updatedFields = 0;
+}
+
+// The server calls these inside its own work, so each takes effect on a later frame.
+void PlazaSession::receiveWelcome(LobbyWelcome welcome) {
+    const auto held = std::make_shared<LobbyWelcome>(std::move(welcome));
+    deliver([this, held] { applyWelcome(std::move(*held)); });
+}
+
+void PlazaSession::receiveRefusal(LoginResult result) {
+    deliver([this, result] { refused(result); });
+}
+
+void PlazaSession::receiveUser(UserSnapshot user) {
+    const auto held = std::make_shared<UserSnapshot>(std::move(user));
+    deliver([this, held] {
+        if (_loggedIn) applyUser(std::move(*held));
+    });
+}
+
+void PlazaSession::receiveRooms(std::vector<RoomInfo> rooms) {
+    deliver([this, rooms = std::move(rooms)] {
+        for (const RoomInfo& room : rooms) theObjectMgr->updateRoom(room);
+        raise(Events::EVENT_ROOM_INFO_UPDATED);
+    });
+}
+
+void PlazaSession::receiveSysMsgs(std::vector<PlazaSysMsg> messages) {
+    deliver([this, messages = std::move(messages)] {
+        theObjectMgr->setPlazaSysMsgs(messages);
+        raise(Events::EVENT_PLAZA_SYS_MSGS);
+    });
+}
+
+void PlazaSession::receiveClose(bool loggedInElsewhere) {
+    deliver([this, loggedInElsewhere] { closed(loggedInElsewhere); });
+}
+
+void PlazaSession::refused(LoginResult result) {
+    close();
+    raise(Events::EVENT_LOGIN_ERROR, result);
+    if (thePlazaController) thePlazaController->onLoginError(result);
+}
+
+// Without a connection there was never a login; a connection that ends after one is a closed session.
+void PlazaSession::closed(bool loggedInElsewhere) {
+    const bool wasLoggedIn = _loggedIn;
+    close();
+    if (!wasLoggedIn && !loggedInElsewhere) {
+        raise(Events::EVENT_CONNECT_FAILED);
+        if (thePlazaController) thePlazaController->onConnectFailed();
+        return;
+    }
+    raise(Events::EVENT_CONNECT_CLOSED, loggedInElsewhere);
+    if (thePlazaController) thePlazaController->onConnectClosed(loggedInElsewhere);
+}
+
+// A handler may end the session; what follows is then for a session that no longer exists.
+void PlazaSession::applyWelcome(LobbyWelcome welcome) {
+    const Lifeline life = _link.lifeline();
+    Myself& me = *theMyself;
+    me._user = std::move(welcome.user);
+    me._stages.clear();
+    me._sessionKey = welcome.sessionKey;
+    me._passwd = std::move(_password);
+    me._firstLogin = welcome.firstLogin;
+    me._updatedFields = ~0u;
+    for (const auto& [gameId, game] : me._user.games) theUserGameInfoMgr->store(game);
+    _loggedIn = true;
+    if (thePlazaController) thePlazaController->adopt(welcome);
+
+    raise(Events::EVENT_LOGIN_SUCCESS);
+    if (!alive(life)) return;
+    raise(Events::EVENT_RECEIVE_GAME_TREE_BEFORE);
+    if (!alive(life)) return;
+    theObjectMgr->load(std::move(welcome.catalog));
+    raise(Events::EVENT_RECEIVE_GAME_TREE);
+    if (!alive(life)) return;
+    theObjectMgr->setPlazaSysMsgs(std::move(welcome.sysMsgs));
+    raise(Events::EVENT_PLAZA_SYS_MSGS);
+    if (!alive(life)) return;
+    raise(Events::EVENT_QUEST_CREATE_PROGRESS);
+    if (!alive(life)) return;
+    if (thePlazaController) thePlazaController->onInitFinished();
+    raise(Events::EVENT_PLAZA_INIT_FINISHED);
+}
+
+void PlazaSession::applyUser(UserSnapshot user) {
+    const Lifeline life = _link.lifeline();
+    Myself& me = *theMyself;
+    me._updatedFields = changedFields(me._user.profile, user.profile);
+    me._user.profile = std::move(user.profile);
+    for (const auto& [gameId, game] : user.games) theUserGameInfoMgr->store(game);
+    me._user.games = std::move(user.games);
+    const bool contactsChanged = me._user.contacts != user.contacts;
+    me._user.contacts = std::move(user.contacts);
+    auto quests = std::move(user.quests);
+
+    if (me._updatedFields != 0) raise(Events::EVENT_USER_UPDATE);
+    if (!alive(life)) return;
+    applyItems(user, life);
+    if (!alive(life)) return;
+    applyQuests(std::move(quests), life);
+    if (alive(life) && contactsChanged) raise(Events::EVENT_CONTACT_USER_UPDATE);
+}
+
+// Items, worn items and VIP records, each change told by the id that it concerns.
+void PlazaSession::applyItems(UserSnapshot& user, const Lifeline& life) {
+    Myself& me = *theMyself;
+    std::set<int> items = changedKeys(me._user.items, user.items, std::equal_to<>{});
+    for (const int slotId : changedKeys(me._user.equipSlots, user.equipSlots,
+                                        [](const EquipSlot& a, const EquipSlot& b) { return a.itemId == b.itemId; })) {
+        if (const EquipSlot* before = me.FindEquipSlot(slotId); before && before->itemId > 0) items.insert(before->itemId);
+        if (const auto after = user.equipSlots.find(slotId); after != user.equipSlots.end() && after->second.itemId > 0)
+            items.insert(after->second.itemId);
+    }
+    const std::set<int> schemes = changedKeys(me._user.aristocrat, user.aristocrat, std::equal_to<>{});
+    auto previousAristocrat = std::exchange(me._user.aristocrat, std::move(user.aristocrat));
+    me._user.items = std::move(user.items);
+    me._user.equipSlots = std::move(user.equipSlots);
+
+    for (const int itemId : items) {
+        raise(Events::EVENT_ITEM_UPDATE, itemId);
+        if (!alive(life)) return;
+    }
+    for (const int schemeId : schemes) {
+        raise(Events::EVENT_UPDATE_ARISTOCRAT_INFO, schemeId, std::vector<int>{}, previousAristocrat[schemeId]);
+        if (!alive(life)) return;
+    }
+}
+
+// A quest keeps its identity while it lasts, so that handles to it stay good.
+void PlazaSession::applyQuests(std::map<int, PlazaQuest> quests, const Lifeline& life) {
+    auto& held = theMyself->_user.quests;
+    std::erase_if(held, [&](const auto& entry) { return !quests.contains(entry.first); });
+    std::vector<std::pair<int, bool>> changed;
+    for (auto& [questId, quest] : quests) {
+        const auto [entry, added] = held.try_emplace(questId);
+        if (!added && entry->second.progress == quest.progress) continue;
+        entry->second = quest;
+        changed.emplace_back(questId, added);
+    }
+    for (const auto& [questId, added] : changed) {
+        if (PlazaQuest* quest = theMyself->findQuest(questId)) raise(Events::EVENT_QUEST_UPDATE_PROGRESS, quest, added);
+        if (!alive(life)) return;
+    }
+}
+
+void PlazaSession::SendSysSync() {
+    request([this](LobbyConnection& connection) { push(Events::EVENT_SERVER_TIME, connection.time()); });
+}
+
+void PlazaSession::SendQueryRoomsInfo(std::vector<int> roomIds) {
+    request([this, roomIds = std::move(roomIds)](LobbyConnection& connection) {
+        for (const RoomInfo& room : connection.rooms(roomIds)) theObjectMgr->updateRoom(room);
+        raise(Events::EVENT_QUERY_ROOMS_INFO);
+    });
+}
+
+void PlazaSession::SendQueryGameStageProgress(int gameId, std::string_view) {
+    request([this, gameId](LobbyConnection& connection) {
+        const UserGameStageInfo& stage = theMyself->_stages[gameId] = connection.gameStage(gameId);
+        raise(Events::EVENT_USER_QUERY_GAME_STAGE, stage);
+    });
+}
+
+void PlazaSession::SendQueryGameStageResults(int gameId) {
+    request([this, gameId](LobbyConnection& connection) {
+        const UserGameStageInfo& stage = theMyself->_stages[gameId] = connection.gameStage(gameId);
+        raise(Events::EVENT_USER_QUERY_GAME_STAGE_RESULT, stage);
+    });
+}
+
+void PlazaSession::SendQuestShareWechat(int questId) {
+    request([questId](LobbyConnection& connection) { connection.reportShare(questId); });
+}
+
+void PlazaSession::queryGameProfile(int gameId, UserId userId) {
+    request([this, gameId, userId](LobbyConnection& connection) {
+        const UserGameInfo game = connection.gameProfile(gameId, userId);
+        theUserGameInfoMgr->store(game);
+        if (game.userId == theMyself->GetId()) theMyself->_user.games[gameId] = game;
+        raise(Events::EVENT_USER_QUERY_GAME_PROFILE, game, game.userId);
+    });
+}
+
+void PlazaSession::queryLockedRoom(Callback<void(int)> answer) {
+    request([answer = std::move(answer)](LobbyConnection& connection) { answer(connection.lockedRoom()); });
+}
+
+void PlazaSession::joinGameBox(int code) {
+    request([this, code](LobbyConnection& connection) {
+        push(Events::EVENT_USER_JOIN_BOX, connection.joinGameBox(code), 0, 0);
+    });
+}
+
+// The answers below follow the user update that their change brings, which the server has already sent.
+void PlazaSession::SendModifyPassword(std::string_view oldPassword, std::string_view newPassword) {
+    request([this, oldPassword = transformPassword(oldPassword),
+             newPassword = transformPassword(newPassword)](LobbyConnection& connection) {
+        const ModifyPwdResult result = connection.modifyPassword(oldPassword, newPassword);
+        if (result == MODIFY_PWD_ERR_SUCCESS) theMyself->_passwd = newPassword;
+        push(Events::EVENT_MODIFY_PASSWORD, result);
+    });
+}
+
+void PlazaSession::SendModifyNickname(std::string nickname) {
+    request([this, nickname = std::move(nickname)](LobbyConnection& connection) {
+        push(Events::EVENT_MODIFY_NICKNAME, connection.modifyNickname(nickname));
+    });
+}
+
+void PlazaSession::SendModifyProfile(PropertyData properties) {
+    request([properties = std::move(properties)](LobbyConnection& connection) { connection.modifyProfile(properties); });
+}
+
+void PlazaSession::SendEquipSlotEquip(int equipSlotId, int itemId) {
+    request([this, equipSlotId, itemId](LobbyConnection& connection) {
+        push(Events::EVENT_EQUIP_SLOT_EQUIP, connection.equip(equipSlotId, itemId));
+    });
+}
+
+void PlazaSession::SendEquipSlotUnwield(int equipSlotId) {
+    request([this, equipSlotId](LobbyConnection& connection) {
+        push(Events::EVENT_EQUIP_SLOT_UNWIELD, connection.unwield(equipSlotId));
+    });
+}
+
+void PlazaSession::SendBuyItemPacket(int itemId, int count) {
+    request([this, itemId, count](LobbyConnection& connection) {
+        push(Events::EVENT_BUY_ITEM, connection.buyItem(itemId, count));
+    });
+}
+
+void PlazaSession::SendBuyMallItem(int mallItemId, int count) {
+    request([this, mallItemId, count](LobbyConnection& connection) {
+        push(Events::EVENT_BUY_MALL, connection.buyMallItem(mallItemId, count), mallItemId);
+    });
+}
+
+void PlazaSession::SendCheckBankPassInit() {
+    request([this](LobbyConnection& connection) {
+        push(Events::EVENT_CHECK_BANK_PASS_INIT, connection.hasBankPassword());
+    });
+}
+
+namespace {
+
+// A password is sent in its transformed form; a code from a message is sent as it is.
+std::string bankProof(std::string_view typed, BankVerifyType verifyType) {
+    return verifyType == BANK_VERIFY_TYPE_PWD ? transformPassword(typed) : std::string(typed);
+}
+
+}  // namespace
+
+void PlazaSession::SendLoginBank(std::string_view password, BankVerifyType verifyType) {
+    request([this, proof = bankProof(password, verifyType), verifyType](LobbyConnection& connection) {
+        const BankLogin bank = connection.loginBank(proof, verifyType);
+        push(Events::EVENT_LOGIN_BANK, bank.result, bank.balance);
+    });
+}
+
+void PlazaSession::SendDepositWealth(Money amount) {
+    request([this, amount](LobbyConnection& connection) {
+        push(Events::EVENT_DEPOSIT_WEALTH, connection.deposit(amount));
+    });
+}
+
+void PlazaSession::SendWithdrawWealth(std::string_view password, Money amount, BankVerifyType verifyType) {
+    request([this, proof = bankProof(password, verifyType), amount, verifyType](LobbyConnection& connection) {
+        push(Events::EVENT_WITHDRAW_WEALTH, connection.withdraw(proof, amount, verifyType));
+    });
+}
+
+// The contacts themselves come with the user's record; what waits for an answer is asked for here.
+void PlazaSession::SendQueryContacts() {
+    request([this](LobbyConnection& connection) {
+        push(Events::EVENT_CONTACT_USER_UPDATE);
+        for (const FriendApplication& application : connection.friendApplications())
+            push(Events::EVENT_CONTACT_USER_VERIFY, application);
+    });
+}
+
+void PlazaSession::SendAddFriend(UserId userId, std::string message) {
+    request([this, userId, message = std::move(message)](LobbyConnection& connection) {
+        push(Events::EVENT_CONTACT_USER_ADD_FRIEND, connection.addFriend(userId, message));
+    });
+}
+
+void PlazaSession::SendAddFriendAnswer(UserId userId, ContactVerifyAnswer answer) {
+    request([userId, answer](LobbyConnection& connection) { connection.answerFriend(userId, answer); });
+}
+
+void PlazaSession::SendAddRemoveContactUser(UserId userId) {
+    request([this, userId](LobbyConnection& connection) {
+        if (connection.removeContact(userId)) push(Events::EVENT_CONTACT_USER_REMOVE);
+    });
+}
+
+void PlazaSession::SendUserPlazaTeamInfo(std::string teamId) {
+    request([this, teamId = std::move(teamId)](LobbyConnection& connection) {
+        push(Events::EVENT_USER_PLAZA_TEAM_INFO, connection.teamInfo(teamId).value_or(PlazaTeamInfo{}));
+    });
+}
+
+void PlazaSession::SendUserPlazaTeamInviteAnswer(std::string teamId, bool accept) {
+    request([this, teamId = std::move(teamId), accept](LobbyConnection& connection) {
+        push(Events::EVENT_USER_PLAZA_TEAM_INVITE_ANSWER, connection.answerTeamInvite(teamId, accept));
+    });
+}
+
+void PlazaSession::SendUserPlazaTeamQuit() {
+    request([this](LobbyConnection& connection) { push(Events::EVENT_USER_PLAZA_TEAM_QUIT, connection.quitTeam()); });
+}
+
+}  // namespace qx
