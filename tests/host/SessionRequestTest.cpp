@@ -1,0 +1,186 @@
+// What the lobby session tells of the logged-in user, and the answers to the requests of the lobby's screens.
+#include "SessionFixture.h"
+
+#include "local/Quests.h"
+#include "local/World.h"
+#include "local/lobby/Contacts.h"
+
+namespace qx {
+
+namespace {
+
+class LoggedInSessionTest : public SessionTest {
+protected:
+    LoggedInSessionTest() { loginAsGuest(me); }
+
+    // Runs frames until the event has come once, and gives its arguments.
+    template <class... Args>
+    std::optional<std::tuple<std::decay_t<Args>...>> next(const Event<Args...>& event) {
+        std::optional<std::tuple<std::decay_t<Args>...>> got;
+        Owner waiter;
+        thePlazaSession->RegisterScriptHandler(event, &waiter, [&](Args... args) {
+            if (!got) got.emplace(args...);
+        });
+        if (!until([&] { return got.has_value(); }, 5)) ADD_FAILURE() << "the event never came";
+        return got;
+    }
+
+    const UserId me = newGuest();
+};
+
+}  // namespace
+
+TEST_F(LoggedInSessionTest, aUserUpdateTellsWhichFieldsChanged) {
+    std::vector<std::pair<bool, bool>> updates;  // wealth changed, nickname changed
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_USER_UPDATE, this, [&] {
+        updates.emplace_back(theMyself->IsFieldUpdate(USER_FIELD_WEALTH), theMyself->IsFieldUpdate(USER_FIELD_NICKNAME));
+    });
+    const Money before = theMyself->GetWealth();
+    ASSERT_TRUE(local::theLedger->add(me, local::Currency::Wealth, 500));
+    EXPECT_EQ(theMyself->GetWealth(), before) << "changed inside the server's call";
+    ASSERT_TRUE(until([&] { return !updates.empty(); }));
+    EXPECT_EQ(updates, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_EQ(theMyself->GetWealth(), before + 500);
+
+    UserProfile profile = *local::theLedger->user(me);
+    profile.nickname = "试灯的晚风";
+    ASSERT_TRUE(local::theLedger->updateUser(profile));
+    ASSERT_TRUE(until([&] { return updates.size() == 2; }));
+    EXPECT_EQ(updates.back(), std::pair(false, true));
+    EXPECT_EQ(theMyself->GetNickname(), "试灯的晚风");
+}
+
+// One owner may register one event twice, and another owner the same event again; each handler goes with its owner.
+TEST_F(LoggedInSessionTest, everyHandlerOfAnEventIsCalledUntilItsOwnerLeaves) {
+    std::vector<std::string> calls;
+    auto relay = std::make_unique<Owner>();
+    Owner screen;
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_CONTACT_USER_ADD_FRIEND, relay.get(),
+                                           [&](AddFriendResult) { calls.push_back("relay"); });
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_CONTACT_USER_ADD_FRIEND, relay.get(),
+                                           [&](AddFriendResult) { calls.push_back("result"); });
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_CONTACT_USER_ADD_FRIEND, &screen,
+                                           [&](AddFriendResult) { calls.push_back("screen"); });
+    const UserId friendToBe = newGuest();
+
+    thePlazaSession->SendAddFriend(friendToBe, "一起玩");
+    ASSERT_TRUE(until([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"relay", "result", "screen"}));
+
+    calls.clear();
+    relay.reset();
+    thePlazaSession->SendAddFriend(friendToBe, "一起玩");
+    ASSERT_TRUE(until([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, std::vector<std::string>{"screen"});
+
+    thePlazaSession->UnregisterScriptHandler(&screen);
+    calls.clear();
+    thePlazaSession->SendAddFriend(friendToBe, "一起玩");
+    wait(1);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LoggedInSessionTest, theServerTimeFollowsTheServerClock) {
+    thePlazaSession->SendSysSync();
+    const auto answer = next(Plaza::EVENT_SERVER_TIME);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(std::get<0>(*answer), theClock->serverNow());
+    EXPECT_EQ(thePlazaSession->GetServerTime(), theClock->serverNow());
+}
+
+// What was on its way when the session ended is dropped, and a session without a connection sends nothing.
+TEST_F(LoggedInSessionTest, answersOfAnEndedSessionNeverArrive) {
+    int answers = 0;
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_SERVER_TIME, this, [&](UnixTime) { ++answers; });
+    thePlazaSession->SendSysSync();
+    thePlazaController->logout();
+    thePlazaSession->SendSysSync();
+    wait(1);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(theMyself->GetId(), 0);
+    EXPECT_EQ(theMyself->GetWealth(), 0);
+    EXPECT_TRUE(theMyself->GetSessionKey().empty());
+}
+
+TEST_F(LoggedInSessionTest, theBankOpensWithItsOwnPasswordOnly) {
+    thePlazaSession->SendCheckBankPassInit();
+    EXPECT_EQ(next(Plaza::EVENT_CHECK_BANK_PASS_INIT), std::tuple(false));
+    thePlazaSession->SendLoginBank("246810", BANK_VERIFY_TYPE_PWD);
+    EXPECT_EQ(next(Plaza::EVENT_LOGIN_BANK), std::tuple(LOGIN_BANK_ERR_BANKPASS_UNINIT, Money{0}));
+
+    local::theAccounts->setPassword(me, local::PasswordKind::Bank, transformPassword("246810"));
+    thePlazaSession->SendLoginBank("135790", BANK_VERIFY_TYPE_PWD);
+    EXPECT_EQ(next(Plaza::EVENT_LOGIN_BANK), std::tuple(LOGIN_BANK_ERR_PASSWORD_WRONG, Money{0}));
+
+    const Money wealth = theMyself->GetWealth();
+    ASSERT_GT(wealth, 100);
+    thePlazaSession->SendDepositWealth(100);
+    EXPECT_EQ(next(Plaza::EVENT_DEPOSIT_WEALTH), std::tuple(DEPOSIT_WEALTH_ERR_SUCCESS));
+    EXPECT_EQ(theMyself->GetWealth(), wealth - 100) << "the user update comes before the answer";
+    thePlazaSession->SendLoginBank("246810", BANK_VERIFY_TYPE_PWD);
+    EXPECT_EQ(next(Plaza::EVENT_LOGIN_BANK), std::tuple(LOGIN_BANK_ERR_SUCCESS, Money{100}));
+
+    thePlazaSession->SendWithdrawWealth("135790", 50, BANK_VERIFY_TYPE_PWD);
+    EXPECT_NE(std::get<0>(*next(Plaza::EVENT_WITHDRAW_WEALTH)), WITHDRAW_WEALTH_ERR_SUCCESS);
+    thePlazaSession->SendWithdrawWealth("246810", 50, BANK_VERIFY_TYPE_PWD);
+    EXPECT_EQ(next(Plaza::EVENT_WITHDRAW_WEALTH), std::tuple(WITHDRAW_WEALTH_ERR_SUCCESS));
+    EXPECT_EQ(theMyself->GetWealth(), wealth - 50);
+}
+
+TEST_F(LoggedInSessionTest, aRoomQueryRefreshesTheRoomsAsked) {
+    const auto& rooms = local::theWorld->catalog().rooms;
+    ASSERT_FALSE(rooms.empty());
+    const int roomId = rooms.begin()->first;
+    local::theWorld->room(roomId)->displayField1 = "底分 500";
+    thePlazaSession->SendQueryRoomsInfo({roomId, -1});
+    ASSERT_TRUE(next(Plaza::EVENT_QUERY_ROOMS_INFO));
+    EXPECT_EQ(theObjectMgr->GetRoom(roomId)->displayField1, "底分 500");
+    EXPECT_EQ(theObjectMgr->GetRoom(-1), nullptr);
+}
+
+TEST_F(LoggedInSessionTest, contactsComeWithTheUserAndApplicationsWhenAskedFor) {
+    std::vector<UserId> applicants;
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_CONTACT_USER_VERIFY, this,
+                                           [&](const FriendApplication& application) {
+                                               applicants.push_back(application.userId);
+                                           });
+    const UserId applicant = newGuest();
+    ASSERT_EQ(local::contacts::apply(applicant, me, "加个好友"), ADD_FRIEND_ERR_VERIFING);
+    ASSERT_TRUE(until([&] { return applicants.size() == 1; }));
+    thePlazaSession->SendQueryContacts();
+    ASSERT_TRUE(next(Plaza::EVENT_CONTACT_USER_UPDATE));
+    ASSERT_TRUE(until([&] { return applicants.size() == 2; }));
+    EXPECT_EQ(applicants, (std::vector<UserId>{applicant, applicant})) << "still waiting for an answer";
+
+    thePlazaSession->SendAddFriendAnswer(applicant, CONTACT_VERIFY_R_AGREED);
+    ASSERT_TRUE(until([&] { return theMyself->FindContact(applicant) != nullptr; }));
+    thePlazaSession->SendAddRemoveContactUser(applicant);
+    ASSERT_TRUE(next(Plaza::EVENT_CONTACT_USER_REMOVE));
+    EXPECT_TRUE(until([&] { return theMyself->FindContact(applicant) == nullptr; }));
+}
+
+TEST_F(LoggedInSessionTest, aQuestKeepsItsIdentityWhileItsProgressMoves) {
+    QuestMap quests = theMyself->GetQuests();
+    ASSERT_FALSE(quests.empty());
+    const auto moved = local::theQuests->count(me, local::quest_event::PLAY);
+    ASSERT_FALSE(moved.empty());
+    PlazaQuest* held = theMyself->findQuest(moved.front());
+    const int before = held->progress.eventCount;
+
+    const auto update = next(Plaza::EVENT_QUEST_UPDATE_PROGRESS);
+    ASSERT_TRUE(update);
+    EXPECT_EQ(std::get<0>(*update), held);
+    EXPECT_FALSE(std::get<1>(*update));
+    EXPECT_EQ(held->progress.eventCount, before + 1);
+}
+
+TEST_F(LoggedInSessionTest, teamRequestsWithoutATeamAreRefused) {
+    thePlazaSession->SendUserPlazaTeamQuit();
+    EXPECT_NE(std::get<0>(*next(Plaza::EVENT_USER_PLAZA_TEAM_QUIT)), PLAZA_TEAM_OPE_RES_SUCCESS);
+    thePlazaSession->SendUserPlazaTeamInfo("no-such-team");
+    const auto info = next(Plaza::EVENT_USER_PLAZA_TEAM_INFO);
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(std::get<0>(*info).teamId.empty());
+}
+
+}  // namespace qx
