@@ -285,4 +285,20 @@ void ConfigStore::UpdateAccountOauthToken(UserId userId, std::string token, Unix
     storeAccounts(accounts);
 }
 
+std::string ConfigStore::GetSecret(std::string_view key) const {
+    if (const Json& sealed = theProtectedStore->get(key); sealed.isString()) return sealed.asString();
+    const std::string clear = theUserDefault->get(key).asString();
+    if (!clear.empty()) {
+        theProtectedStore->set(key, clear);
+        theUserDefault->erase(key);
+    }
+    return clear;
+}
+
+void ConfigStore::SetSecret(std::string_view key, std::string_view value) {
+    if (value.empty()) theProtectedStore->erase(key);
+    else theProtectedStore->set(key, std::string(value));
+    theUserDefault->erase(key);
+}
+
 }  // namespace qx

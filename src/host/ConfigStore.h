@@ -45,6 +45,12 @@ public:
     void SaveAccount(const SavedAccount& account);
     void RemoveAccount(UserId userId);
     void UpdateAccountOauthToken(UserId userId, std::string token, UnixTime expireTime, std::string refreshToken);
+
+    // A value that proves who the user is, such as the guest serial, by its key of the key-value store. It is kept
+    // sealed; one that an older install left in clear is still read, and sealed on that first read.
+    std::string GetSecret(std::string_view key) const;
+    // An empty value forgets the secret.
+    void SetSecret(std::string_view key, std::string_view value);
 };
 
 inline Singleton<ConfigStore> theConfigStore;
