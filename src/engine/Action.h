@@ -33,6 +33,7 @@ enum class Ease {
     ElasticOut,
     BounceIn,
     BounceOut,
+    CircOut,
 };
 
 float applyEase(Ease ease, float progress, float rate = 2);

@@ -16,6 +16,7 @@ float power(float t, float rate) { return std::pow(t, rate); }
 float sine(float t, float) { return 1 - std::cos(t * PI / 2); }
 float cubic(float t, float) { return t * t * t; }
 float expo(float t, float) { return std::exp2(10 * (t - 1)); }
+float circ(float t, float) { return 1 - std::sqrt(1 - t * t); }
 
 float back(float t, float) {
     constexpr float OVERSHOOT = 1.70158f;
@@ -47,14 +48,14 @@ struct Curve {
 };
 
 // In the order of Ease.
-constexpr std::array<Curve, 20> CURVES{{
+constexpr std::array<Curve, 21> CURVES{{
     {"linear", linear, Slow::Start},   {"in", power, Slow::Start},          {"out", power, Slow::End},
     {"inOut", power, Slow::Both},      {"sineIn", sine, Slow::Start},       {"sineOut", sine, Slow::End},
     {"sineInOut", sine, Slow::Both},   {"cubicIn", cubic, Slow::Start},     {"cubicOut", cubic, Slow::End},
     {"cubicInOut", cubic, Slow::Both}, {"expoIn", expo, Slow::Start},       {"expoOut", expo, Slow::End},
     {"expoInOut", expo, Slow::Both},   {"backIn", back, Slow::Start},       {"backOut", back, Slow::End},
     {"backInOut", back, Slow::Both},   {"elasticIn", elastic, Slow::Start}, {"elasticOut", elastic, Slow::End},
-    {"bounceIn", bounce, Slow::Start}, {"bounceOut", bounce, Slow::End},
+    {"bounceIn", bounce, Slow::Start}, {"bounceOut", bounce, Slow::End},    {"circOut", circ, Slow::End},
 }};
 
 }  // namespace
