@@ -10,6 +10,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace qx {
 
 namespace {
@@ -29,6 +34,21 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[]{
 bool isUnaskedBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// The leak checker takes what a GL driver keeps in its globals for lost once SDL unloads the driver at
+// SDL_Quit, so a sanitized build keeps every library that opening a window brought in.
+void keepLoadedLibraries() {
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (*info->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 }  // namespace
@@ -63,6 +83,7 @@ void Window::open() {
     SDL_SetWindowMinimumSize(_window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!_renderer) fail("cannot draw in the window");
+    keepLoadedLibraries();
     SDL_StopTextInput();
 }
 
