@@ -70,7 +70,16 @@ public:
     virtual PlazaTeamErrorCode answerTeamInvite(const std::string& teamId, bool accept) = 0;
     virtual PlazaTeamErrorCode quitTeam() = 0;
 
+    // Answered by the result, the room and the game.
+    struct CreatedGameBox {
+        GameBoxErrCode result = GAMEBOX_ERR_FAILED;
+        int roomId = 0;
+        int gameId = 0;
+    };
+    virtual CreatedGameBox createGameBox(const GameBoxRequest& request) = 0;
     virtual GameBoxErrCode joinGameBox(int code) = 0;
+    // The user's private rooms that are still open.
+    virtual std::vector<GameBoxInfo> gameBoxes() = 0;
 };
 
 class LobbyServer {

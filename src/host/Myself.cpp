@@ -25,6 +25,8 @@ const UserGameStageInfo* Myself::FindUserGameStageInfo(int gameId) const { retur
 
 const Contact* Myself::FindContact(UserId userId) const { return findIn(_user.contacts, userId); }
 
+const GameBoxInfo* Myself::FindGameBoxInfo(int boxCode) const { return findIn(_gameBoxes, boxCode); }
+
 QuestMap Myself::GetQuests() {
     QuestMap quests;
     for (auto& [questId, quest] : _user.quests) quests.emplace(questId, &quest);

@@ -59,6 +59,9 @@ public:
     const UserGameStageInfo* FindUserGameStageInfo(int gameId) const;
     const std::map<UserId, Contact>& GetContacts() const { return _user.contacts; }
     const Contact* FindContact(UserId userId) const;
+    // The user's private rooms by code, as the last answer of the session left them.
+    const std::map<int, GameBoxInfo>& GetGameboxInfoMap() const { return _gameBoxes; }
+    const GameBoxInfo* FindGameBoxInfo(int boxCode) const;
     QuestMap GetQuests();
     PlazaQuest* findQuest(int questId);
 
@@ -75,6 +78,7 @@ private:
 
     UserSnapshot _user;
     std::map<int, UserGameStageInfo> _stages;
+    std::map<int, GameBoxInfo> _gameBoxes;
     std::string _sessionKey;
     std::string _passwd;
     std::string _bankPasswd;

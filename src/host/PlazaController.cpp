@@ -165,6 +165,19 @@ void PlazaController::tryEnterWealthLockedRoom() {
                                       }});
 }
 
+void PlazaController::tryCreateGameBox(int gameId, int boxRound, Money baseScore, std::string options, int duration,
+                                       int payRule, int reqChairCount, bool reqCanStart, int categoryId) {
+    thePlazaSession->createGameBox({.gameId = gameId,
+                                    .boxRound = boxRound,
+                                    .baseScore = baseScore,
+                                    .options = std::move(options),
+                                    .duration = duration,
+                                    .payRule = payRule,
+                                    .reqChairCount = reqChairCount,
+                                    .reqCanStart = reqCanStart,
+                                    .categoryId = categoryId});
+}
+
 void PlazaController::tryEnterGameBox(int code) {
     _boxId = code;
     thePlazaSession->joinGameBox(code);

@@ -79,6 +79,9 @@ public:
     void sendQueryGameProfile(int gameId, std::string_view mask, UserId userId);
     // Returns to the room where the user's hand is still running, at most once for each login.
     void tryEnterWealthLockedRoom();
+    // Answered by the session's EVENT_USER_CREATE_BOX.
+    void tryCreateGameBox(int gameId, int boxRound, Money baseScore, std::string options, int duration, int payRule,
+                          int reqChairCount, bool reqCanStart, int categoryId);
     void tryEnterGameBox(int code);
     int getBoxId() const { return _boxId; }
     void setSelectGameId(int gameId) { _selectGameId = gameId; }

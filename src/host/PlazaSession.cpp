@@ -1,6 +1,7 @@
 // The lobby session: the login, what the server pushes, and the requests of the lobby's screens.
 #include "host/PlazaSession.h"
 
+#include "base/Lookup.h"
 #include "base/Settings.h"
 #include "host/PlazaController.h"
 
@@ -60,6 +61,11 @@ std::set<typename Map::key_type> changedKeys(const Map& before, const Map& after
 
 bool alive(const Lifeline& life) { return !life.expired(); }
 
+bool sameBox(GameBoxInfo a, GameBoxInfo b) {
+    a.updateMask = b.updateMask = false;
+    return a == b;
+}
+
 }  // namespace
 
 PlazaSession::PlazaSession() {
@@ -99,6 +105,7 @@ void PlazaSession::forgetUser() {
     Myself& me = *theMyself;
     me._user = {};
     me._stages.clear();
+    me._gameBoxes.clear();
     me._sessionKey.clear();
     me._passwd.clear();
     me._bankPasswd.clear();
@@ -291,6 +298,39 @@ void PlazaSession::queryGameProfile(int gameId, UserId userId) {
 
 void PlazaSession::queryLockedRoom(Callback<void(int)> answer) {
     request([answer = std::move(answer)](LobbyConnection& connection) { answer(connection.lockedRoom()); });
+}
+
+void PlazaSession::createGameBox(GameBoxRequest box) {
+    request([this, box = std::move(box)](LobbyConnection& connection) {
+        const LobbyConnection::CreatedGameBox created = connection.createGameBox(box);
+        push(Events::EVENT_USER_CREATE_BOX, created.result, created.roomId, created.gameId);
+    });
+}
+
+void PlazaSession::SendUpdateBoxList() {
+    request([this](LobbyConnection& connection) { applyGameBoxes(connection.gameBoxes()); });
+}
+
+// Each change is told with the record as it now stands, and a handler may end the session meanwhile.
+void PlazaSession::applyGameBoxes(std::vector<GameBoxInfo> boxes) {
+    const Lifeline life = _link.lifeline();
+    auto& held = theMyself->_gameBoxes;
+    std::map<int, GameBoxInfo> now;
+    for (GameBoxInfo& box : boxes) {
+        const GameBoxInfo* before = findIn(held, box.boxCode);
+        box.updateMask = before != nullptr;
+        now[box.boxCode] = std::move(box);
+    }
+    std::vector<std::pair<GameBoxInfo, bool>> changes;
+    for (const auto& [code, box] : held)
+        if (!now.contains(code)) changes.emplace_back(box, false);
+    for (const auto& [code, box] : now)
+        if (const GameBoxInfo* before = findIn(held, code); !before || !sameBox(*before, box)) changes.emplace_back(box, true);
+    held = std::move(now);
+    for (const auto& [box, open] : changes) {
+        raise(Events::EVENT_UPDATE_GAMEBOXINFO, box, open);
+        if (!alive(life)) return;
+    }
 }
 
 void PlazaSession::joinGameBox(int code) {

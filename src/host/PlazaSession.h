@@ -160,6 +160,9 @@ public:
     void SendAddFriendAnswer(UserId userId, ContactVerifyAnswer answer);
     void SendAddRemoveContactUser(UserId userId);
 
+    // The user's private rooms, told one by one; a room that has closed since is told as removed.
+    void SendUpdateBoxList();
+
     void SendUserPlazaTeamInfo(std::string teamId);
     void SendUserPlazaTeamInviteAnswer(std::string teamId, bool accept);
     void SendUserPlazaTeamQuit();
@@ -185,7 +188,9 @@ private:
     void forgetUser();
     void queryGameProfile(int gameId, UserId userId);
     void queryLockedRoom(Callback<void(int)> answer);
+    void createGameBox(GameBoxRequest box);
     void joinGameBox(int code);
+    void applyGameBoxes(std::vector<GameBoxInfo> boxes);
 
     void deliver(std::function<void()> task) { theLoop->post(&_link, std::move(task)); }
     void request(std::function<void(LobbyConnection&)> task);

@@ -83,9 +83,35 @@ struct UserGameStageInfo {
 struct GameBoxInfo {
     int boxCode = 0;
     int gameId = 0;
+    int roomId = 0;
+    std::string settleContent;  // the rules agreed, in words
+    UnixTime createTime = 0;
+    int tableFlag = 0;  // BOX_TABLE_STATE_WAITING while players are missing
+    int userCount = 0;
+    bool updateMask = false;  // set by the session when the record changes a room already known
 
     int GetBoxCode() const { return boxCode; }
     int GetGameId() const { return gameId; }
+    int GetRoomId() const { return roomId; }
+    const std::string& GetSettleContent() const { return settleContent; }
+    UnixTime GetCreateTime() const { return createTime; }
+    int GetTableFlag() const { return tableFlag; }
+    int GetUserCount() const { return userCount; }
+    bool HasUpdateMask() const { return updateMask; }
+    bool operator==(const GameBoxInfo&) const = default;
+};
+
+// What the creator of a private room asks for.
+struct GameBoxRequest {
+    int gameId = 0;
+    int boxRound = 0;  // hands to play
+    Money baseScore = 0;
+    std::string options;  // the game's own rules, as its rule page writes them
+    int duration = 0;
+    int payRule = 0;
+    int reqChairCount = 0;
+    bool reqCanStart = false;  // whether fewer players may start
+    int categoryId = 0;
 };
 
 // The attributes that a profile change carries.

@@ -184,3 +184,23 @@ TEST_F(LoggedInSessionTest, teamRequestsWithoutATeamAreRefused) {
 }
 
 }  // namespace qx
+
+namespace qx {
+
+// The local servers open no private rooms: asking for one is answered, and the user holds none.
+TEST_F(LoggedInSessionTest, privateRoomRequestsAreAnswered) {
+    int boxEvents = 0;
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_UPDATE_GAMEBOXINFO, this,
+                                           [&](const GameBoxInfo&, bool) { ++boxEvents; });
+    const int gameId = local::theWorld->catalog().games.begin()->first;
+    thePlazaController->tryCreateGameBox(gameId, 8, 100, "", 0, 0, 4, false, 0);
+    EXPECT_EQ(next(Plaza::EVENT_USER_CREATE_BOX), std::tuple(GAMEBOX_ERR_FAILED, 0, gameId));
+    thePlazaController->tryEnterGameBox(123456);
+    EXPECT_EQ(next(Plaza::EVENT_USER_JOIN_BOX), std::tuple(GAMEBOX_ERR_NUM_INCORRECT, 0, 0));
+    thePlazaSession->SendUpdateBoxList();
+    wait(1);
+    EXPECT_EQ(boxEvents, 0);
+    EXPECT_TRUE(theMyself->GetGameboxInfoMap().empty());
+}
+
+}  // namespace qx

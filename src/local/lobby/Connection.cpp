@@ -232,7 +232,13 @@ PlazaTeamErrorCode Connection::answerTeamInvite(const std::string& teamId, bool 
 
 PlazaTeamErrorCode Connection::quitTeam() { return theLobby->teams.quit(_userId); }
 
-// This server opens no private rooms, so no code is right.
+// This server opens no private rooms, so none can be made, no code is right and nobody holds one.
+Connection::CreatedGameBox Connection::createGameBox(const GameBoxRequest& request) {
+    return {.result = GAMEBOX_ERR_FAILED, .gameId = request.gameId};
+}
+
 GameBoxErrCode Connection::joinGameBox(int) { return GAMEBOX_ERR_NUM_INCORRECT; }
+
+std::vector<GameBoxInfo> Connection::gameBoxes() { return {}; }
 
 }  // namespace qx::local

@@ -45,7 +45,9 @@ public:
     PlazaTeamErrorCode answerTeamInvite(const std::string& teamId, bool accept) override;
     PlazaTeamErrorCode quitTeam() override;
 
+    CreatedGameBox createGameBox(const GameBoxRequest& request) override;
     GameBoxErrCode joinGameBox(int code) override;
+    std::vector<GameBoxInfo> gameBoxes() override;
 
 private:
     void welcome(UserId userId);
