@@ -26,6 +26,11 @@ struct LobbyWelcome {
     std::vector<PlazaSysMsg> sysMsgs;
 };
 
+struct MallItemTimes {
+    int mallItemId = 0;
+    int userPurchasableTimes = 0;
+};
+
 struct BankLogin {
     LoginBankResult result = LOGIN_BANK_ERR_FAILED;
     Money balance = 0;
@@ -55,6 +60,11 @@ public:
     virtual BuyItemResult buyItem(int itemId, int count) = 0;
     virtual BuyItemResult buyMallItem(int mallItemId, int count) = 0;
     virtual void reportShare(int questId) = 0;
+    // How many quests the event advanced.
+    virtual int countQuestEvent(const std::string& eventName) = 0;
+    virtual std::vector<MallItemTimes> purchasableTimes(const std::vector<int>& mallItemIds) = 0;
+    // False when the user holds no big horn or the text is empty.
+    virtual bool speakOverAll(const std::string& text) = 0;
 
     virtual bool hasBankPassword() = 0;
     virtual BankLogin loginBank(const std::string& password, BankVerifyType verifyType) = 0;
@@ -65,6 +75,10 @@ public:
     virtual AddFriendResult addFriend(UserId userId, const std::string& message) = 0;
     virtual void answerFriend(UserId userId, ContactVerifyAnswer answer) = 0;
     virtual bool removeContact(UserId userId) = 0;
+    virtual std::vector<UserSearchResult> searchUser(const std::string& text, SearchTextType type) = 0;
+    virtual void sendContactMessage(UserId friendId, const std::string& text) = 0;
+    virtual void invitePlay(UserId contactId, int roomId, int tableId, const std::string& tablePassword,
+                            int boxCode) = 0;
 
     virtual std::optional<PlazaTeamInfo> teamInfo(const std::string& teamId) = 0;
     virtual PlazaTeamErrorCode answerTeamInvite(const std::string& teamId, bool accept) = 0;

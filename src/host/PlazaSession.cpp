@@ -287,6 +287,12 @@ void PlazaSession::SendQuestShareWechat(int questId) {
     request([questId](LobbyConnection& connection) { connection.reportShare(questId); });
 }
 
+void PlazaSession::SendQuestEventTriggeredByName(std::string eventName) {
+    request([this, eventName = std::move(eventName)](LobbyConnection& connection) {
+        push(Events::EVENT_QUEST_EVENT_TRIGGERED, connection.countQuestEvent(eventName));
+    });
+}
+
 void PlazaSession::queryGameProfile(int gameId, UserId userId) {
     request([this, gameId, userId](LobbyConnection& connection) {
         const UserGameInfo game = connection.gameProfile(gameId, userId);
@@ -383,6 +389,17 @@ void PlazaSession::SendBuyMallItem(int mallItemId, int count) {
     });
 }
 
+// The user is always the one logged in; the count only repeats the size of the list.
+void PlazaSession::SendQueryUserItemPurchasableTimes(UserId, int, std::vector<int> mallItemIds) {
+    request([this, mallItemIds = std::move(mallItemIds)](LobbyConnection& connection) {
+        push(Events::EVENT_MALL_QUERY_MALL_ITEM_INFO, connection.purchasableTimes(mallItemIds));
+    });
+}
+
+void PlazaSession::SendSpeakOverAll(std::string text) {
+    request([text = std::move(text)](LobbyConnection& connection) { connection.speakOverAll(text); });
+}
+
 void PlazaSession::SendCheckBankPassInit() {
     request([this](LobbyConnection& connection) {
         push(Events::EVENT_CHECK_BANK_PASS_INIT, connection.hasBankPassword());
@@ -439,6 +456,25 @@ void PlazaSession::SendAddFriendAnswer(UserId userId, ContactVerifyAnswer answer
 void PlazaSession::SendAddRemoveContactUser(UserId userId) {
     request([this, userId](LobbyConnection& connection) {
         if (connection.removeContact(userId)) push(Events::EVENT_CONTACT_USER_REMOVE);
+    });
+}
+
+void PlazaSession::SendSearchUser(std::string text, SearchTextType type) {
+    request([this, text = std::move(text), type](LobbyConnection& connection) {
+        push(Events::EVENT_USER_SEARCH_USER, connection.searchUser(text, type));
+    });
+}
+
+void PlazaSession::SendContactMessage(UserId friendId, std::string text) {
+    request([friendId, text = std::move(text)](LobbyConnection& connection) {
+        connection.sendContactMessage(friendId, text);
+    });
+}
+
+void PlazaSession::SendInviteContactPlay(UserId contactId, int roomId, int tableId, std::string tablePassword,
+                                         int boxCode) {
+    request([=, tablePassword = std::move(tablePassword)](LobbyConnection& connection) {
+        connection.invitePlay(contactId, roomId, tableId, tablePassword, boxCode);
     });
 }
 

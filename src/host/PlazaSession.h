@@ -10,11 +10,6 @@
 
 namespace qx {
 
-struct MallItemTimes {
-    int mallItemId = 0;
-    int userPurchasableTimes = 0;
-};
-
 class PlazaSession : public EventSource {
 public:
     struct EventType {
@@ -69,6 +64,7 @@ public:
         static constexpr Event<> EVENT_QUEST_CREATE_PROGRESS{};
         // The quest, and whether it is new.
         static constexpr Event<PlazaQuest*, bool> EVENT_QUEST_UPDATE_PROGRESS{};
+        // How many quests the event advanced.
         static constexpr Event<int> EVENT_QUEST_EVENT_TRIGGERED{};
         static constexpr Event<UserId, int> EVENT_QUERY_QUEST_REWARD_COUNT{};
         static constexpr Event<UserId, int> EVENT_QUEST_REWARD_COUNT_CHANGE{};
@@ -139,6 +135,8 @@ public:
     void SendQueryGameStageProgress(int gameId, std::string_view attributeMask);
     void SendQueryGameStageResults(int gameId);
     void SendQuestShareWechat(int questId);
+    // An event of the client's own, such as a page visited, that quests may count.
+    void SendQuestEventTriggeredByName(std::string eventName);
 
     // Passwords are as typed.
     void SendModifyPassword(std::string_view oldPassword, std::string_view newPassword);
@@ -149,6 +147,10 @@ public:
     void SendEquipSlotUnwield(int equipSlotId);
     void SendBuyItemPacket(int itemId, int count);
     void SendBuyMallItem(int mallItemId, int count);
+    // How many more of each the user may buy; an item without a limit is left out of the answer.
+    void SendQueryUserItemPurchasableTimes(UserId userId, int count, std::vector<int> mallItemIds);
+    // A broadcast to everyone in the lobby, paid with one big horn; the answer is the broadcast itself.
+    void SendSpeakOverAll(std::string text);
 
     void SendCheckBankPassInit();
     void SendLoginBank(std::string_view password, BankVerifyType verifyType);
@@ -159,6 +161,11 @@ public:
     void SendAddFriend(UserId userId, std::string message);
     void SendAddFriendAnswer(UserId userId, ContactVerifyAnswer answer);
     void SendAddRemoveContactUser(UserId userId);
+    void SendSearchUser(std::string text, SearchTextType type);
+    // To a friend who is online; nothing comes back.
+    void SendContactMessage(UserId friendId, std::string text);
+    // Invites a friend to the user's table, or into a private room by its code.
+    void SendInviteContactPlay(UserId contactId, int roomId, int tableId, std::string tablePassword, int boxCode);
 
     // The user's private rooms, told one by one; a room that has closed since is told as removed.
     void SendUpdateBoxList();

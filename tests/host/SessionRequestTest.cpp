@@ -1,6 +1,7 @@
 // What the lobby session tells of the logged-in user, and the answers to the requests of the lobby's screens.
 #include "SessionFixture.h"
 
+#include "local/Mall.h"
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/lobby/Contacts.h"
@@ -201,6 +202,97 @@ TEST_F(LoggedInSessionTest, privateRoomRequestsAreAnswered) {
     wait(1);
     EXPECT_EQ(boxEvents, 0);
     EXPECT_TRUE(theMyself->GetGameboxInfoMap().empty());
+}
+
+}  // namespace qx
+
+namespace qx {
+
+TEST_F(LoggedInSessionTest, usersAreFoundByIdOrNickname) {
+    const UserId other = newGuest();
+    const std::string nickname = local::theLedger->user(other)->nickname;
+    for (const auto& [text, type] : {std::pair{std::to_string(other), SEARCH_TEXT_TYPE_USER_ID},
+                                     {nickname, SEARCH_TEXT_TYPE_NICKNAME}}) {
+        thePlazaSession->SendSearchUser(text, type);
+        const auto found = next(Plaza::EVENT_USER_SEARCH_USER);
+        ASSERT_TRUE(found);
+        ASSERT_EQ(std::get<0>(*found).size(), 1u) << text;
+        EXPECT_EQ(std::get<0>(*found)[0].userId, other);
+        EXPECT_EQ(std::get<0>(*found)[0].name, nickname);
+    }
+    thePlazaSession->SendSearchUser("99999999", SEARCH_TEXT_TYPE_USER_ID);
+    EXPECT_TRUE(std::get<0>(*next(Plaza::EVENT_USER_SEARCH_USER)).empty());
+}
+
+// The friend is logged in on a second session of the same server.
+TEST_F(LoggedInSessionTest, messagesAndInvitationsReachAFriendOnly) {
+    const UserId friendId = newGuest();
+    PlazaSession friendSession;
+    const auto connection = local::theLobby->connect(friendSession);
+    connection->login({.type = LOGIN_T_GUEST, .guestSerial = local::theAccounts->guestSerial(friendId)});
+    std::vector<std::string> heard;
+    friendSession.RegisterScriptHandler(Plaza::EVENT_USER_CONTACT_MESSAGE, this,
+                                        [&](UserId from, const std::string& text) {
+                                            heard.push_back(format("{} {}", from == me, text));
+                                        });
+    friendSession.RegisterScriptHandler(Plaza::EVENT_CONTACT_USER_INVITE_PLAY, this,
+                                        [&](UserId from, int roomId, int, const std::string&, int) {
+                                            heard.push_back(format("{} room {}", from == me, roomId));
+                                        });
+
+    thePlazaSession->SendContactMessage(friendId, "来一局？");
+    thePlazaSession->SendInviteContactPlay(friendId, 1001, 3, "", 0);
+    wait(1);
+    EXPECT_TRUE(heard.empty()) << "strangers cannot write";
+
+    local::contacts::befriend(me, friendId);
+    thePlazaSession->SendContactMessage(friendId, "来一局？");
+    thePlazaSession->SendInviteContactPlay(friendId, 1001, 3, "", 0);
+    ASSERT_TRUE(until([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"true 来一局？", "true room 1001"}));
+}
+
+TEST_F(LoggedInSessionTest, aBroadcastCostsOneBigHorn) {
+    std::vector<std::string> broadcasts;
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_PLAZA_MESSAGE, this,
+                                           [&](MsgType, unsigned, const std::string& text) { broadcasts.push_back(text); });
+    thePlazaSession->SendSpeakOverAll("大家好");
+    wait(1);
+    EXPECT_TRUE(broadcasts.empty()) << "without a horn";
+
+    constexpr int BIG_HORN = 2;
+    ASSERT_TRUE(local::theLedger->addItem(me, BIG_HORN, 1));
+    thePlazaSession->SendSpeakOverAll("大家好");
+    ASSERT_TRUE(until([&] { return !broadcasts.empty(); }));
+    EXPECT_EQ(broadcasts, std::vector<std::string>{theMyself->GetNickname() + "：大家好"});
+    EXPECT_TRUE(until([&] { return theMyself->GetItemByID(BIG_HORN) == nullptr; }));
+}
+
+TEST_F(LoggedInSessionTest, aClientEventAdvancesTheQuestsThatCountIt) {
+    thePlazaSession->SendQuestEventTriggeredByName("share");
+    const auto advanced = next(Plaza::EVENT_QUEST_EVENT_TRIGGERED);
+    ASSERT_TRUE(advanced);
+    EXPECT_GT(std::get<0>(*advanced), 0);
+    thePlazaSession->SendQuestEventTriggeredByName("no-such-event");
+    EXPECT_EQ(next(Plaza::EVENT_QUEST_EVENT_TRIGGERED), std::tuple(0));
+}
+
+}  // namespace qx
+
+namespace qx {
+
+TEST_F(LoggedInSessionTest, onlyLimitedMallItemsAnswerHowManyAreLeft) {
+    constexpr int limitedId = 228;  // three a day
+    ASSERT_TRUE(local::mall::purchasableTimes(me, limitedId));
+    const Money left = *local::mall::purchasableTimes(me, limitedId);
+
+    thePlazaSession->SendQueryUserItemPurchasableTimes(me, 2, {limitedId, -5});
+    const auto answer = next(Plaza::EVENT_MALL_QUERY_MALL_ITEM_INFO);
+    ASSERT_TRUE(answer);
+    const auto& times = std::get<0>(*answer);
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_EQ(times[0].mallItemId, limitedId);
+    EXPECT_EQ(times[0].userPurchasableTimes, left);
 }
 
 }  // namespace qx

@@ -21,6 +21,9 @@ using Events = PlazaSession::EventType;
 constexpr int RENAME_CARD = 27;
 constexpr std::size_t MAX_NICKNAME_LENGTH = 12;
 constexpr std::size_t MAX_SIGNATURE_LENGTH = 50;
+constexpr std::size_t MAX_BROADCAST_LENGTH = 40;
+constexpr std::size_t MAX_MESSAGE_LENGTH = 100;
+constexpr int BIG_HORN = 2;
 
 bool isNicknameCharacter(char32_t c) {
     const bool isHan = c >= U'\u4E00' && c <= U'\u9FFF';
@@ -184,6 +187,26 @@ void Connection::reportShare(int questId) {
     if (questId != 0) theQuests->count(_userId, quest_event::SHARE, 1, questId);
 }
 
+int Connection::countQuestEvent(const std::string& eventName) {
+    if (_userId == 0 || eventName.empty()) return 0;
+    return static_cast<int>(theQuests->count(_userId, eventName).size());
+}
+
+std::vector<MallItemTimes> Connection::purchasableTimes(const std::vector<int>& mallItemIds) {
+    std::vector<MallItemTimes> answer;
+    for (const int mallItemId : mallItemIds)
+        if (const auto times = mall::purchasableTimes(_userId, mallItemId))
+            answer.push_back({mallItemId, static_cast<int>(*times)});
+    return answer;
+}
+
+bool Connection::speakOverAll(const std::string& text) {
+    const std::string line = utf8::substr(text::trim(text), 0, MAX_BROADCAST_LENGTH);
+    if (_userId == 0 || line.empty() || !theLedger->useItem(_userId, BIG_HORN)) return false;
+    theLobby->broadcast(MSG_TYPE_ITEM_USE, format("{}：{}", theLedger->user(_userId).value_or(UserProfile{}).nickname, line));
+    return true;
+}
+
 bool Connection::hasBankPassword() { return theAccounts->hasPassword(_userId, PasswordKind::Bank); }
 
 // No code is ever sent for the bank, so none is right.
@@ -223,6 +246,27 @@ AddFriendResult Connection::addFriend(UserId userId, const std::string& message)
 void Connection::answerFriend(UserId userId, ContactVerifyAnswer answer) { contacts::answer(_userId, userId, answer); }
 
 bool Connection::removeContact(UserId userId) { return contacts::remove(_userId, userId); }
+
+std::vector<UserSearchResult> Connection::searchUser(const std::string& text, SearchTextType type) {
+    std::optional<UserId> found;
+    if (type == SEARCH_TEXT_TYPE_USER_ID) found = text::toInt(text::trim(text));
+    else if (type == SEARCH_TEXT_TYPE_NICKNAME) found = theAccounts->findByNickname(text::trim(text));
+    if (!found || !theLedger->user(*found)) return {};
+    return {contacts::cardOf(*found)};
+}
+
+// Messages go between friends only, and only to one who is there to read them.
+void Connection::sendContactMessage(UserId friendId, const std::string& text) {
+    if (_userId == 0 || text.empty() || !contacts::areFriends(_userId, friendId)) return;
+    if (PlazaSession* other = theLobby->sessionOf(friendId))
+        other->push(Events::EVENT_USER_CONTACT_MESSAGE, _userId, utf8::substr(text, 0, MAX_MESSAGE_LENGTH));
+}
+
+void Connection::invitePlay(UserId contactId, int roomId, int tableId, const std::string& tablePassword, int boxCode) {
+    if (_userId == 0 || !contacts::areFriends(_userId, contactId)) return;
+    if (PlazaSession* other = theLobby->sessionOf(contactId))
+        other->push(Events::EVENT_CONTACT_USER_INVITE_PLAY, _userId, roomId, tableId, tablePassword, boxCode);
+}
 
 std::optional<PlazaTeamInfo> Connection::teamInfo(const std::string& teamId) { return theLobby->teams.info(teamId); }
 

@@ -30,6 +30,9 @@ public:
     BuyItemResult buyItem(int itemId, int count) override;
     BuyItemResult buyMallItem(int mallItemId, int count) override;
     void reportShare(int questId) override;
+    int countQuestEvent(const std::string& eventName) override;
+    std::vector<MallItemTimes> purchasableTimes(const std::vector<int>& mallItemIds) override;
+    bool speakOverAll(const std::string& text) override;
 
     bool hasBankPassword() override;
     BankLogin loginBank(const std::string& password, BankVerifyType verifyType) override;
@@ -40,6 +43,9 @@ public:
     AddFriendResult addFriend(UserId userId, const std::string& message) override;
     void answerFriend(UserId userId, ContactVerifyAnswer answer) override;
     bool removeContact(UserId userId) override;
+    std::vector<UserSearchResult> searchUser(const std::string& text, SearchTextType type) override;
+    void sendContactMessage(UserId friendId, const std::string& text) override;
+    void invitePlay(UserId contactId, int roomId, int tableId, const std::string& tablePassword, int boxCode) override;
 
     std::optional<PlazaTeamInfo> teamInfo(const std::string& teamId) override;
     PlazaTeamErrorCode answerTeamInvite(const std::string& teamId, bool accept) override;

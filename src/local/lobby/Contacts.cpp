@@ -15,11 +15,11 @@ bool isFull(UserId userId) {
     return db().number("SELECT count(*) FROM contacts WHERE user = ?", userId) >= MAX_CONTACTS;
 }
 
+}  // namespace
+
 bool areFriends(UserId one, UserId other) {
     return db().first("SELECT 1 FROM contacts WHERE user = ? AND other = ?", one, other).has_value();
 }
-
-}  // namespace
 
 UserSearchResult cardOf(UserId userId) {
     const UserProfile user = theLedger->user(userId).value_or(UserProfile{});

@@ -14,5 +14,6 @@ AddFriendResult apply(UserId applicant, UserId userId, const std::string& messag
 void answer(UserId userId, UserId applicant, ContactVerifyAnswer answer);
 void befriend(UserId one, UserId other);
 bool remove(UserId one, UserId other);
+bool areFriends(UserId one, UserId other);
 
 }  // namespace qx::local::contacts
