@@ -14,7 +14,7 @@ struct TableStateStub : HandTableState {
     CardList getBaidaList() const override { return wilds; }
     void getHintCards() override { ++hintRuns; }
     int getElapsedTime() const override { return elapsed; }
-    int getCurViewId() const override { return currentView; }
+    ViewSeat getCurViewId() const override { return currentView; }
     int getFollowCardTime() const override { return followTime; }
 
     bool stacked = false;
@@ -22,7 +22,7 @@ struct TableStateStub : HandTableState {
     CardList wilds;
     int hintRuns = 0;
     int elapsed = 0;
-    int currentView = 1;
+    ViewSeat currentView = MY_VIEW;
     int followTime = 15;
 };
 

@@ -4,6 +4,7 @@
 
 #include "base/Singleton.h"
 #include "dravelune/models/core/rules/Card.h"
+#include "dravelune/models/core/rules/GameShare.h"
 
 #include <variant>
 
@@ -38,8 +39,8 @@ public:
     virtual void getHintCards() = 0;
     // Whole seconds of the app's last stay in the background.
     virtual int getElapsedTime() const = 0;
-    // The view seat whose turn it is, 1 being the local player.
-    virtual int getCurViewId() const = 0;
+    // The view seat whose turn it is.
+    virtual ViewSeat getCurViewId() const = 0;
     // The follow time of a turn, in whole seconds.
     virtual int getFollowCardTime() const = 0;
 };
