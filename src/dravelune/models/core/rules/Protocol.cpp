@@ -9,7 +9,7 @@ using namespace GameShare;
 namespace {
 
 constexpr auto place = atMost(u8, USER_RANK_SATAES_TAIL);
-constexpr auto wildRank = atMost(u8, Card::VALUE_MASK);
+constexpr auto wildRank = atMost(u8, Card::VALUE_K);
 constexpr auto doubleChoice = atMost(u16, DoubleChoice::SuperDouble);
 constexpr auto chair = atMost(u16, GAME_PLAYER - 1);
 
