@@ -2,66 +2,11 @@
 #pragma once
 
 #include "dravelune/models/core/GameClient.h"
+#include "Snapshots.h"
+#include "TestRoomNetwork.h"
 #include "support/BaseTest.h"
 
-#include <deque>
-
 namespace qx::game {
-
-// Bytes written field by field, as the game's packets lay them out: little-endian integers, one byte a boolean.
-class Bytes {
-public:
-    Bytes& u8(int value) { return put(value, 1); }
-    Bytes& u16(int value) { return put(value, 2); }
-    Bytes& u32(std::int64_t value) { return put(value, 4); }
-    Bytes& s32(std::int64_t value) { return put(value, 4); }
-    Bytes& boolean(bool value) { return put(value, 1); }
-    Bytes& cards(std::initializer_list<int> list) {
-        u16(static_cast<int>(list.size()));
-        for (const int card : list) u8(card);
-        return *this;
-    }
-    template <class F>
-    Bytes& times4(F field) {
-        for (Chair chair : ALL_CHAIRS) field(*this, chair);
-        return *this;
-    }
-    Bytes& raw(std::string_view more) {
-        _bytes += more;
-        return *this;
-    }
-    Bytes& raw(const Bytes& more) { return raw(more.str()); }
-
-    const std::string& str() const { return _bytes; }
-    operator std::string() const { return _bytes; }
-
-private:
-    Bytes& put(std::int64_t value, int width) {
-        for (int i = 0; i < width; ++i) _bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    std::string _bytes;
-};
-
-class TestRoomNetwork : public RoomNetwork {
-public:
-    class Link : public RoomLink {
-    public:
-        explicit Link(std::deque<RoomRequest>& sent) : _sent(sent) {}
-        void send(RoomRequest request) override { _sent.push_back(std::move(request)); }
-
-    private:
-        std::deque<RoomRequest>& _sent;
-    };
-
-    std::unique_ptr<RoomLink> connect(int, Receiver to) override {
-        receiver = std::move(to);
-        return std::make_unique<Link>(sent);
-    }
-
-    Receiver receiver;
-    std::deque<RoomRequest> sent;
-};
 
 class ClientTest : public BaseTest {
 protected:
@@ -108,19 +53,5 @@ protected:
     RoomSession session{9};
     std::unique_ptr<GameClient> client;
 };
-
-// The snapshot's first nine fields, which every scene has.
-inline Bytes tableRules(int playModeFromZero = 0, bool canSeeFriendCard = false) {
-    return Bytes()
-        .u32(200)           // base score
-        .u16(15)            // ready time
-        .u16(20)            // lead time
-        .boolean(canSeeFriendCard)
-        .u8(playModeFromZero)
-        .boolean(false)     // friend room
-        .u32(0)             // empty room's life
-        .u16(12)            // follow time
-        .times4([](Bytes& b, Chair) { b.s32(0); });
-}
 
 }  // namespace qx::game

@@ -1,5 +1,5 @@
 // Seats, the play check and the commands the client sends, down to their bytes.
-#include "Snapshots.h"
+#include "ClientFixture.h"
 
 namespace qx::game {
 namespace {

@@ -1,5 +1,5 @@
 // The client against packets written out by hand: what each message leaves in the state, and the events it raises.
-#include "Snapshots.h"
+#include "ClientFixture.h"
 
 namespace qx::game {
 namespace {

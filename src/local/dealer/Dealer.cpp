@@ -62,12 +62,16 @@ int Dealer::secondsLeft() const { return std::max(0, static_cast<int>(std::ceil(
 void Dealer::vacate(Chair chair) {
     _stakes[chair] = {};
     _mayLike = {};
+    _sceneSent[chair] = false;
 }
 
 void Dealer::startHand(DealWishes wishes) {
     assert(!isBusy() && std::ranges::count(_seats, nullptr) == 0);
     _wishes = std::move(wishes);
     _mayLike = {};
+    // A screen learns its chair from the snapshot, and reads the deal by it.
+    for (const Chair chair : ALL_CHAIRS)
+        if (!player(chair).isBot() && !_sceneSent[chair]) sendScene(chair);
     for (const Chair chair : ALL_CHAIRS) _stakes[chair].startMoney = player(chair).info.wealth;
     tellAll(equipmentAndFee());
     tellAll(msg::AristocratInfo{aristocrats()});

@@ -20,6 +20,8 @@ public:
     void receive(Chair chair, const ClientPacket& packet);
     // The table's settings and the snapshot, for a player who arrives or comes back.
     void sendScene(Chair chair);
+    // A screen asks for the scene with no message when it arrives, and with the init message when it is rebuilt.
+    void receiveFrameInit(Chair chair, const std::optional<ClientPacket>& packet);
     void setAutoPlay(Chair chair, bool on);
     // Forgets what the chair's last player had asked for.
     void vacate(Chair chair);
@@ -120,6 +122,7 @@ private:
     PerChair<Stake> _stakes;
     PerChair<bool> _mayLike{};
     PerChair<Chair> _lastPartners{};
+    PerChair<bool> _sceneSent{};  // since the chair's player sat down
     bool _shuffleWon = false;
     int _handsPlayed = 0;
 };

@@ -1,4 +1,5 @@
 // The dealer's account of the table for a player who arrives or comes back.
+#include "base/Log.h"
 #include "dravelune/models/core/rules/Protocol.h"
 #include "local/dealer/Dealer.h"
 #include "local/dealer/Scoring.h"
@@ -72,10 +73,19 @@ Snapshot Dealer::snapshot(Chair chair) const {
     return scene;
 }
 
+void Dealer::receiveFrameInit(Chair chair, const std::optional<ClientPacket>& packet) {
+    if (packet && (packet->subOpcode != FRAME_INIT_OPCODE || packet->body.size() != 1))
+        log::warn("dealer: chair {} sent an odd frame init {} of {} bytes", chair, packet->subOpcode, packet->body.size());
+    sendScene(chair);
+}
+
 void Dealer::sendScene(Chair chair) {
+    _sceneSent[chair] = true;
     const Snapshot scene = snapshot(chair);
     msg::SceneHead head{tools(), _rules.options, scene.doubleTimesGameTimes};
     head.options.startMoney = _stakes[chair].startMoney;
+    // The counter that a timed item switches on must be one that the screen knows as a counter.
+    if (head.options.jipaiqiId == 0) head.options.jipaiqiId = ITEM_SINGLE_COUNTER;
     // The head wipes the hand from the screen, so it only ever goes out with a snapshot right behind it.
     tell(chair, head);
     tell(chair, msg::UpdateCanQiangChu{_rules.options.qiangchuMode});
