@@ -5,6 +5,7 @@
 #include "game/Snapshots.h"
 #include "game/TestRoomNetwork.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
