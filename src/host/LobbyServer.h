@@ -83,6 +83,12 @@ public:
     virtual std::optional<PlazaTeamInfo> teamInfo(const std::string& teamId) = 0;
     virtual PlazaTeamErrorCode answerTeamInvite(const std::string& teamId, bool accept) = 0;
     virtual PlazaTeamErrorCode quitTeam() = 0;
+    // The result, and the new team's id.
+    virtual std::pair<PlazaTeamErrorCode, std::string> createTeam(int gameId, int size) = 0;
+    virtual PlazaTeamErrorCode inviteToTeam(UserId userId, const std::string& teamId) = 0;
+    virtual PlazaTeamErrorCode setTeamStatus(PlazaTeamUserStatus status) = 0;
+    virtual PlazaTeamErrorCode chooseTeamRoom(int roomId) = 0;
+    virtual PlazaTeamErrorCode kickoutTeamMember(UserId userId) = 0;
 
     // Answered by the result, the room and the game.
     struct CreatedGameBox {

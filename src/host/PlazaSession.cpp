@@ -490,6 +490,35 @@ void PlazaSession::SendUserPlazaTeamInviteAnswer(std::string teamId, bool accept
     });
 }
 
+void PlazaSession::SendUserPlazaTeamCreate(int gameId, int memberCount) {
+    request([this, gameId, memberCount](LobbyConnection& connection) {
+        const auto [result, teamId] = connection.createTeam(gameId, memberCount);
+        push(Events::EVENT_USER_PLAZA_TEAM_CREATE, result, teamId);
+    });
+}
+
+void PlazaSession::SendUserPlazaTeamInvite(UserId userId, std::string teamId) {
+    request([this, userId, teamId = std::move(teamId)](LobbyConnection& connection) {
+        push(Events::EVENT_USER_PLAZA_TEAM_INVITE, connection.inviteToTeam(userId, teamId));
+    });
+}
+
+void PlazaSession::SendUserPlazaTeamStatusChange(PlazaTeamUserStatus status) {
+    request([status](LobbyConnection& connection) { connection.setTeamStatus(status); });
+}
+
+void PlazaSession::SendUserPlazaTeamChoiseRoom(int roomId) {
+    request([this, roomId](LobbyConnection& connection) {
+        push(Events::EVENT_USER_PLAZA_TEAM_CHOICE_ROOM, connection.chooseTeamRoom(roomId));
+    });
+}
+
+void PlazaSession::SendUserPlazaTeamKickoutMemeber(UserId userId) {
+    request([this, userId](LobbyConnection& connection) {
+        push(Events::EVENT_USER_PLAZA_TEAM_KICKOUT_MEMBER, connection.kickoutTeamMember(userId));
+    });
+}
+
 void PlazaSession::SendUserPlazaTeamQuit() {
     request([this](LobbyConnection& connection) { push(Events::EVENT_USER_PLAZA_TEAM_QUIT, connection.quitTeam()); });
 }

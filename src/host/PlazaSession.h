@@ -173,6 +173,13 @@ public:
     void SendUserPlazaTeamInfo(std::string teamId);
     void SendUserPlazaTeamInviteAnswer(std::string teamId, bool accept);
     void SendUserPlazaTeamQuit();
+    void SendUserPlazaTeamCreate(int gameId, int memberCount);
+    void SendUserPlazaTeamInvite(UserId userId, std::string teamId);
+    // Every member hears of the change, the sender included.
+    void SendUserPlazaTeamStatusChange(PlazaTeamUserStatus status);
+    // The captain's; once all are ready every member is sent to the room.
+    void SendUserPlazaTeamChoiseRoom(int roomId);
+    void SendUserPlazaTeamKickoutMemeber(UserId userId);
 
     // The server's side. What it pushes arrives on a later frame, in order, unless the connection ends first.
     template <class... Args>

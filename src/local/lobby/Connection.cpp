@@ -276,6 +276,23 @@ PlazaTeamErrorCode Connection::answerTeamInvite(const std::string& teamId, bool 
 
 PlazaTeamErrorCode Connection::quitTeam() { return theLobby->teams.quit(_userId); }
 
+std::pair<PlazaTeamErrorCode, std::string> Connection::createTeam(int gameId, int size) {
+    const Teams::Created created = theLobby->teams.create(_userId, gameId, size);
+    return {created.result, created.teamId};
+}
+
+PlazaTeamErrorCode Connection::inviteToTeam(UserId userId, const std::string& teamId) {
+    return theLobby->teams.invite(_userId, teamId, userId);
+}
+
+PlazaTeamErrorCode Connection::setTeamStatus(PlazaTeamUserStatus status) {
+    return theLobby->teams.setStatus(_userId, status);
+}
+
+PlazaTeamErrorCode Connection::chooseTeamRoom(int roomId) { return theLobby->teams.chooseRoom(_userId, roomId); }
+
+PlazaTeamErrorCode Connection::kickoutTeamMember(UserId userId) { return theLobby->teams.kickout(_userId, userId); }
+
 // This server opens no private rooms, so none can be made, no code is right and nobody holds one.
 Connection::CreatedGameBox Connection::createGameBox(const GameBoxRequest& request) {
     return {.result = GAMEBOX_ERR_FAILED, .gameId = request.gameId};

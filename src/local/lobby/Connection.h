@@ -50,6 +50,11 @@ public:
     std::optional<PlazaTeamInfo> teamInfo(const std::string& teamId) override;
     PlazaTeamErrorCode answerTeamInvite(const std::string& teamId, bool accept) override;
     PlazaTeamErrorCode quitTeam() override;
+    std::pair<PlazaTeamErrorCode, std::string> createTeam(int gameId, int size) override;
+    PlazaTeamErrorCode inviteToTeam(UserId userId, const std::string& teamId) override;
+    PlazaTeamErrorCode setTeamStatus(PlazaTeamUserStatus status) override;
+    PlazaTeamErrorCode chooseTeamRoom(int roomId) override;
+    PlazaTeamErrorCode kickoutTeamMember(UserId userId) override;
 
     CreatedGameBox createGameBox(const GameBoxRequest& request) override;
     GameBoxErrCode joinGameBox(int code) override;
