@@ -1,6 +1,8 @@
 #include "engine/Director.h"
 
+#include "base/Log.h"
 #include "engine/Canvas.h"
+#include "engine/ClassName.h"
 #include "engine/Image.h"
 #include "engine/sdl/Renderer.h"
 
@@ -104,6 +106,7 @@ void Director::changeScene() {
     if (runningScene()->contentSize() != _visibleSize) runningScene()->notifyScreenResized();
     runningScene()->enterTree();
     runningScene()->finishTransition();
+    log::debug("Showing {}", className(runningScene()));
     invalidate();
     EVENT_SCENE_CHANGED.send();
 }

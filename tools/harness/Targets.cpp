@@ -1,20 +1,11 @@
 // Finding and listing what is on the screen.
+#include "engine/ClassName.h"
 #include "engine/Input.h"
 #include "harness/Driver.h"
-
-#include <cxxabi.h>
 
 namespace qx {
 
 namespace {
-
-std::string className(const Node* node) {
-    const std::unique_ptr<char, decltype(&std::free)> full(
-        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, nullptr), std::free);
-    std::string_view name = full.get();
-    name = name.substr(0, name.find('<'));
-    return std::string(name.substr(name.rfind(':') + 1));
-}
 
 // A screen also answers to the name of its class.
 bool isNamed(const Node* node, std::string_view name) {
