@@ -1,26 +1,46 @@
-// Keeps one match room reachable, on a room session of its own, while the user is in the lobby or plays elsewhere.
+// Keeps one match room reachable, on a room session of its own, while the user is in the lobby or plays elsewhere:
+// logs in, follows the match instance that concerns the user, signs up and quits, and starts the game in time.
 // theHallDataMgr makes and owns the daemons.
 #pragma once
 
 #include "base/Owner.h"
+#include "host/Codes.h"
+#include "host/room/RoomCodes.h"
 
 #include <optional>
 #include <string>
 
 namespace qx {
 
+class GameUser;
+class Match;
+class MatchInstance;
+class Node;
+class RoomSession;
 struct RoomInfo;
 
 class MatchRoomDaemon : public Owner {
 public:
+    // Until the last minute of the sign-up stage, or the match's own minutes, entry cannot be confirmed.
+    static constexpr int DEFAULT_ENTRY_WINDOW_SECONDS = 60;
+
     explicit MatchRoomDaemon(RoomInfo& roomInfo);
+    ~MatchRoomDaemon();
 
     RoomInfo* getRoomInfo() const { return _roomInfo; }
+    RoomSession* getRoomSession() const;
     const std::string& getMatchName() const { return _matchName; }
     void setMatchName(std::string name) { _matchName = std::move(name); }
     int getSort() const { return _sort; }
     void setSort(int sort) { _sort = sort; }
+    bool isConnected() const { return _isConnect; }
+    bool isReConnect() const { return _isReConnect; }
+    void setReConnect(bool reconnect) { _isReConnect = reconnect; }
+    bool isRestartApp() const { return _isRestartApp; }
+    bool isSigning() const { return _signing; }
 
+    // The session's life
+    void initRoomSession();
     void connect();
     // For a user whom the lobby server reports as signed up already.
     void reconnectAfterRestart() {
@@ -30,17 +50,76 @@ public:
     // Closes the session and stops listening.
     void reset();
 
+    // Sign-up, quit and start
+    void signMatch();
+    // False when a sign-up is under way, or cannot be sent.
+    bool sign();
+    void quit();
+    bool canSignMatch() const;
+    bool isSignedMatch() const;
+    bool isEnterRoom() const;
+    bool confirmEntryMatch();
+    void startApp();
+    void openMatchInfoLayer();
+    void openMatchPrepareLayer();
+
+    MatchInstance* getCurrentInstance() const;
+    Match* getMatch() const;
+    const std::string& getRewardDetail() const;
+    const std::string& getMatchDetail() const;
+    int getMatchStage() const;
+    int getMatchMode() const;
+    // Seconds until the sign-up stage ends, or until the match opens when no instance is followed.
+    int remainingSeconds() const;
+
     // The name of the floating countdown, while one is due.
     const std::optional<std::string>& getMatchTimer() const { return _matchTimerName; }
+    void setMatchTimerName();
     void addMatchTimer();
+    void removeMatchTimer();
 
 private:
+    void login();
+    void registerSessionHandlers();
+    void registerMatchHandlers();
+    GameUser* me() const;
+    bool isLoopMatch() const;
+    bool gameRunsOnSession() const;
+
+    void onConnectSuccess();
+    void onConnectFailed(int code, const std::string& text);
+    void onConnectClosed();
+    void onLoginSuccess();
+    void onLoginFailed(LoginResult code, const std::string& text, int detail);
+    void onInfoInitFinished();
+    void onLoginOtherWhere();
+    void onMatchEnded(int value);
+
+    void onSignMatch(SignMatchResult code);
+    void onQuitMatch(QuitMatchResult code);
+    void onMatchStatusUpdate(MatchInstance& instance);
+    void onUserUpdate(GameUser& user);
+    void onRoomMsg(MsgType type, unsigned flags, const std::string& text);
+    void onRoomInfoUpdate();
+    void onSwitchToHallScene();
+    void onStartGameApp(bool started, int roomId, int gameId);
+
     Weak<RoomInfo> _roomInfo;
-    std::string _matchName;
-    int _sort = 0;
+    Weak<RoomSession> _roomSession;
+    Weak<MatchInstance> _currentInstance;
+    bool _isConnect = false;
     bool _isReConnect = false;
     bool _isRestartApp = false;
+    bool _signing = false;
+    bool _isStarting = false;
+    bool _isSwitchGameApp = false;
+    std::string _deviceId;
+    std::string _matchName;
+    int _sort = 0;
     std::optional<std::string> _matchTimerName;
+    Weak<Node> _timerLayer;
+    int _gameId = 0;
+    Owner _bus;  // the lobby-bus handlers, which reset() drops
 };
 
 }  // namespace qx

@@ -7,6 +7,7 @@
 #include "hall/config/ErrorDefine.h"
 
 #include <optional>
+#include <vector>
 
 namespace qx {
 
@@ -21,6 +22,10 @@ struct QuickStartOptions {
     std::optional<bool> isInDarkRoom;
     std::optional<int> lastPlayMethod;
     std::optional<int> lastRoomType;
+    // Filled in by the search itself.
+    std::optional<int> lastRoomId;
+    std::optional<int> gameId;
+    bool secondSearch = false;
 };
 
 class RoomEntry : public Owner {
@@ -30,20 +35,67 @@ public:
 
     // Converts wealth where the room needs beans, checks the balance and queries the room. A null node does nothing.
     void QueryEnterRoom2(GameTreeNode* node);
+    // The same without the conversion; only wealth rooms are checked, and a fitting sibling is offered.
+    void QueryEnterRoom(GameTreeNode* node);
+    // Asks the lobby server about the node's open rooms, and remembers the node until the answer.
+    void queryRoomsInfo(GameTreeNode* node, bool playGameStage = false);
     // On the server's answer to that query.
     void EnterQueriedRoom();
+    // Enters a known room through the host, without a query.
+    void enterRoom(RoomInfo* room);
+    // Holds the entry back until the channel's real-name query has answered; false when it need not.
+    bool interceptByAuthWhenEnterRoom(GameTreeNode* node, bool playGameStage);
 
-    // Enters the room under the node that suits the user best.
-    ErrorDefine::QueryResult QueryFastStartGame2(GameTreeNode* node, std::optional<int> lastRoomId, int gameId,
-                                                 QuickStartOptions options = {});
+    // Enters the room under the node that suits the user best. Nothing when the server is too old to ask.
+    std::optional<ErrorDefine::QueryResult> QueryFastStartGame2(GameTreeNode* node, std::optional<int> lastRoomId,
+                                                                std::optional<int> gameId,
+                                                                QuickStartOptions options = {});
+    std::optional<ErrorDefine::QueryResult> QueryFastStartGame(GameTreeNode* node);
     // Remembers the stage and the play method, and enters the first room of that play method.
     ErrorDefine::QueryResult QueryGameStageRoom(GameTreeNode* node, int gameId, std::optional<int> stageId = {},
                                                 std::optional<int> playMethod = {});
+
+    // The candidate rooms under the node, best first.
+    std::vector<GameTreeNode*> filterRoomNodes(GameTreeNode* node, QuickStartOptions& options);
 
     // The id of the score room under the node, or 0.
     int getScoreRoomId(const GameTreeNode* node);
     // Null unless the user is a newcomer and such a room suits.
     GameTreeNode* getNewerRoomNode(int gameId);
+    static bool isNewerRoom(const GameTreeNode* node);
+
+    void saveLastRoomInfo(int gameId, int playMethod, int roomType, bool isNewer);
+    void loadLastRoomInfo();
+
+    // The last room, as remembered.
+    std::optional<int> lastGameId() const { return _lastGameId; }
+    int lastPlayMethod() const { return _lastPlayMethod; }
+    int lastRoomType() const { return _lastRoomType; }
+    bool lastIsNewer() const { return _lastIsNewer; }
+    // The node whose rooms were queried and not yet entered.
+    GameTreeNode* pendingNode() const { return _treeNode; }
+
+private:
+    struct LastRoomLookup {
+        std::optional<int> lastRoomId;
+        std::optional<int> lastPlayMethod;
+        std::optional<int> lastRoomType;
+    };
+
+    std::optional<ErrorDefine::QueryResult> fastStart(GameTreeNode* node, QuickStartOptions& options);
+    void checkBalanceAndQuery(GameTreeNode* node);
+    void screenTreeNode(GameTreeNode* node, std::vector<GameTreeNode*>& list, LastRoomLookup& lookup,
+                        const QuickStartOptions& options);
+    bool isCandidate(const GameTreeNode* node, const QuickStartOptions& options) const;
+    int sortKey(const GameTreeNode* node, const QuickStartOptions& options) const;
+
+    Weak<GameTreeNode> _treeNode;
+    bool _playGameStage = false;
+    int _gameStageId = 0;
+    std::optional<int> _lastGameId;
+    int _lastPlayMethod = 0;
+    int _lastRoomType = 0;
+    bool _lastIsNewer = false;
 };
 
 inline Singleton<RoomEntry> theRoomEntry;

@@ -1,5 +1,6 @@
 // The two queues of dialogs that the lobby shows one after the other: the major one after a login, the minor one on
-// each return from a game. A queue shows its head item and waits until the dialog reports the item's event.
+// each return from a game. A queue shows its head item and waits until the item's dialog has closed or has reported
+// the item's event.
 #pragma once
 
 #include "base/Owner.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace qx {
+
+class Node;
 
 class PopUpMgr : public Owner {
 public:
@@ -26,11 +29,18 @@ public:
     void removePopUpEventAndNext(std::string_view event);
 
     // Parked items stay.
-    void cleanMajorPopUpEvents();
+    void cleanMajorPopUpEvents() { _major.items.clear(); }
     void cleanAllPopUpEvents();
+
+    static bool checkPopEventActive(const PopItem& item);
+    static bool checkPopEventChannel(const PopItem& item);
 
     // The item whose dialog is showing.
     const std::optional<PopItem>& getCurrentPopItem() const { return _currentPopItem; }
+    // The type of the running queue, if one runs.
+    std::optional<int> runningType() const;
+    // The events queued, head first.
+    std::vector<std::string> queuedEvents(int type) const;
 
 private:
     struct Queue {
@@ -40,6 +50,15 @@ private:
     };
 
     void start(Queue& queue);
+    void popUpNextItem(Queue& queue);
+    void popUpFinished(Queue& queue);
+    // The dialog shown for the item, or null.
+    Node* tryPopEventValidate(const PopItem& item, int type);
+    // Takes the first item of the event out of the queue; its type when there was one.
+    std::optional<int> removeFrom(Queue& queue, std::string_view event);
+    void park(Queue& queue, PopItem item);
+    // The queue goes on once the dialog has gone, whether or not it reported its event.
+    void followDialog(Node* dialog, const std::string& event);
 
     Queue _major{POP_TYPE_MAJOR};
     Queue _minor{POP_TYPE_MINOR};

@@ -77,9 +77,11 @@ public:
     // The password is in the host's stored form.
     void accountLoginPlaza(const std::string& userName, const std::string& password);
     void guestLoginPlaza(const std::string& serial, bool noSave = false);
+    // The serial that the last guest login kept, or empty.
+    static std::string savedGuestSerial();
     void oauthTokenLoginPlaza(const Json& account);
     bool isThirdLogin() const;
-    // Newest first; six are kept.
+    // Newest first; six are kept. The tokens are kept sealed.
     std::vector<LocalMobileEntry> getLocalMobileList() const;
     void saveLocalMobileList(const std::vector<LocalMobileEntry>& list);
 
@@ -99,6 +101,7 @@ public:
     const PayGiveExEntry* getPayGiveExInfo(int relativeId, std::optional<int> newId = {}) const;
 
     void showContactInviteLayer(const Contact& contact, const std::string& gameName, int boxId);
+    // The first queued invitation that can still be taken; stale ones are dropped.
     void showNexContactInviteLayer();
 
     // The end of the quest's chain, as far as the map holds it.

@@ -2,9 +2,11 @@
 // version, and enters it.
 #pragma once
 
+#include "base/Owner.h"
 #include "base/Singleton.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ namespace qx {
 
 class ApplicationInfo;
 
-class UpdateMgr {
+class UpdateMgr : public Owner {
 public:
     UpdateMgr();
     ~UpdateMgr();
@@ -26,10 +28,16 @@ public:
     // The status is one of the host's GAMEAPP_UPDATE_STATUS_ codes.
     void setUpdateChanged(std::string_view name, int status);
     std::optional<int> getUpdateChanged(std::string_view name) const;
-    // Lets every application be entered again.
+    // Lets every application be entered again; also done whenever the lobby scene comes back.
     void resetAppsEntryStatus();
 
+    // Null for a name that has no descriptor yet.
+    ApplicationInfo* find(std::string_view name) const;
+
 private:
+    // Null for a name that is not one plain folder name.
+    ApplicationInfo* descriptor(std::string_view name);
+
     std::map<std::string, std::unique_ptr<ApplicationInfo>, std::less<>> _applications;
 };
 

@@ -24,6 +24,14 @@ void UserPlugin::login() {
     });
 }
 
+// The simulated channel knows every user's real name unless the setting says otherwise.
+void UserPlugin::realNameRegisterQuery() {
+    theLoop->post(this, [this] {
+        if (const auto forced = forcedResult("plugins.real_name_result")) _realNameUnregistered = *forced != 0;
+        _realNameListener(REAL_NAME_QUERY_ANSWERED);
+    });
+}
+
 std::string UserPlugin::getUserID() const {
     return _loggedIn ? crypto::md5Hex(_name + theAppDelegateBase->getDeviceId()) : "";
 }

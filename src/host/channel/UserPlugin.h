@@ -4,6 +4,7 @@
 
 #include "base/Callback.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,13 @@ public:
     void logout() { _loggedIn = false; }
     bool isLogined() const { return _loggedIn; }
 
+    // Asks the channel whether the user's real name is registered; the listener then hears REAL_NAME_QUERY_ANSWERED.
+    static constexpr int REAL_NAME_QUERY_ANSWERED = 18;
+    void setRealNameListener(Callback<void(int code)> listener) { _realNameListener = std::move(listener); }
+    void realNameRegisterQuery();
+    // Nothing or false: registered.
+    std::optional<bool> getRealNameRegisterQueryResult() const { return _realNameUnregistered; }
+
     // Empty unless logged in.
     std::string getUserID() const;
     std::string getAccessToken() const;
@@ -40,6 +48,8 @@ private:
     bool _thirdLogin;
     bool _loggedIn = false;
     Callback<void(UserResult)> _listener;
+    Callback<void(int)> _realNameListener;
+    std::optional<bool> _realNameUnregistered;
 };
 
 }  // namespace qx

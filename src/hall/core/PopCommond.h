@@ -1,0 +1,39 @@
+// The pop-up command rows: for the rules of config/popup.json that need more than a link, whether the rule applies in
+// this login and whether its dialog is due now.
+#pragma once
+
+#include "hall/config/PopItem.h"
+
+#include <string_view>
+
+namespace qx {
+
+class Node;
+
+namespace PopCommond {
+
+struct Row {
+    std::string_view event;
+    bool (*checkActive)(const PopItem& item);
+    // The dialog shown, or null when the row skips the rule.
+    Node* (*popUp)(const PopItem& item);
+};
+
+// Null for a rule without a row.
+const Row* findRow(std::string_view event);
+
+// A rule without a row: its link, else its module. The dialog shown, or null.
+Node* popUpBase(const PopItem& item);
+// Makes the module's dialog and shows it; null when there is no such module.
+Node* popUpWithSrc(std::string_view modulePath);
+// Shows the dialog as one that opened by itself.
+Node* popUpWithLayer(Node* dialog, int zOrder = 0);
+// Runs the link and gives the dialog or scene that it opened, if any.
+Node* runUrlForDialog(std::string_view url);
+
+// Today's date as the rows store it.
+std::string today();
+
+}  // namespace PopCommond
+
+}  // namespace qx

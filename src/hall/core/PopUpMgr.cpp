@@ -1,0 +1,123 @@
+// The pop-up queues: filling them from the rules, running them item by item, parking the holding items, and the end
+// of a run.
+#include "hall/core/PopUpMgr.h"
+
+#include "base/Loop.h"
+#include "engine/Node.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/core/PopCommond.h"
+#include "hall/core/QxAppHelper.h"
+#include "hall/mgrs/HallEventMgr.h"
+
+#include <algorithm>
+
+namespace qx {
+
+bool PopUpMgr::checkPopEventChannel(const PopItem& item) {
+    if (item.channel.empty() || item.channel == "all") return true;
+    return item.channel.find(theQxAppHelper->getAppChannel()) != std::string::npos;
+}
+
+bool PopUpMgr::checkPopEventActive(const PopItem& item) {
+    if (theConfigMgr->IsOnlyGame() && !item.onlyGame) return false;
+    if (!checkPopEventChannel(item)) return false;
+    const PopCommond::Row* row = PopCommond::findRow(item.event);
+    return !row || row->checkActive(item);
+}
+
+void PopUpMgr::reset() {
+    _major.items.clear();
+    _major.parked.clear();
+    _minor.items.clear();
+    _minor.parked.clear();
+    const bool majorOn = theConfigMgr->HasSwitchOption(SWITCH_OPT_POPUP_OPEN);
+    for (PopItem item : theConfigMgr->getPopupJson()) {
+        if (!checkPopEventActive(item)) continue;
+        if (item.popType == POP_TYPE_MINOR) {
+            _minor.items.push_back(std::move(item));
+        } else if (majorOn) {
+            item.popType = POP_TYPE_MAJOR;
+            _major.items.push_back(std::move(item));
+        }
+    }
+}
+
+void PopUpMgr::cleanAllPopUpEvents() {
+    _major.items.clear();
+    _minor.items.clear();
+}
+
+std::optional<int> PopUpMgr::runningType() const {
+    return _running ? std::optional(_running->type) : std::nullopt;
+}
+
+std::vector<std::string> PopUpMgr::queuedEvents(int type) const {
+    std::vector<std::string> events;
+    for (const PopItem& item : (type == POP_TYPE_MINOR ? _minor : _major).items) events.push_back(item.event);
+    return events;
+}
+
+void PopUpMgr::start(Queue& queue) {
+    _running = &queue;
+    popUpNextItem(queue);
+}
+
+void PopUpMgr::popUpNextItem(Queue& queue) {
+    while (!queue.items.empty()) {
+        const PopItem item = queue.items.front();
+        if (Node* dialog = tryPopEventValidate(item, queue.type)) {
+            _currentPopItem = item;
+            followDialog(dialog, item.event);
+            return;
+        }
+        queue.items.erase(queue.items.begin());
+        park(queue, item);
+    }
+    popUpFinished(queue);
+}
+
+Node* PopUpMgr::tryPopEventValidate(const PopItem& item, int type) {
+    if (const PopCommond::Row* row = PopCommond::findRow(item.event)) return row->popUp(item);
+    if (type == POP_TYPE_MAJOR && theConfigMgr->_lastPopupFinishDate == PopCommond::today()) return nullptr;
+    return PopCommond::popUpBase(item);
+}
+
+void PopUpMgr::followDialog(Node* dialog, const std::string& event) {
+    dialog->whenExits({this, [this, event] {
+                           // On the next frame, so that a dialog that reports its own event has done so, and a
+                           // scene that replaced the lobby has gone.
+                           theLoop->post(this, [this, event] {
+                               if (_currentPopItem && _currentPopItem->event == event) removePopUpEventAndNext(event);
+                           });
+                       }});
+}
+
+void PopUpMgr::park(Queue& queue, PopItem item) {
+    if (item.isHolding) queue.parked.push_back(std::move(item));
+}
+
+std::optional<int> PopUpMgr::removeFrom(Queue& queue, std::string_view event) {
+    const auto found = std::ranges::find(queue.items, event, &PopItem::event);
+    if (found == queue.items.end()) return std::nullopt;
+    PopItem item = *found;
+    queue.items.erase(found);
+    park(queue, std::move(item));
+    return queue.type;
+}
+
+void PopUpMgr::removePopUpEventAndNext(std::string_view event) {
+    std::optional<int> removed = removeFrom(_major, event);
+    if (auto minor = removeFrom(_minor, event)) removed = minor;
+    if (removed && _running && *removed == _running->type) popUpNextItem(*_running);
+}
+
+void PopUpMgr::popUpFinished(Queue& queue) {
+    _running = nullptr;
+    if (queue.type == POP_TYPE_MAJOR) theConfigMgr->writeStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE, PopCommond::today());
+    std::ranges::move(queue.parked, std::back_inserter(queue.items));
+    queue.parked.clear();
+    _currentPopItem.reset();
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_HALL_POPUP_FINISHED, queue.type);
+}
+
+}  // namespace qx
