@@ -83,6 +83,10 @@ public:
     virtual std::optional<PlazaTeamInfo> teamInfo(const std::string& teamId) = 0;
     virtual PlazaTeamErrorCode answerTeamInvite(const std::string& teamId, bool accept) = 0;
     virtual PlazaTeamErrorCode quitTeam() = 0;
+    virtual void inviteToFriendTeam(UserId userId) = 0;
+    virtual void answerFriendTeamInvite(UserId senderId, bool accept) = 0;
+    virtual void exitFriendTeam() = 0;
+    virtual void autoUpFriendTeam() = 0;
     // The result, and the new team's id.
     virtual std::pair<PlazaTeamErrorCode, std::string> createTeam(int gameId, int size) = 0;
     virtual PlazaTeamErrorCode inviteToTeam(UserId userId, const std::string& teamId) = 0;

@@ -478,6 +478,22 @@ void PlazaSession::SendInviteContactPlay(UserId contactId, int roomId, int table
     });
 }
 
+void PlazaSession::SendContactTeamInvite(UserId userId) {
+    request([userId](LobbyConnection& connection) { connection.inviteToFriendTeam(userId); });
+}
+
+void PlazaSession::SendRespondContactTeamInvite(UserId senderId, bool accept) {
+    request([senderId, accept](LobbyConnection& connection) { connection.answerFriendTeamInvite(senderId, accept); });
+}
+
+void PlazaSession::SendExitCurContactTeam() {
+    request([](LobbyConnection& connection) { connection.exitFriendTeam(); });
+}
+
+void PlazaSession::SendAutoUpContactTeam() {
+    request([](LobbyConnection& connection) { connection.autoUpFriendTeam(); });
+}
+
 void PlazaSession::SendUserPlazaTeamInfo(std::string teamId) {
     request([this, teamId = std::move(teamId)](LobbyConnection& connection) {
         push(Events::EVENT_USER_PLAZA_TEAM_INFO, connection.teamInfo(teamId).value_or(PlazaTeamInfo{}));

@@ -170,6 +170,13 @@ public:
     // The user's private rooms, told one by one; a room that has closed since is told as removed.
     void SendUpdateBoxList();
 
+    // The friend team. What changes is told to every member.
+    void SendContactTeamInvite(UserId userId);
+    void SendRespondContactTeamInvite(UserId senderId, bool accept);
+    void SendExitCurContactTeam();
+    // Asks the server to fill the user's friend team with players it matches.
+    void SendAutoUpContactTeam();
+
     void SendUserPlazaTeamInfo(std::string teamId);
     void SendUserPlazaTeamInviteAnswer(std::string teamId, bool accept);
     void SendUserPlazaTeamQuit();

@@ -85,6 +85,7 @@ void Connection::welcome(UserId userId) {
     _session.push(Events::EVENT_SERVER_TIME, time());
     _session.receiveWelcome(std::move(welcome));
     pushNews();
+    theLobby->friendTeams.report(userId);
 }
 
 void Connection::pushNews() {
@@ -275,6 +276,21 @@ PlazaTeamErrorCode Connection::answerTeamInvite(const std::string& teamId, bool 
 }
 
 PlazaTeamErrorCode Connection::quitTeam() { return theLobby->teams.quit(_userId); }
+
+// Friends only, as the invite dialog offers them.
+void Connection::inviteToFriendTeam(UserId userId) {
+    if (_userId != 0 && contacts::areFriends(_userId, userId)) theLobby->friendTeams.invite(_userId, userId);
+}
+
+void Connection::answerFriendTeamInvite(UserId senderId, bool accept) {
+    if (_userId != 0) theLobby->friendTeams.respond(_userId, senderId, accept);
+}
+
+void Connection::exitFriendTeam() { theLobby->friendTeams.exit(_userId); }
+
+void Connection::autoUpFriendTeam() {
+    if (_userId != 0) theLobby->friendTeams.autoUp(_userId);
+}
 
 std::pair<PlazaTeamErrorCode, std::string> Connection::createTeam(int gameId, int size) {
     const Teams::Created created = theLobby->teams.create(_userId, gameId, size);

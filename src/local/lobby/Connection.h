@@ -50,6 +50,10 @@ public:
     std::optional<PlazaTeamInfo> teamInfo(const std::string& teamId) override;
     PlazaTeamErrorCode answerTeamInvite(const std::string& teamId, bool accept) override;
     PlazaTeamErrorCode quitTeam() override;
+    void inviteToFriendTeam(UserId userId) override;
+    void answerFriendTeamInvite(UserId senderId, bool accept) override;
+    void exitFriendTeam() override;
+    void autoUpFriendTeam() override;
     std::pair<PlazaTeamErrorCode, std::string> createTeam(int gameId, int size) override;
     PlazaTeamErrorCode inviteToTeam(UserId userId, const std::string& teamId) override;
     PlazaTeamErrorCode setTeamStatus(PlazaTeamUserStatus status) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/PlazaSession.h"
+#include "local/lobby/FriendTeams.h"
 #include "local/lobby/Teams.h"
 
 namespace qx::local {
@@ -33,6 +34,7 @@ public:
     Callback<int(UserId)> unreadLettersOf;
 
     Teams teams;
+    FriendTeams friendTeams;
 
     // Faults, for the control commands.
     bool reachable = true;
