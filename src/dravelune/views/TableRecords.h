@@ -1,6 +1,7 @@
 // The records that the table state hands to the table's views with its events.
 #pragma once
 
+#include "base/Callback.h"
 #include "base/Owner.h"
 #include "dravelune/models/core/rules/GameRecords.h"
 #include "engine/Geometry.h"
@@ -96,9 +97,9 @@ struct CreateLayerRequest {
     int zOrder = 0;
 };
 
-// An animation of the effect layer: "zhadan" and "fallingStone" take the seat and bomb line, "shunzi" the position,
-// "liandui" and "sanshun" the seat, "connect" and "bombeffect" a position, "doubleAni" the figure, seat, ratio and
-// whether the figure is the local side's.
+// An animation of the effect layer: "zhadan" and "fallingStone" take the seat and bomb line, "shunzi", "liandui"
+// and "sanshun" the seat, "connect" and "bombeffect" a position, "doubleAni" the figure, seat, new multiple (ratio)
+// and whether the figure is the local side's, "lizi" the position, the end and what to do on arrival.
 struct PlayAniRequest {
     std::string name;
     ViewSeat view = ViewSeat::INVALID;
@@ -107,6 +108,8 @@ struct PlayAniRequest {
     Weak<Node> target;
     double ratio = 1;
     bool localSide = false;
+    Vec2 end{};
+    Callback<> onArrive;
 };
 
 }  // namespace qx::game

@@ -1,0 +1,233 @@
+#include "dravelune/views/animation/AnimationLayer.h"
+
+#include "base/Text.h"
+#include "dravelune/views/ConstDef.h"
+#include "dravelune/views/GameEvents.h"
+#include "dravelune/views/GameSoundMgr.h"
+#include "engine/Director.h"
+#include "engine/anim/Particles.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/Layout.h"
+
+#include <array>
+#include <cmath>
+
+namespace qx::game {
+
+namespace {
+
+constexpr const char* CARD_TYPE = "dravelune/animation/cardType/";
+constexpr const char* SHUNZI = "dravelune/animation/shunzi/shunzi.csb";
+constexpr const char* LIANDUI = "dravelune/animation/liandui/01liandui.csb";
+constexpr const char* SANSHUN = "dravelune/animation/sanshun/02feiji.csb";
+constexpr const char* METEOR_SHOWER = "dravelune/animation/ani_meteoricSwarm/02YunShiQun.csb";
+constexpr const char* FLYING_MULTIPLE = "dravelune/animation/ani_add_sub/01jiafen.csb";
+constexpr const char* PLACE_PARTICLE = "dravelune/animation/lizi/jiafen.plist";
+constexpr const char* MULTIPLE_BURST = "dravelune/animation/lizi/bombeffect.csb";
+
+constexpr float STRAIGHT_DROP = 41.5f;
+constexpr float LAUNCH_SCALE = 0.6f;
+constexpr float LAUNCHED_SCALE = 0.78f;
+constexpr double THROW_TIME = 0.5;
+constexpr float THROW_HEIGHT = 160;
+constexpr float THROWN_SCALE = 1.3f;
+constexpr float THROWN_ROTATION = -120;
+constexpr double THROWN_BLAST = 1;
+constexpr double LAUNCH_TIME = 0.6;
+constexpr double LAUNCHED_SHAKE = 0.5;
+constexpr double LAUNCHED_BLAST = 1.4;
+constexpr int FIRST_BOMB_LINE = 4;
+constexpr int THROWN_LINES = 6;
+constexpr int METEOR_LINE = 8;
+constexpr double METEOR_SHAKE = 0.5;
+constexpr double MULTIPLE_FLIGHT = 0.8;
+constexpr double LABEL_FLIGHT = 0.2;
+constexpr float LABEL_RISE = 30;
+constexpr double PARTICLE_FLIGHT = 0.3;
+
+constexpr AnimationLayer::BombFiles BOMBS[] = {
+    {4, "09PaoZhang_1.csb", "10PaoZhang_2.csb", "SS_FILE_SIZHAPAO_ANI", "SS_FILE_SIZHA_ANI", 0},
+    {5, "07HeiQiu_1.csb", "08HeiQiu_2.csb", "SS_FILE_WUZHAQIU_ANI", "SS_FILE_WUZHA_ANI", 1},
+    {6, "05YouTong.csb", "06YouTong_2.csb", "SS_FILE_LIUZHATONG_ANI", "SS_FILE_LIUZHA_ANI", 0},
+    {7, "04FaShe.csb", "02_7zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_QIZHA_ANI", 3},
+    {8, "04FaShe.csb", "03_8zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_BAZHA_ANI", 3},
+    {9, "04FaShe.csb", "11_9zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_JIUZHA_ANI", 3},
+    {10, "04FaShe.csb", "12_10zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHIZHA_ANI", 3},
+    {11, "04FaShe.csb", "13_11zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHIYIZHA_ANI", 3},
+    {12, "04FaShe.csb", "14_12zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHIERZHA_ANI", 3},
+    {13, "04FaShe.csb", "14_13zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHISANZHA_ANI", 3},
+    {14, "04FaShe.csb", "14_14zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHISIZHA_ANI", 3},
+    {15, "04FaShe.csb", "14_15zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHIWUZHA_ANI", 3},
+    {16, "04FaShe.csb", "14_16zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHILIUZHA_ANI", 3},
+    {17, "04FaShe.csb", "14_17zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHIQIZHA_ANI", 3},
+    {18, "04FaShe.csb", "14_18zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHIBAZHA_ANI", 3},
+    {19, "04FaShe.csb", "14_19zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHIJIUZHA_ANI", 3},
+    {20, "04FaShe.csb", "14_20zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_ERSHIZHA_ANI", 3},
+};
+constexpr AnimationLayer::BombFiles KING_BOMB{0, "04FaShe.csb", "01wangzha.csb", "SS_FILE_FASHE_ANI",
+                                              "SS_FILE_WANGZHA_ANI", 3};
+
+// Absolute places of the table scene, each reached in a 32nd of a second.
+constexpr std::array<Vec2, 16> SHAKE_PLACES{{{2, -3}, {4, 3}, {0, 0}, {-5, -4}, {8, 4}, {3, 8}, {0, 0}, {3, 6},
+                                             {7, -5}, {10, 4}, {0, 0}, {4, -8}, {-9, -6}, {-9, 6}, {0, 6}, {0, 0}}};
+constexpr double SHAKE_STEP = 1.0 / 32;
+constexpr double SHAKE_REST = 0.5;
+
+double throwDelay(ViewSeat view) {
+    if (view == MY_VIEW) return 0.55;
+    if (view == PARTNER_VIEW) return 0.4;
+    return 0.53;
+}
+
+Vec2 anchorOf(const PerView<Vec2> ConstDef::*table, ViewSeat view) {
+    if (!theConstDef || !isView(view)) return theDirector->center();
+    return ((*theConstDef).*table)[view];
+}
+
+Vec2 worldPosition(const Node* node) {
+    return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
+}
+
+}  // namespace
+
+const AnimationLayer::BombFiles& AnimationLayer::bombFiles(int line) {
+    for (const BombFiles& row : BOMBS)
+        if (row.line == line) return row;
+    return KING_BOMB;
+}
+
+void AnimationLayer::onCreate() {
+    _root = loadLayout(LAYOUT);
+    addChild(_root, LAYOUT_Z);
+    _panel = seek<Node>(_root, "panel_animation");
+    _winLabel = seek<AtlasText>(_root, "win_label");
+    _loseLabel = seek<AtlasText>(_root, "lose_label");
+    _winLabel->setVisible(false);
+    _loseLabel->setVisible(false);
+    addEvent(GameEvents::EVENT_PLAY_ANI, this, [this](const PlayAniRequest& request) { onEventPlayAni(request); });
+}
+
+void AnimationLayer::onEventPlayAni(const PlayAniRequest& request) {
+    const std::string_view name = request.name;
+    if (name == "shunzi") return playShunzi(request.view);
+    if (name == "liandui") return playLiandui(request.view);
+    if (name == "sanshun") return playSanshun(request.view);
+    if (name == "zhadan") return bombAnimation(request.view, request.bombLine);
+    if (name == "fallingStone") return playFallingStone(request.view, request.bombLine);
+    if (name == "doubleAni")
+        return playDoubleAniParticle(request.target, request.view, static_cast<int>(std::lround(request.ratio)),
+                                     request.localSide);
+    if (name == "lizi") return playLizi(request.position, request.end, request.onArrive);
+    if (name == "bombeffect") return playBombEffect(request.position);
+    if (name == "connect") return playConnect(request.position);
+}
+
+Layout* AnimationLayer::loadAniRes(std::string_view path) {
+    Layout* effect = loadLayout(path);
+    effect->onFrameEvent({effect, [effect](const std::string& event) {
+                              if (event == "end") effect->removeFromParent();
+                          }});
+    return effect;
+}
+
+Layout* AnimationLayer::show(std::string_view path, Vec2 position) {
+    Layout* effect = loadAniRes(path);
+    effect->setAnchorPoint({0.5, 0.5});
+    effect->setPosition(convertToNodeSpace(position));
+    addChild(effect);
+    effect->play();
+    return effect;
+}
+
+void AnimationLayer::playShunzi(ViewSeat view) {
+    playGameEffect(GameSoundMgr::Effect::STRAIGHT);
+    show(SHUNZI, anchorOf(&ConstDef::POS_OUT_CARD, view) - Vec2{0, STRAIGHT_DROP});
+}
+
+void AnimationLayer::playLiandui(ViewSeat) {
+    playGameEffect(GameSoundMgr::Effect::SHIP);
+    show(LIANDUI, theDirector->center());
+}
+
+void AnimationLayer::playSanshun(ViewSeat) {
+    playGameEffect(GameSoundMgr::Effect::PLANE);
+    show(SANSHUN, theDirector->center());
+}
+
+void AnimationLayer::bombAnimation(ViewSeat view, int line) {
+    const BombFiles& files = bombFiles(line);
+    playGameEffect(GameSoundMgr::Effect::BOMB[files.sound]);
+    Layout* launch = show(std::string(CARD_TYPE) + files.launch, anchorOf(&ConstDef::POS_FACE_IMG, view));
+    launch->setScale(LAUNCH_SCALE);
+    const std::string blast = std::string(CARD_TYPE) + files.bomb;
+    const Weak<Node> launched = launch;
+    const Vec2 centre = convertToNodeSpace(theDirector->center());
+    if (line >= FIRST_BOMB_LINE && line <= THROWN_LINES) {
+        launch->runAction(act::spawn({act::jumpTo(THROW_TIME, centre, THROW_HEIGHT), act::scaleTo(THROW_TIME, THROWN_SCALE),
+                                      act::rotateTo(THROW_TIME, THROWN_ROTATION)}));
+        after(throwDelay(view), [this, launched, blast] {
+            if (launched) launched->removeFromParent();
+            show(blast, theDirector->center())->runAction(act::sequence({act::delay(THROWN_BLAST), act::removeSelf()}));
+        });
+        return;
+    }
+    launch->setPosition(convertToNodeSpace(anchorOf(&ConstDef::POS_OUT_CARD, view)));
+    launch->setScale(LAUNCHED_SCALE);
+    after(LAUNCH_TIME, [this, launched, blast] {
+        if (launched) launched->removeFromParent();
+        show(blast, theDirector->center())->runAction(act::sequence({act::delay(LAUNCHED_BLAST), act::removeSelf()}));
+        after(LAUNCHED_SHAKE, [] { shakeEffect(); });
+    });
+}
+
+void AnimationLayer::playFallingStone(ViewSeat view, int line) {
+    if (line < METEOR_LINE) return bombAnimation(view, line);
+    show(METEOR_SHOWER, theDirector->center());
+    after(METEOR_SHAKE, [] { shakeEffect(); });
+}
+
+void AnimationLayer::shakeEffect() {
+    Node* scene = theDirector->runningScene();
+    std::vector<Action> steps;
+    for (const Vec2 place : SHAKE_PLACES) steps.push_back(act::moveTo(SHAKE_STEP, place));
+    steps.push_back(act::delay(SHAKE_REST));
+    // A shake that another one cuts short must not leave the table out of place.
+    steps.push_back(act::place({0, 0}));
+    scene->stopActionByTag(SHAKE_TAG);
+    scene->runAction(act::sequence(std::move(steps)).tagged(SHAKE_TAG));
+}
+
+void AnimationLayer::playDoubleAniParticle(Node* target, ViewSeat view, int multiple, bool ownSide) {
+    if (!target || !isView(view)) return;
+    const Vec2 start = worldPosition(seek<Node>(_panel, format("node_double_{}", number(view))));
+    const Vec2 end = worldPosition(target);
+    Layout* particle = loadAniRes(FLYING_MULTIPLE);
+    particle->setPosition(convertToNodeSpace(start));
+    addChild(particle);
+    particle->loop();
+    particle->runAction(act::sequence({act::moveTo(MULTIPLE_FLIGHT, convertToNodeSpace(end)), act::removeSelf()}));
+
+    AtlasText* label = ownSide ? _winLabel : _loseLabel;
+    label->setText(format("/{}", multiple));
+    label->stopAllActions();
+    const Vec2 landing = label->parent()->convertToNodeSpace(end);
+    label->setPosition(landing + Vec2{0, LABEL_RISE});
+    label->runAction(act::sequence({act::delay(MULTIPLE_FLIGHT), act::show(), act::moveTo(LABEL_FLIGHT, landing),
+                                    act::hide(), act::call(this, [] {
+                                        postEvent(GameEvents::E_EVENT_CHANGE_BOMB_TIMES);
+                                    })}));
+}
+
+void AnimationLayer::playLizi(Vec2 from, Vec2 to, Callback<> onArrive) {
+    Particles* particle = loadParticles(PLACE_PARTICLE);
+    particle->setPosition(convertToNodeSpace(from));
+    particle->setVisible(true);
+    addChild(particle);
+    particle->runAction(act::sequence({act::moveTo(PARTICLE_FLIGHT, convertToNodeSpace(to)), act::hide(),
+                                       act::delay(PARTICLE_FLIGHT), act::call(std::move(onArrive)),
+                                       act::removeSelf()}));
+}
+
+void AnimationLayer::playBombEffect(Vec2 position) { show(MULTIPLE_BURST, position); }
+
+}  // namespace qx::game

@@ -1,0 +1,61 @@
+// The table's effect layer: the full-screen effects that mark straights, runs, bombs, doubled multipliers and
+// finishing places. It draws only what EVENT_PLAY_ANI asks for, and every effect removes itself.
+#pragma once
+
+#include "dravelune/views/TableRecords.h"
+#include "engine/Layer.h"
+
+#include <string_view>
+
+namespace qx {
+class Layout;
+class AtlasText;
+}  // namespace qx
+
+namespace qx::game {
+
+class AnimationLayer : public Layer {
+public:
+    static constexpr const char* LAYOUT = "dravelune/ui/GameAnimationLayer.csb";
+    static constexpr int LAYOUT_Z = 100;
+    static constexpr int SHAKE_TAG = 6107;
+
+    // One row of the bomb table: the thrown or launched object, the blast, and the blast's sound.
+    struct BombFiles {
+        int line;
+        const char* launch;
+        const char* bomb;
+        const char* launchKey;
+        const char* bombKey;
+        int sound;  // into the effect list BOMB, from 0
+    };
+    static const BombFiles& bombFiles(int line);
+
+    void onEventPlayAni(const PlayAniRequest& request);
+
+    // Builds an effect that removes itself at its "end" event; the caller places, adds and plays it.
+    static Layout* loadAniRes(std::string_view path);
+    static void shakeEffect();
+
+    void playShunzi(ViewSeat view);
+    void playLiandui(ViewSeat view);
+    void playSanshun(ViewSeat view);
+    void bombAnimation(ViewSeat view, int line);
+    void playFallingStone(ViewSeat view, int line);
+    void playDoubleAniParticle(Node* target, ViewSeat view, int multiple, bool ownSide);
+    void playLizi(Vec2 from, Vec2 to, Callback<> onArrive);
+    void playBombEffect(Vec2 position);
+    void playConnect(Vec2) {}
+
+protected:
+    void onCreate() override;
+
+private:
+    Layout* show(std::string_view path, Vec2 position);
+    Layout* _root = nullptr;
+    Node* _panel = nullptr;
+    AtlasText* _winLabel = nullptr;
+    AtlasText* _loseLabel = nullptr;
+};
+
+}  // namespace qx::game
