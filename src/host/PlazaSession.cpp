@@ -264,22 +264,26 @@ void PlazaSession::SendSysSync() {
 
 void PlazaSession::SendQueryRoomsInfo(std::vector<int> roomIds) {
     request([this, roomIds = std::move(roomIds)](LobbyConnection& connection) {
-        for (const RoomInfo& room : connection.rooms(roomIds)) theObjectMgr->updateRoom(room);
-        raise(Events::EVENT_QUERY_ROOMS_INFO);
+        deliver([this, rooms = connection.rooms(roomIds)] {
+            for (const RoomInfo& room : rooms) theObjectMgr->updateRoom(room);
+            raise(Events::EVENT_QUERY_ROOMS_INFO);
+        });
     });
 }
 
 void PlazaSession::SendQueryGameStageProgress(int gameId, std::string_view) {
     request([this, gameId](LobbyConnection& connection) {
-        const UserGameStageInfo& stage = theMyself->_stages[gameId] = connection.gameStage(gameId);
-        raise(Events::EVENT_USER_QUERY_GAME_STAGE, stage);
+        deliver([this, answer = connection.gameStage(gameId)] {
+            raise(Events::EVENT_USER_QUERY_GAME_STAGE, theMyself->_stages[answer.gameId] = answer);
+        });
     });
 }
 
 void PlazaSession::SendQueryGameStageResults(int gameId) {
     request([this, gameId](LobbyConnection& connection) {
-        const UserGameStageInfo& stage = theMyself->_stages[gameId] = connection.gameStage(gameId);
-        raise(Events::EVENT_USER_QUERY_GAME_STAGE_RESULT, stage);
+        deliver([this, answer = connection.gameStage(gameId)] {
+            raise(Events::EVENT_USER_QUERY_GAME_STAGE_RESULT, theMyself->_stages[answer.gameId] = answer);
+        });
     });
 }
 
@@ -295,15 +299,18 @@ void PlazaSession::SendQuestEventTriggeredByName(std::string eventName) {
 
 void PlazaSession::queryGameProfile(int gameId, UserId userId) {
     request([this, gameId, userId](LobbyConnection& connection) {
-        const UserGameInfo game = connection.gameProfile(gameId, userId);
-        theUserGameInfoMgr->store(game);
-        if (game.userId == theMyself->GetId()) theMyself->_user.games[gameId] = game;
-        raise(Events::EVENT_USER_QUERY_GAME_PROFILE, game, game.userId);
+        deliver([this, game = connection.gameProfile(gameId, userId)] {
+            theUserGameInfoMgr->store(game);
+            if (game.userId == theMyself->GetId()) theMyself->_user.games[game.gameId] = game;
+            raise(Events::EVENT_USER_QUERY_GAME_PROFILE, game, game.userId);
+        });
     });
 }
 
 void PlazaSession::queryLockedRoom(Callback<void(int)> answer) {
-    request([answer = std::move(answer)](LobbyConnection& connection) { answer(connection.lockedRoom()); });
+    request([this, answer = std::move(answer)](LobbyConnection& connection) {
+        deliver([answer, roomId = connection.lockedRoom()] { answer(roomId); });
+    });
 }
 
 void PlazaSession::createGameBox(GameBoxRequest box) {
@@ -314,7 +321,9 @@ void PlazaSession::createGameBox(GameBoxRequest box) {
 }
 
 void PlazaSession::SendUpdateBoxList() {
-    request([this](LobbyConnection& connection) { applyGameBoxes(connection.gameBoxes()); });
+    request([this](LobbyConnection& connection) {
+        deliver([this, boxes = connection.gameBoxes()] { applyGameBoxes(boxes); });
+    });
 }
 
 // Each change is told with the record as it now stands, and a handler may end the session meanwhile.

@@ -1,5 +1,6 @@
 // The session with the lobby server. A request is answered by an event on a later frame, after the changes that it
-// made have reached theMyself; without a connection it is dropped.
+// made have reached theMyself, and answers come in the order of their requests; without a connection a request is
+// dropped.
 #pragma once
 
 #include "base/Loop.h"

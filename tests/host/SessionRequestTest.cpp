@@ -1,6 +1,7 @@
 // What the lobby session tells of the logged-in user, and the answers to the requests of the lobby's screens.
 #include "SessionFixture.h"
 
+#include "base/Text.h"
 #include "local/Mall.h"
 #include "local/Quests.h"
 #include "local/World.h"
@@ -293,6 +294,27 @@ TEST_F(LoggedInSessionTest, onlyLimitedMallItemsAnswerHowManyAreLeft) {
     ASSERT_EQ(times.size(), 1u);
     EXPECT_EQ(times[0].mallItemId, limitedId);
     EXPECT_EQ(times[0].userPurchasableTimes, left);
+}
+
+}  // namespace qx
+
+namespace qx {
+
+// Whether the server answers by a push or at once, the answers keep the order of the requests.
+TEST_F(LoggedInSessionTest, answersComeInTheOrderOfTheRequests) {
+    seen.clear();
+    record(Plaza::EVENT_CONTACT_USER_UPDATE, "contacts");
+    record(Plaza::EVENT_USER_QUERY_GAME_STAGE, "stage");
+    record(Plaza::EVENT_USER_QUERY_GAME_PROFILE, "profile");
+    record(Plaza::EVENT_LOGIN_BANK, "bank");
+    record(Plaza::EVENT_QUERY_ROOMS_INFO, "rooms");
+    thePlazaSession->SendQueryContacts();
+    thePlazaSession->SendQueryGameStageProgress(1, "");
+    thePlazaController->sendQueryGameProfile(1, "", 0);
+    thePlazaSession->SendLoginBank("", BANK_VERIFY_TYPE_PWD);
+    thePlazaSession->SendQueryRoomsInfo({});
+    wait(1);
+    EXPECT_EQ(text::join(seen, " "), "contacts stage profile bank rooms");
 }
 
 }  // namespace qx

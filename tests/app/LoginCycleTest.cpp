@@ -1,0 +1,61 @@
+// The lobby's own login cycle on top of the host: what a first login asks for, and in what order.
+#include "support/AppTest.h"
+
+#include "base/Text.h"
+#include "engine/net/HttpClient.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "host/PlazaSession.h"
+
+namespace qx {
+
+namespace {
+
+using Plaza = PlazaSession::EventType;
+
+// The path of an address, without its query.
+std::string pathOf(const std::string& url) {
+    const auto start = url.find('/', url.find("://") + 3);
+    const auto query = url.find('?');
+    return start == std::string::npos ? "/" : url.substr(start, query == std::string::npos ? query : query - start);
+}
+
+class LoginCycleTest : public AppTest {
+protected:
+    // Web requests as they go out, and the session's answers as they come, which is the order of its requests.
+    void watch() {
+        theHttpClient->watch({this, [this](const HttpRequest& request) { seen.push_back(pathOf(request.url)); }});
+        theHallEventMgr->registerUiHandler(HallEventType::EVENT_PLAZA_INIT_FINISHED, this,
+                                           [this] { seen.emplace_back("init finished"); });
+        const auto mark = [this](std::string name) { return [this, name](auto&&...) { seen.push_back(name); }; };
+        thePlazaSession->RegisterScriptHandler(Plaza::EVENT_CONTACT_USER_UPDATE, this, mark("contacts"));
+        thePlazaSession->RegisterScriptHandler(Plaza::EVENT_USER_QUERY_GAME_STAGE, this, mark("stage"));
+        thePlazaSession->RegisterScriptHandler(Plaza::EVENT_USER_QUERY_GAME_PROFILE, this, mark("profile"));
+        thePlazaSession->RegisterScriptHandler(Plaza::EVENT_LOGIN_BANK, this, mark("bank"));
+    }
+    // The position of the first entry that is or contains the text.
+    std::ptrdiff_t at(std::string_view text) const {
+        const auto found =
+            std::ranges::find_if(seen, [&](const std::string& entry) { return entry.find(text) != std::string::npos; });
+        if (found == seen.end()) ADD_FAILURE() << "never seen: " << text << " in " << text::join(seen, ", ");
+        return found - seen.begin();
+    }
+
+    std::vector<std::string> seen;
+};
+
+}  // namespace
+
+TEST_F(LoginCycleTest, aFirstLoginAsksAfterTheLoginInItsOrder) {
+    watch();
+    app.login();
+    app.wait(2);
+    const auto init = at("init finished");
+    for (const std::string_view web : {"user/scene", "is_real_name", "weight/sort"}) EXPECT_LT(at(web), init) << web;
+    const auto contacts = at("contacts"), stage = at("stage"), profile = at("profile"), bank = at("bank");
+    EXPECT_LT(init, stage);
+    EXPECT_LT(contacts, stage);
+    EXPECT_LT(stage, profile);
+    EXPECT_LT(profile, bank);
+}
+
+}  // namespace qx
