@@ -3,7 +3,10 @@
 
 #include "base/Text.h"
 #include "engine/net/HttpClient.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "host/Myself.h"
+#include "host/PlazaController.h"
 #include "host/PlazaSession.h"
 
 namespace qx {
@@ -56,6 +59,48 @@ TEST_F(LoginCycleTest, aFirstLoginAsksAfterTheLoginInItsOrder) {
     EXPECT_LT(contacts, stage);
     EXPECT_LT(stage, profile);
     EXPECT_LT(profile, bank);
+}
+
+}  // namespace qx
+
+namespace qx {
+
+namespace {
+
+// What one user left in the store for himself.
+void leaveTraces(UserId from) {
+    HallDataMgr& store = *theHallDataMgr;
+    store.contactMsgForOther[from].push_back("明天见");
+    store.contactMsgForSelf.push_back({.senderId = from, .msg = "你好"});
+    FriendApplication application;
+    application.userId = from;
+    store.expVerifyContacts.push_back(application);
+    store.contactRepeatApply.push_back(application);
+    store.plazaRealNameTipData = {.toTip = true, .bForceAuth = true};
+    store.roomRealNameTipData = {.toTip = true, .msg = "请先实名认证"};
+}
+
+bool hasTraces() {
+    const HallDataMgr& store = *theHallDataMgr;
+    return !store.contactMsgForOther.empty() || !store.contactMsgForSelf.empty() || !store.expVerifyContacts.empty() ||
+           !store.contactRepeatApply.empty() || store.plazaRealNameTipData.toTip || store.roomRealNameTipData.toTip;
+}
+
+}  // namespace
+
+// Messages, applications and real-name prompts are the user's own; the same user keeps them over a new login.
+TEST_F(LoginCycleTest, aLoginAsAnotherUserForgetsWhatThePreviousOneWasTold) {
+    app.login();
+    const UserId first = theMyself->GetId();
+    leaveTraces(first);
+    thePlazaController->connectPlaza();  // the same user again
+    app.until([] { return thePlazaController->isPlazaInitFinished(); }, "the second login");
+    EXPECT_EQ(theMyself->GetId(), first);
+    EXPECT_TRUE(hasTraces());
+
+    app.login();
+    EXPECT_NE(theMyself->GetId(), first);
+    EXPECT_FALSE(hasTraces());
 }
 
 }  // namespace qx
