@@ -3,6 +3,9 @@
 
 #include "base/Text.h"
 #include "engine/net/HttpClient.h"
+#include "engine/KeyValueStore.h"
+#include "hall/config/HallConstants.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Myself.h"
@@ -101,6 +104,25 @@ TEST_F(LoginCycleTest, aLoginAsAnotherUserForgetsWhatThePreviousOneWasTold) {
     app.login();
     EXPECT_NE(theMyself->GetId(), first);
     EXPECT_FALSE(hasTraces());
+}
+
+}  // namespace qx
+
+namespace qx {
+
+// The serial alone logs the guest in.
+TEST_F(LoginCycleTest, theGuestSerialIsKeptSealedAndOneLeftInClearIsMoved) {
+    theUserDefault->set(HallConstants::KEY_GUEST_SERIAL, "1000001-0a1b2c3d");
+    EXPECT_EQ(theQxClientLogic->savedGuestSerial(), "1000001-0a1b2c3d");
+    EXPECT_FALSE(theUserDefault->has(HallConstants::KEY_GUEST_SERIAL));
+
+    app.login();
+    const std::string serial = thePlazaController->getGuestSerialId();
+    theQxClientLogic->guestLoginPlaza(serial, false);
+    app.until([] { return thePlazaController->isPlazaInitFinished(); }, "the guest login");
+    EXPECT_EQ(theQxClientLogic->savedGuestSerial(), serial);
+    EXPECT_FALSE(theUserDefault->has(HallConstants::KEY_GUEST_SERIAL));
+    EXPECT_EQ(readFile(thePaths->data / "UserDefault.json").value_or("").find(serial), std::string::npos);
 }
 
 }  // namespace qx

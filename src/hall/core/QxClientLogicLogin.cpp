@@ -55,19 +55,13 @@ void QxClientLogic::accountLoginPlaza(const std::string& userName, const std::st
 // The serial is the guest's credential, so it is kept sealed.
 void QxClientLogic::guestLoginPlaza(const std::string& serial, bool noSave) {
     theAnalyticsHelper->startLogin();
-    if (!noSave) {
-        theProtectedStore->set(HallConstants::KEY_GUEST_SERIAL, serial);
-        theUserDefault->erase(HallConstants::KEY_GUEST_SERIAL);
-    }
+    if (!noSave) theConfigMgr->SetSecret(HallConstants::KEY_GUEST_SERIAL, serial);
     thePlazaController->setLoginType(LOGIN_T_GUEST);
     thePlazaController->setGuestSerialId(serial);
     thePlazaController->connectPlaza();
 }
 
-std::string QxClientLogic::savedGuestSerial() {
-    const std::string legacy = theUserDefault->get(HallConstants::KEY_GUEST_SERIAL).asString();
-    return theProtectedStore->get(HallConstants::KEY_GUEST_SERIAL).asString(legacy);
-}
+std::string QxClientLogic::savedGuestSerial() { return theConfigMgr->GetSecret(HallConstants::KEY_GUEST_SERIAL); }
 
 void QxClientLogic::oauthTokenLoginPlaza(const Json& record) {
     Json account = Json::object();
