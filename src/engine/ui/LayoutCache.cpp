@@ -60,7 +60,8 @@ private:
         }
         for (const auto& [name, value] : source.attributes) {
             if (name == "style" || name == "if" || name == "repeat" || (isStyle && name == "name")) continue;
-            const bool overrides = std::erase_if(element.attributes, [&](const auto& old) { return old.name == name; });
+            const bool overrides =
+                std::erase_if(element.attributes, [&name = name](const auto& old) { return old.name == name; });
             element.attributes.push_back({name, value, isStyle || overrides});
         }
         if (isStyle) styleChildren.insert(styleChildren.end(), source.children.begin(), source.children.end());
