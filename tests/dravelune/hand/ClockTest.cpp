@@ -101,12 +101,13 @@ TEST_F(ClockTest, ABackgroundStayIsTakenOffTheCount) {
 
 TEST_F(ClockTest, TheVipClockGoesAtZeroOrAtTheNextPlay) {
     auto* vip = scene()->add<ClockAristocratNode>(15, onTimeout);
+    const Weak<Node> held = vip;
     EXPECT_EQ(shown(vip), "15");
     wait(3);
     EXPECT_EQ(shown(vip), "12");
     postEvent(GameEvents::GAME_EVENT_PASS, ViewSeat{3}, ViewSeat{4});
     frame();
-    EXPECT_FALSE(vip->isRunning());
+    EXPECT_FALSE(held);
     EXPECT_EQ(timeouts, 0);
 
     Weak<Node> atOnce = scene()->add<ClockAristocratNode>(0, onTimeout);
