@@ -107,8 +107,14 @@ void PlazaController::loginPlaza(bool passwordMissing) {
         _account = *last;
         _currentLoginType = last->loginType;
     }
-    const bool needsPassword = _currentLoginType == LOGIN_T_USER_NAME && _account.userPasswd.empty();
-    if (passwordMissing || needsPassword) return;
+    // Only a name needs its password; without one the token of the last login may still prove it.
+    const bool passwordless = passwordMissing || _account.userPasswd.empty();
+    if (_currentLoginType == LOGIN_T_USER_NAME && passwordless) {
+        const bool tokenValid =
+            !_account.oauthToken.empty() && _account.oauthTokenExpireTime > thePlazaSession->GetServerTime();
+        if (!tokenValid) return;
+        _currentLoginType = LOGIN_T_OAUTH_TOKEN;
+    }
     connectPlaza();
 }
 

@@ -61,8 +61,8 @@ public:
     std::string getSerialId(std::string_view macText) const;
 
     void connectPlaza();
-    // Logs in with the data held or, when none was set, as the latest saved account. An account that needs a
-    // password and has none stored is left for the user to log in by hand.
+    // Logs in with the data held or, when none was set, as the latest saved account. A name whose password is
+    // missing logs in by the token of its last login while that holds, and is otherwise left for the user.
     void loginPlaza(bool passwordMissing);
     void cancelConnectPlaza();
     // Ends the session, the game and the room, and forgets the credentials held.

@@ -42,7 +42,7 @@ TEST_F(SessionTest, theLoggedInAccountIsSavedAndARestartLogsInWithTheSameBalance
 
     restart();
     EXPECT_EQ(theMyself->GetId(), 0);
-    thePlazaController->loginPlaza(false);
+    thePlazaController->loginPlaza(saved->userPasswd.empty());
     ASSERT_TRUE(until([&] { return initsFinished == 2; }));
     EXPECT_EQ(theMyself->GetId(), guest);
     EXPECT_EQ(theMyself->GetWealth(), wealth);
@@ -69,6 +69,36 @@ TEST_F(SessionTest, aUserNameLoginNeedsItsPassword) {
     EXPECT_EQ(theMyself->GetId(), user);
     EXPECT_EQ(theMyself->GetAccount(), "lanterns");
     EXPECT_EQ(theMyself->GetPasswd(), transformPassword("secret1"));
+}
+
+// Without its password a name logs in by the token that its last login was given, while the token holds.
+TEST_F(SessionTest, aNameWithoutItsPasswordLogsInByItsToken) {
+    const UserId user = newGuest();
+    ASSERT_TRUE(local::theAccounts->upgrade(user, "lanterns", transformPassword("secret1")));
+    thePlazaController->setUserName("lanterns");
+    thePlazaController->setUserPwd(transformPassword("secret1"));
+    thePlazaController->setLoginType(LOGIN_T_USER_NAME);
+    thePlazaController->connectPlaza();
+    ASSERT_TRUE(until([&] { return initsFinished == 1; }));
+    SavedAccount saved = *theConfigStore->GetLastLoginAccount();
+    saved.userPasswd.clear();
+    theConfigStore->SaveAccount(saved);
+
+    restart();
+    thePlazaController->loginPlaza(true);
+    ASSERT_TRUE(until([&] { return initsFinished == 2; }));
+    EXPECT_EQ(theMyself->GetId(), user);
+    EXPECT_EQ(thePlazaController->getLoginType(), LOGIN_T_USER_NAME) << "still an account with a name";
+
+    local::theAccounts->expireTokens(user, local::TokenKind::Oauth);
+    saved = *theConfigStore->GetLastLoginAccount();
+    saved.oauthTokenExpireTime = thePlazaSession->GetServerTime() - 1;
+    theConfigStore->SaveAccount(saved);
+    restart();
+    thePlazaController->loginPlaza(true);
+    wait(3);
+    EXPECT_EQ(initsFinished, 2) << "an expired token is not tried";
+    EXPECT_TRUE(boxTexts().empty());
 }
 
 // A mobile login presents the token that the SMS check gave; the same token logs in again after a restart.
