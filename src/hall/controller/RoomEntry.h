@@ -57,6 +57,9 @@ public:
 
     // The candidate rooms under the node, best first.
     std::vector<GameTreeNode*> filterRoomNodes(GameTreeNode* node, QuickStartOptions& options);
+    // Lowest key first; the key weighs a newcomer or dark room, the last room's kind, recommendation and room type.
+    void sortRoomNode(std::vector<GameTreeNode*>& list, const QuickStartOptions& sortOptions) const;
+    int sortKey(const GameTreeNode* node, const QuickStartOptions& options) const;
 
     // The id of the score room under the node, or 0.
     int getScoreRoomId(const GameTreeNode* node);
@@ -87,7 +90,6 @@ private:
     void screenTreeNode(GameTreeNode* node, std::vector<GameTreeNode*>& list, LastRoomLookup& lookup,
                         const QuickStartOptions& options);
     bool isCandidate(const GameTreeNode* node, const QuickStartOptions& options) const;
-    int sortKey(const GameTreeNode* node, const QuickStartOptions& options) const;
 
     Weak<GameTreeNode> _treeNode;
     bool _playGameStage = false;

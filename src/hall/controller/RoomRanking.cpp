@@ -96,14 +96,19 @@ std::vector<GameTreeNode*> RoomEntry::filterRoomNodes(GameTreeNode* node, QuickS
     std::vector<GameTreeNode*> list;
     screenTreeNode(node, list, lookup, options);
 
-    QuickStartOptions sorting = options;
-    if (!sorting.lastPlayMethod) sorting.lastPlayMethod = lookup.lastPlayMethod;
-    if (!sorting.lastRoomType) sorting.lastRoomType = lookup.lastRoomType;
+    // What the options give wins over what the last room's id led to.
+    QuickStartOptions sortOptions = options;
+    if (!sortOptions.lastPlayMethod) sortOptions.lastPlayMethod = lookup.lastPlayMethod;
+    if (!sortOptions.lastRoomType) sortOptions.lastRoomType = lookup.lastRoomType;
+    sortRoomNode(list, sortOptions);
+    return list;
+}
+
+void RoomEntry::sortRoomNode(std::vector<GameTreeNode*>& list, const QuickStartOptions& sortOptions) const {
     std::vector<std::pair<int, GameTreeNode*>> keyed;
-    for (GameTreeNode* room : list) keyed.emplace_back(sortKey(room, sorting), room);
+    for (GameTreeNode* room : list) keyed.emplace_back(sortKey(room, sortOptions), room);
     std::ranges::stable_sort(keyed, {}, &std::pair<int, GameTreeNode*>::first);
     std::ranges::transform(keyed, list.begin(), &std::pair<int, GameTreeNode*>::second);
-    return list;
 }
 
 void RoomEntry::screenTreeNode(GameTreeNode* node, std::vector<GameTreeNode*>& list, LastRoomLookup& lookup,

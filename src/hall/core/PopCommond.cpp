@@ -60,9 +60,10 @@ int roundsPlayed() {
     return info->winRound + info->lostRound + info->drawRound + info->fleeRound + info->breakRound;
 }
 
-// A plug-in dialog of a row: its module decides and makes it.
-Node* pluginDialog(std::string_view pluginName, std::string_view moduleName) {
-    return PopCommond::popUpWithLayer(askPluginDialog(pluginName, moduleName).value_or(nullptr));
+// A plug-in dialog of a row, when the plug-in's module says that it is due.
+Node* pluginDialog(std::string_view pluginName, std::string_view moduleName, std::string_view dialog) {
+    if (!askPluginModule(pluginName, moduleName).value_or(false)) return nullptr;
+    return PopCommond::popUpWithLayer(requirePlugin(pluginName, dialog));
 }
 
 // The rows
@@ -130,8 +131,16 @@ Node* popTodayRecord(const PopItem&) {
     return PopCommond::popUpWithLayer(ROUTE_TODAY_RECORD.create());
 }
 
-Node* popPromotionGame(const PopItem&) { return pluginDialog("PromotionGame", "PromotionGameModule"); }
-Node* popUpdatedVersion(const PopItem&) { return pluginDialog("UpdatedVersion", "UpdatedVersionModule"); }
+// The promotion plug-in opens the promoted game's dialog itself, through its button, when it answers.
+Node* popPromotionGame(const PopItem&) {
+    bool shown = false;
+    Node* dialog = PopCommond::openedBy([&shown] { shown = askPluginModule("PromotionGame", "PromotionGameModule").value_or(false); });
+    return shown ? dialog : nullptr;
+}
+
+Node* popUpdatedVersion(const PopItem&) {
+    return pluginDialog("UpdatedVersion", "UpdatedVersionModule", "UpdatedVersionLayer");
+}
 
 bool isWechatLogin() {
     if (theConfigMgr->GetPlatform() == Platform::Windows) return false;
@@ -166,11 +175,13 @@ Node* popDigitalSignIn(const PopItem&) {
     if (!theModules->exists(module) || config.GetStringDefault(KEY_DIGITAL_SIGN_IN) == today) return nullptr;
     config.SetString(KEY_DIGITAL_SIGN_IN, today);
     config.Save();
-    return pluginDialog("DigitalSignIn", "DigitalSignInModule");
+    return pluginDialog("DigitalSignIn", "DigitalSignInModule", "NewDigitalSignInLayer");
 }
 
 bool vivoActive(const PopItem&) { return text::toLower(theQxAppHelper->getAppChannel()) == "vivo"; }
-Node* popVivoPrivileged(const PopItem&) { return pluginDialog("VivoPrivileged", "VivoPrivilegedModule"); }
+Node* popVivoPrivileged(const PopItem&) {
+    return pluginDialog("VivoPrivileged", "VivoPrivilegedModule", "VivoPrivilegedLayer");
+}
 
 bool advertisingActive(const PopItem&) { return AppAds::isSupportAd(); }
 
@@ -218,8 +229,8 @@ constexpr PopCommond::Row ROWS[] = {
 
 }  // namespace
 
-std::optional<Node*> askPluginDialog(std::string_view pluginName, std::string_view moduleName) {
-    const PluginDialogModule* module = theModules->find<PluginDialogModule>(pluginModuleName(pluginName, moduleName));
+std::optional<bool> askPluginModule(std::string_view pluginName, std::string_view moduleName) {
+    const PluginCheck* module = theModules->find<PluginCheck>(pluginModuleName(pluginName, moduleName));
     if (!module) return std::nullopt;
     return (*module)();
 }
@@ -251,12 +262,16 @@ Node* popUpWithLayer(Node* dialog, int zOrder) {
 }
 
 Node* runUrlForDialog(std::string_view url) {
+    return openedBy([url] { theQxClientLogic->processAppUrl(url); });
+}
+
+Node* openedBy(const std::function<void()>& action) {
     Scene* scene = theDirector->runningScene();
     const Scene* next = theDirector->nextScene();
     std::vector<Weak<Node>> before;
     if (scene)
         for (Node* child : scene->children()) before.emplace_back(child);
-    theQxClientLogic->processAppUrl(url);
+    action();
     if (Scene* replacing = theDirector->nextScene(); replacing && replacing != next) return replacing;
     if (!scene || theDirector->runningScene() != scene) return nullptr;
     Node* opened = nullptr;

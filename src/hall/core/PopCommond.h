@@ -4,6 +4,7 @@
 
 #include "hall/config/PopItem.h"
 
+#include <functional>
 #include <string_view>
 
 namespace qx {
@@ -30,6 +31,8 @@ Node* popUpWithSrc(std::string_view modulePath);
 Node* popUpWithLayer(Node* dialog, int zOrder = 0);
 // Runs the link and gives the dialog or scene that it opened, if any.
 Node* runUrlForDialog(std::string_view url);
+// The same for any action: the newest topmost child of the running scene, or the scene that replaces it.
+Node* openedBy(const std::function<void()>& action);
 
 // Today's date as the rows store it.
 std::string today();

@@ -13,6 +13,22 @@
 
 namespace qx {
 
+namespace {
+
+// Dialogs that report another name than their rule's.
+constexpr std::pair<std::string_view, std::string_view> REPORTED_NAMES[] = {
+    {"accountBindTip", "bindTip"},
+    {"RealNameTask", "realNameTask"},
+};
+
+std::string_view ruleOf(std::string_view event) {
+    for (const auto& [reported, rule] : REPORTED_NAMES)
+        if (reported == event) return rule;
+    return event;
+}
+
+}  // namespace
+
 bool PopUpMgr::checkPopEventChannel(const PopItem& item) {
     if (item.channel.empty() || item.channel == "all") return true;
     return item.channel.find(theQxAppHelper->getAppChannel()) != std::string::npos;
@@ -30,6 +46,10 @@ void PopUpMgr::reset() {
     _major.parked.clear();
     _minor.items.clear();
     _minor.parked.clear();
+    registerPopUpHandler();
+}
+
+void PopUpMgr::registerPopUpHandler() {
     const bool majorOn = theConfigMgr->HasSwitchOption(SWITCH_OPT_POPUP_OPEN);
     for (PopItem item : theConfigMgr->getPopupJson()) {
         if (!checkPopEventActive(item)) continue;
@@ -105,7 +125,8 @@ std::optional<int> PopUpMgr::removeFrom(Queue& queue, std::string_view event) {
     return queue.type;
 }
 
-void PopUpMgr::removePopUpEventAndNext(std::string_view event) {
+void PopUpMgr::removePopUpEventAndNext(std::string_view reported) {
+    const std::string_view event = ruleOf(reported);
     std::optional<int> removed = removeFrom(_major, event);
     if (auto minor = removeFrom(_minor, event)) removed = minor;
     if (removed && _running && *removed == _running->type) popUpNextItem(*_running);

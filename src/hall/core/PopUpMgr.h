@@ -49,6 +49,8 @@ private:
         std::vector<PopItem> parked;  // holding items that have had their turn in this run
     };
 
+    // Appends the rules that apply in this login.
+    void registerPopUpHandler();
     void start(Queue& queue);
     void popUpNextItem(Queue& queue);
     void popUpFinished(Queue& queue);

@@ -136,16 +136,15 @@ void openCertification(const Parameters&) { theQxClientLogic->openRealAuthUI(); 
 void gotoActivity(const Parameters& parameters) {
     const std::string page = parameter(parameters, "showLayer");
     const auto id = number(parameters, "Id");
-    if (page == "activity") {
-        ROUTE_ACTIVITY.open(ActivityPage::Activity, id);
-    } else if (page == "system") {
-        ROUTE_ACTIVITY.open(ActivityPage::System, id);
-    }
+    ROUTE_ACTIVITY.open(page == "activity" ? ActivityPage::Activity
+                        : page == "system"   ? ActivityPage::System
+                                             : ActivityPage::Default,
+                        id);
 }
 
 void checkSurprisedRecharge(const Parameters&) {
-    if (Node* dialog = askPluginDialog("SurprisedRecharge", "SurprisedRechargeModule").value_or(nullptr))
-        detail::showScreen(dialog, 0);
+    if (askPluginModule("SurprisedRecharge", "SurprisedRechargeModule").value_or(false))
+        detail::showScreen(requirePlugin("SurprisedRecharge", "SurprisedRechargeLayer"), 0);
 }
 
 void gotoMonthCard(const Parameters&) { detail::showScreen(requirePlugin("MonthCard", "MonthCardLayer"), 0); }

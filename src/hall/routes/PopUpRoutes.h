@@ -30,16 +30,16 @@ enum class UserInfoPage { Default, UserCenter, Package, Achievement };
 inline constexpr Route<UserInfoPage> ROUTE_USER_INFO{"UserInfoLayer"};
 // The shop on its dress-up page, at the tab given from 1: heads, card frames.
 inline constexpr Route<int> ROUTE_RECHARGE_DRESS_UP{"RechargeScene.showDressUpPanel"};
-// The activity centre on an activity, or on a system message; the id may be absent.
-enum class ActivityPage { Activity, System };
+// The activity centre on its first page, on an activity, or on a system message; the id may be absent.
+enum class ActivityPage { Default, Activity, System };
 inline constexpr Route<ActivityPage, std::optional<int>> ROUTE_ACTIVITY{"plugin.qxPluginActivity.src.ActivityLayer"};
 
-// A plug-in's module that decides whether its dialog is due, and makes it when it is; null when it is not.
-// The plug-in registers it with theModules under pluginModuleName(plugin, module).
-using PluginDialogModule = std::function<Node*()>;
+// A plug-in's module that readies itself and tells whether its dialog is due. A module may also show a dialog of its
+// own while it answers. The plug-in registers it with theModules under pluginModuleName(plugin, module).
+using PluginCheck = std::function<bool()>;
 
 // Nothing when the plug-in has no such module.
-std::optional<Node*> askPluginDialog(std::string_view pluginName, std::string_view moduleName);
+std::optional<bool> askPluginModule(std::string_view pluginName, std::string_view moduleName);
 
 // A dialog that counts how often it opens by itself rather than by a tap.
 class EnterNamed {

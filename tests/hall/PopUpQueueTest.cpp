@@ -1,0 +1,99 @@
+// The pop-up queues after a login: their rows in the order of the rules, each dialog ending its item when it closes,
+// the once-a-day rows, and the end of a run.
+#include "support/AppTest.h"
+
+#include "base/Text.h"
+#include "engine/Layer.h"
+#include "hall/common/Plugins.h"
+#include "hall/core/PopUpMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/PopUpRoutes.h"
+
+namespace qx {
+
+namespace {
+
+Node* dialogNamed(std::string_view name) {
+    Node* dialog = create<Layer>();
+    dialog->setName(name);
+    return dialog;
+}
+
+}  // namespace
+
+// The rules of config/popup.json hold, in this order, "UpdatedVersion", "signIn" and "activity" on every channel.
+class PopUpQueueTest : public LoggedInTest {
+protected:
+    PopUpQueueTest() {
+        app.set("switches.popup_open", "true");
+        theModules->add<PluginCheck>(pluginModuleName("UpdatedVersion", "UpdatedVersionModule"), [] { return true; });
+        Route<>{"plugin.qxPluginUpdatedVersion.src.UpdatedVersionLayer"}.fill([] { return dialogNamed("update"); });
+        Route<>{"plugin.qxPluginLongSignIn.src.LongSignInLayer"}.fill([] { return dialogNamed("signIn"); });
+        ROUTE_ACTIVITY.fill([](ActivityPage, std::optional<int>) { return dialogNamed("activity"); });
+        theHallEventMgr->registerUiHandler(HallEventType::EVENT_HALL_POPUP_FINISHED, this,
+                                           [this](int type) { finished.push_back(type); });
+    }
+
+    // Closes each dialog as it comes, and tells which came.
+    std::string runMajorQueue() {
+        thePopUpMgr->reset();
+        thePopUpMgr->startPopUpEventMajor();
+        std::vector<std::string> shown;
+        while (const auto& item = thePopUpMgr->getCurrentPopItem()) {
+            shown.push_back(item->event);
+            Node* dialog = Driver::find(shown.back() == "UpdatedVersion" ? "update" : shown.back());
+            if (!dialog) return "no dialog for " + shown.back();
+            dialog->removeFromParent();
+            app.wait(0.1);
+            if (shown.size() > 10) return "the queue does not end";
+        }
+        return text::join(shown, " ");
+    }
+
+    std::vector<int> finished;
+};
+
+TEST_F(PopUpQueueTest, theMajorQueueShowsItsRowsInOrderAndTheDailyOnesOnlyOnceADay) {
+    EXPECT_EQ(runMajorQueue(), "UpdatedVersion signIn activity");
+    EXPECT_EQ(finished, std::vector{PopUpMgr::POP_TYPE_MAJOR});
+    EXPECT_FALSE(thePopUpMgr->runningType());
+
+    // The next login of the day fills the queues again.
+    EXPECT_EQ(runMajorQueue(), "UpdatedVersion");
+    EXPECT_EQ(finished.size(), 2u);
+}
+
+TEST_F(PopUpQueueTest, aDialogThatReportsItsOwnEventEndsItsItemOnce) {
+    thePopUpMgr->reset();
+    thePopUpMgr->startPopUpEventMajor();
+    ASSERT_EQ(thePopUpMgr->getCurrentPopItem()->event, "UpdatedVersion");
+    Node* dialog = Driver::find("update");
+    theHallEventMgr->removePopUpHandler("UpdatedVersion");
+    EXPECT_EQ(thePopUpMgr->getCurrentPopItem()->event, "signIn");
+    dialog->removeFromParent();
+    app.wait(0.1);
+    EXPECT_EQ(thePopUpMgr->getCurrentPopItem()->event, "signIn") << "the closed dialog ended a second item";
+}
+
+TEST_F(PopUpQueueTest, withTheSwitchOffTheMajorQueueFinishesAtOnce) {
+    app.set("switches.popup_open", "false");
+    thePopUpMgr->reset();
+    thePopUpMgr->startPopUpEventMajor();
+    EXPECT_FALSE(thePopUpMgr->getCurrentPopItem());
+    EXPECT_EQ(finished, std::vector{PopUpMgr::POP_TYPE_MAJOR});
+    EXPECT_FALSE(thePopUpMgr->queuedEvents(PopUpMgr::POP_TYPE_MINOR).empty()) << "the minor rules stay";
+}
+
+TEST_F(PopUpQueueTest, aReportForAQueueThatDoesNotRunOnlyRemovesItsItem) {
+    thePopUpMgr->reset();
+    const auto major = thePopUpMgr->queuedEvents(PopUpMgr::POP_TYPE_MAJOR);
+    ASSERT_GE(major.size(), 3u);
+    theHallEventMgr->removePopUpHandler(major[2]);
+    auto left = major;
+    left.erase(left.begin() + 2);
+    EXPECT_EQ(thePopUpMgr->queuedEvents(PopUpMgr::POP_TYPE_MAJOR), left);
+    EXPECT_FALSE(thePopUpMgr->getCurrentPopItem());
+    EXPECT_TRUE(finished.empty());
+}
+
+}  // namespace qx
