@@ -29,8 +29,7 @@ TEST(CardTip, StraightsGrowTowardsTheTappedCardFirst) {
     EXPECT_EQ(tip(JingDian, pairs, "3s 4s"), "7s 6s 5s 4s 3s");
     EXPECT_EQ(tip(JingDian, pairs, "3s 4s", against(CARD_TYPE_DOUBLE_LINK, 8)), "6s 6d 5s 5d 4s 4d 3s 3d");
     EXPECT_EQ(tip(JingDian, "3*3 4*3 5*3 7", "3s 5s"), "5s 5h 4h 4c 3s 3h");
-    EXPECT_EQ(tip(JingDian, "3*3 4*3 5*3 7", "3s 5s", against(CARD_TYPE_THREE_LINK, 9)),
-              "5s 5h 5c 4s 4h 4c 3s 3h 3c");
+    EXPECT_EQ(tip(JingDian, "3*3 4*3 5*3 7", "3s 5s", against(CARD_TYPE_THREE_LINK, 9)), "5s 5h 5c 4s 4h 4c 3s 3h 3c");
 }
 
 TEST(CardTip, TwosAndJokersStayOutOfStraights) {
@@ -51,15 +50,13 @@ TEST(CardTip, EqualCardsCompleteThreesAndBombs) {
 
 TEST(CardTip, LinkAndLoopBombsComeBeforeStraights) {
     const char* hand = "3 4*3 5*4 6*4 7*5 8*3 9";
-    EXPECT_EQ(tip(HuoPin, hand, "5s 6s", against(CARD_TYPE_LINK, 5)),
-              "7s 7s 7h 7c 7d 6s 6h 6c 6d 5s 5h 5c 5d");
+    EXPECT_EQ(tip(HuoPin, hand, "5s 6s", against(CARD_TYPE_LINK, 5)), "7s 7s 7h 7c 7d 6s 6h 6c 6d 5s 5h 5c 5d");
     EXPECT_EQ(tip(JingDian, hand, "5s 6s", against(CARD_TYPE_LINK, 5)), "9s 8c 7s 6s 5s");
 
     const char* ring = "Q*3 K*4 A*4 2*4 3*4 4*2";
     EXPECT_EQ(tip(QianBian, ring, "Ks As", against(CARD_TYPE_BOMB, 4)),
               "2s 2h 2c 2d As Ah Ac Ad Ks Kh Kc Kd 3s 3h 3c 3d");
-    EXPECT_EQ(tip(LaiZi, ring, "3s 2s", against(CARD_TYPE_BOMB, 4)),
-              "2s 2h 2c 2d As Ah Ac Ad Ks Kh Kc Kd 3s 3h 3c 3d");
+    EXPECT_EQ(tip(LaiZi, ring, "3s 2s", against(CARD_TYPE_BOMB, 4)), "2s 2h 2c 2d As Ah Ac Ad Ks Kh Kc Kd 3s 3h 3c 3d");
     EXPECT_EQ(tip(HuoPin, ring, "Ks As", against(CARD_TYPE_BOMB, 4)), "");
     EXPECT_EQ(tip(QianBian, ring, "Ks 3s"), "2s 2h 2c 2d As Ah Ac Ad Ks Kh Kc Kd 3s 3h 3c 3d");
 }

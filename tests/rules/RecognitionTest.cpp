@@ -136,8 +136,8 @@ TEST(CardType, AWildRankCountsOnlyInTheWildRankMode) {
 }
 
 TEST(CardType, LogicValues) {
-    constexpr std::pair<int, int> VALUES[] = {{0x5F, 17}, {0x5E, 16}, {0x41, 14}, {0x32, 15}, {0x1D, 13},
-                                              {0x13, 3},  {1, 14},    {2, 15}};
+    constexpr std::pair<int, int> VALUES[] = {{0x5F, 17}, {0x5E, 16}, {0x41, 14}, {0x32, 15},
+                                              {0x1D, 13}, {0x13, 3},  {1, 14},    {2, 15}};
     for (const auto& [card, logic] : VALUES) EXPECT_EQ(Card::logicValue(card), logic) << card;
     EXPECT_EQ(Card::color(0x5F), 0x50);
     EXPECT_EQ(Card::value(0x5F), 15);

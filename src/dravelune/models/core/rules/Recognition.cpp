@@ -29,6 +29,7 @@ struct Tally {
     int firstWild = 0;  // the wild rank if present, else the highest joker
     bool mixedWilds = false;
     int jokers = 0;
+    int smallJokers = 0;
     int bigJokers = 0;
 };
 
@@ -36,6 +37,7 @@ Tally::Tally(const GameLogic& logic, CardSpan cards) : total(static_cast<int>(ca
     for (const CardByte card : cards) {
         const int rank = logicValue(card);
         jokers += isJoker(card);
+        smallJokers += card == SMALL_JOKER;
         bigJokers += card == BIG_JOKER;
         if (logic.isWild(card)) {
             mixedWilds |= wilds > 0 && rank != firstWild;
@@ -164,7 +166,8 @@ Play readPair(const Tally& tally) {
 
 Play readKings(const Tally& tally, GameMode mode) {
     if (tally.jokers != tally.total) return {};
-    if (tally.total == 4 && tally.bigJokers == 2) return {CARD_TYPE_FOUR_KING, KING_KEY, GameLogic::FOUR_KING_LINE};
+    if (tally.total == 4 && tally.smallJokers == 2 && tally.bigJokers == 2)
+        return {CARD_TYPE_FOUR_KING, KING_KEY, GameLogic::FOUR_KING_LINE};
     if (tally.total == 3 && mode != GameMode::JingDian)
         return {CARD_TYPE_THREE_KING, KING_KEY, GameLogic::THREE_KING_LINE};
     return {};
