@@ -94,6 +94,9 @@ public:
 
     // The smallest VC package that makes up for the need, less the user's VC unless isAbsolute. Null: none is needed.
     const RechargeItem* checkRightVcRechargePay(std::int64_t need, bool isAbsolute = false) const;
+    // The package of the smallest amount that covers the shortfall, else the one of the largest amount.
+    static const RechargeItem* pickVcPackage(const std::vector<RechargeItem>& packages, std::int64_t shortfall,
+                                             int vcPerYuan);
     // True when no guide is due for the prop.
     bool checkPropConfig(const PropGuideInfo& info) const;
     const PropGuideEntry* getRightPropConfig(const PropGuideInfo& info) const;

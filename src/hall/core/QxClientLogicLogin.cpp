@@ -180,13 +180,18 @@ const RechargeItem* QxClientLogic::checkRightVcRechargePay(std::int64_t need, bo
     const std::int64_t shortfall = isAbsolute ? need : need - theMyself->GetGold();
     if (shortfall <= 0) return nullptr;
     const int rate = theQxAppHelper->getAppChannel() == "XiaoMi" ? VC_PER_YUAN_XIAOMI : VC_PER_YUAN;
+    return pickVcPackage(theConfigMgr->getVCJson(), shortfall, rate);
+}
+
+const RechargeItem* QxClientLogic::pickVcPackage(const std::vector<RechargeItem>& packages, std::int64_t shortfall,
+                                                 int vcPerYuan) {
     const RechargeItem* choice = nullptr;
     const RechargeItem* largest = nullptr;
     double choiceAmount = 0;
     double largestAmount = 0;
-    for (const RechargeItem& package : theConfigMgr->getVCJson()) {
+    for (const RechargeItem& package : packages) {
         if (package.price <= 0) continue;
-        const double amount = package.price * rate + package.extraCount2;
+        const double amount = package.price * vcPerYuan + package.extraCount2;
         if (amount >= shortfall && (!choice || amount < choiceAmount)) {
             choice = &package;
             choiceAmount = amount;
