@@ -149,7 +149,7 @@ void GameConfigMgr::loadUserConfig() {
     const std::string path = (theConfigStore ? theConfigStore->GetCurrentUserDir() : std::string()) + USER_FILE;
     log::info("configPath------------>{}", path);
     _userFile->SetSource(path);
-    _userSettings = {{SORT_TYPE, _userFile->GetIntDefault(std::string(USER_PREFIX) + SORT_TYPE, DEFAULT_SORT_TYPE)}};
+    _userSettings = {{SORT_TYPE, _userFile->GetIntDefault(format("{}{}", USER_PREFIX, SORT_TYPE), DEFAULT_SORT_TYPE)}};
 }
 
 std::optional<int> GameConfigMgr::getUserCfg(std::string_view key) const {
