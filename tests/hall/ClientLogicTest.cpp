@@ -3,12 +3,17 @@
 #include "support/AppTest.h"
 
 #include "engine/KeyValueStore.h"
+#include "engine/Layer.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/config/RechargeItem.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "host/Myself.h"
+#include "host/PlazaSession.h"
+#include "local/World.h"
 
 namespace qx {
 
@@ -76,6 +81,26 @@ TEST_F(ClientLogicTest, theScrollerSendsEachMessageItsTimesAtItsGapAndThenStops)
     EXPECT_EQ(sent[1].second, "second");
     EXPECT_NEAR(sent[1].first, 31, 0.1);
     EXPECT_TRUE(theHallDataMgr->plazaSysMessage.empty()) << "the spent messages stay";
+}
+
+TEST_F(ClientLogicTest, aStaleInvitationIsDroppedAndTheNextOneTaken) {
+    app.server("friend 0");
+    thePlazaSession->SendQueryContacts();
+    const UserId friendId = local::theWorld->bots[0].id;
+    app.until([&] { return theMyself->FindContact(friendId) != nullptr; }, "the friend");
+    std::vector<UserId> invitedBy;
+    ROUTE_CONTACT_INVITE.fill([&](const Contact& contact, const std::string&, int) -> Node* {
+        invitedBy.push_back(contact.GetId());
+        return create<Layer>();
+    });
+
+    const UserId unknown = 1;  // taken first, as the map holds the lowest id first
+    theHallDataMgr->contactInviterList = {{unknown, {unknown, 1001, 0, "", 88}}, {friendId, {friendId, 1001, 0, "", 99}}};
+    ASSERT_EQ(theHallDataMgr->contactInviterList.begin()->first, unknown);
+    theQxClientLogic->showNexContactInviteLayer();
+    EXPECT_EQ(invitedBy, std::vector{friendId});
+    EXPECT_FALSE(theHallDataMgr->contactInviterList.contains(unknown));
+    EXPECT_TRUE(theHallDataMgr->contactInviterList.contains(friendId)) << "the dialog removes its own when it closes";
 }
 
 }  // namespace qx

@@ -7,6 +7,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
+#include "host/room/RoomSession.h"
 
 namespace qx {
 
@@ -86,6 +87,15 @@ TEST_F(MatchSignUpTest, aResetClosesTheSessionAndForgetsTheSignUp) {
     EXPECT_EQ(daemon->getRoomSession(), nullptr);
     EXPECT_FALSE(daemon->isSigning());
     EXPECT_FALSE(daemon->sign());
+}
+
+TEST_F(MatchSignUpTest, theCleaningAtLoginClosesTheDaemonsSessions) {
+    logIn();
+    const Weak<RoomSession> session = daemon->getRoomSession();
+    ASSERT_TRUE(session);
+    theHallDataMgr->clean();
+    app.wait(0.1);
+    EXPECT_FALSE(session) << "a dropped daemon left its room session open";
 }
 
 }  // namespace qx

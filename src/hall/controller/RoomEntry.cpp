@@ -35,14 +35,6 @@ constexpr std::string_view URL_RECHARGE_WEALTH = "rodive://goto_recharge?showLay
 
 bool serverChecksItself() { return thePlazaSession->GetServerProtoVer() < LEAST_CHECKED_PROTOCOL; }
 
-// A maximum of 0 puts no upper limit on the room.
-bool aboveMaximum(const RoomInfo& room, Money currency) {
-    return room.GetMaxScore() > 0 && room.GetMaxScore() < currency;
-}
-bool fits(const RoomInfo& room, Money currency) {
-    return room.GetMinScore() <= currency && !aboveMaximum(room, currency);
-}
-
 int ownProperty(const GameTreeNode* node, std::string_view key) {
     const UrlParameters properties = QxClientLogic::treeNodeScheme(node->GetExtendProperties());
     const auto found = properties.find(key);
@@ -74,6 +66,14 @@ std::vector<int> queriedRoomIds(const GameTreeNode* node) {
 
 }  // namespace
 
+bool RoomEntry::isAboveMaximum(const RoomInfo& room, Money balance) {
+    return room.GetMaxScore() > 0 && room.GetMaxScore() < balance;
+}
+
+bool RoomEntry::fitsRange(const RoomInfo& room, Money balance) {
+    return room.GetMinScore() <= balance && !isAboveMaximum(room, balance);
+}
+
 RoomInfo* RoomEntry::getRawRoomInfo(const GameTreeNode* node) {
     if (!node) return nullptr;
     if (node->GetType() == GTI_ROOM) return theScriptMgr->GetRoomInfoPtr(node);
@@ -98,7 +98,7 @@ void RoomEntry::checkBalanceAndQuery(GameTreeNode* node) {
     if (!room) return;
     const bool beans = room->GetScoreType() == ScoreType::HAPPYBEAN;
     const Money currency = GameClientLibUtil::getGameCurrencyByType(room->GetScoreType());
-    if (aboveMaximum(*room, currency)) {
+    if (isAboveMaximum(*room, currency)) {
         const Weak<GameTreeNode> parent = node->GetParent();
         const int gameId = room->GetGameId();
         MessageBoxLayer::confirm(ClientString::STRING_KICKED_OUT_ROOM_SCORE_HIGHER_SETTING,
@@ -122,12 +122,12 @@ void RoomEntry::QueryEnterRoom(GameTreeNode* node) {
     if (!room) return;
     if (room->GetScoreType() == ScoreType::WEALTH) {
         const Money wealth = theMyself->GetWealth();
-        if (aboveMaximum(*room, wealth)) {
+        if (isAboveMaximum(*room, wealth)) {
             const GameTreeNode* parent = node->GetParent();
             for (GameTreeNode* sibling : parent ? parent->children() : std::vector<GameTreeNode*>{}) {
                 if (sibling->GetId() == node->GetId()) continue;
                 const RoomInfo* other = getRawRoomInfo(sibling);
-                if (!other || !fits(*other, wealth)) continue;
+                if (!other || !fitsRange(*other, wealth)) continue;
                 const Weak<GameTreeNode> better = sibling;
                 MessageBoxLayer::confirm(ClientString::STRING_KICKED_OUT_ROOM_SCORE_HIGHER_SETTING,
                                          {this, [this, better] {

@@ -42,10 +42,6 @@ std::optional<int> inheritedProperty(const KeyValues& properties, std::string_vi
     return found == properties.end() ? std::nullopt : text::toInt(found->second);
 }
 
-bool inRange(const RoomInfo& room, Money currency) {
-    return room.GetMinScore() <= currency && (room.GetMaxScore() == 0 || currency <= room.GetMaxScore());
-}
-
 }  // namespace
 
 std::optional<ErrorDefine::QueryResult> RoomEntry::QueryFastStartGame2(GameTreeNode* node,
@@ -149,7 +145,7 @@ bool RoomEntry::isCandidate(const GameTreeNode* node, const QuickStartOptions& o
         return false;
     theHallCacheMgr->updateRoomScore(room->GetGameId(), room->GetId(), room->GetMaxScore(), room->GetMinScore());
     const bool mismatch = options.limitPlayMethod && ownProperty(node, "PlayMethod") != options.lastPlayMethod.value_or(0);
-    return inRange(*room, GameClientLibUtil::getGameCurrency()) && !mismatch && options.gameId == room->GetGameId();
+    return fitsRange(*room, GameClientLibUtil::getGameCurrency()) && !mismatch && options.gameId == room->GetGameId();
 }
 
 int RoomEntry::sortKey(const GameTreeNode* node, const QuickStartOptions& options) const {

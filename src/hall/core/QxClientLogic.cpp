@@ -12,6 +12,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/PluginListEntry.h"
 #include "hall/controller/MatchRoomDaemon.h"
+#include "hall/controller/RoomEntry.h"
 #include "hall/core/AnalyticsHelper.h"
 #include "hall/core/UrlCommand.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -167,7 +168,7 @@ RoomInfo* QxClientLogic::fastStartGame(GameTreeNode* node) const {
         if (!room) continue;
         last = room;
         const ScoreType type = room->GetScoreType();
-        if (type == ScoreType::WEALTH && room->GetMinScore() <= wealth && wealth <= room->GetMaxScore()) return room;
+        if (type == ScoreType::WEALTH && RoomEntry::fitsRange(*room, wealth)) return room;
         const bool other = type == ScoreType::SCORE || type == ScoreType::TRAIN || type == ScoreType::HAPPYBEAN;
         if (other && !fallback) fallback = room;
     }
