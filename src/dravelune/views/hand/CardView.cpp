@@ -473,7 +473,9 @@ void CardView::refreshBombMarks() {
 
 void CardView::onExit() {
     setCardViewEnabled(false);
-    thePictures->purgeUnused();
+    releaseCache();
 }
+
+void CardView::releaseCache() { thePictures->purgeUnused(); }
 
 }  // namespace qx::game

@@ -184,6 +184,8 @@ private:
     void onTouchEnded(Vec2 layerPoint);
     void onTouchCancelled();
 
+    // Frees the pictures that no node shows any more, once the view has left the screen.
+    static void releaseCache();
     void sortCardList();
     void sortCardByStack();
     void layOut();
