@@ -2,6 +2,9 @@
 #include "SessionFixture.h"
 
 #include "base/Text.h"
+#include "host/AppDelegateBase.h"
+#include "host/channel/ChannelSdk.h"
+#include "host/channel/UserPlugin.h"
 
 
 namespace qx {
@@ -206,6 +209,40 @@ TEST_F(LostConnectionTest, aLoginElsewhereEndsThisSessionForGood) {
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"您的账号已在其他地方登录，如非本人操作，请及时修改密码！"});
     wait(5);
     EXPECT_EQ(initsFinished, 1) << "logged in again by itself";
+}
+
+}  // namespace qx
+
+namespace qx {
+
+// The channel's plug-in logs in first; the lobby checks its proof and hands the host the account it stands for.
+TEST_F(SessionTest, aChannelLoginIsCheckedByTheLobbyAndThenLogsIn) {
+    std::optional<ThirdPlatformLogin> channel;
+    theAppDelegateBase->RegisterScriptHandler(AppDelegateBase::EventType::ThirdPlatformLoginedCallback, this,
+                                              [&](const ThirdPlatformLogin& login) { channel = login; });
+    theAppDelegateBase->setVerifyThirdLoginInScript(true);
+    UserPlugin* plugin = theChannelSdk->getUserPlugin();
+    ASSERT_TRUE(plugin);
+    plugin->login();
+    ASSERT_TRUE(until([&] { return channel.has_value(); }));
+    EXPECT_EQ(channel->channelUserId, plugin->getUserID());
+    EXPECT_EQ(channel->token, plugin->getAccessToken());
+    EXPECT_EQ(initsFinished, 0) << "the host waits for the lobby's check";
+
+    theAppDelegateBase->loginPlazaWithThirdPlatform(false, "", 0, 0, "");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"第三方账号登录失败，请稍后重试！"});
+
+    const UserId user = newGuest();
+    const std::string token = local::theAccounts->issueToken(user, local::TokenKind::Access).text;
+    theAppDelegateBase->loginPlazaWithThirdPlatform(true, "", user, 7, token);
+    ASSERT_TRUE(until([&] { return initsFinished == 1; }));
+    EXPECT_EQ(theMyself->GetId(), user);
+    EXPECT_EQ(theConfigStore->GetLastLoginAccount()->loginType, LOGIN_T_THIRD_PLATFORM);
+
+    restart();
+    thePlazaController->loginPlaza(true);
+    ASSERT_TRUE(until([&] { return initsFinished == 2; }));
+    EXPECT_EQ(theMyself->GetId(), user);
 }
 
 }  // namespace qx
