@@ -15,7 +15,6 @@
 #include "hall/core/UpdateMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
@@ -44,14 +43,6 @@ std::optional<int> number(const Parameters& parameters, std::string_view key) {
     return text::toInt(parameter(parameters, key));
 }
 
-// Goes on at once when the game may be entered, or else once its download has ended well.
-void afterDownloadGate(int gameId, Callback<> goOn) {
-    if (theQxClientLogic->checkUpdateGame(gameId)) return goOn();
-    ROUTE_DOWNLOAD_PROGRESS.open(gameId, {theQxClientLogic.get(), [goOn](bool ready) {
-                                              if (ready) goOn();
-                                          }});
-}
-
 void enterGameBox(const Parameters& parameters) {
     if (auto code = number(parameters, "boxid")) thePlazaController->tryEnterGameBox(*code);
 }
@@ -61,7 +52,7 @@ void gotoRoom(const Parameters& parameters) {
     RoomInfo* room = roomId ? theObjectMgr->GetRoom(*roomId) : nullptr;
     if (!room) return;
     thePlazaController->setSelectGameId(room->GetGameId());
-    afterDownloadGate(room->GetGameId(), {room, [room] { theRoomController->EnterRoom(room); }});
+    theQxClientLogic->whenGameReady(room->GetGameId(), {room, [room] { theRoomController->EnterRoom(room); }});
 }
 
 void startGame(int gameId) {
@@ -77,7 +68,7 @@ void gotoGame(const Parameters& parameters) {
     const std::string text = parameter(parameters, "gameid");
     const auto gameId = text == "main" ? std::optional(theConfigMgr->GetGameId()) : text::toInt(text);
     if (!gameId) return;
-    afterDownloadGate(*gameId, {theQxClientLogic.get(), [id = *gameId] { startGame(id); }});
+    theQxClientLogic->whenGameReady(*gameId, {theQxClientLogic.get(), [id = *gameId] { startGame(id); }});
 }
 
 void gotoBootRoom(const Parameters&) {
