@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "dravelune/views/Debug.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Picture.h"
@@ -70,6 +71,7 @@ void registerGameApp() {
                          return (*running)->showScene();
                      }};
     theGameAppRuntime->registerProgram(GameApp::GAME_NAME, std::move(program));
+    ROUTE_DEBUG_LAYER.fill<ColorLayer>();
 }
 
 }  // namespace qx::game
