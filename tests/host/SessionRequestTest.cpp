@@ -318,3 +318,31 @@ TEST_F(LoggedInSessionTest, answersComeInTheOrderOfTheRequests) {
 }
 
 }  // namespace qx
+
+namespace qx {
+
+TEST_F(SessionTest, theRewardsWaitingAreCountedAtLoginAndOnEachChange) {
+    const UserId me = newGuest();
+    std::vector<std::string> counts;
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_QUERY_QUEST_REWARD_COUNT, this,
+                                           [&](UserId, int count) { counts.push_back(format("= {}", count)); });
+    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_QUEST_REWARD_COUNT_CHANGE, this,
+                                           [&](UserId, int change) { counts.push_back(format("{:+}", change)); });
+    loginAsGuest(me);
+    wait(0.5);
+    ASSERT_EQ(counts.size(), 1u);
+    const int before = std::stoi(counts[0].substr(2));
+
+    const auto quests = local::theQuests->of(me);
+    const auto open = std::ranges::find_if(quests, [](const auto& entry) { return !entry.second.IsComplete(); });
+    ASSERT_NE(open, quests.end());
+    local::theQuests->setProgress(me, open->first, {QUEST_STATUS_SUCCESS, open->second.reqEventCount});
+    ASSERT_TRUE(until([&] { return counts.size() == 2; }));
+    EXPECT_EQ(counts[1], "+1");
+    ASSERT_EQ(local::theQuests->claim(me, open->first), local::ClaimResult::Success);
+    ASSERT_TRUE(until([&] { return counts.size() == 3; }));
+    EXPECT_EQ(counts[2], "-1");
+    EXPECT_GE(before, 0);
+}
+
+}  // namespace qx

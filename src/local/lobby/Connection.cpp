@@ -85,6 +85,7 @@ void Connection::welcome(UserId userId) {
     _session.push(Events::EVENT_SERVER_TIME, time());
     _session.receiveWelcome(std::move(welcome));
     pushNews();
+    theLobby->tellRewardCount(userId, true);
     theLobby->friendTeams.report(userId);
 }
 

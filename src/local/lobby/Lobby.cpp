@@ -30,7 +30,10 @@ UserSnapshot snapshotOf(UserId userId) {
 
 Lobby::Lobby() {
     const auto pushUser = [this](UserId userId) {
-        if (PlazaSession* session = sessionOf(userId)) session->receiveUser(snapshotOf(userId));
+        if (PlazaSession* session = sessionOf(userId)) {
+            session->receiveUser(snapshotOf(userId));
+            tellRewardCount(userId, false);
+        }
     };
     theLedger->events().on(Ledger::EVENT_USER_CHANGED, this, pushUser);
     theLoop->every(this, REFRESH_SECONDS, [this, pushUser] {
@@ -57,6 +60,18 @@ void Lobby::admit(UserId userId, Connection& connection) {
     if (Connection* earlier = connectionOf(userId); earlier && earlier != &connection) earlier->hangUp(true);
     _online[userId] = &connection;
     theControl->currentUser = userId;
+}
+
+void Lobby::tellRewardCount(UserId userId, bool afterLogin) {
+    PlazaSession* session = sessionOf(userId);
+    if (!session) return;
+    const auto quests = theQuests->of(userId);
+    const int count = static_cast<int>(std::ranges::count_if(quests, [](const auto& entry) {
+        return entry.second.IsComplete() && !entry.second.progress.rewarded;
+    }));
+    const int before = std::exchange(_rewardCounts[userId], count);
+    if (afterLogin) session->push(PlazaSession::EventType::EVENT_QUERY_QUEST_REWARD_COUNT, userId, count);
+    else if (count != before) session->push(PlazaSession::EventType::EVENT_QUEST_REWARD_COUNT_CHANGE, userId, count - before);
 }
 
 void Lobby::roomChanged(int roomId) {

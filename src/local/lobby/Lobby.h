@@ -23,6 +23,9 @@ public:
     // The connection whose login waits for an account validation.
     Weak<Connection> validating;
 
+    // Tells the user how many quest rewards wait for him: the whole count after a login, then each change.
+    void tellRewardCount(UserId userId, bool afterLogin);
+
     // Tells everyone of a change made through theWorld->room().
     void roomChanged(int roomId);
     void broadcast(MsgType type, const std::string& text);
@@ -43,6 +46,7 @@ public:
 
 private:
     std::map<UserId, Weak<Connection>> _online;
+    std::map<UserId, int> _rewardCounts;  // as last told
     Alias<LobbyServer> _name{theLobbyServer, *this};
 };
 
