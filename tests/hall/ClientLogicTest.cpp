@@ -2,7 +2,6 @@
 // system-message scroller.
 #include "support/AppTest.h"
 
-#include "engine/KeyValueStore.h"
 #include "engine/Layer.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
@@ -55,7 +54,7 @@ TEST_F(ClientLogicTest, sixMobileLoginsAreKeptSealedAndAMalformedOneIsDropped) {
                  != std::string::npos);
 
     // A list that an earlier version wrote in clear is still read.
-    theProtectedStore->erase(HallConstants::KEY_APP_STRING_LAST_MOBILES);
+    theConfigMgr->SetSecret(HallConstants::KEY_APP_STRING_LAST_MOBILES, "");
     theConfigMgr->getAppCfg().SetString(HallConstants::KEY_APP_STRING_LAST_MOBILES, "a|b,c,d|e|f");
     const auto legacy = theQxClientLogic->getLocalMobileList();
     ASSERT_EQ(legacy.size(), 1u);

@@ -4,7 +4,6 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "engine/KeyValueStore.h"
 #include "hall/common/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
@@ -110,8 +109,8 @@ bool QxClientLogic::isThirdLogin() const {
 // version is still read.
 
 std::vector<LocalMobileEntry> QxClientLogic::getLocalMobileList() const {
-    const std::string legacy = theConfigMgr->getAppCfg().GetStringDefault(HallConstants::KEY_APP_STRING_LAST_MOBILES);
-    const std::string stored = theProtectedStore->get(HallConstants::KEY_APP_STRING_LAST_MOBILES).asString(legacy);
+    std::string stored = theConfigMgr->GetSecret(HallConstants::KEY_APP_STRING_LAST_MOBILES);
+    if (stored.empty()) stored = theConfigMgr->getAppCfg().GetStringDefault(HallConstants::KEY_APP_STRING_LAST_MOBILES);
     std::vector<LocalMobileEntry> list;
     for (const std::string& piece : text::split(stored, ",")) {
         const auto parts = text::split(piece, "|");
@@ -124,7 +123,7 @@ void QxClientLogic::saveLocalMobileList(const std::vector<LocalMobileEntry>& lis
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i < std::min(list.size(), KEPT_MOBILES); ++i)
         pieces.push_back(list[i].mobile + "|" + list[i].token);
-    theProtectedStore->set(HallConstants::KEY_APP_STRING_LAST_MOBILES, text::join(pieces, ","));
+    theConfigMgr->SetSecret(HallConstants::KEY_APP_STRING_LAST_MOBILES, text::join(pieces, ","));
     Config& app = theConfigMgr->getAppCfg();
     if (app.has(HallConstants::KEY_APP_STRING_LAST_MOBILES)) {
         app.SetString(HallConstants::KEY_APP_STRING_LAST_MOBILES, "");
