@@ -3,6 +3,7 @@
 
 #include "base/Lookup.h"
 #include "base/Settings.h"
+#include "host/ConfigStore.h"
 #include "host/PlazaController.h"
 
 #include <set>
@@ -173,6 +174,10 @@ void PlazaSession::applyWelcome(LobbyWelcome welcome) {
     Myself& me = *theMyself;
     me._user = std::move(welcome.user);
     me._stages.clear();
+    me._gameBoxes.clear();
+    // A bank password remembered on the device belongs to its own account, never to whoever logs in next.
+    const auto saved = theConfigStore->FindAccount(me.GetId());
+    me._bankPasswd = saved ? saved->bankPasswd : "";
     me._sessionKey = welcome.sessionKey;
     me._passwd = std::move(_password);
     me._firstLogin = welcome.firstLogin;

@@ -246,3 +246,20 @@ TEST_F(SessionTest, aChannelLoginIsCheckedByTheLobbyAndThenLogsIn) {
 }
 
 }  // namespace qx
+
+namespace qx {
+
+TEST_F(SessionTest, aRememberedBankPasswordStaysWithItsOwnAccount) {
+    const UserId first = newGuest();
+    loginAsGuest(first);
+    theConfigStore->WriteUserBoolConfig(CONFIG_BOOL_RECORD_BANK_PWD, true);
+    theMyself->SetBankPasswd("135790");
+    thePlazaController->saveAccount();
+
+    loginAsGuest(newGuest());
+    EXPECT_EQ(theMyself->GetBankPasswd(), "");
+    loginAsGuest(first);
+    EXPECT_EQ(theMyself->GetBankPasswd(), "135790");
+}
+
+}  // namespace qx
