@@ -36,9 +36,13 @@ def oil_drum():
 
 
 def meteor():
-    tail = polygon([(40, 30), (220, 4), (220, 30), (40, 58)], linear((("#FFE9A8", 0), ("#FFB23E", 0.9)), across=True))
-    return canvas(220, 80, tail, circle(42, 44, 34, ORANGE, stroke=ORANGE.edge, stroke_width=3),
-                  circle(34, 36, 10, "#FFF3C4", opacity=0.8))
+    """A burning rock, head on the left, its fiery tail streaming right."""
+    tail = polygon([(44, 18), (220, 2), (220, 36), (44, 70)],
+                   linear((("#FFF3C4", 0.95), ("#FF8A1F", 0.7, 0.35), ("#E0520E", 0)), across=True))
+    rock = path("M14 44C12 24 30 12 48 14C66 12 78 30 74 46C76 64 58 78 40 74C22 76 12 60 14 44Z",
+                ("#8A5A3C", "#4A2A1A"), stroke="#2A140A", stroke_width=2.5)
+    craters = [circle(x, y, r, "#3A2012", opacity=0.7) for x, y, r in ((34, 36, 7), (56, 52, 5), (40, 60, 4))]
+    return canvas(220, 88, glow(110, "#FFB23E", 0.9).at(44, 44), tail, rock, craters)
 
 
 # Throwables and the launch.

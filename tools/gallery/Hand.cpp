@@ -187,7 +187,7 @@ const Entries HAND_ENTRIES{
                  {0.5f, 0.7f, 0.2f, 0.2f});
      }},
     {"EffectMeteors", "",
-     [](Driver&) { effects({"dravelune/animation/ani_meteoricSwarm/02YunShiQun.csb"}, {1.75f}); }},
+     [](Driver&) { effects({"dravelune/animation/ani_meteoricSwarm/02YunShiQun.csb"}, {1.0f}); }},
 };
 
 }  // namespace qx::gallery
