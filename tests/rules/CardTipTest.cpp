@@ -87,5 +87,30 @@ TEST(CardTip, ASecondCardDoublesARaisedStraight) {
     EXPECT_EQ(tip(JingDian, hand, "5s 6s 7s 8s"), "");
 }
 
+// Whatever is asked, the cards to raise lie in the hand and keep every touched card's face.
+TEST(CardTip, CompletionsComeFromTheHandAndHoldTheTouchedCards) {
+    constexpr CardType TRICKS[] = {CARD_TYPE_NULL, CARD_TYPE_SINGLE,      CARD_TYPE_PAIRS,      CARD_TYPE_THREE,
+                                   CARD_TYPE_LINK, CARD_TYPE_DOUBLE_LINK, CARD_TYPE_THREE_LINK, CARD_TYPE_THREE_KING,
+                                   CARD_TYPE_BOMB, CARD_TYPE_FOUR_KING};
+    Random random(3);
+    CardList deck = Card::fullSet();
+    int completed = 0;
+    for (int round = 0; round < 20000; ++round) {
+        random.shuffle(deck);
+        const CardList hand(deck.begin(), deck.begin() + random.between(2, GameShare::HAND_COUNT));
+        CardList touched(hand.begin(), hand.begin() + (random.chance(0.8) ? 2 : random.between(1, hand.size())));
+        const GameMode mode = static_cast<GameMode>(random.between(1, 4));
+        const Trick trick{{TRICKS[round % std::size(TRICKS)], 1, 4}, random.between(0, 12)};
+        const CardList result = CardTipLogic::getCardTipList(mode, hand, touched, touched.back(), trick);
+        if (result.empty()) continue;
+        ++completed;
+        EXPECT_TRUE(containsCards(hand, result)) << text(result) << " from " << text(hand);
+        for (const CardByte card : touched)
+            EXPECT_FALSE(findByValue(result, Card::value(card)).empty()) << text(result) << " for " << text(touched);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(completed, 300);
+}
+
 }  // namespace
 }  // namespace qx::game
