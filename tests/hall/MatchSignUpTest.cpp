@@ -5,6 +5,9 @@
 #include "game/TestRoomNetwork.h"
 #include "hall/controller/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/MatchRoutes.h"
+#include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
 #include "host/room/RoomSession.h"
@@ -87,6 +90,44 @@ TEST_F(MatchSignUpTest, aResetClosesTheSessionAndForgetsTheSignUp) {
     EXPECT_EQ(daemon->getRoomSession(), nullptr);
     EXPECT_FALSE(daemon->isSigning());
     EXPECT_FALSE(daemon->sign());
+}
+
+TEST_F(MatchSignUpTest, afterARestartTheDaemonReportsTheLoginInsteadOfOfferingTheSignUp) {
+    int offered = 0;
+    int reported = 0;
+    ROUTE_MATCH_INFO.fill([&](MatchRoomDaemon&) -> Node* {
+        ++offered;
+        return nullptr;
+    });
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_MATCH_LOGIN_SUCCESS, this, [&](RoomInfo&) { ++reported; });
+    daemon->setReConnect(true);
+    logIn();
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(offered, 0);
+    daemon->signMatch();
+    EXPECT_EQ(offered, 0) << "a sign-up was offered in reconnect mode";
+    daemon->setReConnect(false);
+    daemon->signMatch();
+    EXPECT_EQ(offered, 1);
+}
+
+TEST_F(MatchSignUpTest, aRefusedLoginIsExplainedOnlyOnTheMatchPage) {
+    const auto refuse = [&](LoginResult code) {
+        daemon->connect();
+        network.receiver(room_notice::Connected{});
+        network.receiver(room_notice::LoginRefused{code});
+        app.wait(0.1);
+        Node* box = Driver::find("MessageBoxLayer");
+        const std::string text = box ? static_cast<MessageBoxLayer*>(box)->text() : "";
+        if (box) static_cast<MessageBoxLayer*>(box)->close(MSGBOX_RESULT_OK);
+        app.wait(0.1);
+        return text;
+    };
+    EXPECT_EQ(refuse(static_cast<LoginResult>(57)), "");
+    theHallDataMgr->_inMatchScene = true;
+    EXPECT_EQ(refuse(static_cast<LoginResult>(57)), "无法登录房间，错误号: 57，详情请咨询客服！");
+    EXPECT_EQ(refuse(LOGIN_ERR_FULL), "房间已满，请选择其他房间！");
+    EXPECT_FALSE(daemon->isConnected());
 }
 
 TEST_F(MatchSignUpTest, theCleaningAtLoginClosesTheDaemonsSessions) {
