@@ -7,6 +7,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Config.h"
 #include "host/GameAppRuntime.h"
+#include "host/MessageBoxLayer.h"
 #include "host/PlazaController.h"
 
 namespace qx {
@@ -87,6 +88,28 @@ TEST_F(DownloadGateTest, aFailedDownloadIsOfferedAgainAndNotTakenForInstalled) {
     waitForTheDownload(info);
     EXPECT_EQ(info.GetUpdateStatus(), GAMEAPP_UPDATE_STATUS_SUCCESS);
     EXPECT_TRUE(theQxClientLogic->checkUpdateGame(DOWNLOADED_GAME));
+}
+
+TEST_F(DownloadGateTest, onMobileDataTheDownloadWaitsForTheUsersYes) {
+    app.set("device.network", "mobile");
+    GameAppInfo& info = outdatedGame();
+    int cancelled = 0;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_CANCEL_DOWNLOAD_WHILE_IN_LTE, this, [&] { ++cancelled; });
+    const auto answer = [&](MessageBoxResult result) {
+        auto* box = static_cast<MessageBoxLayer*>(app.until("MessageBoxLayer"));
+        box->close(result);
+        app.wait(0.1);
+    };
+
+    EXPECT_FALSE(theQxClientLogic->checkUpdateGame(DOWNLOADED_GAME));
+    answer(MSGBOX_RESULT_CANCEL);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(info.GetUpdateStatus(), GAMEAPP_UPDATE_STATUS_NONE);
+
+    EXPECT_FALSE(theQxClientLogic->checkUpdateGame(DOWNLOADED_GAME)) << "a cancel let the game in";
+    answer(MSGBOX_RESULT_OK);
+    EXPECT_EQ(info.GetUpdateStatus(), GAMEAPP_UPDATE_STATUS_UPDATING);
+    EXPECT_EQ(cancelled, 1);
 }
 
 }  // namespace qx
