@@ -86,9 +86,10 @@ LoginData PlazaController::loginData() const {
             .oauthToken = _account.oauthToken};
 }
 
-// A serial names the device, so it must not give the address back.
+// A serial names the device, so it must not give the address back. The text is taken as it is: the lobby asks for
+// the serial of the address in capitals too, as another device key.
 std::string PlazaController::getSerialId(std::string_view macText) const {
-    return crypto::md5Hex("dravelune-device:" + text::toLower(macText));
+    return crypto::md5Hex("dravelune-device:" + std::string(macText));
 }
 
 void PlazaController::connectPlaza() {
