@@ -288,6 +288,17 @@ TEST_F(GameClientTest, OneHandlerPerEventAndAFailingOneIsLoggedWhileThePlayStays
     EXPECT_EQ(client->GetCurChairId(), 0);
 }
 
+TEST_F(GameClientTest, AHandlerMayEndTheClientThatCalledIt) {
+    playingSnapshot();
+    client->registerGameEventHandler(G::GAME_EVENT_PASS, this, [this] {
+        client->Purge();
+        client.reset();
+    });
+    message(SUB_S_PASS, Bytes().u16(3).u16(2).u16(1));
+    EXPECT_FALSE(client);
+    message(SUB_S_PASS, Bytes().u16(0).u16(3).u16(1));  // heard by nobody now
+}
+
 // The state that a bad packet must leave alone.
 std::string stateOf(const GameClient& c) {
     std::string text = fmt::format("scene {} turn {} lead {} type {} key {} wild {} win {} friend {} |", c.GetGameScene(),

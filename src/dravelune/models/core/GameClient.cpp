@@ -39,7 +39,7 @@ void GameClient::Reset() {
     _winBombTimes = 1;
     _loseBombTimes = 1;
     _xipaiChairId = INVALID_CHAIR_ID;
-    _toolFailFlag = 0;
+    _ToolFailFlag = 0;
     _handCards = {};
     _handCardsCount = {};
     _outCards = {};
@@ -100,7 +100,7 @@ void GameClient::takeTableRules(const TableRules& rules) {
 void GameClient::takeOptions(const TableOptions& o) {
     _xipaiTime = o.xipaiTime;
     _xipaiValue = o.xipaiValue;
-    _playWithDoubleMode = o.playWithDoubleMode;
+    _PlayWithDoubleMode = o.playWithDoubleMode;
     _doubleTimesTime = o.doubleTimesTime;
     _minDoubleMoney = o.minDoubleMoney;
     _minSuperDoubleMoney = o.minSuperDoubleMoney;
@@ -111,7 +111,7 @@ void GameClient::takeOptions(const TableOptions& o) {
     _superDoubleCardId = o.superDoubleCardId;
     _jipaiqiId = o.jipaiqiId;
     _upLevelRoomScore = o.upLevelRoomScore;
-    _upLevelRoomMode = o.upLevelRoomMode;
+    _UpLevelRoomMode = o.upLevelRoomMode;
     _qiangchuMode = o.qiangchuMode;
     _firstOutCardToolId = o.firstOutCardToolId;
     _firstOutCardToolIdNormal = o.firstOutCardToolIdNormal;

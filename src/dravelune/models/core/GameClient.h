@@ -126,7 +126,7 @@ public:
     int GetRoomMode() const { return _roomMode; }
     int GetOutCardDelayTime() const { return _outCardDelayTime; }
     Amount getUpLevelRoomScore() const { return _upLevelRoomScore; }
-    int getUpLevelRoomMode() const { return _upLevelRoomMode; }
+    int getUpLevelRoomMode() const { return _UpLevelRoomMode; }
     int GetMaxUseMoneyPercent() const { return _maxUseMoneyPercent; }
     Amount GetStartMoney() const { return _startMoney; }
     bool GetQiangchuMode() const { return _qiangchuMode; }
@@ -145,7 +145,7 @@ public:
     int getChairIdFreeCount(Chair chair) const { return at(_xipaiOddFreeCount, chair); }
 
     // Doubling.
-    bool GetPlayWithDouble() const { return _playWithDoubleMode; }
+    bool GetPlayWithDouble() const { return _PlayWithDoubleMode; }
     int GetDoubleTimesTime() const { return _doubleTimesTime; }
     Amount GetMinDoubleMoney() const { return _minDoubleMoney; }
     Amount GetMinSuperDoubleMoney() const { return _minSuperDoubleMoney; }
@@ -191,7 +191,7 @@ public:
     int getChairIdDianZanCount(Chair chair) const { return at(_dianzanOddCount, chair); }
 
     // Tools and equipment.
-    int GetToolFailFlag() const { return _toolFailFlag; }
+    int GetToolFailFlag() const { return _ToolFailFlag; }
     std::vector<SlotToolInfo> GetUserSlotToolInfo(Chair chair) const { return at(_allUserToolSlotInfo, chair); }
 
     // Aristocrats, mutes and kicks.
@@ -281,7 +281,7 @@ private:
     bool _boxMode = false;
     int _xipaiTime = 0;
     Amount _xipaiValue = 0;
-    bool _playWithDoubleMode = false;
+    bool _PlayWithDoubleMode = false;
     int _doubleTimesTime = GameShare::TIME_WAIT_DOUBLE;
     Amount _minDoubleMoney = 4000;
     Amount _minSuperDoubleMoney = 4000;
@@ -292,7 +292,7 @@ private:
     int _superDoubleCardId = 34;
     int _jipaiqiId = 0;
     Amount _upLevelRoomScore = 0;
-    int _upLevelRoomMode = 0;
+    int _UpLevelRoomMode = 0;
     bool _qiangchuMode = false;
     int _firstOutCardToolId = 0;
     int _firstOutCardToolIdNormal = 0;
@@ -320,7 +320,7 @@ private:
     double _winBombTimes = 1;
     double _loseBombTimes = 1;
     Chair _xipaiChairId = GameShare::INVALID_CHAIR_ID;
-    int _toolFailFlag = 0;
+    int _ToolFailFlag = 0;
     PerChair<CardList> _handCards;
     PerChair<int> _handCardsCount{};
     PerChair<CardList> _outCards;

@@ -127,7 +127,7 @@ void GameClient::HandleGameAllUserToolInfo(const msg::AllUseTool& m) {
 }
 
 void GameClient::HandleGameUseTool(const msg::UseTool& m) {
-    _toolFailFlag = m.result;
+    _ToolFailFlag = m.result;
     if (m.result == 0) _toolStateMap[m.chair][m.toolId] = true;
     raiseGameEvent(GAME_EVENT_USE_TOOL, m.toolId, m.reserved, m.chair, m.result);
 }
