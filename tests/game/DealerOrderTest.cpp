@@ -22,6 +22,7 @@ public:
     }
 
     bool isBot() const override { return _bot; }
+    local::Vip vip() const override { return {_bot ? 0 : 3, !_bot}; }
     void send(const RoomNotice& notice) override { _hear(notice); }
     int itemCount(int itemId) const override { return itemId == 2016; }  // a day's card counter
     msg::TodayRoundInfo today() const override { return {.playedRounds = hands, .winRounds = 0}; }
@@ -171,6 +172,15 @@ TEST_F(DealerOrderTest, ASecondHandAndARejoinKeepTheOrder) {
     heard.clear();
     dealer->receiveFrameInit(HUMAN, std::nullopt);
     EXPECT_LT(first(SCENE), heard.size());
+}
+
+TEST_F(DealerOrderTest, AMuteBeforeTheDealOutlastsTheStartOfTheHand) {
+    dealer->startHand();
+    ASSERT_EQ(client->GetGameScene(), GAME_SCENE_XIPAI);
+    dealer->receive(HUMAN, ClientPacket{SUB_C_FORBID_TALK, std::string("\x01\x00", 2)});
+    EXPECT_FALSE(client->getTalkState(1));
+    ASSERT_TRUE(until([&] { return client->GetGameScene() == GAME_SCENE_PLAYING; }, 60));
+    EXPECT_FALSE(client->getTalkState(1));
 }
 
 TEST_F(DealerOrderTest, KickResultComesBeforeTheKicksLeft) {

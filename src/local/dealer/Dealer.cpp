@@ -97,6 +97,7 @@ void Dealer::deal() {
     switchOnLastingCounters();
     for (const Chair chair : ALL_CHAIRS)
         if (_stakes[chair].autoPlay) tellAll(msg::TuoGuan{chair, true});
+    if (std::ranges::any_of(_stakes, &Stake::muted)) tellAll(msg::AristocratInfo{aristocrats()});
     if (grabber) tellAll(msg::QiangChuResult{*grabber});
 
     const double animation = DEAL_TIME + (mode == GameMode::LaiZi ? WILD_REVEAL_TIME : 0);
