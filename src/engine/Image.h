@@ -13,6 +13,8 @@ struct Image {
     // The bytes of a PNG or JPEG file.
     static std::optional<Image> decode(std::string_view bytes);
     bool savePng(const Path& file) const;
+    // The bytes of a PNG file; nothing for an empty image.
+    std::optional<std::string> encodePng() const;
 
     // Shrinking averages; growing repeats pixels.
     Image resized(int across, int down) const;

@@ -187,11 +187,22 @@ Authentication Accounts::identify(const LoginData& data) {
         return {checkPassword(userId, PasswordKind::Login, data.password) ? LOGIN_ERR_SUCCESS : LOGIN_ERR_PASS_WRONG,
                 userId};
     }
-    case LOGIN_T_MOBILE:
+    case LOGIN_T_MOBILE: return identifyByMobileToken(data.userId, data.accessToken);
     case LOGIN_T_THIRD_PLATFORM: return identifyByToken(data.userId, TokenKind::Access, data.accessToken);
     case LOGIN_T_OAUTH_TOKEN: return identifyByToken(data.userId, TokenKind::Oauth, data.oauthToken);
     }
     return {LOGIN_ERR_NO_RIGHT};
+}
+
+// One code proves the number, so its token serves every account that the number has.
+Authentication Accounts::identifyByMobileToken(UserId userId, std::string_view token) {
+    const auto owner = tokenOwner(TokenKind::Access, token);
+    const auto mobileOf = [](UserId id) { return theLedger->user(id).value_or(UserProfile{}).mobile; };
+    if (!owner || (*owner != userId && (mobileOf(userId).empty() || mobileOf(userId) != mobileOf(*owner))))
+        return {LOGIN_ERR_ACCESS_TOKEN_WRONG};
+    return identifyByToken(*owner, TokenKind::Access, token).result == LOGIN_ERR_SUCCESS
+               ? Authentication{LOGIN_ERR_SUCCESS, userId}
+               : Authentication{LOGIN_ERR_ACCESS_TOKEN_EXPIRED};
 }
 
 Authentication Accounts::identifyByToken(UserId userId, TokenKind kind, std::string_view token) {

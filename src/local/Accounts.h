@@ -56,6 +56,7 @@ public:
 private:
     Authentication identify(const LoginData& data);
     Authentication identifyByToken(UserId userId, TokenKind kind, std::string_view token);
+    Authentication identifyByMobileToken(UserId userId, std::string_view token);
 
     std::string _serialKey;
 };

@@ -6,6 +6,7 @@
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/lobby/Lobby.h"
+#include "local/web/WebServer.h"
 
 namespace qx::local {
 
@@ -16,6 +17,7 @@ struct Servers::Members {
     Installed<Accounts> accounts{theAccounts};
     Installed<Quests> quests{theQuests};
     Installed<Lobby> lobby{theLobby};
+    Installed<WebServer> web{theWebServer};
 };
 
 Servers::Servers() : _members(std::make_unique<Members>()) {}

@@ -7,6 +7,7 @@
 #include "host/PlazaController.h"
 #include "local/Accounts.h"
 #include "local/Control.h"
+#include "local/web/WebServer.h"
 
 namespace qx {
 
@@ -64,7 +65,7 @@ void Driver::set(std::string_view key, std::string_view value) {
 }
 
 void Driver::frame() {
-    theHttpClient->awaitAnswers([] { return std::size_t{0}; });
+    theHttpClient->awaitAnswers([] { return local::theWebServer ? local::theWebServer->serve() : std::size_t{0}; });
     theDirector->tick(FRAME);
     if (!_errors.empty()) throw DriveFailure("logged error: " + text::join(takeErrors(), "; "));
 }

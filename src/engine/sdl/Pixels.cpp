@@ -27,6 +27,11 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 }
 
 bool Image::savePng(const Path& file) const {
+    const auto encoded = encodePng();
+    return encoded && writeFile(file, *encoded);
+}
+
+std::optional<std::string> Image::encodePng() const {
     std::vector<Color> plain = pixels;
     for (Color& pixel : plain) {
         if (pixel.a == 0 || pixel.a == 255) continue;
@@ -44,7 +49,8 @@ bool Image::savePng(const Path& file) const {
     encoded.resize(SDL_RWtell(stream));
     SDL_FreeSurface(surface);
     SDL_RWclose(stream);
-    return done && writeFile(file, encoded);
+    if (!done) return {};
+    return encoded;
 }
 
 }  // namespace qx

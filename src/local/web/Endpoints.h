@@ -1,0 +1,16 @@
+// Where each group of web services adds its endpoints. A path that none of them serves answers "not found".
+#pragma once
+
+#include "local/web/Services.h"
+
+namespace qx::local::web {
+
+void addAccountServices(Router& router);
+void addLobbyServices(Router& router);
+void addFormServices(Router& router);
+void addWebPages(Router& router);
+
+// All of the above.
+void addAllServices(Router& router);
+
+}  // namespace qx::local::web

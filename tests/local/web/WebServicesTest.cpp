@@ -1,0 +1,234 @@
+#include "WebFixture.h"
+#include "base/Crypto.h"
+#include "engine/Image.h"
+#include "local/web/Captcha.h"
+#include "local/web/Verification.h"
+
+namespace qx {
+
+using local::theAccounts;
+using local::theLedger;
+using local::TokenKind;
+using local::web::theVerification;
+
+using WebServicesTest = WebFixture;
+
+constexpr int OK = 200;
+
+TEST_F(WebServicesTest, RefusesWhatItCannotTrust) {
+    const User user = loggedIn();
+    const Signed labels{.path = "/individual/user/scene?sceneId=2", .userId = user.id, .sessionKey = user.sessionKey};
+    EXPECT_EQ(micro(labels)["code"].asInt(), OK);
+
+    HttpRequest tampered = signedRequest({.method = "PUT",
+                                          .path = "/activity/relief/1003",
+                                          .body = Json::object({{"relief_rule_id", "1002"}}),
+                                          .userId = user.id,
+                                          .sessionKey = user.sessionKey});
+    tampered.body = Json::object({{"relief_rule_id", "8"}}).dump();
+    EXPECT_EQ(Json::parse(send(tampered).body)->operator[]("code").asInt(), local::web::code::SIGN_WRONG);
+
+    HttpRequest unsigned_ = signedRequest(labels);
+    unsigned_.headers.erase("x-qx-sign");
+    EXPECT_EQ(Json::parse(send(unsigned_).body)->operator[]("code").asInt(), local::web::code::SIGN_WRONG);
+
+    HttpRequest otherUser = signedRequest(labels);
+    otherUser.headers["x-qx-userid"] = std::to_string(user.id + 1);
+    otherUser.headers["x-qx-sign"] = GetMicroServiceSign(labels.path, otherUser.headers, {}, Json::object());
+    EXPECT_EQ(Json::parse(send(otherUser).body)->operator[]("code").asInt(), local::web::code::SESSION_WRONG);
+
+    EXPECT_EQ(micro({.path = labels.path, .userId = user.id, .sessionKey = "guessed"})["code"].asInt(),
+              local::web::code::SESSION_WRONG);
+
+    HttpRequest malformed = signedRequest({.method = "PUT", .path = "/account/app/login/guest"});
+    malformed.body = "{\"client_key\": ";
+    const HttpResponse refused = send(malformed);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(Json::parse(refused.body)->operator[]("code").asInt(), local::web::code::MALFORMED);
+
+    const HttpResponse unknown = send({.url = "/activity/no-such-thing"});
+    EXPECT_EQ(unknown.status, 404);
+    EXPECT_EQ(unknown.body, "not found");
+    EXPECT_EQ(send({.method = "DELETE", .url = "/rules"}).status, 404);
+}
+
+TEST_F(WebServicesTest, ExpiresTokensAndRenewsThemWithTheRefreshToken) {
+    const User user = loggedIn();
+    const Signed withToken{.path = "/account/safety/is_real_name", .userId = user.id, .token = user.oauthToken};
+    EXPECT_EQ(micro(withToken)["code"].asInt(), OK);
+
+    theAccounts->expireTokens(user.id, TokenKind::Oauth);
+    EXPECT_EQ(micro(withToken)["code"].asInt(), local::web::code::TOKEN_EXPIRED);
+
+    // The refresh is sent with the expired token in its headers, as the client sends it.
+    const Json renewed = micro({.path = "/account/app/login/refresh_token?refresh_token=" + user.refreshToken,
+                                .userId = user.id,
+                                .token = user.oauthToken});
+    ASSERT_EQ(renewed["code"].asInt(), OK);
+    const std::string fresh = renewed["data"]["oauth_token"].asString();
+    EXPECT_NE(fresh, user.oauthToken);
+    EXPECT_EQ(micro({.path = withToken.path, .userId = user.id, .token = fresh})["code"].asInt(), OK);
+
+    theAccounts->expireTokens(user.id, TokenKind::Refresh);
+    EXPECT_EQ(micro({.path = "/account/app/login/refresh_token?refresh_token=" + user.refreshToken})["code"].asInt(),
+              local::web::code::REFRESH_TOKEN_EXPIRED);
+    EXPECT_EQ(micro({.path = "/account/app/login/refresh_token?refresh_token=forged"})["code"].asInt(),
+              local::web::code::TOKEN_WRONG);
+}
+
+TEST_F(WebServicesTest, RegistersADeviceOnceAndLogsItsGuestIn) {
+    const Signed registration{.method = "PUT",
+                              .path = "/account/app/login/guest",
+                              .body = Json::object({{"product_key", "202"}, {"client_key", "device-7,serial-7"}})};
+    const Json first = micro(registration);
+    ASSERT_EQ(first["code"].asInt(), OK);
+    ASSERT_EQ(first["data"].size(), 1U);
+    const Json& account = first["data"][std::size_t{0}];
+    EXPECT_EQ(account["login_right"].asInt(), 1);
+    EXPECT_EQ(micro(registration)["data"], first["data"]);
+
+    // The older road finds the same guest by either of the device's keys.
+    const Json older = form("POST", "/v2/User/Guest2", "ProductKey=202&ClientKey=serial-7&Spm=&AppId=31001");
+    EXPECT_TRUE(older["IsSuccess"].asBool());
+    EXPECT_EQ(older["UserId"], account["user_id"]);
+
+    const auto login = theAccounts->authenticate(
+        {.type = LOGIN_T_GUEST, .guestSerial = account["serial_id"].asString()});
+    EXPECT_EQ(login.result, LOGIN_ERR_SUCCESS);
+    EXPECT_EQ(login.userId, account["user_id"].asInt());
+}
+
+TEST_F(WebServicesTest, LogsInByMobileWithAnSmsCode) {
+    constexpr const char* MOBILE = "13800138000";
+    const Signed askCode{.method = "POST",
+                         .path = "/account/app/login/mobile/sms",
+                         .body = Json::object({{"phone_num", MOBILE}})};
+    EXPECT_EQ(micro(askCode)["code"].asInt(), OK);
+    EXPECT_EQ(micro(askCode)["code"].asInt(), local::web::code::REFUSED);  // again within a minute
+    EXPECT_EQ(micro({.method = "POST",
+                     .path = askCode.path,
+                     .body = Json::object({{"phone_num", "1380013800"}})})["msg"].asString(),
+              "手机号码格式有误");
+
+    wait(61);
+    const std::string code = theVerification->sendSms("login", MOBILE).value();
+    const auto loginWith = [&](const std::string& typed) {
+        return micro({.method = "PUT",
+                      .path = "/account/app/login/mobile",
+                      .body = Json::object({{"phone_num", MOBILE}, {"sms_code", typed}})});
+    };
+    EXPECT_EQ(loginWith("000000")["msg"].asString(), "验证码错误");
+    const Json accepted = loginWith(code);
+    ASSERT_EQ(accepted["code"].asInt(), OK);
+    EXPECT_EQ(loginWith(code)["code"].asInt(), local::web::code::REFUSED);  // a code serves once
+
+    const Json& users = accepted["data"]["users"];
+    ASSERT_EQ(users.size(), 1U);
+    const std::string token = accepted["data"]["token"].asString();
+    const UserId userId = users[std::size_t{0}]["user_id"].asInt();
+    EXPECT_EQ(theLedger->user(userId)->mobile, MOBILE);
+
+    const Json listed =
+        micro({.path = format("/account/app/login/mobile?phone_num={}&token={}", MOBILE, token)});
+    EXPECT_EQ(listed["data"], users);
+    EXPECT_EQ(micro({.path = format("/account/app/login/mobile?phone_num=13900000000&token={}", token)})["code"]
+                  .asInt(),
+              local::web::code::TOKEN_WRONG);
+    EXPECT_EQ(theAccounts->authenticate({.type = LOGIN_T_MOBILE, .userId = userId, .accessToken = token}).result,
+              LOGIN_ERR_SUCCESS);
+}
+
+TEST_F(WebServicesTest, DrawsPictureCodesAndSendsTheSmsOnlyForTheRightAnswer) {
+    const local::web::Captcha captcha = local::web::makeArithmeticCaptcha();
+    const auto picture = Image::decode(captcha.png);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->width, picture->height);
+    EXPECT_TRUE(text::isDigits(captcha.answer));
+    // Ink, not a blank page.
+    EXPECT_GT(std::ranges::count_if(picture->pixels, [](Color pixel) { return pixel.r < 120; }), 300);
+
+    constexpr const char* TEL = "Tel=13800138001";
+    const Json fetched = form("GET", "/v2/Login/ArithmeticValidateCode", format("Uid=&Key=&AppId=31001&{}", TEL));
+    ASSERT_TRUE(fetched["IsSuccess"].asBool());
+    EXPECT_TRUE(Image::decode(crypto::base64Decode(fetched["Base64Str"].asString()).value_or("")));
+
+    const auto check = [&](std::string_view answer) {
+        return form("POST", "/v2/Login/CheckArithmeticValidateCode",
+                    format("Uid=&Key=&AppId=31001&ValidateCode={}&{}", answer, TEL));
+    };
+    EXPECT_FALSE(check("-1")["IsSuccess"].asBool());
+    theVerification->setPictureAnswer("login:13800138001", "12");
+    EXPECT_TRUE(check("12")["IsSuccess"].asBool());
+    EXPECT_FALSE(check("12")["IsSuccess"].asBool());  // the picture is used up
+}
+
+TEST_F(WebServicesTest, PaysReliefBelowTheLimitAndAsOftenAsTheRuleSays) {
+    const User user = loggedIn();
+    const auto relief = [&](const std::string& method) {
+        Signed call{.method = method, .path = "/activity/relief/1003", .userId = user.id, .sessionKey = user.sessionKey};
+        if (method == "GET")
+            call.path += "?relief_rule_id=1002";
+        else
+            call.body = Json::object({{"relief_rule_id", "1002"}});
+        return micro(call);
+    };
+    const Json info = relief("GET");
+    ASSERT_EQ(info["code"].asInt(), OK);
+    EXPECT_EQ(info["data"]["daily_relieve_times"].asInt(), 3);
+    EXPECT_EQ(info["data"]["today_relieve_times"].asInt(), 0);
+    EXPECT_EQ(info["data"]["givepkg"]["givepkg_items"][std::size_t{0}]["give_item_param1"].asInt(), 1000);
+
+    EXPECT_EQ(relief("PUT")["code"].asInt(), local::web::code::REFUSED);  // a new guest is not poor
+
+    std::vector<UserId> changed;
+    theLedger->events().on(local::Ledger::EVENT_USER_CHANGED, this, [&](UserId id) { changed.push_back(id); });
+    for (int claim = 1; claim <= 3; ++claim) {
+        theLedger->setBalance(user.id, local::Currency::Wealth, 100);
+        const Json paid = relief("PUT");
+        ASSERT_EQ(paid["code"].asInt(), OK) << claim;
+        EXPECT_EQ(paid["data"]["today_relieve_times"].asInt(), claim);
+        EXPECT_EQ(theLedger->balance(user.id, local::Currency::Wealth), 1100);
+    }
+    EXPECT_EQ(std::ranges::count(changed, user.id), 6);  // each balance set, and each claim
+    theLedger->setBalance(user.id, local::Currency::Wealth, 100);
+    EXPECT_EQ(relief("PUT")["msg"].asString(), "今天的救济金已经领完了，明天再来吧");
+    EXPECT_EQ(theLedger->balance(user.id, local::Currency::Wealth), 100);
+}
+
+TEST_F(WebServicesTest, ChecksTheIdentityNumberOfARealName) {
+    const User user = loggedIn();
+    const auto authenticate = [&](const char* idNumber, const char* name) {
+        return micro({.method = "POST",
+                      .path = "/account/safety/real_name_auth",
+                      .body = Json::object({{"id_num", idNumber}, {"real_name", name}, {"auth_type", "2"}}),
+                      .userId = user.id,
+                      .sessionKey = user.sessionKey});
+    };
+    const Signed asked{.path = "/account/safety/is_real_name", .userId = user.id, .sessionKey = user.sessionKey};
+    EXPECT_FALSE(micro(asked)["data"].asBool());
+    EXPECT_EQ(authenticate("11010519491231002Y", "张三")["msg"].asString(), "身份证号码有误");
+    EXPECT_EQ(authenticate("110105194912310022", "张三")["msg"].asString(), "身份证号码有误");  // check digit
+    EXPECT_EQ(authenticate("11010519491231002X", "Zhang")["msg"].asString(), "请输入真实姓名");
+    EXPECT_EQ(authenticate("11010519491231002X", "张三")["code"].asInt(), OK);
+    EXPECT_TRUE(micro(asked)["data"].asBool());
+    EXPECT_EQ(theLedger->user(user.id)->guardianType, GUARDIAN_TYPE_ADULT);
+}
+
+TEST_F(WebServicesTest, ServesThePagesAndTheOlderFormsOfTheUser) {
+    const HttpResponse rules = send({.url = "/rules"});
+    EXPECT_EQ(rules.status, OK);
+    EXPECT_TRUE(text::contains(rules.contentType, "text/html"));
+    EXPECT_TRUE(text::contains(rules.body, "接风"));
+    for (const char* page : {"/user-agreement", "/privacy-policy", "/customer-service.html", "/style.css"})
+        EXPECT_EQ(send({.url = page}).status, OK) << page;
+
+    const User user = loggedIn();
+    const HttpResponse nick = send({.url = "/v2/User/RandomNick?" + userForm(user)});
+    EXPECT_EQ(nick.status, OK);
+    EXPECT_FALSE(theAccounts->findByNickname(nick.body));
+    EXPECT_EQ(send({.url = format("/v2/User/RandomNick?Uid={}&Key=wrong&AppId=31001", user.id)}).status, 403);
+    EXPECT_FALSE(form("GET", "/v2/User/UserBindMobile", format("Uid={}&Key=&AppId=31001", user.id))["IsSuccess"]
+                     .asBool());
+}
+
+}  // namespace qx
