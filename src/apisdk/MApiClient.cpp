@@ -174,12 +174,19 @@ void MApiClient::requestUserSceneLabels(MApiCallback callback, int sceneId) {
     call(callback, Get, format("/individual/user/scene?sceneId={}", sceneId));
 }
 
+bool MApiClient::checkRelief(const MApiCallback& callback, const ReliefRequest& relief) {
+    return checkRequiredParam(callback, relief.schemeId > 0 ? "given" : "", "schemeId") &&
+           checkRequiredParam(callback, relief.ruleId > 0 ? "given" : "", "ruleId");
+}
+
 void MApiClient::requestReliefInfo(MApiCallback callback, const ReliefRequest& relief) {
+    if (!checkRelief(callback, relief)) return;
     call(callback, Get, format("/activity/relief/{}", relief.schemeId),
          {.queries = reliefValues(relief), .business = relief.business});
 }
 
 void MApiClient::requestGetRelief(MApiCallback callback, const ReliefRequest& relief) {
+    if (!checkRelief(callback, relief)) return;
     call(callback, Put, format("/activity/relief/{}", relief.schemeId),
          {.bodies = reliefValues(relief), .action = "relieve", .business = relief.business});
 }

@@ -143,6 +143,8 @@ public:
     void requestPrizeShipLog(MApiCallback callback, PageRequest page);
 
 private:
+    // Both ids are path or required values: 0 stands for none.
+    bool checkRelief(const MApiCallback& callback, const ReliefRequest& relief);
     void call(MApiCallback callback, MApiMethod method, Text path, MApiOptions options = {});
 };
 

@@ -24,7 +24,7 @@ std::string canonicalText(std::string_view url, const SignedFields& headers, con
     SignedFields signedHeaders;
     for (const auto& [name, value] : headers) {
         std::string lower = text::toLower(name);
-        if (lower.starts_with(SIGNED_PREFIX) && !std::ranges::count(UNSIGNED_HEADERS, lower))
+        if (lower.starts_with(SIGNED_PREFIX) && !std::ranges::count(UNSIGNED_HEADERS, lower) && !value.empty())
             signedHeaders[std::move(lower)] = value;
     }
     for (const auto& [name, value] : signedHeaders) text += name + ':' + value + '\n';

@@ -35,17 +35,26 @@ WebServer::WebServer() : _server(std::make_unique<httplib::Server>()) {
     web::addAllServices(_router);
     addCommands();
     _server->set_payload_max_length(MAX_BODY_BYTES);
-    _server->set_pre_routing_handler([this](const httplib::Request& incoming, httplib::Response& outgoing) {
+    // Every path goes to the router, once the body has been read.
+    const auto toRouter = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
         const HttpResponse answer = waitForAnswer(requestOf(incoming));
         outgoing.status = answer.status;
         outgoing.set_content(answer.body, answer.contentType.empty() ? "text/plain" : answer.contentType.c_str());
-        return httplib::Server::HandlerResponse::Handled;
-    });
+    };
+    constexpr const char* EVERY_PATH = ".*";
+    _server->Get(EVERY_PATH, toRouter);
+    _server->Post(EVERY_PATH, toRouter);
+    _server->Put(EVERY_PATH, toRouter);
+    _server->Delete(EVERY_PATH, toRouter);
+    _server->Patch(EVERY_PATH, toRouter);
     _port = _server->bind_to_any_port(HOST);
     if (_port <= 0) {
         log::error("the web services cannot listen on {}", HOST);
     } else {
-        _thread = std::thread([this] { _server->listen_after_bind(); });
+        _thread = std::thread([this] {
+            _server->listen_after_bind();
+            _listenEnded = true;
+        });
         log::info("the web services listen at {}", origin());
     }
     if (theSettings->string("urls.base").empty()) theSettings->set("urls.base", origin());
@@ -63,8 +72,10 @@ WebServer::~WebServer() {
         _held.clear();
     }
     for (Job& job : left) job.answer.set_value(unavailable());
-    _server->stop();
-    if (_thread.joinable()) _thread.join();
+    if (!_thread.joinable()) return;
+    // A stop that comes before the thread listens is lost, so it is repeated until the thread ends.
+    for (_server->stop(); !_listenEnded; _server->stop()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _thread.join();
 }
 
 std::string WebServer::origin() const { return format("http://{}:{}", HOST, _port); }

@@ -7,7 +7,7 @@
 #include "local/web/Router.h"
 #include "local/web/Verification.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -55,6 +55,7 @@ private:
     Router _router;
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
+    std::atomic<bool> _listenEnded = false;
     int _port = 0;
     std::mutex _mutex;
     std::deque<Job> _waiting;
