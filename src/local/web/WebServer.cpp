@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "base/Loop.h"
 #include "base/Settings.h"
-#include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/web/Endpoints.h"
 
@@ -35,6 +34,8 @@ WebServer::WebServer() : _server(std::make_unique<httplib::Server>()) {
     web::addAllServices(_router);
     addCommands();
     _server->set_payload_max_length(MAX_BODY_BYTES);
+    // A kept connection would hold a worker, and the end of the program with it, for seconds.
+    _server->set_keep_alive_max_count(1);
     // Every path goes to the router, once the body has been read.
     const auto toRouter = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
         const HttpResponse answer = waitForAnswer(requestOf(incoming));
@@ -142,10 +143,6 @@ void WebServer::addCommands() {
     theControl->add("web fail", "", {this, [this](ControlArgs&) { failNext(Fault::Fail); }});
     theControl->add("web hang", "", {this, [this](ControlArgs&) { failNext(Fault::Hang); }});
     theControl->add("web rubbish", "", {this, [this](ControlArgs&) { failNext(Fault::Rubbish); }});
-    // The next signed request of the user who logged in last is answered as expired.
-    theControl->add("web expire", "", {this, [](ControlArgs& args) {
-                        theAccounts->expireTokens(args.user(), TokenKind::Oauth);
-                    }});
 }
 
 }  // namespace qx::local

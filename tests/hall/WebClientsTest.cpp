@@ -1,0 +1,118 @@
+// The lobby's two web clients against the local services, and the faults of their answers.
+#include "support/AppTest.h"
+
+#include "engine/net/HttpClient.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/MSApiError.h"
+#include "hall/core/MicroServiceApi.h"
+#include "hall/core/OauthTokenMgr.h"
+#include "hall/core/QxApiRequest.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "host/Myself.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+using WebClientsTest = LoggedInTest;
+
+TEST_F(WebClientsTest, TheLobbyHasWhatItAskedForAfterTheLogin) {
+    const auto& data = *theHallDataMgr;
+    ASSERT_TRUE(data.reliefWealthInfo);
+    EXPECT_EQ(data.reliefWealthInfo->ReliefWealth, 1000);
+    EXPECT_EQ(data.reliefWealthInfo->CurrentCount, data.reliefWealthInfo->TotalCount);
+    EXPECT_GE(data.reliefWealthInfo->TotalCount, 3);
+    ASSERT_TRUE(data.realNameInfo);
+    EXPECT_FALSE(data.realNameInfo->isRealName);
+    ASSERT_TRUE(data.gameWeights);
+    EXPECT_EQ(data.gameWeights->size(), theConfigMgr->getHallCfg().innerGames.size());
+    EXPECT_TRUE(theHallDataMgr->isUserLableCacheValidate());
+    EXPECT_TRUE(data.myLabels.values.contains("PT_USER_REGISTER_TIME_I"));
+}
+
+TEST_F(WebClientsTest, AReliefClaimReachesTheUsersRecord) {
+    app.server("wealth 100");
+    app.wait(0.5);
+    std::vector<int> codes;
+    theHallEventMgr->registerUiHandler(EVENT_RELIEF_GET, this, [&](bool ok, const MApiOutput& output) {
+        codes.push_back(ok ? output.code.value_or(0) : -1);
+    });
+    theMicroServiceApi->requestGetRelief();
+    app.until([&] { return !codes.empty(); }, "the claim");
+    EXPECT_EQ(codes, std::vector{200});
+    app.until([] { return theMyself->GetWealth() == 1100; }, "the new balance");
+    EXPECT_EQ(theHallDataMgr->reliefWealthInfo->CurrentCount, theHallDataMgr->reliefWealthInfo->TotalCount - 1);
+
+    theMicroServiceApi->requestGetRelief();  // 1100 is too much for another
+    app.until([&] { return codes.size() == 2; }, "the refusal");
+    EXPECT_NE(codes[1], 200);
+    EXPECT_EQ(theMyself->GetWealth(), 1100);
+}
+
+TEST_F(WebClientsTest, ASilentServerFailsAfterTenSecondsWithTheDefaultText) {
+    app.server("web silent on");
+    std::vector<std::string> texts;
+    theHallEventMgr->registerUiHandler(EVENT_QUERY_REAL_NAME, this, [&](bool ok, const MApiOutput& output) {
+        texts.push_back(ok ? "answered" : MicroServiceApi::getErrorMsg(output));
+    });
+    theMicroServiceApi->requestIsRealName();
+    app.wait(9.9);
+    EXPECT_TRUE(texts.empty());
+    app.wait(0.2);
+    EXPECT_EQ(texts, std::vector<std::string>{MSApiErrorString::DEFAULT});
+    app.server("web silent off");
+}
+
+TEST_F(WebClientsTest, OverlappingRoundLogsAreKeptOnce) {
+    const auto log = [](int code) {
+        return format(R"({{"BoxCode": {}, "BeginTime": 1700000000, "GameId": 202, "Players": [], "GameRounds": []}})",
+                      code);
+    };
+    const std::string answers[] = {
+        format(R"({{"IsSuccess": true, "TimeStamp": 20, "Data": [{}, {}]}})", log(1), log(2)),
+        format(R"({{"IsSuccess": true, "TimeStamp": 30, "Data": [{}, {}]}})", log(2), log(3)),
+    };
+    std::vector<std::string> stamps;
+    int next = 0;
+    theHttpClient->setTransport([&](const HttpRequest& request) {
+        stamps.push_back(parseQuery(splitUrl(request.url).query)["TimeStamp"]);
+        return std::optional(HttpResponse{200, answers[next++], "application/json"});
+    });
+    // Both are asked before either answer comes, so both ask from the same time stamp.
+    theQxApiRequest->requestBoxRecordList({202});
+    theQxApiRequest->requestBoxRecordList({202});
+    app.wait(0.5);
+    theHttpClient->setTransport({});
+
+    EXPECT_EQ(stamps, (std::vector<std::string>{"0", "0"}));
+    std::vector<int> codes;
+    for (const auto& entry : theHallDataMgr->gameBoxRecordList) codes.push_back(entry.BoxCode);
+    EXPECT_EQ(codes, (std::vector{2, 1, 3}));
+    EXPECT_EQ(theHallDataMgr->lastRoundLog, 30);
+}
+
+TEST_F(WebClientsTest, ANetworkFailureLeavesTheStoredTokenAlone) {
+    const UserId userId = theMyself->GetId();
+    // Due for a refresh, not yet expired.
+    const UnixTime soon = theClock->now() + SECONDS_PER_DAY + SECONDS_PER_HOUR;
+    theConfigMgr->SaveAccount({.userId = userId, .oauthToken = "stored", .oauthTokenExpireTime = soon,
+                               .refreshOauthToken = "refresh"});
+    theConfigMgr->UpdateAccountOauthToken(userId, "stored", soon, "refresh");
+
+    const auto refreshWith = [&](std::optional<HttpResponse> response) {
+        theHttpClient->setTransport([response](const HttpRequest&) { return response; });
+        OauthTokenMgr manager;
+        bool answered = false;
+        manager.queryOauthTokenByUserId(userId, {this, [&](const auto&, const auto&) { answered = true; }});
+        app.until([&] { return answered; }, "the refresh");
+        theHttpClient->setTransport({});
+        return theConfigMgr->FindAccount(userId)->oauthToken;
+    };
+    EXPECT_EQ(refreshWith(HttpResponse{}), "stored");
+    const auto refused = format(R"({{"code": {}, "msg": "expired"}})", MSApiError::REFRESH_TOKEN_EXPIRED);
+    EXPECT_EQ(refreshWith(HttpResponse{200, refused, "application/json"}), "");
+    app.takeErrors();
+}
+
+}  // namespace qx
