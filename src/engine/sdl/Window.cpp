@@ -36,6 +36,15 @@ bool isUnaskedBlindDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// SDL tries each kind of display in turn, and Wayland's library prints its own complaint on the way when there is
+// no Wayland session: so a run without one goes straight to X11, and one that names no display at all stops here.
+void chooseDisplay() {
+    const auto isSet = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+    if (isSet("SDL_VIDEODRIVER") || isSet("WAYLAND_DISPLAY")) return;
+    if (!isSet("DISPLAY")) throw std::runtime_error("no display to open a window on");
+    if (!isSet("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
 // The leak checker takes what a GL driver keeps in its globals for lost once SDL unloads the driver at
 // SDL_Quit, so a sanitized build keeps every library that opening a window brought in.
 void keepLoadedLibraries() {
@@ -67,6 +76,8 @@ void Window::open() {
     if (_options.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        chooseDisplay();
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -1,0 +1,80 @@
+"""Starts the game with mistakes on its command line or around it: each gets one line and a failing status."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin/dravelune"
+SECONDS = 20
+
+
+def without_display():
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    env["SDL_AUDIODRIVER"] = "dummy"
+    return env
+
+
+class CommandLineTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def start(self, *args, env=None):
+        return subprocess.run([GAME, *args], capture_output=True, text=True, timeout=SECONDS,
+                              env=env or without_display())
+
+    def assertRefused(self, args, message, status=None, env=None):
+        run = self.start(*args, env=env)
+        lines = run.stderr.splitlines()
+        self.assertEqual(len(lines), 1, f"{args}: {run.stderr!r}")
+        self.assertIn(message, lines[0])
+        self.assertTrue(lines[0].startswith("dravelune: "), lines[0])
+        self.assertNotEqual(run.returncode, 0, args)
+        if status is not None:
+            self.assertEqual(run.returncode, status, args)
+
+    def test_help_and_version_answer_and_succeed(self):
+        run = self.start("--help")
+        self.assertEqual(run.returncode, 0)
+        for option in ("--version", "--data-dir", "--size", "--fullscreen", "--seed", "--set", "url"):
+            self.assertIn(option, run.stdout)
+        run = self.start("--version")
+        self.assertEqual((run.returncode, run.stdout.split()[0]), (0, "Dravelune"))
+
+    def test_mistakes_in_the_options_are_usage_errors(self):
+        data = ["--data-dir", str(self.folder / "data")]
+        for args, message in [
+            (["--bogus"], "--bogus"),
+            (["--size", "1364"], "--size takes WxH"),
+            (["--size", "100x768"], "--size takes WxH"),
+            (["--size", "1364x99999"], "--size takes WxH"),
+            (["--seed", "many"], "--seed"),
+            (["--set"], "--set"),
+            (["rodive://a", "rodive://b"], "rodive://b"),
+        ]:
+            with self.subTest(args=args):
+                self.assertRefused(data + args, message, status=2)
+
+    def test_a_setting_that_does_not_exist_is_named(self):
+        for setting in ["nosuch.key=1", "no_equals_sign"]:
+            with self.subTest(setting=setting):
+                self.assertRefused(["--data-dir", str(self.folder / "data"), "--set", setting], "--set")
+
+    def test_a_data_folder_that_cannot_be_written_is_named(self):
+        (self.folder / "file").write_text("")
+        for folder in ["/proc/dravelune", str(self.folder / "file")]:
+            with self.subTest(folder=folder):
+                self.assertRefused(["--data-dir", folder], f"cannot write to the data folder {folder}")
+
+    def test_no_display_is_said_once(self):
+        data = ["--data-dir", str(self.folder / "data")]
+        self.assertRefused(data, "no display to open a window on")
+        env = without_display() | {"DISPLAY": ":99999"}
+        env.pop("XDG_RUNTIME_DIR", None)
+        self.assertRefused(data, "no display to open a window on", env=env)
+
+
+if __name__ == "__main__":
+    unittest.main()
