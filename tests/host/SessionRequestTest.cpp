@@ -82,12 +82,17 @@ TEST_F(LoggedInSessionTest, everyHandlerOfAnEventIsCalledUntilItsOwnerLeaves) {
     EXPECT_TRUE(calls.empty());
 }
 
+// The device's clock runs an hour behind the server's.
 TEST_F(LoggedInSessionTest, theServerTimeFollowsTheServerClock) {
+    theClock->setNow(theClock->serverNow() - SECONDS_PER_HOUR);
+    EXPECT_NE(thePlazaSession->GetServerTime(), theClock->serverNow());
     thePlazaSession->SendSysSync();
     const auto answer = next(Plaza::EVENT_SERVER_TIME);
     ASSERT_TRUE(answer);
     EXPECT_EQ(std::get<0>(*answer), theClock->serverNow());
-    EXPECT_EQ(thePlazaSession->GetServerTime(), theClock->serverNow());
+    EXPECT_NEAR(thePlazaSession->GetServerTime(), theClock->serverNow(), 1);
+    wait(10);
+    EXPECT_NEAR(thePlazaSession->GetServerTime(), theClock->serverNow(), 1) << "the difference is kept";
 }
 
 // What was on its way when the session ended is dropped, and a session without a connection sends nothing.
