@@ -15,6 +15,7 @@
 #include "host/PlazaController.h"
 #include "host/PlazaSession.h"
 #include "host/WaitingLayer.h"
+#include "host/WebLoginLayer.h"
 #include "host/channel/ChannelSdk.h"
 #include "host/channel/UserPlugin.h"
 #include "host/room/RoomController.h"
@@ -177,8 +178,9 @@ std::string AppDelegateBase::replaceUrl(std::string_view url) const {
     return text;
 }
 
-// The Windows host's own web login has no page here, so only real addresses are opened.
-void AppDelegateBase::openWebDlg(const std::string& address, ConfigWebDlgType) {
+// The web login is the host's own account dialog; any other address is a page for the browser.
+void AppDelegateBase::openWebDlg(const std::string& address, ConfigWebDlgType type) {
+    if (type == WUIWEBDLG_TYPE_LOGIN && address.empty()) return WebLoginLayer::show(), void();
     if (!address.empty() && theDesktop) theDesktop->openUrl(replaceUrl(address));
 }
 

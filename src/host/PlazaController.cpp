@@ -204,12 +204,11 @@ void PlazaController::adopt(const LobbyWelcome& welcome) {
 }
 
 void PlazaController::onInitFinished() {
-    const bool restored = _reconnectTimes >= 0;
     _initFinished = true;
     _reconnectTimes = -1;
     _retry.renew();
     saveAccount();
-    if (restored) WaitingLayer::show(false);
+    WaitingLayer::show(false);  // shown by whoever started the login, or by a reconnection
 }
 
 void PlazaController::onLoginError(LoginResult result) {

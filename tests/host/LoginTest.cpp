@@ -2,6 +2,8 @@
 #include "SessionFixture.h"
 
 #include "base/Text.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Layout.h"
 #include "host/AppDelegateBase.h"
 #include "host/channel/ChannelSdk.h"
 #include "host/channel/UserPlugin.h"
@@ -260,6 +262,34 @@ TEST_F(SessionTest, aRememberedBankPasswordStaysWithItsOwnAccount) {
     EXPECT_EQ(theMyself->GetBankPasswd(), "");
     loginAsGuest(first);
     EXPECT_EQ(theMyself->GetBankPasswd(), "135790");
+}
+
+}  // namespace qx
+
+namespace qx {
+
+// The desktop's web login is the host's own dialog; its login goes the usual way.
+TEST_F(SessionTest, theWebLoginDialogLogsInByNameAndPassword) {
+    const UserId user = newGuest();
+    ASSERT_TRUE(local::theAccounts->upgrade(user, "deskuser", transformPassword("pass99")));
+    theAppDelegateBase->openWebDlg("", WUIWEBDLG_TYPE_LOGIN);
+    wait(0.5);
+    Node* dialog = scene()->seekChildByName("WebLoginLayer");
+    ASSERT_TRUE(dialog);
+    const auto centreOf = [&](std::string_view name) { return seek(dialog, name)->worldBox().center(); };
+
+    tap(centreOf("login_btn"));
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"请输入账号和密码！"});
+    for (Node* box : scene()->children())
+        if (auto* message = dynamic_cast<MessageBoxLayer*>(box)) message->close(MSGBOX_RESULT_OK);
+    frame();
+
+    seek<EditBox>(dialog, "account_field")->setText("deskuser");
+    seek<EditBox>(dialog, "password_field")->setText("pass99");
+    tap(centreOf("login_btn"));
+    ASSERT_TRUE(until([&] { return initsFinished == 1; }));
+    EXPECT_EQ(theMyself->GetId(), user);
+    EXPECT_EQ(scene()->seekChildByName("WebLoginLayer"), nullptr);
 }
 
 }  // namespace qx
