@@ -144,6 +144,22 @@ TEST(CardType, LogicValues) {
     EXPECT_EQ(Card::fullSet().size(), 108u);
 }
 
+TEST(CardType, EqualCardsAreTwoCards) {
+    CardList hand = cards("9h 9h 3s");
+    RemoveCardList(hand, cards("9h 4d"));
+    EXPECT_EQ(text(hand), "9h 3s");
+    EXPECT_TRUE(containsCards(cards("9h 9h 3s"), cards("9h 9h")));
+    EXPECT_FALSE(containsCards(cards("9h 3s"), cards("9h 9h")));
+}
+
+TEST(CardType, RoomModeCodesHoldThePlayModeAndTheRoomType) {
+    EXPECT_EQ(GameShare::playModeOf(43), LaiZi);
+    EXPECT_EQ(GameShare::roomTypeOf(43), GameShare::RoomType::NotShuffle);
+    EXPECT_EQ(GameShare::playModeOf(12), JingDian);
+    EXPECT_EQ(GameShare::roomTypeOf(12), GameShare::RoomType::ChuJi);
+    EXPECT_EQ(GameShare::roomModeCode(QianBian, GameShare::RoomType::GaoJi), 34);
+}
+
 struct Comparison {
     GameMode mode;
     Play play;
