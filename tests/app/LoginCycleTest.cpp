@@ -62,6 +62,7 @@ TEST_F(LoginCycleTest, aFirstLoginAsksAfterTheLoginInItsOrder) {
     EXPECT_LT(contacts, stage);
     EXPECT_LT(stage, profile);
     EXPECT_LT(profile, bank);
+    EXPECT_LT(at("user/scene"), at("relief")) << "the relief waits for the labels";
 }
 
 }  // namespace qx
