@@ -2,7 +2,9 @@
 #include "base/Clock.h"
 #include "dravelune/views/Debug.h"
 #include "engine/FileUtils.h"
-#include "support/BaseTest.h"
+#include "engine/Director.h"
+#include "engine/Input.h"
+#include "support/EngineTest.h"
 
 namespace qx::game {
 namespace {
@@ -36,6 +38,46 @@ TEST_F(DebugLogTest, ADayOldFileIsStartedAfreshAndAYoungerOneKept) {
     writeFile(file(), undated.getLog()[0] + "&&&&&&more");
     undated.record("");
     EXPECT_EQ(undated.getLog().back(), "more");
+}
+
+}  // namespace
+}  // namespace qx::game
+
+namespace qx::game {
+namespace {
+
+class ColorLayerTest : public EngineTest {
+protected:
+    ColorLayer* open() {
+        auto* layer = scene()->add<ColorLayer>();
+        frame();
+        return layer;
+    }
+    Node* panel(ColorLayer* layer) { return layer->children()[0]; }
+};
+
+TEST_F(ColorLayerTest, TheButtonHidesThePanelWhichTheFingerDrags) {
+    Weak<Node> layer = open();
+    Node* logPanel = panel(static_cast<ColorLayer*>(layer.get()));
+    const Vec2 toggle{100, theDirector->visibleSize().height * 0.8f};
+    const Vec2 before = logPanel->position();
+
+    const Vec2 grip = logPanel->worldBox().center();
+    theInput->touchDown(grip);
+    frame();
+    theInput->touchMove(grip + Vec2{40, -30});
+    frame();
+    theInput->touchUp(grip + Vec2{40, -30});
+    frame();
+    EXPECT_EQ(logPanel->position(), (before + Vec2{40, -30}));
+
+    tap(toggle);
+    EXPECT_FALSE(logPanel->isVisible());
+    tap(toggle);
+    EXPECT_TRUE(logPanel->isVisible());
+    tap(seek<Node>(layer.get(), "btn_end")->worldBox().center());
+    frame();
+    EXPECT_FALSE(layer);
 }
 
 }  // namespace

@@ -100,6 +100,11 @@ bool ColorLayer::handleTouch(const Touch& touch) {
     return true;
 }
 
+bool ColorLayer::interceptTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) _dragging = _panel->isVisible() && _panel->worldBox().contains(touch.location);
+    return _dragging && touch.phase == TouchPhase::Moved;
+}
+
 void ColorLayer::buildList() {
     _scroll->removeAllItems();
     const std::vector<std::string> lines = _log.getLog();

@@ -47,6 +47,8 @@ public:
 protected:
     void onCreate() override;
     bool handleTouch(const Touch& touch) override;
+    // Takes a drag from the list and the buttons, so that the panel moves wherever the finger holds it.
+    bool interceptTouch(const Touch& touch) override;
 
 private:
     void buildList();
