@@ -70,8 +70,7 @@ TEST_F(MApiClientTest, RefreshesAnExpiredTokenAndSendsTheRequestOnceMore) {
     EXPECT_NE(sent[2].headers.at("x-qx-token"), user.oauthToken);
     EXPECT_NE(sent[2].headers.at("x-qx-sign"), sent[0].headers.at("x-qx-sign"));
 
-    for (const std::string& secret :
-         {user.oauthToken, user.refreshToken, user.sessionKey, client->getOauthToken()})
+    for (const std::string& secret : {user.oauthToken, user.refreshToken, user.sessionKey, client->getOauthToken()})
         EXPECT_FALSE(text::contains(logged.text, secret));
     EXPECT_TRUE(text::contains(logged.text, "[MApiClient INFO]:"));
 }

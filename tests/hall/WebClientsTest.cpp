@@ -96,8 +96,8 @@ TEST_F(WebClientsTest, ANetworkFailureLeavesTheStoredTokenAlone) {
     const UserId userId = theMyself->GetId();
     // Due for a refresh, not yet expired.
     const UnixTime soon = theClock->now() + SECONDS_PER_DAY + SECONDS_PER_HOUR;
-    theConfigMgr->SaveAccount({.userId = userId, .oauthToken = "stored", .oauthTokenExpireTime = soon,
-                               .refreshOauthToken = "refresh"});
+    theConfigMgr->SaveAccount(
+        {.userId = userId, .oauthToken = "stored", .oauthTokenExpireTime = soon, .refreshOauthToken = "refresh"});
     theConfigMgr->UpdateAccountOauthToken(userId, "stored", soon, "refresh");
 
     const auto refreshWith = [&](std::optional<HttpResponse> response) {

@@ -56,9 +56,8 @@ bool isChineseName(std::string_view name) {
     constexpr char32_t FIRST_HAN = 0x4E00;
     constexpr char32_t LAST_HAN = 0x9FFF;
     constexpr char32_t MIDDLE_DOT = 0x00B7;
-    return std::ranges::all_of(characters, [](char32_t c) {
-        return (c >= FIRST_HAN && c <= LAST_HAN) || c == MIDDLE_DOT;
-    });
+    return std::ranges::all_of(characters,
+                               [](char32_t c) { return (c >= FIRST_HAN && c <= LAST_HAN) || c == MIDDLE_DOT; });
 }
 
 }  // namespace

@@ -81,9 +81,10 @@ MicroAnswer channelLogin(MicroCall& call) {
         users.push_back(created);
     }
     const IssuedToken token = theAccounts->issueToken(users.front(), TokenKind::Access);
-    return answer(Json::object(
-        {{"user_id", users.front()}, {"access_token", token.text}, {"access_token_expire", token.expireTime},
-         {"platform_id", channelPlatformId(channel)}}));
+    return answer(Json::object({{"user_id", users.front()},
+                                {"access_token", token.text},
+                                {"access_token_expire", token.expireTime},
+                                {"platform_id", channelPlatformId(channel)}}));
 }
 
 // Open, because the token that it renews has expired; the refresh token alone proves the user.
@@ -103,16 +104,13 @@ MicroAnswer refreshToken(MicroCall& call) {
 MicroAnswer bindMobileWithSms(MicroCall& call) {
     const std::string mobile = call.field("phone_num");
     if (!Verification::isMobile(mobile)) return refusal(code::REFUSED, "手机号码格式有误");
-    if (const auto check = theVerification->checkSms("bind", mobile, call.field("sms_code"));
-        check != CodeCheck::Right)
+    if (const auto check = theVerification->checkSms("bind", mobile, call.field("sms_code")); check != CodeCheck::Right)
         return codeRefusal(check);
     if (!bindMobile(call.userId, mobile)) return refusal(code::REFUSED, "绑定失败，请稍后再试");
     return answer(mobile);
 }
 
-MicroAnswer boundMobile(MicroCall& call) {
-    return answer(theLedger->user(call.userId).value_or(UserProfile{}).mobile);
-}
+MicroAnswer boundMobile(MicroCall& call) { return answer(theLedger->user(call.userId).value_or(UserProfile{}).mobile); }
 
 MicroAnswer realNameAuth(MicroCall& call) {
     switch (verifyRealName(call.userId, call.field("id_num"), call.field("real_name"))) {

@@ -14,9 +14,9 @@ constexpr int WIDTH = 240;
 constexpr int HEIGHT = 96;
 constexpr float GLYPH_WIDTH = 4;
 constexpr float GLYPH_HEIGHT = 6;
-constexpr float GLYPH_SCALE = 9;  // pixels per grid step, at most
+constexpr float GLYPH_SCALE = 9;    // pixels per grid step, at most
 constexpr float GLYPH_ROOM = 5.5F;  // grid steps of width that a glyph takes with the gap to the next
-constexpr float STROKE = 2.6F;    // half the width of a stroke, in pixels
+constexpr float STROKE = 2.6F;      // half the width of a stroke, in pixels
 constexpr int NOISE_DOTS = 260;
 constexpr int NOISE_LINES = 4;
 constexpr float PI = 3.14159265F;
@@ -43,8 +43,24 @@ const std::vector<Glyph>& glyphs() {
         {'5', {{{4, 0}, {0, 0}, {0, 2.5F}, {3, 2.5F}, {4, 3.5F}, {4, 5}, {3, 6}, {0, 6}}}},
         {'6', {{{3, 0}, {1, 0}, {0, 1}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 3.5F}, {3, 2.5F}, {0, 2.5F}}}},
         {'7', {{{0, 0}, {4, 0}, {1.5F, 6}}}},
-        {'8', {{{1, 0}, {3, 0}, {4, 1}, {4, 2}, {3, 3}, {1, 3}, {0, 4}, {0, 5}, {1, 6}, {3, 6},
-                {4, 5}, {4, 4}, {3, 3}, {1, 3}, {0, 2}, {0, 1}, {1, 0}}}},
+        {'8',
+         {{{1, 0},
+           {3, 0},
+           {4, 1},
+           {4, 2},
+           {3, 3},
+           {1, 3},
+           {0, 4},
+           {0, 5},
+           {1, 6},
+           {3, 6},
+           {4, 5},
+           {4, 4},
+           {3, 3},
+           {1, 3},
+           {0, 2},
+           {0, 1},
+           {1, 0}}}},
         {'9', {{{4, 3.5F}, {1, 3.5F}, {0, 2.5F}, {0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 5}, {3, 6}, {1, 6}}}},
         {'+', {{{2, 1.5F}, {2, 4.5F}}, {{0.5F, 3}, {3.5F, 3}}}},
         {'-', {{{0.5F, 3}, {3.5F, 3}}}},
@@ -96,7 +112,9 @@ void drawSegment(Image& image, Point from, Point to, float halfWidth, Color colo
 }
 
 // Caps the joints, so that thick polylines have no notches.
-void drawDot(Image& image, Point centre, float radius, Color color) { drawSegment(image, centre, centre, radius, color); }
+void drawDot(Image& image, Point centre, float radius, Color color) {
+    drawSegment(image, centre, centre, radius, color);
+}
 
 Image paper() {
     Image image(WIDTH, HEIGHT);
@@ -114,8 +132,8 @@ Image paper() {
 }
 
 Color randomInk() {
-    constexpr Color INKS[] = {Color::hex(0x5A3A1E), Color::hex(0x174C9A), Color::hex(0x8E1E24),
-                              Color::hex(0x0B6148), Color::hex(0x3D2487)};
+    constexpr Color INKS[] = {Color::hex(0x5A3A1E), Color::hex(0x174C9A), Color::hex(0x8E1E24), Color::hex(0x0B6148),
+                              Color::hex(0x3D2487)};
     return INKS[theRandom->between(0, static_cast<int>(std::size(INKS)) - 1)];
 }
 

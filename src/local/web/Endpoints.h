@@ -8,6 +8,7 @@ namespace qx::local::web {
 void addAccountServices(Router& router);
 void addLobbyServices(Router& router);
 void addFormServices(Router& router);
+void addQuestServices(Router& router);
 void addWebPages(Router& router);
 
 // All of the above.

@@ -117,9 +117,8 @@ Json guestToNormal(FormCall& call) {
     if (const auto check = theVerification->checkSms(UPGRADE_SMS, mobile, call.field({"VerifyCode"}));
         check != CodeCheck::Right)
         return formAnswer(false, codeMessage(check, "验证码"));
-    const bool done = theLedger->transact([&] {
-        return theAccounts->upgrade(call.userId, mobile, password) && bindMobile(call.userId, mobile);
-    });
+    const bool done = theLedger->transact(
+        [&] { return theAccounts->upgrade(call.userId, mobile, password) && bindMobile(call.userId, mobile); });
     return done ? formAnswer(true, "升级成功") : formAnswer(false, "该手机号已被注册");
 }
 

@@ -85,24 +85,14 @@ MicroAnswer gameWeights(MicroCall& call) {
     return answer(weights);
 }
 
-Json packageJson(const GivePackage& package, int packageId) {
-    Json items = Json::array();
-    for (const GiveItem& item : package.giveItems)
-        items.push(Json::object({{"give_item_type", item.giveItemType},
-                                 {"give_item_param1", item.param1},
-                                 {"give_item_param2", item.param2},
-                                 {"give_item_name", item.name}}));
-    return Json::object({{"givepkg_id", packageId}, {"givepkg_items", items}});
-}
-
 GivePackage reliefPackage(const ReliefRule& rule) {
     const GiveItemType type = rule.currency == Currency::HappyBean ? GIVE_ITEM_TYPE_HB : GIVE_ITEM_TYPE_WEALTH;
     return {{{type, rule.amount, 0, ""}}};
 }
 
 int claimsToday(UserId userId) {
-    return static_cast<int>(theLedger->db().number("SELECT count FROM relief_claims WHERE user = ? AND day = ?",
-                                                   userId, startOfDay(theClock->serverNow())));
+    return static_cast<int>(theLedger->db().number("SELECT count FROM relief_claims WHERE user = ? AND day = ?", userId,
+                                                   startOfDay(theClock->serverNow())));
 }
 
 struct ReliefCall {
@@ -128,7 +118,7 @@ Json reliefData(const ReliefCall& relief, int claimed) {
                          {"today_relieve_times", claimed},
                          {"last_times", relief.withAdverts ? relief.table.advertTimes : 0},
                          {"relief_limit", relief.table.limit},
-                         {"givepkg", packageJson(reliefPackage(*relief.rule), relief.rule->id)}});
+                         {"givepkg", givePackageJson(reliefPackage(*relief.rule), relief.rule->id)}});
 }
 
 MicroAnswer reliefInfo(MicroCall& call) {

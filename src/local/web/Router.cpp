@@ -12,7 +12,9 @@ std::vector<std::string> segmentsOf(std::string_view path) {
     return segments;
 }
 
-bool isValueName(std::string_view segment) { return segment.size() > 2 && segment.front() == '{' && segment.back() == '}'; }
+bool isValueName(std::string_view segment) {
+    return segment.size() > 2 && segment.front() == '{' && segment.back() == '}';
+}
 
 }  // namespace
 

@@ -47,8 +47,7 @@ std::variant<UserId, MicroAnswer> microUser(const WebRequest& request) {
 HttpResponse serveMicro(WebRequest& request, Access access, const MicroHandler& handler) {
     std::optional<Json> body = Json::object();
     if (!text::trim(request.body).empty()) body = Json::parse(request.body);
-    if (!body || !body->isObject())
-        return microAnswer(refusal(code::MALFORMED, "请求格式有误"), STATUS_BAD_REQUEST);
+    if (!body || !body->isObject()) return microAnswer(refusal(code::MALFORMED, "请求格式有误"), STATUS_BAD_REQUEST);
     if (!signatureHolds(request, *body)) return microAnswer(refusal(code::SIGN_WRONG, "请求签名有误"));
     if (request.header("x-qx-appid") != theSettings->string("app.id"))
         return microAnswer(refusal(code::APP_WRONG, "应用编号有误"));
@@ -94,8 +93,7 @@ MicroAnswer answer(Json data) { return {.data = std::move(data)}; }
 
 MicroAnswer refusal(int code, std::string msg) { return {.code = code, .msg = std::move(msg)}; }
 
-void addMicro(Router& router, std::string_view method, std::string_view pattern, Access access,
-              MicroHandler handler) {
+void addMicro(Router& router, std::string_view method, std::string_view pattern, Access access, MicroHandler handler) {
     router.add(method, pattern, [access, handler = std::move(handler)](WebRequest& request) {
         return serveMicro(request, access, handler);
     });
@@ -138,6 +136,16 @@ void addFormText(Router& router, std::string_view method, std::string_view patte
 
 HttpResponse jsonAnswer(const Json& body, int status) {
     return textAnswer(status, body.dump(), "application/json; charset=utf-8");
+}
+
+Json givePackageJson(const GivePackage& package, int packageId) {
+    Json items = Json::array();
+    for (const GiveItem& item : package.giveItems)
+        items.push(Json::object({{"give_item_type", item.giveItemType},
+                                 {"give_item_param1", item.param1},
+                                 {"give_item_param2", item.param2},
+                                 {"give_item_name", item.name}}));
+    return Json::object({{"givepkg_id", packageId}, {"givepkg_items", items}});
 }
 
 }  // namespace qx::local::web

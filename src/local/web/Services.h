@@ -5,6 +5,7 @@
 
 #include "base/Json.h"
 #include "host/Codes.h"
+#include "host/Items.h"
 #include "local/web/Router.h"
 
 namespace qx::local::web {
@@ -48,8 +49,7 @@ MicroAnswer answer(Json data = {});
 MicroAnswer refusal(int code, std::string msg);
 
 using MicroHandler = std::function<MicroAnswer(MicroCall&)>;
-void addMicro(Router& router, std::string_view method, std::string_view pattern, Access access,
-              MicroHandler handler);
+void addMicro(Router& router, std::string_view method, std::string_view pattern, Access access, MicroHandler handler);
 
 struct FormCall {
     const WebRequest& request;
@@ -71,5 +71,8 @@ void addFormText(Router& router, std::string_view method, std::string_view patte
                  std::function<std::string(FormCall&)> handler);
 
 HttpResponse jsonAnswer(const Json& body, int status = 200);
+
+// A reward in the micro-services' form: {"givepkg_id", "givepkg_items": [{"give_item_type", ...}]}.
+Json givePackageJson(const GivePackage& package, int packageId);
 
 }  // namespace qx::local::web

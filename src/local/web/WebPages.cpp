@@ -37,6 +37,7 @@ void addAllServices(Router& router) {
     addAccountServices(router);
     addLobbyServices(router);
     addFormServices(router);
+    addQuestServices(router);
     addWebPages(router);
 }
 

@@ -139,7 +139,9 @@ void WebServer::setSilent(bool silent) {
 }
 
 void WebServer::addCommands() {
-    theControl->add("web silent", "on|off", {this, [this](ControlArgs& args) { setSilent(args.choice({"off", "on"}) == 1); }});
+    theControl->add("web silent", "on|off", {this, [this](ControlArgs& args) {
+                                                 setSilent(args.choice({"off", "on"}) == 1);
+                                             }});
     theControl->add("web fail", "", {this, [this](ControlArgs&) { failNext(Fault::Fail); }});
     theControl->add("web hang", "", {this, [this](ControlArgs&) { failNext(Fault::Hang); }});
     theControl->add("web rubbish", "", {this, [this](ControlArgs&) { failNext(Fault::Rubbish); }});

@@ -47,7 +47,9 @@ protected:
 
     static Json form(std::string method, std::string path, std::string fields) {
         const bool inQuery = method == "GET";
-        const HttpRequest request{method, inQuery ? path + "?" + fields : path, {},
+        const HttpRequest request{method,
+                                  inQuery ? path + "?" + fields : path,
+                                  {},
                                   inQuery ? std::nullopt : std::optional(std::move(fields))};
         return Json::parse(send(request).body).value_or(Json());
     }
@@ -66,7 +68,9 @@ protected:
         user.refreshToken = local::theAccounts->issueToken(user.id, local::TokenKind::Refresh).text;
         return user;
     }
-    static std::string userForm(const User& user) { return format("Uid={}&Key={}&AppId=31001", user.id, user.sessionKey); }
+    static std::string userForm(const User& user) {
+        return format("Uid={}&Key={}&AppId=31001", user.id, user.sessionKey);
+    }
 
     Installed<local::Control> control{local::theControl};
     Installed<local::World> world{local::theWorld, local::World::shipped()};

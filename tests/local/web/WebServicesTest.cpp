@@ -92,23 +92,22 @@ TEST_F(WebServicesTest, RegistersADeviceOnceAndLogsItsGuestIn) {
     EXPECT_TRUE(older["IsSuccess"].asBool());
     EXPECT_EQ(older["UserId"], account["user_id"]);
 
-    const auto login = theAccounts->authenticate(
-        {.type = LOGIN_T_GUEST, .guestSerial = account["serial_id"].asString()});
+    const auto login =
+        theAccounts->authenticate({.type = LOGIN_T_GUEST, .guestSerial = account["serial_id"].asString()});
     EXPECT_EQ(login.result, LOGIN_ERR_SUCCESS);
     EXPECT_EQ(login.userId, account["user_id"].asInt());
 }
 
 TEST_F(WebServicesTest, LogsInByMobileWithAnSmsCode) {
     constexpr const char* MOBILE = "13800138000";
-    const Signed askCode{.method = "POST",
-                         .path = "/account/app/login/mobile/sms",
-                         .body = Json::object({{"phone_num", MOBILE}})};
+    const Signed askCode{
+        .method = "POST", .path = "/account/app/login/mobile/sms", .body = Json::object({{"phone_num", MOBILE}})};
     EXPECT_EQ(micro(askCode)["code"].asInt(), OK);
     EXPECT_EQ(micro(askCode)["code"].asInt(), local::web::code::REFUSED);  // again within a minute
-    EXPECT_EQ(micro({.method = "POST",
-                     .path = askCode.path,
-                     .body = Json::object({{"phone_num", "1380013800"}})})["msg"].asString(),
-              "手机号码格式有误");
+    EXPECT_EQ(
+        micro({.method = "POST", .path = askCode.path, .body = Json::object({{"phone_num", "1380013800"}})})["msg"]
+            .asString(),
+        "手机号码格式有误");
 
     wait(61);
     const std::string code = theVerification->sendSms("login", MOBILE).value();
@@ -128,12 +127,11 @@ TEST_F(WebServicesTest, LogsInByMobileWithAnSmsCode) {
     const UserId userId = users[std::size_t{0}]["user_id"].asInt();
     EXPECT_EQ(theLedger->user(userId)->mobile, MOBILE);
 
-    const Json listed =
-        micro({.path = format("/account/app/login/mobile?phone_num={}&token={}", MOBILE, token)});
+    const Json listed = micro({.path = format("/account/app/login/mobile?phone_num={}&token={}", MOBILE, token)});
     EXPECT_EQ(listed["data"], users);
-    EXPECT_EQ(micro({.path = format("/account/app/login/mobile?phone_num=13900000000&token={}", token)})["code"]
-                  .asInt(),
-              local::web::code::TOKEN_WRONG);
+    EXPECT_EQ(
+        micro({.path = format("/account/app/login/mobile?phone_num=13900000000&token={}", token)})["code"].asInt(),
+        local::web::code::TOKEN_WRONG);
     EXPECT_EQ(theAccounts->authenticate({.type = LOGIN_T_MOBILE, .userId = userId, .accessToken = token}).result,
               LOGIN_ERR_SUCCESS);
 }
@@ -165,7 +163,8 @@ TEST_F(WebServicesTest, DrawsPictureCodesAndSendsTheSmsOnlyForTheRightAnswer) {
 TEST_F(WebServicesTest, PaysReliefBelowTheLimitAndAsOftenAsTheRuleSays) {
     const User user = loggedIn();
     const auto relief = [&](const std::string& method) {
-        Signed call{.method = method, .path = "/activity/relief/1003", .userId = user.id, .sessionKey = user.sessionKey};
+        Signed call{
+            .method = method, .path = "/activity/relief/1003", .userId = user.id, .sessionKey = user.sessionKey};
         if (method == "GET")
             call.path += "?relief_rule_id=1002";
         else
@@ -227,8 +226,44 @@ TEST_F(WebServicesTest, ServesThePagesAndTheOlderFormsOfTheUser) {
     EXPECT_EQ(nick.status, OK);
     EXPECT_FALSE(theAccounts->findByNickname(nick.body));
     EXPECT_EQ(send({.url = format("/v2/User/RandomNick?Uid={}&Key=wrong&AppId=31001", user.id)}).status, 403);
-    EXPECT_FALSE(form("GET", "/v2/User/UserBindMobile", format("Uid={}&Key=&AppId=31001", user.id))["IsSuccess"]
-                     .asBool());
+    EXPECT_FALSE(
+        form("GET", "/v2/User/UserBindMobile", format("Uid={}&Key=&AppId=31001", user.id))["IsSuccess"].asBool());
+}
+
+}  // namespace qx
+
+namespace qx {
+
+TEST_F(WebServicesTest, TellsAQuestsStateAndPaysItsRewardOnce) {
+    const User user = loggedIn();
+    const local::QuestRule& rule = local::theWorld->quests.front();
+    const int questId = rule.quest.id;
+    const auto state = [&] {
+        return form("GET", "/v2/UserQuest", format("{}&QuestId={}&GameId=202", userForm(user), questId));
+    };
+    EXPECT_TRUE(state()["IsSuccess"].asBool());
+    EXPECT_FALSE(state()["Rewarded"].asBool());
+    EXPECT_EQ(state()["Package"]["PackageItem"].size(), rule.quest.givePkg.giveItems.size());
+
+    const Signed reward{
+        .method = "PUT", .path = format("/quest/{}", questId), .userId = user.id, .sessionKey = user.sessionKey};
+    EXPECT_EQ(micro(reward)["msg"].asString(), "任务还没有完成");
+    local::theQuests->setProgress(user.id, questId,
+                                  {.status = QUEST_STATUS_SUCCESS, .eventCount = rule.quest.reqEventCount});
+    const Json paid = micro(reward);
+    ASSERT_EQ(paid["code"].asInt(), OK);
+    EXPECT_EQ(paid["data"]["givepkg_items"].size(), rule.quest.givePkg.giveItems.size());
+    EXPECT_EQ(micro(reward)["msg"].asString(), "奖励已经领取过了");
+    EXPECT_TRUE(state()["Rewarded"].asBool());
+    EXPECT_FALSE(form("GET", "/v2/UserQuest", format("{}&QuestId=1", userForm(user)))["IsSuccess"].asBool());
+}
+
+TEST_F(WebServicesTest, OffersANewerVersionOnlyWhenThereIsOne) {
+    EXPECT_EQ(Json::parse(send({.url = "/update/check?app=dravelune"}).body)->operator[]("version").asString(), "");
+    theSettings->set("web.newer_version", "3.9.0");
+    const Json offered = Json::parse(send({.url = "/update/check?app=dravelune"}).body).value();
+    EXPECT_EQ(offered["version"].asString(), "3.9.0");
+    EXPECT_TRUE(text::contains(offered["path"].asString(), "3.9.0"));
 }
 
 }  // namespace qx

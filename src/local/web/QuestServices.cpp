@@ -1,0 +1,68 @@
+// The quest services: one quest's state in the older form, the reward of a completed quest, and the app's update
+// check, which a control command can make offer a newer version.
+#include "base/Settings.h"
+#include "base/Text.h"
+#include "local/Quests.h"
+#include "local/web/Endpoints.h"
+
+namespace qx::local::web {
+
+namespace {
+
+Json olderPackage(const GivePackage& package) {
+    Json items = Json::array();
+    for (const GiveItem& item : package.giveItems)
+        items.push(Json::object({{"PackageType", item.giveItemType},
+                                 {"Param1", item.param1},
+                                 {"Param2", item.param2},
+                                 {"Name", item.name}}));
+    return Json::object({{"PackageItem", items}});
+}
+
+Json singleQuest(FormCall& call) {
+    const auto quest = theQuests->find(call.userId, text::toInt(call.field({"QuestId"})).value_or(0));
+    if (!quest) return formAnswer(false, "任务不存在");
+    Json result = formAnswer(true);
+    result.set("QuestId", quest->id);
+    result.set("Status", quest->progress.status);
+    result.set("EventCount", quest->progress.eventCount);
+    result.set("ReqEventCount", quest->reqEventCount);
+    result.set("Rewarded", quest->progress.rewarded);
+    result.set("Package", olderPackage(quest->givePkg));
+    return result;
+}
+
+MicroAnswer questReward(MicroCall& call) {
+    const int questId = text::toInt(call.value("questId")).value_or(0);
+    const auto quest = theQuests->find(call.userId, questId);
+    switch (theQuests->claim(call.userId, questId)) {
+    case ClaimResult::Success: return answer(givePackageJson(quest->givePkg, questId));
+    case ClaimResult::Unknown: return refusal(code::REFUSED, "任务不存在");
+    case ClaimResult::NotComplete: return refusal(code::REFUSED, "任务还没有完成");
+    case ClaimResult::AlreadyRewarded: return refusal(code::REFUSED, "奖励已经领取过了");
+    case ClaimResult::NeedsVip: return refusal(code::REFUSED, "贵族才能领取该奖励");
+    case ClaimResult::Failed: break;
+    }
+    return refusal(code::REFUSED, "领取失败，请稍后再试");
+}
+
+// A newer version is offered only when the setting names one above the app's own.
+HttpResponse updateCheck(WebRequest&) {
+    const std::string offered = theSettings->string("web.newer_version");
+    Json result = Json::object({{"version", ""}, {"path", ""}});
+    if (!offered.empty()) {
+        result.set("version", offered);
+        result.set("path", theSettings->string("urls.base") + "/download/dravelune-" + offered + ".apk");
+    }
+    return jsonAnswer(result);
+}
+
+}  // namespace
+
+void addQuestServices(Router& router) {
+    addForm(router, "GET", "/v2/UserQuest", Access::User, singleQuest);
+    addMicro(router, "PUT", "/quest/{questId}", Access::User, questReward);
+    router.add("GET", "/update/check", updateCheck);
+}
+
+}  // namespace qx::local::web
