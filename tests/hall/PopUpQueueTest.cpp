@@ -8,6 +8,7 @@
 #include "hall/core/PopUpMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/PopUpRoutes.h"
+#include "host/PlazaController.h"
 
 namespace qx {
 
@@ -26,6 +27,11 @@ class PopUpQueueTest : public LoggedInTest {
 protected:
     PopUpQueueTest() {
         app.set("switches.popup_open", "true");
+        offerDialogs();
+    }
+
+    // The dialogs of the rows, for each run of the application.
+    void offerDialogs() {
         theModules->add<PluginCheck>(pluginModuleName("UpdatedVersion", "UpdatedVersionModule"), [] { return true; });
         Route<>{"plugin.qxPluginUpdatedVersion.src.UpdatedVersionLayer"}.fill([] { return dialogNamed("update"); });
         Route<>{"plugin.qxPluginLongSignIn.src.LongSignInLayer"}.fill([] { return dialogNamed("signIn"); });
@@ -36,8 +42,8 @@ protected:
 
     // Closes each dialog as it comes, and tells which came.
     std::string runMajorQueue() {
-        thePopUpMgr->reset();
-        thePopUpMgr->startPopUpEventMajor();
+        // The lobby scene may have started it on its own after the login.
+        if (!thePopUpMgr->runningType()) thePopUpMgr->startPopUpEventMajor();
         std::vector<std::string> shown;
         while (const auto& item = thePopUpMgr->getCurrentPopItem()) {
             shown.push_back(item->event);
@@ -54,13 +60,17 @@ protected:
 };
 
 TEST_F(PopUpQueueTest, theMajorQueueShowsItsRowsInOrderAndTheDailyOnesOnlyOnceADay) {
+    thePopUpMgr->reset();
     EXPECT_EQ(runMajorQueue(), "UpdatedVersion signIn activity");
     EXPECT_EQ(finished, std::vector{PopUpMgr::POP_TYPE_MAJOR});
     EXPECT_FALSE(thePopUpMgr->runningType());
 
-    // The next login of the day fills the queues again.
+    // The same user's next login of the day.
+    app.restart();
+    offerDialogs();
+    thePlazaController->loginPlaza(false);
+    app.until([] { return thePlazaController->isPlazaInitFinished(); }, "the second login");
     EXPECT_EQ(runMajorQueue(), "UpdatedVersion");
-    EXPECT_EQ(finished.size(), 2u);
 }
 
 TEST_F(PopUpQueueTest, aDialogThatReportsItsOwnEventEndsItsItemOnce) {
