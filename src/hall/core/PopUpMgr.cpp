@@ -78,6 +78,8 @@ std::vector<std::string> PopUpMgr::queuedEvents(int type) const {
 }
 
 void PopUpMgr::start(Queue& queue) {
+    // A second start while the queue's dialog is up would show that dialog twice.
+    if (_running == &queue && _currentPopItem) return;
     _running = &queue;
     popUpNextItem(queue);
 }
