@@ -5,6 +5,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/core/QxClientLogic.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
@@ -38,6 +39,18 @@ TEST_F(RoomEntryTest, aRoomAboveTheBalanceOffersTheShopInsteadOfTheRoom) {
     app.wait(0.5);
     EXPECT_TRUE(Driver::find("MessageBoxLayer"));
     EXPECT_FALSE(theRoomEntry->pendingNode());
+}
+
+TEST_F(RoomEntryTest, anUnverifiedUserEntersOnceTheChannelHasAnsweredTheRealNameQuery) {
+    app.set("flags.channel_open", "true");
+    ASSERT_FALSE(theQxClientLogic->isRealNameVerified());
+    EXPECT_TRUE(theRoomEntry->interceptByAuthWhenEnterRoom(roomNode(NOVICE_ROOM), false));
+    EXPECT_FALSE(theRoomEntry->pendingNode());
+    app.until([] { return theRoomEntry->lastGameId() == OWN_GAME; }, "the entry");
+    EXPECT_TRUE(theQxClientLogic->isRealNameVerified());
+    ASSERT_TRUE(theRoomController->GetRoomInfo());
+    EXPECT_EQ(theRoomController->GetRoomInfo()->GetId(), NOVICE_ROOM);
+    EXPECT_FALSE(theRoomEntry->interceptByAuthWhenEnterRoom(roomNode(NOVICE_ROOM), false));
 }
 
 TEST_F(RoomEntryTest, quickStartRanksTheRoomsByTheLastRoomsKindAndTheirType) {
