@@ -46,24 +46,24 @@ std::optional<MApiOutput> decode(const HttpResponse& response, const MApiOptions
 }  // namespace
 
 void MApiClientBase::updateAppProperties(const MApiAppProperties& properties) {
-    storeRequired(_apiDomain, properties.apiDomain, "apiDomain");
-    storeRequired(_appId, properties.appId, "appId");
-    storeRequired(_stage, properties.stage, "stage");
+    storeRequired(_apiDomain, properties.apiDomain, "apiDomain is Required");
+    storeRequired(_appId, properties.appId, "appId is Required");
+    storeRequired(_stage, properties.stage, "stage is Required");
 }
 
 void MApiClientBase::updateUserProperties(const MApiUserProperties& properties) {
-    storeRequired(_userId, Json(properties.userId).toString(), "userId");
-    storeRequired(_sessionKey, properties.sessionKey, "sessionKey");
+    storeRequired(_userId, Json(properties.userId).toString(), "userId is Required");
+    storeRequired(_sessionKey, properties.sessionKey, "sessionKey is Required");
     _oauthToken = properties.oauthToken;
     _refreshToken = properties.refreshToken;
 }
 
 void MApiClientBase::storeRequired(std::string& property, const std::optional<std::string>& value,
-                                   std::string_view name) const {
+                                   std::string_view complaint) const {
     if (value)
         property = *value;
     else
-        printError(format("{} is Required", name));
+        printError(complaint);
 }
 
 bool MApiClientBase::checkRequiredParam(const MApiCallback& callback, std::string_view value, std::string_view name) {
@@ -85,8 +85,8 @@ HttpRequest MApiClientBase::packageRequestParams(MApiMethod method, const std::s
         headers["x-qx-business-headers"] = name;
         headers[name] = value;
     }
-    headers["x-qx-timestamp"] = GetMillisecondsString();
-    headers["x-qx-nonce"] = RandomUUID();
+    headers["x-qx-timestamp"] = getMillisecondsString();
+    headers["x-qx-nonce"] = randomUUID();
 
     const TextMap queries = asTexts(options.queries);
     const Json bodies = wireValues(options.bodies);
@@ -142,6 +142,10 @@ void MApiClientBase::tryAutoUpdateOauthToken(Call call) {
     };
     requestRefreshToken({this, onRefreshed}, _refreshToken);
 }
+
+std::string MApiClientBase::getMillisecondsString() { return GetMillisecondsString(); }
+
+std::string MApiClientBase::randomUUID() { return RandomUUID(); }
 
 void MApiClientBase::printError(std::string_view text) const { log::warn("[MApiClient ERROR]:{}", text); }
 

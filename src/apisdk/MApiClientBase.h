@@ -51,6 +51,9 @@ public:
     const std::string& getOauthToken() const { return _oauthToken; }
     const std::string& getRefreshToken() const { return _refreshToken; }
     bool isBebug() const { return _debug; }
+    // The time stamp and the nonce of a request, for plug-ins that build their own.
+    static std::string getMillisecondsString();
+    static std::string randomUUID();
 
     // After an answer with code 80510 the callback is called again, with the answer to the request sent anew.
     void doRequest(MApiCallback callback, MApiMethod method, std::string url, MApiOptions options);
@@ -72,7 +75,8 @@ private:
         bool mayRefresh = true;  // false for a refresh and for the request sent again after one
     };
 
-    void storeRequired(std::string& property, const std::optional<std::string>& value, std::string_view name) const;
+    void storeRequired(std::string& property, const std::optional<std::string>& value,
+                       std::string_view complaint) const;
     void sendRequest(Call call);
     void onAnswer(const Call& call, const HttpResponse& response, bool sameUser);
     void tryAutoUpdateOauthToken(Call call);

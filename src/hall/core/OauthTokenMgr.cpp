@@ -94,13 +94,18 @@ void OauthTokenMgr::queryLastOuathToken(TokenCallback callback) {
 
 void OauthTokenMgr::queryOauthTokenByAccount(const Account& account, TokenCallback callback) {
     if (!account) return callback({}, {});
-    if (isOauthTokenExpired(account->oauthTokenExpireTime)) {
-        markAccountOauthInvalidate(account->userId);
-        return callback({}, account);
+    checkOauthTokenInfo(*account, std::move(callback));
+}
+
+// The expiry test comes first: a token in its last margin is given up, one in the margin before is renewed.
+void OauthTokenMgr::checkOauthTokenInfo(const SavedAccount& info, TokenCallback callback) {
+    if (isOauthTokenExpired(info.oauthTokenExpireTime)) {
+        markAccountOauthInvalidate(info.userId);
+        return callback({}, info);
     }
-    if (isOauthTokenExpired(account->oauthTokenExpireTime - margins().TOKEN_EXPIRE_SAFE_TIME))
-        return tryUpdateOauthToken(*account, std::move(callback));
-    callback(account, account);
+    if (isOauthTokenExpired(info.oauthTokenExpireTime - margins().TOKEN_EXPIRE_SAFE_TIME))
+        return tryUpdateOauthToken(info, std::move(callback));
+    callback(info, info);
 }
 
 void OauthTokenMgr::tryUpdateOauthToken(const SavedAccount& account, TokenCallback callback) {

@@ -38,6 +38,7 @@ public:
     static Json formatSingleUser(const Json& user, const Json& extra = {});
 
 private:
+    void checkOauthTokenInfo(const SavedAccount& info, TokenCallback callback);
     void tryUpdateOauthToken(const SavedAccount& account, TokenCallback callback);
 };
 

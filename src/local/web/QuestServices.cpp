@@ -36,7 +36,8 @@ MicroAnswer questReward(MicroCall& call) {
     const int questId = text::toInt(call.value("questId")).value_or(0);
     const auto quest = theQuests->find(call.userId, questId);
     switch (theQuests->claim(call.userId, questId)) {
-    case ClaimResult::Success: return answer(givePackageJson(quest->givePkg, questId));
+    case ClaimResult::Success:
+        return answer(Json::object({{"quest_id", questId}, {"givepkg", givePackageJson(quest->givePkg, questId)}}));
     case ClaimResult::Unknown: return refusal(code::REFUSED, "任务不存在");
     case ClaimResult::NotComplete: return refusal(code::REFUSED, "任务还没有完成");
     case ClaimResult::AlreadyRewarded: return refusal(code::REFUSED, "奖励已经领取过了");

@@ -218,7 +218,8 @@ TEST_F(WebServicesTest, ServesThePagesAndTheOlderFormsOfTheUser) {
     EXPECT_EQ(rules.status, OK);
     EXPECT_TRUE(text::contains(rules.contentType, "text/html"));
     EXPECT_TRUE(text::contains(rules.body, "接风"));
-    for (const char* page : {"/user-agreement", "/privacy-policy", "/customer-service.html", "/style.css"})
+    for (const char* page :
+         {"/user-agreement", "/privacy-policy", "/customer-service.html", "/security/index?site=0", "/style.css"})
         EXPECT_EQ(send({.url = page}).status, OK) << page;
 
     const User user = loggedIn();
@@ -252,7 +253,7 @@ TEST_F(WebServicesTest, TellsAQuestsStateAndPaysItsRewardOnce) {
                                   {.status = QUEST_STATUS_SUCCESS, .eventCount = rule.quest.reqEventCount});
     const Json paid = micro(reward);
     ASSERT_EQ(paid["code"].asInt(), OK);
-    EXPECT_EQ(paid["data"]["givepkg_items"].size(), rule.quest.givePkg.giveItems.size());
+    EXPECT_EQ(paid["data"]["givepkg"]["givepkg_items"].size(), rule.quest.givePkg.giveItems.size());
     EXPECT_EQ(micro(reward)["msg"].asString(), "奖励已经领取过了");
     EXPECT_TRUE(state()["Rewarded"].asBool());
     EXPECT_FALSE(form("GET", "/v2/UserQuest", format("{}&QuestId=1", userForm(user)))["IsSuccess"].asBool());
