@@ -1,6 +1,7 @@
 #include "WebFixture.h"
 #include "base/Crypto.h"
 #include "engine/Image.h"
+#include "host/channel/UserPlugin.h"
 #include "local/web/Captcha.h"
 #include "local/web/Verification.h"
 
@@ -265,6 +266,28 @@ TEST_F(WebServicesTest, OffersANewerVersionOnlyWhenThereIsOne) {
     const Json offered = Json::parse(send({.url = "/update/check?app=dravelune"}).body).value();
     EXPECT_EQ(offered["version"].asString(), "3.9.0");
     EXPECT_TRUE(text::contains(offered["path"].asString(), "3.9.0"));
+}
+
+}  // namespace qx
+
+namespace qx {
+
+TEST_F(WebServicesTest, LogsAChannelsUserInOnlyWithTheChannelsProof) {
+    const auto login = [&](const std::string& token) {
+        return micro({.method = "PUT",
+                      .path = "/account/app/login/wechat",
+                      .body = Json::object({{"channel_uid", "open-1"}, {"token", token}, {"type", "weixin"}})});
+    };
+    EXPECT_EQ(login("forged")["code"].asInt(), local::web::code::REFUSED);
+    const Json first = login(channelLoginToken("open-1"));
+    ASSERT_EQ(first["code"].asInt(), OK);
+    EXPECT_EQ(login(channelLoginToken("open-1"))["data"]["user_id"], first["data"]["user_id"]);
+
+    const LoginData data{.type = LOGIN_T_THIRD_PLATFORM,
+                         .userId = first["data"]["user_id"].asInt(),
+                         .accessToken = first["data"]["access_token"].asString(),
+                         .platformId = first["data"]["platform_id"].asInt()};
+    EXPECT_EQ(theAccounts->authenticate(data).result, LOGIN_ERR_SUCCESS);
 }
 
 }  // namespace qx
