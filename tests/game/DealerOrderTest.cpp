@@ -86,6 +86,9 @@ protected:
         const bool dealt = last == SUB_S_GAME_START || last == SUB_S_OUT_CARD || last == SCENE;
         if (dealt && dealer && dealer->hand()) {
             EXPECT_EQ(client->GetUserHandCards(HUMAN), dealer->hand()->cardsOf(HUMAN));
+            if (const Chair partner = client->GetFriendChairId(); isChair(partner)) {
+                EXPECT_EQ(client->GetUserHandCards(partner), dealer->hand()->cardsOf(partner));
+            }
         }
     }
 
@@ -116,7 +119,15 @@ protected:
     std::vector<Heard> heard;
 };
 
-TEST_F(DealerOrderTest, AHandGoesOutInTheOrderThatTheClientReadsItIn) {
+class DealerModeTest : public DealerOrderTest, public testing::WithParamInterface<GameMode> {
+protected:
+    DealerModeTest() {
+        house.table.playMode = GetParam();
+        dealer = std::make_unique<Dealer>(house, seats);
+    }
+};
+
+TEST_P(DealerModeTest, AHandGoesOutInTheOrderThatTheClientReadsItIn) {
     playHand();
     const auto starts = indexesOf(SUB_S_GAME_START);
     ASSERT_EQ(starts.size(), 1u);
@@ -133,6 +144,7 @@ TEST_F(DealerOrderTest, AHandGoesOutInTheOrderThatTheClientReadsItIn) {
     const auto uses = indexesOf(SUB_S_USE_TOOL);
     EXPECT_TRUE(std::ranges::any_of(uses, [&](std::size_t i) { return i > start; }));
     EXPECT_GE(indexesOf(SUB_S_OUT_CARD).size(), 4u);
+    EXPECT_NE(client->GetFriendChairId(), INVALID_CHAIR_ID) << "the partner's hand was shown";
     const std::size_t play = first(SUB_S_START_OUT_CARD);
     EXPECT_GT(play, start);
     EXPECT_LT(play, first(SUB_S_OUT_CARD));
@@ -152,6 +164,9 @@ TEST_F(DealerOrderTest, AHandGoesOutInTheOrderThatTheClientReadsItIn) {
     EXPECT_EQ(client->GetGameScene(), GAME_SCENE_FREE);
     EXPECT_TRUE(client->IsUseJipaiqi());  // from the day's counter that the player holds
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, DealerModeTest,
+                         testing::Values(GameMode::JingDian, GameMode::HuoPin, GameMode::QianBian, GameMode::LaiZi));
 
 TEST_F(DealerOrderTest, ASecondHandAndARejoinKeepTheOrder) {
     playHand();
