@@ -192,7 +192,9 @@ void MApiClient::requestGetRelief(MApiCallback callback, const ReliefRequest& re
 }
 
 void MApiClient::requestShoppingInMall(MApiCallback callback, const MallPurchase& purchase) {
-    if (!checkRequiredParam(callback, purchase.priceType, "priceType")) return;
+    if (!checkRequiredParam(callback, purchase.mallItemId > 0 ? "given" : "", "mallItemId") ||
+        !checkRequiredParam(callback, purchase.priceType, "priceType"))
+        return;
     const Json body = texts({{"price_type", purchase.priceType},
                              {"mall_inst_id", purchase.mallInstId},
                              {"exchange_count", purchase.count},

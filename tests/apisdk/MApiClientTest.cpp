@@ -120,9 +120,10 @@ TEST_F(MApiClientTest, CallsBackFalseWithoutSendingWhenAValueIsMissing) {
     client->requestOrderStatus(collect(), "");
     client->requestCreateOrder(collect(), {.payChannel = "alipay", .platform = "android"});
     client->requestGetRelief(collect(), {.schemeId = 1003});
+    client->requestShoppingInMall(collect(), {.mallInstId = 31003, .priceType = "wealth"});
     EXPECT_TRUE(answers.empty());  // never inside the call
     wait(0.1);
-    ASSERT_EQ(answers.size(), 3U);
+    ASSERT_EQ(answers.size(), 4U);
     for (const Answer& answer : answers) EXPECT_FALSE(answer.ok);
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(text::contains(logged.text, "[MApiClient ERROR]:rechargeId is a required param"));

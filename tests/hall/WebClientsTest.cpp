@@ -10,12 +10,21 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Myself.h"
+#include "host/channel/AnalyticsMgr.h"
 
 namespace qx {
 
 using namespace HallEventType;
 
 using WebClientsTest = LoggedInTest;
+
+// Whether the latest relief claim was recorded as a success.
+std::optional<bool> lastReliefRecord() {
+    for (auto record = theAnalyticsMgr->recent().rbegin(); record != theAnalyticsMgr->recent().rend(); ++record)
+        if (const auto body = Json::parse(record->body); body && body->has("is_alms_receive_success"))
+            return (*body)["is_alms_receive_success"].asBool();
+    return {};
+}
 
 TEST_F(WebClientsTest, TheLobbyHasWhatItAskedForAfterTheLogin) {
     const auto& data = *theHallDataMgr;
@@ -43,10 +52,12 @@ TEST_F(WebClientsTest, AReliefClaimReachesTheUsersRecord) {
     EXPECT_EQ(codes, std::vector{200});
     app.until([] { return theMyself->GetWealth() == 1100; }, "the new balance");
     EXPECT_EQ(theHallDataMgr->reliefWealthInfo->CurrentCount, theHallDataMgr->reliefWealthInfo->TotalCount - 1);
+    EXPECT_EQ(lastReliefRecord(), true);
 
     theMicroServiceApi->requestGetRelief();  // 1100 is too much for another
     app.until([&] { return codes.size() == 2; }, "the refusal");
     EXPECT_NE(codes[1], 200);
+    EXPECT_EQ(lastReliefRecord(), false);  // as it was, not as the claim hoped
     EXPECT_EQ(theMyself->GetWealth(), 1100);
 }
 

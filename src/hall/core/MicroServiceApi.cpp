@@ -2,6 +2,7 @@
 #include "hall/core/MicroServiceApi.h"
 
 #include "base/Log.h"
+#include "base/Loop.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/MSApiError.h"
 #include "hall/core/QxAppHelper.h"
@@ -240,6 +241,12 @@ void MicroServiceApi::requestUserPushPower() {
 }
 
 void MicroServiceApi::requestRedPacketGrab(Text packetId) {
+    // Without an id the path would name every red packet.
+    if (packetId.empty()) {
+        log::warn("[MApiClient ERROR]:packetId is a required param");
+        theLoop->post(this, [] { hallEventBus().send(EVENT_RED_PACKET_GRAB, false, MApiOutput{}); });
+        return;
+    }
     sendUrl(MApiMethod::Put, getApiDomain() + "/redpacket/" + text::urlEncode(packetId), raise(EVENT_RED_PACKET_GRAB),
             {.action = "unpack"});
 }
