@@ -50,8 +50,8 @@ TEST_F(ClientLogicTest, sixMobileLoginsAreKeptSealedAndAMalformedOneIsDropped) {
     ASSERT_EQ(kept.size(), 6u);
     EXPECT_EQ(kept.front().token, "token0");
     EXPECT_EQ(kept.back().mobile, "13800000005");
-    EXPECT_FALSE(theConfigMgr->getAppCfg().GetStringDefault(HallConstants::KEY_APP_STRING_LAST_MOBILES).find("token")
-                 != std::string::npos);
+    EXPECT_FALSE(theConfigMgr->getAppCfg().GetStringDefault(HallConstants::KEY_APP_STRING_LAST_MOBILES).find("token") !=
+                 std::string::npos);
 
     // A list that an earlier version wrote in clear is still read.
     theConfigMgr->SetSecret(HallConstants::KEY_APP_STRING_LAST_MOBILES, "");
@@ -66,10 +66,9 @@ TEST_F(ClientLogicTest, theScrollerSendsEachMessageItsTimesAtItsGapAndThenStops)
     theQxClientLogic->stopPlazaSysMsgTimer();
     std::vector<std::pair<double, std::string>> sent;
     const double start = theLoop->now();
-    theHallEventMgr->registerUiHandler(HallEventType::EVENT_PLAZA_MESSAGE, this,
-                                       [&](MsgType, unsigned, const std::string& text) {
-                                           sent.emplace_back(theLoop->now() - start, text);
-                                       });
+    theHallEventMgr->registerUiHandler(
+        HallEventType::EVENT_PLAZA_MESSAGE, this,
+        [&](MsgType, unsigned, const std::string& text) { sent.emplace_back(theLoop->now() - start, text); });
     theHallDataMgr->plazaSysMessage = {{.content = "first", .repeatTimes = 1}, {.content = "second", .repeatTimes = 1}};
     theConfigMgr->_plazaSysMsgDiffTime = 30;
     theQxClientLogic->startPlazaSysMsgTimer();
@@ -94,7 +93,8 @@ TEST_F(ClientLogicTest, aStaleInvitationIsDroppedAndTheNextOneTaken) {
     });
 
     const UserId unknown = 1;  // taken first, as the map holds the lowest id first
-    theHallDataMgr->contactInviterList = {{unknown, {unknown, 1001, 0, "", 88}}, {friendId, {friendId, 1001, 0, "", 99}}};
+    theHallDataMgr->contactInviterList = {{unknown, {unknown, 1001, 0, "", 88}},
+                                          {friendId, {friendId, 1001, 0, "", 99}}};
     ASSERT_EQ(theHallDataMgr->contactInviterList.begin()->first, unknown);
     theQxClientLogic->showNexContactInviteLayer();
     EXPECT_EQ(invitedBy, std::vector{friendId});

@@ -41,7 +41,9 @@ protected:
         network.receiver(room_notice::Connected{});
         ASSERT_EQ(countSent(network.sent, room_request::Login{}), 1);
         room_notice::LoggedIn loggedIn{.userId = theMyself->GetId()};
-        loggedIn.room = {.id = MATCH_ROOM, .gameId = 202, .scoreType = ScoreType::MATCH,
+        loggedIn.room = {.id = MATCH_ROOM,
+                         .gameId = 202,
+                         .scoreType = ScoreType::MATCH,
                          .match = MatchInfo{.instances = {instance}}};
         loggedIn.users = {RoomUserInfo{.id = theMyself->GetId()}};
         network.receiver(loggedIn);

@@ -32,6 +32,22 @@ protected:
     }
 };
 
+TEST_F(RoomEntryTest, aBeanRoomShortOfBeansTurnsWealthIntoBeansAndGoesOn) {
+    app.server("beans 1000");
+    app.server("wealth 100000");
+    app.wait(0.5);
+    ASSERT_LT(theMyself->GetHpBeen(), theObjectMgr->GetRoom(BEAN_ROOM)->GetMinScore());
+
+    theRoomEntry->QueryEnterRoom2(roomNode(BEAN_ROOM));
+    app.until([] { return theMyself->GetHpBeen() >= 5000; }, "the beans");
+    EXPECT_LT(theMyself->GetWealth(), 100000);
+    app.until([] { return theRoomEntry->lastGameId() == OWN_GAME; }, "the entry");
+    EXPECT_EQ(theRoomController->GetRoomInfo()->GetId(), BEAN_ROOM);
+    EXPECT_EQ(theConfigMgr->getUserCfg().GetIntDefault("Room.LastGameId"), OWN_GAME);
+    EXPECT_EQ(theConfigMgr->getUserCfg().GetIntDefault("Room.LastPlayMethod"), 1);
+    EXPECT_FALSE(Driver::find("MessageBoxLayer"));
+}
+
 TEST_F(RoomEntryTest, aRoomAboveTheBalanceOffersTheShopInsteadOfTheRoom) {
     app.server("wealth 50");
     app.wait(0.5);
@@ -67,10 +83,14 @@ TEST_F(RoomEntryTest, quickStartRanksTheRoomsByTheLastRoomsKindAndTheirType) {
     Case cases[] = {
         {"the last play method, type 2", node("RoomType=2&PlayMethod=1"), {.lastPlayMethod = 1}, -120},
         {"the last play method, type 3", node("RoomType=3&PlayMethod=1"), {.lastPlayMethod = 1}, -130},
-        {"a newcomer room of type 1", node("RoomType=1&PlayMethod=1", GT_NODE_OPT_FLAG_NEW), {.lastPlayMethod = 1},
+        {"a newcomer room of type 1",
+         node("RoomType=1&PlayMethod=1", GT_NODE_OPT_FLAG_NEW),
+         {.lastPlayMethod = 1},
          -20110},
-        {"the same kind first", node("RoomType=3&PlayMethod=1"),
-         {.sameRoomFirst = true, .lastPlayMethod = 1, .lastRoomType = 3}, -10130},
+        {"the same kind first",
+         node("RoomType=3&PlayMethod=1"),
+         {.sameRoomFirst = true, .lastPlayMethod = 1, .lastRoomType = 3},
+         -10130},
         {"no play method, none remembered", node("RoomType=2"), {}, -120},
         {"another play method", node("RoomType=2&PlayMethod=4"), {.lastPlayMethod = 1}, -24},
         {"a dark room", node("RoomType=1&PlayMethod=1&RoomTag=1"), {.lastPlayMethod = 1}, -30110},

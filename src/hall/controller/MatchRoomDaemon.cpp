@@ -119,10 +119,9 @@ void MatchRoomDaemon::registerMatchHandlers() {
     session->RegisterScriptHandler(Events::EVENT_QUIT_MATCH, this, [this](QuitMatchResult code) { onQuitMatch(code); });
     session->RegisterScriptHandler(Events::EVENT_USER_UPDATE, this, [this](GameUser& user) { onUserUpdate(user); });
     session->RegisterScriptHandler(Events::EVENT_LOGIN_OTHER_WHERE, this, [this] { onLoginOtherWhere(); });
-    session->RegisterScriptHandler(Events::EVENT_ROOM_MSG, this, [this](MsgType type, unsigned flags,
-                                                                        const std::string& text) {
-        onRoomMsg(type, flags, text);
-    });
+    session->RegisterScriptHandler(
+        Events::EVENT_ROOM_MSG, this,
+        [this](MsgType type, unsigned flags, const std::string& text) { onRoomMsg(type, flags, text); });
     session->RegisterScriptHandler(Events::EVENT_MATCH_ENDED, this, [this](int value) { onMatchEnded(value); });
     theHallEventMgr->registerUiHandler(EVENT_ROOM_INFO_UPDATED, &_bus, [this] { onRoomInfoUpdate(); });
 }
@@ -166,8 +165,8 @@ void MatchRoomDaemon::login() {
         session->SendThirdPlatformLogin(thePlazaController->getUserId(), thePlazaController->getPlatformId(),
                                         thePlazaController->getAccessToken(), _deviceId, roomPassword);
     } else if (type == LOGIN_T_MOBILE) {
-        session->SendLoginWithToken(thePlazaController->getUserId(), thePlazaController->getAccessToken(),
-                                    roomPassword, _deviceId);
+        session->SendLoginWithToken(thePlazaController->getUserId(), thePlazaController->getAccessToken(), roomPassword,
+                                    _deviceId);
     } else if (theMyself->GetPasswd() == HallConstants::EMPTY_MD5_STRING || type == LOGIN_T_GUEST) {
         session->SendGuestLogin(thePlazaController->getGuestSerialId(), roomPassword);
     } else {
@@ -236,7 +235,8 @@ void MatchRoomDaemon::onInfoInitFinished() {
     if (!match || !user) return;
 
     MatchInstance* own = user->GetMatchInstance();
-    if (!own && user->GetMatchInstIndex() != INVALID_MATCH_INST_INDEX) own = match->GetInstance(user->GetMatchInstIndex());
+    if (!own && user->GetMatchInstIndex() != INVALID_MATCH_INST_INDEX)
+        own = match->GetInstance(user->GetMatchInstIndex());
     const bool ownRuns = own && (own->GetMatchStage() == MATCH_STATUS_STAGE_ACCEPTSIGN ||
                                  own->GetMatchStage() == MATCH_STATUS_STAGE_MATCHING);
     MatchInstance* current = ownRuns ? own : match->GetPrepareInstance();
@@ -253,7 +253,8 @@ void MatchRoomDaemon::onInfoInitFinished() {
     if (current->GetMatchStage() == MATCH_STATUS_STAGE_ACCEPTSIGN && own && isEnterRoom()) {
         setMatchTimerName();
         openMatchPrepareLayer();
-    } else if (current->GetMatchStage() == MATCH_STATUS_STAGE_MATCHING && user->HasMatchFlags(USER_MATCH_FLAG_MATCHER)) {
+    } else if (current->GetMatchStage() == MATCH_STATUS_STAGE_MATCHING &&
+               user->HasMatchFlags(USER_MATCH_FLAG_MATCHER)) {
         startApp();
     }
     theHallEventMgr->sendUiHandler(EVENT_MATCH_CAN_SIGN, canSignMatch());

@@ -164,9 +164,9 @@ void MatchRoomDaemon::onMatchStatusUpdate(MatchInstance& reported) {
         removeMatchTimer();
         if (user && user->HasMatchFlags(USER_MATCH_FLAG_MATCHER)) startApp();
     }
-    const bool canSign = user && !user->GetMatchInstance() &&
-                         (stage == MATCH_STATUS_STAGE_ACCEPTSIGN ||
-                          (isLoopMatch() && stage == MATCH_STATUS_STAGE_MATCHING));
+    const bool canSign =
+        user && !user->GetMatchInstance() &&
+        (stage == MATCH_STATUS_STAGE_ACCEPTSIGN || (isLoopMatch() && stage == MATCH_STATUS_STAGE_MATCHING));
     theHallEventMgr->sendUiHandler(EVENT_MATCH_CAN_SIGN, canSign);
 }
 
@@ -223,10 +223,11 @@ bool MatchRoomDaemon::confirmEntryMatch() {
 void MatchRoomDaemon::startApp() {
     if (theGameAppRuntime->IsStarted()) {
         if (gameRunsOnSession()) return;
-        MessageBoxLayer::confirm(std::string(ClientString::STRING_SWITCH_OTHER_GAMEROOM), {this, [this] {
-                                     _isSwitchGameApp = true;
-                                     theGameAppRuntime->Exit();
-                                 }});
+        MessageBoxLayer::confirm(std::string(ClientString::STRING_SWITCH_OTHER_GAMEROOM),
+                                 {this, [this] {
+                                      _isSwitchGameApp = true;
+                                      theGameAppRuntime->Exit();
+                                  }});
         return;
     }
     GameAppInfo* appInfo = thePlazaController->getGameAppInfo(_roomInfo->GetGameId());

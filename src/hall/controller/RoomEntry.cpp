@@ -41,7 +41,6 @@ int ownProperty(const GameTreeNode* node, std::string_view key) {
     return found == properties.end() ? 0 : text::toInt(found->second).value_or(0);
 }
 
-
 bool isOpenedRoom(const GameTreeNode* node) {
     if (node->GetType() != GTI_ROOM) return false;
     const RoomInfo* room = theScriptMgr->GetRoomInfoPtr(node);
@@ -87,7 +86,8 @@ void RoomEntry::QueryEnterRoom2(GameTreeNode* node) {
     if (serverChecksItself()) return theRoomController->TryEnterRoom(node);
     if (!getRawRoomInfo(node)) return;
     const Weak<GameTreeNode> weakNode = node;
-    thePUtil->autoWealthToHpbeanIfNessary({this, [this, weakNode] {
+    thePUtil->autoWealthToHpbeanIfNessary({this,
+                                           [this, weakNode] {
                                                if (weakNode) checkBalanceAndQuery(weakNode);
                                            }},
                                           node);
@@ -150,7 +150,8 @@ void RoomEntry::queryRoomsInfo(GameTreeNode* node, bool playGameStage) {
     std::vector<int> ids = queriedRoomIds(node);
     if (ids.empty()) return;
     WaitingLayer::show(true, true, ROOMS_QUERY_TIMEOUT, {this, [this](WaitingResult result) {
-                                                             if (result == WAITINGLAYER_RESULT_CANCEL) _treeNode.reset();
+                                                             if (result == WAITINGLAYER_RESULT_CANCEL)
+                                                                 _treeNode.reset();
                                                          }});
     _treeNode = node;
     thePlazaSession->SendQueryRoomsInfo(std::move(ids));

@@ -72,14 +72,15 @@ std::optional<ErrorDefine::QueryResult> RoomEntry::fastStart(GameTreeNode* node,
         return fastStart(node->GetChild(0), options);
     }
     const Weak<GameTreeNode> first = rooms.front();
-    thePUtil->autoWealthToHpbeanIfNessary({this, [this, first] {
-                                               if (!first) return;
-                                               queryRoomsInfo(first);
-                                               if (const RoomInfo* room = theScriptMgr->GetRoomInfoPtr(first))
-                                                   theAnalyticsHelper->logClickQuickStart(
-                                                       {room->GetGameId(), room->GetId(), room->GetName()});
-                                           }},
-                                          first);
+    thePUtil->autoWealthToHpbeanIfNessary(
+        {this,
+         [this, first] {
+             if (!first) return;
+             queryRoomsInfo(first);
+             if (const RoomInfo* room = theScriptMgr->GetRoomInfoPtr(first))
+                 theAnalyticsHelper->logClickQuickStart({room->GetGameId(), room->GetId(), room->GetName()});
+         }},
+        first);
     return ErrorDefine::QUERY_PASS_GAME_SUCCESS;
 }
 
@@ -112,7 +113,8 @@ void RoomEntry::screenTreeNode(GameTreeNode* node, std::vector<GameTreeNode*>& l
     if (!node) return;
     const std::string& appChannel = theQxAppHelper->getAppChannel();
     for (GameTreeNode* child : node->children()) {
-        bool hidden = GameClientLibUtil::isGameTreeHide(child->GetBlackChannel(), appChannel, child, options.ignoreHide);
+        bool hidden =
+            GameClientLibUtil::isGameTreeHide(child->GetBlackChannel(), appChannel, child, options.ignoreHide);
         if (isNewerRoom(child) && theQxClientLogic->isInNewerState() && !options.ignoreNewer) hidden = false;
         const KeyValues properties = GameClientLibUtil::getNodeExtendProperties(child);
         if (options.isInDarkRoom.value_or(false) &&
@@ -144,7 +146,8 @@ bool RoomEntry::isCandidate(const GameTreeNode* node, const QuickStartOptions& o
     if ((type != ScoreType::WEALTH && type != ScoreType::HAPPYBEAN) || node->HasOption(GT_NODE_OPT_SHOW_GAMEBOX))
         return false;
     theHallCacheMgr->updateRoomScore(room->GetGameId(), room->GetId(), room->GetMaxScore(), room->GetMinScore());
-    const bool mismatch = options.limitPlayMethod && ownProperty(node, "PlayMethod") != options.lastPlayMethod.value_or(0);
+    const bool mismatch =
+        options.limitPlayMethod && ownProperty(node, "PlayMethod") != options.lastPlayMethod.value_or(0);
     return fitsRange(*room, GameClientLibUtil::getGameCurrency()) && !mismatch && options.gameId == room->GetGameId();
 }
 

@@ -82,8 +82,7 @@ int compareVersions(std::string_view left, std::string_view right) {
 }
 
 ApplicationInfo::ApplicationInfo(std::string name)
-    : _name(std::move(name)),
-      _autoUpdateUrl(theConfigMgr->GetUrl(CONFIG_URL_AUTOUPDATE_CHECK)),
+    : _name(std::move(name)), _autoUpdateUrl(theConfigMgr->GetUrl(CONFIG_URL_AUTOUPDATE_CHECK)),
       _channel(theConfigMgr->GetAppName() + "." + theQxAppHelper->getAppChannel()),
       _percentile(theRandom->between(PERCENTILE_LOW, PERCENTILE_HIGH)) {}
 
@@ -143,16 +142,14 @@ void ApplicationInfo::checkAppStatus() {
     if (_isCheckUpdated) return;
     initAppConfig();
     _isCheckUpdated = true;
-    theQxApiClient->getDataFromUrl(updateCheckUrl(), {this, [this](bool ok, const QxApiResult& result) {
-                                                          onCheckAnswer(ok, result.fields);
-                                                      }});
+    theQxApiClient->getDataFromUrl(
+        updateCheckUrl(), {this, [this](bool ok, const QxApiResult& result) { onCheckAnswer(ok, result.fields); }});
 }
 
 void ApplicationInfo::onCheckAnswer(bool ok, const Json& answer) {
     if (!ok || answer.isNull()) return;
     _remoteAppInfo = {answer["version"].asString(), answer["path"].asString(), answer["installMethod"].asString()};
-    _hasNewVersion =
-        !_remoteAppInfo.version.empty() && compareVersions(_remoteAppInfo.version, getAppVersion()) > 0;
+    _hasNewVersion = !_remoteAppInfo.version.empty() && compareVersions(_remoteAppInfo.version, getAppVersion()) > 0;
 }
 
 void ApplicationInfo::checkUpdate() {

@@ -24,8 +24,8 @@ public:
     struct AppConfig {
         std::string name;
         std::string version;
-        std::string entry;        // the entry module's name
-        bool hasEntry = false;    // the file named an entry at all
+        std::string entry;      // the entry module's name
+        bool hasEntry = false;  // the file named an entry at all
     };
     struct RemoteInfo {
         std::string version;
@@ -43,7 +43,9 @@ public:
 
     int getUpdateInstallStatus() const { return _updateInstallStatus; }
     void setUpdateInstallStatus(int status);
-    std::string getAppVersion() const { return _appConfig.version.empty() ? std::string(DEFAULT_VERSION) : _appConfig.version; }
+    std::string getAppVersion() const {
+        return _appConfig.version.empty() ? std::string(DEFAULT_VERSION) : _appConfig.version;
+    }
     const AppConfig& appConfig() const { return _appConfig; }
     bool hasNewVersion() const { return _hasNewVersion; }
     bool isEntered() const { return _isTryEnterRoom; }

@@ -79,7 +79,8 @@ Node* popSignIn(const PopItem& item) {
 }
 
 Node* popTask(const PopItem& item) {
-    return onceADay(item, theConfigMgr->_lastTaskDate, CONFIG_STRING_LAST_TASK_DATE, [] { return ROUTE_TASK.create(); });
+    return onceADay(item, theConfigMgr->_lastTaskDate, CONFIG_STRING_LAST_TASK_DATE,
+                    [] { return ROUTE_TASK.create(); });
 }
 
 Node* popLottery(const PopItem& item) {
@@ -134,7 +135,8 @@ Node* popTodayRecord(const PopItem&) {
 // The promotion plug-in opens the promoted game's dialog itself, through its button, when it answers.
 Node* popPromotionGame(const PopItem&) {
     bool shown = false;
-    Node* dialog = PopCommond::openedBy([&shown] { shown = askPluginModule("PromotionGame", "PromotionGameModule").value_or(false); });
+    Node* dialog = PopCommond::openedBy(
+        [&shown] { shown = askPluginModule("PromotionGame", "PromotionGameModule").value_or(false); });
     return shown ? dialog : nullptr;
 }
 

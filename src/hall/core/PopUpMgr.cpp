@@ -67,9 +67,7 @@ void PopUpMgr::cleanAllPopUpEvents() {
     _minor.items.clear();
 }
 
-std::optional<int> PopUpMgr::runningType() const {
-    return _running ? std::optional(_running->type) : std::nullopt;
-}
+std::optional<int> PopUpMgr::runningType() const { return _running ? std::optional(_running->type) : std::nullopt; }
 
 std::vector<std::string> PopUpMgr::queuedEvents(int type) const {
     std::vector<std::string> events;
@@ -136,7 +134,8 @@ void PopUpMgr::removePopUpEventAndNext(std::string_view reported) {
 
 void PopUpMgr::popUpFinished(Queue& queue) {
     _running = nullptr;
-    if (queue.type == POP_TYPE_MAJOR) theConfigMgr->writeStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE, PopCommond::today());
+    if (queue.type == POP_TYPE_MAJOR)
+        theConfigMgr->writeStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE, PopCommond::today());
     std::ranges::move(queue.parked, std::back_inserter(queue.items));
     queue.parked.clear();
     _currentPopItem.reset();

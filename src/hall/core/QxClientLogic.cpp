@@ -5,7 +5,6 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/Route.h"
-#include "hall/routes/LobbyRoutes.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ClientString.h"
@@ -17,6 +16,7 @@
 #include "hall/core/UrlCommand.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/LobbyRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
@@ -110,7 +110,9 @@ bool QxClientLogic::processAppUrl2(std::string_view url) {
     return parsed && runCommand(*parsed);
 }
 
-UrlParameters QxClientLogic::treeNodeScheme(std::string_view text) { return GameClientLibUtil::parseKeyValueString(text); }
+UrlParameters QxClientLogic::treeNodeScheme(std::string_view text) {
+    return GameClientLibUtil::parseKeyValueString(text);
+}
 
 void QxClientLogic::gotoSignIn() { processAppUrl("rodive://goto_signIn?"); }
 

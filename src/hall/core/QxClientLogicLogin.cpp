@@ -87,7 +87,8 @@ void QxClientLogic::oauthTokenLoginPlaza(const Json& record) {
         thePlazaController->setLoginType(LOGIN_T_THIRD_PLATFORM);
     }
 
-    const Json& expiry = account.has("oauthTokenExpireTime") ? account["oauthTokenExpireTime"] : account["oauthTokenExpire"];
+    const Json& expiry =
+        account.has("oauthTokenExpireTime") ? account["oauthTokenExpireTime"] : account["oauthTokenExpire"];
     const UnixTime expireTime = expiry.toInt64().value_or(
         expiry.isString() ? formatTimeString2Stamp(expiry.asString(), HallConstants::TIMEZONE_MAPI) : 0);
     thePlazaController->setOauthToken(textOf(account["oauthToken"]));

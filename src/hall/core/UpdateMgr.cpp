@@ -17,7 +17,8 @@ constexpr std::string_view TOAST_UPDATE_FAILED = "更新版本失败！";
 }  // namespace
 
 UpdateMgr::UpdateMgr() {
-    theHallEventMgr->registerUiHandler(HallEventType::EVENT_SWITCH_HALL_SCENE, this, [this] { resetAppsEntryStatus(); });
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_SWITCH_HALL_SCENE, this,
+                                       [this] { resetAppsEntryStatus(); });
 }
 UpdateMgr::~UpdateMgr() = default;
 
@@ -47,7 +48,8 @@ void UpdateMgr::checkAppStatus(std::string_view name) {
 void UpdateMgr::checkUpdate(std::string_view name) {
     ApplicationInfo* application = name.empty() ? nullptr : descriptor(name);
     if (!application) return ToastLayer::show(TOAST_UPDATE_FAILED);
-    if (application->getUpdateInstallStatus() != ApplicationInfo::APP_UPDATE_STATUS_UPDATING) application->checkUpdate();
+    if (application->getUpdateInstallStatus() != ApplicationInfo::APP_UPDATE_STATUS_UPDATING)
+        application->checkUpdate();
 }
 
 void UpdateMgr::setUpdateChanged(std::string_view name, int status) {

@@ -91,9 +91,12 @@ struct ShopPage {
 };
 
 constexpr ShopPage SHOP_PAGES[] = {
-    {"vc", HallConstants::SHOP_VC, 0},           {"item", HallConstants::SHOP_ITEM, 0},
-    {"dressup", HallConstants::SHOP_DRESSUP, 1}, {"head", HallConstants::SHOP_DRESSUP, 1},
-    {"cardframe", HallConstants::SHOP_DRESSUP, 2}, {"scene", HallConstants::SHOP_SCENE, 0},
+    {"vc", HallConstants::SHOP_VC, 0},
+    {"item", HallConstants::SHOP_ITEM, 0},
+    {"dressup", HallConstants::SHOP_DRESSUP, 1},
+    {"head", HallConstants::SHOP_DRESSUP, 1},
+    {"cardframe", HallConstants::SHOP_DRESSUP, 2},
+    {"scene", HallConstants::SHOP_SCENE, 0},
     {"hpbean", HallConstants::SHOP_HAPPYBEANS, 0},
 };
 
@@ -128,8 +131,8 @@ void gotoActivity(const Parameters& parameters) {
     const std::string page = parameter(parameters, "showLayer");
     const auto id = number(parameters, "Id");
     ROUTE_ACTIVITY.open(page == "activity" ? ActivityPage::Activity
-                        : page == "system"   ? ActivityPage::System
-                                             : ActivityPage::Default,
+                        : page == "system" ? ActivityPage::System
+                                           : ActivityPage::Default,
                         id);
 }
 
@@ -160,7 +163,8 @@ void enterGameTeam(const Parameters& parameters) {
 void gotoRelief(const Parameters&) {
     if (theConfigMgr->HasSwitchOption(SWITCH_OPT_RELIEF_WEALTH)) return;
     const auto& relief = theHallDataMgr->reliefWealthInfo;
-    if (relief && relief->Wealth > 0 && theMyself->GetWealth() < relief->Wealth) GameClientLibUtil::showPreRechargeLayer();
+    if (relief && relief->Wealth > 0 && theMyself->GetWealth() < relief->Wealth)
+        GameClientLibUtil::showPreRechargeLayer();
 }
 
 void quitPlazaTeam(const Parameters&) { PlazaTeamHelper::tryQuitPlazaTeam(); }
@@ -171,30 +175,18 @@ struct Entry {
 };
 
 constexpr Entry COMMANDS[] = {
-    {"entergamebox", enterGameBox},
-    {"goto_room", gotoRoom},
-    {"goto_game", gotoGame},
-    {"share", share},
-    {"goto_bootroom", gotoBootRoom},
-    {"goto_plazaMessage", gotoPlazaMessage},
-    {"goto_rename", gotoRename},
-    {"goto_signIn", gotoSignIn},
-    {"goto_recharge", gotoRecharge},
-    {"goto_exchange", gotoExchange},
-    {"goto_userInfo", gotoUserInfo},
-    {"goto_message", gotoMessage},
-    {"web_normal", webNormal},
-    {"web_torvane", webTorvane},
-    {"web_torvaneSy", webTorvaneSy},
-    {"open_certification_layer", openCertification},
-    {"goto_activity", gotoActivity},
-    {"check_surprisedrecharge", checkSurprisedRecharge},
-    {"goto_monthcard", gotoMonthCard},
-    {"goto_inner_application", gotoInnerApplication},
-    {"goto_match", gotoMatch},
-    {"entergameteam", enterGameTeam},
-    {"goto_relief", gotoRelief},
-    {"goto_service", gotoService},
+    {"entergamebox", enterGameBox},    {"goto_room", gotoRoom},
+    {"goto_game", gotoGame},           {"share", share},
+    {"goto_bootroom", gotoBootRoom},   {"goto_plazaMessage", gotoPlazaMessage},
+    {"goto_rename", gotoRename},       {"goto_signIn", gotoSignIn},
+    {"goto_recharge", gotoRecharge},   {"goto_exchange", gotoExchange},
+    {"goto_userInfo", gotoUserInfo},   {"goto_message", gotoMessage},
+    {"web_normal", webNormal},         {"web_torvane", webTorvane},
+    {"web_torvaneSy", webTorvaneSy},   {"open_certification_layer", openCertification},
+    {"goto_activity", gotoActivity},   {"check_surprisedrecharge", checkSurprisedRecharge},
+    {"goto_monthcard", gotoMonthCard}, {"goto_inner_application", gotoInnerApplication},
+    {"goto_match", gotoMatch},         {"entergameteam", enterGameTeam},
+    {"goto_relief", gotoRelief},       {"goto_service", gotoService},
     {"quit_plazateam", quitPlazaTeam},
 };
 

@@ -124,8 +124,8 @@ void webNormal(const Parameters& parameters) { theQxAppHelper->openWebView(param
 std::string torvaneAddress(std::string_view redirect) {
     const std::string partnerPage = theConfigMgr->expandUrl(theSettings->string(TORVANE_DEFAULT_KEY));
     // The sign-in carries the user's session key, so it may lead only to the partner's own host.
-    const std::string page = !redirect.empty() && hostOf(redirect) == hostOf(partnerPage) ? std::string(redirect)
-                                                                                          : partnerPage;
+    const std::string page =
+        !redirect.empty() && hostOf(redirect) == hostOf(partnerPage) ? std::string(redirect) : partnerPage;
     return format("{}{}?app_key={}&app_id={}&response_type=code&state=1&scope=base&redirect_uri={}&user_id={}&key={}",
                   theMicroServiceApi->getApiDomain(), AUTHORIZE_PATH,
                   GameClientLibUtil::encodeUrl(theConfigMgr->_torvaneAppKey), theConfigMgr->GetAppId(),
@@ -157,10 +157,10 @@ void gotoService(const Parameters&) {
     const std::string page = theConfigMgr->expandUrl(theSettings->string(CUSTOMER_SERVICE_KEY));
     const std::string channel = GameClientLibUtil::encodeUrl(theQxAppHelper->getAppChannel());
     const UserId userId = theMyself->GetId();
-    const std::string query =
-        userId > 0 ? format("appId={}&userId={}&nickname={}&channel={}", theConfigMgr->GetAppId(), userId,
-                            GameClientLibUtil::encodeUrl(theMyself->GetNickname()), channel)
-                   : format("appId={}&channel={}", theConfigMgr->GetAppId(), channel);
+    const std::string query = userId > 0
+                                  ? format("appId={}&userId={}&nickname={}&channel={}", theConfigMgr->GetAppId(),
+                                           userId, GameClientLibUtil::encodeUrl(theMyself->GetNickname()), channel)
+                                  : format("appId={}&channel={}", theConfigMgr->GetAppId(), channel);
     WebViewLayer::show(page + (page.find('?') == std::string::npos ? "?" : "&") + query);
 }
 

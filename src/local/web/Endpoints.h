@@ -9,6 +9,7 @@ void addAccountServices(Router& router);
 void addLobbyServices(Router& router);
 void addFormServices(Router& router);
 void addQuestServices(Router& router);
+void addMallServices(Router& router);
 void addWebPages(Router& router);
 
 // All of the above.

@@ -39,6 +39,7 @@ void addAllServices(Router& router) {
     addLobbyServices(router);
     addFormServices(router);
     addQuestServices(router);
+    addMallServices(router);
     addWebPages(router);
 }
 

@@ -1,0 +1,50 @@
+// The mall's micro-service: buying one of its items with a currency of the user's, as the lobby does to turn wealth
+// into happy beans in front of a bean room.
+#include "base/Text.h"
+#include "local/Mall.h"
+#include "local/web/Endpoints.h"
+
+namespace qx::local::web {
+
+namespace {
+
+constexpr std::pair<std::string_view, Currency> PRICE_TYPES[] = {
+    {"gold", Currency::Gold},
+    {"wealth", Currency::Wealth},
+    {"happyBeans", Currency::HappyBean},
+};
+
+std::optional<Currency> currencyOf(std::string_view priceType) {
+    for (const auto& [name, currency] : PRICE_TYPES)
+        if (name == priceType) return currency;
+    return std::nullopt;
+}
+
+std::string_view refusalText(BuyItemResult result) {
+    switch (result) {
+    case BUY_ITEM_ERR_CANT_FIND: return "商品不存在";
+    case BUY_ITEM_ERR_DENYED: return "今日购买次数已用完";
+    case BUY_ITEM_ERR_NOT_ENOUGH_VC: return "VC不足";
+    case BUY_ITEM_ERR_NOT_ENOUGH_WEALTH: return "余额不足";
+    case BUY_ITEM_ERR_WEALTH_LOCKED: return "金蛋已被锁定";
+    default: return "购买失败，请稍后再试";
+    }
+}
+
+MicroAnswer buyMallItem(MicroCall& call) {
+    const auto mallItemId = text::toInt(call.value("mallItemId"));
+    const auto count = text::toInt64(call.field("exchange_count"));
+    const auto currency = currencyOf(call.field("price_type"));
+    if (!mallItemId || !count || *count <= 0 || !currency) return refusal(code::MALFORMED, "参数错误");
+    const BuyItemResult result = mall::buy(call.userId, *mallItemId, *count, currency);
+    if (result != BUY_ITEM_ERR_SUCCESS) return refusal(code::REFUSED, std::string(refusalText(result)));
+    return answer(Json::object({{"mall_item_id", *mallItemId}, {"exchange_count", *count}}));
+}
+
+}  // namespace
+
+void addMallServices(Router& router) {
+    addMicro(router, "POST", "/mall/mall_item/{mallItemId}", Access::User, buyMallItem);
+}
+
+}  // namespace qx::local::web
