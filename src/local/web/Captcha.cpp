@@ -1,6 +1,7 @@
 #include "local/web/Captcha.h"
 
 #include "base/Random.h"
+#include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/Image.h"
 
@@ -198,16 +199,25 @@ Captcha makeArithmeticCaptcha() {
     constexpr int LARGEST = 20;
     int first = theRandom->between(1, LARGEST);
     int second = theRandom->between(1, LARGEST);
-    const bool adds = theRandom->between(0, 1) == 1;
+    bool adds = theRandom->between(0, 1) == 1;
     if (!adds && second > first) std::swap(first, second);
+    if (const auto wanted = text::toInt(theSettings->string("web.picture_answer")); wanted && *wanted >= 0) {
+        // The question is still drawn afresh; only its result is the one asked for.
+        adds = *wanted > 0;
+        if (adds) first = theRandom->between(0, *wanted);
+        second = adds ? *wanted - first : first;
+    }
     const int result = adds ? first + second : first - second;
     return {std::to_string(result), drawText(format("{}{}{}=?", first, adds ? '+' : '-', second))};
 }
 
 Captcha makeDigitCaptcha() {
     constexpr int DIGITS = 4;
-    std::string digits;
-    for (int at = 0; at < DIGITS; ++at) digits += static_cast<char>('0' + theRandom->between(0, 9));
+    std::string digits = theSettings->string("web.picture_answer");
+    if (digits.size() != DIGITS || !text::isDigits(digits)) {
+        digits.clear();
+        for (int at = 0; at < DIGITS; ++at) digits += static_cast<char>('0' + theRandom->between(0, 9));
+    }
     return {digits, drawText(digits)};
 }
 

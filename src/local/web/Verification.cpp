@@ -1,6 +1,7 @@
 #include "local/web/Verification.h"
 
 #include "base/Random.h"
+#include "base/Settings.h"
 #include "base/Text.h"
 #include "host/channel/SystemNotice.h"
 
@@ -24,7 +25,9 @@ std::optional<std::string> Verification::sendSms(std::string_view purpose, std::
     const UnixTime now = theClock->serverNow();
     Code& code = _sms[keyOf(purpose, mobile)];
     if (code.sent != 0 && now - code.sent < SMS_INTERVAL) return {};
-    code = {std::to_string(theRandom->between(SMS_CODE_LOWEST, SMS_CODE_HIGHEST)), now, now + SMS_LIFETIME};
+    std::string text = theSettings->string("web.sms_code");
+    if (text.empty()) text = std::to_string(theRandom->between(SMS_CODE_LOWEST, SMS_CODE_HIGHEST));
+    code = {std::move(text), now, now + SMS_LIFETIME};
     showSystemNotice("模拟短信", format("【Dravelune】您的验证码是 {}，{} 分钟内有效。发给 {}", code.text,
                                         SMS_LIFETIME / SECONDS_PER_MINUTE, mobile));
     return code.text;

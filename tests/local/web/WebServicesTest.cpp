@@ -291,3 +291,19 @@ TEST_F(WebServicesTest, LogsAChannelsUserInOnlyWithTheChannelsProof) {
 }
 
 }  // namespace qx
+
+namespace qx {
+
+TEST_F(WebServicesTest, GivesScriptsTheCodesThatTheSettingsName) {
+    theSettings->set("web.sms_code", "246810");
+    EXPECT_EQ(theVerification->sendSms("login", "13800138009"), "246810");
+    for (const char* answer : {"0", "7", "1234"}) {
+        theSettings->set("web.picture_answer", answer);
+        const local::web::Captcha captcha = local::web::makeArithmeticCaptcha();
+        EXPECT_EQ(captcha.answer, answer);
+        EXPECT_TRUE(Image::decode(captcha.png));
+    }
+    EXPECT_EQ(local::web::makeDigitCaptcha().answer, "1234");
+}
+
+}  // namespace qx
