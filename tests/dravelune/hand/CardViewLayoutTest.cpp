@@ -33,6 +33,12 @@ TEST_F(CardViewLayoutTest, MeasuresTheAtlasAndBoundsTheRowSteps) {
     EXPECT_FLOAT_EQ(view->getCardHeight(), 159);
     EXPECT_FLOAT_EQ(view->getMinHoriSpace(), 20.4f);
     EXPECT_FLOAT_EQ(view->getMaxHoriSpace(), 48);
+    view->setMaxHoriSpace(60);
+    view->setMinHoriSpace(35);
+    EXPECT_EQ(std::pair(view->getMinHoriSpace(), view->getMaxHoriSpace()), std::pair(35.0f, 60.0f));
+    view->setIsResize(true);
+    view->setCards(hand(3));
+    EXPECT_FLOAT_EQ(view->getMaxHoriSpace(), 48);
     EXPECT_EQ(CardView::createWithFile("dravelune/images/nothing.png"), nullptr);
     EXPECT_EQ(logged.takeErrors().size(), 1u);
 }
