@@ -160,9 +160,23 @@ void bombs(int first) {
     effects(files, {0.5f, 0.5f, 0.5f, 0.5f});
 }
 
+// The worn table themes, four to a picture at half size.
+void themes(const std::vector<std::string>& ids) {
+    Showcase* table = showcase();
+    const Size screen = theDirector->visibleSize();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        Layout* theme = loadLayout("public/ui/theme/theme_" + ids[i] + ".csb");
+        theme->setScale(0.5);
+        theme->setPosition(i % 2 ? screen.width / 2 : 0, i / 2 ? 0 : screen.height / 2);
+        table->addChild(theme);
+    }
+}
+
 }  // namespace
 
 const Entries HAND_ENTRIES{
+    {"TableThemes", "", [](Driver&) { themes({"2101", "2102", "2103", "2503"}); }, 3},
+    {"TableThemes2", "", [](Driver&) { themes({"2104", "2105", "2106"}); }, 4},
     {"CardViewRows", "", handInRows},
     {"CardViewStacks", "", handInStacks},
     {"CardViewEx", "", gridAndTouchTips},
