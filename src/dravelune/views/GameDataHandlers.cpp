@@ -1,0 +1,351 @@
+// What the table state does with the events of the room session, the game frame and the lobby.
+#include "base/Log.h"
+#include "base/Text.h"
+#include "dravelune/models/GameCore.h"
+#include "dravelune/views/GameData.h"
+#include "dravelune/views/TableServices.h"
+#include "dravelune/views/TableTexts.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "host/GameAppRuntime.h"
+#include "host/room/GameRoom.h"
+
+namespace qx::game {
+
+namespace {
+using Room = RoomSession::EventType;
+using Frame = GameFrame::EventType;
+}  // namespace
+
+void GameData::unregisterScriptHandler() {
+    if (!_registered) return;
+    _registered = false;
+    if (RoomSession* session = _roomSession.get()) session->UnregisterScriptHandler(this);
+    if (GameClient* client = _client.get()) {
+        client->UnregisterScriptHandler(this);
+        for (const EventKey* event : _clientEvents) client->unregisterGameEventHandler(*event);
+    }
+    if (theHallEventMgr) theHallEventMgr->removeUiHandler(this);
+}
+
+void GameData::registerRoomSession() {
+    RoomSession& session = *_roomSession;
+    session.RegisterScriptHandler(Room::EVENT_USER_UPDATE, this, [this](GameUser& user) { handleUserUpdate(user); });
+    session.RegisterScriptHandler(Room::EVENT_USER_STATUS_UPDATED, this,
+                                  [this](GameUser& user) { handleUserUpdate(user); });
+    session.RegisterScriptHandler(Room::USER_SITDOWN, this, [this](SitDownResult code) { handleUserSitDown(code); });
+    session.RegisterScriptHandler(Room::EVENT_QUEST_UPDATE_PROGRESS, this, [](PlazaQuest* quest, bool isNew) {
+        if (theTableQuests) theTableQuests->updateQuest(quest, isNew);
+    });
+    session.RegisterScriptHandler(Room::EVENT_USER_DISMISSBOX, this, [this] {
+        if (!_allowUserLeave) postEvent(GameEvents::E_REQ_SHOWDISMISS);
+    });
+    session.RegisterScriptHandler(Room::EVENT_USER_MATCH_TABLE, this,
+                                  [this](MatchTableResult result) { handleUserMatchTable(result); });
+    session.RegisterScriptHandler(Room::EVENT_USER_KICKED_OUT_ROOM, this,
+                                  [this](KickedOutRoomReason reason, const std::string& message) {
+                                      setKickedOutRoom(reason, message);
+                                  });
+}
+
+void GameData::registerGameFrame() {
+    GameClient& frame = *_client;
+    frame.RegisterScriptHandler(Frame::FRAME_INIT_COMPLETE, this, [this] { handleFrameInitComplete(); });
+    frame.RegisterScriptHandler(Frame::EVENT_USER_COME, this, [this](GameUser& user) { handleUserCome(user); });
+    frame.RegisterScriptHandler(Frame::EVENT_USER_SIT, this,
+                                [](GameUser& user) { postEvent(GameEvents::E_EVENT_USER_SIT, &user); });
+    frame.RegisterScriptHandler(Frame::EVENT_USER_LEFT, this, [this](GameUser& user) { handleUserLeft(user); });
+    frame.RegisterScriptHandler(Frame::EVENT_USER_READY, this, [this](GameUser& user) { handleUserReady(user); });
+    frame.RegisterScriptHandler(Frame::EVENT_USER_OFFLINE, this, [this](GameUser& user) {
+        if (const ViewSeat view = chairToView(user.GetChairId()); isView(view))
+            postEvent(GameEvents::EVENT_USER_OFFLINE, view);
+    });
+    frame.RegisterScriptHandler(Frame::EVENT_USER_RECONNECTED, this, [this](GameUser& user) {
+        if (const ViewSeat view = chairToView(user.GetChairId()); isView(view))
+            postEvent(GameEvents::EVENT_USER_RECONNECTED, view);
+    });
+    frame.RegisterScriptHandler(Frame::EVENT_KICKED_BY_SYSTEM, this,
+                                [this](KickedOutTableReason reason) { setkickResult(reason); });
+    frame.RegisterScriptHandler(Frame::EVENT_GAME_DISMISS, this, [] { postEvent(GameEvents::E_REQ_SHOWDISMISS); });
+    frame.RegisterScriptHandler(Frame::EVENT_KICKED_BY_USER, this, [](GameUser* kicked, GameUser* kicker) {
+        postEvent(GameEvents::EVENT_KICKED_BY_USER, kicked, kicker);
+    });
+    frame.RegisterScriptHandler(Frame::EVENT_SAFE_STAND_UP, this, [this](bool) { handleSafeStandUp(); });
+    frame.RegisterScriptHandler(
+        Frame::EVENT_STAND_UP_REQ, this,
+        [](GameUser* user, const std::string& message, int secondsLeft, const StandUpAnswers& answers) {
+            postEvent(GameEvents::E_STAND_UP_REQ, StandUpRequest{user, message, secondsLeft, answers});
+        });
+    frame.RegisterScriptHandler(Frame::EVENT_STAND_UP_ANS, this, [this](StandUpAnswerCode answer, GameUser* refuser) {
+        setIsAllowQuit(answer == STAND_UP_AGREED);
+        postEvent(GameEvents::E_STAND_UP_ANS, StandUpAnswer{answer, refuser});
+    });
+    frame.RegisterScriptHandler(Frame::EVENT_SEAT_EXCHANGE_ANS, this, [this](bool agree, int answering, int asking) {
+        handleSeatExchangeAns(agree, answering, asking);
+    });
+    frame.RegisterScriptHandler(Frame::EVENT_FRAME_RESET, this, [this] { handleFrameReset(); });
+    frame.RegisterScriptHandler(Frame::EVENT_FRAME_REINIT, this, [this] { handleFrameReinit(); });
+    frame.RegisterScriptHandler(Frame::EVENT_INTERACTIVE_ITEM2, this,
+                                [this](UseItemResult result, GameUser* from, GameUser* to, int item) {
+                                    handleInteractiveItem2(result, from, to, item);
+                                });
+    frame.RegisterScriptHandler(Frame::EVENT_BUY_ITEM, this, [this](BuyItemResult code) { handleBuyItem(code); });
+    frame.RegisterScriptHandler(Frame::EVENT_USE_ITEM, this, [](UseItemResult result, int item) {
+        postEvent(GameEvents::E_EVENT_USE_ITEM, result, item);
+    });
+}
+
+void GameData::registerHall() {
+    using namespace HallEventType;
+    HallEventMgr& hall = *theHallEventMgr;
+    hall.registerUiHandler(EVENT_TASK, this, [](bool ok, const QxApiResult& answer) {
+        if (ok && answer.present() && answer.IsSuccess && theTableQuests) theTableQuests->responseQuestsWithType(answer);
+    });
+    hall.registerUiHandler(EVENT_TASK_ONE_KEY_COLLECTION, this, [](bool ok, const QxApiResult& answer) {
+        if (ok && answer.present() && theTableQuests) theTableQuests->responseOneKeyCollect(answer);
+    });
+    hall.registerUiHandler(EVENT_USER_LOGIN_INFO, this, [this](bool ok, const QxApiResult& answer) {
+        if (!ok || !answer.present()) return;
+        const std::optional<int> lottery = theHallDataMgr ? theHallDataMgr->lotteryId : std::nullopt;
+        for (const Json& entry : answer["Lottery"].items())
+            if (lottery && entry["Id"].asInt(-1) == *lottery) _lotteryCount = entry["Count"].asInt();
+        postEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT, _lotteryCount);
+        postEvent(GameEvents::EVENT_STATE_SCENE_ICON);
+        if (theTableQuests) theTableQuests->updateLotteryCount();
+    });
+    // A draw counts only when the service says so with its code, not merely because an answer came.
+    hall.registerUiHandler(EVENT_LOTTERY_BTN_CLICK, this, [this](bool ok, const MApiOutput& answer) {
+        if (!ok || !answer.succeeded()) return;
+        _lotteryCount = std::max(0, _lotteryCount - 1);
+        postEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT, _lotteryCount);
+        postEvent(GameEvents::EVENT_STATE_SCENE_ICON);
+        if (theTableQuests) theTableQuests->updateLotteryCount(true);
+    });
+    const auto contactsChanged = [this] {
+        setFriendList();
+        postEvent(GameEvents::EVENT_FRIEND_UPDATA);
+    };
+    hall.registerUiHandler(EVENT_CONTACT_USER_UPDATE, this, contactsChanged);
+    hall.registerUiHandler(EVENT_CONTACT_USER_REMOVE, this, contactsChanged);
+    hall.registerUiHandler(EVENT_CONTACT_USER_ADD_FRIEND, this, [](AddFriendResult code) {
+        std::string_view text = TableTexts::at(TableTexts::ADD_FREIND_ERRO, code + 1);
+        if (text.empty()) text = TableTexts::ADD_FREIND_ERRO[2];
+        postEvent(GameEvents::EVENT_SHOW_TIP, std::string(text));
+    });
+    hall.registerUiHandler(EVENT_GAME_RECHARGED_CALL_BACK, this,
+                           [] { postEvent(GameEvents::EVENT_GAME_RECHARGE_CALLBACK); });
+}
+
+void GameData::handleUserUpdate(GameUser& user) {
+    if (_isDisConnected) return;
+    const auto eachSeatOf = [&](auto post) {
+        for (ViewSeat view : ALL_VIEWS)
+            if (GameUser* seated = getGameUser(view); seated && seated->GetId() == user.GetId()) post(view, *seated);
+    };
+    if (user.IsFieldUpdate(UserGameFields::WEALTH))
+        eachSeatOf([](ViewSeat view, GameUser& seated) {
+            postEvent(GameEvents::EVENT_USER_UPDATE_WEALTH, view, seated.GetWealth());
+        });
+    if (user.IsFieldUpdate(UserGameFields::CHARM))
+        eachSeatOf([](ViewSeat view, GameUser& seated) {
+            postEvent(GameEvents::EVENT_USER_UPDATE_CHARM, view, seated.GetCharm());
+        });
+    if (user.IsFieldUpdate(UserGameFields::TICKET))
+        eachSeatOf([](ViewSeat view, GameUser& seated) {
+            postEvent(GameEvents::EVENT_USER_UPDATE_TICKET, view, seated.GetTicket());
+        });
+    if (user.IsFieldUpdate(UserGameFields::FACE_ID) || user.IsFieldUpdate(UserGameFields::CUSTOMFACE)) {
+        const ViewSeat view = chairToView(user.GetChairId());
+        if (!isView(view)) return;
+        setUserData(view, &user);
+        postEvent(GameEvents::EVENT_USER_FACE);
+    }
+    if (user.GetId() != _myId) return;
+    if (user.IsFieldUpdate(UserGameFields::SCORE)) postEvent(GameEvents::EVENT_USER_UPDATE_SCORE, MY_VIEW, user.GetScore());
+    postEvent(GameEvents::EVENT_USER_UPDATE_SELF_INFO);
+}
+
+void GameData::handleUserSitDown(SitDownResult code) {
+    if (_isDisConnected || code == SIT_DOWN_SUCCESS) return;
+    if (const std::string_view text = TableTexts::at(TableTexts::SIT_DOWN_RESULT, code); !text.empty())
+        postEvent(GameEvents::EVENT_SHOE_EXIT_MSG, std::string(text));
+}
+
+void GameData::handleUserMatchTable(MatchTableResult result) {
+    if (result == MATCH_TABLE_SUCCESS) {
+        setIsMatching(true);
+        postEvent(GameEvents::EVENT_MATCH_TABLE_SUCCESS);
+    } else if (result == MATCH_TABLE_FAILED) {
+        setIsMatching(false);
+        postEvent(GameEvents::EVENT_MATCH_TABLE_FAILED);
+    }
+}
+
+bool GameData::isFriendTableByRoom() const {
+    const RoomSession* session = _roomSession.get();
+    return session && session->GetGameRoom() && session->GetGameRoom()->HasRoomOption(ROOM_OPT_GAMEBOX_TABLE);
+}
+
+void GameData::handleFrameInitComplete() {
+    _changingTable = false;
+    _isGameStart = false;
+    resetGameUserData();
+    _myChairId = chairOf(_myself.get());
+    _baseScore = _client->GetBaseScore();
+    _gameMode = _client->GetRoomMode();
+    _canSeeFriend = _client->GetCanSeeFriendCard();
+    _curRound = _client->GetCurrentRound();
+    if (isFriendTableByRoom()) {
+        GameTable* table = _client->GetTable();
+        if (!table) return;
+        _boxRound = table->GetMinRound();
+        _ownerChairId = table->GetOwnerChairId();
+    }
+    _scoreList = _client->getUserScoreVec();
+    _allRoundInfo = _client->getUserAllRoundVec();
+    const int scene = _client->GetGameScene();
+    if (scene == GameShare::GAME_SCENE_PLAYING || scene == GameShare::GAME_SCENE_DOUBLE_TIMES) rebuildRunningHand();
+    _allowUserLeave = false;
+    _isUserLeave = false;
+    postEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE);
+    setIsMatching(false);
+}
+
+void GameData::rebuildRunningHand() {
+    _isGameStart = true;
+    _curViewId = chairToView(_client->GetCurChairId());
+    _laiziCard = _client->GetBaiDaCard();
+    if (const Chair winner = _client->GetTurnWinChairId(); isChair(winner)) _turnWinViewId = chairToView(winner);
+    for (Chair chair : ALL_CHAIRS) {
+        const ViewSeat view = chairToView(chair);
+        if (!isView(view)) continue;
+        _handCards[view] = _client->GetUserHandCards(chair);
+        _handCardsCount[view] = _client->GetUserHandCardsCount(chair);
+        if (_handCardsCount[view] <= WARNING_COUNT) {
+            _littleTip[view] = true;
+            _stageChanged = true;
+        }
+        _outCards[view] = _client->GetUserOutCards(chair);
+        _trustee[view] = _client->GetUserTuoGuan(chair);
+        _rank[view] = _client->GetUserRank(chair);
+        _isOutCard[view] = _client->IsUserOutCard(chair);
+        _contributeScore[view] = _client->GetUserContributeScore(chair);
+        _isPass[view] = _isOutCard[view] && _outCards[view].empty();
+    }
+    sortHandCard();
+    // A rejoining player whose own hand is still in play plays it himself; only one who has gone out watches his
+    // partner's cards.
+    _replaceFriend = _canSeeFriend && _client->GetUserHandCards(_myChairId).empty();
+    restartGroups();
+    updateMyHints();
+    if (_client->GetGameScene() == GameShare::GAME_SCENE_DOUBLE_TIMES) {
+        postEvent(GameEvents::EVENT_START_DOUBLE_TIMES);
+        postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"doubleScene", {}, 0});
+    }
+}
+
+void GameData::handleUserCome(GameUser& user) {
+    if (user.GetId() == _myId) {
+        _client->SendFrameInit();
+        return;
+    }
+    const ViewSeat view = chairToView(user.GetChairId());
+    if (!isView(view)) return;
+    setUserData(view, &user);
+    postEvent(GameEvents::EVENT_USER_COME, view);
+}
+
+void GameData::handleUserLeft(GameUser& user) {
+    const bool me = user.GetId() == _myId;
+    if (_client->GetBoxMode()) {
+        if (_curRound != 0) return;
+        if (me) {
+            if (_boxRound != 0)
+                for (ViewSeat view : OTHER_VIEWS) clearUserData(view);
+            quitGame();
+        } else if (const ViewSeat view = chairToView(user.GetLastChairId()); isView(view)) {
+            clearUserData(view);
+            postEvent(GameEvents::EVENT_USER_LEFT, view, &user);
+        }
+        return;
+    }
+    if (me) {
+        _isUserLeave = true;
+        if (quitGame()) return;
+        for (ViewSeat view : OTHER_VIEWS) {
+            clearUserData(view);
+            postEvent(GameEvents::EVENT_USER_LEFT, view, &user);
+        }
+        return;
+    }
+    _userLeft = true;
+    const ViewSeat view = chairToView(user.GetLastChairId());
+    if (!isView(view)) return;
+    clearUserData(view);
+    postEvent(GameEvents::EVENT_USER_LEFT, view, &user);
+}
+
+void GameData::handleUserReady(GameUser& user) {
+    const ViewSeat view = chairToView(user.GetChairId());
+    if (!isView(view)) return;
+    if (view == MY_VIEW) resetClient();
+    postEvent(GameEvents::EVENT_USER_READY, view);
+}
+
+void GameData::handleSafeStandUp() {
+    if (_allowUserLeave) destory();
+}
+
+void GameData::handleSeatExchangeAns(bool agree, Chair answering, Chair asking) {
+    _swapSit = false;
+    if (_roomSession && _roomSession->GetGameRoom() &&
+        _roomSession->GetGameRoom()->HasRoomOption(ROOM_OPT_GAMEBOX_TABLE)) {
+        GameTable* table = _client->GetTable();
+        if (!table) return;
+        _ownerChairId = table->GetOwnerChairId();
+    }
+    if (agree) postEvent(GameEvents::E_SEAT_EXCHANGE_ANS, SeatExchangeAnswer{agree, answering, asking});
+}
+
+void GameData::handleFrameReset() {
+    _isDisConnected = true;
+    postEvent(GameEvents::EVENT_RESET);
+}
+
+void GameData::handleFrameReinit() {
+    if (GameClient* client = theGameCore->getClient()) _client = client;
+    if (RoomSession* session = theGameAppRuntime->GetRoomSession()) _roomSession = session;
+    if (!_client) return;
+    _myself = _client->GetMyself();
+    _isDisConnected = false;
+    setUserData(MY_VIEW, _myself.get());
+    if (_client->GetTable()) {
+        _client->sendInit();
+    } else if (_roomSession) {
+        _roomSession->SendSitdown(GameTable::INVALID_TABLE_ID, GameTable::INVALID_CHAIR_ID);
+    }
+    if (theTableQuests) theTableQuests->setGameData(this);
+    postEvent(GameEvents::EVENT_REINIT);
+}
+
+void GameData::handleInteractiveItem2(UseItemResult result, GameUser* from, GameUser* to, int itemId) {
+    if (result != USE_ITEM_SUCCESS) {
+        postEvent(GameEvents::EVENT_SHOW_TIP, std::string(TableTexts::at(TableTexts::USE_ITEM_RESULT, result)));
+        return;
+    }
+    const ViewSeat fromView = chairToView(chairOf(from));
+    const ViewSeat toView = chairToView(chairOf(to));
+    if (isView(fromView) && isView(toView)) postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, fromView, toView, itemId);
+}
+
+void GameData::handleBuyItem(BuyItemResult code) {
+    if (!_client->GetTable()) return;
+    if (code != BUY_ITEM_ERR_SUCCESS) {
+        postEvent(GameEvents::EVENT_SHOW_TIP, std::string(TableTexts::BUY_TOOLS_FAILED));
+        return;
+    }
+    postEvent(GameEvents::E_EVENT_BUY_ITEM);
+}
+
+}  // namespace qx::game
