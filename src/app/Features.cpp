@@ -1,12 +1,14 @@
 #include "app/Features.h"
 
 #include "dravelune/GameApp.h"
+#include "dravelune/views/TableFeature.h"
 
 namespace qx {
 
 void registerFeatures() {
     // In no particular order: a feature only says here what it offers.
     game::registerGameApp();
+    game::registerTable();
 }
 
 }  // namespace qx

@@ -3,7 +3,12 @@
 #pragma once
 
 #include "dravelune/models/core/rules/GameLogic.h"
+#include "dravelune/models/GameCore.h"
+#include "dravelune/views/ConstDef.h"
 #include "dravelune/views/GameConfigMgr.h"
+#include "dravelune/views/hand/CardClearUpManage.h"
+#include "dravelune/views/models/GameCache.h"
+#include "dravelune/views/utils/FileUtil.h"
 #include "engine/Route.h"
 
 namespace qx::game {
@@ -29,6 +34,12 @@ public:
 private:
     Installed<GameLogic> _logic{theGameLogic};
     Installed<GameConfigMgr> _config;
+    // What the table's views share for the launch.
+    Installed<GameCore> _core{theGameCore};
+    Installed<ConstDef> _positions{theConstDef};
+    Installed<GameCache> _cache{theGameCache};
+    Installed<FileUtil> _fileUtil{theFileUtil};
+    Installed<CardClearUpManage> _clearUp{theCardClearUpManage};
 };
 
 // Makes the card game a program of the host's runtime.

@@ -6,6 +6,7 @@
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/lobby/Lobby.h"
+#include "local/rooms/RoomServer.h"
 #include "local/web/WebServer.h"
 
 namespace qx::local {
@@ -18,6 +19,8 @@ struct Servers::Members {
     Installed<Quests> quests{theQuests};
     Installed<Lobby> lobby{theLobby};
     Installed<WebServer> web{theWebServer};
+    Installed<RoomServer> rooms{theRoomServer};
+    Alias<RoomNetwork> roomNetwork{theRoomNetwork, *rooms};
 };
 
 Servers::Servers() : _members(std::make_unique<Members>()) {}

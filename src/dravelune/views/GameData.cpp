@@ -1,4 +1,5 @@
 // The table state's life: creation, the per-hand reset, leaving, the room switch, and the seated users.
+#include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
 
 #include "base/Clock.h"
@@ -39,7 +40,10 @@ void GameData::init() {
     _lastBackTime.reset();
     _elapsedTime = 0;
     initClient();
-    _sortType = theTableSettings->sortType();
+    if (theGameConfigMgr) {
+        theGameConfigMgr->loadUserConfig();
+        _sortType = theGameConfigMgr->getUserCfg(SORT_TYPE_KEY).value_or(GameConfigMgr::DEFAULT_SORT_TYPE);
+    }
     setFriendList();
     postEvent(GameEvents::EVENT_DATA_INIT_COMPLETE);
 }

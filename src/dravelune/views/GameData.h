@@ -29,6 +29,7 @@ struct SeatUser {
 class GameData final : public Owner, public HandTableState {
 public:
     static constexpr int WARNING_COUNT = 10;
+    static constexpr const char* SORT_TYPE_KEY = "SortType";
     // The sorts of the hand, in the order a tap on the sort button walks them.
     enum SortType { SORT_COLOR = 1, SORT_STACK = 2, SORT_COUNT = 3 };
 
@@ -110,7 +111,7 @@ public:
     bool getCanSeeFriend() const { return _canSeeFriend; }
 
     // Queries.
-    int getCurViewId() const override { return number(_curViewId); }
+    ViewSeat getCurViewId() const override { return _curViewId; }
     ViewSeat curView() const { return _curViewId; }
     int getFollowCardTime() const override { return _client ? _client->GetFollowCardTime() : 0; }
     int getCurRound() const { return _curRound; }

@@ -1,8 +1,8 @@
 // The hand cycle: what the table state takes from each of the game client's events, and what it tells the views.
 #include "base/Random.h"
 #include "base/Text.h"
+#include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
-#include "dravelune/views/TableTexts.h"
 #include "host/channel/AnalyticsMgr.h"
 
 namespace qx::game {
@@ -61,7 +61,7 @@ void GameData::registerGameClient() {
         postEvent(GameEvents::EVENT_SEND_CARDS_END);
     });
     on(C::GAME_EVENT_DIAN_ZAN_RESULT, [](Amount amount) {
-        postEvent(GameEvents::TIP_EVENT_ZAN, format(TableTexts::GAME_RESULT_TIP_ZAN, amount));
+        postEvent(GameEvents::TIP_EVENT_ZAN, text::fill(theGameConfigMgr->text("GAME_RESULT_TIP_ZAN"), amount));
     });
     on(C::GAME_EVENT_FLOWER_INTERACTION, [] {
         const int flower = theRandom->pick(FLOWERS);
@@ -264,9 +264,9 @@ void GameData::handleGameEventForbidTalk(Chair forbidder, Chair target, const Pe
         // The forbidder's name is read from the seat he is shown at, which follows the partnership.
         const GameUser* user = _client->GetTable() ? _client->GetTable()->GetChair(forbidder) : nullptr;
         const std::string name = user ? user->GetNickName() : _userData[chairToView(forbidder)].nickName;
-        postEvent(GameEvents::EVENT_SHOW_TIP, format(TableTexts::GAME_FORBID_OP_USER, name));
+        postEvent(GameEvents::EVENT_SHOW_TIP, text::fill(theGameConfigMgr->text("GAME_FORBID_OP_USER"), name));
     } else if (forbidderView == MY_VIEW) {
-        postEvent(GameEvents::EVENT_SHOW_TIP, format(TableTexts::GAME_FORBID_TALK_COUNT, left[forbidder]));
+        postEvent(GameEvents::EVENT_SHOW_TIP, text::fill(theGameConfigMgr->text("GAME_FORBID_TALK_COUNT"), left[forbidder]));
     }
 }
 

@@ -2,9 +2,9 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "dravelune/models/GameCore.h"
+#include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/TableServices.h"
-#include "dravelune/views/TableTexts.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -129,9 +129,9 @@ void GameData::registerHall() {
     hall.registerUiHandler(EVENT_CONTACT_USER_UPDATE, this, contactsChanged);
     hall.registerUiHandler(EVENT_CONTACT_USER_REMOVE, this, contactsChanged);
     hall.registerUiHandler(EVENT_CONTACT_USER_ADD_FRIEND, this, [](AddFriendResult code) {
-        std::string_view text = TableTexts::at(TableTexts::ADD_FREIND_ERRO, code + 1);
-        if (text.empty()) text = TableTexts::ADD_FREIND_ERRO[2];
-        postEvent(GameEvents::EVENT_SHOW_TIP, std::string(text));
+        std::string words = theGameConfigMgr->text("ADD_FREIND_ERRO", code + 1);
+        if (words.empty()) words = theGameConfigMgr->text("ADD_FREIND_ERRO", 2);
+        postEvent(GameEvents::EVENT_SHOW_TIP, words);
     });
     hall.registerUiHandler(EVENT_GAME_RECHARGED_CALL_BACK, this,
                            [] { postEvent(GameEvents::EVENT_GAME_RECHARGE_CALLBACK); });
@@ -168,8 +168,8 @@ void GameData::handleUserUpdate(GameUser& user) {
 
 void GameData::handleUserSitDown(SitDownResult code) {
     if (_isDisConnected || code == SIT_DOWN_SUCCESS) return;
-    if (const std::string_view text = TableTexts::at(TableTexts::SIT_DOWN_RESULT, code); !text.empty())
-        postEvent(GameEvents::EVENT_SHOE_EXIT_MSG, std::string(text));
+    if (const std::string words = theGameConfigMgr->text("SIT_DOWN_RESULT", code); !words.empty())
+        postEvent(GameEvents::EVENT_SHOE_EXIT_MSG, words);
 }
 
 void GameData::handleUserMatchTable(MatchTableResult result) {
@@ -331,7 +331,7 @@ void GameData::handleFrameReinit() {
 
 void GameData::handleInteractiveItem2(UseItemResult result, GameUser* from, GameUser* to, int itemId) {
     if (result != USE_ITEM_SUCCESS) {
-        postEvent(GameEvents::EVENT_SHOW_TIP, std::string(TableTexts::at(TableTexts::USE_ITEM_RESULT, result)));
+        postEvent(GameEvents::EVENT_SHOW_TIP, theGameConfigMgr->text("USE_ITEM_RESULT", result));
         return;
     }
     const ViewSeat fromView = chairToView(chairOf(from));
@@ -342,7 +342,7 @@ void GameData::handleInteractiveItem2(UseItemResult result, GameUser* from, Game
 void GameData::handleBuyItem(BuyItemResult code) {
     if (!_client->GetTable()) return;
     if (code != BUY_ITEM_ERR_SUCCESS) {
-        postEvent(GameEvents::EVENT_SHOW_TIP, std::string(TableTexts::BUY_TOOLS_FAILED));
+        postEvent(GameEvents::EVENT_SHOW_TIP, theGameConfigMgr->text("BUY_TOOLS_FAILED"));
         return;
     }
     postEvent(GameEvents::E_EVENT_BUY_ITEM);

@@ -1,5 +1,6 @@
 // The local player's hints, the sorted hand, and the table state's small queries and senders.
 #include "base/Log.h"
+#include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/TableHints.h"
 #include "dravelune/views/TableServices.h"
@@ -88,7 +89,7 @@ void GameData::sortHandCard() {
 
 void GameData::changeSort() {
     _sortType = _sortType % SORT_COUNT + 1;
-    if (theTableSettings) theTableSettings->setSortType(_sortType);
+    if (theGameConfigMgr) theGameConfigMgr->setUserCfg(SORT_TYPE_KEY, _sortType);
     sortHandCard();
 }
 

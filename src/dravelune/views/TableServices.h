@@ -1,10 +1,9 @@
-// What the table state asks of the game's other modules that are built beside it: the in-game quests, and the
-// player's table settings. Quests are optional: without them the table plays on and offers no reminder.
+// What the table state asks of the in-game quests, which are built beside it. They are optional: without them the
+// table plays on and offers no reminder before leaving.
 #pragma once
 
 #include "base/Singleton.h"
 #include "hall/core/QxApiResult.h"
-#include "host/Config.h"
 
 namespace qx {
 struct PlazaQuest;
@@ -29,22 +28,5 @@ public:
 };
 
 inline Singleton<TableQuests> theTableQuests;
-
-// The player's own table settings in the lobby's per-user file; written at once.
-class TableSettings {
-public:
-    static constexpr const char* SORT_TYPE_KEY = "dravelune.SortType";
-
-    int sortType() const;
-    void setSortType(int sortType);
-    void save();
-
-private:
-    Config& file() const;
-
-    mutable std::optional<Config> _file;
-};
-
-inline Singleton<TableSettings> theTableSettings;
 
 }  // namespace qx::game

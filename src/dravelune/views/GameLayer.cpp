@@ -1,0 +1,524 @@
+#include "dravelune/views/GameLayer.h"
+
+#include "base/Log.h"
+#include "dravelune/views/ConstDef.h"
+#include "dravelune/views/GameConfigMgr.h"
+#include "dravelune/views/GameData.h"
+#include "dravelune/views/GameSoundMgr.h"
+#include "dravelune/views/TableServices.h"
+#include "dravelune/views/clock/ClockAristocratNode.h"
+#include "dravelune/views/clock/ClockNode.h"
+#include "dravelune/views/hand/CardClearUpManage.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/ImageView.h"
+
+namespace qx::game {
+
+namespace {
+
+constexpr float MY_HAND_SCALE = 0.95f;
+constexpr float OTHER_HAND_SCALE = 0.7f;
+constexpr float MY_HAND_MARGIN = 150;
+constexpr float SIDE_WIDTH = 340;
+constexpr float OUT_STEP = 35;
+constexpr float OUT_SIDE_ROW_STEP = 40;
+constexpr float OUT_SCALE = 0.65f;
+constexpr float ROW_BUTTON_RISE = 270;
+constexpr float STACK_BUTTON_RISE = 404;
+constexpr float CLOCK_ABOVE_BUTTONS = 10;
+constexpr const char* COUNT_IMAGE = "dravelune/images/game/pai_1.png";
+constexpr const char* WARNING_COUNT_IMAGE = "dravelune/images/game/pai_2.png";
+
+enum LocalZ { Z_LAIZI = 31, Z_OP = 32, Z_FRIEND_NOTICE = 33, Z_DELEGATE = 34, Z_CLOCK = 35, Z_CARD_HELPER = 40 };
+
+std::string seatName(ViewSeat view) { return format("player_{}_node", number(view)); }
+
+}  // namespace
+
+GameData& GameLayer::data() const { return *theGameData; }
+
+void GameLayer::onInit() {
+    if (theCardClearUpManage) theCardClearUpManage->init();
+}
+
+void GameLayer::onMemberAsigned() {
+    for (ViewSeat view : ALL_VIEWS) {
+        const std::string seat = seatName(view);
+        _seatNodes[view] = child(seat);
+        _handLayouts[view] = child(seat + "/handcard_layout");
+        _outLayouts[view] = child(seat + "/outcard_layout");
+        _passImages[view] = child(seat + "/pass_img");
+        _doubleImages[view] = child(seat + "/double_spr");
+        _passImages[view]->setVisible(false);
+        _doubleImages[view]->setVisible(false);
+    }
+    _opLayout = child("op_layout");
+    _noCardLayout = child("no_card_layout");
+    _passBtn = child<Button>("pass_btn");
+    _tipBtn = child<Button>("tip_btn");
+    _outBtn = child<Button>("out_btn");
+    _clockAnchor = child("clock_node");
+    _laiziImg = child("laizi_img");
+    _friendCardLayout = child("friend_card_layout");
+    _delegateCancelImg = child("delegate_cancel_img");
+    _tableCost = child("img_tableCost");
+    _bombCount = child("image_bombcount");
+    for (Node* hidden : {_opLayout, _noCardLayout, _laiziImg, _friendCardLayout, _delegateCancelImg, _tableCost,
+                         _bombCount})
+        hidden->setVisible(false);
+    _laiziImg->setZOrder(Z_LAIZI);
+    _opLayout->setZOrder(Z_OP);
+    _friendCardLayout->setZOrder(Z_FRIEND_NOTICE);
+    _delegateCancelImg->setZOrder(Z_DELEGATE);
+    child("node_cardhelper")->setZOrder(Z_CARD_HELPER);
+    buildCardViews();
+    _clock = create<ClockNode>();
+    _clock->setVisible(false);
+    addChild(_clock, Z_CLOCK);
+    if (Node* helper = ROUTE_GAME_CARDS_HELPER.create()) child("node_cardhelper")->addChild(helper);
+}
+
+void GameLayer::buildCardViews() {
+    const float screenWidth = theDirector->visibleSize().width;
+    for (ViewSeat view : ALL_VIEWS) {
+        CardView* hand = CardView::createWithFile(CARD_ATLAS);
+        CardView* out = CardView::createWithFile(CARD_ATLAS);
+        if (!hand || !out) continue;
+        hand->setIsHandView(true);
+        hand->setIsResize(true);
+        out->setIsHandView(false);
+        out->setShowBombImg(false);
+        out->setMoveAnimationEnable(true);
+        out->setCardViewScale(OUT_SCALE);
+        out->setMinHoriSpace(OUT_STEP);
+        out->setMaxHoriSpace(OUT_STEP);
+        if (view == MY_VIEW) {
+            hand->addEventListener({this, [this](CardView* source, CardView::EventType type,
+                                                 std::optional<CardByte> card) { onBtnOutCardJudge(source, type, card); }});
+            hand->setCardViewEnabled(true);
+            hand->setExpanded(false);
+            hand->setMoveAnimationEnable(true);
+            hand->setShowBombImg(true);
+            hand->setMaxWidth(screenWidth - MY_HAND_MARGIN);
+            _handLayouts[view]->setScale(MY_HAND_SCALE);
+        } else {
+            hand->setShowBombImg(false);
+            hand->setMoveAnimationEnable(false);
+            _handLayouts[view]->setScale(OTHER_HAND_SCALE);
+            if (view != PARTNER_VIEW) {
+                hand->setMaxWidth(SIDE_WIDTH);
+                out->setMaxWidth(SIDE_WIDTH);
+                out->setMinVertSpace(OUT_SIDE_ROW_STEP);
+                out->setMaxVertSpace(OUT_SIDE_ROW_STEP);
+            }
+        }
+        _handLayouts[view]->addChild(hand);
+        _outLayouts[view]->addChild(out);
+        _handCards[view] = hand;
+        _outCards[view] = out;
+    }
+}
+
+void GameLayer::onLinkBtnCallBack() {
+    const auto clicked = [this](Button* button, void (GameLayer::*action)()) {
+        button->onClick({this, [this, action] {
+            playGameEffect(GameSoundMgr::Effect::CLICK);
+            (this->*action)();
+        }});
+    };
+    clicked(_passBtn, &GameLayer::onPassButton);
+    clicked(_tipBtn, &GameLayer::onTipButton);
+    clicked(_outBtn, &GameLayer::onOutButton);
+    static_cast<Widget*>(_noCardLayout)->onClick({this, [this] {
+        if (GameClient* client = data().getClient()) client->SendPass();
+    }});
+    static_cast<Widget*>(_delegateCancelImg)->onClick({this, [this] {
+        playGameEffect(GameSoundMgr::Effect::CLICK);
+        if (GameClient* client = data().getClient()) client->SendTuoGuan(false);
+    }});
+}
+
+void GameLayer::setMyselfCardImg(const SeatCardImages& seats) {
+    for (ViewSeat view : ALL_VIEWS) {
+        _cardsImg[view] = seats.cardsImage(view);
+        _cardsLight[view] = view == MY_VIEW ? nullptr : seats.cardsLight(view);
+    }
+}
+
+void GameLayer::registEvent() {
+    if (theConstDef)
+        for (ViewSeat view : ALL_VIEWS) theConstDef->POS_OUT_CARD[view] = _outLayouts[view]->convertToWorldSpace({});
+    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { onDataInitComplete(); });
+    addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onFrameInitComplete(); });
+    addEvent(GameEvents::GAME_EVENT_GAME_START, this, [this] { onGameStart(); });
+    addEvent(GameEvents::GAME_EVENT_GAME_SHUFFLE, this, [this] { onGameShuffle(); });
+    addEvent(GameEvents::GAME_EVENT_OUT_CARD, this,
+             [this](ViewSeat view, CardType type, const CardList& cards, bool end, bool warning) {
+                 onOutCard(view, type, cards, end, warning);
+             });
+    addEvent(GameEvents::GAME_EVENT_PASS, this, [this](ViewSeat passed, ViewSeat next) { onPass(passed, next); });
+    addEvent(GameEvents::GAME_EVENT_TUO_GUAN, this, [this](ViewSeat view, bool on) { onTuoGuan(view, on); });
+    addEvent(GameEvents::GAME_EVENT_UPDATE_FRIEND_CARDS, this, [this] { onUpdateFriendCards(); });
+    addEvent(GameEvents::GAME_EVENT_GAME_END, this, [this](const ResultData&) { onGameEnd(); });
+    addEvent(GameEvents::GAME_EVENT_UPDATE_RANK, this, [this](ViewSeat view, int) { onUpdateRank(view); });
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { onSortChange(); });
+    addEvent(GameEvents::EVENT_CLEAR_VIEW, this, [this] { clearView(); });
+    addEvent(GameEvents::EVENT_CLICK_CLEARUP, this, [this] { onClickClearUp(); });
+    addEvent(GameEvents::EVENT_CLICK_RECOVER, this, [this] { onClickRecover(); });
+    addEvent(GameEvents::GAME_EVENT_ALL_USE_TOOL, this, [this] { applyPokerFrames(true); });
+    addEvent(GameEvents::EVENT_UPDATE_ALL_USER, this, [this] { applyPokerFrames(false); });
+    addEvent(GameEvents::GAME_EVENT_RESET_CLOCK_TIME, this, [this] { _isOnActive = true; });
+    addEvent(GameEvents::EVENT_DOUBLE_TIMES_RESULT, this, [this] { onGameEventDoubleTimesResult(); });
+    addEvent(GameEvents::EVENT_START_OUT_CARD, this, [this] {
+        after(1, [this] {
+            if (GameClient* client = data().getClient()) startOutCardTimer(client->GetOutCardTime(), data().curView());
+        });
+    });
+    addEvent(GameEvents::EVENT_ARISTOCRAT_DELAY, this, [this] {
+        GameClient* client = data().getClient();
+        if (!client) return;
+        auto* extra = create<ClockAristocratNode>(client->GetOutCardDelayTime());
+        extra->setPosition(_clock->position());
+        addChild(extra, Z_CLOCK);
+    });
+}
+
+void GameLayer::onDataInitComplete() {
+    updateOpPos();
+    applyPokerFrames(true);
+}
+
+void GameLayer::onFrameInitComplete() {
+    GameClient* client = data().getClient();
+    if (!client) return;
+    const int scene = client->GetGameScene();
+    if (scene == GameShare::GAME_SCENE_FREE || scene == GameShare::GAME_SCENE_XIPAI) {
+        clearView();
+        onGameEnd();
+        if (scene == GameShare::GAME_SCENE_XIPAI) postEvent(GameEvents::GAME_EVENT_GAME_SHUFFLE);
+        return;
+    }
+    if (!data().getReplaceFriend() && theCardClearUpManage) theCardClearUpManage->reset();
+    if (data().getRoomMode() == static_cast<int>(GameMode::LaiZi)) showLaizi(data().getLaiziCard());
+    const ViewSeat current = isView(data().curView()) ? data().curView() : MY_VIEW;
+    ViewSeat view = current;
+    for (int i = 0; i < GameShare::GAME_PLAYER; ++i, view = nextView(view)) {
+        updateHandCards(view);
+        updateHandCardsCount(view);
+        updateOutCards(view);
+        updatePass(view);
+    }
+    CardView* mine = _handCards[MY_VIEW];
+    mine->setCardViewEnabled(!data().getReplaceFriend());
+    mine->setShowBombImg(!data().getReplaceFriend());
+    mine->setMoveAnimationEnable(false);
+    _delegateCancelImg->setVisible(data().isTrustee(MY_VIEW));
+    for (ViewSeat other : OTHER_VIEWS) {
+        const int count = data().handCardsCount(other);
+        if (data().isStageChanged() && count >= 1 && count <= GameData::WARNING_COUNT) playCardslightAni(other);
+        setCountImage(other, count <= GameData::WARNING_COUNT);
+    }
+    applyPokerFrames(true);
+    if (scene != GameShare::GAME_SCENE_DOUBLE_TIMES) startOutCardTimer(client->GetLeftTime(), current);
+}
+
+void GameLayer::onGameStart() {
+    postEvent(GameEvents::EVENT_UPDATE_ALL_USER);
+    GameClient* client = data().getClient();
+    if (client && client->GetPlayMode() == GameMode::LaiZi)
+        playLaiziAni();
+    else
+        playSendCardsAni();
+    for (ViewSeat view : OTHER_VIEWS) setCountImage(view, false);
+    if (Node* mine = _cardsImg[MY_VIEW].get()) mine->setVisible(false);
+    showTableCost();
+}
+
+void GameLayer::onGameShuffle() {
+    postEvent(GameEvents::EVENT_UPDATE_ALL_USER);
+    for (ViewSeat view : OTHER_VIEWS) setCountImage(view, false);
+    if (Node* mine = _cardsImg[MY_VIEW].get()) mine->setVisible(false);
+    showTableCost();
+}
+
+void GameLayer::onOutCard(ViewSeat view, CardType type, const CardList&, bool end, bool warning) {
+    try {
+        playOutCard(view, type, warning);
+    } catch (const std::exception& error) {
+        log::error("GameLayer: a play could not be shown: {}", error.what());
+        updateOutCards(view);
+        updateHandCards(view);
+        if (view == PARTNER_VIEW && data().getReplaceFriend()) updateHandCards(MY_VIEW);
+        updateHandCardsCount(view);
+        startFallbackClock(data().curView());
+        return;
+    }
+    if (!end)
+        if (GameClient* client = data().getClient()) startOutCardTimer(client->GetFollowCardTime(), data().curView());
+}
+
+void GameLayer::playOutCard(ViewSeat view, CardType type, bool warning) {
+    stopOutCardTimer();
+    raiseSeat(view);
+    playGameEffect(GameSoundMgr::Effect::OUTCARD);
+    greyOtherPlays(view);
+    updateOutCards(view);
+    if (view == MY_VIEW) updataClearupBtnEnable();
+    playCardTypeAni(view, type);
+    if (warning) playLittleCards(view);
+    updateHandCards(view);
+    if (view == PARTNER_VIEW && data().getReplaceFriend()) updateHandCards(MY_VIEW);
+    if (view == MY_VIEW && theCardClearUpManage &&
+        data().handCardsCount(MY_VIEW) != theCardClearUpManage->getMyHandCardsCount())
+        onClickRecover();
+    updateHandCardsCount(view);
+}
+
+void GameLayer::onPass(ViewSeat passed, ViewSeat next) {
+    try {
+        playPass(passed);
+    } catch (const std::exception& error) {
+        log::error("GameLayer: a pass could not be shown: {}", error.what());
+        startFallbackClock(next);
+        return;
+    }
+    if (GameClient* client = data().getClient()) {
+        if (client->GetJieFengFlag() && isView(next)) {
+            PlayAniRequest connect{"connect"};
+            connect.position = theConstDef->POS_OUT_CARD[next];
+            postEvent(GameEvents::EVENT_PLAY_ANI, connect);
+        }
+        startOutCardTimer(client->GetFollowCardTime(), next);
+    }
+}
+
+void GameLayer::playPass(ViewSeat passed) {
+    stopOutCardTimer();
+    const GameUser* user = isView(passed) ? data().getGameUser(passed) : nullptr;
+    playGameVoice(GameSoundMgr::getVoice(GameSoundMgr::Voice::PASS, user ? user->GetGender() : GENDER_MALE));
+    if (isView(passed)) updatePass(passed);
+    if (data().getTurnWinViewId() == ViewSeat::INVALID) {
+        for (ViewSeat view : ALL_VIEWS) {
+            _passImages[view]->setVisible(false);
+            clearOutCards(view);
+            _seatNodes[view]->setZOrder(0);
+        }
+        _outcardLayoutZOrder = 0;
+    }
+    if (passed == MY_VIEW) updataClearupBtnEnable();
+}
+
+void GameLayer::onTuoGuan(ViewSeat view, bool on) {
+    if (view == MY_VIEW) _delegateCancelImg->setVisible(on);
+}
+
+void GameLayer::onUpdateFriendCards() {
+    leaveAutoPlay();
+    const std::optional<int> frame = data().getSeatUser(PARTNER_VIEW).pokerFrame;
+    setUserPokerFrame(MY_VIEW, frame);
+    updateHandCards(MY_VIEW);
+    updateHandCards(PARTNER_VIEW);
+    _handCards[MY_VIEW]->setCardViewEnabled(false);
+    _handCards[MY_VIEW]->setShowBombImg(false);
+    _friendCardLayout->setVisible(true);
+    _delegateCancelImg->setVisible(false);
+    if (Node* mine = _cardsImg[MY_VIEW].get()) mine->setVisible(false);
+}
+
+void GameLayer::onGameEnd() {
+    _friendCardLayout->setVisible(false);
+    _delegateCancelImg->setVisible(false);
+    showLoseHandcards();
+    for (ViewSeat view : OTHER_VIEWS) stopCardslightAni(view);
+    applyPokerFrames(true);
+}
+
+void GameLayer::onUpdateRank(ViewSeat view) {
+    if (isView(view) && view != MY_VIEW) stopCardslightAni(view);
+}
+
+void GameLayer::clearView() {
+    for (ViewSeat view : ALL_VIEWS) {
+        _handCards[view]->clearCards();
+        _handCards[view]->clearlabel();
+        clearOutCards(view);
+        _passImages[view]->setVisible(false);
+        if (Node* count = _cardsImg[view].get()) count->setVisible(false);
+        _seatNodes[view]->setZOrder(0);
+    }
+    _outcardLayoutZOrder = 0;
+    _laiziImg->setVisible(false);
+}
+
+void GameLayer::updateOpPos() {
+    const float y = _noCardLayout->position().y + (data().isStackType() ? STACK_BUTTON_RISE : ROW_BUTTON_RISE);
+    for (Node* button : {static_cast<Node*>(_passBtn), static_cast<Node*>(_tipBtn), static_cast<Node*>(_outBtn)})
+        button->setPositionY(y);
+    _clockAnchor->setPositionY(y);
+    if (data().curView() == MY_VIEW)
+        _clock->setPosition(convertToNodeSpace(_opLayout->convertToWorldSpace({_clockAnchor->position().x,
+                                                                                 y + CLOCK_ABOVE_BUTTONS})));
+}
+
+void GameLayer::updateHandCards(ViewSeat view) {
+    CardView* mine = _handCards[MY_VIEW];
+    if (view == MY_VIEW) {
+        if (_playSendCardsAni) return;
+        mine->clearCards();
+        if (countCards(data().handCards(MY_VIEW)) == 0) {
+            showPartnerInMyHand(PARTNER_VIEW);
+            return;
+        }
+        mine->setCards(theCardClearUpManage ? theCardClearUpManage->getMyHandCards() : data().handCards(MY_VIEW));
+        return;
+    }
+    _handCards[view]->clearCards();
+    const HandCards& cards = data().handCards(view);
+    if (countCards(data().handCards(MY_VIEW)) > 0) {
+        if (countCards(cards) > 0) _handCards[view]->setCards(cards);
+    } else if (countCards(cards) > 0) {
+        showPartnerInMyHand(view);
+    }
+}
+
+void GameLayer::showPartnerInMyHand(ViewSeat from) {
+    CardView* mine = _handCards[MY_VIEW];
+    mine->clearCards();
+    const HandCards& cards = data().handCards(from);
+    if (countCards(cards) > 0) mine->setCards(cards);
+    mine->setCardViewEnabled(false);
+    _handCards[PARTNER_VIEW]->clearCards();
+    _friendCardLayout->setVisible(countCards(cards) > 0);
+}
+
+void GameLayer::updateHandCardsCount(ViewSeat view) {
+    Node* image = _cardsImg[view].get();
+    if (!image) return;
+    if (view == MY_VIEW || (view == PARTNER_VIEW && data().getCanSeeFriend())) {
+        image->setVisible(false);
+        return;
+    }
+    if (auto* count = seek<AtlasText>(image, "cards_count_atlas")) count->setText(format("{}", data().handCardsCount(view)));
+    image->setVisible(true);
+}
+
+void GameLayer::updateOutCards(ViewSeat view) {
+    CardView* out = _outCards[view];
+    out->clearCards();
+    out->clearlabel();
+    const CardList& cards = data().outCards(view);
+    if (!cards.empty()) out->setCards(cards);
+    raiseSeat(view);
+    if (view != MY_VIEW || !theCardClearUpManage) return;
+    const CardView* hand = _handCards[MY_VIEW];
+    bool sameCards = !_selectedCards.empty() && _selectedCards.size() == cards.size();
+    for (int index : _selectedCards) {
+        const CardByte card = index >= 1 && index <= hand->getCardCount() ? hand->getCard(index) : 0;
+        sameCards = sameCards && std::find(cards.begin(), cards.end(), card) != cards.end();
+    }
+    if (!sameCards) _selectedCards.clear();
+    theCardClearUpManage->updataCache(_selectedCards, cards);
+    _selectedCards.clear();
+}
+
+void GameLayer::updatePass(ViewSeat view) { _passImages[view]->setVisible(data().isPass(view)); }
+
+void GameLayer::clearOutCards(ViewSeat view) {
+    _outCards[view]->clearCards();
+    _outCards[view]->clearlabel();
+}
+
+void GameLayer::raiseSeat(ViewSeat view) { _seatNodes[view]->setZOrder(++_outcardLayoutZOrder); }
+
+void GameLayer::greyOtherPlays(ViewSeat view) {
+    for (ViewSeat other : ALL_VIEWS)
+        if (other != view)
+            for (CardSprite* sprite : _outCards[other]->getAllCardSprites()) sprite->setGray();
+}
+
+void GameLayer::setCountImage(ViewSeat view, bool warning) {
+    if (auto* image = dynamic_cast<ImageView*>(_cardsImg[view].get()))
+        image->setPicture(warning ? WARNING_COUNT_IMAGE : COUNT_IMAGE);
+}
+
+void GameLayer::setUserPokerFrame(ViewSeat view, std::optional<int> frame) {
+    for (CardView* cards : {_handCards[view], _outCards[view]}) cards->isUsingFrame(false);
+    const auto entry = frame && theGameConfigMgr ? theGameConfigMgr->cardFrame(*frame) : std::nullopt;
+    if (!entry) return;
+    _outCards[view]->isUsingFrame(true);
+    _outCards[view]->setPokerFrame(entry->outFrame);
+    _handCards[view]->isUsingFrame(true);
+    _handCards[view]->setPokerFrame(entry->handFrame);
+}
+
+void GameLayer::applyPokerFrames(bool withMine) {
+    for (ViewSeat view : ALL_VIEWS)
+        if (withMine || view != MY_VIEW) setUserPokerFrame(view, data().getSeatUser(view).pokerFrame);
+}
+
+bool GameLayer::onAutoPlay() const { return data().isTrustee(MY_VIEW); }
+
+void GameLayer::leaveAutoPlay() {
+    if (onAutoPlay())
+        if (GameClient* client = data().getClient()) client->SendTuoGuan(false);
+}
+
+bool GameLayer::inPlay() const {
+    const GameUser* me = data().getMyself();
+    return me && me->InPlay();
+}
+
+void GameLayer::showOpPanel(bool on) {
+    if (!on) {
+        _opLayout->setVisible(false);
+        _noCardLayout->setVisible(false);
+        return;
+    }
+    _passBtn->setEnabled(data().getTurnWinViewId() != ViewSeat::INVALID);
+    setOutBtnEnabled();
+    if (!data().isHaveResult()) _noCardLayout->setVisible(true);
+    _opLayout->setVisible(true);
+}
+
+void GameLayer::setOutBtnEnabled() {
+    GameClient* client = data().getClient();
+    if (!client || !inPlay()) return;
+    const CardList raised = _handCards[MY_VIEW]->getShootedCardsByOrder();
+    const Play play = client->GetGameLogic().GetCardType(raised, client->GetTurnWinCardType());
+    _outBtn->setEnabled(!raised.empty() && client->CanOutCard(play, raised));
+}
+
+void GameLayer::onPassButton() {
+    leaveAutoPlay();
+    _handCards[MY_VIEW]->setAllCardsShoot(false);
+    if (GameClient* client = data().getClient()) client->SendPass();
+}
+
+void GameLayer::onTipButton() {
+    leaveAutoPlay();
+    if (!data().getTipResult().empty()) {
+        CardView* mine = _handCards[MY_VIEW];
+        mine->setAllCardsShoot(false);
+        const CardList hint = data().getTipCards();
+        mine->setCardsShootByCardTable(hint, true);
+        if (!hint.empty()) _outBtn->setEnabled(true);
+        return;
+    }
+    if (!data().isHaveResult())
+        if (GameClient* client = data().getClient()) client->SendPass();
+}
+
+void GameLayer::onOutButton() {
+    leaveAutoPlay();
+    GameClient* client = data().getClient();
+    if (!client) return;
+    CardView* mine = _handCards[MY_VIEW];
+    const CardList raised = mine->getShootedCardsByOrder();
+    _selectedCards = mine->getShootedCardsIndex();
+    const Play play = client->GetGameLogic().GetCardType(raised, client->GetTurnWinCardType());
+    client->SendOutCard(play, raised);
+}
+
+}  // namespace qx::game

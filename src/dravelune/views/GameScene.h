@@ -1,0 +1,76 @@
+// The card game's one screen, the table: it builds the table's layers, brings the table state to life, opens the
+// table's pop-ups by name, plays the music, takes the app's links, and leads a player short of wealth to the shop.
+#pragma once
+
+#include "apisdk/MApiOutput.h"
+#include "dravelune/views/GameData.h"
+#include "dravelune/views/models/GameCache.h"
+#include "engine/Layer.h"
+
+namespace qx::game {
+
+class GameCore;
+class GameLayer;
+
+class GameScene : public Scene {
+public:
+    static constexpr int WEALTH_FOR_RECHARGE = 500;
+    static constexpr int ADVERT_TAG = 1111;
+    static constexpr int READY_NODE_DROP = 50;
+    static constexpr int ADS_BUTTON_DROP = 180;
+
+    GameScene();
+    ~GameScene() override;
+
+    // The app's links while the table is shown.
+    void GameProcessAppUrl(std::string_view url);
+    // Opens a table pop-up by name, in place of an open one of that name.
+    void createLayer(const CreateLayerRequest& request);
+
+protected:
+    void onCreate() override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void buildLayers();
+    void listenTable();
+    void listenLobby();
+    void onDataInitComplete();
+    void onFrameInitComplete();
+    void onGameEnd(const ResultData& result);
+    void updateMusic();
+    void onEnterForeground();
+    void showExitMessage(const std::string& text);
+    void showTip(Node* tip, const std::string& text);
+    Node* makeLayer(const CreateLayerRequest& request);
+
+    // The road of a player short of wealth. GameSceneRecharge.cpp.
+    void onRecharge(std::optional<bool> flag);
+    void showPreRecharge();
+    void showRecharge();
+    void showReliefLayer();
+    void onReliefClosed();
+    void onReliefAnswer(bool ok, const MApiOutput& answer);
+    void onFreeAds();
+    void showGiftBag();
+    Money recordedWealth() const;
+
+    std::unique_ptr<GameData> _data;
+    std::optional<Alias<GameData>> _dataName;
+    std::optional<Alias<HandTableState>> _handStateName;
+
+    // The launch that made this scene; a later one is not this scene's to clear.
+    Weak<GameCore> _core;
+    Weak<Node> _readyNode;
+    Weak<Node> _playAdsNode;
+    Weak<Node> _shuffleNode;
+    Weak<Node> _reliefLayer;
+    Weak<GameLayer> _gameLayer;
+    std::optional<Money> _myWealth;
+    int _playingMusic = 0;
+    bool _ruleLayer = false;
+    bool _isHadRelief = false;
+};
+
+}  // namespace qx::game

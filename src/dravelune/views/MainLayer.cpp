@@ -1,0 +1,231 @@
+#include "dravelune/views/MainLayer.h"
+
+#include "base/Clock.h"
+#include "dravelune/views/GameConfigMgr.h"
+#include "dravelune/views/GameData.h"
+#include "dravelune/views/models/GameCache.h"
+#include "engine/Director.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "host/AppDelegateBase.h"
+#include "host/PlazaController.h"
+#include "host/PlazaSession.h"
+
+#include <cstdlib>
+
+namespace qx::game {
+
+namespace {
+
+constexpr const char* MODE_BADGES[] = {"dravelune/images/main/0.png", "dravelune/images/main/1.png",
+                                       "dravelune/images/main/2.png", "dravelune/images/main/3.png"};
+constexpr const char* LEVEL_BADGES[] = {"dravelune/images/main/xinshou.png", "dravelune/images/main/chuji.png",
+                                        "dravelune/images/main/zhongji.png", "dravelune/images/main/gaoji.png"};
+constexpr const char* NOT_SHUFFLE_BADGE = "dravelune/images/main/notShuffle.png";
+constexpr const char* CLASSIC_INFO = "dravelune/images/main/info_2.png";
+constexpr const char* INFO = "dravelune/images/main/info_1.png";
+constexpr float CLASSIC_INFO_HEIGHT = 92;
+constexpr float INFO_HEIGHT = 113;
+constexpr float CLASSIC_TIMES_Y = 50.5f;
+constexpr float TIMES_Y = 82.5f;
+constexpr double CLOCK_SECONDS = 1;
+constexpr double NETWORK_SECONDS = 5;
+constexpr const char* FRIEND_LABELS[] = {"room_ID", "cur_round", "max_round", "di", "gang", "round"};
+
+}  // namespace
+
+std::string MainLayer::contributionText(Amount score) {
+    if (score == 0) return "0";
+    return format("{}{}", score < 0 ? "," : "-", std::llabs(score));
+}
+
+int MainLayer::lagLevel(int lag) {
+    if (lag == 0) return 4;
+    if (lag > 0 && lag <= 200) return 1;
+    if (lag > 200 && lag <= 300) return 2;
+    return 3;
+}
+
+void MainLayer::onMemberAsigned() {
+    _background = child("bg_img");
+    _modeBadge = child("game_mode_img");
+    _levelBadge = child("room_type_img");
+    _baseScoreImg = child("base_score_img");
+    _baseScore = child<AtlasText>("base_atlas");
+    _info = child("info_img");
+    _contribute = child<AtlasText>("contribute_atlas");
+    _win = child<AtlasText>("win_atlas");
+    _lose = child<AtlasText>("lose_atlas");
+    _boxInfo = child("box_info");
+    showFriendPanel();
+    _modeBadge->setVisible(false);
+    _levelBadge->setVisible(false);
+    _baseScoreImg->setVisible(false);
+    _baseScore->setText("1");
+    _contribute->setText("0");
+    _contribute->setVisible(false);
+    _win->setText("/1");
+    _lose->setText("/1");
+    _baseScoreImg->setCascadeColorEnabled(false);
+}
+
+void MainLayer::registEvent() {
+    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { updateBackground(); });
+    addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] {
+        showFriendPanel();
+        updateTableInfo();
+        updateBaseScore();
+        updateGameInfo();
+        updateFriend();
+    });
+    addEvent(GameEvents::GAME_EVENT_GAME_START, this, [this] {
+        updateGameInfo();
+        showFriendPanel();
+        if (GameCache::isFriendRoomByLobby() && theGameData)
+            setText("cur_round", format("{}", theGameData->getCurRound() + 1));
+    });
+    addEvent(GameEvents::GAME_EVENT_GAME_END, this, [this](const ResultData&) {
+        updateGameInfo();
+        updateFriend();
+    });
+    addEvent(GameEvents::EVENT_CLEAR_VIEW, this, [this] { updateGameInfo(); });
+    addEvent(GameEvents::GAME_EVENT_CONTRIBUTE_SCORE, this,
+             [this](ViewSeat, const PerView<int>&) { updateContributeScore(); });
+    addEvent(GameEvents::GAME_EVENT_UPDATE_BOMB_TIMES, this,
+             [this](const BombTimesChange& change) { onBombTimesChange(change); });
+    addEvent(GameEvents::E_EVENT_CHANGE_BOMB_TIMES, this, [this] { updateBombTimes(); });
+}
+
+void MainLayer::onEnter() {
+    updateClock();
+    updateNetwork();
+    every(CLOCK_SECONDS, [this] { updateClock(); });
+    every(NETWORK_SECONDS, [this] { updateNetwork(); });
+}
+
+Color MainLayer::themeColor() const {
+    const std::optional<int> theme = theGameData ? theGameData->getTheme() : std::nullopt;
+    const auto entry = theme && theGameConfigMgr ? theGameConfigMgr->theme(*theme) : std::nullopt;
+    return entry ? Color{static_cast<std::uint8_t>(entry->rgb[0]), static_cast<std::uint8_t>(entry->rgb[1]),
+                         static_cast<std::uint8_t>(entry->rgb[2]), 255}
+                 : DEFAULT_COLOR;
+}
+
+void MainLayer::updateBackground() {
+    _background->removeAllChildren();
+    const std::optional<int> theme = theGameData ? theGameData->getTheme() : std::nullopt;
+    if (const auto entry = theme && theGameConfigMgr ? theGameConfigMgr->theme(*theme) : std::nullopt) {
+        if (Layout* scenery = loadLayout(entry->csb)) {
+            scenery->setContentSize(theDirector->visibleSize());
+            _background->addChild(scenery);
+            scenery->loop();
+        }
+    }
+    const Color colour = themeColor();
+    for (Node* tinted : {_baseScoreImg, static_cast<Node*>(_baseScore), _modeBadge, _levelBadge}) tinted->setColor(colour);
+}
+
+void MainLayer::updateTableInfo() {
+    if (!theGameData || GameCache::isFriendRoomByLobby()) return;
+    const int mode = theGameData->getRoomMode();
+    const int level = theGameData->getRoomType();
+    auto* modeBadge = dynamic_cast<ImageView*>(_modeBadge);
+    auto* levelBadge = dynamic_cast<ImageView*>(_levelBadge);
+    const bool hasMode = mode >= 1 && mode <= 4;
+    const bool hasLevel = level >= 1 && level <= 4;
+    if (hasMode && modeBadge) modeBadge->setPicture(MODE_BADGES[mode - 1]);
+    if (hasLevel && levelBadge)
+        levelBadge->setPicture(mode == 4 && level == 3 ? NOT_SHUFFLE_BADGE : LEVEL_BADGES[level - 1]);
+    _modeBadge->setVisible(hasMode);
+    _levelBadge->setVisible(hasLevel);
+    const float centre = _modeBadge->parent()->contentSize().width / 2;
+    _modeBadge->setPositionX(centre - _levelBadge->contentSize().width / 2);
+    _levelBadge->setPositionX(centre + _modeBadge->contentSize().width / 2);
+}
+
+void MainLayer::updateBaseScore() {
+    if (!theGameData || GameCache::isFriendRoomByLobby()) return;
+    _baseScoreImg->setVisible(true);
+    _baseScore->setText(format("{}", theGameData->getBaseScore()));
+    _baseScoreImg->setPositionX(_baseScoreImg->parent()->contentSize().width / 2 -
+                                _baseScore->contentSize().width * _baseScore->scale() / 2);
+}
+
+void MainLayer::updateGameInfo() {
+    const bool classic = !theGameData || theGameData->getRoomMode() == static_cast<int>(GameMode::JingDian);
+    auto* info = dynamic_cast<ImageView*>(_info);
+    if (info) info->setPicture(classic ? CLASSIC_INFO : INFO);
+    _info->setContentSize({_info->contentSize().width, classic ? CLASSIC_INFO_HEIGHT : INFO_HEIGHT});
+    _win->setPositionY(classic ? CLASSIC_TIMES_Y : TIMES_Y);
+    _lose->setPositionY(classic ? CLASSIC_TIMES_Y : TIMES_Y);
+    _contribute->setVisible(!classic);
+    if (!classic) updateContributeScore();
+    updateBombTimes();
+}
+
+void MainLayer::updateContributeScore() {
+    if (!theGameData || theGameData->getRoomMode() == static_cast<int>(GameMode::JingDian)) return;
+    _contribute->setText(contributionText(theGameData->contributeScore(MY_VIEW)));
+}
+
+void MainLayer::updateBombTimes() {
+    GameClient* client = theGameData ? theGameData->getClient() : nullptr;
+    const auto shown = [](double times) { return times == 0 ? 1 : static_cast<long long>(times); };
+    _win->setText(format("/{}", client ? shown(client->GetWinBombTimes()) : 1));
+    _lose->setText(format("/{}", client ? shown(client->GetLoseBombTimes()) : 1));
+}
+
+void MainLayer::onBombTimesChange(const BombTimesChange& change) {
+    GameClient* client = theGameData ? theGameData->getClient() : nullptr;
+    if (!client) return;
+    // The partner always sits opposite, whether or not his cards are shown.
+    const Chair partner = client->viewToChair(PARTNER_VIEW);
+    const bool ours = change.chair == theGameData->getMyChairID() || change.chair == partner;
+    const double ratio = ours ? change.winRatio : change.loseRatio;
+    if (!isChair(change.chair) || ratio <= 1) {
+        updateBombTimes();
+        return;
+    }
+    PlayAniRequest request{"doubleAni", client->chairToView(change.chair)};
+    request.target = ours ? static_cast<Node*>(_win) : static_cast<Node*>(_lose);
+    request.ratio = ratio;
+    request.localSide = ours;
+    postEvent(GameEvents::EVENT_PLAY_ANI, request);
+}
+
+void MainLayer::showFriendPanel() {
+    const bool friendRoom = GameCache::isFriendRoomByLobby();
+    _boxInfo->setVisible(friendRoom);
+    if (!friendRoom) return;
+    const Color colour = themeColor();
+    _boxInfo->setColor(colour);
+    for (const char* label : FRIEND_LABELS) child(label)->setColor(colour);
+}
+
+void MainLayer::updateFriend() {
+    if (!GameCache::isFriendRoomByLobby() || !theGameData) {
+        _boxInfo->setVisible(false);
+        return;
+    }
+    _baseScoreImg->setVisible(false);
+    _modeBadge->setVisible(false);
+    _levelBadge->setVisible(false);
+    setText("room_ID", format("{}", thePlazaController ? thePlazaController->getBoxId() : 0));
+    setText("cur_round", format("{}", theGameData->getCurRound()));
+    setText("max_round", format("{}", theGameData->getBoxRound()));
+    showFriendPanel();
+}
+
+void MainLayer::updateClock() {
+    setText("time_text", formatTime(theClock->now(), "%H:%M"));
+}
+
+void MainLayer::updateNetwork() {
+    const int level = lagLevel(thePlazaSession ? thePlazaSession->GetNetworkLag() : 0);
+    const bool mobile = theAppDelegateBase && theAppDelegateBase->getNetWorkStatus() == NETWORK_MOBILE;
+    if (auto* icon = dynamic_cast<ImageView*>(child("network_img")))
+        icon->setPicture(format("images/NetworkLag/{}_{}.png", mobile ? "mobile" : "wifi", level));
+}
+
+}  // namespace qx::game

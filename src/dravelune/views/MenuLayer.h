@@ -1,0 +1,62 @@
+// The table's controls above the play area: the drop-down menu (quit, settings, rules, auto-play, tasks and the
+// friend-room record and dismissal) and the side buttons for quick chat, the sort and the player's groups.
+#pragma once
+
+#include "dravelune/views/GameEvents.h"
+#include "hall/ui/base/QxBaseLayer.h"
+
+namespace qx {
+class Button;
+}
+
+namespace qx::game {
+
+class MenuLayer : public QxBaseLayer {
+public:
+    static constexpr const char* RESOURCE_FILENAME = "dravelune/ui/menu_layer.csb";
+    static constexpr int DISMISS_BOX_TAG = 10001;
+    static constexpr int DISMISS_BOX_Z = 50;
+    static constexpr int REMINDER_Z = 10;
+
+    MenuLayer() : QxBaseLayer(RESOURCE_FILENAME) {}
+
+    // The sort button's picture for a sort type.
+    static const char* sortImage(int sortType);
+
+private:
+    void onMemberAsigned() override;
+    void onLinkBtnCallBack() override;
+    void registEvent() override;
+
+    void openPanel();
+    void closePanel();
+    void onPanelButton(const char* name, void (MenuLayer::*action)());
+    void onQuit();
+    void quitFriendRoom();
+    bool checkTask();
+    void onDismiss();
+    void showDismissButton();
+    void refreshSortImage();
+    void onFrameInitComplete();
+    void showSortButtons(bool sort, bool arrange, bool arrangeEnabled, bool undo);
+    void onShowClearUp(bool showArrange, bool arrangeEnabled);
+    void onShowRecover();
+    void enableChat();
+
+    void openSettings() { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"setting_layer"}); }
+    void openRules() { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"gamerule_layer"}); }
+    void openTasks() { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"task"}); }
+    void openRecord() { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"friend_record_layer", {}, 1}); }
+    void autoPlay();
+
+    Node* _touchLayout = nullptr;
+    Node* _menuButton = nullptr;
+    Node* _panel = nullptr;
+    Button* _chat = nullptr;
+    Button* _sort = nullptr;
+    Button* _arrange = nullptr;
+    Button* _recover = nullptr;
+    Weak<Node> _dismissBox;
+};
+
+}  // namespace qx::game
