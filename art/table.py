@@ -81,7 +81,8 @@ for kind in ("wifi", "mobile"):
 # The menu and the side buttons.
 picture(MENU + "menu.png", round_icon("📋", "", 72))
 picture(MENU + "chat.png", round_icon("💬", "", 72))
-for name, words in (("sort1", "张数"), ("sort2", "同花"), ("sort3", "叠放")):
+# The sort button shows the sort that a tap turns to.
+for name, words in (("sort1", "同花"), ("sort2", "张数"), ("sort3", "叠放")):
     picture(MENU + f"{name}.png", pill(110, 60, TEAL, words, None, 26))
 picture(MENU + "lipai.png", pill(110, 60, GOLD, "理牌", None, 26))
 picture(MENU + "recover.png", pill(110, 60, BLUE, "还原", None, 26))

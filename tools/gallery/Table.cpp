@@ -1,0 +1,34 @@
+// The table: a hand in play in each mode, the deal of the wild rank, the end of a hand, and the table's dialogs.
+#include "dravelune/views/GameEvents.h"
+#include "gallery/Gallery.h"
+
+namespace qx::gallery {
+
+namespace {
+
+using namespace game;
+
+// Sits a new guest at a table of the room and lets the hand run for that long.
+std::string atTable(int roomId, double seconds) {
+    return format("login\nserver wealth 20000\nurl rodive://goto_room?roomid={}\nuntil GameScene 10\n"
+                  "server table ready\nuntil sort_btn 30\nwait {}\n",
+                  roomId, seconds);
+}
+
+void open(const char* name) { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{name}); }
+
+}  // namespace
+
+const Entries TABLE{
+    {"GameScene", atTable(1011, 1)},
+    {"GameScene.MyTurn", atTable(1021, 0) + "until out_btn 60\ntap tip_btn\n"},
+    {"GameScene.WildRank", atTable(1041, 0)},
+    {"GameScene.HandOver", atTable(1011, 0) + "gone sort_btn 600\n"},
+    {"GameScene.Stacked", atTable(1031, 0) + "tap sort_btn\nwait 1\n"},
+    {"GameScene.Menu", atTable(1011, 0) + "tap menu_btn\n"},
+    {"SettingLayer", atTable(1011, 0), [](Driver&) { open("setting_layer"); }},
+    {"GameRuleLayer", atTable(1011, 0), [](Driver&) { open("gamerule_layer"); }},
+    {"TipNode", atTable(1011, 0), [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
+};
+
+}  // namespace qx::gallery
