@@ -13,7 +13,7 @@ TEST(TableHeaderTest, ContributionShowsItsSignInTheFiguresFont) {
 }
 
 TEST(TableHeaderTest, NetworkLevelFollowsTheLag) {
-    for (const auto [lag, level] : {std::pair{0, 4}, {1, 1}, {200, 1}, {201, 2}, {300, 2}, {301, 3}, {-1, 3}})
+    for (const auto& [lag, level] : {std::pair{0, 4}, {1, 1}, {200, 1}, {201, 2}, {300, 2}, {301, 3}, {-1, 3}})
         EXPECT_EQ(MainLayer::lagLevel(lag), level) << "lag " << lag;
 }
 
