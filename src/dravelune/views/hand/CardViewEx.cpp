@@ -147,6 +147,7 @@ bool CardViewEx::handleTouch(const Touch& touch) {
         case TouchPhase::Cancelled:
             tintRange(-1);
             _start = -1;
+            _touchCallback();
             return true;
     }
     return true;
