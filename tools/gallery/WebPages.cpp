@@ -18,6 +18,7 @@ const Entries WEB_PAGE_ENTRIES{
     {"UserAgreementPage", "", page("/user-agreement"), 2},
     {"PrivacyPolicyPage", "", page("/privacy-policy"), 2},
     {"CustomerServicePage", "", page("/customer-service.html"), 2},
+    {"AccountSecurityPage", "", page("/security/index?site=0"), 2},
 };
 
 }  // namespace qx::gallery
