@@ -2,6 +2,7 @@
 #include "hall/core/UrlCommand.h"
 
 #include "base/Clock.h"
+#include "base/Http.h"
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/Director.h"
@@ -39,13 +40,8 @@ std::string parameter(const Parameters& parameters, std::string_view key) {
     return found == parameters.end() ? std::string() : found->second;
 }
 
-// "https://host:port/path" gives "host:port"; lower case, since host names ignore case.
-std::string hostOf(std::string_view url) {
-    const auto scheme = url.find("://");
-    if (scheme == url.npos) return {};
-    const std::string_view rest = url.substr(scheme + 3);
-    return text::toLower(rest.substr(0, rest.find_first_of("/?#")));
-}
+// Scheme, host and port; host names ignore case.
+std::string originOf(std::string_view url) { return text::toLower(splitUrl(url).origin); }
 
 std::string qrCodePath() {
     std::string path = GameClientLibUtil::getShareQrCodePath();
@@ -125,7 +121,7 @@ std::string torvaneAddress(std::string_view redirect) {
     const std::string partnerPage = theConfigMgr->expandUrl(theSettings->string(TORVANE_DEFAULT_KEY));
     // The sign-in carries the user's session key, so it may lead only to the partner's own host.
     const std::string page =
-        !redirect.empty() && hostOf(redirect) == hostOf(partnerPage) ? std::string(redirect) : partnerPage;
+        !redirect.empty() && originOf(redirect) == originOf(partnerPage) ? std::string(redirect) : partnerPage;
     return format("{}{}?app_key={}&app_id={}&response_type=code&state=1&scope=base&redirect_uri={}&user_id={}&key={}",
                   theMicroServiceApi->getApiDomain(), AUTHORIZE_PATH,
                   GameClientLibUtil::encodeUrl(theConfigMgr->_torvaneAppKey), theConfigMgr->GetAppId(),
