@@ -307,3 +307,35 @@ TEST_F(WebServicesTest, GivesScriptsTheCodesThatTheSettingsName) {
 }
 
 }  // namespace qx
+
+namespace qx {
+
+TEST_F(WebServicesTest, BindsAMobileWithItsCodeAndCompletesTheBindingQuest) {
+    constexpr const char* MOBILE = "13700137000";
+    constexpr int BIND_QUEST = 100412;
+    const User user = loggedIn();
+    const auto call = [&](std::string method, std::string path, Json body = Json::object()) {
+        return micro({.method = std::move(method),
+                      .path = std::move(path),
+                      .body = std::move(body),
+                      .userId = user.id,
+                      .sessionKey = user.sessionKey});
+    };
+    const Json badType = call("POST", "/user/sms_code", Json::object({{"type", "login"}, {"phone_num", MOBILE}}));
+    EXPECT_EQ(badType["code"].asInt(), local::web::code::MALFORMED);
+    ASSERT_EQ(call("POST", "/user/sms_code", Json::object({{"type", "bind"}, {"phone_num", MOBILE}}))["code"].asInt(),
+              OK);
+    EXPECT_EQ(
+        call("PUT", "/user/phone_num", Json::object({{"sms_code", "000000"}, {"phone_num", MOBILE}}))["msg"].asString(),
+        "验证码错误");
+    EXPECT_EQ(call("GET", "/user/phone_num")["data"].asString(), "");
+
+    wait(61);
+    const std::string code = theVerification->sendSms("bind", MOBILE).value();
+    EXPECT_EQ(call("PUT", "/user/phone_num", Json::object({{"sms_code", code}, {"phone_num", MOBILE}}))["code"].asInt(),
+              OK);
+    EXPECT_EQ(call("GET", "/user/phone_num")["data"].asString(), MOBILE);
+    EXPECT_EQ(call("PUT", format("/quest/{}", BIND_QUEST))["code"].asInt(), OK);
+}
+
+}  // namespace qx
