@@ -32,7 +32,7 @@ void GameCore::clearIntance() {
     _session = nullptr;
     _client.reset();
     _exchanging = true;
-    log::info("GameCore: cleared for another room, the scene stays");
+    log::info("清理数据，但是不切换场景");
 }
 
 }  // namespace qx::game
