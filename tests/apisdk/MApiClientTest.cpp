@@ -130,3 +130,41 @@ TEST_F(MApiClientTest, CallsBackFalseWithoutSendingWhenAValueIsMissing) {
 }
 
 }  // namespace qx
+
+namespace qx {
+
+TEST_F(MApiClientTest, TakesOnlyAJsonObjectWithASuccessfulStatusAsAnAnswer) {
+    const struct {
+        int status;
+        const char* body;
+        bool ok;
+        std::optional<int> code;
+        bool success;
+    } cases[] = {
+        {206, R"({"code": 200})", true, 200, true},
+        {207, R"({"code": 200})", false, {}, false},
+        {200, "", false, {}, false},
+        {200, "[1, 2]", false, {}, false},
+        {200, R"({"code": 200, "success": false})", true, 200, false},
+        {200, R"({"code": "200"})", true, 200, false},  // a code sent as text sets no success
+        {200, R"({"code": "none"})", true, {}, false},
+    };
+    for (const auto& [status, body, ok, code, success] : cases) {
+        theHttpClient->setTransport([&](const HttpRequest&) {
+            return std::optional(HttpResponse{status, body, "application/json"});
+        });
+        std::optional<MApiOutput> output;
+        std::optional<bool> answered;
+        client->requestIsRealName({this, [&](bool isOk, const MApiOutput& given) {
+                                       answered = isOk;
+                                       output = given;
+                                   }});
+        ASSERT_TRUE(until([&] { return answered.has_value(); })) << body;
+        EXPECT_EQ(*answered, ok) << status << " " << body;
+        EXPECT_EQ(output->code, code) << body;
+        EXPECT_EQ(output->success, success) << body;
+    }
+    logged.takeErrors();
+}
+
+}  // namespace qx

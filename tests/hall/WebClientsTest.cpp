@@ -127,3 +127,46 @@ TEST_F(WebClientsTest, ANetworkFailureLeavesTheStoredTokenAlone) {
 }
 
 }  // namespace qx
+
+namespace qx {
+
+TEST_F(WebClientsTest, TheFormClientTellsTheStatusAndTakesWhatJsonItFinds) {
+    const struct {
+        int status;
+        const char* body;
+        bool ok;
+        bool present;
+    } cases[] = {
+        {206, R"({"IsSuccess": true})", true, true},
+        {199, R"({"IsSuccess": true})", false, false},
+        {207, R"({"IsSuccess": true})", false, false},
+        {304, "", false, false},
+        {200, "", true, false},
+        {200, "<html>", true, false},
+    };
+    for (const auto& [status, body, ok, present] : cases) {
+        theHttpClient->setTransport([&](const HttpRequest&) {
+            return std::optional(HttpResponse{status, body, "application/json"});
+        });
+        std::optional<std::pair<bool, bool>> answer;
+        theQxApiRequest->requestUpgradeAccountVerifyImg({this, [&](bool isOk, const QxApiResult& result) {
+                                                             answer = {isOk, result.present()};
+                                                         }});
+        app.until([&] { return answer.has_value(); }, "the answer");
+        EXPECT_EQ(answer, std::pair(ok, present)) << status << " " << body;
+    }
+    theHttpClient->setTransport({});
+
+    // A value with the form's own signs reaches the server whole.
+    std::string sent;
+    theHttpClient->setTransport([&](const HttpRequest& request) {
+        sent = request.body.value_or("");
+        return std::optional(HttpResponse{200, "{}", "application/json"});
+    });
+    theQxApiRequest->requestBindInviteCode("a&b=c+d%e 码", {});
+    app.wait(0.1);
+    theHttpClient->setTransport({});
+    EXPECT_EQ(parseQuery(sent)["InviteCode"], "a&b=c+d%e 码");
+}
+
+}  // namespace qx
