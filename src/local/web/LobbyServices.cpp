@@ -23,6 +23,7 @@ struct ReliefRule {
     Currency currency = Currency::Wealth;
     Money amount = 0;
     int daily = 0;
+    bool vip = false;  // only for a user whose VIP rights are not frozen
 };
 
 struct ReliefTable {
@@ -40,7 +41,7 @@ ReliefTable reliefTable() {
         for (const Json& id : rule["ids"].items())
             table.rules.push_back({id.asInt(),
                                    rule["currency"].asString() == "happybean" ? Currency::HappyBean : Currency::Wealth,
-                                   rule["amount"].asInt64(), rule["daily"].asInt()});
+                                   rule["amount"].asInt64(), rule["daily"].asInt(), rule["vip"].asBool()});
     return table;
 }
 
@@ -135,6 +136,8 @@ MicroAnswer claimRelief(MicroCall& call) {
     const int claimed = claimsToday(userId);
     if (claimed >= relief.rule->daily + (relief.withAdverts ? relief.table.advertTimes : 0))
         return refusal(code::REFUSED, "今天的救济金已经领完了，明天再来吧");
+    if (const auto vip = theLedger->aristocrat(userId); relief.rule->vip && (!vip || vip->isFrozen || vip->level == 0))
+        return refusal(code::VIP_FROZEN, "贵族特权已冻结，无法领取贵族救济金");
     if (theLedger->balance(userId, relief.rule->currency) >= relief.table.limit)
         return refusal(code::REFUSED, format("余额不足 {} 时才能领取救济金", relief.table.limit));
     const bool paid = theLedger->transact([&] {

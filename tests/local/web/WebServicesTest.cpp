@@ -193,6 +193,15 @@ TEST_F(WebServicesTest, PaysReliefBelowTheLimitAndAsOftenAsTheRuleSays) {
     theLedger->setBalance(user.id, local::Currency::Wealth, 100);
     EXPECT_EQ(relief("PUT")["msg"].asString(), "今天的救济金已经领完了，明天再来吧");
     EXPECT_EQ(theLedger->balance(user.id, local::Currency::Wealth), 100);
+
+    const Signed vipClaim{.method = "PUT",
+                          .path = "/activity/relief/1003",
+                          .body = Json::object({{"relief_rule_id", "4"}}),
+                          .userId = user.id,
+                          .sessionKey = user.sessionKey};
+    EXPECT_EQ(micro(vipClaim)["code"].asInt(), local::web::code::VIP_FROZEN);
+    theLedger->setAristocrat(user.id, {.point = 500, .level = 2, .expirdate = theClock->serverNow() + 86400});
+    EXPECT_EQ(micro(vipClaim)["code"].asInt(), OK);
 }
 
 TEST_F(WebServicesTest, ChecksTheIdentityNumberOfARealName) {
