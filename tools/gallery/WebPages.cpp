@@ -1,7 +1,8 @@
-// The pages that the local web services serve, as the lobby's web frame shows them.
+// The pages that the local web services serve, as the lobby's web frame shows them, and the simulated SMS.
 #include "base/Settings.h"
 #include "gallery/Gallery.h"
 #include "hall/ui/common/WebLayer2.h"
+#include "local/web/Verification.h"
 
 namespace qx::gallery {
 
@@ -19,6 +20,7 @@ const Entries WEB_PAGE_ENTRIES{
     {"PrivacyPolicyPage", "", page("/privacy-policy"), 2},
     {"CustomerServicePage", "", page("/customer-service.html"), 2},
     {"AccountSecurityPage", "", page("/security/index?site=0"), 2},
+    {"SimulatedSms", "", [](Driver&) { local::web::theVerification->sendSms("login", "13800138000"); }},
 };
 
 }  // namespace qx::gallery

@@ -28,8 +28,9 @@ std::optional<std::string> Verification::sendSms(std::string_view purpose, std::
     std::string text = theSettings->string("web.sms_code");
     if (text.empty()) text = std::to_string(theRandom->between(SMS_CODE_LOWEST, SMS_CODE_HIGHEST));
     code = {std::move(text), now, now + SMS_LIFETIME};
-    showSystemNotice("模拟短信", format("【Dravelune】您的验证码是 {}，{} 分钟内有效。发给 {}", code.text,
-                                        SMS_LIFETIME / SECONDS_PER_MINUTE, mobile));
+    showSystemNotice(format("模拟短信 · {}", mobile),
+                     format("【Dravelune】您的验证码是 {}，{} 分钟内有效，请勿泄露给他人。", code.text,
+                            SMS_LIFETIME / SECONDS_PER_MINUTE));
     return code.text;
 }
 
