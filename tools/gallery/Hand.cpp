@@ -175,8 +175,16 @@ void themes(const std::vector<std::string>& ids) {
 }  // namespace
 
 const Entries HAND_ENTRIES{
-    {"TableThemes", "", [](Driver&) { themes({"2101", "2102", "2103", "2503"}); }, 3},
-    {"TableThemes2", "", [](Driver&) { themes({"2104", "2105", "2106"}); }, 4},
+    {"TableThemes", "",
+     [](Driver&) {
+         themes({"2101", "2102", "2103", "2503"});
+     },
+     3},
+    {"TableThemes2", "",
+     [](Driver&) {
+         themes({"2104", "2105", "2106"});
+     },
+     4},
     {"CardViewRows", "", handInRows},
     {"CardViewStacks", "", handInStacks},
     {"CardViewEx", "", gridAndTouchTips},
@@ -200,8 +208,7 @@ const Entries HAND_ENTRIES{
                   "dravelune/animation/cardType/05YouTong.csb"},
                  {0.5f, 0.7f, 0.2f, 0.2f});
      }},
-    {"EffectMeteors", "",
-     [](Driver&) { effects({"dravelune/animation/ani_meteoricSwarm/02YunShiQun.csb"}, {1.0f}); }},
+    {"EffectMeteors", "", [](Driver&) { effects({"dravelune/animation/ani_meteoricSwarm/02YunShiQun.csb"}, {1.0f}); }},
 };
 
 }  // namespace qx::gallery

@@ -1,9 +1,9 @@
+#include "dravelune/views/animation/AnimationLayer.h"
 #include "base/Files.h"
 #include "dravelune/hand/HandFixture.h"
 #include "dravelune/views/ConstDef.h"
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameSoundMgr.h"
-#include "dravelune/views/animation/AnimationLayer.h"
 #include "engine/Audio.h"
 #include "engine/anim/Particles.h"
 #include "engine/ui/AtlasText.h"
@@ -32,7 +32,8 @@ protected:
             while (!pending.empty()) {
                 Node* node = pending.back();
                 pending.pop_back();
-                if (const auto* image = dynamic_cast<ImageView*>(node); image && image->pictureName().find(picture) != std::string::npos)
+                if (const auto* image = dynamic_cast<ImageView*>(node);
+                    image && image->pictureName().find(picture) != std::string::npos)
                     return effect;
                 pending.insert(pending.end(), node->children().begin(), node->children().end());
             }

@@ -96,9 +96,9 @@ TEST_F(CardClearUpManageTest, StackSortShowsEachGroupAsAColumn) {
 TEST_F(CardClearUpManageTest, GroupsAreClassifiedWhole) {
     Installed<GameLogic> logic{theGameLogic, GameMode::QianBian};
     start(CardList{0x5E, 0x5F, 0x17, 0x27, 0x37, 0x47, 0x5F, 0x5E, 0x5E, 0x5F, 0x19});
-    arrangement->clearUp({1, 2});          // two jokers of two kinds: no pair of their own
-    arrangement->clearUp({1, 2, 3, 4, 5}); // four 7s and a wild card
-    arrangement->clearUp({1, 2, 3});       // three jokers
+    arrangement->clearUp({1, 2});           // two jokers of two kinds: no pair of their own
+    arrangement->clearUp({1, 2, 3, 4, 5});  // four 7s and a wild card
+    arrangement->clearUp({1, 2, 3});        // three jokers
     const auto classified = arrangement->getNeatenCardClassify();
     EXPECT_EQ(classified[CARD_TYPE_SINGLE].size(), 2u);
     ASSERT_EQ(classified[CARD_TYPE_BOMB].size(), 1u);

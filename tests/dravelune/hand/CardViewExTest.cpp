@@ -1,5 +1,5 @@
-#include "dravelune/hand/HandFixture.h"
 #include "dravelune/views/hand/CardViewEx.h"
+#include "dravelune/hand/HandFixture.h"
 
 namespace qx::game {
 namespace {

@@ -24,7 +24,8 @@ protected:
     }
     static int stars(CardView* view) {
         int count = 0;
-        for (CardSprite* sprite : view->getAllCardSprites()) count += sprite->childByTag(CardViewExtend::STAR_TAG) != nullptr;
+        for (CardSprite* sprite : view->getAllCardSprites())
+            count += sprite->childByTag(CardViewExtend::STAR_TAG) != nullptr;
         return count;
     }
 };

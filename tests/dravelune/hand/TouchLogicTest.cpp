@@ -1,5 +1,5 @@
-#include "dravelune/hand/HandFixture.h"
 #include "dravelune/views/hand/TouchLogic.h"
+#include "dravelune/hand/HandFixture.h"
 
 namespace qx::game {
 namespace {
@@ -61,9 +61,9 @@ TEST_F(TouchLogicTest, SingleValueTipsTakeTheCheapestCandidate) {
 
 TEST_F(TouchLogicTest, RunsThatBeatThePlayStartFromTheLowestTouchedCard) {
     holding(cards({6, 7, 8, 9, 10, 11}));
-    EXPECT_EQ(logics(tips.TouchTipSingleLinkOther(hand, cards({5, 6, 7, 8, 9}, Card::COLOR_HONG_TAO),
-                                                  cards({7, 8, 10}))),
-              (std::vector<int>{7, 8, 9, 10, 11}));
+    EXPECT_EQ(
+        logics(tips.TouchTipSingleLinkOther(hand, cards({5, 6, 7, 8, 9}, Card::COLOR_HONG_TAO), cards({7, 8, 10}))),
+        (std::vector<int>{7, 8, 9, 10, 11}));
     holding(cards({6, 6, 7, 7, 8, 8, 12}));
     EXPECT_EQ(tips.touchTipAllOther(hand, cards({3, 3, 4, 4, 5, 5}, Card::COLOR_HONG_TAO), cards({6, 7, 7})).size(),
               6u);

@@ -64,12 +64,26 @@ constexpr AnimationLayer::BombFiles BOMBS[] = {
     {19, "04FaShe.csb", "14_19zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_SHIJIUZHA_ANI", 3},
     {20, "04FaShe.csb", "14_20zha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_ERSHIZHA_ANI", 3},
 };
-constexpr AnimationLayer::BombFiles KING_BOMB{0, "04FaShe.csb", "01wangzha.csb", "SS_FILE_FASHE_ANI",
-                                              "SS_FILE_WANGZHA_ANI", 3};
+constexpr AnimationLayer::BombFiles KING_BOMB{
+    0, "04FaShe.csb", "01wangzha.csb", "SS_FILE_FASHE_ANI", "SS_FILE_WANGZHA_ANI", 3};
 
 // Absolute places of the table scene, each reached in a 32nd of a second.
-constexpr std::array<Vec2, 16> SHAKE_PLACES{{{2, -3}, {4, 3}, {0, 0}, {-5, -4}, {8, 4}, {3, 8}, {0, 0}, {3, 6},
-                                             {7, -5}, {10, 4}, {0, 0}, {4, -8}, {-9, -6}, {-9, 6}, {0, 6}, {0, 0}}};
+constexpr std::array<Vec2, 16> SHAKE_PLACES{{{2, -3},
+                                             {4, 3},
+                                             {0, 0},
+                                             {-5, -4},
+                                             {8, 4},
+                                             {3, 8},
+                                             {0, 0},
+                                             {3, 6},
+                                             {7, -5},
+                                             {10, 4},
+                                             {0, 0},
+                                             {4, -8},
+                                             {-9, -6},
+                                             {-9, 6},
+                                             {0, 6},
+                                             {0, 0}}};
 constexpr double SHAKE_STEP = 1.0 / 32;
 constexpr double SHAKE_REST = 0.5;
 
@@ -163,8 +177,9 @@ void AnimationLayer::bombAnimation(ViewSeat view, int line) {
     const Weak<Node> launched = launch;
     const Vec2 centre = convertToNodeSpace(theDirector->center());
     if (line >= FIRST_BOMB_LINE && line <= THROWN_LINES) {
-        launch->runAction(act::spawn({act::jumpTo(THROW_TIME, centre, THROW_HEIGHT), act::scaleTo(THROW_TIME, THROWN_SCALE),
-                                      act::rotateTo(THROW_TIME, THROWN_ROTATION)}));
+        launch->runAction(
+            act::spawn({act::jumpTo(THROW_TIME, centre, THROW_HEIGHT), act::scaleTo(THROW_TIME, THROWN_SCALE),
+                        act::rotateTo(THROW_TIME, THROWN_ROTATION)}));
         after(throwDelay(view), [this, launched, blast] {
             if (launched) launched->removeFromParent();
             show(blast, theDirector->center())->runAction(act::sequence({act::delay(THROWN_BLAST), act::removeSelf()}));
@@ -212,10 +227,9 @@ void AnimationLayer::playDoubleAniParticle(Node* target, ViewSeat view, int mult
     label->stopAllActions();
     const Vec2 landing = label->parent()->convertToNodeSpace(end);
     label->setPosition(landing + Vec2{0, LABEL_RISE});
-    label->runAction(act::sequence({act::delay(MULTIPLE_FLIGHT), act::show(), act::moveTo(LABEL_FLIGHT, landing),
-                                    act::hide(), act::call(this, [] {
-                                        postEvent(GameEvents::E_EVENT_CHANGE_BOMB_TIMES);
-                                    })}));
+    label->runAction(
+        act::sequence({act::delay(MULTIPLE_FLIGHT), act::show(), act::moveTo(LABEL_FLIGHT, landing), act::hide(),
+                       act::call(this, [] { postEvent(GameEvents::E_EVENT_CHANGE_BOMB_TIMES); })}));
 }
 
 void AnimationLayer::playLizi(Vec2 from, Vec2 to, Callback<> onArrive) {
@@ -223,9 +237,9 @@ void AnimationLayer::playLizi(Vec2 from, Vec2 to, Callback<> onArrive) {
     particle->setPosition(convertToNodeSpace(from));
     particle->setVisible(true);
     addChild(particle);
-    particle->runAction(act::sequence({act::moveTo(PARTICLE_FLIGHT, convertToNodeSpace(to)), act::hide(),
-                                       act::delay(PARTICLE_FLIGHT), act::call(std::move(onArrive)),
-                                       act::removeSelf()}));
+    particle->runAction(
+        act::sequence({act::moveTo(PARTICLE_FLIGHT, convertToNodeSpace(to)), act::hide(), act::delay(PARTICLE_FLIGHT),
+                       act::call(std::move(onArrive)), act::removeSelf()}));
 }
 
 void AnimationLayer::playBombEffect(Vec2 position) { show(MULTIPLE_BURST, position); }

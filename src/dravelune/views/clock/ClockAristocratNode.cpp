@@ -29,8 +29,7 @@ void ClockAristocratNode::showTipAni() {
     tip->stopAllActions();
     tip->setOpacity(0);
     tip->runAction(act::sequence({act::spawn({act::fadeIn(TIP_IN), act::moveBy(TIP_IN, {0, TIP_RISE})}),
-                                  act::delay(TIP_STAY), act::fadeOut(TIP_OUT),
-                                  act::moveBy(0, {0, -TIP_RISE})}));
+                                  act::delay(TIP_STAY), act::fadeOut(TIP_OUT), act::moveBy(0, {0, -TIP_RISE})}));
 }
 
 void ClockAristocratNode::finish() {

@@ -27,8 +27,8 @@ bool CountdownBase::count(int seconds, bool silent) {
     _silent = silent;
     tick();
     if (_time < 0) return false;
-    runAction(act::forever(act::sequence({act::delay(SECOND), act::call(this, [this] { tick(); })}))
-                  .tagged(COUNTDOWN_TAG));
+    runAction(
+        act::forever(act::sequence({act::delay(SECOND), act::call(this, [this] { tick(); })})).tagged(COUNTDOWN_TAG));
     return true;
 }
 

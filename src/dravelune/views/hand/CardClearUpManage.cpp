@@ -180,17 +180,19 @@ CardClearUpManage::Classified CardClearUpManage::getNeatenCardClassify() const {
     const GameLogic logic = theGameLogic ? *theGameLogic : GameLogic{};
     using Test = Play (GameLogic::*)(CardSpan) const;
     static constexpr std::pair<Test, CardType> TESTS[] = {
-        {&GameLogic::IsPairs, CARD_TYPE_PAIRS},          {&GameLogic::IsThree, CARD_TYPE_THREE},
-        {&GameLogic::IsLink, CARD_TYPE_LINK},            {&GameLogic::IsDoubleLink, CARD_TYPE_DOUBLE_LINK},
-        {&GameLogic::IsThreeLink, CARD_TYPE_THREE_LINK}, {&GameLogic::IsBomb, CARD_TYPE_BOMB},
+        {&GameLogic::IsPairs, CARD_TYPE_PAIRS},
+        {&GameLogic::IsThree, CARD_TYPE_THREE},
+        {&GameLogic::IsLink, CARD_TYPE_LINK},
+        {&GameLogic::IsDoubleLink, CARD_TYPE_DOUBLE_LINK},
+        {&GameLogic::IsThreeLink, CARD_TYPE_THREE_LINK},
+        {&GameLogic::IsBomb, CARD_TYPE_BOMB},
     };
     Classified classified;
     for (const CardList& group : getClearUpCardsWithValue()) {
         // The group itself keeps the order in which the player chose its cards.
         const CardList sorted = logic.SortCardList(group);
-        const auto accepted = std::ranges::find_if(TESTS, [&](const auto& test) {
-            return static_cast<bool>((logic.*test.first)(sorted));
-        });
+        const auto accepted = std::ranges::find_if(
+            TESTS, [&](const auto& test) { return static_cast<bool>((logic.*test.first)(sorted)); });
         if (accepted != std::end(TESTS))
             classified[accepted->second].push_back(sorted);
         else

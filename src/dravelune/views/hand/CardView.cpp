@@ -446,9 +446,9 @@ void CardView::ShowOutCardsAni() {
         sprite->stopAllActions();
         sprite->setOpacity(0);
         sprite->setPosition(place.x, place.y - ENTRANCE_DROP);
-        sprite->runAction(act::sequence({act::delay(ENTRANCE_DELAY),
-                                         act::spawn({act::moveBy(ENTRANCE_TIME, {0, ENTRANCE_DROP}),
-                                                     act::fadeIn(ENTRANCE_TIME)})}));
+        sprite->runAction(
+            act::sequence({act::delay(ENTRANCE_DELAY),
+                           act::spawn({act::moveBy(ENTRANCE_TIME, {0, ENTRANCE_DROP}), act::fadeIn(ENTRANCE_TIME)})}));
     }
 }
 

@@ -82,9 +82,8 @@ CardList CardViewEx::getCards() const {
 
 CardList CardViewEx::shootCards(const CardList& cards) {
     for (CardByte card : cards) {
-        const auto found = std::ranges::find_if(_sprites, [card](const CardSpriteEx* sprite) {
-            return sprite->getCard() == card && !sprite->isShooted();
-        });
+        const auto found = std::ranges::find_if(
+            _sprites, [card](const CardSpriteEx* sprite) { return sprite->getCard() == card && !sprite->isShooted(); });
         if (found != _sprites.end()) (*found)->setShooted(true);
     }
     layOut();
@@ -125,30 +124,30 @@ void CardViewEx::tintRange(int to) {
 bool CardViewEx::handleTouch(const Touch& touch) {
     const int under = hit(touch.location);
     switch (touch.phase) {
-        case TouchPhase::Began:
-            _start = under;
-            if (_start != -1) tintRange(_start);
-            return true;
-        case TouchPhase::Moved:
-            if (_start != -1 && under != -1) tintRange(under);
-            return true;
-        case TouchPhase::Ended:
-            tintRange(-1);
-            if (_start == -1 || under == -1) {
-                setAllCardsShoot(false);
-            } else {
-                for (int i = std::min(_start, under); i <= std::max(_start, under); ++i)
-                    _sprites[i]->setShooted(!_sprites[i]->isShooted());
-                layOut();
-            }
-            _start = -1;
-            _touchCallback();
-            return true;
-        case TouchPhase::Cancelled:
-            tintRange(-1);
-            _start = -1;
-            _touchCallback();
-            return true;
+    case TouchPhase::Began:
+        _start = under;
+        if (_start != -1) tintRange(_start);
+        return true;
+    case TouchPhase::Moved:
+        if (_start != -1 && under != -1) tintRange(under);
+        return true;
+    case TouchPhase::Ended:
+        tintRange(-1);
+        if (_start == -1 || under == -1) {
+            setAllCardsShoot(false);
+        } else {
+            for (int i = std::min(_start, under); i <= std::max(_start, under); ++i)
+                _sprites[i]->setShooted(!_sprites[i]->isShooted());
+            layOut();
+        }
+        _start = -1;
+        _touchCallback();
+        return true;
+    case TouchPhase::Cancelled:
+        tintRange(-1);
+        _start = -1;
+        _touchCallback();
+        return true;
     }
     return true;
 }

@@ -67,7 +67,8 @@ void CardView::onTouchMoved(Vec2 point) {
         return;
     }
     const Vec2 from = m_endpos;
-    const Vec2 step{std::floor(point.x - from.x) / STACK_SAMPLE_PARTS, std::floor(point.y - from.y) / STACK_SAMPLE_PARTS};
+    const Vec2 step{std::floor(point.x - from.x) / STACK_SAMPLE_PARTS,
+                    std::floor(point.y - from.y) / STACK_SAMPLE_PARTS};
     for (int i = 0; i < STACK_SAMPLES; ++i) {
         const int hit = getHitCardIndexForPos({from.x + step.x * i, from.y + step.y * i});
         if (hit == -1) continue;
@@ -237,9 +238,8 @@ void CardView::setShootByTable(CardList cards, bool inGroup, int group) {
     if (cards.empty()) return;
     for (const CardSprite* sprite : _sprites) {
         if (!sprite->isShooted()) continue;
-        const auto same = std::ranges::find_if(cards, [&](CardByte card) {
-            return Card::value(card) == Card::value(sprite->getCard());
-        });
+        const auto same = std::ranges::find_if(
+            cards, [&](CardByte card) { return Card::value(card) == Card::value(sprite->getCard()); });
         if (same != cards.end()) cards.erase(same);
     }
     for (CardByte card : cards)

@@ -14,6 +14,11 @@ namespace {
 constexpr int TWO = Card::LOGIC_TWO;
 constexpr int LONGEST_RUN = 12;
 constexpr int BOMB_CARDS = 4;
+// Where a run that beats the play may start, and how many of its values the player must have touched.
+constexpr int LAST_STRAIGHT_START = 10;
+constexpr int LAST_RUN_START = 12;
+constexpr int STRAIGHT_TOUCHES = 3;
+constexpr int RUN_TOUCHES = 2;
 
 int touchedOf(const CardList& touched, int logic) {
     return static_cast<int>(std::ranges::count(touched, logic, [](CardByte card) { return Card::logicValue(card); }));
@@ -57,6 +62,10 @@ GameLogic rules() { return theGameLogic ? *theGameLogic : GameLogic{}; }
 constexpr TouchLogic::RunKind SINGLE_RUN{1, 3, 1, 5};
 constexpr TouchLogic::RunKind PAIR_RUN{2, 3, 2, 3};
 constexpr TouchLogic::RunKind TRIPLE_RUN{3, 3, 3, 3};
+// The cards of the shortest run of its kind: the least that a hand, a play or a touch needs for it.
+constexpr std::size_t leastCards(TouchLogic::RunKind kind) {
+    return static_cast<std::size_t>(kind.shortest * kind.each);
+}
 
 }  // namespace
 
@@ -141,17 +150,17 @@ CardList TouchLogic::freeRun(const CardList& hand, const CardList& touched, RunK
 }
 
 CardList TouchLogic::TouchTipSingleLink(const CardList& hand, const CardList& touched) const {
-    if (hand.size() < 5 || touched.size() < 5) return {};
+    if (hand.size() < leastCards(SINGLE_RUN) || touched.size() < leastCards(SINGLE_RUN)) return {};
     return freeRun(hand, touched, SINGLE_RUN);
 }
 
 CardList TouchLogic::TouchTipDoubleLink(const CardList& hand, const CardList& touched) const {
-    if (hand.size() < 6 || touched.size() < 6) return {};
+    if (hand.size() < leastCards(PAIR_RUN) || touched.size() < leastCards(PAIR_RUN)) return {};
     return freeRun(hand, touched, PAIR_RUN);
 }
 
 CardList TouchLogic::TouchTipThreeLink(const CardList& hand, const CardList& touched) const {
-    if (hand.size() < 9 || touched.size() < 9) return {};
+    if (hand.size() < leastCards(TRIPLE_RUN) || touched.size() < leastCards(TRIPLE_RUN)) return {};
     return freeRun(hand, touched, TRIPLE_RUN);
 }
 
@@ -195,20 +204,19 @@ CardList TouchLogic::beatingRun(const CardList& hand, const CardList& play, cons
 
 CardList TouchLogic::TouchTipSingleLinkOther(const CardList& hand, const CardList& play,
                                              const CardList& touched) const {
-    if (hand.size() < 5 || play.size() < 5 || touched.size() < 3) return {};
-    return beatingRun(hand, play, touched, SINGLE_RUN, 10, 3);
+    if (hand.size() < leastCards(SINGLE_RUN) || play.size() < leastCards(SINGLE_RUN) || touched.size() < 3) return {};
+    return beatingRun(hand, play, touched, SINGLE_RUN, LAST_STRAIGHT_START, STRAIGHT_TOUCHES);
 }
 
 CardList TouchLogic::TouchTipDoubleLinkOther(const CardList& hand, const CardList& play,
                                              const CardList& touched) const {
-    if (hand.size() < 6 || play.size() < 6 || touched.size() < 3) return {};
-    return beatingRun(hand, play, touched, PAIR_RUN, 12, 2);
+    if (hand.size() < leastCards(PAIR_RUN) || play.size() < leastCards(PAIR_RUN) || touched.size() < 3) return {};
+    return beatingRun(hand, play, touched, PAIR_RUN, LAST_RUN_START, RUN_TOUCHES);
 }
 
-CardList TouchLogic::TouchTipThreeLinkOther(const CardList& hand, const CardList& play,
-                                            const CardList& touched) const {
-    if (hand.size() < 9 || play.size() < 9 || touched.size() < 3) return {};
-    return beatingRun(hand, play, touched, TRIPLE_RUN, 12, 2);
+CardList TouchLogic::TouchTipThreeLinkOther(const CardList& hand, const CardList& play, const CardList& touched) const {
+    if (hand.size() < leastCards(TRIPLE_RUN) || play.size() < leastCards(TRIPLE_RUN) || touched.size() < 3) return {};
+    return beatingRun(hand, play, touched, TRIPLE_RUN, LAST_RUN_START, RUN_TOUCHES);
 }
 
 CardList TouchLogic::TouchTipBombOther(const CardList& hand, const CardList& play, const CardList& touched) const {
@@ -231,13 +239,13 @@ CardList TouchLogic::touchTipAllOther(const CardList& hand, const CardList& play
     if (hand.empty() || play.empty() || touched.empty()) return {};
     CardList found;
     switch (rules().GetCardType(play).type) {
-        case CARD_TYPE_PAIRS: found = TouchTipPairsOther(hand, play, touched); break;
-        case CARD_TYPE_THREE: found = TouchTipThreeOther(hand, play, touched); break;
-        case CARD_TYPE_LINK: found = TouchTipSingleLinkOther(hand, play, touched); break;
-        case CARD_TYPE_DOUBLE_LINK: found = TouchTipDoubleLinkOther(hand, play, touched); break;
-        case CARD_TYPE_THREE_LINK: found = TouchTipThreeLinkOther(hand, play, touched); break;
-        case CARD_TYPE_BOMB: found = TouchTipBombOther(hand, play, touched); break;
-        default: break;
+    case CARD_TYPE_PAIRS: found = TouchTipPairsOther(hand, play, touched); break;
+    case CARD_TYPE_THREE: found = TouchTipThreeOther(hand, play, touched); break;
+    case CARD_TYPE_LINK: found = TouchTipSingleLinkOther(hand, play, touched); break;
+    case CARD_TYPE_DOUBLE_LINK: found = TouchTipDoubleLinkOther(hand, play, touched); break;
+    case CARD_TYPE_THREE_LINK: found = TouchTipThreeLinkOther(hand, play, touched); break;
+    case CARD_TYPE_BOMB: found = TouchTipBombOther(hand, play, touched); break;
+    default: break;
     }
     return found.empty() ? TouchTipBombOther_NO(hand, touched) : found;
 }
@@ -274,7 +282,8 @@ bool TouchLogic::isExistBaida(const CardList& play) {
     const CardList wilds = theHandTableState ? theHandTableState->getBaidaList() : CardList{};
     if (wilds.empty()) return false;
     return std::ranges::any_of(play, [&](CardByte card) {
-        return Card::value(card) == Card::value(wilds[0]) || (wilds.size() > 1 && Card::value(card) == Card::value(wilds[1]));
+        return Card::value(card) == Card::value(wilds[0]) ||
+               (wilds.size() > 1 && Card::value(card) == Card::value(wilds[1]));
     });
 }
 
