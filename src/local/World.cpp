@@ -68,7 +68,12 @@ RoomInfo readRoom(const Json& source) {
     room.opened = source["opened"].asBool(true);
     room.displayField1 = format("底分 {}", source["table"]["baseScore"].asInt());
     room.displayField2 = amountText(room.minScore) + (room.maxScore > 0 ? "-" + amountText(room.maxScore) : "以上");
-    if (room.scoreType == ScoreType::MATCH) room.match.name = room.name;
+    if (room.scoreType == ScoreType::MATCH) {
+        const std::string kind = source["match"]["kind"].asString();
+        room.match.name = room.name;
+        room.match.mode = kind == "loop" ? MATCH_MODE_LOOP : MATCH_MODE_ONCE;
+        room.match.signMode = kind == "headcount" ? MATCH_SIGN_MODE_MATCHERS : MATCH_SIGN_MODE_TIME;
+    }
     return room;
 }
 

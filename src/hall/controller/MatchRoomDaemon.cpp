@@ -240,7 +240,7 @@ void MatchRoomDaemon::onInfoInitFinished() {
     const bool ownRuns = own && (own->GetMatchStage() == MATCH_STATUS_STAGE_ACCEPTSIGN ||
                                  own->GetMatchStage() == MATCH_STATUS_STAGE_MATCHING);
     MatchInstance* current = ownRuns ? own : match->GetPrepareInstance();
-    if (!current && match->GetInstanceCount() > 0) current = match->GetInstance(0);
+    if (!current) current = match->GetFirstInstance();
     _currentInstance = current;
     if (!current) return;
 

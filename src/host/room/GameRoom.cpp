@@ -27,6 +27,8 @@ MatchInstance* Match::GetPrepareInstance() {
     return nullptr;
 }
 
+MatchInstance* Match::GetFirstInstance() { return _instances.empty() ? nullptr : &_instances.begin()->second; }
+
 void Match::update(const MatchInfo& info) {
     _minSignStageEndingMins = info.minSignStageEndingMins;
     for (const MatchInstanceInfo& instance : info.instances) update(instance);

@@ -53,6 +53,8 @@ public:
     int GetInstanceCount() const { return static_cast<int>(_instances.size()); }
     // The instance that a sign-up would join.
     MatchInstance* GetPrepareInstance();
+    // The one of the lowest index; null without any.
+    MatchInstance* GetFirstInstance();
     int GetMinSignStageEndingMins() const { return _minSignStageEndingMins; }
 
     void update(const MatchInfo& info);

@@ -7,6 +7,7 @@
 #include "local/Control.h"
 #include "local/Ledger.h"
 #include "local/World.h"
+#include "local/lobby/Lobby.h"
 
 namespace qx::local {
 
@@ -194,7 +195,22 @@ private:
     RoomServer& _server;
 };
 
-RoomServer::RoomServer() {
+RoomServer::RoomServer()
+    : _matches(
+          [this](int roomId, UserId userId, const RoomNotice& notice) {
+              if (Link* link = linkIn(roomId, userId)) link->tell(notice);
+          },
+          [this](int roomId, UserId userId) {
+              Room* here = room(roomId);
+              if (const auto info = here ? describe(*here, userId) : std::nullopt) publish(*here, *info);
+          },
+          [this](int roomId) {
+              std::vector<UserId> users;
+              if (const Room* here = room(roomId))
+                  for (const auto& [userId, link] : here->links) users.push_back(userId);
+              return users;
+          }) {
+    theLobby->signedRoomsOf = {this, [this](UserId userId) { return _matches.signedRooms(userId); }};
     // Steering for tests: the local player's own moves at his table, as the server sees them.
     theControl->add("table ready", "", {this, [this](ControlArgs& args) {
         Link* link = linkOf(args.user());
@@ -258,9 +274,38 @@ void RoomServer::Link::handle(const RoomRequest& request) {
                    [&](const room_request::Game& it) {
                        if (table) table->dealer->receive(0, it.packet);
                    },
+                   [&](const room_request::SignMatch&) { _server.handleMatch(*this, request); },
+                   [&](const room_request::QuitMatch&) { _server.handleMatch(*this, request); },
+                   [&](const room_request::SysSync&) { tell(ServerTime{theClock->now()}); },
                    [](const auto&) {},
                },
                request);
+}
+
+void RoomServer::handleMatch(Link& link, const RoomRequest& request) {
+    if (std::holds_alternative<room_request::SignMatch>(request))
+        link.tell(SignMatchAnswer{_matches.sign(link.roomId, link.userId)});
+    else
+        link.tell(QuitMatchAnswer{_matches.quit(link.roomId, link.userId)});
+}
+
+RoomServer::Link* RoomServer::linkIn(int roomId, UserId userId) {
+    const Room* here = room(roomId);
+    const auto found = here ? here->links.find(userId) : std::map<UserId, Link*>::const_iterator{};
+    return here && found != here->links.end() ? found->second : nullptr;
+}
+
+std::optional<RoomUserInfo> RoomServer::describe(const Room& here, UserId userId) {
+    std::optional<RoomUserInfo> info;
+    for (const auto& table : here.tables)
+        if (table->human().info.id == userId) info = table->human().info;
+    if (!info) {
+        const auto profile = theLedger->user(userId);
+        if (!profile) return std::nullopt;
+        info = userInfo(*profile, theLedger->balance(userId, currencyOf(here.rules.scoreType)));
+    }
+    _matches.describe(here.info.id, *info);
+    return info;
 }
 
 void RoomServer::publish(Room& room, const RoomUserInfo& info) {
@@ -294,7 +339,13 @@ void RoomServer::login(Link& link, const room_request::Login& request) {
         }
     if (!link.table) users.push_back(userInfo(*profile, theLedger->balance(userId, currencyOf(room->rules.scoreType))));
     room->links[userId] = &link;
-    link.tell(LoggedIn{.userId = userId, .room = room->info, .users = users, .serverTime = theClock->now()});
+    GameRoomInfo info = room->info;
+    if (_matches.isMatchRoom(link.roomId)) {
+        info.match = _matches.info(link.roomId);
+        for (RoomUserInfo& user : users)
+            if (user.id == userId) _matches.describe(link.roomId, user);
+    }
+    link.tell(LoggedIn{.userId = userId, .room = info, .users = users, .serverTime = theClock->now()});
 }
 
 void RoomServer::sitDown(Link& link) {

@@ -4,6 +4,7 @@
 
 #include "host/room/RoomProtocol.h"
 #include "local/dealer/Dealer.h"
+#include "local/rooms/Matches.h"
 
 #include <map>
 
@@ -48,8 +49,13 @@ private:
     void closeTable(Room& room, Table* table);
     // Tells every player of the room about a user.
     void publish(Room& room, const RoomUserInfo& info);
+    // The user as the room sees him: at his table, or standing; with his match, in a match room.
+    std::optional<RoomUserInfo> describe(const Room& room, UserId userId);
+    Link* linkIn(int roomId, UserId userId);
+    void handleMatch(Link& link, const RoomRequest& request);
 
     std::map<int, Room> _rooms;
+    Matches _matches;
 };
 
 inline Singleton<RoomServer> theRoomServer;
