@@ -40,7 +40,8 @@ std::optional<std::string> bodyText(const Json& bodies) {
 
 std::optional<MApiOutput> decode(const HttpResponse& response, const MApiOptions& options) {
     if (!response.ok()) return {};
-    return options.rawResponse ? MApiOutput{.data = response.body} : MApiOutput::parse(response.body);
+    if (options.responseType == MApiResponseType::Text) return MApiOutput{.data = response.body};
+    return MApiOutput::parse(response.body);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace qx {
 
 enum class MApiMethod { Get, Post, Put, Delete };
+// Text: the body is not decoded, and arrives as the text of data.
+enum class MApiResponseType { Json, Text };
 
 // The endpoints of the lobby ask for this version; "v3" is the services' default.
 inline constexpr const char* MAPI_VERSION = "v3.1";
@@ -20,7 +22,7 @@ struct MApiOptions {
     TextMap business;  // extra headers that the signature covers
     std::optional<std::string> stage;
     std::string contentType = "application/json";
-    bool rawResponse = false;  // the body is not decoded, and arrives as the text of data
+    MApiResponseType responseType = MApiResponseType::Json;
 };
 
 struct MApiAppProperties {
