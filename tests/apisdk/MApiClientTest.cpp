@@ -98,7 +98,6 @@ TEST_F(MApiClientTest, FailsAfterTenSecondsWhenTheServerIsSilent) {
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_FALSE(answers[0].ok);
     EXPECT_FALSE(answers[0].code);
-    logged.takeErrors();
 }
 
 TEST_F(MApiClientTest, RefusesAnAlteredRequest) {
@@ -164,7 +163,6 @@ TEST_F(MApiClientTest, TakesOnlyAJsonObjectWithASuccessfulStatusAsAnAnswer) {
         EXPECT_EQ(output->code, code) << body;
         EXPECT_EQ(output->success, success) << body;
     }
-    logged.takeErrors();
 }
 
 }  // namespace qx

@@ -123,7 +123,6 @@ TEST_F(WebClientsTest, ANetworkFailureLeavesTheStoredTokenAlone) {
     EXPECT_EQ(refreshWith(HttpResponse{}), "stored");
     const auto refused = format(R"({{"code": {}, "msg": "expired"}})", MSApiError::REFRESH_TOKEN_EXPIRED);
     EXPECT_EQ(refreshWith(HttpResponse{200, refused, "application/json"}), "");
-    app.takeErrors();
 }
 
 }  // namespace qx
