@@ -73,6 +73,7 @@ TEST_F(MApiClientTest, RefreshesAnExpiredTokenAndSendsTheRequestOnceMore) {
     for (const std::string& secret : {user.oauthToken, user.refreshToken, user.sessionKey, client->getOauthToken()})
         EXPECT_FALSE(text::contains(logged.text, secret));
     EXPECT_TRUE(text::contains(logged.text, "[MApiClient INFO]:"));
+    EXPECT_TRUE(text::contains(logged.text, "x-qx-userid:"));  // the other headers are logged
 }
 
 TEST_F(MApiClientTest, RefreshesOnlyOnceAndNeverForTheRefreshItself) {
