@@ -139,6 +139,16 @@ public:
     void sendUseTool(int toolId, int count = 1);
     void sendDouble(DoubleChoice choice);
     void sendKickOutPlayer(Chair chair);
+    // The host takes the third argument from its script version 1.2.36 on.
+    void sendBuyItem(int itemId, int count, bool useAtOnce);
+    std::optional<int> getBuyItemId() const { return _buyItemId; }
+    int getFirstOutCardToolId() const { return _client ? _client->GetFirstOutCardToolId() : 0; }
+    int getFirstOutCardToolIdNormal() const { return _client ? _client->GetFirstOutCardToolIdNormal() : 0; }
+    // The lobby's label of the user, or nothing.
+    std::optional<std::string> getUserLable(std::string_view key) const;
+    std::optional<int> getUserFrameIdByViewId(ViewSeat view) const {
+        return getUserFrameId(view, GameShare::EquipType::HeadFrame);
+    }
     void setKickOutInfo(UserId kicker, UserId kicked);
     const std::optional<KickOutInfo>& getKickOutInfo() const { return _kickOutInfo; }
     int getLastPlayerRestKickTimes() const { return _lastPlayerRestKickTimes; }
@@ -306,6 +316,8 @@ private:
     int _lotteryCount = 0;
     bool _isRechargeVip = false;
     bool _swapSit = false;
+    std::optional<int> _buyItemId;
+    std::optional<bool> _buyTakesThird;
     std::optional<std::int64_t> _lastBackTime;
     int _elapsedTime = 0;
 };

@@ -6,6 +6,7 @@
 #include "dravelune/views/TableServices.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/mgrs/HallRecords.h"
 #include "host/ObjectMgr.h"
 #include "hall/core/AppAds.h"
 #include "host/room/GameRoom.h"
@@ -156,6 +157,19 @@ void GameData::sendDouble(DoubleChoice choice) {
 
 void GameData::sendKickOutPlayer(Chair chair) {
     if (_client) _client->SendKickPlayer(chair);
+}
+
+void GameData::sendBuyItem(int itemId, int count, bool useAtOnce) {
+    _buyItemId = itemId;
+    if (!_buyTakesThird) _buyTakesThird = theScriptMgr && TableHints::compareVersion("1.2.36", theScriptMgr->GetVersion());
+    if (_client) _client->SendBuyItem(itemId, count, *_buyTakesThird && useAtOnce);
+}
+
+std::optional<std::string> GameData::getUserLable(std::string_view key) const {
+    if (key.empty()) return {};
+    const UserLabels& labels = GameClientLibUtil::getUserLabels();
+    const auto found = labels.values.find(key);
+    return found == labels.values.end() ? std::nullopt : std::optional(found->second);
 }
 
 void GameData::setKickOutInfo(UserId kicker, UserId kicked) {

@@ -121,11 +121,10 @@ void GameScene::showGiftBag() {
     if (GameClientLibUtil::getGameLimitRechargeBool().active) return;
     if (theQxAppHelper && theQxAppHelper->getAppChannel() == NO_OFFER_CHANNEL) return;
     if (!_data->getClient()) return;
-    std::optional<std::string_view> payLevel;
-    const UserLabels& labels = GameClientLibUtil::getUserLabels();
-    if (const auto label = labels.values.find(HallConstants::UE_PAY_LVL); label != labels.values.end())
-        payLevel = label->second;
-    const int offer = GameConfig::getGameLimitRechargeId(payLevel, _data->getClient()->GetRoomMode());
+    const std::optional<std::string> payLevel = _data->getUserLable(HallConstants::UE_PAY_LVL);
+    const int offer = GameConfig::getGameLimitRechargeId(payLevel ? std::optional<std::string_view>(*payLevel)
+                                                                  : std::nullopt,
+                                                         _data->getClient()->GetRoomMode());
     GameClientLibUtil::resetGameRechargeTime(offer);
     GameClientLibUtil::showGameLimitRechargeLayer({}, GameConfig::isBrokenRecharge(offer), _data->getScoreType());
     postEvent(GameEvents::EVENT_TIMELIMIT_RECHARGE);

@@ -1,0 +1,73 @@
+// The table state at a real table of the local rooms: what it makes of the web answers, the rejoin of a hand, the
+// side a multiplier belongs to, and the hints of a new hand.
+#include "apisdk/MApiOutput.h"
+#include "dravelune/views/GameData.h"
+#include "dravelune/views/GameLayer.h"
+#include "dravelune/views/hand/CardClearUpManage.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "support/AppTest.h"
+
+namespace qx::game {
+namespace {
+
+class TableStateTest : public LoggedInTest {
+protected:
+    void seat(int roomId) {
+        app.run(format("server wealth 20000\nurl rodive://goto_room?roomid={}\nuntil GameScene 10\n"
+                       "server table ready\nuntil sort_btn 30\n",
+                       roomId));
+    }
+    static GameLayer* table() { return dynamic_cast<GameLayer*>(Driver::find("GameLayer")); }
+};
+
+TEST_F(TableStateTest, ADrawCountsOnlyWhenTheServiceSaysSo) {
+    seat(1011);
+    theGameData->setLotteryCount(2);
+    MApiOutput refused;
+    refused.code = 500;
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_LOTTERY_BTN_CLICK, true, refused);
+    EXPECT_EQ(theGameData->getLotteryCount(), 2);
+    MApiOutput drawn;
+    drawn.code = MApiOutput::CODE_OK;
+    drawn.success = true;
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_LOTTERY_BTN_CLICK, true, drawn);
+    EXPECT_EQ(theGameData->getLotteryCount(), 1);
+}
+
+TEST_F(TableStateTest, ARejoiningPlayerStillHoldingCardsPlaysThemHimself) {
+    seat(1203);
+    app.run("until out_btn 60\nserver table drop\nwait 8\nuntil sort_btn 30\n");
+    ASSERT_TRUE(theGameData->isGameStart());
+    EXPECT_FALSE(theGameData->getReplaceFriend());
+    EXPECT_TRUE(table()->handView(MY_VIEW)->isCardViewEnabled());
+}
+
+TEST_F(TableStateTest, ABombOfThePartnerRaisesOurSide) {
+    seat(1011);
+    std::optional<PlayAniRequest> heard;
+    Node* ear = scene()->add<Node>();
+    addEvent(GameEvents::EVENT_PLAY_ANI, ear, [&heard](const PlayAniRequest& request) { heard = request; });
+    const Chair partner = theGameData->viewToChair(PARTNER_VIEW);
+    postEvent(GameEvents::GAME_EVENT_UPDATE_BOMB_TIMES, BombTimesChange{2, 1, partner, 2, 1});
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->name, "doubleAni");
+    EXPECT_TRUE(heard->localSide);
+    EXPECT_EQ(heard->view, PARTNER_VIEW);
+}
+
+TEST_F(TableStateTest, ANewHandHintsNoGroupOfTheLastOne) {
+    seat(1011);
+    app.run("until out_btn 60\n");
+    CardView* hand = table()->handView(MY_VIEW);
+    hand->setCardsShoot(1, 2, true);
+    postEvent(GameEvents::EVENT_CLICK_CLEARUP);
+    ASSERT_EQ(theCardClearUpManage->getOpCount(), 1);
+    app.run("gone sort_btn 600\nserver table ready\nuntil sort_btn 60\n");
+    EXPECT_EQ(theCardClearUpManage->getOpCount(), 0);
+    const CardList held = theGameData->getMyHandCard();
+    for (const CardList& hint : theGameData->getTipResult()) EXPECT_TRUE(containsCards(held, hint));
+}
+
+}  // namespace
+}  // namespace qx::game
