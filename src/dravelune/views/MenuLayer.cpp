@@ -9,6 +9,7 @@
 #include "dravelune/views/models/GameCache.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
+#include "hall/core/QxAppHelper.h"
 #include "host/MessageBoxLayer.h"
 #include "host/room/RoomSession.h"
 
@@ -53,6 +54,15 @@ void MenuLayer::onMemberAsigned() {
     setShown("btn_record", false);
     setShown("btn_diss", false);
     showSortButtons(false, false, false, false);
+}
+
+void MenuLayer::onEnter() {
+    // Controls against the right edge move in by the notch.
+    const float notch = theQxAppHelper ? theQxAppHelper->getSafeOffset().x : 0;
+    if (notch > 0 && _rootNode) {
+        const Size size = _rootNode->contentSize();
+        _rootNode->setContentSize({size.width - notch, size.height});
+    }
 }
 
 void MenuLayer::onPanelButton(const char* name, void (MenuLayer::*action)()) {

@@ -27,6 +27,7 @@ private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
     void registEvent() override;
+    void onEnter() override;
 
     void openPanel();
     void closePanel();
