@@ -14,7 +14,8 @@ constexpr const char* TO_TABLE = "login\nserver wealth 20000\nurl rodive://goto_
 // One frame of the table while a bomb goes off over a dealt hand, without the graphics driver's share.
 void TableFrameDuringBomb(benchmark::State& state) {
     Driver driver;
-    driver.run(std::string(TO_TABLE) + "server table ready\nuntil sort_btn 30\nwait 2\n");
+    driver.run(TO_TABLE);
+    driver.run("server table ready\nuntil sort_btn 30\nwait 2\n");
     const auto bomb = [] { postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{"zhadan", ViewSeat{2}, 7}); };
     bomb();
     driver.frame();

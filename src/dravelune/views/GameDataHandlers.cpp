@@ -107,9 +107,11 @@ void GameData::registerHall() {
     });
     hall.registerUiHandler(EVENT_USER_LOGIN_INFO, this, [this](bool ok, const QxApiResult& answer) {
         if (!ok || !answer.present()) return;
-        const std::optional<int> lottery = theHallDataMgr ? theHallDataMgr->lotteryId : std::nullopt;
-        for (const Json& entry : answer["Lottery"].items())
-            if (lottery && entry["Id"].asInt(-1) == *lottery) _lotteryCount = entry["Count"].asInt();
+        if (theHallDataMgr && theHallDataMgr->lotteryId) {
+            const int lottery = *theHallDataMgr->lotteryId;
+            for (const Json& entry : answer["Lottery"].items())
+                if (entry["Id"].asInt(-1) == lottery) _lotteryCount = entry["Count"].asInt();
+        }
         postEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT, _lotteryCount);
         postEvent(GameEvents::EVENT_STATE_SCENE_ICON);
         if (theTableQuests) theTableQuests->updateLotteryCount();
@@ -272,7 +274,7 @@ void GameData::handleUserLeft(GameUser& user) {
     }
     if (me) {
         _isUserLeave = true;
-        if (quitGame()) return;
+        quitGame();
         for (ViewSeat view : OTHER_VIEWS) {
             clearUserData(view);
             postEvent(GameEvents::EVENT_USER_LEFT, view, &user);

@@ -25,6 +25,8 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "host/MessageBoxLayer.h"
 #include "host/PlazaSession.h"
+#include "host/GameAppRuntime.h"
+#include "host/room/GameRoom.h"
 #include "host/room/RoomController.h"
 
 namespace qx::game {
@@ -60,6 +62,9 @@ void GameScene::onCreate() {
         return true;
     }});
     buildLayers();
+    const RoomSession* session = theGameAppRuntime->GetRoomSession();
+    if (theGameConfigMgr && session && session->GetGameRoom())
+        theGameConfigMgr->matchGameString(session->GetGameRoom()->GetScoreType());
 }
 
 void GameScene::buildLayers() {
