@@ -73,6 +73,8 @@ RoomInfo readRoom(const Json& source) {
         room.match.name = room.name;
         room.match.mode = kind == "loop" ? MATCH_MODE_LOOP : MATCH_MODE_ONCE;
         room.match.signMode = kind == "headcount" ? MATCH_SIGN_MODE_MATCHERS : MATCH_SIGN_MODE_TIME;
+        // The room's own instance tells the stage as it goes; the lobby only knows how a match of its kind begins.
+        room.match.stage = kind == "loop" ? MATCH_STATUS_STAGE_MATCHING : MATCH_STATUS_STAGE_ACCEPTSIGN;
     }
     return room;
 }
