@@ -69,5 +69,29 @@ TEST_F(TableStateTest, ANewHandHintsNoGroupOfTheLastOne) {
     for (const CardList& hint : theGameData->getTipResult()) EXPECT_TRUE(containsCards(held, hint));
 }
 
+TEST_F(TableStateTest, AHandMovesTheBalanceByItsScoreAndTheFee) {
+    seat(1011);
+    const Money before = theGameData->getMyself()->GetWealth();
+    std::optional<ResultDataItem> mine;
+    Node* ear = scene()->add<Node>();
+    addEvent(GameEvents::GAME_EVENT_GAME_END, ear, [&mine](const ResultData& result) { mine = result[MY_VIEW]; });
+    app.run("gone sort_btn 600\nwait 2\n");
+    ASSERT_TRUE(mine);
+    constexpr Money FEE = 40;  // the room's table fee
+    EXPECT_NE(mine->score, 0);
+    EXPECT_EQ(theGameData->getMyself()->GetWealth() - before, mine->score + mine->contribution - FEE);
+}
+
+TEST_F(TableStateTest, ARoomSwitchBringsAFreshTableOfTheOtherRoom) {
+    seat(1011);
+    app.run("gone sort_btn 600\nwait 2\n");
+    theGameData->switchRoom(1021);
+    app.run("wait 3\nuntil GameScene 10\n");
+    ASSERT_TRUE(theGameData);
+    EXPECT_EQ(theGameData->getRoomSession()->GetId(), 1021);
+    app.run("server table ready\nuntil sort_btn 30\n");
+    EXPECT_EQ(theGameData->getRoomMode(), static_cast<int>(GameMode::HuoPin));
+}
+
 }  // namespace
 }  // namespace qx::game
