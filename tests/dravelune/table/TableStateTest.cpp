@@ -93,5 +93,23 @@ TEST_F(TableStateTest, ARoomSwitchBringsAFreshTableOfTheOtherRoom) {
     EXPECT_EQ(theGameData->getRoomMode(), static_cast<int>(GameMode::HuoPin));
 }
 
+TEST_F(TableStateTest, ARefusedKickCostsNoKick) {
+    app.server("vip 5");
+    seat(1011);
+    const int before = theGameData->getLastPlayerRestKickTimes();
+    ASSERT_GT(before, 0);
+    std::optional<int> atAnswer;
+    Node* ear = scene()->add<Node>();
+    addEvent(GameEvents::EVENT_KICK_PLAYER_RESULT, ear, [&atAnswer](UserId, UserId, int result) {
+        EXPECT_NE(result, KICK_PLAYER_SUCCESS);
+        atAnswer = theGameData->getLastPlayerRestKickTimes();
+    });
+    // The room chooses the seats, so the kick is refused.
+    theGameData->sendKickOutPlayer(theGameData->viewToChair(ViewSeat{2}));
+    app.wait(1);
+    ASSERT_TRUE(atAnswer);
+    EXPECT_EQ(*atAnswer, before);
+}
+
 }  // namespace
 }  // namespace qx::game
