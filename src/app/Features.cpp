@@ -2,6 +2,7 @@
 
 #include "dravelune/GameApp.h"
 #include "dravelune/views/TableFeature.h"
+#include "hall/ui/room/RoomsFeature.h"
 
 namespace qx {
 
@@ -9,6 +10,7 @@ void registerFeatures() {
     // In no particular order: a feature only says here what it offers.
     game::registerGameApp();
     game::registerTable();
+    registerRooms();
 }
 
 }  // namespace qx

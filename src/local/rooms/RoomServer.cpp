@@ -6,6 +6,8 @@
 #include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "base/Crypto.h"
+#include "host/LoginData.h"
 #include "local/World.h"
 #include "local/lobby/Lobby.h"
 
@@ -16,6 +18,11 @@ using namespace room_notice;
 namespace {
 
 constexpr int TABLE_COUNT = 50;
+// Where players choose their seats, the first tables have regulars: in turn a full table, two, none and one.
+constexpr int REGULAR_TABLES = 12;
+constexpr bool REGULAR_CHAIRS[4][game::GameShare::GAME_PLAYER]{
+    {true, true, true, true}, {false, true, false, true}, {false, false, false, false}, {false, false, true, false}};
+constexpr Money REGULAR_WEALTH = 200000;
 
 Currency currencyOf(ScoreType type) { return type == ScoreType::HAPPYBEAN ? Currency::HappyBean : Currency::Wealth; }
 
@@ -85,8 +92,8 @@ public:
 // The player at the device: what he owns is the ledger's.
 class HumanPlayer : public Player {
 public:
-    HumanPlayer(const UserProfile& profile, ScoreType scoreType)
-        : _currency(currencyOf(scoreType)), _scoreType(scoreType) {
+    HumanPlayer(const UserProfile& profile, const HouseRules& rules)
+        : _currency(currencyOf(rules.scoreType)), _roomId(rules.roomId), _gameId(rules.gameId) {
         info = userInfo(profile, theLedger->balance(profile.id, _currency));
     }
     bool isBot() const override { return false; }
@@ -112,12 +119,18 @@ public:
         refresh();
     }
     void addCharm(int charm) override { theLedger->add(info.id, Currency::Charm, charm); }
+    // One transaction, so that the lobby tells the user's new balance and record once.
     void book(const HandEntry& entry) override {
         const Money change = entry.change - entry.fee;
-        const Money held = theLedger->balance(info.id, _currency);
-        theLedger->add(info.id, _currency, std::max(change, -held));
-        theLedger->recordRound(info.id, {.roomId = 0, .outcome = entry.won ? RoundOutcome::Win : RoundOutcome::Lose,
-                                          .score = change});
+        theLedger->transact([&] {
+            const Money held = theLedger->balance(info.id, _currency);
+            theLedger->add(info.id, _currency, std::max(change, -held));
+            theLedger->recordRound(info.id, {.gameId = _gameId,
+                                             .roomId = _roomId,
+                                             .outcome = entry.won ? RoundOutcome::Win : RoundOutcome::Lose,
+                                             .score = change});
+            return true;
+        });
         refresh();
     }
     void refresh() {
@@ -129,20 +142,22 @@ public:
 
 private:
     Currency _currency;
-    ScoreType _scoreType;
+    int _roomId;
+    int _gameId;
 };
 
-// One table: the player at chair 0 and three bots, with its dealer.
+// One table: the player at the device and three bots, with its dealer.
 class RoomServer::Table : public Owner {
 public:
-    Table(const HouseRules& rules, int id, std::unique_ptr<HumanPlayer> human) : rules(rules), id(id) {
-        seats[0] = human.get();
+    Table(const HouseRules& rules, int id, std::unique_ptr<HumanPlayer> human, Chair humanChair,
+          const PerChair<UserProfile>& bots)
+        : rules(rules), id(id), humanChair(humanChair) {
+        seats[humanChair] = human.get();
         _human = std::move(human);
-        const auto& bots = theWorld->bots;
-        for (Chair chair = 1; chair < game::GameShare::GAME_PLAYER; ++chair) {
-            const UserProfile& profile = bots[static_cast<std::size_t>(id * 3 + chair) % bots.size()];
-            _bots[chair - 1] = std::make_unique<BotPlayer>(profile, std::max<Money>(rules.minScore * 20, 100000));
-            seats[chair] = _bots[chair - 1].get();
+        for (Chair chair : ALL_CHAIRS) {
+            if (chair == humanChair) continue;
+            _bots[chair] = std::make_unique<BotPlayer>(bots[chair], std::max<Money>(rules.minScore * 20, 100000));
+            seats[chair] = _bots[chair].get();
         }
         for (Chair chair : ALL_CHAIRS) {
             seats[chair]->info.tableId = id;
@@ -159,12 +174,13 @@ public:
 
     HouseRules rules;
     int id;
+    Chair humanChair;
     Seats seats{};
     std::unique_ptr<Dealer> dealer;
 
 private:
     std::unique_ptr<HumanPlayer> _human;
-    std::array<std::unique_ptr<BotPlayer>, 3> _bots;
+    PerChair<std::unique_ptr<BotPlayer>> _bots;
 };
 
 // One connection of a room session.
@@ -250,15 +266,87 @@ RoomServer::Room* RoomServer::room(int roomId) {
     made.rules = houseRules(roomId);
     made.info = {.id = roomId, .gameId = made.rules.gameId, .scoreType = made.rules.scoreType,
                  .options = made.rules.serverSeats ? unsigned(ROOM_OPT_SERVER_CTRL_SIT) : 0u, .tableCount = TABLE_COUNT};
+    if (const std::string password = theWorld->roomSource(roomId)["password"].asString(); !password.empty())
+        made.password = transformPassword(password);
+    if (!made.rules.serverSeats) seatRegulars(made);
     return &made;
+}
+
+void RoomServer::seatRegulars(Room& room) {
+    const auto& bots = theWorld->bots;
+    std::size_t next = 0;
+    for (int tableId = 0; tableId < REGULAR_TABLES; ++tableId) {
+        const auto& chairs = REGULAR_CHAIRS[tableId % std::size(REGULAR_CHAIRS)];
+        const bool full = std::ranges::all_of(chairs, std::identity{});
+        for (Chair chair : ALL_CHAIRS) {
+            if (!chairs[chair] || next >= bots.size()) continue;
+            RoomUserInfo& regular = room.regulars[tableId][chair].emplace(userInfo(bots[next++], REGULAR_WEALTH));
+            regular.tableId = tableId;
+            regular.chairId = chair;
+            regular.status = full ? UserStatus::Play : UserStatus::Sit;
+        }
+    }
+}
+
+RoomServer::Table* RoomServer::Room::table(int tableId) const {
+    const auto found = std::ranges::find(tables, tableId, [](const auto& table) { return table->id; });
+    return found == tables.end() ? nullptr : found->get();
+}
+
+bool RoomServer::Room::isTaken(int tableId, Chair chair) const {
+    if (table(tableId)) return true;
+    const auto found = regulars.find(tableId);
+    return found != regulars.end() && found->second[chair].has_value();
+}
+
+std::optional<std::pair<int, Chair>> RoomServer::Room::freeSeat() const {
+    for (int tableId = 0; tableId < info.tableCount; ++tableId)
+        for (Chair chair : ALL_CHAIRS)
+            if (!isTaken(tableId, chair)) return std::pair{tableId, chair};
+    return std::nullopt;
+}
+
+std::vector<RoomUserInfo> RoomServer::Room::users() const {
+    std::vector<RoomUserInfo> users;
+    for (const auto& [tableId, chairs] : regulars)
+        if (!table(tableId))
+            for (const auto& regular : chairs)
+                if (regular) users.push_back(*regular);
+    for (const auto& table : tables)
+        for (const Player* seat : table->seats) users.push_back(seat->info);
+    return users;
+}
+
+PerChair<UserProfile> RoomServer::botsFor(const Room& room, int tableId, Chair humanChair) const {
+    const auto& bots = theWorld->bots;
+    std::vector<const UserProfile*> idle;
+    for (const UserProfile& bot : bots)
+        if (std::ranges::none_of(room.regulars, [&bot](const auto& entry) {
+                return std::ranges::any_of(entry.second, [&bot](const auto& r) { return r && r->id == bot.id; });
+            }))
+            idle.push_back(&bot);
+    PerChair<UserProfile> chosen{};
+    const auto regulars = room.regulars.find(tableId);
+    for (Chair chair : ALL_CHAIRS) {
+        if (chair == humanChair) continue;
+        const RoomUserInfo* regular =
+            regulars == room.regulars.end() || !regulars->second[chair] ? nullptr : &*regulars->second[chair];
+        if (regular) {
+            const auto profile = std::ranges::find(bots, regular->id, &UserProfile::id);
+            chosen[chair] = *profile;
+        } else if (!idle.empty()) {
+            chosen[chair] = *idle[static_cast<std::size_t>(tableId * 3 + chair) % idle.size()];
+        }
+    }
+    return chosen;
 }
 
 void RoomServer::Link::handle(const RoomRequest& request) {
     std::visit(Overloaded{
                    [&](const room_request::Login& it) { _server.login(*this, it); },
-                   [&](const room_request::SitDown&) { _server.sitDown(*this); },
+                   [&](const room_request::SitDown& it) { _server.sitDown(*this, it.tableId, it.chairId); },
                    [&](const room_request::MatchTable&) {
-                       _server.sitDown(*this);
+                       _server.sitDown(*this, NO_SEAT, NO_SEAT);
                        tell(MatchTableAnswer{table ? MATCH_TABLE_SUCCESS : MATCH_TABLE_FAILED});
                    },
                    [&](const room_request::StandUp&) { _server.standUp(*this); },
@@ -269,10 +357,10 @@ void RoomServer::Link::handle(const RoomRequest& request) {
                        if (table->allReady()) _server.startHand(roomId, *table);
                    },
                    [&](const room_request::FrameInit& it) {
-                       if (table) table->dealer->receiveFrameInit(0, it.packet);
+                       if (table) table->dealer->receiveFrameInit(table->humanChair, it.packet);
                    },
                    [&](const room_request::Game& it) {
-                       if (table) table->dealer->receive(0, it.packet);
+                       if (table) table->dealer->receive(table->humanChair, it.packet);
                    },
                    [&](const room_request::SignMatch&) { _server.handleMatch(*this, request); },
                    [&](const room_request::QuitMatch&) { _server.handleMatch(*this, request); },
@@ -327,16 +415,19 @@ void RoomServer::login(Link& link, const room_request::Login& request) {
         link.tell(LoginRefused{.code = LOGIN_ERR_USER_NOT_EXIST, .text = "登录房间失败"});
         return;
     }
+    if (!room->password.empty() && !crypto::sameSecret(request.roomPassword, room->password)) {
+        link.tell(LoginRefused{.code = request.roomPassword.empty() ? LOGIN_ERR_NEED_ROOMPASS : LOGIN_ERR_ROOMPASS_WRONG});
+        return;
+    }
     link.userId = userId;
-    std::vector<RoomUserInfo> users;
     // A player who dropped out of a hand comes back to his seat.
     for (const auto& table : room->tables)
         if (table->human().info.id == userId) {
             link.table = table.get();
             table->human().receiver = link.receiver;
             table->human().info.status = table->dealer->isBusy() ? UserStatus::Play : UserStatus::Sit;
-            for (const Player* seat : table->seats) users.push_back(seat->info);
         }
+    std::vector<RoomUserInfo> users = room->users();
     if (!link.table) users.push_back(userInfo(*profile, theLedger->balance(userId, currencyOf(room->rules.scoreType))));
     room->links[userId] = &link;
     GameRoomInfo info = room->info;
@@ -348,7 +439,7 @@ void RoomServer::login(Link& link, const room_request::Login& request) {
     link.tell(LoggedIn{.userId = userId, .room = info, .users = users, .serverTime = theClock->now()});
 }
 
-void RoomServer::sitDown(Link& link) {
+void RoomServer::sitDown(Link& link, int tableId, int chairId) {
     Room* room = this->room(link.roomId);
     const auto profile = theLedger->user(link.userId);
     if (!room || !profile) return;
@@ -356,7 +447,7 @@ void RoomServer::sitDown(Link& link) {
         link.tell(SitDownAnswer{SIT_DOWN_SUCCESS});
         return;
     }
-    auto human = std::make_unique<HumanPlayer>(*profile, room->rules.scoreType);
+    auto human = std::make_unique<HumanPlayer>(*profile, room->rules);
     const Money held = human->info.wealth;
     if (room->rules.playsForMoney() && held < room->rules.minScore) {
         link.tell(SitDownAnswer{SIT_DOWN_SCORE_TOO_LOW});
@@ -366,22 +457,40 @@ void RoomServer::sitDown(Link& link) {
         link.tell(SitDownAnswer{SIT_DOWN_SCORE_TOO_HIGH});
         return;
     }
+    const auto seat = chosenSeat(*room, tableId, chairId);
+    if (!std::holds_alternative<std::pair<int, Chair>>(seat)) {
+        link.tell(SitDownAnswer{std::get<SitDownResult>(seat)});
+        return;
+    }
+    const auto [table_id, chair] = std::get<std::pair<int, Chair>>(seat);
     human->receiver = link.receiver;
-    int id = 0;
-    while (std::ranges::any_of(room->tables, [id](const auto& table) { return table->id == id; })) ++id;
-    auto table = std::make_unique<Table>(room->rules, id, std::move(human));
+    auto table = std::make_unique<Table>(room->rules, table_id, std::move(human), chair,
+                                         botsFor(*room, table_id, chair));
     link.table = table.get();
     Table& made = *table;
     const int roomId = link.roomId;
     made.dealer->onHandBooked = {&made, [this, roomId, &made] {
         made.human().refresh();
-        for (const Player* seat : made.seats) publish(*this->room(roomId), seat->info);
+        for (const Player* each : made.seats) publish(*this->room(roomId), each->info);
     }};
     made.dealer->onHandOver = {&made, [this, roomId, &made] { onHandOver(roomId, made); }};
     room->tables.push_back(std::move(table));
-    for (const Player* seat : made.seats) publish(*room, seat->info);
+    for (const Player* each : made.seats) publish(*room, each->info);
     link.tell(SitDownAnswer{SIT_DOWN_SUCCESS});
     readyBots(roomId, made);
+}
+
+std::variant<SitDownResult, std::pair<int, Chair>> RoomServer::chosenSeat(const Room& room, int tableId, int chairId) {
+    if (room.rules.serverSeats || tableId == NO_SEAT || chairId == NO_SEAT) {
+        const auto free = room.freeSeat();
+        if (!free) return SIT_DOWN_ROOM_FULL;
+        return *free;
+    }
+    if (tableId < 0 || tableId >= room.info.tableCount || chairId < 0 || chairId >= game::GameShare::GAME_PLAYER)
+        return SIT_DOWN_NO_SUCH_SEAT;
+    const Chair chair = static_cast<Chair>(chairId);
+    if (room.isTaken(tableId, chair)) return SIT_DOWN_SEAT_TAKEN;
+    return std::pair{tableId, chair};
 }
 
 void RoomServer::onHandOver(int roomId, Table& table) {
@@ -446,7 +555,11 @@ void RoomServer::closeTable(Room& room, Table* table) {
             gone.chairId = NO_SEAT;
             publish(room, gone);
         }
+    const int tableId = table->id;
     std::erase_if(room.tables, [table](const auto& each) { return each.get() == table; });
+    if (const auto regulars = room.regulars.find(tableId); regulars != room.regulars.end())
+        for (const auto& regular : regulars->second)
+            if (regular) publish(room, *regular);
 }
 
 // A player who drops out of a hand keeps his seat, and the dealer plays for him until he comes back.
@@ -460,7 +573,7 @@ void RoomServer::leave(Link& link) {
     table->human().receiver = {};
     if (table->dealer->isBusy()) {
         table->human().info.status = UserStatus::Offline;
-        table->dealer->setAutoPlay(0, true);
+        table->dealer->setAutoPlay(table->humanChair, true);
         return;
     }
     closeTable(*here, table);

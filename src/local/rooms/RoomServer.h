@@ -3,10 +3,12 @@
 #pragma once
 
 #include "host/room/RoomProtocol.h"
+#include "host/UserRecords.h"
 #include "local/dealer/Dealer.h"
 #include "local/rooms/Matches.h"
 
 #include <map>
+#include <variant>
 
 namespace qx::local {
 
@@ -30,23 +32,37 @@ public:
 
 private:
     friend class Link;
+    // Bots that sit at the tables of a room where players choose their seats, waiting for a fourth.
+    using Regulars = std::map<int, PerChair<std::optional<RoomUserInfo>>>;
     struct Room {
         HouseRules rules;
         GameRoomInfo info;
+        std::string password;  // as the client sends it; empty for an open room
+        Regulars regulars;
         std::vector<std::unique_ptr<Table>> tables;
         std::map<UserId, Link*> links;
+
+        Table* table(int tableId) const;
+        bool isTaken(int tableId, Chair chair) const;
+        std::optional<std::pair<int, Chair>> freeSeat() const;
+        // The regulars and the players of the tables, as the room's users.
+        std::vector<RoomUserInfo> users() const;
     };
 
     Room* room(int roomId);
     Link* linkOf(UserId userId) const;
     void login(Link& link, const room_request::Login& request);
-    void sitDown(Link& link);
+    void sitDown(Link& link, int tableId, int chairId);
     void standUp(Link& link);
     void leave(Link& link);
     void startHand(int roomId, Table& table);
     void readyBots(int roomId, Table& table);
     void onHandOver(int roomId, Table& table);
     void closeTable(Room& room, Table* table);
+    // The bots of a new table: the regulars who sit there, and others for the empty chairs.
+    void seatRegulars(Room& room);
+    static std::variant<SitDownResult, std::pair<int, Chair>> chosenSeat(const Room& room, int tableId, int chairId);
+    PerChair<UserProfile> botsFor(const Room& room, int tableId, Chair humanChair) const;
     // Tells every player of the room about a user.
     void publish(Room& room, const RoomUserInfo& info);
     // The user as the room sees him: at his table, or standing; with his match, in a match room.

@@ -1,0 +1,20 @@
+#include "hall/ui/room/RoomsFeature.h"
+
+#include "hall/routes/RoomRoutes.h"
+#include "hall/ui/room/RoomPwdLayer.h"
+
+namespace qx {
+
+void registerRooms() {
+    ROUTE_ROOM_PASSWORD.fill([](bool previousWrong, MatchRoomDaemon* daemon) -> Node* {
+        auto* layer = create<RoomPwdLayer>();
+        layer->setMatchRoomDaemon(daemon);
+        if (previousWrong)
+            layer->enterErrPwdModel();
+        else
+            layer->enterPwdModel();
+        return layer;
+    });
+}
+
+}  // namespace qx
