@@ -2,10 +2,12 @@
 
 #include "hall/routes/RoomRoutes.h"
 #include "hall/ui/room/RoomPwdLayer.h"
+#include "hall/ui/room/TableMainLayer.h"
 
 namespace qx {
 
 void registerRooms() {
+    ROUTE_TABLE_LIST.fill<TableMainLayer>();
     ROUTE_ROOM_PASSWORD.fill([](bool previousWrong, MatchRoomDaemon* daemon) -> Node* {
         auto* layer = create<RoomPwdLayer>();
         layer->setMatchRoomDaemon(daemon);
