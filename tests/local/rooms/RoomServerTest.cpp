@@ -1,0 +1,159 @@
+// The local room server as a room session meets it: locked rooms, chosen seats among the regulars, and the tables
+// that bots fill.
+#include "host/LoginData.h"
+#include "host/SessionFixture.h"
+#include "host/room/RoomProtocol.h"
+#include "local/rooms/RoomServer.h"
+
+#include <gtest/gtest.h>
+
+namespace qx {
+namespace {
+
+using namespace room_notice;
+
+constexpr int SELF_SEATED_ROOM = 1201;
+constexpr int LOCKED_ROOM = 1202;
+constexpr int MATCHED_ROOM = 1011;
+
+class RoomServerTest : public SessionTest {
+protected:
+    RoomServerTest() : userId(newGuest()) { local::theLedger->add(userId, local::Currency::Wealth, 20000); }
+
+    // Connects to the room and logs in; the answers arrive in heard.
+    void enter(int roomId, std::string roomPassword = {}) {
+        heard.clear();
+        link = theRoomNetwork->connect(roomId, {this, [this](const RoomNotice& notice) { heard.push_back(notice); }});
+        ASSERT_TRUE(until([&] { return has<Connected>(); }));
+        link->send(room_request::Login{.account = {.type = LOGIN_T_GUEST,
+                                                   .guestSerial = local::theAccounts->guestSerial(userId)},
+                                       .roomPassword = std::move(roomPassword)});
+        ASSERT_TRUE(until([&] { return has<LoggedIn>() || has<LoginRefused>(); }));
+    }
+    template <class T>
+    bool has() const {
+        return std::ranges::any_of(heard, [](const RoomNotice& n) { return std::holds_alternative<T>(n); });
+    }
+    template <class T>
+    const T& last() const {
+        const auto found = std::ranges::find_if(heard.rbegin(), heard.rend(),
+                                                [](const RoomNotice& n) { return std::holds_alternative<T>(n); });
+        return std::get<T>(*found);
+    }
+    SitDownResult sitDown(int tableId, int chairId) {
+        std::erase_if(heard, [](const RoomNotice& n) { return std::holds_alternative<SitDownAnswer>(n); });
+        link->send(room_request::SitDown{tableId, chairId});
+        EXPECT_TRUE(until([&] { return has<SitDownAnswer>(); }));
+        return has<SitDownAnswer>() ? last<SitDownAnswer>().result : SitDownResult{};
+    }
+    // The users at the table, by chair, as the room last told of them.
+    std::map<int, RoomUserInfo> seated(int tableId) const {
+        std::map<UserId, RoomUserInfo> users;
+        for (const RoomNotice& notice : heard) {
+            if (const auto* in = std::get_if<LoggedIn>(&notice))
+                for (const RoomUserInfo& user : in->users) users[user.id] = user;
+            if (const auto* one = std::get_if<User>(&notice)) users[one->info.id] = one->info;
+        }
+        std::map<int, RoomUserInfo> chairs;
+        for (const auto& [id, user] : users)
+            if (user.tableId == tableId && user.chairId != NO_SEAT) chairs[user.chairId] = user;
+        return chairs;
+    }
+
+    UserId userId;
+    std::unique_ptr<RoomLink> link;
+    std::vector<RoomNotice> heard;
+};
+
+TEST_F(RoomServerTest, LockedRoomAsksForItsPasswordAndRefusesAWrongOne) {
+    const std::pair<std::string, std::optional<LoginResult>> cases[]{
+        {"", LOGIN_ERR_NEED_ROOMPASS},
+        {transformPassword("654321"), LOGIN_ERR_ROOMPASS_WRONG},
+        {"123456", LOGIN_ERR_ROOMPASS_WRONG},  // the typed text itself is never what the client sends
+        {transformPassword("123456"), std::nullopt},
+    };
+    for (const auto& [password, refusal] : cases) {
+        enter(LOCKED_ROOM, password);
+        if (refusal) {
+            ASSERT_TRUE(has<LoginRefused>()) << password;
+            EXPECT_EQ(last<LoginRefused>().code, *refusal) << password;
+        } else {
+            EXPECT_TRUE(has<LoggedIn>());
+        }
+    }
+}
+
+TEST_F(RoomServerTest, SelfSeatedRoomShowsItsRegularsAndSeatsThePlayerWhereHeChooses) {
+    enter(SELF_SEATED_ROOM);
+    ASSERT_TRUE(has<LoggedIn>());
+    EXPECT_EQ(seated(0).size(), 4u);  // the first table is full and in play
+    EXPECT_EQ(seated(0).at(0).status, UserStatus::Play);
+    const auto before = seated(1);
+    ASSERT_EQ(before.size(), 2u);
+
+    EXPECT_EQ(sitDown(0, 2), SIT_DOWN_SEAT_TAKEN);
+    EXPECT_EQ(sitDown(1, 1), SIT_DOWN_SEAT_TAKEN);
+    EXPECT_EQ(sitDown(50, 0), SIT_DOWN_NO_SUCH_SEAT);
+    EXPECT_EQ(sitDown(1, 4), SIT_DOWN_NO_SUCH_SEAT);
+    EXPECT_EQ(sitDown(1, 2), SIT_DOWN_SUCCESS);
+
+    const auto after = seated(1);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after.at(2).id, userId);
+    // The regulars stay in their chairs, and the two bots that join are not seated elsewhere.
+    for (const auto& [chair, regular] : before) EXPECT_EQ(after.at(chair).id, regular.id);
+    for (int table = 0; table < 12; ++table)
+        if (table != 1)
+            for (const auto& [chair, user] : seated(table)) {
+                EXPECT_NE(user.id, after.at(0).id);
+                EXPECT_NE(user.id, after.at(3).id);
+            }
+}
+
+TEST_F(RoomServerTest, LeavingATableGivesItsChairsBackToItsRegulars) {
+    enter(SELF_SEATED_ROOM);
+    const auto regulars = seated(3);
+    ASSERT_EQ(sitDown(3, 0), SIT_DOWN_SUCCESS);
+    link->send(room_request::StandUp{});
+    ASSERT_TRUE(until([&] { return has<StandUpAnswer>(); }));
+    ASSERT_TRUE(last<StandUpAnswer>().succeeded);
+    const auto after = seated(3);
+    ASSERT_EQ(after.size(), regulars.size());
+    for (const auto& [chair, regular] : regulars) EXPECT_EQ(after.at(chair).id, regular.id);
+
+    // The chair is free again.
+    EXPECT_EQ(sitDown(3, 0), SIT_DOWN_SUCCESS);
+}
+
+TEST_F(RoomServerTest, MatchedRoomSeatsThePlayerAtAFreshTableWithoutRegulars) {
+    enter(MATCHED_ROOM);
+    ASSERT_TRUE(has<LoggedIn>());
+    EXPECT_EQ(last<LoggedIn>().users.size(), 1u);
+    // The room chooses: a chosen seat is no more than a wish.
+    EXPECT_EQ(sitDown(7, 3), SIT_DOWN_SUCCESS);
+    const auto table = seated(0);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table.at(0).id, userId);
+}
+
+TEST_F(RoomServerTest, AHandPlayedForADroppedPlayerIsBookedOnceUnderItsGameAndRoom) {
+    enter(MATCHED_ROOM);
+    ASSERT_EQ(sitDown(NO_SEAT, NO_SEAT), SIT_DOWN_SUCCESS);
+    link->send(room_request::GetReady{});
+    ASSERT_TRUE(until([&] { return has<Game>(); }));
+    const Money before = local::theLedger->balance(userId, local::Currency::Wealth);
+    int changes = 0;
+    local::theLedger->events().on(local::Ledger::EVENT_USER_CHANGED, this, [&](UserId id) { changes += id == userId; });
+    link.reset();  // the dealer plays on for him
+
+    ASSERT_TRUE(until([&] { return !local::theLedger->rounds(userId, 0).empty(); }, 1200));
+    const auto rounds = local::theLedger->rounds(userId, 0);
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(rounds[0].gameId, 202);
+    EXPECT_EQ(rounds[0].roomId, MATCHED_ROOM);
+    EXPECT_EQ(rounds[0].score, local::theLedger->balance(userId, local::Currency::Wealth) - before);
+    EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace qx
