@@ -4,6 +4,8 @@
 
 #include "hall/controller/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "host/PlazaController.h"
 #include "hall/routes/MatchRoutes.h"
 #include "host/GameAppRuntime.h"
 #include "host/MessageBoxLayer.h"
@@ -36,6 +38,7 @@ protected:
             ++prepareDialogs;
             return nullptr;
         });
+        app.server("match next " + std::to_string(roomId));
         daemon->connect();
         app.until([&] { return daemon->getCurrentInstance() != nullptr; }, "the match room");
         return *daemon;
@@ -72,12 +75,29 @@ TEST_F(LocalMatchTest, theOneMinuteReminderOpensThePrepareDialogAndTheStartTakes
     app.server("match skip 1301 535");
     app.until([&] { return prepareDialogs > 0; }, "the reminder", 10);
     EXPECT_TRUE(daemon.getMatchTimer());
-    EXPECT_TRUE(daemon.isEnterRoom());
+    app.wait(1);  // the client counts whole seconds of its own
+    EXPECT_TRUE(daemon.isEnterRoom()) << daemon.remainingSeconds();
 
     app.server("match skip 1301 60");
     app.until([] { return theGameAppRuntime->IsStarted(); }, "the game", 10);
     EXPECT_EQ(theGameAppRuntime->GetRoomSession(), daemon.getRoomSession());
     EXPECT_FALSE(daemon.getMatchTimer());
+}
+
+TEST_F(LocalMatchTest, aSignUpOutlastsARestartAndTheDaemonReconnectsByItself) {
+    MatchRoomDaemon& daemon = connected(TIMED_MATCH);
+    ASSERT_TRUE(daemon.sign());
+    app.until([&] { return daemon.isSignedMatch(); }, "the sign-up");
+
+    app.restart();
+    int reported = 0;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_MATCH_LOGIN_SUCCESS, this, [&](RoomInfo&) { ++reported; });
+    thePlazaController->loginPlaza(false);
+    app.until([&] { return reported == 1; }, "the reconnection");
+    MatchRoomDaemon* again = theHallDataMgr->findMatchRoomDaemon(TIMED_MATCH);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isRestartApp());
+    EXPECT_TRUE(again->isSignedMatch());
 }
 
 TEST_F(LocalMatchTest, aLoopMatchTakesSignUpsWhileItPlays) {

@@ -1,11 +1,11 @@
-// The local matches: the instance of each match room, its stages by the loop's clock, sign-ups and reminders.
+// The local matches: each room's timetable, the sign-ups in the ledger, the reminders and the stages' notices.
 #include "local/rooms/Matches.h"
 
 #include "base/Loop.h"
 #include "local/Control.h"
+#include "local/Ledger.h"
 #include "local/World.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace qx::local {
@@ -14,10 +14,18 @@ using namespace room_notice;
 
 namespace {
 
+constexpr const char* SCHEMA = R"(
+CREATE TABLE IF NOT EXISTS match_signups (room INTEGER, instance INTEGER, user INTEGER,
+    PRIMARY KEY (room, instance, user)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS match_timetables (room INTEGER PRIMARY KEY, skipped INTEGER);
+)";
+
 constexpr double TICK_SECONDS = 1;
 constexpr int SCROLLER_REMINDER_SECONDS = 300;
 constexpr int PREPARE_REMINDER_SECONDS = 60;
 constexpr int FIRST_PLACE = 1;
+// Instance numbers go round below the number that means none.
+constexpr std::int64_t INSTANCE_NUMBERS = 60000;
 
 constexpr std::string_view SCROLLER_REMINDER = "您报名的比赛将在5分钟后开始，请做好准备！";
 constexpr std::string_view PREPARE_REMINDER = "您报名的比赛将在1分钟后开始！";
@@ -27,13 +35,19 @@ constexpr std::string_view MATCH_ENDED = "本场比赛已结束，感谢参与�
 
 Matches::Matches(Tell tell, Republish republish, Present present)
     : _tell(std::move(tell)), _republish(std::move(republish)), _present(std::move(present)) {
+    theLedger->db().define(SCHEMA);
     theLoop->every(this, TICK_SECONDS, [this] { tick(); });
-    theControl->add("match skip", "ROOM SECONDS", {this, [this](ControlArgs& args) {
-                                                       const int roomId = args.integer();
-                                                       const int seconds = args.integer();
-                                                       if (!room(roomId)) return args.fail("not a match room");
-                                                       skip(roomId, seconds);
-                                                   }});
+    theControl->add("match skip", "ROOM SECONDS", {this, [this](ControlArgs& args) { steer(args, false); }});
+    theControl->add("match next", "ROOM", {this, [this](ControlArgs& args) { steer(args, true); }});
+}
+
+// Moves the timetable on by the seconds given, or to the next instance's beginning.
+void Matches::steer(ControlArgs& args, bool toNext) {
+    const int roomId = args.integer();
+    const int seconds = toNext ? 0 : args.integer();
+    Room* match = args.ok() ? room(roomId) : nullptr;
+    if (!match) return args.fail("not a match room");
+    skip(roomId, toNext ? secondsToNext(*match) : seconds);
 }
 
 bool Matches::isMatchRoom(int roomId) const { return !theWorld->roomSource(roomId)["match"].isNull(); }
@@ -43,130 +57,153 @@ Matches::Room* Matches::room(int roomId) {
     if (!isMatchRoom(roomId)) return nullptr;
     Room& made = _rooms[roomId];
     made.loop = theWorld->roomSource(roomId)["match"]["kind"].asString() == "loop";
-    open(made, 1);
+    made.skipped =
+        static_cast<double>(theLedger->db().number("SELECT skipped FROM match_timetables WHERE room = ?", roomId));
+    made.last = current(made);
     return &made;
 }
 
-void Matches::open(Room& room, int index) {
-    room.instance = {.index = index,
-                     .stage = room.loop ? MATCH_STATUS_STAGE_MATCHING : MATCH_STATUS_STAGE_ACCEPTSIGN,
-                     .stageEnd = theLoop->now() + (room.loop ? PLAY_SECONDS : SIGN_UP_SECONDS)};
+// A timed match signs up for SIGN_UP_SECONDS and then plays for PLAY_SECONDS; a loop match only plays.
+Matches::Instance Matches::current(const Room& match) const {
+    const double now = static_cast<double>(theClock->serverNowMs()) / 1000 + match.skipped;
+    const double period = match.loop ? PLAY_SECONDS : SIGN_UP_SECONDS + PLAY_SECONDS;
+    const auto number = static_cast<std::int64_t>(std::floor(now / period));
+    const double phase = now - static_cast<double>(number) * period;
+    const bool signingUp = !match.loop && phase < SIGN_UP_SECONDS;
+    const double stageEnd = signingUp ? SIGN_UP_SECONDS : period;
+    return {.index = static_cast<int>(number % INSTANCE_NUMBERS) + 1,
+            .stage = signingUp ? MATCH_STATUS_STAGE_ACCEPTSIGN : MATCH_STATUS_STAGE_MATCHING,
+            .remaining = static_cast<int>(std::ceil(stageEnd - phase))};
 }
 
-MatchInstanceInfo Matches::instanceInfo(const Room& room) const {
-    const Instance& instance = room.instance;
-    const int remaining = std::max(0, static_cast<int>(std::ceil(instance.stageEnd - theLoop->now())));
-    const int signedUp = static_cast<int>(instance.signedUp.size());
-    return {.index = instance.index,
-            .stage = instance.stage,
-            .remainSeconds = remaining,
-            .matcherCount = signedUp,
-            .matchingUserCount = instance.stage == MATCH_STATUS_STAGE_MATCHING ? signedUp : 0};
+int Matches::secondsToNext(const Room& match) const {
+    const Instance instance = current(match);
+    return instance.remaining + (instance.stage == MATCH_STATUS_STAGE_ACCEPTSIGN && !match.loop ? PLAY_SECONDS : 0);
+}
+
+bool Matches::isSigned(int roomId, int index, UserId userId) {
+    return theLedger->db().number("SELECT count(*) FROM match_signups WHERE room = ? AND instance = ? AND user = ?",
+                                  roomId, index, userId) > 0;
+}
+
+std::vector<UserId> Matches::players(int roomId, int index) {
+    std::vector<UserId> users;
+    for (const auto& row :
+         theLedger->db().query("SELECT user FROM match_signups WHERE room = ? AND instance = ?", roomId, index))
+        users.push_back(row.int64(0));
+    return users;
 }
 
 MatchInfo Matches::info(int roomId) {
     Room* match = room(roomId);
     if (!match) return {};
-    return {.instances = {instanceInfo(*match)}};
+    const Instance instance = current(*match);
+    const int count = static_cast<int>(players(roomId, instance.index).size());
+    return {.instances = {{.index = instance.index,
+                           .stage = instance.stage,
+                           .remainSeconds = instance.remaining,
+                           .matcherCount = count,
+                           .matchingUserCount = instance.stage == MATCH_STATUS_STAGE_MATCHING ? count : 0}}};
 }
 
 void Matches::describe(int roomId, RoomUserInfo& user) {
     const Room* match = room(roomId);
     if (!match) return;
-    const Instance& instance = match->instance;
-    const bool signedUp = instance.signedUp.contains(user.id);
+    const Instance instance = current(*match);
+    const bool signedUp = isSigned(roomId, instance.index, user.id);
     user.matchInstIndex = signedUp ? instance.index : INVALID_MATCH_INST_INDEX;
-    user.matchFlags = 0;
-    if (signedUp && instance.stage == MATCH_STATUS_STAGE_MATCHING) user.matchFlags |= USER_MATCH_FLAG_MATCHER;
-    if (instance.finished.contains(user.id)) user.matchFlags |= USER_MATCH_FLAG_FINISHED;
+    const bool plays = signedUp && instance.stage == MATCH_STATUS_STAGE_MATCHING;
+    user.matchFlags = plays ? std::uint32_t{USER_MATCH_FLAG_MATCHER} : 0;
 }
 
 SignMatchResult Matches::sign(int roomId, UserId userId) {
     Room* match = room(roomId);
     if (!match) return SIGN_MATCH_ERR_NO_INSTANCE;
-    Instance& instance = match->instance;
-    const bool accepts = instance.stage == MATCH_STATUS_STAGE_ACCEPTSIGN ||
-                         (match->loop && instance.stage == MATCH_STATUS_STAGE_MATCHING);
-    if (!accepts) return instance.stage == MATCH_STATUS_STAGE_MATCHING ? SIGN_MATCH_ERR_MATCHING : SIGN_MATCH_ERR_ENDED;
-    if (!instance.signedUp.insert(userId).second) return SIGN_MATCH_ERR_FAILED;
+    const Instance instance = current(*match);
+    if (instance.stage == MATCH_STATUS_STAGE_MATCHING && !match->loop) return SIGN_MATCH_ERR_MATCHING;
+    if (theLedger->db().run("INSERT OR IGNORE INTO match_signups VALUES (?, ?, ?)", roomId, instance.index, userId) ==
+        0)
+        return SIGN_MATCH_ERR_FAILED;
     _republish(roomId, userId);
-    publish(roomId, *match);
+    publish(roomId, instance);
     return SIGN_MATCH_ERR_SUCCESS;
 }
 
 QuitMatchResult Matches::quit(int roomId, UserId userId) {
     Room* match = room(roomId);
-    if (!match || !match->instance.signedUp.contains(userId)) return QUIT_MATCH_ERR_FAILED;
-    if (match->instance.stage == MATCH_STATUS_STAGE_MATCHING) return QUIT_MATCH_ERR_MATCHING;
-    match->instance.signedUp.erase(userId);
+    if (!match) return QUIT_MATCH_ERR_FAILED;
+    const Instance instance = current(*match);
+    if (!isSigned(roomId, instance.index, userId)) return QUIT_MATCH_ERR_FAILED;
+    if (instance.stage == MATCH_STATUS_STAGE_MATCHING) return QUIT_MATCH_ERR_MATCHING;
+    theLedger->db().run("DELETE FROM match_signups WHERE room = ? AND instance = ? AND user = ?", roomId,
+                        instance.index, userId);
     _republish(roomId, userId);
-    publish(roomId, *match);
+    publish(roomId, instance);
     return QUIT_MATCH_ERR_SUCCESS;
 }
 
-std::vector<int> Matches::signedRooms(UserId userId) const {
+std::vector<int> Matches::signedRooms(UserId userId) {
     std::vector<int> rooms;
-    for (const auto& [roomId, match] : _rooms)
-        if (match.instance.signedUp.contains(userId) && match.instance.stage != MATCH_STATUS_STAGE_ENDING)
-            rooms.push_back(roomId);
+    for (const auto& row : theLedger->db().query("SELECT room, instance FROM match_signups WHERE user = ?", userId)) {
+        const int roomId = static_cast<int>(row.int64(0));
+        const Room* match = room(roomId);
+        if (match && current(*match).index == row.int64(1)) rooms.push_back(roomId);
+    }
     return rooms;
 }
 
 void Matches::skip(int roomId, int seconds) {
     Room* match = room(roomId);
     if (!match) return;
-    match->instance.stageEnd -= seconds;
-    advance(roomId, *match, theLoop->now());
-    publish(roomId, *match);
+    match->skipped += seconds;
+    theLedger->db().run("INSERT OR REPLACE INTO match_timetables VALUES (?, ?)", roomId,
+                        static_cast<std::int64_t>(match->skipped));
+    advance(roomId, *match);
+    // The players' counts follow the new timetable.
+    publish(roomId, match->last);
 }
 
 void Matches::tick() {
-    const double now = theLoop->now();
-    for (auto& [roomId, match] : _rooms) advance(roomId, match, now);
+    for (auto& [roomId, match] : _rooms) advance(roomId, match);
 }
 
-void Matches::advance(int roomId, Room& match, double now) {
-    Instance& instance = match.instance;
-    const int remaining = static_cast<int>(std::ceil(instance.stageEnd - now));
-    if (instance.stage == MATCH_STATUS_STAGE_ACCEPTSIGN) {
-        remind(roomId, match, SCROLLER_REMINDER_SECONDS, remaining);
-        remind(roomId, match, PREPARE_REMINDER_SECONDS, remaining);
-    }
-    _lastRemaining[roomId] = remaining;
-    if (remaining > 0) return;
-
-    if (instance.stage == MATCH_STATUS_STAGE_ACCEPTSIGN) {
-        instance.stage = MATCH_STATUS_STAGE_MATCHING;
-        instance.stageEnd = now + PLAY_SECONDS;
-    } else {
-        instance.stage = MATCH_STATUS_STAGE_ENDING;
-        instance.finished = instance.signedUp;
-        for (const UserId userId : instance.signedUp)
+void Matches::advance(int roomId, Room& match) {
+    const Instance before = match.last;
+    const Instance now = current(match);
+    match.last = now;
+    if (now.index != before.index) {
+        // The instance before has ended.
+        publish(roomId, {.index = before.index, .stage = MATCH_STATUS_STAGE_ENDING});
+        for (const UserId userId : players(roomId, before.index)) {
             _tell(roomId, userId, MatchEnded{.place = FIRST_PLACE, .text = std::string(MATCH_ENDED)});
+            _republish(roomId, userId);
+        }
+        publish(roomId, now);
+        return;
     }
-    const std::set<UserId> players = instance.signedUp;
-    publish(roomId, match);
-    for (const UserId userId : players) _republish(roomId, userId);
-    if (instance.stage != MATCH_STATUS_STAGE_ENDING) return;
-    // The players are free to sign up for the next instance.
-    open(match, instance.index + 1);
-    publish(roomId, match);
-    for (const UserId userId : players) _republish(roomId, userId);
+    if (now.stage != before.stage) {
+        publish(roomId, now);
+        for (const UserId userId : players(roomId, now.index)) _republish(roomId, userId);
+        return;
+    }
+    if (now.stage != MATCH_STATUS_STAGE_ACCEPTSIGN) return;
+    const auto passes = [&](int second) { return before.remaining > second && now.remaining <= second; };
+    if (passes(SCROLLER_REMINDER_SECONDS)) remind(roomId, now.index, MSG_FLAG_SHOW_SCROLLER, SCROLLER_REMINDER);
+    if (passes(PREPARE_REMINDER_SECONDS)) remind(roomId, now.index, MSG_FLAG_SHOW_INFO, PREPARE_REMINDER);
 }
 
-// Once, as the count passes the reminder's second.
-void Matches::remind(int roomId, const Room& match, int before, int remaining) {
-    const auto last = _lastRemaining.find(roomId);
-    if (last == _lastRemaining.end() || last->second <= before || remaining > before) return;
-    const bool prepare = before == PREPARE_REMINDER_SECONDS;
-    const Message message{.type = MSG_TYPE_MATCH,
-                          .flags = prepare ? unsigned(MSG_FLAG_SHOW_INFO) : unsigned(MSG_FLAG_SHOW_SCROLLER),
-                          .text = std::string(prepare ? PREPARE_REMINDER : SCROLLER_REMINDER)};
-    for (const UserId userId : match.instance.signedUp) _tell(roomId, userId, message);
+void Matches::remind(int roomId, int index, MsgFlag flag, std::string_view text) {
+    for (const UserId userId : players(roomId, index))
+        _tell(roomId, userId, Message{.type = MSG_TYPE_MATCH, .flags = unsigned(flag), .text = std::string(text)});
 }
 
-void Matches::publish(int roomId, const Room& match) {
-    const MatchStatus status{instanceInfo(match)};
+void Matches::publish(int roomId, const Instance& instance) {
+    const int count = static_cast<int>(players(roomId, instance.index).size());
+    const MatchStatus status{{.index = instance.index,
+                              .stage = instance.stage,
+                              .remainSeconds = instance.remaining,
+                              .matcherCount = count,
+                              .matchingUserCount = instance.stage == MATCH_STATUS_STAGE_MATCHING ? count : 0}};
     for (const UserId userId : _present(roomId)) _tell(roomId, userId, status);
 }
 

@@ -1,15 +1,16 @@
-// The local matches: each match room runs one instance at a time, which takes sign-ups, reminds those signed up five
-// minutes and one minute before its start, plays, and ends; then the next one opens. A loop match takes sign-ups
-// while it plays. The signed players play the room's tables as in any room.
+// The local matches: each match room runs one instance after another on a fixed timetable of the server's clock. An
+// instance takes sign-ups, reminds those signed up five minutes and one minute before its start, plays, and ends; a
+// loop match takes sign-ups while it plays. Sign-ups are kept in the ledger, so that they outlast a restart.
 #pragma once
 
 #include "host/room/RoomProtocol.h"
 
 #include <functional>
 #include <map>
-#include <set>
 
 namespace qx::local {
+
+class ControlArgs;
 
 class Matches : public Owner {
 public:
@@ -34,37 +35,39 @@ public:
     SignMatchResult sign(int roomId, UserId userId);
     QuitMatchResult quit(int roomId, UserId userId);
     // The match rooms where the user is signed up for the running instance.
-    std::vector<int> signedRooms(UserId userId) const;
+    std::vector<int> signedRooms(UserId userId);
 
-    // Moves the room's clock on, for tests and drive.
+    // Moves the room's timetable on, for tests and drive.
     void skip(int roomId, int seconds);
 
 private:
     struct Instance {
-        int index = 1;
+        int index = 0;
         MatchStage stage = MATCH_STATUS_STAGE_ACCEPTSIGN;
-        double stageEnd = 0;  // loop time
-        std::set<UserId> signedUp;
-        std::set<UserId> finished;
+        int remaining = 0;
     };
     struct Room {
         bool loop = false;
-        Instance instance;
+        double skipped = 0;
+        Instance last;  // as the previous tick saw it
     };
 
     Room* room(int roomId);
-    void open(Room& room, int index);
+    void steer(ControlArgs& args, bool toNext);
+    Instance current(const Room& room) const;
+    // Until the next instance begins.
+    int secondsToNext(const Room& room) const;
+    bool isSigned(int roomId, int index, UserId userId);
+    std::vector<UserId> players(int roomId, int index);
     void tick();
-    void advance(int roomId, Room& room, double now);
-    void remind(int roomId, const Room& room, int before, int remaining);
-    MatchInstanceInfo instanceInfo(const Room& room) const;
-    void publish(int roomId, const Room& room);
+    void advance(int roomId, Room& room);
+    void remind(int roomId, int index, MsgFlag flag, std::string_view text);
+    void publish(int roomId, const Instance& instance);
 
     Tell _tell;
     Republish _republish;
     Present _present;
     std::map<int, Room> _rooms;
-    std::map<int, int> _lastRemaining;  // by room, so that each reminder goes out once
 };
 
 }  // namespace qx::local
