@@ -3,6 +3,7 @@
 #include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "local/Orders.h"
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/lobby/Lobby.h"
@@ -17,6 +18,8 @@ struct Servers::Members {
     Installed<Ledger> ledger{theLedger, thePaths->data / "server" / "ledger.db"};
     Installed<Accounts> accounts{theAccounts};
     Installed<Quests> quests{theQuests};
+    Installed<Orders> orders{theOrders};
+    Alias<PaymentProvider> payments{thePaymentProvider, *orders};
     Installed<Lobby> lobby{theLobby};
     Installed<WebServer> web{theWebServer};
     Installed<RoomServer> rooms{theRoomServer};

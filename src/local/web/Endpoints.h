@@ -10,6 +10,7 @@ void addLobbyServices(Router& router);
 void addFormServices(Router& router);
 void addQuestServices(Router& router);
 void addMallServices(Router& router);
+void addOrderServices(Router& router);
 void addPartnerServices(Router& router);
 void addWebPages(Router& router);
 

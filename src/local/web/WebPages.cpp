@@ -40,6 +40,7 @@ void addAllServices(Router& router) {
     addFormServices(router);
     addQuestServices(router);
     addMallServices(router);
+    addOrderServices(router);
     addPartnerServices(router);
     addWebPages(router);
 }

@@ -1,0 +1,44 @@
+// The recharge orders: made when the lobby asks to pay for a package, paid by the channel's payment plug-in, and
+// delivered once. The packages are the ones that the lobby shows, from res/recharge/.
+#pragma once
+
+#include "host/channel/PayPlugin.h"
+#include "local/Ledger.h"
+
+namespace qx::local {
+
+enum class OrderStatus { Open = 0, Paid = 2, Delivered = 3 };
+
+struct Order {
+    std::string number;
+    UserId userId = 0;
+    int rechargeId = 0;
+    OrderStatus status = OrderStatus::Open;
+};
+
+class Orders : public PaymentProvider {
+public:
+    Orders();
+
+    // Nothing for a package that no shipped list holds.
+    std::optional<Order> create(UserId userId, int rechargeId);
+    std::optional<Order> find(std::string_view number);
+
+    bool charge(const PayOrderInfo& order) override;
+    bool redeliver(const PayOrderInfo& order) override;
+
+private:
+    struct Package {
+        Money price = 0;
+        std::vector<std::pair<Currency, Money>> gives;
+    };
+
+    bool deliver(const Order& order);
+    std::optional<Order> orderOf(const PayOrderInfo& info);
+
+    std::map<int, Package> _packages;
+};
+
+inline Singleton<Orders> theOrders;
+
+}  // namespace qx::local

@@ -1,0 +1,113 @@
+// Paying for a recharge package through the channel's simulated plug-in: the order that the local server makes, the
+// balance that it reaches, the order kept on disk while the payment is open, and the results as the lobby hears them.
+#include "support/AppTest.h"
+
+#include "base/Settings.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/PayEventMgr.h"
+#include "host/Myself.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int VC_60 = 30601;  // 6 yuan for 60 VC
+
+struct Heard {
+    PayResultCode code;
+    std::optional<int> rechargeId;
+};
+
+}  // namespace
+
+class PaymentTest : public LoggedInTest {
+protected:
+    PaymentTest() {
+        theHallEventMgr->registerUiHandler(
+            HallEventType::EVENT_IAP_PLUGIN_CALL_BACK, this,
+            [this](PayResultCode code, const std::string&, PayPlugin*, std::optional<int> id) {
+                heard.push_back({code, id});
+            });
+        thePayEventMgr->loadIAPPlugins();  // as every screen that takes money does
+        app.server("gold 500");
+        app.wait(0.5);
+    }
+
+    const RechargeItem& package(int id) {
+        for (const RechargeItem& item : theConfigMgr->getVCJson())
+            if (item.id == id) return item;
+        throw DriveFailure("no such package");
+    }
+
+    void payAndAnswer(std::string_view button) {
+        ASSERT_TRUE(thePUtil->rechargePay(package(VC_60)));
+        app.tap(button);
+        app.until([this] { return !heard.empty(); }, "the payment's result");
+        app.wait(0.5);
+    }
+
+    std::vector<Heard> heard;
+};
+
+TEST_F(PaymentTest, aPaidVcPackageReachesTheBalanceOnceAndClearsThePendingOrder) {
+    payAndAnswer("sheet_confirm_btn");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].code, kPaySuccess);
+    EXPECT_EQ(heard[0].rechargeId, VC_60);
+    app.until([] { return theMyself->GetGold() == 560; }, "the VC");
+    EXPECT_TRUE(theConfigMgr->loadPayOrderInfoJson().empty());
+
+    // A re-delivery of the same order gives nothing a second time.
+    app.wait(2);
+    EXPECT_EQ(theMyself->GetGold(), 560);
+}
+
+TEST_F(PaymentTest, aCancelledPaymentChangesNothing) {
+    payAndAnswer("sheet_cancel_btn");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].code, kPayCancel);
+    EXPECT_EQ(theMyself->GetGold(), 500);
+    EXPECT_TRUE(theConfigMgr->loadPayOrderInfoJson().empty());
+}
+
+TEST_F(PaymentTest, aPaymentStillUnderWayKeepsItsOrderForALaterRedelivery) {
+    app.set("plugins.pay_result", "8");
+    ASSERT_TRUE(thePUtil->rechargePay(package(VC_60)));
+    app.until([this] { return !heard.empty(); }, "the payment's result");
+    EXPECT_EQ(heard[0].code, kPayNowPaying);
+    const PayOrderInfo pending = theConfigMgr->loadPayOrderInfoJson();
+    ASSERT_TRUE(pending.contains("recharge_order_no"));
+
+    // Never paid: the re-delivery fails, and the order stays for the next try.
+    heard.clear();
+    thePayEventMgr->replaceOrder(thePayEventMgr->getIAPPlugins().front());
+    app.until([this] { return !heard.empty(); }, "the re-delivery");
+    EXPECT_EQ(heard[0].code, kPayFail);
+    EXPECT_EQ(heard[0].rechargeId, std::nullopt);
+    EXPECT_EQ(theConfigMgr->loadPayOrderInfoJson(), pending);
+    EXPECT_EQ(theMyself->GetGold(), 500);
+}
+
+// A plug-in that reports a failure soon after the start is checked with the server, three times at most.
+TEST_F(PaymentTest, anEarlyFailureOfAnOrderThatWasPaidIsReportedAsSuccess) {
+    app.set("plugins.pay_result", "1");
+    app.set("plugins.pay_always_charges", "true");
+    ASSERT_TRUE(thePUtil->rechargePay(package(VC_60)));
+    app.until([this] { return !heard.empty(); }, "the payment's result");
+    EXPECT_EQ(heard[0].code, kPaySuccess);
+    app.until([] { return theMyself->GetGold() == 560; }, "the VC");
+}
+
+TEST_F(PaymentTest, anEarlyFailureOfAnOpenOrderIsReportedAfterTheThirdStatusAnswer) {
+    app.set("plugins.pay_result", "1");
+    ASSERT_TRUE(thePUtil->rechargePay(package(VC_60)));
+    app.wait(4);  // the second check is answered by now, and still says open
+    EXPECT_TRUE(heard.empty());
+    app.until([this] { return !heard.empty(); }, "the payment's result");
+    EXPECT_EQ(heard[0].code, kPayFail);
+    EXPECT_EQ(theMyself->GetGold(), 500);
+}
+
+}  // namespace qx
