@@ -1,0 +1,160 @@
+// The lobby's shared kit and state: the reward dialog's pages, the toast's guard against repetition, merged mail
+// rewards, version order, the per-user config.ini that the lobby and the card game share, and the stored state
+// that only a successful answer may change.
+#include "support/AppTest.h"
+
+#include "dravelune/views/GameConfigMgr.h"
+#include "engine/Layer.h"
+#include "engine/ui/Text.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/common/Helpers.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/core/AppPushHelper.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "hall/mgrs/PlazaQuestMgr.h"
+#include "hall/ui/common/ReceiveRewardsLayer.h"
+#include "hall/ui/common/ToastLayer.h"
+#include "host/PlazaSession.h"
+
+namespace qx {
+
+namespace {
+
+// From left to right.
+std::vector<std::string> shownRewardNames() {
+    std::vector<Node*> labels = Driver::findAll("rewards_name");
+    // Each name sits in its own item, and the items stand in a row.
+    std::ranges::sort(labels, {}, [](const Node* label) { return label->parent()->position().x; });
+    std::vector<std::string> names;
+    for (Node* node : labels) names.push_back(static_cast<Text*>(node)->text());
+    return names;
+}
+
+}  // namespace
+
+class LobbyKitTest : public LoggedInTest {};
+
+TEST_F(LobbyKitTest, fourRewardsShowAsAPageOfThreeAndAPageOfOneThenTellTheLobby) {
+    int dismissed = 0;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_RECEIVE_REWARD_BTN_CLICK, this, [&] { ++dismissed; });
+    ReceiveRewardsLayer::show({{100, "", "甲"}, {200, "", "乙"}, {300, "", "丙"}, {400, "", "丁"}});
+    app.wait(1);
+    EXPECT_EQ(shownRewardNames(), (std::vector<std::string>{"甲", "乙", "丙"}));
+
+    const Vec2 outside{4, 4};
+    app.tap(outside);
+    app.wait(1);
+    EXPECT_EQ(shownRewardNames(), std::vector<std::string>{"丁"});
+    EXPECT_EQ(dismissed, 0);
+
+    app.tap(outside);
+    app.wait(1);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_FALSE(shown("rewards_name"));
+}
+
+TEST_F(LobbyKitTest, aToastIsNotRepeatedWhileUpButIsShownAgainOnceItWentWithItsScene) {
+    ToastLayer::show("已领取");
+    ToastLayer::show("已领取");
+    app.frame();
+    EXPECT_EQ(Driver::findAll("ToastLayer").size(), 1u);
+
+    theDirector->replaceScene(create<Scene>());
+    app.wait(0.5);
+    ToastLayer::show("已领取");
+    app.frame();
+    EXPECT_EQ(Driver::findAll("ToastLayer").size(), 1u);
+}
+
+TEST(MailRewards, itemsAndPrizesMergeByTypeAndIdAndCurrenciesByTypeAlone) {
+    RewardList list;
+    const auto add = [&](int type, int id, std::int64_t count) {
+        GameClientLibUtil::mailRewardConfig(list, count, "", std::to_string(type) + ":" + std::to_string(id), false,
+                                            type, id);
+    };
+    add(GIVE_ITEM_TYPE_ITEM, 7, 1);
+    add(GIVE_ITEM_TYPE_ITEM, 8, 1);
+    add(GIVE_ITEM_TYPE_ITEM, 8, 2);
+    add(GIVE_ITEM_TYPE_PRIZE, 7, 1);
+    add(GIVE_ITEM_TYPE_PRIZE, 9, 4);
+    add(GIVE_ITEM_TYPE_WEALTH, 0, 100);
+    add(GIVE_ITEM_TYPE_WEALTH, 3, 50);
+    std::vector<std::pair<std::string, std::int64_t>> merged;
+    for (const auto& entry : list) merged.emplace_back(entry.name, entry.wealth);
+    EXPECT_EQ(merged, (std::vector<std::pair<std::string, std::int64_t>>{
+                          {"2:7", 1}, {"2:8", 3}, {"12:7", 1}, {"12:9", 4}, {"0:0", 150}}));
+}
+
+TEST(CompareVersion, comparesPartByPartAsNumbersAndGoesOnWhileTheyAreEqual) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool notLater;
+    };
+    const Case cases[] = {{"1.2.36", "1.2.36", true}, {"1.2.36", "1.2.4", false}, {"1.2.4", "1.2.36", true},
+                          {"1.2", "1.2.0", true},     {"1.2.1", "1.2", false},    {"3.6.0", "3.10.0", true},
+                          {"2.0", "1.9.9", false},    {"", "0", true},            {"1.x.3", "1.0.2", false}};
+    for (const Case& c : cases) EXPECT_EQ(compareVersion(c.a, c.b), c.notLater) << c.a << " against " << c.b;
+}
+
+TEST_F(LobbyKitTest, theLobbyAndTheCardGameKeepEachOthersKeysInTheUsersConfigIni) {
+    game::GameConfigMgr game;
+    game.loadUserConfig();
+    theConfigMgr->getUserCfg().SetString("Hall.Kept", "lobby");
+    game.setUserCfg("SortType", 3);
+    game.saveUserConfig();
+    theConfigMgr->getUserCfg().SetString("Hall.Later", "lobby");
+    theConfigMgr->getUserCfg().Save();
+
+    const Config file(theConfigStore->GetCurrentUserDir() + "config.ini");
+    EXPECT_EQ(file.GetStringDefault("Hall.Kept"), "lobby");
+    EXPECT_EQ(file.GetStringDefault("Hall.Later"), "lobby");
+    EXPECT_EQ(file.GetIntDefault("dravelune.SortType"), 3);
+}
+
+TEST(QuestIndex, aQuestFiledTwiceIsListedOnce) {
+    PlazaQuest quest;
+    quest.id = 41;
+    quest.categoryId = 5;
+    QuestIndex index;
+    index.add(quest);
+    index.add(quest);
+    EXPECT_EQ(index.ofCategories({5}).size(), 1u);
+    EXPECT_EQ(index.ofTypes({quest.type}).size(), 1u);
+    EXPECT_EQ(index.find(41), &quest);
+}
+
+TEST_F(LobbyKitTest, aPushPlanIsStoredOnlyWhenTheServerTookIt) {
+    constexpr int PLAN = 3;
+    MApiOutput refused;
+    refused.code = 80600;
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_PUSH_TIMMING_PLAN, true, refused, PLAN, true);
+    EXPECT_FALSE(theAppPushHelper->isPushSubscribed(PLAN));
+    MApiOutput taken;
+    taken.code = MApiOutput::CODE_OK;
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_PUSH_TIMMING_PLAN, true, taken, PLAN, true);
+    EXPECT_TRUE(theAppPushHelper->isPushSubscribed(PLAN));
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_PUSH_TIMMING_PLAN, false, refused, PLAN, false);
+    EXPECT_TRUE(theAppPushHelper->isPushSubscribed(PLAN));
+}
+
+TEST_F(LobbyKitTest, aRefusedAcceptanceOfATeamInvitationIsForgotten) {
+    theHallDataMgr->plazaTeamInviteAnswerTeamId = "team-9";
+    thePlazaSession->raise(PlazaSession::EventType::EVENT_USER_PLAZA_TEAM_INVITE_ANSWER, PLAZA_TEAM_OPE_RES_FULL);
+    EXPECT_EQ(theHallDataMgr->plazaTeamInviteAnswerTeamId, std::nullopt);
+    EXPECT_FALSE(theHallDataMgr->plazaTeamInviteAnswered);
+}
+
+TEST_F(LobbyKitTest, twoEventsOfOneNumberReachOnlyTheirOwnHandlers) {
+    int tasks = 0, validations = 0;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_SINGLE_TASK, this, [&](bool, const QxApiResult&) { ++tasks; });
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_USER_ACCOUNT_VALIDATE, this,
+                                       [&](ValidateReason, ValidateMethod) { ++validations; });
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_SINGLE_TASK, true, QxApiResult{});
+    EXPECT_EQ(std::pair(tasks, validations), std::pair(1, 0));
+}
+
+}  // namespace qx
