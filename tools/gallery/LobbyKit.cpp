@@ -1,0 +1,56 @@
+// The small shared screens of the lobby: toasts, the reward dialog, the share chooser, the prop guide and the web view.
+#include "base/Settings.h"
+#include "gallery/Gallery.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/ui/common/PropGuideLayer.h"
+#include "hall/ui/common/ReceiveRewardsLayer.h"
+#include "hall/ui/common/ShareSelectLayer.h"
+#include "hall/ui/common/ToastLayer.h"
+#include "hall/ui/common/WebViewLayer.h"
+
+namespace qx::gallery {
+
+namespace {
+
+RewardConfigItem reward(GiveItemType type, int id, std::int64_t count) {
+    const RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(type, id);
+    return {count, icon.img, icon.name};
+}
+
+}  // namespace
+
+const Entries LOBBY_KIT_ENTRIES{
+    {"ToastLayer", "login", [](Driver&) { ToastLayer::show("领取成功，奖励已放入背包"); }},
+    {"ToastLayer.code", "login",
+     [](Driver&) { ToastLayer::show("网络连接失败，请检查您的网络设置后重新尝试登录游戏，或联系客服(80510)"); }},
+    {"ReceiveRewardsLayer", "login",
+     [](Driver&) {
+         ReceiveRewardsLayer::show({reward(GIVE_ITEM_TYPE_WEALTH, 0, 30000), reward(GIVE_ITEM_TYPE_HB, 0, 20000),
+                                    reward(GIVE_ITEM_TYPE_DIAMOND, 0, 5), reward(GIVE_ITEM_TYPE_AWDTICKET, 0, 8)});
+     },
+     1.5},
+    {"ReceiveRewardsLayer.second_page", "login",
+     [](Driver& app) {
+         ReceiveRewardsLayer::show({reward(GIVE_ITEM_TYPE_WEALTH, 0, 30000), reward(GIVE_ITEM_TYPE_HB, 0, 20000),
+                                    reward(GIVE_ITEM_TYPE_DIAMOND, 0, 5), reward(GIVE_ITEM_TYPE_AWDTICKET, 0, 8)});
+         app.wait(1.5);
+         app.tap(Vec2{4, 4});
+     },
+     1.5},
+    {"ShareSelectLayer", "login",
+     [](Driver&) {
+         auto* chooser = theDirector->runningScene()->add<ShareSelectLayer>();
+         chooser->setWechatShareInfo(theConfigMgr->getShareInfo());
+         chooser->setWCMomentsShareInfo(theConfigMgr->getShareInfo());
+     }},
+    {"PropGuideLayer", "login",
+     [](Driver&) {
+         auto* guide = theDirector->runningScene()->add<PropGuideLayer>();
+         guide->setPropInfo(PropGuideInfo{.Type = 0, .ItemId = 10000});
+     }},
+    {"WebViewLayer", "login", [](Driver&) { WebViewLayer::show(theSettings->string("urls.base") + "/rules"); }, 2},
+};
+
+}  // namespace qx::gallery
