@@ -5,6 +5,7 @@
 
 #include "dravelune/views/GameConfigMgr.h"
 #include "engine/Layer.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Helpers.h"
@@ -17,7 +18,9 @@
 #include "hall/mgrs/PlazaQuestMgr.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/common/ToastLayer.h"
+#include "host/Myself.h"
 #include "host/PlazaSession.h"
+#include "host/WaitingLayer.h"
 
 namespace qx {
 
@@ -139,6 +142,26 @@ TEST_F(LobbyKitTest, aPushPlanIsStoredOnlyWhenTheServerTookIt) {
     EXPECT_TRUE(theAppPushHelper->isPushSubscribed(PLAN));
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_PUSH_TIMMING_PLAN, false, refused, PLAN, false);
     EXPECT_TRUE(theAppPushHelper->isPushSubscribed(PLAN));
+}
+
+TEST_F(LobbyKitTest, beansThatNeverArriveEndTheWaitOnceWithAFailure) {
+    constexpr int BEAN_ROOM = 1102;  // happy beans from 5000
+    app.server("beans 1000");
+    app.server("wealth 100000");
+    app.wait(0.5);
+    // The mall says yes, and the lobby server never pushes the beans.
+    theHttpClient->setTransport([](const HttpRequest&) {
+        return std::optional(HttpResponse{200, R"({"code": 200, "msg": "success", "data": {}})", "application/json"});
+    });
+    std::vector<bool> answers;
+    thePUtil->autoWealthToHpbeanInGame({this, [&](bool arrived) { answers.push_back(arrived); }}, BEAN_ROOM);
+    app.wait(0.5);
+    theHttpClient->setTransport({});
+    EXPECT_TRUE(WaitingLayer::isShowing());
+    app.wait(5);
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_FALSE(WaitingLayer::isShowing());
+    EXPECT_EQ(theMyself->GetHpBeen(), 1000);
 }
 
 TEST_F(LobbyKitTest, aRefusedAcceptanceOfATeamInvitationIsForgotten) {
