@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "local/World.h"
 
 namespace qx::local {
 
@@ -15,21 +16,26 @@ CREATE TABLE IF NOT EXISTS orders (number TEXT PRIMARY KEY, user INTEGER, rechar
 )";
 
 // The lists of every channel, for a package that the lobby shows is one that can be bought.
-constexpr const char* PACKAGE_FILES[] = {"recharge/vc.json",           "recharge/newRecharge.json",
-                                         "recharge/newRechargeEx.json", "recharge/happyBeansJson.json",
-                                         "recharge/happyBeansJsonEx.json"};
-
-constexpr std::pair<std::string_view, Currency> CURRENCIES[] = {
-    {"gold", Currency::Gold}, {"wealth", Currency::Wealth}, {"happybean", Currency::HappyBean},
-    {"diamond", Currency::Diamond}, {"ticket", Currency::AwardTicket}};
+constexpr std::pair<const char*, const char*> PACKAGE_LISTS[] = {
+    {"recharge/vc.json", "recharges"},
+    {"recharge/newRecharge.json", "recharges"},
+    {"recharge/newRechargeEx.json", "recharges"},
+    {"recharge/happyBeansJson.json", "recharges"},
+    {"recharge/happyBeansJsonEx.json", "recharges"},
+    {"recharge/activity_recharge2.json", "acRecharge"},
+    {"recharge/activity_recharge2.json", "acHBRecharge"},
+};
+// A package paid through a plug-in that gives extra is ordered under another id, which gives the package and more.
+constexpr const char* PAY_GIVE_EXTRA_FILE = "recharge/payGiveEx.json";
+constexpr std::string_view VC_GIFT = "gold";
 
 // The field in which the payment plug-in hands the order back.
 constexpr const char* ORDER_NUMBER_FIELD = "recharge_order_no";
 
-std::optional<Currency> currencyOf(std::string_view name) {
-    for (const auto& [word, currency] : CURRENCIES)
-        if (word == name) return currency;
-    return {};
+Json readList(const char* file) {
+    const auto source = Json::parse(thePaths->readResource(file).value_or(""));
+    if (!source) log::warn("the recharge list {} is missing", file);
+    return source.value_or(Json());
 }
 
 Order orderOfRow(const Row& row) {
@@ -40,18 +46,34 @@ Order orderOfRow(const Row& row) {
 
 Orders::Orders() {
     theLedger->db().define(SCHEMA);
-    for (const char* file : PACKAGE_FILES) {
-        const auto source = Json::parse(thePaths->readResource(file).value_or(""));
-        if (!source) continue;
-        for (const Json& entry : (*source)["recharges"].items()) {
-            Package package{.price = entry["price"].asInt64()};
-            for (const Json& give : entry["gives"].items()) {
-                const auto currency = currencyOf(give[0].asString());
-                if (!currency) log::warn("the recharge package {} gives the unknown {}", entry["id"].asInt(), give[0].dump());
-                if (currency) package.gives.emplace_back(*currency, give[1].asInt64());
+    for (const auto& [file, key] : PACKAGE_LISTS) readPackages(readList(file)[key]);
+    readPayGiveExtras(readList(PAY_GIVE_EXTRA_FILE)["recharges"]);
+}
+
+void Orders::readPackages(const Json& list) {
+    for (const Json& entry : list.items()) {
+        Package package;
+        Json gifts = Json::array();
+        for (const Json& give : entry["gives"].items()) {
+            if (give[0].asString() == VC_GIFT) {
+                package.vc += give[1].asInt64();
+            } else {
+                gifts.push(give);
             }
-            _packages.insert_or_assign(entry["id"].asInt(), std::move(package));
         }
+        package.gifts = theWorld->readPackage(gifts);
+        _packages.insert_or_assign(entry["id"].asInt(), std::move(package));
+    }
+}
+
+void Orders::readPayGiveExtras(const Json& list) {
+    for (const Json& entry : list.items()) {
+        const auto base = _packages.find(entry["relativeId"].asInt());
+        if (base == _packages.end()) continue;
+        Package package = base->second;
+        for (const GiveItem& gift : theWorld->readPackage(entry["gives"]).giveItems)
+            package.gifts.giveItems.push_back(gift);
+        _packages.insert_or_assign(entry["newId"].asInt(), std::move(package));
     }
 }
 
@@ -83,8 +105,8 @@ bool Orders::deliver(const Order& order) {
     const Package& package = _packages.at(order.rechargeId);
     return theLedger->transact([&] {
         if (!theLedger->once("order:" + order.number)) return true;
-        for (const auto& [currency, amount] : package.gives)
-            if (!theLedger->add(order.userId, currency, amount)) return false;
+        if (package.vc > 0 && !theLedger->add(order.userId, Currency::Gold, package.vc)) return false;
+        if (!theLedger->give(order.userId, package.gifts)) return false;
         return theLedger->db().run("UPDATE orders SET status = ? WHERE number = ?",
                                    static_cast<int>(OrderStatus::Delivered), order.number) == 1;
     });

@@ -1,7 +1,9 @@
 // The recharge orders: made when the lobby asks to pay for a package, paid by the channel's payment plug-in, and
-// delivered once. The packages are the ones that the lobby shows, from res/recharge/.
+// delivered once. The packages are the ones that the lobby shows, from res/recharge/, whose entries say what they
+// give in the form of the world file.
 #pragma once
 
+#include "base/Json.h"
 #include "host/channel/PayPlugin.h"
 #include "local/Ledger.h"
 
@@ -29,10 +31,12 @@ public:
 
 private:
     struct Package {
-        Money price = 0;
-        std::vector<std::pair<Currency, Money>> gives;
+        Money vc = 0;  // which the world's packages do not count among their gifts
+        GivePackage gifts;
     };
 
+    void readPackages(const Json& list);
+    void readPayGiveExtras(const Json& list);
     bool deliver(const Order& order);
     std::optional<Order> orderOf(const PayOrderInfo& info);
 

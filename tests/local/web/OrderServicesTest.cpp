@@ -1,0 +1,74 @@
+// The recharge orders: what each kind of package gives once paid, paid only once, and the order's state as the
+// lobby asks it.
+#include "local/Orders.h"
+#include "local/web/WebFixture.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int VC_300 = 30603;             // 315 VC
+constexpr int VC_300_WITH_EXTRA = 30653;  // the same and 3000 wealth, through a plug-in that gives extra
+constexpr int WEALTH_PACK = 30901;        // 45000 wealth and two card counters
+constexpr int CARD_COUNTER = 2003;
+
+}  // namespace
+
+class OrderServicesTest : public WebFixture {
+protected:
+    Json createOrder(const User& user, int rechargeId) {
+        return micro({.method = "POST",
+                      .path = "/recharge/app/pay/alipay",
+                      .body = Json::object({{"recharge_id", std::to_string(rechargeId)}, {"platform", "android"}}),
+                      .userId = user.id,
+                      .token = user.oauthToken});
+    }
+    Json status(const User& user, const std::string& number) {
+        return micro({.path = "/recharge/web/order/" + number, .userId = user.id, .token = user.oauthToken});
+    }
+    static Money balance(const User& user, local::Currency currency) { return local::theLedger->balance(user.id, currency); }
+
+    Installed<local::Orders> orders{local::theOrders};
+};
+
+TEST_F(OrderServicesTest, aPaidOrderGivesItsPackageOnceAndSaysSo) {
+    const User user = loggedIn();
+    const Money wealth = balance(user, local::Currency::Wealth);
+    const Json order = createOrder(user, VC_300_WITH_EXTRA);
+    ASSERT_EQ(order["code"].asInt(), 200);
+    const std::string number = order["data"]["recharge_order_no"].asString();
+    EXPECT_EQ(status(user, number)["data"]["order_status"].asInt(), 0);
+    EXPECT_FALSE(local::theOrders->redeliver({{"recharge_order_no", number}}));
+
+    EXPECT_TRUE(local::theOrders->charge({{"recharge_order_no", number}}));
+    EXPECT_TRUE(local::theOrders->charge({{"recharge_order_no", number}}));
+    EXPECT_TRUE(local::theOrders->redeliver({{"recharge_order_no", number}}));
+    EXPECT_EQ(balance(user, local::Currency::Gold), 315);
+    EXPECT_EQ(balance(user, local::Currency::Wealth), wealth + 3000);
+    EXPECT_EQ(status(user, number)["data"]["order_status"].asInt(), 3);
+}
+
+TEST_F(OrderServicesTest, aPackGivesItsItemsBesideItsCurrency) {
+    const User user = loggedIn();
+    const Money wealth = balance(user, local::Currency::Wealth);
+    const int counters = local::theLedger->item(user.id, CARD_COUNTER).value_or(OwnedItem{}).count;
+    const std::string number = createOrder(user, WEALTH_PACK)["data"]["recharge_order_no"].asString();
+    ASSERT_TRUE(local::theOrders->charge({{"recharge_order_no", number}}));
+    EXPECT_EQ(balance(user, local::Currency::Wealth), wealth + 45000);
+    ASSERT_TRUE(local::theLedger->item(user.id, CARD_COUNTER));
+    EXPECT_EQ(local::theLedger->item(user.id, CARD_COUNTER)->count, counters + 2);
+}
+
+TEST_F(OrderServicesTest, refusesUnknownPackagesOrdersAndOtherUsersOrders) {
+    const User user = loggedIn();
+    const User other = loggedIn();
+    EXPECT_EQ(createOrder(user, 99999)["code"].asInt(), local::web::code::REFUSED);
+    EXPECT_FALSE(local::theOrders->charge({{"recharge_order_no", "DL0"}}));
+    EXPECT_FALSE(local::theOrders->charge({}));
+
+    const std::string number = createOrder(user, VC_300)["data"]["recharge_order_no"].asString();
+    EXPECT_EQ(status(other, number)["code"].asInt(), local::web::code::REFUSED);
+    EXPECT_EQ(status(user, number)["code"].asInt(), 200);
+}
+
+}  // namespace qx
