@@ -3,6 +3,7 @@
 #include "dravelune/GameApp.h"
 #include "dravelune/views/TableFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
+#include "dravelune/views/seats/SeatsFeature.h"
 
 namespace qx {
 
@@ -11,6 +12,7 @@ void registerFeatures() {
     game::registerGameApp();
     game::registerTable();
     registerRooms();
+    game::registerSeats();
 }
 
 }  // namespace qx

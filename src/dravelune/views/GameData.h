@@ -155,6 +155,10 @@ public:
     void setkickResult(KickedOutTableReason reason);
     KickedOutTableReason getkickResult() const { return _kickResult; }
     void setKickedOutRoom(KickedOutRoomReason reason, std::string message);
+    void clearKickedOutRoom() {
+        _kickedOutRoomReason.reset();
+        _kickedOutRoomMessage.clear();
+    }
     std::optional<KickedOutRoomReason> getKickedOutRoomReason() const { return _kickedOutRoomReason; }
     AristocratInfo getUserAristocratic(Chair chair) const;
     AristocratInfo getMyAristocraticInfo() const { return getUserAristocratic(_myChairId); }

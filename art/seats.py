@@ -1,0 +1,35 @@
+"""The seats: state marks, the VIP and muted badges, the wealth and pop-up digits, the finishing places, the doubling
+marks, the arrival glow and the kick."""
+
+from kit import *
+
+SEAT = "dravelune/images/player/"
+YOU = "dravelune/animation/you/"
+
+picture(SEAT + "ready.png", badge("准备", GREEN, 46))
+picture(SEAT + "offline.png", badge("离线", GREY, 34))
+picture(SEAT + "delegate.png", canvas(86, 40, badge("托管", BLUE, 34, 80).at(43, 20, 80), emoji("🤖", 26).at(10, 12, 26)))
+picture(SEAT + "owner.png", corner_flag("房主", RED, 56))
+picture(SEAT + "forbid.png", icon("🔇", 40))
+picture(SEAT + "vip.png", badge("VIP  ", PURPLE, 28, 64))
+picture(SEAT + "vip_frozen.png", badge("VIP  ", GREY, 28, 64))
+picture(SEAT + "level_digits.png", digits("0123456789", 12, 20, WHITE, PURPLE.edge))
+picture(SEAT + "egg.png", icon("🥚", 26))
+picture(SEAT + "cards_light.png", glow(96, "#FF8F6B", 0.95))
+
+# Seat 1's wealth: "/" is its minus sign and a number's own "-" is left blank, so "/-5" reads as a minus five.
+picture(SEAT + "wealth_digits.png", digits("− .0123456789", 20, 34))
+picture(SEAT + "jinbishuzi_wan.png", label("万", 28, SHINE, GOLD.edge))
+picture(SEAT + "jinbishuzi_yi.png", label("亿", 28, SHINE, GOLD.edge))
+# The contribution pop-ups: "." is a plus and "/" a minus.
+picture(SEAT + "win_digits.png", digits("+− 0123456789", 26, 44))
+picture(SEAT + "lose_digits.png", digits("+− 0123456789", 26, 44, "#D6ECFF", BLUE.edge))
+
+for name, words, tone in (("touyou", "头游", GOLD), ("eryou", "二游", SILVER), ("sanyou", "三游", BRONZE),
+                          ("moyou", "末游", GREY)):
+    picture(YOU + f"{name}.png", canvas(96, 96, stamp(words, tone.edge, 92).at(48, 48, 92)))
+
+picture("dravelune/images/doubleBtn/double_1.png", badge("加倍", GOLD, 34))
+picture("dravelune/images/doubleBtn/double_2.png", badge("超级加倍", RED, 34))
+
+picture("dravelune/spine/kick/foot.png", icon("🦶", 96))

@@ -1,0 +1,563 @@
+#include "dravelune/views/seats/PlayerLayer.h"
+
+#include "base/Random.h"
+#include "base/Text.h"
+#include "dravelune/views/ConstDef.h"
+#include "dravelune/views/GameConfigMgr.h"
+#include "dravelune/views/GameData.h"
+#include "dravelune/views/GameSoundMgr.h"
+#include "dravelune/views/models/GameCache.h"
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/Picture.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/core/QxAppHelper.h"
+#include "hall/core/QxClientLogic.h"
+#include "host/AppDelegateBase.h"
+#include "host/room/GameRoom.h"
+#include "host/room/GameUser.h"
+#include "host/room/RoomSession.h"
+
+#include <cstdlib>
+
+namespace qx::game {
+
+namespace {
+
+constexpr const char* IMG_YI = "dravelune/images/player/jinbishuzi_yi.png";
+constexpr const char* IMG_WAN = "dravelune/images/player/jinbishuzi_wan.png";
+constexpr const char* EXCHANGE_URL = "rodive://goto_exchange?showLayer=award";
+constexpr const char* RECHARGE_URL = "rodive://goto_recharge?showLayer=wealth";
+constexpr const char* DOUBLE_MARKS[] = {"", "dravelune/images/doubleBtn/double_1.png",
+                                        "dravelune/images/doubleBtn/double_2.png"};
+constexpr int SHORT_NAME_WIDTH = 10;
+constexpr int SHORT_NAME_KEEP = 7;
+constexpr int SCENE_PLAYING = 100;
+constexpr int MAX_VIP_LEVEL = 10;
+constexpr float POPUP_SCALE = 0.7F;
+constexpr float POPUP_RISE = 50;
+constexpr float ENTRANCE_SCALE = 1.5F;
+constexpr double KICK_WALK = 0.5;
+constexpr int SHOP_Z = 100;
+
+struct Unit {
+    Money size;
+    const char* word;
+    const char* image;
+};
+constexpr Unit UNITS[] = {{100'000'000, "亿", IMG_YI}, {10'000, "万", IMG_WAN}};
+
+struct RankFile {
+    const char* layout;
+    const char* child;
+    const char* frame;
+};
+constexpr const char* TOU_YOU = "dravelune/animation/you/07touyou.csb";
+constexpr const char* SAN_YOU = "dravelune/animation/you/08sanyou.csb";
+constexpr RankFile RANK_FILES[] = {
+    {TOU_YOU, "touyou", "dravelune/animation/you/touyou.png"},
+    {TOU_YOU, "touyou", "dravelune/animation/you/eryou.png"},
+    {SAN_YOU, "sanyou", "dravelune/animation/you/sanyou.png"},
+    {SAN_YOU, "", ""},
+};
+
+GameData* table() { return theGameData.get(); }
+
+std::string shortText(double number) {
+    if (number == static_cast<double>(static_cast<std::int64_t>(number))) return format("{}", static_cast<std::int64_t>(number));
+    return format("{}", number);
+}
+
+std::string seatName(std::string_view name) {
+    return GameClientLibUtil::getShortName(name, SHORT_NAME_WIDTH, SHORT_NAME_KEEP);
+}
+
+}  // namespace
+
+SeatAmount seatAmount(Money value) {
+    const Money size = value < 0 ? -value : value;
+    for (const Unit& unit : UNITS) {
+        if (size < unit.size) continue;
+        if (value % unit.size == 0) return {format("{}", value / unit.size), unit.word, unit.image};
+        // Cut, never rounded; the whole part stays whole however long it is.
+        const double quotient = static_cast<double>(value) / static_cast<double>(unit.size);
+        std::string text = format("{}", quotient);
+        const std::size_t whole = text.find('.');
+        text.resize(std::max<std::size_t>(4, whole == std::string::npos ? text.size() : whole));
+        return {shortText(std::strtod(text.c_str(), nullptr)), unit.word, unit.image};
+    }
+    return {format("{}", value), "", ""};
+}
+
+Node* PlayerLayer::cardsImage(ViewSeat view) const { return isView(view) ? _seats[view].cards : nullptr; }
+Node* PlayerLayer::cardsLight(ViewSeat view) const { return isView(view) ? _seats[view].light : nullptr; }
+
+void PlayerLayer::onMemberAsigned() {
+    _sitPanel = child("Panel_sit");
+    for (ViewSeat view : ALL_VIEWS) {
+        Seat& seat = _seats[view];
+        seat.panel = child(format("player_{}_layout", number(view)));
+        seat.face = seek<Node>(seat.panel, "face_img");
+        seat.frame = seek<Node>(seat.panel, "frame_img");
+        seat.frame->setCascadeOpacityEnabled(false);
+        seat.rankHolder = seek<Node>(seat.panel, "you_node");
+        seat.cards = seek<Node>(seat.panel, view == MY_VIEW ? "node_cardImg" : "cards_img");
+        seat.light = view == MY_VIEW ? nullptr : seek<Node>(seat.cards, "shengyu_img");
+        seat.panel->setVisible(false);
+        seat.cards->setVisible(false);
+        if (seat.light) seat.light->setVisible(false);
+        seek<AtlasText>(seat.cards, "cards_count_atlas")->setText("0");
+        for (const char* mark : {"double_state", "delegate_img", "offline_img", "ready_img", "img_fang",
+                                 "img_aristocrat", "img_aristocrat_frozen", "img_forbid"})
+            showMark(view, mark, false);
+        for (const char* popup : {"win_atlas", "lose_atlas"}) {
+            Node* atlas = seatChild(view, popup);
+            atlas->setVisible(false);
+            atlas->setScale(POPUP_SCALE);
+        }
+        seek<Node>(_sitPanel, format("img_sit{}", number(view)))->setVisible(false);
+        if (theConstDef) theConstDef->POS_FACE_IMG[view] = seat.face->convertToWorldSpace(seat.face->contentSize().center());
+    }
+    // The partner's ready mark stands at the middle of the table, wherever his seat is drawn.
+    Node* partnerReady = seatChild(PARTNER_VIEW, "ready_img");
+    if (Node* parent = partnerReady->parent())
+        partnerReady->setPositionX(parent->convertToNodeSpace(theDirector->center()).x);
+    loadLayout(ENTRANCE_ANI_PATH);
+}
+
+void PlayerLayer::onLinkBtnCallBack() {
+    for (ViewSeat view : ALL_VIEWS) {
+        static_cast<Widget*>(_seats[view].frame)->onClick({this, [this, view] { onSeatTapped(view); }});
+        seek<Widget>(_sitPanel, format("img_sit{}", number(view)))->onClick({this, [this, view] { onSitTapped(view); }});
+    }
+    onClick(seek<Widget>(_seats[MY_VIEW].panel, "btn_ticket"),
+            [] { if (theQxClientLogic) theQxClientLogic->processAppUrl(EXCHANGE_URL); });
+    onClick(seek<Widget>(_seats[MY_VIEW].panel, "bnt_add_wealth"), [this] { openShop(); });
+}
+
+void PlayerLayer::onEnter() { applySafeArea(); }
+
+void PlayerLayer::applySafeArea() {
+    const float x = theQxAppHelper ? theQxAppHelper->getSafeOffset().x : 0;
+    if (x <= 0) return;
+    for (const auto& [view, shift] : {std::pair{ViewSeat{2}, -x}, std::pair{ViewSeat{4}, x}}) {
+        for (Node* node : {_seats[view].panel, seek<Node>(_sitPanel, format("img_sit{}", number(view)))})
+            node->setPositionX(node->position().x + shift);
+    }
+}
+
+void PlayerLayer::openShop() {
+    if (ROUTE_TABLE_RECHARGE.isFilled()) {
+        if (Node* shop = ROUTE_TABLE_RECHARGE.create()) parent()->addChild(shop, SHOP_Z);
+    } else if (theQxClientLogic) {
+        theQxClientLogic->processAppUrl(RECHARGE_URL);
+    }
+}
+
+void PlayerLayer::forEachSeat(void (PlayerLayer::*step)(ViewSeat)) {
+    for (ViewSeat view : ALL_VIEWS) (this->*step)(view);
+}
+
+// Seat redraw
+
+void PlayerLayer::resetView() { forEachSeat(&PlayerLayer::updatePlayer); }
+
+void PlayerLayer::updatePlayer(ViewSeat view) {
+    GameData* data = table();
+    if (!data || !isView(view)) return;
+    GameUser* user = data->getGameUser(view);
+    seek<Node>(_sitPanel, format("img_sit{}", number(view)))->setVisible(!user && GameCache::isFriendRoom());
+    if (user) return drawOccupied(view, *user);
+    const GameUser* me = data->getMyself();
+    if (!me) setUserReadyImg(MY_VIEW, false);
+    if (me && me->InPlay()) {
+        drawFiller(view);
+    } else {
+        _seats[view].panel->setVisible(false);
+    }
+}
+
+void PlayerLayer::drawFiller(ViewSeat view) {
+    updateUserFace(view, FILLER_FACE);
+    updateUserName(view, theGameConfigMgr ? theGameConfigMgr->text("GAME_DEFULT_USERNAME") : std::string());
+    updateUserWealth(view, FILLER_WEALTH + theRandom->between(1, FILLER_WEALTH_SPREAD));
+    _seats[view].panel->setVisible(true);
+}
+
+void PlayerLayer::drawOccupied(ViewSeat view, GameUser& user) {
+    GameData& data = *table();
+    const SeatUser& seat = data.getSeatUser(view);
+    updateUserFace(view, theAppDelegateBase ? theAppDelegateBase->loadFace(seat.customFace, seat.faceId) : FILLER_FACE);
+    updateUserName(view, user.GetNickName());
+    updateUserWealth(view, user.GetWealth());
+    updateUserScore(view, user.GetScore());
+    setUserReadyImg(view, user.InReady());
+    updateUserOffline(view, user.IsOffLine());
+    updateGameUserDelegate(view, data.isTrustee(view));
+    updateGameUserRank(view, data.rank(view), false);
+    updateUserFrame(view, data.getUserFrameId(view, GameShare::EquipType::HeadFrame));
+    _seats[view].panel->setVisible(true);
+    updateOwner(view);
+    updataAristocratInfo(view);
+    if (view == MY_VIEW) updateUserTicket(user.GetTicket());
+}
+
+// What a seat shows
+
+void PlayerLayer::updateUserCurrency(ViewSeat view, Money value) {
+    const SeatAmount amount = seatAmount(value);
+    if (view != MY_VIEW) {
+        seek<Text>(_seats[view].panel, "wealth_text")->setText(amount.text + amount.unit);
+        return;
+    }
+    auto* atlas = seek<AtlasText>(_seats[view].panel, "wealth_atlas");
+    atlas->setText(value < 0 ? "/" + amount.text : amount.text);
+    auto* suffix = seek<ImageView>(atlas, "suffix_img");
+    suffix->setVisible(!amount.unitImage.empty());
+    if (amount.unitImage.empty()) return;
+    suffix->setPicture(amount.unitImage);
+    suffix->setPosition(atlas->contentSize().width, atlas->contentSize().height / 2);
+}
+
+void PlayerLayer::updateUserWealth(ViewSeat view, Money value) {
+    if (table() && table()->getScoreType() == ScoreType::WEALTH) updateUserCurrency(view, value);
+}
+
+void PlayerLayer::updateUserScore(ViewSeat view, Money value) {
+    if (table() && table()->getScoreType() != ScoreType::WEALTH) updateUserCurrency(view, value);
+}
+
+void PlayerLayer::updateUserFace(ViewSeat view, const std::string& picture) {
+    if (auto* face = dynamic_cast<ImageView*>(_seats[view].face)) face->setPicture(picture);
+}
+
+void PlayerLayer::updateUserName(ViewSeat view, std::string_view name) {
+    seek<Text>(_seats[view].panel, "name_text")->setText(seatName(name));
+}
+
+void PlayerLayer::updateUserFrame(ViewSeat view, std::optional<int> frameItem) {
+    Node* frame = _seats[view].frame;
+    frame->removeAllChildren();
+    frame->setOpacity(255);
+    if (!frameItem || !theGameConfigMgr) return;
+    const std::optional<std::string> path = theGameConfigMgr->headFrame(*frameItem);
+    if (!path || !layoutExists(*path)) return;
+    Layout* animated = loadLayout(*path);
+    animated->setPosition(frame->contentSize().center());
+    frame->addChild(animated);
+    animated->loop();
+    frame->setOpacity(0);
+}
+
+void PlayerLayer::updateUserTicket(Money count) {
+    seek<AtlasText>(_seats[MY_VIEW].panel, "ticket_atlas")->setText(format("{}", count));
+}
+
+void PlayerLayer::updateUserReady(ViewSeat view, bool on) {
+    setUserReadyImg(view, on);
+    updateSitPanel();
+}
+
+void PlayerLayer::setUserReadyImg(ViewSeat view, bool on) { showMark(view, "ready_img", on); }
+
+void PlayerLayer::updateUserOffline(ViewSeat view, bool on) {
+    showMark(view, "offline_img", on);
+    if (on) showMark(view, "delegate_img", false);
+}
+
+void PlayerLayer::updateGameUserDelegate(ViewSeat view, bool on) {
+    showMark(view, "delegate_img", on && !seatChild(view, "offline_img")->isVisible());
+}
+
+void PlayerLayer::updateGameUserRank(ViewSeat view, int place, bool animate) {
+    Node* holder = _seats[view].rankHolder;
+    holder->removeAllChildren();
+    if (place < 1 || place > static_cast<int>(std::size(RANK_FILES))) return;
+    const RankFile& file = RANK_FILES[place - 1];
+    Layout* mark = loadLayout(file.layout);
+    if (*file.frame && thePictures->find(file.frame))
+        if (auto* picture = tryFind<ImageView>(mark, file.child)) picture->setPicture(file.frame);
+    holder->addChild(mark);
+    if (animate) {
+        mark->play();
+    } else {
+        mark->showEnd();
+    }
+}
+
+void PlayerLayer::updateOwner(ViewSeat view) { showMark(view, "img_fang", GameCache::isOwner(view)); }
+
+void PlayerLayer::updataAristocratInfo(ViewSeat view) {
+    GameData* data = table();
+    if (!data) return;
+    const AristocratInfo vip = data->getUserAristocratic(data->viewToChair(view));
+    const int level = vip.level > MAX_VIP_LEVEL ? 0 : vip.level;
+    for (const auto& [name, shown] : {std::pair{"img_aristocrat", level > 0 && !vip.isFrozen},
+                                      std::pair{"img_aristocrat_frozen", level > 0 && vip.isFrozen}}) {
+        Node* badge = seatChild(view, name);
+        badge->setVisible(shown);
+        seek<AtlasText>(badge, "atl_level")->setText(format("{}", level));
+    }
+}
+
+void PlayerLayer::updataImgForbid(ViewSeat view) {
+    GameData* data = table();
+    if (data) showMark(view, "img_forbid", !data->getUserAristocratic(data->viewToChair(view)).isTalk);
+}
+
+void PlayerLayer::updateDoubleState(ViewSeat view, DoubleChoice choice) {
+    const int index = static_cast<int>(choice);
+    if (index < 1 || index > 2) return;
+    auto* mark = seek<ImageView>(_seats[view].panel, "double_state");
+    mark->setPicture(DOUBLE_MARKS[index]);
+    mark->setVisible(true);
+}
+
+void PlayerLayer::resetUI() {
+    for (ViewSeat view : ALL_VIEWS)
+        for (const char* mark : {"img_aristocrat", "img_aristocrat_frozen", "img_forbid", "double_state"})
+            showMark(view, mark, false);
+}
+
+void PlayerLayer::loadAniWithUserCome(ViewSeat view) {
+    Node* face = _seats[view].face;
+    if (Node* earlier = face->childByTag(ENTRANCE_TAG)) earlier->removeFromParent();
+    Layout* arrival = loadLayout(ENTRANCE_ANI_PATH);
+    arrival->setScale(ENTRANCE_SCALE);
+    arrival->setTag(ENTRANCE_TAG);
+    arrival->setPosition(face->contentSize().center());
+    face->addChild(arrival);
+    arrival->play();
+}
+
+// Friend rooms
+
+void PlayerLayer::updateSitPanel() {
+    const GameUser* me = table() ? table()->getMyself() : nullptr;
+    _sitPanel->setVisible(GameCache::isFriendRoom() && me && !me->InReady() && !me->InPlay());
+}
+
+void PlayerLayer::onSitTapped(ViewSeat view) {
+    GameData* data = table();
+    const GameUser* me = data ? data->getMyself() : nullptr;
+    if (!me || me->InReady() || data->getGameUser(view)) return;
+    data->setSwapSit(true);
+    if (GameClient* client = data->getClient()) client->SendSeateExchangeReq(data->viewToChair(view));
+}
+
+void PlayerLayer::onSeatTapped(ViewSeat view) {
+    GameData* data = table();
+    if (!data || !data->getGameUser(view) || data->getIsUserLeave()) return;
+    playGameEffect(GameSoundMgr::Effect::CLICK);
+    postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"info_layer", view});
+}
+
+// Events
+
+void PlayerLayer::registEvent() {
+    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { updatePlayer(MY_VIEW); });
+    addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onFrameInitComplete(); });
+    addEvent(GameEvents::EVENT_USER_COME, this, [this](ViewSeat view) {
+        playGameEffect(GameSoundMgr::Effect::COME);
+        updatePlayer(view);
+        loadAniWithUserCome(view);
+    });
+    addEvent(GameEvents::EVENT_USER_LEFT, this, [this](ViewSeat view, GameUser*) { onUserLeft(view); });
+    addEvent(GameEvents::EVENT_USER_OFFLINE, this, [this](ViewSeat view) { updateUserOffline(view, true); });
+    addEvent(GameEvents::EVENT_USER_RECONNECTED, this, [this](ViewSeat view) { updateUserOffline(view, false); });
+    addEvent(GameEvents::EVENT_USER_READY, this, [this](ViewSeat view) {
+        playGameEffect(GameSoundMgr::Effect::READY);
+        if (view == MY_VIEW) return resetView();
+        setUserReadyImg(view, true);
+    });
+    addEvent(GameEvents::EVENT_MATCH_TABLE_SUCCESS, this, [this] {
+        for (ViewSeat view : ALL_VIEWS) updateUserReady(view, false);
+    });
+    addEvent(GameEvents::EVENT_SHOW_START, this, [this] {
+        for (ViewSeat view : ALL_VIEWS) setUserReadyImg(view, false);
+    });
+    addEvent(GameEvents::GAME_EVENT_GAME_START, this, [this] { onGameStart(); });
+    addEvent(GameEvents::EVENT_UPDATE_ALL_USER, this, [this] { resetView(); });
+    addEvent(GameEvents::EVENT_CLEAR_VIEW, this, [this] { resetView(); });
+    addEvent(GameEvents::GAME_EVENT_TUO_GUAN, this, [this](ViewSeat view, bool on) { updateGameUserDelegate(view, on); });
+    addEvent(GameEvents::GAME_EVENT_CONTRIBUTE_SCORE, this,
+             [this](ViewSeat, const PerView<int>& changes) { showContribution(changes); });
+    addEvent(GameEvents::GAME_EVENT_UPDATE_RANK, this, [this](ViewSeat view, int place) { onRankUpdate(view, place); });
+    addEvent(GameEvents::EVENT_DOUBLE_TIMES_RESULT, this, [this] {
+        GameClient* client = table() ? table()->getClient() : nullptr;
+        if (!client) return;
+        for (ViewSeat view : ALL_VIEWS) updateDoubleState(view, client->getUserDoubleTimesResult(client->viewToChair(view)));
+    });
+    addEvent(GameEvents::EVENT_FORBID_TALK, this, [this](ViewSeat forbidder, ViewSeat forbidden) {
+        forEachSeat(&PlayerLayer::updataImgForbid);
+        postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, forbidder, forbidden, VIP_TEA_PROP);
+    });
+    addEvent(GameEvents::EVENT_ARISTOCRAT_INFO, this, [this] {
+        for (ViewSeat view : ALL_VIEWS)
+            if (_seats[view].panel->isVisible()) updataAristocratInfo(view);
+    });
+    addEvent(GameEvents::GAME_EVENT_ALL_USE_TOOL, this, [this] {
+        if (!table()) return;
+        for (ViewSeat view : OTHER_VIEWS)
+            updateUserFrame(view, table()->getUserFrameId(view, GameShare::EquipType::HeadFrame));
+    });
+    addEvent(GameEvents::EVENT_USER_FACE, this, [this] {
+        if (!table() || !theAppDelegateBase) return;
+        for (ViewSeat view : OTHER_VIEWS)
+            if (const GameUser* user = table()->getGameUser(view))
+                updateUserFace(view, theAppDelegateBase->loadFace(user->GetCustomFace(), user->GetFaceId()));
+    });
+    addEvent(GameEvents::EVENT_USER_UPDATE_WEALTH, this, [this](ViewSeat view, Money wealth) { updateUserWealth(view, wealth); });
+    addEvent(GameEvents::EVENT_USER_UPDATE_SCORE, this, [this](ViewSeat view, Money score) { updateUserScore(view, score); });
+    addEvent(GameEvents::EVENT_USER_UPDATE_SELF_INFO, this, [this] {
+        GameClient* client = table() ? table()->getClient() : nullptr;
+        const GameUser* me = client ? client->GetMyself() : nullptr;
+        if (!me) return;
+        updateUserWealth(MY_VIEW, me->GetWealth());
+        updateUserTicket(me->GetTicket());
+    });
+    addEvent(GameEvents::EVENT_USER_UPDATE_TICKET, this, [this](ViewSeat view, Money count) {
+        if (view == MY_VIEW) updateUserTicket(count);
+    });
+    addEvent(GameEvents::E_SEAT_EXCHANGE_ANS, this, [this](const SeatExchangeAnswer& answer) {
+        resetView();
+        if (answer.agree && table() && answer.resChairId == table()->getMyChairID() && theGameConfigMgr)
+            postEvent(GameEvents::EVENT_SHOW_TIP, theGameConfigMgr->text("FRIENDROOM_SWAPSIT"));
+    });
+    addEvent(GameEvents::EVENT_KICK_PLAYER, this, [](UserId kicker, UserId kicked) {
+        if (table()) table()->setKickOutInfo(kicker, kicked);
+    });
+    addEvent(GameEvents::EVENT_KICK_PLAYER_RESULT, this,
+             [this](UserId kicker, UserId kicked, int code) { onKickResult(kicker, kicked, code); });
+    addEvent(GameEvents::EVENT_KICKED_BY_USER, this,
+             [this](GameUser* kicked, GameUser* kicker) { onKickedByUser(kicked, kicker); });
+    addEvent(GameEvents::GAME_EVENT_GAME_END, this, [this](const ResultData&) {
+        if (table()) table()->setRechargeVipSuccess(false);
+        resetUI();
+    });
+}
+
+void PlayerLayer::onFrameInitComplete() {
+    resetView();
+    updateSitPanel();
+    GameClient* client = table() ? table()->getClient() : nullptr;
+    if (!client || client->GetGameScene() < SCENE_PLAYING) return;
+    for (ViewSeat view : ALL_VIEWS) {
+        updataAristocratInfo(view);
+        updateDoubleState(view, client->getUserDoubleTimesResult(client->viewToChair(view)));
+    }
+}
+
+void PlayerLayer::onGameStart() {
+    if (table()) table()->clearKickedOutRoom();
+    for (ViewSeat view : ALL_VIEWS) {
+        updataAristocratInfo(view);
+        updateUserReady(view, false);
+        updataImgForbid(view);
+        showMark(view, "double_state", false);
+    }
+}
+
+void PlayerLayer::onRankUpdate(ViewSeat view, int place) {
+    if (!isView(view)) return;
+    PlayAniRequest request{.name = "lizi"};
+    request.position = theConstDef ? theConstDef->POS_OUT_CARD[view] : Vec2{};
+    Node* holder = _seats[view].rankHolder;
+    request.end = holder->convertToWorldSpace({});
+    request.onArrive = {this, [this, view, place] {
+        playGameEffect(GameSoundMgr::Effect::RANK);
+        updateGameUserRank(view, place, true);
+    }};
+    postEvent(GameEvents::EVENT_PLAY_ANI, request);
+}
+
+void PlayerLayer::showContribution(const PerView<int>& changes) {
+    for (ViewSeat view : ALL_VIEWS) {
+        const int change = changes[view];
+        auto* atlas = seek<AtlasText>(_seats[view].panel, change > 0 ? "win_atlas" : "lose_atlas");
+        atlas->setText(change > 0 ? format(".{}", change) : format("/{}", change));
+        atlas->stopAllActions();
+        atlas->setPosition(atlas->position().x, _seats[view].frame->position().y);
+        atlas->setOpacity(0);
+        atlas->setVisible(true);
+        atlas->runAction(act::spawn({act::sequence({act::fadeIn(0.3), act::delay(1), act::fadeOut(0.2)}),
+                                     act::moveBy(1.5, {0, POPUP_RISE})}));
+    }
+}
+
+// Kicks
+
+void PlayerLayer::onUserLeft(ViewSeat view) {
+    GameData* data = table();
+    if (!data) return;
+    const std::optional<KickOutInfo> kick = data->getKickOutInfo();
+    const bool bothKnown = kick && kick->kickUser && kick->kickedUser;
+    if (bothKnown && kick->kickUserId != data->getMyId() && kick->kickedUserId != data->getMyId() && theGameConfigMgr)
+        postEvent(GameEvents::EVENT_SHOW_TIP, text::fill(theGameConfigMgr->text("GAME_KICKOUTED_SUCCESS_TIP_1"),
+                                                         kick->kickedUser->GetNickName(), kick->kickUser->GetNickName()));
+    if (!bothKnown || kick->kickedUserId == data->getMyId()) return redrawAfterLeave(view);
+    playKickOutAnim(kick->kickViewId, kick->kickedViewId, {this, [this, view] {
+        redrawAfterLeave(view);
+        if (table()) table()->setKickOutInfo(0, 0);
+    }});
+}
+
+void PlayerLayer::redrawAfterLeave(ViewSeat view) {
+    updatePlayer(view);
+    if (!table() || !table()->isAutoMatchTable()) return;
+    for (ViewSeat other : OTHER_VIEWS) _seats[other].panel->setVisible(false);
+    for (ViewSeat any : ALL_VIEWS) updateUserReady(any, false);
+}
+
+void PlayerLayer::playKickOutAnim(ViewSeat kicker, ViewSeat kicked, Callback<> done) {
+    Node* kicks = child("panel_kick");
+    auto* holder = seek<Node>(kicks, format("node_kick_{}", number(kicker)));
+    Node* target = seek<Node>(kicks, format("node_kicked_{}", number(kicked)));
+    const bool mirrored = kicked == ViewSeat{2} || kicked == ViewSeat{3};
+    holder->setScaleX(mirrored ? -1 : 1);
+    holder->removeAllChildren();
+    holder->setVisible(true);
+    Layout* boot = loadLayout(KICK_SKELETON);
+    holder->addChild(boot);
+    const Vec2 home = holder->position();
+    Weak<Node> weakHolder = holder;
+    boot->onComplete({this, [weakHolder, home, done](const std::string&) {
+        if (Node* node = weakHolder.get()) {
+            node->setVisible(false);
+            node->setPosition(home);
+            node->setScaleX(1);
+        }
+        done();
+    }});
+    holder->runAction(act::sequence({act::moveTo(KICK_WALK, target->position()), act::call(this, [weakBoot = Weak<Layout>(boot)] {
+                                         playGameEffect(GameSoundMgr::Effect::KICKUSER);
+                                         if (Layout* kick = weakBoot.get()) kick->play("animation");
+                                     })}));
+}
+
+void PlayerLayer::onKickResult(UserId kicker, UserId, int code) {
+    if (!theGameConfigMgr || !table()) return;
+    if (code == 0 && kicker == table()->getMyId()) {
+        postEvent(GameEvents::EVENT_SHOW_TIP, text::fill(theGameConfigMgr->text("GAME_KICKOUT_SUCCESS_TIP"),
+                                                         table()->getLastPlayerRestKickTimes()));
+    } else if (code != 0) {
+        postEvent(GameEvents::EVENT_SHOW_TIP, theGameConfigMgr->text("KICK_RESULT_ERR", code));
+    }
+}
+
+void PlayerLayer::onKickedByUser(GameUser* kicked, GameUser* kicker) {
+    GameData* data = table();
+    if (!data || !kicked || !kicker || kicked->GetId() != data->getMyId()) return;
+    if (theGameConfigMgr)
+        postEvent(GameEvents::EVENT_SHOW_TIP,
+                  text::fill(theGameConfigMgr->text("GAME_KICKOUTED_SUCCESS_TIP"), kicker->GetNickName()));
+    if (RoomSession* session = data->getRoomSession())
+        session->SendSitdown(GameTable::INVALID_TABLE_ID, GameTable::INVALID_CHAIR_ID);
+}
+
+}  // namespace qx::game

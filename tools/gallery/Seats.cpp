@@ -1,0 +1,37 @@
+// The seats around the table, in a hand and between hands, with their pop-ups and marks.
+#include "dravelune/views/GameEvents.h"
+#include "gallery/Gallery.h"
+
+namespace qx::gallery {
+
+namespace {
+
+using namespace game;
+
+std::string seated(int roomId) {
+    return format("login\nserver wealth 19999\nurl rodive://goto_room?roomid={}\nuntil GameScene 10\n"
+                  "until player_1_layout 30\nwait 1\n",
+                  roomId);
+}
+
+std::string inHand(int roomId) { return seated(roomId) + "server table ready\nuntil sort_btn 30\nwait 1\n"; }
+
+void contribute() {
+    PerView<int> changes;
+    changes.values = {120, -40, 0, -80};
+    postEvent(GameEvents::GAME_EVENT_CONTRIBUTE_SCORE, ViewSeat{1}, changes);
+}
+
+}  // namespace
+
+const Entries SEATS{
+    {"PlayerLayer", inHand(1011)},
+    {"PlayerLayer.Waiting", seated(1011)},
+    {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
+    {"PlayerLayer.Places", inHand(1011), [](Driver&) {
+         postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);
+         postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{4}, 2);
+     }, 1.5},
+};
+
+}  // namespace qx::gallery
