@@ -33,3 +33,8 @@ picture("dravelune/images/doubleBtn/double_1.png", badge("加倍", GOLD, 34))
 picture("dravelune/images/doubleBtn/double_2.png", badge("超级加倍", RED, 34))
 
 picture("dravelune/spine/kick/foot.png", icon("🦶", 96))
+
+# The ready bars.
+picture("dravelune/images/ready/matching.png", canvas(360, 64, rect(2, 2, 356, 60, "#0A2A2A", 30, fill_opacity=0.85,
+                                                                   stroke=GOLD.edge, stroke_width=2),
+                                                        text("正在为您匹配牌桌…", 180, 32, 28, SHINE, GOLD.edge)))

@@ -14,7 +14,7 @@ std::string seated(int roomId) {
                   roomId);
 }
 
-std::string inHand(int roomId) { return seated(roomId) + "server table ready\nuntil sort_btn 30\nwait 1\n"; }
+std::string inHand(int roomId) { return seated(roomId) + "tap start_btn\nuntil sort_btn 30\nwait 1\n"; }
 
 void contribute() {
     PerView<int> changes;
@@ -27,6 +27,10 @@ void contribute() {
 const Entries SEATS{
     {"PlayerLayer", inHand(1011)},
     {"PlayerLayer.Waiting", seated(1011)},
+    {"ReadyNode", seated(1204) + "until ready_btn 10\n"},
+    {"ReadyNode.Ready", seated(1204) + "tap ready_btn\ngone ready_btn 10\n"},
+    {"ReadyNode.Changing", seated(1204) + "tap change_btn\nwait 0.3\n", {}, 0.1},
+    {"ReadyNode_Match", seated(1011) + "until start_btn 10\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
     {"PlayerLayer.Places", inHand(1011), [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);

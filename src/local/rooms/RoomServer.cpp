@@ -264,8 +264,10 @@ RoomServer::Room* RoomServer::room(int roomId) {
     if (!info) return nullptr;
     Room& made = _rooms[roomId];
     made.rules = houseRules(roomId);
+    // A room that seats its players matches a table for each of them on request.
+    const unsigned matched = unsigned(ROOM_OPT_SERVER_CTRL_SIT) | unsigned(ROOM_OPT_MATCH_TABLE_FOR_USER);
     made.info = {.id = roomId, .gameId = made.rules.gameId, .scoreType = made.rules.scoreType,
-                 .options = made.rules.serverSeats ? unsigned(ROOM_OPT_SERVER_CTRL_SIT) : 0u, .tableCount = TABLE_COUNT};
+                 .options = made.rules.serverSeats ? matched : 0u, .tableCount = TABLE_COUNT};
     if (const std::string password = theWorld->roomSource(roomId)["password"].asString(); !password.empty())
         made.password = transformPassword(password);
     if (!made.rules.serverSeats) seatRegulars(made);
@@ -299,10 +301,10 @@ bool RoomServer::Room::isTaken(int tableId, Chair chair) const {
     return found != regulars.end() && found->second[chair].has_value();
 }
 
-std::optional<std::pair<int, Chair>> RoomServer::Room::freeSeat() const {
+std::optional<std::pair<int, Chair>> RoomServer::Room::freeSeat(std::optional<int> avoided) const {
     for (int tableId = 0; tableId < info.tableCount; ++tableId)
         for (Chair chair : ALL_CHAIRS)
-            if (!isTaken(tableId, chair)) return std::pair{tableId, chair};
+            if (tableId != avoided && !isTaken(tableId, chair)) return std::pair{tableId, chair};
     return std::nullopt;
 }
 
@@ -443,10 +445,13 @@ void RoomServer::sitDown(Link& link, int tableId, int chairId) {
     Room* room = this->room(link.roomId);
     const auto profile = theLedger->user(link.userId);
     if (!room || !profile) return;
-    if (link.table) {
+    if (link.table && link.table->dealer->isBusy()) {
         link.tell(SitDownAnswer{SIT_DOWN_SUCCESS});
         return;
     }
+    // A player who asks for any seat while seated between hands changes table, to another one.
+    const std::optional<int> previous = link.table ? std::optional(link.table->id) : std::nullopt;
+    if (link.table) leaveTable(*room, link);
     auto human = std::make_unique<HumanPlayer>(*profile, room->rules);
     const Money held = human->info.wealth;
     if (room->rules.playsForMoney() && held < room->rules.minScore) {
@@ -457,7 +462,7 @@ void RoomServer::sitDown(Link& link, int tableId, int chairId) {
         link.tell(SitDownAnswer{SIT_DOWN_SCORE_TOO_HIGH});
         return;
     }
-    const auto seat = chosenSeat(*room, tableId, chairId);
+    const auto seat = chosenSeat(*room, tableId, chairId, previous);
     if (!std::holds_alternative<std::pair<int, Chair>>(seat)) {
         link.tell(SitDownAnswer{std::get<SitDownResult>(seat)});
         return;
@@ -480,9 +485,10 @@ void RoomServer::sitDown(Link& link, int tableId, int chairId) {
     readyBots(roomId, made);
 }
 
-std::variant<SitDownResult, std::pair<int, Chair>> RoomServer::chosenSeat(const Room& room, int tableId, int chairId) {
+std::variant<SitDownResult, std::pair<int, Chair>> RoomServer::chosenSeat(const Room& room, int tableId, int chairId,
+                                                                          std::optional<int> avoided) {
     if (room.rules.serverSeats || tableId == NO_SEAT || chairId == NO_SEAT) {
-        const auto free = room.freeSeat();
+        const auto free = room.freeSeat(avoided);
         if (!free) return SIT_DOWN_ROOM_FULL;
         return *free;
     }
@@ -535,15 +541,18 @@ void RoomServer::standUp(Link& link) {
         link.tell(StandUpAnswer{false});
         return;
     }
-    Room& here = *room(link.roomId);
-    RoomUserInfo info = table->human().info;
+    leaveTable(*room(link.roomId), link);
+    link.tell(StandUpAnswer{true});
+}
+
+void RoomServer::leaveTable(Room& here, Link& link) {
+    RoomUserInfo info = link.table->human().info;
     info.status = UserStatus::Free;
     info.tableId = NO_SEAT;
     info.chairId = NO_SEAT;
-    closeTable(here, table);
+    closeTable(here, link.table);
     link.table = nullptr;
     publish(here, info);
-    link.tell(StandUpAnswer{true});
 }
 
 void RoomServer::closeTable(Room& room, Table* table) {

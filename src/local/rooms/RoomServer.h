@@ -44,7 +44,8 @@ private:
 
         Table* table(int tableId) const;
         bool isTaken(int tableId, Chair chair) const;
-        std::optional<std::pair<int, Chair>> freeSeat() const;
+        // The first free chair, at a table other than the avoided one.
+        std::optional<std::pair<int, Chair>> freeSeat(std::optional<int> avoided = {}) const;
         // The regulars and the players of the tables, as the room's users.
         std::vector<RoomUserInfo> users() const;
     };
@@ -59,9 +60,12 @@ private:
     void readyBots(int roomId, Table& table);
     void onHandOver(int roomId, Table& table);
     void closeTable(Room& room, Table* table);
+    // Stands the local player up from his table, which closes it.
+    void leaveTable(Room& room, Link& link);
     // The bots of a new table: the regulars who sit there, and others for the empty chairs.
     void seatRegulars(Room& room);
-    static std::variant<SitDownResult, std::pair<int, Chair>> chosenSeat(const Room& room, int tableId, int chairId);
+    static std::variant<SitDownResult, std::pair<int, Chair>> chosenSeat(const Room& room, int tableId, int chairId,
+                                                                         std::optional<int> avoided = {});
     PerChair<UserProfile> botsFor(const Room& room, int tableId, Chair humanChair) const;
     // Tells every player of the room about a user.
     void publish(Room& room, const RoomUserInfo& info);
