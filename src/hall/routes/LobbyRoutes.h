@@ -7,8 +7,6 @@
 namespace qx {
 
 inline constexpr Route<HallConstants::HallSceneOrigin> ROUTE_HALL_SCENE{"HallScene"};
-// The lobby's settings: sound, music and the account.
-inline constexpr Route<> ROUTE_LOBBY_SETTING{"SettingLayer"};
 // The question before the app quits.
 inline constexpr Route<> ROUTE_CLOSE_LAYER{"CloseLayer", 10000};
 // Follows the download of the game with the given id, and tells whether it ended well.
