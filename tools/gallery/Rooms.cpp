@@ -1,6 +1,10 @@
 // The screens between the choice of a room and its table: the password prompt and the table list with its views.
 #include "gallery/Gallery.h"
+#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/routes/MatchRoutes.h"
 #include "hall/ui/room/TableMainLayer.h"
+#include "host/ObjectMgr.h"
 
 namespace qx::gallery {
 
@@ -9,9 +13,37 @@ namespace {
 const std::string TABLE_LIST = "login\nserver wealth 20000\nurl rodive://goto_room?roomid=1201\nuntil TableMainLayer 15\n";
 const std::string LOCKED = "login\nurl rodive://goto_room?roomid=1202\nuntil RoomPwdLayer 15\n";
 
+constexpr int TIMED_MATCH = 1301;
+
+// The daemon of the match room, which logs in and opens the match's info dialog.
+MatchRoomDaemon* signUp(int roomId) {
+    MatchRoomDaemon* daemon = theHallDataMgr->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
+    if (daemon) daemon->signMatch();
+    return daemon;
+}
+
 }  // namespace
 
 const Entries ROOMS{
+    {"MatchInfoLayer", "login", [](Driver&) { signUp(TIMED_MATCH); }, 1.5},
+    {"MatchInfoLayer.Details", "login",
+     [](Driver& app) {
+         signUp(TIMED_MATCH);
+         app.run("until MatchInfoLayer\nwait 1\ntap info_tab_btn\n");
+     }},
+    {"MatchPrepareLayer", "login",
+     [](Driver& app) {
+         MatchRoomDaemon* daemon = signUp(TIMED_MATCH);
+         app.run("until MatchInfoLayer\ntap close_btn\ngone MatchInfoLayer\n");
+         ROUTE_MATCH_PREPARE.open(*daemon);
+     }},
+    {"MatchTimerLayer", "login",
+     [](Driver& app) {
+         MatchRoomDaemon* daemon = signUp(TIMED_MATCH);
+         app.run("until MatchInfoLayer\ntap close_btn\ngone MatchInfoLayer\n");
+         daemon->setMatchTimerName();
+         daemon->addMatchTimer();
+     }},
     {"RoomPwdLayer", LOCKED},
     {"RoomPwdLayer.Wrong", LOCKED + "tap pwd_field\ntype \"1\"\ntap login_btn\nuntil \"密码错误，请重新输入\"\n"},
     {"TableMainLayer", TABLE_LIST},

@@ -1,4 +1,5 @@
-// Offers the screens between the choice of a room and its table: the room password and the table list.
+// Offers the screens between the choice of a room and its table: the room password, the table list and the match
+// dialogs.
 #pragma once
 
 namespace qx {
