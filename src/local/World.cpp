@@ -71,6 +71,8 @@ RoomInfo readRoom(const Json& source) {
     if (room.scoreType == ScoreType::MATCH) {
         const std::string kind = source["match"]["kind"].asString();
         room.match.name = room.name;
+        room.match.rewardDetail = source["match"]["rewards"].asString();
+        room.match.detail = source["match"]["detail"].asString();
         room.match.mode = kind == "loop" ? MATCH_MODE_LOOP : MATCH_MODE_ONCE;
         room.match.signMode = kind == "headcount" ? MATCH_SIGN_MODE_MATCHERS : MATCH_SIGN_MODE_TIME;
         // The room's own instance tells the stage as it goes; the lobby only knows how a match of its kind begins.

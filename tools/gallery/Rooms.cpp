@@ -18,7 +18,9 @@ constexpr int TIMED_MATCH = 1301;
 // The daemon of the match room, which logs in and opens the match's info dialog.
 MatchRoomDaemon* signUp(int roomId) {
     MatchRoomDaemon* daemon = theHallDataMgr->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
-    if (daemon) daemon->signMatch();
+    if (!daemon) return nullptr;
+    daemon->setMatchName(daemon->getRoomInfo()->GetName());
+    daemon->signMatch();
     return daemon;
 }
 
@@ -36,7 +38,8 @@ const Entries ROOMS{
          MatchRoomDaemon* daemon = signUp(TIMED_MATCH);
          app.run("until MatchInfoLayer\ntap close_btn\ngone MatchInfoLayer\n");
          ROUTE_MATCH_PREPARE.open(*daemon);
-     }},
+     },
+     1.5},
     {"MatchTimerLayer", "login",
      [](Driver& app) {
          MatchRoomDaemon* daemon = signUp(TIMED_MATCH);

@@ -1,0 +1,99 @@
+// The match dialogs: the info dialog's rewards and buttons, the start dialog, the floating countdown, and a match
+// signed up for, reminded of, started, played and ended through them.
+#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "hall/ui/room/MatchInfoLayer.h"
+#include "hall/ui/room/MatchTimerLayer.h"
+#include "host/ObjectMgr.h"
+#include "support/AppTest.h"
+
+namespace qx {
+namespace {
+
+constexpr int TIMED_MATCH = 1301;
+
+TEST(MatchDialogTexts, RewardsSkipBlanksAndTakeOneTagAWord) {
+    const auto lines = MatchInfoLayer::parseRewards("\n第1名  5000<wealth> 2<ticket>\n\n第2名 1<gift3> 8 x<9a>\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].label, "第1名");
+    ASSERT_EQ(lines[0].rewards.size(), 2u);
+    EXPECT_EQ(lines[0].rewards[0].tag, "wealth");
+    EXPECT_EQ(lines[0].rewards[0].text, "5000");
+    ASSERT_EQ(lines[1].rewards.size(), 3u);
+    EXPECT_EQ(lines[1].rewards[0].tag, "gift3");
+    EXPECT_EQ(lines[1].rewards[1].tag, "");
+    EXPECT_EQ(lines[1].rewards[1].text, "8");
+    // Digits before letters make no tag.
+    EXPECT_EQ(lines[1].rewards[2].tag, "");
+    EXPECT_EQ(lines[1].rewards[2].text, "x<9a>");
+}
+
+TEST(MatchDialogTexts, CountdownAndEdges) {
+    const std::pair<int, const char*> times[]{{59, "00.59"}, {60, "01.00"}, {0, "00.00"}, {125, "02.05"}, {-3, "00.00"}};
+    for (const auto& [seconds, shown] : times) EXPECT_EQ(MatchTimerLayer::timeText(seconds), shown);
+
+    const Size screen{1364, 768}, layer{150, 86};
+    const std::pair<Vec2, Vec2> snaps[]{
+        {{1300, 740}, {1300, 682}},  // near the top-right corner, nearer the top for the screen's shape
+        {{1350, 400}, {1214, 400}},  // the right side
+        {{20, 300}, {0, 300}},       // the left side
+        {{682, 384}, {682, 0}},      // the middle goes down
+        {{700, 30}, {700, 0}},
+    };
+    for (const auto& [point, corner] : snaps) EXPECT_EQ(MatchTimerLayer::snapped(point, screen, layer), corner);
+}
+
+class MatchDialogsTest : public LoggedInTest {
+protected:
+    MatchRoomDaemon& open(int roomId) {
+        MatchRoomDaemon* daemon = theHallDataMgr->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
+        daemon->setMatchName(daemon->getRoomInfo()->GetName());
+        daemon->signMatch();
+        return *daemon;
+    }
+    void skipTo(MatchRoomDaemon& daemon, int remaining) {
+        app.server(format("match skip {} {}", daemon.getRoomInfo()->GetId(), daemon.remainingSeconds() - remaining));
+    }
+};
+
+TEST_F(MatchDialogsTest, AMatchIsSignedUpForRemindedOfStartedPlayedAndEnded) {
+    MatchRoomDaemon& daemon = open(TIMED_MATCH);
+    app.run("until MatchInfoLayer 15\nexpect \"整点大奖赛\"\nuntil \"第1名\"\ntap info_tab_btn\nexpect \"每个整点开赛\"\n"
+            "tap sign_btn\nuntil \"报名成功，请准时参赛！\" 15\ntap msgbox_ok_btn\n");
+    EXPECT_TRUE(daemon.isSignedMatch());
+
+    // A minute before the start the start dialog comes; waiting leaves the floating countdown.
+    skipTo(daemon, 70);
+    app.wait(2);
+    skipTo(daemon, 59);
+    app.run("until MatchPrepareLayer 15\ntap wait_btn\nuntil MatchTimerLayer 5\ntap MatchTimerLayer\n"
+            "until MatchPrepareLayer 5\ngone MatchTimerLayer\ntap wait_btn\nuntil MatchTimerLayer 5\n");
+
+    // At the start the game opens on the match's room, and the hand is played.
+    skipTo(daemon, 0);
+    app.run("until GameScene 20\nserver table ready\nuntil sort_btn 60\n");
+    EXPECT_FALSE(shown("MatchTimerLayer"));
+
+    int place = 0;
+    hallEventBus().on(HallEventType::EVENT_ROOM_MATCH_ENDED, this, [&](int value, int) { place = value; });
+    app.server(format("match next {}", TIMED_MATCH));
+    app.until([&] { return place != 0; }, "the end of the match");
+    EXPECT_FALSE(daemon.isSignedMatch());
+}
+
+// The can-sign event names no match: a dialog keeps to what its own match allows.
+TEST_F(MatchDialogsTest, AnInfoDialogFollowsItsOwnMatchOnly) {
+    MatchRoomDaemon& timed = open(TIMED_MATCH);
+    app.run("until MatchInfoLayer 15\n");
+    ASSERT_TRUE(timed.canSignMatch());
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_MATCH_CAN_SIGN, false);
+    app.wait(0.5);
+    auto* sign = dynamic_cast<Widget*>(Driver::find("sign_btn"));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->isEnabled());
+}
+
+}  // namespace
+}  // namespace qx
