@@ -4,6 +4,7 @@
 #include "dravelune/views/TableFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
 #include "dravelune/views/seats/SeatsFeature.h"
+#include "hall/ui/hall/HallFeature.h"
 
 namespace qx {
 
@@ -13,6 +14,7 @@ void registerFeatures() {
     game::registerTable();
     registerRooms();
     game::registerSeats();
+    registerLobby();
 }
 
 }  // namespace qx

@@ -77,7 +77,10 @@ void addSurroundings(ScriptCommands& commands) {
         const std::string key = line.word();
         driver.set(key, line.rest());
     };
-    commands["login"] = [](Driver& driver, ScriptLine&) { driver.login(); };
+    commands["login"] = [](Driver& driver, ScriptLine& line) {
+        const bool firstTime = !line.done() && line.word() == "first";
+        driver.login(firstTime);
+    };
     commands["restart"] = [](Driver& driver, ScriptLine&) { driver.restart(); };
     commands["background"] = [](Driver& driver, ScriptLine& line) {
         EVENT_ENTER_BACKGROUND.send();

@@ -4,6 +4,10 @@
 #include "engine/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Widget.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/hall/HallScene.h"
 #include "host/PlazaController.h"
 #include "local/Accounts.h"
 #include "local/Control.h"
@@ -146,7 +150,7 @@ void Driver::back() {
     frame();
 }
 
-void Driver::login() {
+void Driver::login(bool firstTime) {
     set("switches.popup_open", "false");
     const UserId guest = local::theAccounts->createUser();
     thePlazaController->setLoginType(LOGIN_T_GUEST);
@@ -154,6 +158,13 @@ void Driver::login() {
     thePlazaController->setGuestSerialId(local::theAccounts->guestSerial(guest));
     thePlazaController->loginPlaza(false);
     until([] { return thePlazaController->isPlazaInitFinished(); }, "the login");
+    if (!firstTime) {
+        // As a returning player: the gift of the first login and the beginner guide are behind him.
+        theHallDataMgr->extra.bShowFirstLoginRewards = true;
+        theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_NOVICE_BOOT_DATE, "seen");
+    }
+    // What the login screen does once the lobby server is ready.
+    if (theDirector->runningScene()->name() != HallScene::NAME) ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_LOGIN);
     wait(1);
 }
 

@@ -49,8 +49,9 @@ public:
     void type(std::string_view text);
     void back();
 
-    // Logs a new guest in underneath the login screen, with no pop-ups: for runs that are about something else.
-    void login();
+    // Logs a new guest in underneath the login screen and shows the lobby, with no pop-ups: for runs that are about
+    // something else. For the first time, the lobby greets him as a new player, with the gift and the guide.
+    void login(bool firstTime = false);
     // A command for the local servers.
     void server(std::string_view line);
 

@@ -1,0 +1,158 @@
+#include "hall/ui/hall/HallResourceCmpt.h"
+
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/HallUIDefine.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "host/Myself.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+namespace {
+
+struct KindInfo {
+    const char* panel;
+    const char* key;       // for a host's own click handler
+    const char* shopKind;  // for the lobby's shop
+    UserField field;
+};
+
+// In the layout's order, which is also the order of the places.
+constexpr std::array<KindInfo, HallResourceCmpt::KIND_COUNT> KINDS{{
+    {"wealth_panel", "wealth", "wealth", USER_FIELD_WEALTH},
+    {"hpbean_panel", "hpbean", "hpbean", USER_FIELD_HAPPYBEAN},
+    {"gold_panel", "gold", "vc", USER_FIELD_GOLD},
+    {"ticket_panel", "ticket", "", USER_FIELD_AWARD_TICKET},
+}};
+
+constexpr Vec2 GUIDE_OFFSET{15, -10};
+
+std::int64_t balance(HallResourceCmpt::Kind kind) {
+    switch (kind) {
+        case HallResourceCmpt::WEALTH: return theMyself->GetWealth();
+        case HallResourceCmpt::HPBEAN: return theMyself->GetHpBeen();
+        case HallResourceCmpt::GOLD: return theMyself->GetGold();
+        default: return theMyself->GetAwardTicket();
+    }
+}
+
+bool showsBeans() { return theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN); }
+
+}  // namespace
+
+void HallResourceCmpt::onMemberAsigned() {
+    for (std::size_t i = 0; i < KIND_COUNT; ++i) {
+        Node* panel = child(KINDS[i].panel);
+        _entries[i] = {panel, seek<Text>(panel, "num_text"), seek(panel, "img_wan"), seek(panel, "img_yi"),
+                       seek(panel, "add_btn")};
+        _places[i] = panel->position();
+    }
+}
+
+void HallResourceCmpt::onLinkBtnCallBack() {
+    const bool recharge = theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_RECHARGE);
+    for (std::size_t i = 0; i < KIND_COUNT; ++i) {
+        const auto kind = static_cast<Kind>(i);
+        if (kind != TICKET) _entries[i].add->setVisible(recharge);
+        auto* add = dynamic_cast<Widget*>(_entries[i].add);
+        auto* panel = dynamic_cast<Widget*>(_entries[i].panel);
+        if (add) add->onClick({this, [this, kind] { onPanelClicked(kind); }});
+        if (panel) panel->onClick({this, [this, kind] { onPanelClicked(kind); }});
+    }
+}
+
+void HallResourceCmpt::onNodeLoaded() {
+    for (Entry& entry : _entries) entry.panel->setVisible(false);
+    layoutPanels();
+    for (std::size_t i = 0; i < KIND_COUNT; ++i) fill(static_cast<Kind>(i));
+    startResidentAni();
+}
+
+void HallResourceCmpt::registEvent() { listen(EVENT_USER_UPDATE, [this] { fillUpdated(); }); }
+
+void HallResourceCmpt::layoutPanels() {
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < KIND_COUNT; ++i) {
+        const auto kind = static_cast<Kind>(i);
+        const bool shown = kind == WEALTH || kind == GOLD || (kind == HPBEAN && showsBeans()) ||
+                           (kind == TICKET && _options.hasTicket);
+        if (!shown) continue;
+        _entries[i].panel->setVisible(true);
+        _entries[i].panel->setPosition(_places[place++]);
+    }
+}
+
+void HallResourceCmpt::fill(Kind kind) {
+    Entry& entry = _entries[kind];
+    if (!entry.panel->isVisible()) return;
+    const std::int64_t amount = balance(kind);
+    const ShortAmount shortAmount = GameClientLibUtil::wealthConvertion(amount);
+    entry.tenThousand->setVisible(shortAmount.unit == ShortAmount::TenThousand);
+    entry.hundredMillion->setVisible(shortAmount.unit == ShortAmount::HundredMillion);
+    entry.number->setText(shortAmount.text);
+    if (kind == GOLD) onGoldChanged(amount);
+}
+
+void HallResourceCmpt::fillUpdated() {
+    for (std::size_t i = 0; i < KIND_COUNT; ++i)
+        if (theMyself->IsFieldUpdate(KINDS[i].field)) fill(static_cast<Kind>(i));
+}
+
+void HallResourceCmpt::onGoldChanged(std::int64_t gold) {
+    if (_lastGold && gold > *_lastGold) {
+        _rootNode->removeChildByName(GUIDE_NODE);
+        auto* guide = create<VcGuideNode>();
+        guide->setName(GUIDE_NODE);
+        Node* number = _entries[GOLD].number;
+        guide->setPosition(_rootNode->convertToNodeSpace(number->convertToWorldSpace(GUIDE_OFFSET)));
+        _rootNode->addChild(guide);
+    }
+    if (gold == 0) _rootNode->removeChildByName(GUIDE_NODE);
+    _lastGold = gold;
+}
+
+void HallResourceCmpt::onPanelClicked(Kind kind) {
+    if (kind != TICKET && theConfigMgr->IsOnlyGame() && theConfigMgr->GetPlatform() == Platform::Ios) return;
+    if (_callback) return _callback(KINDS[kind].key);
+    theAudioMgr->playClick();
+    if (kind == TICKET) {
+        theQxClientLogic->processAppUrl("rodive://goto_exchange?");
+        return;
+    }
+    theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_RECHARGE, std::string_view(KINDS[kind].shopKind));
+}
+
+void HallResourceCmpt::startResidentAni() {
+    Node* wealth = _entries[WEALTH].panel;
+    auto* wealthAni = dynamic_cast<Layout*>(tryFind(wealth, "ani_node"));
+    auto* goldAni = dynamic_cast<Layout*>(tryFind(_entries[GOLD].panel, "ani_node"));
+    wealth->stopAllActions();
+    wealth->runAction(act::forever(act::sequence({
+        act::delay(ANI_PAUSE),
+        act::call(this, [wealthAni = Weak<Layout>(wealthAni)] {
+            if (wealthAni) wealthAni->play();
+        }),
+        act::delay(ANI_PAUSE),
+        act::call(this, [goldAni = Weak<Layout>(goldAni)] {
+            if (goldAni) goldAni->play();
+        }),
+    })));
+}
+
+VcGuideNode::VcGuideNode() : QxBaseNode(HallUIDefine::Csb::HALL_VC_GUIDE_NODE) {}
+
+void VcGuideNode::onLinkBtnCallBack() {
+    onClick("guide_btn", [this] {
+        theQxClientLogic->processAppUrl("rodive://goto_recharge?showLayer=wealth");
+        removeFromParent();
+    });
+}
+
+void VcGuideNode::onEnter() { after(LIFE_SECONDS, [this] { removeFromParent(); }); }
+
+}  // namespace qx

@@ -1,0 +1,68 @@
+// The currency bar: wealth, happy beans, VC and, where asked for, award tickets, each with the way to more of it,
+// and the hint under VC when it has grown. It adopts a placeholder of its host's layout as its root.
+#pragma once
+
+#include "base/Callback.h"
+#include "hall/ui/base/QxBaseNode.h"
+
+#include <array>
+
+namespace qx {
+
+class Text;
+
+class HallResourceCmpt : public QxBaseNode {
+public:
+    struct Options {
+        bool hasTicket = false;
+    };
+    enum Kind { WEALTH, HPBEAN, GOLD, TICKET, KIND_COUNT };
+    static constexpr double ANI_PAUSE = 4;
+    static constexpr const char* GUIDE_NODE = "GuideNode";
+
+    HallResourceCmpt(Node* placeholder, Options options) : QxBaseNode(placeholder), _options(options) {}
+
+    // From then on a click calls back with "wealth", "hpbean", "gold" or "ticket" instead of opening anything.
+    void addClickEventListener(Callback<void(std::string_view key)> callback) { _callback = std::move(callback); }
+
+private:
+    struct Entry {
+        Node* panel = nullptr;
+        Text* number = nullptr;
+        Node* tenThousand = nullptr;
+        Node* hundredMillion = nullptr;
+        Node* add = nullptr;
+    };
+
+    void onMemberAsigned() override;
+    void onLinkBtnCallBack() override;
+    void onNodeLoaded() override;
+    void registEvent() override;
+
+    void layoutPanels();
+    void fill(Kind kind);
+    void fillUpdated();
+    void onGoldChanged(std::int64_t gold);
+    void onPanelClicked(Kind kind);
+    void startResidentAni();
+
+    Options _options;
+    std::array<Entry, KIND_COUNT> _entries;
+    std::array<Vec2, KIND_COUNT> _places;
+    std::optional<std::int64_t> _lastGold;
+    Callback<void(std::string_view)> _callback;
+};
+
+// The bubble under the VC balance after it has grown; it leads to the shop and goes by itself.
+class VcGuideNode : public QxBaseNode {
+public:
+    static constexpr double LIFE_SECONDS = 30;
+
+    VcGuideNode();
+
+private:
+    void onLinkBtnCallBack() override;
+    void onEnter() override;
+};
+
+}  // namespace qx

@@ -1,0 +1,411 @@
+#include "hall/ui/hall/HallScene.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/ui/ImageView.h"
+#include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/HallUIDefine.h"
+#include "hall/config/MSApiError.h"
+#include "hall/controller/RoomEntry.h"
+#include "host/GameTree.h"
+#include "hall/core/AnalyticsHelper.h"
+#include "hall/core/MicroServiceApi.h"
+#include "hall/core/PopUpMgr.h"
+#include "hall/core/QxAppHelper.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "hall/mgrs/PayEventMgr.h"
+#include "hall/mgrs/PlazaQuestMgr.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/ShopRoutes.h"
+#include "hall/tools/GameTreeHelper.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/ui/base/DialogBase.h"
+#include "hall/ui/hall/HallAniHelper.h"
+#include "hall/ui/hall/HallLoginRewardsLayer.h"
+#include "hall/ui/hall/HallMajorLayer.h"
+#include "hall/ui/hall/HallMinorLayer.h"
+#include "hall/ui/hall/NoviceBootLayer.h"
+#include "host/AppDelegateBase.h"
+#include "host/GameAppRuntime.h"
+#include "host/MessageBoxLayer.h"
+#include "host/Myself.h"
+#include "host/PlazaController.h"
+#include "host/WaitingLayer.h"
+#include "host/room/RoomController.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+namespace {
+
+constexpr const char* RELEASE_CHANNEL = "release";
+constexpr int NO_RECONNECTION = -1;
+constexpr double CLOUD_REMOVE_DELAY = 0.2;
+
+std::string today() { return formatTime(theClock->now(), "%x"); }
+
+}  // namespace
+
+HallScene::HallScene(HallConstants::HallSceneOrigin from) : _hallSceneFrom(from) { setName(NAME); }
+
+void HallScene::onCreate() { loadUI(); }
+
+void HallScene::loadUI() {
+    _hallRoot = loadLayout(HallUIDefine::Csb::HALL_LAYER);
+    _hallRoot->setName("RootNode");
+    addChild(_hallRoot, -2);
+    _rootNode = _hallRoot;
+    auto* picture = child<ImageView>("bg_img");
+    Node* holder = child("bg_ani");
+    if (theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_ANIMATION)) {
+        picture->setVisible(false);
+        holder->setVisible(true);
+        _bgSkeletion = HallAniHelper::loadHallBgAni(holder);
+        _imgBg = holder;
+    } else {
+        picture->setVisible(true);
+        holder->setVisible(false);
+        if (theFileUtils->isFileExist(HallUIDefine::Images::ADDIN_HALL_BG))
+            picture->setPicture(HallUIDefine::Images::ADDIN_HALL_BG);
+        _imgBg = picture;
+    }
+    const float width = theDirector->visibleSize().width;
+    if (picture->contentSize().width < width) picture->setScale(width / picture->contentSize().width);
+    activeMaskLayer();
+}
+
+void HallScene::activeMaskLayer() {
+    auto* mask = create<DialogBase>(DialogBase::CLEAR);
+    mask->setKeyboardEnabled(false);
+    mask->setName(MASK_NAME);
+    addChild(mask, HallUIDefine::ZORDER_TOPMASK);
+    _maskLayer = mask;
+}
+
+void HallScene::onEnter() {
+    theHallDataMgr->hallSceneExist = true;
+    registerEvents();
+    theRoomController->Reset();
+    theGameAppRuntime->Reset();
+    if (thePlazaController->isPlazaInitFinished())
+        onPlazaInitDidFinish();
+    else if (thePlazaController->getReconnectTimes() == NO_RECONNECTION)
+        WaitingLayer::show(true);
+}
+
+void HallScene::registerEvents() {
+    listen(EVENT_PLAZA_INIT_FINISHED, [this] { handlePlazaInitFinished(); });
+    listen(EVENT_HALL_OPEN_MATCH, [this](GameTreeNode* node) { _enterMinorHall()->showMatchLayer(node); });
+    listen(EVENT_HALL_OPEN_BOX, [this](GameTreeNode*) { _enterMinorHall()->showGameBox(); });
+    listen(EVENT_HALL_OPEN_CATEGORY, [this](GameTreeNode* node) { _enterMinorHall()->showGameList(node); });
+    listen(EVENT_HALL_OPEN_MOREGAME, [this](const GameEntryLists& lists) { _enterMinorHall()->showGameList(lists); });
+    listen(EVENT_HALL_OPEN_ROOM, [this](GameTreeNode* node, int gameId) { _enterMinorHall()->showRoomList(node, gameId); });
+    listen(EVENT_HALL_BACK_HOME, [this] { loadHall(); });
+    listen(EVENT_HALL_OPEN_FRIENDROOM, [this](GameTreeNode* node) {
+        const RoomInfo* room = node ? RoomEntry::getRawRoomInfo(node) : nullptr;
+        if (room) addChild(ROUTE_GAME_BOX_MINI_HALL.create(room->GetGameId()), ROUTE_GAME_BOX_MINI_HALL.zOrder);
+    });
+    listen(EVENT_HALL_PAUSE_ANIM, [this] { pauseBackground(true); });
+    listen(EVENT_HALL_RESUME_ANIM, [this] { pauseBackground(false); });
+    listen(EVENT_HALL_POP_FULL_LAYER, [this] { onFullLayer(true); });
+    listen(EVENT_HALL_EXIT_FULL_LAYER, [this] { onFullLayer(false); });
+    listen(EVENT_HALL_OPEN_RECHARGE, [this](std::string_view kind) { onEventHallOpenRecharge(kind); });
+    listen(EVENT_HALL_OPEN_PLAZA_TEAM, [this](GameTreeNode* node, int gameId) { onEventHallOpenPlazaTeam(node, gameId); });
+    listen(EVENT_REALAUTH_NAME, [](bool) { theQxClientLogic->popUpRealAuth(); });
+    listen(EVENT_REALAUTH_NAME_TIP, [](const std::string&) { theQxClientLogic->popUpRealAuth(); });
+    listen(EVENT_HALL_POPUP_FINISHED, [](int) { theQxClientLogic->popUpRealAuth(); });
+    listen(EVENT_API_RECHARGE_LIMIT, [this](bool ok, const MApiOutput& answer) { onEventApiRechargeLimit(ok, answer); });
+    listen(EVENT_USER_PLAZA_TEAM_INVITES_INFO, [this](const auto&) { onEventUserPlazaTeamInvitesInfo(); });
+    listen(EVENT_QUERY_REAL_NAME, [this](bool, const MApiOutput&) {
+        if (auto call = std::exchange(_queryRealNameCall, nullptr)) call();
+    });
+}
+
+void HallScene::onExit() {
+    theHallDataMgr->hallSceneExist = false;
+    hallEventBus().off(this);
+    removeAllChildren();
+}
+
+void HallScene::onEnterTransitionFinish() {
+    theAudioMgr->playBGM(true);
+    theHallEventMgr->sendUiHandler(EVENT_SWITCH_HALL_SCENE);
+    thePayEventMgr->loadIAPPlugins();
+}
+
+bool HallScene::onBackKey() {
+    theAppDelegateBase->tryClose();
+    return true;
+}
+
+void HallScene::handlePlazaInitFinished() {
+    if (thePlazaController->isPlazaInitFinished()) {
+        WaitingLayer::show(false);
+        for (Node* node : children())
+            if (node->name() == DialogBase::NAME) node->removeFromParent();
+    }
+    onPlazaInitDidFinish();
+}
+
+void HallScene::onPlazaInitDidFinish() {
+    if (_maskLayer) _maskLayer->removeFromParent();
+    theHallDataMgr->checkMatchRoomTimerLayer();
+    if (theHallDataMgr->plazaInited) {
+        theHallEventMgr->tryRequestGameStageInfo();
+        theHallEventMgr->queryGameProfile();
+    }
+    theHallDataMgr->plazaInited = true;
+    loadHall();
+    theHallEventMgr->sendUiHandler(EVENT_HALL_PLAZA_INITED);
+    tryPlayTransitAnim([this] {
+        checkPayOrder();
+        checkTodoListWithDelay();
+        checkThinsInFirst();
+    });
+}
+
+void HallScene::loadHall() {
+    if (theConfigMgr->IsOnlyGame()) return _enterMinorHall()->showOnlyRoom();
+    if (theConfigMgr->isOnlyMatch()) {
+        const auto matches = GameTreeHelper::screenOnlyMatch(GameClientLibUtil::getMainTreeNode());
+        return _enterMinorHall()->showMatchLayer(matches.empty() ? nullptr : matches.front());
+    }
+    if (const auto& last = theHallDataMgr->lastRoom; last && last->node)
+        return _enterMinorHall()->showRoomList(last->node, last->gameId);
+    _enterMajorHall();
+}
+
+void HallScene::_enterMajorHall() {
+    if (Node* minor = _hallMinorLayer.get()) {
+        minor->removeFromParent();
+        _hallMinorLayer = nullptr;
+        _currentMainLayer = nullptr;
+    }
+    zoomBackground(1, MAJOR_ZOOM_TIME);
+    if (!_hallMajorLayer) {
+        auto* major = create<HallMajorLayer>();
+        addChild(major, -1);
+        _hallMajorLayer = major;
+    }
+    _hallMajorLayer->setVisible(true);
+    _currentMainLayer = _hallMajorLayer.get();
+    pauseBackground(false);
+}
+
+HallMinorLayer* HallScene::_enterMinorHall() {
+    if (_hallMajorLayer) _hallMajorLayer->setVisible(false);
+    _currentMainLayer = nullptr;
+    pauseBackground(true);
+    if (!_hallMinorLayer) {
+        auto* minor = create<HallMinorLayer>();
+        addChild(minor, -1);
+        _hallMinorLayer = minor;
+    }
+    _hallMinorLayer->setVisible(true);
+    zoomBackground(MINOR_ZOOM, MINOR_ZOOM_TIME);
+    _currentMainLayer = _hallMinorLayer.get();
+    return _hallMinorLayer;
+}
+
+void HallScene::zoomBackground(float scale, double seconds) {
+    if (_imgBg) _imgBg->runAction(act::scaleTo(seconds, scale));
+}
+
+void HallScene::pauseBackground(bool paused) {
+    if (_bgSkeletion) _bgSkeletion->setPaused(paused);
+}
+
+void HallScene::onFullLayer(bool covered) {
+    if (_bgSkeletion) {
+        _bgSkeletion->setVisible(!covered);
+        _bgSkeletion->setPaused(covered);
+    }
+    if (_currentMainLayer) _currentMainLayer->setVisible(!covered);
+}
+
+void HallScene::tryPlayTransitAnim(std::function<void()> then) {
+    if (_hallSceneFrom != HallConstants::HALLSCENE_FROM_INNER) {
+        runAction(act::sequence({act::delay(CONTINUE_DELAY), act::call(this, std::move(then))}));
+        return;
+    }
+    Layout* cloud = HallAniHelper::createSkeletion(CLOUD_SPINE);
+    const Size screen = theDirector->visibleSize();
+    cloud->setScale(screen.width / DESIGN_SIZE.width);
+    cloud->setPosition(screen.center());
+    addChild(cloud, HallUIDefine::ZORDER_TOPANIM);
+    cloud->onComplete({cloud, [cloud, then](const std::string&) {
+                           cloud->runAction(act::sequence(
+                               {act::delay(CLOUD_REMOVE_DELAY), act::call(cloud, then), act::removeSelf()}));
+                       }});
+    cloud->runAction(act::sequence({act::delay(CLOUD_DELAY), act::call(cloud, [cloud] {
+                                        cloud->play("idle");
+                                        theAudioMgr->playEffect(AudioMgr::Effect::CLOUD);
+                                    })}));
+}
+
+// A pending order can only be replaced in the shop, so OK keeps it for the shop's replacement; cancel drops it.
+void HallScene::checkPayOrder() {
+    if (theQxAppHelper->getAppChannel() != PAY_CHANNEL_NEEDING_REPLACE) return;
+    if (theConfigMgr->loadPayOrderInfoJson().empty()) return;
+    MessageBoxLayer::show(std::string(ClientString::STRING_PAY_NEED_REPLACE), MSGBOX_TYPE_OK_CANCEL,
+                          {theQxClientLogic.get(), [](MessageBoxResult result) {
+                               if (result == MSGBOX_RESULT_OK)
+                                   theQxClientLogic->processAppUrl("rodive://goto_recharge?showLayer=vc");
+                               else
+                                   theConfigMgr->writePayOrderInfo({});
+                           }});
+}
+
+void HallScene::checkTodoListWithDelay() {
+    if (auto url = std::exchange(theHallDataMgr->gameJumpUrl, std::nullopt)) theQxClientLogic->processAppUrl(*url);
+}
+
+void HallScene::checkThinsInFirst() {
+    checkRealNameNotice();
+    if (!theHallDataMgr->plazaTeamInfo.teamId.empty()) return tryEnterPlazaTeam();
+    auto& extra = theHallDataMgr->extra;
+    if (theMyself->IsFirstLogin() && !extra.bShowFirstLoginRewards) {
+        extra.bShowFirstLoginRewards = true;
+        addChild(create<HallLoginRewardsLayer>());
+        listen(HallLoginRewardsLayer::EVENT_CLOSE, [this] { checkNoviceLayer(); });
+        return;
+    }
+    runAction(act::sequence({act::delay(GUIDE_DELAY), act::call(this, [this] { checkNoviceLayer(); })}));
+}
+
+void HallScene::checkNoviceLayer() {
+    if (theConfigMgr->HasSwitchOption(SWITCH_OPT_NOVICE_BOOT)) return checkPopUpEvent();
+    auto& extra = theHallDataMgr->extra;
+    if (!theConfigMgr->getStringUserConfig(CONFIG_STRING_FIRST_NOVICE_BOOT_DATE).empty()) {
+        if (!std::exchange(extra.bNoviceBootFinish, false)) return checkPopUpEvent();
+        auto* guide = create<NoviceBootLayer>();
+        if (std::exchange(extra.bNoviceBootRewarded, false))
+            guide->showWithSecondPageAndRewards();
+        else
+            guide->showWithSecondPage();
+        theDirector->runningScene()->addChild(guide);
+        return;
+    }
+    theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_NOVICE_BOOT_DATE, today());
+    auto* guide = create<NoviceBootLayer>();
+    guide->showWithFirstPage();
+    theDirector->runningScene()->addChild(guide);
+}
+
+void HallScene::checkPopUpEvent() {
+    if (_hallSceneFrom == HallConstants::HALLSCENE_FROM_GAME || _hallSceneFrom == HallConstants::HALLSCENE_FROM_INNER)
+        thePopUpMgr->startPopUpEventMinor();
+    else
+        theHallEventMgr->PopUpEvent();
+}
+
+void HallScene::tryEnterPlazaTeam() {
+    const int gameId = theConfigMgr->GetGameId();
+    if (theQxClientLogic->checkUpdateGame(gameId)) return _enterMinorHall()->showPlazaTeamLayer(nullptr, gameId);
+    Node* progress = ROUTE_DOWNLOAD_PROGRESS.create(gameId, {this, [this, gameId](bool ready) {
+                                                             if (ready) _enterMinorHall()->showPlazaTeamLayer(nullptr, gameId);
+                                                         }});
+    theDirector->runningScene()->addChild(progress, HallUIDefine::ZORDER_DOWNLOAD);
+}
+
+void HallScene::checkRealNameNotice() {
+    if (!theConfigMgr->GetBoolConfig(CONFIG_BOOL_CHANNEL_OPEN)) return;
+    Config& config = theConfigMgr->getUserCfg();
+    const std::string day = formatTime(theClock->now(), "%y/%m/%d");
+    if (config.GetStringDefault(HallConstants::KEY_STRING_REAL_NAME_QUERY_DATE) == day) return;
+    config.SetString(HallConstants::KEY_STRING_REAL_NAME_QUERY_DATE, day);
+    const std::optional<int> questId = theConfigMgr->getHallCfg().RealNameQuestId;
+    const PlazaQuest* quest = questId ? thePlazaQuestMgr->getQuestById(*questId) : nullptr;
+    if (!quest || quest->IsRewarded()) return;
+    checkRealNameState([this](bool verified) { onRealNameKnown(verified); });
+}
+
+void HallScene::checkRealNameState(std::function<void(bool verified)> then) {
+    if (theQxAppHelper->getAppChannel() != RELEASE_CHANNEL) {
+        theQxClientLogic->queryRealNameChannel({this, [then](bool verified) {
+                                                    theHallDataMgr->realNameInfo = RealNameInfo{verified};
+                                                    then(verified);
+                                                }});
+        return;
+    }
+    if (!theHallDataMgr->realNameInfo) {
+        _queryRealNameCall = [then] {
+            const auto& info = theHallDataMgr->realNameInfo;
+            then(info && info->isRealName);
+        };
+        return;
+    }
+    then(theHallDataMgr->realNameInfo->isRealName);
+}
+
+void HallScene::onRealNameKnown(bool verified) {
+    if (!verified) {
+        Config& config = theConfigMgr->getUserCfg(true);
+        config.SetBool(HallConstants::KEY_BOOL_REAL_NAME_INVITED, true);
+        config.Save();
+    }
+    theHallEventMgr->sendUiHandler(EVENT_REALNAME_STATE_QUERID);
+    theAnalyticsHelper->logUserRealName(verified);
+}
+
+void HallScene::onEventApiRechargeLimit(bool ok, const MApiOutput& answer) {
+    if (ok && answer.succeeded()) {
+        const Json& data = answer.data;
+        const std::int64_t credit = data["max_credit"].asInt64();
+        Node* screen = nullptr;
+        if (theQxAppHelper->getAppChannel() != RELEASE_CHANNEL) {
+            screen = ROUTE_MODIFY_CONFIRM.create(credit);
+        } else if (theMyself->GetGuardianType() == GUARDIAN_TYPE_NOT_AUTHORIZED) {
+            screen = ROUTE_RECHARGE_LIMIT_CERTIFICATION.create(credit);
+        } else if (theMyself->GetGuardianType() == GUARDIAN_TYPE_JUVENILE) {
+            MessageBoxLayer::show(std::string(ClientString::STRING_RECHARGE_18_LOW));
+        } else if (theMyself->GetGuardianType() == GUARDIAN_TYPE_ADULT) {
+            screen = ROUTE_COMMITMENT_LETTER.create(credit, data["id_num"].asString(), data["real_name"].asString());
+        }
+        if (screen) theDirector->runningScene()->addChild(screen);
+        return;
+    }
+    if (!ok || !answer.msg) return;
+    if (answer.code == MSApiError::RECHARGE_WITHOUT_REALNAME) {
+        MessageBoxLayer::confirm(std::string(ClientString::STRING_RECHARGE_AUTH_NAME), {theQxClientLogic.get(), [] {
+                                     theQxClientLogic->processAppUrl("rodive://open_certification_layer?");
+                                 }});
+        return;
+    }
+    showToast(*answer.msg);
+}
+
+void HallScene::onEventHallOpenRecharge(std::string_view kind) {
+    const HallConstants::ShopPanel panel = kind == "vc"       ? HallConstants::SHOP_VC
+                                           : kind == "hpbean" ? HallConstants::SHOP_HAPPYBEANS
+                                                              : HallConstants::SHOP_WEALTH;
+    addChild(ROUTE_RECHARGE_SCENE.create(panel));
+}
+
+void HallScene::onEventHallOpenPlazaTeam(GameTreeNode* node, int gameId) {
+    _clearOtherLayer();
+    _enterMinorHall()->showPlazaTeamLayer(node, gameId);
+}
+
+void HallScene::_clearOtherLayer() {
+    const auto nodes = theDirector->runningScene()->children();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if ((*it)->zOrder() >= 0) (*it)->removeFromParent();
+}
+
+void HallScene::onEventUserPlazaTeamInvitesInfo() {
+    if (!theHallDataMgr->plazaTeamInfo.teamId.empty()) return;
+    if (theHallDataMgr->userCache.isInPlazaTeamInvitaionLayer) return;
+    addChild(ROUTE_PLAZA_TEAM_INVITATION.create());
+}
+
+}  // namespace qx

@@ -1,0 +1,113 @@
+#include "hall/ui/hall/HeadInfoLayer.h"
+
+#include "engine/Sprite.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/HallUIDefine.h"
+#include "hall/mgrs/HallEventType.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/tools/AristocratHelper.h"
+#include "host/AppDelegateBase.h"
+#include "host/Myself.h"
+#include "host/PlazaSession.h"
+#include "host/UserRecords.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+namespace {
+
+constexpr int GAME_WITH_LEVEL_PICTURES = 230;
+constexpr int GOOD_LAG = 200;
+constexpr int FAIR_LAG = 300;
+
+}  // namespace
+
+HeadInfoLayer::LagLevel HeadInfoLayer::lagLevel(int lagMs) {
+    if (lagMs == 0) return {4, HallUIDefine::Color::GRAY_COLOR};
+    if (lagMs > 0 && lagMs <= GOOD_LAG) return {1, HallUIDefine::Color::LIGHT_GREEN_COLOR};
+    if (lagMs > GOOD_LAG && lagMs <= FAIR_LAG) return {2, HallUIDefine::Color::YELLOW_COLOR};
+    return {3, HallUIDefine::Color::ALERT_COLOR_2};
+}
+
+HeadInfoLayer::HeadInfoLayer() : QxBaseLayer(HallUIDefine::Csb::HEAD_INFO_LAYER) {}
+
+void HeadInfoLayer::onLinkBtnCallBack() {
+    onClick("head_btn", [] { ROUTE_USER_INFO.open(UserInfoPage::UserCenter); });
+}
+
+void HeadInfoLayer::onNodeLoaded() {
+    setShown("head_img", false);
+    setText("nickname_text", "");
+    for (const char* name : {"img_level", "img_frozen", "vip_badge"}) setShown(name, false);
+    const AristocratStatus status = AristocratHelper::getAristocratInfo();
+    showAristocrat(status.level, status.isFrozen);
+    if (tryFind(_rootNode, "lag_text")) {
+        showLag();
+        child("lag_text")->runAction(act::forever(
+            act::sequence({act::delay(LAG_SECONDS), act::call(this, [this] { showLag(); })})));
+    }
+}
+
+void HeadInfoLayer::registEvent() {
+    listen(EVENT_USER_UPDATE, [this] { onUserUpdate(); });
+    listen(EVENT_CUSTOM_FACE_DOWNLOADED, [this](const std::string& face) { showFace(face); });
+    listen(EVENT_UPDATE_ARISTOCRAT_INFO, [this](int scheme, const std::vector<int>&, const AristocratInfo& info) {
+        if (scheme == AristocratHelper::getAristocratSchemlId()) showAristocrat(info.level, info.isFrozen);
+    });
+}
+
+void HeadInfoLayer::updateInfo() {
+    setText("nickname_text", theMyself->GetNickname());
+    showFace(theMyself->GetCustomFace());
+}
+
+void HeadInfoLayer::onUserUpdate() {
+    if (theMyself->IsFieldUpdate(USER_FIELD_NICKNAME)) setText("nickname_text", theMyself->GetNickname());
+    if (theMyself->IsFieldUpdate(USER_FIELD_CUSTOMFACE) || theMyself->IsFieldUpdate(USER_FIELD_FACE_ID))
+        showFace(theMyself->GetCustomFace());
+}
+
+void HeadInfoLayer::showFace(const std::string& customFace) {
+    if (customFace != theMyself->GetCustomFace()) return;
+    const std::string path = theAppDelegateBase->loadFace(customFace, theMyself->GetFaceId());
+    Node* holder = child("head_img");
+    Node* parent = holder->parent();
+    parent->removeChildByName(FACE_NODE);
+    Sprite* face = GameClientLibUtil::createCircleSprite(path, FACE_MASK);
+    face->setName(FACE_NODE);
+    face->setPosition(holder->position());
+    face->setScale(holder->contentSize().width / face->contentSize().width);
+    parent->addChild(face, holder->zOrder());
+}
+
+void HeadInfoLayer::showLag() {
+    const int lag = thePlazaSession->GetNetworkLag();
+    const LagLevel level = lagLevel(lag);
+    const char* family = theAppDelegateBase->getNetWorkStatus() == NETWORK_MOBILE ? "mobile" : "wifi";
+    child<ImageView>("img_network")->setPicture(fmt::format("images/NetworkLag/{}_{}.png", family, level.level));
+    auto* text = child<Text>("lag_text");
+    text->setText(fmt::format("{}ms", static_cast<unsigned>(lag)));
+    text->setTextColor(level.color);
+}
+
+void HeadInfoLayer::showAristocrat(int level, bool frozen) {
+    auto* picture = child<ImageView>("img_level");
+    if (theConfigMgr->GetGameId() == GAME_WITH_LEVEL_PICTURES) {
+        setShown("vip_badge", false);
+        picture->setVisible(level > 0);
+        if (level > 0) picture->setPicture(fmt::format("images/Hall3/aristocratHead/level_{}.png", level));
+        setShown("img_frozen", frozen);
+        return;
+    }
+    setShown("vip_badge", true);
+    picture->setVisible(false);
+    setText("vip_badge/normal_bg/level_text", std::to_string(level));
+    setText("vip_badge/frozen_bg/level_text", std::to_string(level));
+    const bool grey = level <= 0 || frozen;
+    setShown("vip_badge/frozen_bg", grey);
+    setShown("vip_badge/normal_bg", !grey);
+}
+
+}  // namespace qx

@@ -1,0 +1,287 @@
+#include "hall/ui/hall/PluginBars.h"
+
+#include "base/Clock.h"
+#include "engine/Director.h"
+#include "engine/Route.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
+#include "hall/common/Plugins.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/HallUIDefine.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallEventType.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+namespace {
+
+bool sceneFits(const PluginListEntry& entry, int scene) {
+    return entry.pluginScene == PluginListEntry::EVERY_SCENE || entry.pluginScene == scene;
+}
+
+Node* shownButton(const PluginListEntry& entry, int scene) {
+    if (!sceneFits(entry, scene)) return nullptr;
+    return createShownPluginButton(entry.pluginName, entry.pluginScene, scene);
+}
+
+Node* slotButton(Node* slot) { return slot->children().empty() ? nullptr : slot->children().front(); }
+
+bool slotVisible(Node* slot) {
+    Node* button = slotButton(slot);
+    return button && button->isVisible();
+}
+
+}  // namespace
+
+Node* createPluginButton(std::string_view pluginName) {
+    if (pluginName.empty()) return nullptr;
+    const std::string module = std::string(pluginName) + "BtnLayer";
+    for (const std::string& name :
+         {pluginModuleName(std::string(pluginName) + "Ex", module), pluginModuleName(pluginName, module)})
+        if (const auto* factory = theModules->find<Route<>::Factory>(name))
+            if (Node* button = (*factory)()) return button;
+    return nullptr;
+}
+
+PluginBtnLayer* pluginContract(Node* button) { return dynamic_cast<PluginBtnLayer*>(button); }
+
+Node* createShownPluginButton(std::string_view pluginName, int entryScene, int hostScene) {
+    if (entryScene != PluginListEntry::EVERY_SCENE && entryScene != hostScene) return nullptr;
+    Node* button = createPluginButton(pluginName);
+    PluginBtnLayer* contract = pluginContract(button);
+    return contract && contract->isShowBtn() ? button : nullptr;
+}
+
+// Side bars
+
+PluginSideLayer::PluginSideLayer(std::string_view layout, PluginType side, int scene)
+    : QxBaseLayer(layout), _side(side), _scene(scene) {}
+
+PluginLeftLayer::PluginLeftLayer(int scene) : PluginSideLayer("ui/ui_3/plugin/leftBtns_layer.csb", PLUGIN_TYPE_LEFT, scene) {}
+PluginRightLayer::PluginRightLayer(int scene)
+    : PluginSideLayer("ui/ui_3/plugin/rightBtns_layer.csb", PLUGIN_TYPE_RIGHT, scene) {}
+
+void PluginSideLayer::onMemberAsigned() {
+    _panel = child("slot_panel");
+    _template = takeTemplate(child("slot_example"));
+    setContentSize(_rootNode->contentSize());
+}
+
+void PluginSideLayer::onNodeLoaded() {
+    for (const PluginListEntry& entry : theConfigMgr->getPluginList(_side)) {
+        Node* button = shownButton(entry, _scene);
+        if (!button) continue;
+        Node* slot = _template.make();
+        slot->setName(entry.pluginName);
+        slot->addChild(button);
+        _panel->addChild(slot);
+        _slots.emplace_back(slot);
+    }
+    placeVisible();
+}
+
+void PluginSideLayer::registEvent() {
+    listen(EVENT_PLUGIN_RESORT, [this](std::string_view) { placeVisible(); });
+}
+
+void PluginSideLayer::placeVisible() {
+    const Size slot = _template.size();
+    const float height = _panel->contentSize().height;
+    int number = 0;
+    for (const auto& entry : _slots) {
+        if (!entry || !slotVisible(entry)) continue;
+        const int column = number / SLOTS_PER_COLUMN;
+        const int row = number % SLOTS_PER_COLUMN;
+        entry->setAnchorPoint({0.5F, 0.5F});
+        entry->setPosition(slot.width * (0.5F + static_cast<float>(column)),
+                           height - slot.height * (0.5F + static_cast<float>(row)));
+        ++number;
+    }
+}
+
+// Top bar
+
+PluginTopLayer::PluginTopLayer(int scene) : QxBaseLayer("ui/ui_3/plugin/topBtns_layer.csb"), _scene(scene) {}
+
+void PluginTopLayer::onMemberAsigned() {
+    _list = child<ListView>("btn_list");
+    _template = takeTemplate(child("item_example"));
+    setContentSize(_rootNode->contentSize());
+}
+
+void PluginTopLayer::onNodeLoaded() {
+    _list->setScrollBarEnabled(false);
+    _list->setGap(ITEM_MARGIN);
+    for (const PluginListEntry& entry : theConfigMgr->getPluginList(PLUGIN_TYPE_TOP)) {
+        Node* button = shownButton(entry, _scene);
+        if (!button) continue;
+        Node* item = _template.make();
+        item->addChild(button);
+        item->setRotation(ITEM_TURN);
+        _list->addItem(item);
+    }
+}
+
+// Bottom bar
+
+PluginBottomLayer::PluginBottomLayer(int scene) : QxBaseLayer("ui/ui_3/plugin/bottomBtns_layer.csb"), _scene(scene) {}
+
+void PluginBottomLayer::onMemberAsigned() {
+    _panel = child("slot_panel");
+    _template = takeTemplate(child("slot_example"));
+}
+
+void PluginBottomLayer::registEvent() {
+    listen(EVENT_PLUGIN_RESORT, [this](std::string_view) { placeSlots(true); });
+}
+
+void PluginBottomLayer::onEnter() {
+    if (std::exchange(_built, true)) return;
+    _rootNode->setContentSize(contentSize());
+    build();
+}
+
+void PluginBottomLayer::build() {
+    const float width = contentSize().width;
+    const float slotWidth = _template.size().width;
+    const int limit = width - HallUIDefine::HALL_BOTTOM_RIGHT_BORDER > WIDE_SLOT_LIMIT * (slotWidth + SLOT_SPARE)
+                          ? WIDE_SLOT_LIMIT
+                          : SLOT_LIMIT;
+    // The instance that answered is the one placed, so that no button is made twice.
+    std::vector<std::pair<PluginListEntry, Node*>> kept;
+    for (const PluginListEntry& entry : theConfigMgr->getPluginList(PLUGIN_TYPE_BOTTOM))
+        if (Node* button = shownButton(entry, _scene)) kept.emplace_back(entry, button);
+    const int count = static_cast<int>(kept.size());
+    for (int i = 1; i <= count; ++i) {
+        Node* slot = _template.make();
+        if (i == limit && limit < count) {
+            std::vector<PluginListEntry> overflow;
+            for (int j = i; j <= count; ++j) overflow.push_back(kept[j - 1].first);
+            slot->addChild(create<PluginMoreLayer>(std::move(overflow), _scene));
+        } else {
+            slot->addChild(kept[i - 1].second);
+        }
+        if (i == 1) slot->setContentSize({HallUIDefine::HALL_BOTTOM_FIRST_BTN_WIDTH, slot->contentSize().height});
+        _panel->addChild(slot);
+        _slots.emplace_back(slot);
+        if (i == limit && limit < count) break;
+    }
+    placeSlots(false);
+}
+
+void PluginBottomLayer::placeSlots(bool visibleOnly) {
+    const float usable = contentSize().width - HallUIDefine::HALL_BOTTOM_RIGHT_BORDER;
+    const auto count = static_cast<float>(_slots.size());
+    const float slotWidth = _template.size().width;
+    const float margin =
+        count > 1 ? std::max(0.0F, (usable - HallUIDefine::HALL_BOTTOM_FIRST_BTN_WIDTH - slotWidth * (count - 1)) /
+                                       (count - 1))
+                  : 0.0F;
+    float x = 0;
+    for (const auto& slot : _slots) {
+        if (!slot || (visibleOnly && !slotVisible(slot))) continue;
+        const float own = slot->contentSize().width;
+        slot->setAnchorPoint({0.5F, 0.5F});
+        slot->setPosition(x + own / 2, _panel->contentSize().height / 2);
+        x += own + margin;
+    }
+}
+
+// The "more" button
+
+PluginMoreLayer::PluginMoreLayer(std::vector<PluginListEntry> entries, int scene)
+    : QxBaseLayer("plugin/ui/bottom_tip_ui.csb"), _entries(std::move(entries)), _scene(scene) {}
+
+void PluginMoreLayer::onLinkBtnCallBack() {
+    child<Button>("btn")->setPicture("plugin/images/more_btn.png");
+    onClick("btn", [this] {
+        toggle();
+        setShown("tip_flag_img", false);
+    });
+    setContentSize(_rootNode->contentSize());
+}
+
+void PluginMoreLayer::onEnterTransitionFinish() {
+    Config& store = theConfigMgr->getUserPluginCfg();
+    const std::string today = formatTime(theClock->now(), "%x");
+    const bool fresh = store.GetStringDefault(DATE_KEY) != today;
+    if (fresh) {
+        store.SetString(DATE_KEY, today);
+        store.Save();
+    }
+    setShown("tip_flag_img", fresh);
+}
+
+void PluginMoreLayer::registEvent() {
+    listen(EVENT_MORE_BOTTOM_BTN_CLICK, [this] {
+        _strip = nullptr;
+        cancel(std::exchange(_closeTimer, TimerId::None));
+    });
+}
+
+void PluginMoreLayer::toggle() {
+    if (_strip) return closeStrip();
+    auto* strip = create<PluginBottomMoreLayer>(_entries, _scene);
+    strip->setPosition(convertToWorldSpace({0, 0}) + STRIP_OFFSET);
+    theDirector->runningScene()->addChild(strip);
+    _strip = strip;
+    _closeTimer = after(CLOSE_SECONDS, [this] { closeStrip(); });
+}
+
+void PluginMoreLayer::closeStrip() {
+    if (_strip) _strip->removeFromParent();
+    _strip = nullptr;
+    cancel(std::exchange(_closeTimer, TimerId::None));
+}
+
+// The overflow strip
+
+PluginBottomMoreLayer::PluginBottomMoreLayer(std::vector<PluginListEntry> entries, int scene)
+    : QxBaseLayer("plugin/ui/bottom_more_ui.csb"), _entries(std::move(entries)), _scene(scene) {}
+
+Size PluginBottomMoreLayer::getInnerSize() const { return _background->contentSize(); }
+
+void PluginBottomMoreLayer::onMemberAsigned() {
+    _background = child("bg_img");
+    _scroll = child<ScrollView>("btn_scroll");
+    _button = takeTemplate(child("btn_example"));
+    _separator = takeTemplate(child("separator_example"));
+    setContentSize(_rootNode->contentSize());
+}
+
+void PluginBottomMoreLayer::onNodeLoaded() {
+    _scroll->setScrollBarEnabled(false);
+    float x = _button.position().x + GAP;
+    for (const PluginListEntry& entry : _entries) {
+        Node* button = shownButton(entry, _scene);
+        if (!button || !pluginContract(button)->isValidate()) continue;
+        if (_count > 0) {
+            Node* separator = _scroll->addItem(_separator.make());
+            separator->setAnchorPoint({0, 0.5F});
+            separator->setPosition(x, _separator.position().y);
+            x += _separator.size().width + GAP;
+        }
+        Node* holder = _scroll->addItem(_button.make());
+        holder->setAnchorPoint({0, 0.5F});
+        holder->setPosition(x, _button.position().y);
+        holder->addChild(button);
+        x += _button.size().width + GAP;
+        ++_count;
+    }
+    if (_count == 0) return;
+    const auto count = static_cast<float>(_count);
+    const float width =
+        count * (_button.size().width + 2 * GAP) + (count - 1) * _separator.size().width + 2.5F * GAP;
+    _background->setContentSize({width, _background->contentSize().height});
+    if (width > _scroll->contentSize().width) _scroll->setContentSize(_background->contentSize());
+    _scroll->setInnerSize({x, _scroll->contentSize().height});
+}
+
+void PluginBottomMoreLayer::registEvent() {
+    listen(EVENT_MORE_BOTTOM_BTN_CLICK, [this] { removeFromParent(); });
+}
+
+}  // namespace qx

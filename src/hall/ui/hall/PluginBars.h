@@ -1,0 +1,140 @@
+// The four bars of plug-in buttons on the main page, the bottom bar's "more" button and the strip that it opens.
+// Each bar reads its list, makes every listed button, keeps those that want to be shown and lays them out.
+#pragma once
+
+#include "engine/ui/Layout.h"
+#include "hall/config/PluginListEntry.h"
+#include "hall/ui/base/QxBaseLayer.h"
+#include "hall/ui/hall/PluginBtnLayer.h"
+
+#include <vector>
+
+namespace qx {
+
+class ListView;
+class ScrollView;
+
+// A side bar: columns of four slots from the top down.
+class PluginSideLayer : public QxBaseLayer {
+public:
+    static constexpr int SLOTS_PER_COLUMN = 4;
+
+    PluginSideLayer(std::string_view layout, PluginType side, int scene);
+
+    int slotCount() const { return static_cast<int>(_slots.size()); }
+
+private:
+    void onMemberAsigned() override;
+    void onNodeLoaded() override;
+    void registEvent() override;
+    void placeVisible();
+
+    PluginType _side;
+    int _scene;
+    Node* _panel = nullptr;
+    LayoutTemplate _template;
+    std::vector<Weak<Node>> _slots;
+};
+
+class PluginLeftLayer : public PluginSideLayer {
+public:
+    explicit PluginLeftLayer(int scene);
+};
+
+class PluginRightLayer : public PluginSideLayer {
+public:
+    explicit PluginRightLayer(int scene);
+};
+
+// The top bar: a row that keeps the places of buttons that hide themselves later.
+class PluginTopLayer : public QxBaseLayer {
+public:
+    static constexpr float ITEM_MARGIN = 10;
+    // The page turns the bar half round so that it grows from the right; the items turn back.
+    static constexpr float ITEM_TURN = 180;
+
+    explicit PluginTopLayer(int scene);
+
+private:
+    void onMemberAsigned() override;
+    void onNodeLoaded() override;
+
+    int _scene;
+    ListView* _list = nullptr;
+    LayoutTemplate _template;
+};
+
+// The bottom bar. Its size comes from the page before it enters; the last slot becomes "more" when the list is long.
+class PluginBottomLayer : public QxBaseLayer {
+public:
+    static constexpr int SLOT_LIMIT = 6;
+    static constexpr int WIDE_SLOT_LIMIT = 7;
+    static constexpr float SLOT_SPARE = 20;
+
+    explicit PluginBottomLayer(int scene);
+
+    int slotCount() const { return static_cast<int>(_slots.size()); }
+
+private:
+    void onMemberAsigned() override;
+    void onEnter() override;
+    void registEvent() override;
+    void build();
+    void placeSlots(bool visibleOnly);
+
+    int _scene;
+    bool _built = false;
+    Node* _panel = nullptr;
+    LayoutTemplate _template;
+    std::vector<Weak<Node>> _slots;
+};
+
+// The button that holds the bottom list's overflow and opens it as a strip for a few seconds.
+class PluginMoreLayer : public QxBaseLayer, public PluginBtnLayer {
+public:
+    static constexpr double CLOSE_SECONDS = 4;
+    static constexpr Vec2 STRIP_OFFSET{-460, 45};
+    static constexpr const char* DATE_KEY = "Plugin.MoreLayer";
+
+    PluginMoreLayer(std::vector<PluginListEntry> entries, int scene);
+
+    bool isShowBtn() override { return !_entries.empty(); }
+    bool isStripOpen() const { return _strip; }
+
+private:
+    void onLinkBtnCallBack() override;
+    void onEnterTransitionFinish() override;
+    void registEvent() override;
+    void toggle();
+    void closeStrip();
+
+    std::vector<PluginListEntry> _entries;
+    int _scene;
+    Weak<Node> _strip;
+    TimerId _closeTimer = TimerId::None;
+};
+
+class PluginBottomMoreLayer : public QxBaseLayer {
+public:
+    static constexpr float GAP = 10;
+
+    PluginBottomMoreLayer(std::vector<PluginListEntry> entries, int scene);
+
+    Size getInnerSize() const;
+    int buttonCount() const { return _count; }
+
+private:
+    void onMemberAsigned() override;
+    void onNodeLoaded() override;
+    void registEvent() override;
+
+    std::vector<PluginListEntry> _entries;
+    int _scene;
+    int _count = 0;
+    Node* _background = nullptr;
+    ScrollView* _scroll = nullptr;
+    LayoutTemplate _button;
+    LayoutTemplate _separator;
+};
+
+}  // namespace qx

@@ -1,0 +1,137 @@
+#include "hall/ui/hall/ShortcutButtons.h"
+
+#include "engine/Director.h"
+#include "engine/Route.h"
+#include "engine/Sprite.h"
+#include "hall/common/Plugins.h"
+#include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/core/QxAppHelper.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "hall/ui/common/ShareSelectLayer.h"
+#include "hall/ui/common/ToastLayer.h"
+#include "hall/ui/common/WebViewLayer.h"
+#include "hall/ui/hall/NoviceBootLayer.h"
+#include "host/AppDelegateBase.h"
+#include "host/channel/SharePlugin.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+namespace {
+
+constexpr const char* BOTTOM_NORMAL = "plugin/ui/bottom_normal_ui.csb";
+constexpr const char* TOP_NORMAL = "plugin/ui/top_normal_ui.csb";
+constexpr const char* TOP_ANIMATED = "plugin/ui/top_ani_ui.csb";
+constexpr const char* EXCLUDED_CHANNEL = "XiaoMi";
+constexpr const char* SHARE_CHANNEL = "release";
+constexpr int APP_SHARE_ENTER_ID = 5;
+
+const std::string& channel() { return theQxAppHelper->getAppChannel(); }
+
+void showShareResult(ShareResult result) {
+    switch (result) {
+        case kShareSuccess: return ToastLayer::show(ClientString::STRING_SHARE_SUCCEED);
+        case kShareFail: return ToastLayer::show(ClientString::STRING_SHARE_FAIL);
+        case kShareCancel: return ToastLayer::show(ClientString::STRING_SHARE_CANCEL);
+        case kShareTimeOut: return ToastLayer::show(ClientString::STRING_SHARE_NETWORK_REEOR);
+    }
+}
+
+template <class Button>
+void registerButton(const char* plugin) {
+    theModules->add<Route<>::Factory>(pluginModuleName(plugin, std::string(plugin) + "BtnLayer"),
+                                      [] { return static_cast<Node*>(create<Button>()); });
+}
+
+}  // namespace
+
+ShortcutBtnLayer::ShortcutBtnLayer(std::string_view layout, std::string picture, bool pictureSize)
+    : QxBaseNode(layout), _picture(std::move(picture)), _pictureSize(pictureSize) {}
+
+void ShortcutBtnLayer::onMemberAsigned() {
+    _btn = child<Button>("btn");
+    if (!_picture.empty()) _btn->setPicture(_picture);
+    if (!_pictureSize) _btn->setContentSize(_btn->contentSize());
+    setContentSize(_rootNode->contentSize());
+}
+
+void ShortcutBtnLayer::onLinkBtnCallBack() {
+    _btn->onClick({this, [this] {
+                       theAudioMgr->playClick();
+                       onBtnClicked();
+                   }});
+}
+
+void ShortcutBtnLayer::announceClick() { theHallEventMgr->sendUiHandler(EVENT_MORE_BOTTOM_BTN_CLICK); }
+
+NoviceBootBtnLayer::NoviceBootBtnLayer()
+    : ShortcutBtnLayer(BOTTOM_NORMAL, "plugin/qxPluginNoviceBoot/res/boot_btn.png", true) {}
+
+bool NoviceBootBtnLayer::isShowBtn() { return !theConfigMgr->HasSwitchOption(SWITCH_OPT_NOVICE_BOOT); }
+
+void NoviceBootBtnLayer::onBtnClicked() {
+    auto* guide = create<NoviceBootLayer>();
+    guide->showWithFirstPage();
+    theDirector->runningScene()->addChild(guide);
+    announceClick();
+}
+
+ServiceBtnLayer::ServiceBtnLayer()
+    : ShortcutBtnLayer(TOP_NORMAL, "plugin/qxPluginService/res/service_btn.png", true) {}
+
+bool ServiceBtnLayer::isShowBtn() {
+    return channel() != EXCLUDED_CHANNEL && !theConfigMgr->HasSwitchOption(SWITCH_OPT_CUSTOMER_SERVICE);
+}
+
+void ServiceBtnLayer::onBtnClicked() { theQxClientLogic->processAppUrl("rodive://goto_service?"); }
+
+ShareBtnLayer::ShareBtnLayer() : ShortcutBtnLayer(BOTTOM_NORMAL, "plugin/qxPluginShare/res/share_btn.png", false) {}
+
+bool ShareBtnLayer::isShowBtn() {
+    return channel() == SHARE_CHANNEL && theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_APP_SHARE);
+}
+
+void ShareBtnLayer::onBtnClicked() {
+    ShareInfo info = theConfigMgr->getShareInfo();
+    info.enterName = "AppShare";
+    info.enterId = APP_SHARE_ENTER_ID;
+    auto* chooser = theDirector->runningScene()->add<ShareSelectLayer>();
+    ShareInfo friends = info;
+    friends.platform = SharePlatform::Friend;
+    ShareInfo moments = info;
+    moments.platform = SharePlatform::Moments;
+    chooser->setWechatShareInfo(friends, {chooser, showShareResult});
+    chooser->setWCMomentsShareInfo(moments, {chooser, showShareResult});
+    announceClick();
+}
+
+WebActivityBtnLayer::WebActivityBtnLayer() : ShortcutBtnLayer(TOP_ANIMATED, {}, false) {}
+
+bool WebActivityBtnLayer::isShowBtn() {
+    if (!theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_EXTRA_ACTIVITY)) return false;
+    const auto& entry = theConfigMgr->getExtraActivityJson();
+    if (!entry || entry->imgPath.empty() || entry->url.empty()) return false;
+    _url = entry->url;
+    auto* ani = child<Layout>("btn_ani");
+    seek<ImageView>(ani, "img")->setPicture(entry->imgPath);
+    ani->loop();
+    return true;
+}
+
+void WebActivityBtnLayer::onBtnClicked() {
+    if (!_url.empty()) WebViewLayer::show(theAppDelegateBase->replaceUrl(_url));
+}
+
+void registerShortcutButtons() {
+    registerButton<NoviceBootBtnLayer>("NoviceBoot");
+    registerButton<ServiceBtnLayer>("Service");
+    registerButton<ShareBtnLayer>("Share");
+    registerButton<WebActivityBtnLayer>("WebActivity");
+}
+
+}  // namespace qx
