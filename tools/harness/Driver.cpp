@@ -17,6 +17,8 @@ namespace qx {
 
 namespace {
 
+constexpr double FIRST_STEPS_SPARE = 0.3;
+
 constexpr double TAP_PATIENCE = 4;
 constexpr double TAP_RETRY = 0.2;
 
@@ -165,7 +167,8 @@ void Driver::login(bool firstTime) {
     }
     // What the login screen does once the lobby server is ready.
     if (theDirector->runningScene()->name() != HallScene::NAME) ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_LOGIN);
-    wait(1);
+    // Until the lobby's steps after an entry have run, so that its pop-up queue has come and gone.
+    wait(HallScene::CONTINUE_DELAY + HallScene::GUIDE_DELAY + FIRST_STEPS_SPARE);
 }
 
 void Driver::server(std::string_view line) {

@@ -9,6 +9,8 @@ namespace qx {
 inline constexpr Route<HallConstants::HallSceneOrigin> ROUTE_HALL_SCENE{"HallScene"};
 // The question before the app quits.
 inline constexpr Route<> ROUTE_CLOSE_LAYER{"CloseLayer", 10000};
+// The versions and the check for a newer app, from the settings.
+inline constexpr Route<> ROUTE_CHECK_VER{"CheckVerLayer"};
 // Follows the download of the game with the given id, and tells whether it ended well.
 inline constexpr Route<int, Callback<void(bool ready)>> ROUTE_DOWNLOAD_PROGRESS{"DownloadProgressLayer", 100};
 

@@ -1,6 +1,9 @@
 #include "hall/ui/hall/HallFeature.h"
 
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/hall/CheckVerLayer.h"
+#include "hall/ui/hall/CloseLayer.h"
+#include "hall/ui/hall/DownloadProgressLayer.h"
 #include "hall/ui/hall/HallScene.h"
 #include "hall/ui/hall/ShortcutButtons.h"
 
@@ -8,6 +11,11 @@ namespace qx {
 
 void registerLobby() {
     ROUTE_HALL_SCENE.fill<HallScene>();
+    ROUTE_CLOSE_LAYER.fill<CloseLayer>();
+    ROUTE_CHECK_VER.fill<CheckVerLayer>();
+    ROUTE_DOWNLOAD_PROGRESS.fill([](int gameId, Callback<void(bool)> done) -> Node* {
+        return create<DownloadProgressLayer>(DialogBase::CLEAR, gameId, std::move(done));
+    });
     registerShortcutButtons();
 }
 
