@@ -16,6 +16,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/mgrs/PlazaQuestMgr.h"
+#include "hall/tools/PlazaTeamHelper.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "host/Myself.h"
@@ -169,6 +170,26 @@ TEST_F(LobbyKitTest, aRefusedAcceptanceOfATeamInvitationIsForgotten) {
     thePlazaSession->raise(PlazaSession::EventType::EVENT_USER_PLAZA_TEAM_INVITE_ANSWER, PLAZA_TEAM_OPE_RES_FULL);
     EXPECT_EQ(theHallDataMgr->plazaTeamInviteAnswerTeamId, std::nullopt);
     EXPECT_FALSE(theHallDataMgr->plazaTeamInviteAnswered);
+}
+
+TEST_F(LobbyKitTest, teamInvitationsKeepOneEntryATeamAndOfferOnlyThoseWithTimeToLive) {
+    const UnixTime now = theClock->now();
+    PlazaTeamHelper::updatePlazaTeamInvites({{"A", now + 30}, {"B", now + 90, 1}, {"C", now + 200}});
+    PlazaTeamHelper::updatePlazaTeamInvites({{"B", now + 300, 2}});
+    ASSERT_EQ(theHallDataMgr->plazaTeamInvites.size(), 3u);
+    EXPECT_EQ(theHallDataMgr->plazaTeamInvites[1].inviterId, 2);
+
+    const auto first = PlazaTeamHelper::popInvitation();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->teamId, "B");
+    ASSERT_EQ(theHallDataMgr->plazaTeamInvites.size(), 1u);
+    EXPECT_EQ(theHallDataMgr->plazaTeamInvites[0].teamId, "C");
+
+    // Exactly the margin is too little.
+    PlazaTeamHelper::updatePlazaTeamInvites({{"C", theClock->now() + PlazaTeamHelper::FIX_TIME}});
+    EXPECT_FALSE(PlazaTeamHelper::hasInvitaion());
+    PlazaTeamHelper::updatePlazaTeamInvites({{"C", theClock->now() + PlazaTeamHelper::FIX_TIME + 1}});
+    EXPECT_TRUE(PlazaTeamHelper::hasInvitaion());
 }
 
 TEST_F(LobbyKitTest, twoEventsOfOneNumberReachOnlyTheirOwnHandlers) {
