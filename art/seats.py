@@ -27,7 +27,9 @@ picture(SEAT + "lose_digits.png", digits("+− 0123456789", 26, 44, "#D6ECFF", B
 
 for name, words, tone in (("touyou", "头游", GOLD), ("eryou", "二游", SILVER), ("sanyou", "三游", BRONZE),
                           ("moyou", "末游", GREY)):
-    picture(YOU + f"{name}.png", canvas(96, 96, stamp(words, tone.edge, 92).at(48, 48, 92)))
+    picture(YOU + f"{name}.png", canvas(96, 96, group(circle(48, 48, 44, tone, stroke=WHITE, stroke_width=4),
+                                                      text(words, 48, 50, 30, WHITE, tone.edge),
+                                                      transform="rotate(-12 48 48)")))
 
 picture("dravelune/images/doubleBtn/double_1.png", badge("加倍", GOLD, 34))
 picture("dravelune/images/doubleBtn/double_2.png", badge("超级加倍", RED, 34))
@@ -38,3 +40,26 @@ picture("dravelune/spine/kick/foot.png", icon("🦶", 96))
 picture("dravelune/images/ready/matching.png", canvas(360, 64, rect(2, 2, 356, 60, "#0A2A2A", 30, fill_opacity=0.85,
                                                                    stroke=GOLD.edge, stroke_width=2),
                                                         text("正在为您匹配牌桌…", 180, 32, 28, SHINE, GOLD.edge)))
+
+# The result popup.
+RESULT = "dravelune/images/result/"
+picture(RESULT + "img_shengli.png", title("胜利", 76))
+picture(RESULT + "img_shibai.png", title("失败", 76, BLUE))
+for level, words in enumerate(("险胜", "单下", "双下"), start=1):
+    picture(RESULT + f"win_level_{level}.png", badge(words, GOLD if level > 1 else GREEN, 58))
+for name, words, tone in (("touyou_new", "头游", GOLD), ("eryou_new", "二游", SILVER), ("sanyou_new", "三游", BRONZE)):
+    picture(RESULT + f"{name}.png", stamp(words, tone.edge, 56))
+picture(RESULT + "gong.png", badge("贡献", GOLD, 34))
+for name, words, tone in (("shangxian_new", "封顶", PURPLE), ("tuoguan_new", "托管", BLUE), ("pochan_new", "破产", GREY),
+                          ("baopei_new", "包赔", RED)):
+    picture(RESULT + f"{name}.png", canvas(71, 58, badge(words, tone, 36, 68).at(35.5, 29, 68)))
+# "." is a plus and "/" a minus; a number's own "-" is left blank.
+picture(RESULT + "new_win_new.png", digits("+− 0123456789", 27, 39))
+picture(RESULT + "win_num_new.png", digits("+− 0123456789", 27, 39))
+picture(RESULT + "lose_num_new.png", digits("+− 0123456789", 27, 39, "#D6ECFF", BLUE.edge))
+picture(RESULT + "plain_digits.png", digits("+− 0123456789", 27, 39, WHITE, "#33415C"))
+picture(RESULT + "tip_arrow.png", canvas(24, 14, polygon([(0, 0), (24, 0), (12, 14)], "#FFFAEE")))
+picture(RESULT + "zan.png", icon("👍", 60))
+picture("images/share/share_game.png", canvas(300, 300, rect(0, 0, 300, 300, ("#2AA583", "#0A3C3C"), 24),
+                                                card_fan([card("2", "spade"), card("2", "heart"), card("2", "club"),
+                                                          card("2", "diamond")], 18).at(150, 150, 240)))

@@ -22,6 +22,8 @@ void contribute() {
     postEvent(GameEvents::GAME_EVENT_CONTRIBUTE_SCORE, ViewSeat{1}, changes);
 }
 
+std::string handOver(int roomId) { return inHand(roomId) + "gone sort_btn 900\nuntil btn_ready 10\n"; }
+
 }  // namespace
 
 const Entries SEATS{
@@ -31,6 +33,8 @@ const Entries SEATS{
     {"ReadyNode.Ready", seated(1204) + "tap ready_btn\ngone ready_btn 10\n"},
     {"ReadyNode.Changing", seated(1204) + "tap change_btn\nwait 0.3\n", {}, 0.1},
     {"ReadyNode_Match", seated(1011) + "until start_btn 10\n"},
+    {"ResultNewLayer", handOver(1011)},
+    {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
     {"PlayerLayer.Places", inHand(1011), [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);

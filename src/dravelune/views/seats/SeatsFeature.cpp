@@ -3,6 +3,8 @@
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/seats/PlayerLayer.h"
 #include "dravelune/views/seats/ReadyNode.h"
+#include "dravelune/views/seats/GameShareMgr.h"
+#include "dravelune/views/seats/ResultNewLayer.h"
 
 namespace qx::game {
 
@@ -10,6 +12,9 @@ void registerSeats() {
     ROUTE_PLAYER_LAYER.fill<PlayerLayer>();
     ROUTE_READY_NODE.fill<ReadyNode>();
     ROUTE_READY_NODE_MATCH.fill<ReadyNode_Match>();
+    // The popup reads the hand's result from the table state itself.
+    ROUTE_RESULT_LAYER.fill([](const ResultData&) -> Node* { return create<ResultNewLayer>(); });
+    ROUTE_GAME_RESULT_SHARE.fill<GameResultShare>();
 }
 
 }  // namespace qx::game

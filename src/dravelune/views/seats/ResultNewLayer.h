@@ -1,0 +1,76 @@
+// The popup that ends every hand: the outcome, my amount and contribution, the four players with their end states,
+// a detail page, the once-a-day explanation of an unusual end, a ticket reward, sharing a won hand, and the way on.
+#pragma once
+
+#include "dravelune/views/GameEvents.h"
+#include "hall/ui/base/QxBaseLayer.h"
+
+namespace qx {
+class AtlasText;
+class Text;
+}  // namespace qx
+
+namespace qx::game {
+
+// The words of an end state, or empty; a capped win names the seat's score twice.
+std::string resultStateText(FinalState state, Amount score);
+// The address of a won hand's result page.
+std::string resultShareUrl(std::string_view prefix, std::string_view channel, const ResultDataItem& mine,
+                           double winTimes, Amount baseScore);
+
+class ResultNewLayer : public QxBaseLayer {
+public:
+    static constexpr const char* RESOURCE_FILENAME = "dravelune/ui/GameResultNewLayer.csb";
+    static constexpr const char* IMAGES = "dravelune/images/result/";
+    static constexpr const char* REWARD_ANI = "dravelune/animation/ani_reward/ani_reward.csb";
+    static constexpr const char* SHARE_FILE = "draveluneScreenShow.png";
+    static constexpr const char* ADVANCE_GUIDE_KEY = "AdvanceGuideRoomMode";
+    static constexpr Color WIN_COLOR{255, 239, 90};
+    static constexpr Color OTHER_COLOR{213, 254, 255};
+
+    ResultNewLayer() : QxBaseLayer(RESOURCE_FILENAME) {}
+
+    void setResultInfo();
+    void showBaseLayer(bool summary);
+    void closeView();
+
+private:
+    struct Once {
+        std::string poChan, shangXian, tuoGuan, baoPei;
+    };
+
+    void onMemberAsigned() override;
+    void onLinkBtnCallBack() override;
+    void onNodeLoaded() override;
+
+    void playOpening();
+    void setResultBase(const Once& stored);
+    void setDetail(const Once& stored);
+    void setUrlPath();
+    void setTaskInfo();
+    void showCapOfGiftBag();
+    void playRewardAni(Vec2 target);
+    void setBadges(Node* row, const char* first, const char* second, ViewSeat view, bool detail);
+    void onPlayerStatueClick(Node* bubble, FinalState state, float x, Amount score);
+    void explainOnce(Node* row, const char* first, const char* second, const Once& stored);
+    void onReadyBtnCallBack();
+    void onChangeBtnCallBack();
+    void onBtnGotoCallBack();
+    void onBtnShareCallBack();
+    void onShareUrl();
+    void destroyEvent();
+    void runExitStep();
+    bool mayGoOn() const;
+    FinalState stateOf(ViewSeat view) const;
+    Once readOnce() const;
+
+    ResultData _result;
+    Node* _content = nullptr;
+    Widget* _touch = nullptr;
+    Chair _myChair = GameShare::INVALID_CHAIR_ID;
+    Money _myTickets = 0;
+    std::string _url;
+    bool _closing = false;
+};
+
+}  // namespace qx::game
