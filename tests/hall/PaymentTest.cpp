@@ -10,6 +10,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/PayEventMgr.h"
 #include "host/Myself.h"
+#include "local/web/WebServer.h"
 
 namespace qx {
 
@@ -132,6 +133,26 @@ TEST_F(PaymentTest, theWebPayPageCarriesTheCodeAndTheNameEncoded) {
     EXPECT_EQ(orderNo, "DL7");
     EXPECT_TRUE(page.ends_with("/pay?qrcode=pay%3A%2F%2Fcode%3Fa%3D1%26b%3D2%20%233&price=6&props=60VC%26%E7%A4%BC%E5%8C%85"))
         << page;
+}
+
+TEST_F(PaymentTest, aWebOrderIsPaidByScanningTheCodeOnItsPage) {
+    std::string page;
+    thePayEventMgr->payInWeb(package(VC_60), thePayEventMgr->getIAPPlugins().front(),
+                             {this, [&](const std::string& url, const std::string&) { page = url; }});
+    app.until([&] { return !page.empty(); }, "the pay page");
+    const std::string path = page.substr(page.find("/pay?"));
+    const HttpResponse shown = local::theWebServer->handle({"GET", path, {}, std::nullopt});
+    EXPECT_TRUE(text::contains(shown.body, "60VC")) << shown.body;
+    EXPECT_TRUE(text::contains(shown.body, "模拟扫码支付")) << shown.body;
+    EXPECT_EQ(theMyself->GetGold(), 500);
+
+    const HttpResponse paid =
+        local::theWebServer->handle({"GET", text::replaceAll(path, "/pay?", "/pay/scan?"), {}, std::nullopt});
+    EXPECT_TRUE(text::contains(paid.body, "支付成功")) << paid.body;
+    app.until([] { return theMyself->GetGold() == 560; }, "the VC");
+    local::theWebServer->handle({"GET", text::replaceAll(path, "/pay?", "/pay/scan?"), {}, std::nullopt});
+    app.wait(0.5);
+    EXPECT_EQ(theMyself->GetGold(), 560);
 }
 
 }  // namespace qx

@@ -1,9 +1,11 @@
-// The small shared screens of the lobby: toasts, the reward dialog, the share chooser, the prop guide and the web view.
+// The small shared screens of the lobby: toasts, the reward dialog, the share chooser, the prop guide, the web view,
+// and the local page on which a web order is paid.
 #include "base/Settings.h"
 #include "gallery/Gallery.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/mgrs/PayEventMgr.h"
 #include "hall/ui/common/PropGuideLayer.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/common/ShareSelectLayer.h"
@@ -50,6 +52,14 @@ const Entries LOBBY_KIT_ENTRIES{
          auto* guide = theDirector->runningScene()->add<PropGuideLayer>();
          guide->setPropInfo(PropGuideInfo{.Type = 0, .ItemId = 10000});
      }},
+    {"WebPayPage", "login",
+     [](Driver&) {
+         thePayEventMgr->loadIAPPlugins();
+         const RechargeItem& package = theConfigMgr->getVCJson().front();
+         thePayEventMgr->payInWeb(package, thePayEventMgr->getIAPPlugins().front(),
+                                  {theDirector->runningScene(), [](const std::string& url, const std::string&) { WebViewLayer::show(url); }});
+     },
+     2},
     {"WebViewLayer", "login", [](Driver&) { WebViewLayer::show(theSettings->string("urls.base") + "/rules"); }, 2},
 };
 

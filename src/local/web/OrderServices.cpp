@@ -1,5 +1,7 @@
-// The recharge services: an order for a package, to be paid through a channel's payment plug-in, and an order's
-// state, which the lobby asks when a plug-in reports a failure soon after the payment began.
+// The recharge services: an order for a package, to be paid through a channel's payment plug-in or on a web page with
+// a payment code, and an order's state, which the lobby asks when a plug-in reports a failure soon after the payment
+// began and when the web page is closed.
+#include "base/Files.h"
 #include "base/Text.h"
 #include "local/Orders.h"
 #include "local/web/Endpoints.h"
@@ -18,6 +20,53 @@ MicroAnswer createOrder(MicroCall& call) {
                                 {"pay_channel", call.value("payChannel")}}));
 }
 
+constexpr std::string_view CODE_PREFIX = "dravelune-pay:";
+constexpr const char* PAY_PAGE = "local/web/pay.html";
+
+MicroAnswer createWebOrder(MicroCall& call) {
+    const auto rechargeId = text::toInt(call.field("recharge_id"));
+    if (!rechargeId || call.field("channel").empty()) return refusal(code::MALFORMED, "参数错误");
+    const auto order = theOrders->create(call.userId, *rechargeId);
+    if (!order) return refusal(code::REFUSED, "充值商品不存在");
+    return answer(Json(order->number));
+}
+
+// The content of the payment code: what a phone that scans it would pay.
+MicroAnswer webPaymentCode(MicroCall& call) {
+    const auto order = theOrders->find(call.query("order_no"));
+    if (!order || order->userId != call.userId) return refusal(code::REFUSED, "订单不存在");
+    if (order->status != OrderStatus::Open) return refusal(code::REFUSED, "订单已支付");
+    return answer(Json(std::string(CODE_PREFIX) + order->number));
+}
+
+std::optional<Order> orderOfCode(std::string_view code) {
+    if (!code.starts_with(CODE_PREFIX)) return {};
+    return theOrders->find(code.substr(CODE_PREFIX.size()));
+}
+
+// The page with the payment code. Its link stands for the phone that scans the code and pays.
+HttpResponse payPage(WebRequest& request) {
+    auto page = thePaths->readResource(PAY_PAGE);
+    if (!page) return notFound();
+    const std::string code = request.queries["qrcode"];
+    const auto order = orderOfCode(code);
+    std::string state = "订单不存在";
+    if (order && order->status == OrderStatus::Open) {
+        state = format(R"(<a href="/pay/scan?qrcode={}">模拟扫码支付</a>)", text::urlEncode(code));
+    } else if (order) {
+        state = "支付成功，请返回游戏";
+    }
+    for (const char* field : {"props", "price", "qrcode"})
+        *page = text::replaceAll(*page, format("${}$", field), text::escapeMarkup(request.queries[field]));
+    return textAnswer(200, text::replaceAll(*page, "$state$", state), "text/html; charset=utf-8");
+}
+
+HttpResponse scanPaymentCode(WebRequest& request) {
+    const auto order = orderOfCode(request.queries["qrcode"]);
+    if (order) theOrders->charge({{"recharge_order_no", order->number}});
+    return payPage(request);
+}
+
 MicroAnswer orderStatus(MicroCall& call) {
     const auto order = theOrders->find(call.value("orderNo"));
     if (!order || order->userId != call.userId) return refusal(code::REFUSED, "订单不存在");
@@ -28,7 +77,11 @@ MicroAnswer orderStatus(MicroCall& call) {
 
 void addOrderServices(Router& router) {
     addMicro(router, "POST", "/recharge/app/pay/{payChannel}", Access::User, createOrder);
+    addMicro(router, "POST", "/recharge/web/order", Access::User, createWebOrder);
+    addMicro(router, "GET", "/recharge/web/pay/{payChannel}", Access::User, webPaymentCode);
     addMicro(router, "GET", "/recharge/web/order/{orderNo}", Access::User, orderStatus);
+    router.add("GET", "/pay", payPage);
+    router.add("GET", "/pay/scan", scanPaymentCode);
 }
 
 }  // namespace qx::local::web
