@@ -7,6 +7,8 @@
 #include "engine/ui/ListView.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/HallUIDefine.h"
 #include "hall/controller/MatchRoomDaemon.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -45,6 +47,18 @@ constexpr std::pair<int, const char*> STAGE_TEXTS[]{
     {MATCH_STATUS_PAUSED, ClientString::STRING_MATCH_PAUSED},
     {MATCH_STATUS_STAGE_ENDING, ClientString::STRING_MATCH_ENDING},
 };
+
+// The category's rooms, and those of the game under it that holds a category's matches.
+std::vector<GameTreeNode*> matchRooms(GameTreeNode* node) {
+    std::vector<GameTreeNode*> rooms;
+    for (GameTreeNode* child : node->children()) {
+        if (child->GetType() == GTI_ROOM) rooms.push_back(child);
+        if (child->GetType() == GTI_GAME)
+            for (GameTreeNode* grandchild : child->children())
+                if (grandchild->GetType() == GTI_ROOM) rooms.push_back(grandchild);
+    }
+    return rooms;
+}
 
 }  // namespace
 
@@ -117,8 +131,7 @@ void HallMatchLayer::setTreeNodeInfo(GameTreeNode* node) {
     if (!node || !node->HasChildren()) return;
     _list->removeAllItems();
     _daemons.clear();
-    for (GameTreeNode* child : node->children()) {
-        if (child->GetType() != GTI_ROOM) continue;
+    for (GameTreeNode* child : matchRooms(node)) {
         MatchRoomDaemon* daemon = theHallDataMgr->addMatchRoomDaemon(theScriptMgr->GetRoomInfoPtr(child), child);
         const bool known = std::ranges::any_of(_daemons, [daemon](const Weak<MatchRoomDaemon>& each) {
             return daemon && each && each->getRoomInfo()->GetId() == daemon->getRoomInfo()->GetId();
@@ -185,6 +198,12 @@ void HallMatchLayer::signUp(std::size_t position) {
                                                                }}))
         detail::showScreen(dialog, ROUTE_DOWNLOAD_PROGRESS.zOrder);
 }
+
+void HallMatchLayer::dispatchLayerTitle(ImageView* titleImage) {
+    if (titleImage) titleImage->setPicture(HallUIDefine::Images::MATCH_TITLE);
+}
+
+bool HallMatchLayer::isSupportBackBtn() const { return !theConfigMgr->isOnlyMatch(); }
 
 void HallMatchLayer::onTransformAniFinished() {
     every(CLOCK_SECONDS, [this] { setText("clock_text", formatTime(theClock->now(), "%H:%M:%S")); });

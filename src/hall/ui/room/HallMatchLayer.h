@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hall/ui/base/QxBaseLayer.h"
+#include "hall/ui/hall/IHallMinor.h"
 #include "base/Clock.h"
 #include "host/Codes.h"
 
@@ -14,7 +15,7 @@ class MatchRoomDaemon;
 class ImageView;
 struct RoomInfo;
 
-class HallMatchLayer : public QxBaseLayer {
+class HallMatchLayer : public QxBaseLayer, public IHallMinor {
 public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/match_layer.csb";
 
@@ -22,7 +23,11 @@ public:
 
     void setTreeNodeInfo(GameTreeNode* node);
     // Starts the local clock once the page has slid in.
-    void onTransformAniFinished();
+    void onTransformAniFinished() override;
+    void dispatchLayerTitle(ImageView* titleImage) override;
+    bool isSupportFastQuick() const override { return false; }
+    // In an application of matches only, the page is the lobby's root.
+    bool isSupportBackBtn() const override;
     void signUp(std::size_t position);
     const std::vector<Weak<MatchRoomDaemon>>& daemons() const { return _daemons; }
 

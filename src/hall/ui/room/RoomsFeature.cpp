@@ -1,6 +1,6 @@
 #include "hall/ui/room/RoomsFeature.h"
 
-#include "engine/Route.h"
+#include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/MatchRoutes.h"
 #include "hall/routes/RoomRoutes.h"
 #include "hall/ui/room/HallMatchLayer.h"
@@ -12,15 +12,8 @@
 
 namespace qx {
 
-namespace {
-
-// The sub-lobby's page of a match category, which the lobby's container opens by this name.
-constexpr Route<GameTreeNode*> HALL_MATCH{"HallMatchLayer"};
-
-}  // namespace
-
 void registerRooms() {
-    HALL_MATCH.fill<HallMatchLayer>();
+    ROUTE_HALL_MATCH.fill<HallMatchLayer>();
     ROUTE_TABLE_LIST.fill<TableMainLayer>();
     ROUTE_MATCH_INFO.fill<MatchInfoLayer>();
     ROUTE_MATCH_PREPARE.fill<MatchPrepareLayer>();

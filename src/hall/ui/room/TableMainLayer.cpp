@@ -6,7 +6,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
-#include "engine/Route.h"
+#include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/room/TableChairInfoLayer.h"
 #include "hall/ui/room/TableFindLayer.h"
 #include "hall/ui/room/TableListCell.h"
@@ -23,8 +23,6 @@ namespace qx {
 namespace {
 
 constexpr float SEARCH_SCROLL_SECONDS = 0.3f;
-// The lobby's settings dialog, which the lobby supplies.
-constexpr Route<> SETTING_LAYER{"SettingLayer"};
 
 }  // namespace
 
@@ -54,7 +52,7 @@ void TableMainLayer::onMemberAsigned() {
 void TableMainLayer::onLinkBtnCallBack() {
     onClick("exit_btn", [this] { exitLayer(); });
     onClick("find_btn", [this] { addChild(create<TableFindLayer>()); });
-    onClick("setting_btn", [] { SETTING_LAYER.open(); });
+    onClick("setting_btn", [] { ROUTE_SETTING.open(); });
     for (int k = 0; k < TableConfig::JUMP_COUNT; ++k)
         onClick("jump_btn_" + std::to_string(k + 1), [this, k] {
             if (const auto tableId = _config.jumps[k]) theHallEventMgr->sendUiHandler(HallEventType::EVENT_TABLE_SEARCH, *tableId);
