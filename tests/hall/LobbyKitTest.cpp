@@ -11,6 +11,7 @@
 #include "hall/common/Helpers.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/AppPushHelper.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -163,6 +164,21 @@ TEST_F(LobbyKitTest, beansThatNeverArriveEndTheWaitOnceWithAFailure) {
     EXPECT_EQ(answers, std::vector{false});
     EXPECT_FALSE(WaitingLayer::isShowing());
     EXPECT_EQ(theMyself->GetHpBeen(), 1000);
+}
+
+// On a channel that offers push, the first login of the run registers the device, and a plan is kept once the push
+// service has taken it.
+TEST(PushPlans, areRegisteredAndSubscribedWithThePushService) {
+    Driver app;
+    app.set("app.channel", "HuaWei");
+    app.login();
+    constexpr int PLAN = 1001;
+    app.until([] { return theAppPushHelper->hasRequestPower(theMyself->GetId()); }, "the device's registration");
+    theMicroServiceApi->requestGetPush(true, PLAN);
+    app.until([] { return theAppPushHelper->isPushSubscribed(PLAN); }, "the subscription");
+    theMicroServiceApi->requestGetPush(false, PLAN);
+    app.until([] { return !theAppPushHelper->isPushSubscribed(PLAN); }, "the end of the subscription");
+    EXPECT_TRUE(app.takeErrors().empty());
 }
 
 TEST_F(LobbyKitTest, aRefusedAcceptanceOfATeamInvitationIsForgotten) {

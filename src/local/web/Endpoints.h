@@ -11,6 +11,7 @@ void addFormServices(Router& router);
 void addQuestServices(Router& router);
 void addMallServices(Router& router);
 void addOrderServices(Router& router);
+void addPushServices(Router& router);
 void addPartnerServices(Router& router);
 void addWebPages(Router& router);
 

@@ -41,6 +41,7 @@ void addAllServices(Router& router) {
     addQuestServices(router);
     addMallServices(router);
     addOrderServices(router);
+    addPushServices(router);
     addPartnerServices(router);
     addWebPages(router);
 }
