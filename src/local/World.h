@@ -37,7 +37,7 @@ public:
     const Catalog& catalog() const { return _catalog; }
     // What the lobby reports of a room; its server keeps the match summary current. Null when unknown.
     RoomInfo* room(int roomId);
-    // The room's entry of the file, with its "password", "table" and "match" members.
+    // The room's entry of the file, with its "passwordDigest", "table" and "match" members.
     const Json& roomSource(int roomId) const;
     const ItemPrototype* item(int itemId) const;
     const MallOffer* offer(int mallItemId) const;

@@ -7,7 +7,6 @@
 #include "local/Control.h"
 #include "local/Ledger.h"
 #include "base/Crypto.h"
-#include "host/LoginData.h"
 #include "local/World.h"
 #include "local/lobby/Lobby.h"
 
@@ -268,8 +267,8 @@ RoomServer::Room* RoomServer::room(int roomId) {
     const unsigned matched = unsigned(ROOM_OPT_SERVER_CTRL_SIT) | unsigned(ROOM_OPT_MATCH_TABLE_FOR_USER);
     made.info = {.id = roomId, .gameId = made.rules.gameId, .scoreType = made.rules.scoreType,
                  .options = made.rules.serverSeats ? matched : 0u, .tableCount = TABLE_COUNT};
-    if (const std::string password = theWorld->roomSource(roomId)["password"].asString(); !password.empty())
-        made.password = transformPassword(password);
+    // The world keeps only the digest that the client sends, never the password itself.
+    made.password = theWorld->roomSource(roomId)["passwordDigest"].asString();
     if (!made.rules.serverSeats) seatRegulars(made);
     return &made;
 }
