@@ -5,6 +5,7 @@
 #include "hall/ui/room/RoomsFeature.h"
 #include "dravelune/views/seats/SeatsFeature.h"
 #include "hall/ui/hall/HallFeature.h"
+#include "hall/ui/login/LoginFeature.h"
 
 namespace qx {
 
@@ -15,6 +16,7 @@ void registerFeatures() {
     registerRooms();
     game::registerSeats();
     registerLobby();
+    registerLogin();
 }
 
 }  // namespace qx

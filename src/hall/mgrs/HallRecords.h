@@ -21,6 +21,8 @@ struct AccountListEntry {
     std::string nickName;
     bool loginRight = false;
     std::string serialId;
+    std::string userName;        // set once a guest has become a normal account
+    std::string passwordDevice;  // that account's password, as the server gave it
 };
 
 struct UserLabels {

@@ -9,5 +9,7 @@ namespace qx {
 inline constexpr Route<bool> ROUTE_LOGIN_SCENE{"LoginScene"};
 // The form for user name and password.
 inline constexpr Route<> ROUTE_LOGIN_LAYER{"LoginLayer"};
+// The update plug-in's notice at login, or null when it has nothing to say.
+inline constexpr Route<> ROUTE_LOGIN_NOTICE{"UpdatedVersionLayer.loginNotice"};
 
 }  // namespace qx
