@@ -27,3 +27,17 @@ picture("images/UserAgreement/privacyclause_title.png", title("隐私政策", 52
 picture("images/Login3/wechat_validate.png", icon("🛡️", 150))
 picture("images/Login3/wechat_fail.png", icon("⚠️", 130))
 picture("images/Login3/guest_warning.png", icon("📢", 120))
+
+picture("images/BindMobile/title.png", title("绑定手机", 52))
+picture("images/BindMobile/phone.png", icon("📱", 110))
+picture("images/Exchange/exchange_title.png", title("兑换验证", 52))
+picture("images/Hall3/SysProperty/title.png", title("安全验证", 52))
+
+picture("images/Setting/music_on.png", icon("🎵", 56))
+picture("images/Setting/music_off.png", icon("🎵", 56).grey())
+picture("images/Setting/sound_on.png", icon("🔊", 56))
+picture("images/Setting/sound_off.png", icon("🔇", 56).grey())
+for name, glyph, words in (("version", "🔄", "检查版本"), ("service", "🎧", "在线客服"), ("guide", "📖", "新手引导"),
+                           ("help", "❓", "游戏帮助")):
+    picture(f"images/Setting/{name}_btn.png", canvas(150, 130, circle(75, 50, 48, BLUE.stops[0], opacity=0.25),
+                                                    icon(glyph, 80).at(75, 50), text(words, 75, 114, 26, INK)))

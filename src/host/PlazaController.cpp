@@ -240,12 +240,13 @@ void PlazaController::backToLogin(const std::string& message, bool leaveHall) {
     _reconnectTimes = -1;
     _initFinished = false;
     WaitingLayer::show(false);
-    MessageBoxLayer::show(message);
     if (leaveHall) {
         if (theGameAppRuntime && theGameAppRuntime->IsStarted()) theGameAppRuntime->Reset();
         if (theRoomController) theRoomController->Reset();
         raise(EventType::EVENT_SWITCH_LOGIN_SCENE);
     }
+    // After the switch, so that the message goes on the login scene rather than with the lobby.
+    MessageBoxLayer::show(message);
 }
 
 GameAppInfo* PlazaController::getGameAppInfo(int gameId) {

@@ -28,6 +28,8 @@ inline constexpr Route<> ROUTE_PLAZA_TEAM_INVITATION{"PlazaTeamInvitaionLayer"};
 inline constexpr Route<> ROUTE_CONTACT{"layerContact", 1};
 inline constexpr Route<> ROUTE_MESSAGE{"MessageLayer"};
 inline constexpr Route<> ROUTE_SETTING{"SettingLayer"};
+// The beginner guide from its first page.
+inline constexpr Route<> ROUTE_NOVICE_BOOT{"NoviceBootLayer.showWithFirstPage"};
 inline constexpr Route<> ROUTE_DAILY_SHARE{"DailyShareLayer"};
 inline constexpr Route<> ROUTE_INVITE_CODE{"InviteCodeLayer"};
 // The steps that raise a minor's monthly recharge limit: the real-name form, the guardian's letter, the confirmation.

@@ -13,6 +13,8 @@ namespace qx {
 
 namespace {
 
+constexpr int DISABLED_OPACITY = 110;
+
 const Json& either(const Json& record, std::string_view older, std::string_view newer) {
     return record.has(older) ? record[older] : record[newer];
 }
@@ -54,7 +56,9 @@ void AccountListLayer::fill() {
     if (accounts.empty()) return onClose();
     for (const AccountListEntry& account : accounts) {
         auto* item = static_cast<Button*>(_item.make());
-        seek<Text>(item, "item_text")->setText(account.nickName);
+        auto* name = seek<Text>(item, "item_text");
+        name->setText(account.nickName);
+        if (!account.loginRight) item->setOpacity(DISABLED_OPACITY);
         item->setEnabled(account.loginRight);
         item->setBright(account.loginRight);
         onClick(item, [this, account] {

@@ -75,8 +75,9 @@ void LoginLayer::getSmsCode() {
         theMicroServiceApi->requestMobileLoginSMS(number);
         return;
     }
-    auto* verify = add<LoginVerifyLayer>();
-    verify->setTelNum(number);
+    auto* verify = create<LoginVerifyLayer>();
+    verify->setTelNum(number);  // before it enters, which fetches the picture for the number
+    addChild(verify);
 }
 
 void LoginLayer::onSmsAnswer(bool ok, const MApiOutput& answer) {

@@ -1,0 +1,56 @@
+// The login scene, its dialogs, and the account dialogs and settings of the lobby.
+#include "engine/Director.h"
+#include "gallery/Gallery.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/routes/AccountRoutes.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/login/AccountListLayer.h"
+#include "hall/ui/login/LoginLayer.h"
+#include "hall/ui/login/LoginVerifyLayer.h"
+#include "hall/ui/login/WechatValidateLayer.h"
+
+namespace qx::gallery {
+
+namespace {
+
+constexpr const char* CONSENTED = "wait 1\ntap ok_btn\nwait 1\ntap ok_btn\nwait 1";
+
+std::string consented(std::string_view more) { return std::string(CONSENTED) + "\n" + std::string(more); }
+
+void openChooser(Driver&) {
+    theHallDataMgr->accountList = {{.userId = 1, .nickName = "游客58321", .loginRight = true},
+                                   {.userId = 2, .nickName = "牌桌老将", .loginRight = false},
+                                   {.userId = 3, .nickName = "春风十里", .loginRight = true}};
+    theDirector->runningScene()->add<AccountListLayer>("token");
+}
+
+void openCaptcha(Driver&) {
+    auto* dialog = theDirector->runningScene()->add<LoginLayer>();
+    auto* verify = create<LoginVerifyLayer>();
+    verify->setTelNum("13800138000");
+    dialog->addChild(verify);
+}
+
+}  // namespace
+
+const Entries LOGIN_ENTRIES{
+    {"LoginScene", CONSENTED},
+    {"AgreementLayer", "wait 1"},
+    {"PrivacyLayer", "wait 1\ntap ok_btn\nwait 1"},
+    {"GuestWarningLayer", consented("tap guest_btn")},
+    {"LoginLayer", consented("tap account_btn")},
+    {"LoginLayer.account", consented("tap account_btn\nwait 1\ntap btn_account_login")},
+    {"AccountListLayer", CONSENTED, openChooser, 1.2},
+    {"LoginVerifyLayer", CONSENTED, openCaptcha, 1.5},
+    {"WechatValidateLayer", CONSENTED, [](Driver&) { theDirector->runningScene()->add<WechatValidateLayer>(); }, 2},
+    {"WechatValidateFailLayer", CONSENTED,
+     [](Driver&) { theDirector->runningScene()->add<WechatValidateFailLayer>(); }},
+    {"BindMobileLayer", consented("login"), [](Driver&) { ROUTE_BIND_MOBILE.open(); }},
+    {"BindMobileLayer.exchange", consented("login"), [](Driver&) { ROUTE_BIND_MOBILE_FOR_EXCHANGE.open(); }},
+    {"GuestAccountTipLayer", consented("login"), [](Driver&) { ROUTE_GUEST_ACCOUNT_TIP.open("Guest58321", "k7Qm2x9A"); }},
+    {"AccountBindTipLayer", consented("login"), [](Driver&) { ROUTE_ACCOUNT_BIND_TIP.open(); }},
+    {"SettingLayer", consented("login"), [](Driver&) { ROUTE_SETTING.open(); }},
+};
+
+}  // namespace qx::gallery
