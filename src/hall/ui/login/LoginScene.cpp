@@ -1,6 +1,7 @@
 // The login scene: its screen, the start decision, the consents and the account and third-platform roads.
 #include "hall/ui/login/LoginScene.h"
 
+#include "base/Log.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -24,6 +25,7 @@
 #include "hall/ui/login/WechatValidateLayer.h"
 #include "host/AppDelegateBase.h"
 #include "host/MessageBoxLayer.h"
+#include "host/Myself.h"
 #include "host/PlazaController.h"
 #include "host/WaitingLayer.h"
 #include "host/channel/ChannelSdk.h"
@@ -365,6 +367,7 @@ void LoginScene::onAccountValidate(int reason, int method) {
 
 void LoginScene::onPlazaInitFinished() {
     if (std::exchange(_replaced, true)) return;
+    log::info("logged in as user {} with wealth {}, opening the lobby", theMyself->GetId(), theMyself->GetWealth());
     if (!ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_LOGIN)) _replaced = false;
 }
 
