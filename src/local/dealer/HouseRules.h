@@ -23,6 +23,7 @@ struct HouseRules {
     bool unshuffled = false;
     bool cardCounter = false;
     bool serverSeats = false;
+    bool needsMobile = false;  // the door asks for a bound mobile number
     game::TableRules table;
     game::TableOptions options;
 

@@ -56,6 +56,7 @@ HouseRules houseRules(int roomId) {
     rules.unshuffled = table["unshuffled"].asBool();
     rules.cardCounter = table["cardCounter"].asBool();
     rules.serverSeats = table["seating"].asString() == "matched";
+    rules.needsMobile = source["needsMobile"].asBool();
     rules.table.baseScore = table["baseScore"].asInt64(1);
     rules.table.playMode = static_cast<game::GameMode>(std::clamp(table["playMode"].asInt(1), 1, 4));
     rules.table.canSeeFriendCard = table["seePartner"].asBool();
@@ -418,6 +419,10 @@ void RoomServer::login(Link& link, const room_request::Login& request) {
     }
     if (!room->password.empty() && !crypto::sameSecret(request.roomPassword, room->password)) {
         link.tell(LoginRefused{.code = request.roomPassword.empty() ? LOGIN_ERR_NEED_ROOMPASS : LOGIN_ERR_ROOMPASS_WRONG});
+        return;
+    }
+    if (room->rules.needsMobile && profile->mobile.empty()) {
+        link.tell(LoginRefused{.code = LOGIN_ERR_NEED_MOBILE, .text = "进入该房间需要先绑定手机"});
         return;
     }
     link.userId = userId;
