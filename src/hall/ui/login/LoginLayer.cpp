@@ -164,7 +164,7 @@ void LoginLayer::buildAccountPage() {
     _password = child<EditBox>("pwd_textfield");
     styleField(_account, USER_NAME_LENGTH);
     styleField(_password, PASSWORD_LENGTH);
-    _account->setCapitalizeWords(true);
+    // No forced capitals: a name is matched as typed, and a lower-case first letter must stay possible.
     _password->setPassword(true);
     _account->onEdit({this, [this](EditBox::EditEvent event) { onUserNameEdit(static_cast<int>(event)); }});
     _password->onEdit({this, [this](EditBox::EditEvent event) {
