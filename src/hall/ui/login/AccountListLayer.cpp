@@ -22,7 +22,7 @@ const Json& either(const Json& record, std::string_view older, std::string_view 
 }  // namespace
 
 AccountListEntry decodeAccountListEntry(const Json& record) {
-    return {.userId = either(record, "UserId", "user_id").asInt64(),
+    return {.userId = either(record, "UserId", "user_id").asInt(),
             .nickName = either(record, "NickName", "nick_name").asString(),
             .loginRight = either(record, "LoginRight", "login_right").asInt() == 1,
             .serialId = either(record, "SerialId", "serial_id").asString(),

@@ -1,0 +1,217 @@
+// The login scene's layout and consents, the account lists of both web APIs, the WeChat prompt's outcomes, the
+// settings rows and the binding dialog's reward claim.
+#include "support/AppTest.h"
+
+#include "base/Json.h"
+#include "engine/Input.h"
+#include "engine/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/HallConstants.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "hall/routes/AccountRoutes.h"
+#include "hall/ui/login/AccountListLayer.h"
+#include "hall/ui/login/LoginScene.h"
+#include "hall/ui/login/WechatValidateLayer.h"
+#include "hall/ui/setting/SettingLayer.h"
+#include "host/GameTree.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+class LoginSceneTest : public AppTest {
+protected:
+    LoginScene* login() { return dynamic_cast<LoginScene*>(scene()); }
+    float x(std::string_view button) { return Driver::find(button)->position().x; }
+};
+
+TEST_F(LoginSceneTest, spreadsTheShownButtonsEvenlyAndCentresALoneOne) {
+    ASSERT_NE(login(), nullptr);
+    login()->reformatLoginBtn(3);
+    EXPECT_EQ(x("guest_btn"), 227);
+    EXPECT_EQ(x("account_btn"), 681);
+    EXPECT_EQ(x("wechat_btn"), 1135);
+    login()->reformatLoginBtn(2);
+    EXPECT_EQ(x("guest_btn"), 341);
+    EXPECT_EQ(x("account_btn"), 1023);
+    EXPECT_FALSE(shown("wechat_btn"));
+    login()->reformatLoginBtn(1);
+    EXPECT_EQ(x("guest_btn"), 682);
+    EXPECT_FALSE(shown("account_btn"));
+    login()->reformatLoginBtn(0);
+    EXPECT_TRUE(shown("account_btn"));
+    EXPECT_FALSE(shown("guest_btn"));
+}
+
+TEST_F(LoginSceneTest, aFreshInstallAsksForBothConsentsAndTheBoxClearsAndSetsThem) {
+    app.wait(1);
+    EXPECT_TRUE(shown("AgreementLayer"));
+    app.tap("AgreementLayer/close_btn");
+    app.wait(1);
+    EXPECT_FALSE(theUserDefault->get(LoginScene::KEY_AGREED).asBool());
+    EXPECT_FALSE(login()->checkUserAgreed()) << "closing stores nothing, and the page opens again";
+    app.wait(1);
+    app.tap("AgreementLayer/ok_btn");
+    app.wait(1);
+    EXPECT_TRUE(shown("PrivacyLayer"));
+    EXPECT_FALSE(shown("agree_mark"));
+    app.tap("PrivacyLayer/ok_btn");
+    app.wait(1);
+    EXPECT_TRUE(shown("agree_mark"));
+    app.tap("agree_check");
+    EXPECT_FALSE(theUserDefault->get(LoginScene::KEY_AGREED).asBool());
+    EXPECT_FALSE(theUserDefault->get(LoginScene::KEY_PRIVATE).asBool());
+    EXPECT_FALSE(shown("agree_mark"));
+    app.tap("agree_check");
+    EXPECT_TRUE(login()->checkUserAgreed());
+    EXPECT_TRUE(shown("agree_mark"));
+}
+
+TEST_F(LoginSceneTest, aGuestSerialLeftInClearStillLogsInAndIsSealed) {
+    theUserDefault->set(HallConstants::KEY_GUEST_SERIAL, "serial-of-old");
+    EXPECT_EQ(QxClientLogic::savedGuestSerial(), "serial-of-old");
+    EXPECT_FALSE(theUserDefault->has(HallConstants::KEY_GUEST_SERIAL));
+    EXPECT_EQ(QxClientLogic::savedGuestSerial(), "serial-of-old");
+}
+
+TEST(AccountList, readsBothNamingsOfTheWebApis) {
+    const Json older = Json::parse(R"([{"UserId": 7, "NickName": "甲", "LoginRight": 1, "SerialId": "s7"}])").value();
+    const Json newer = Json::parse(
+        R"([{"user_id": 8, "nick_name": "乙", "login_right": 0, "serial_id": "s8", "username": "u8",
+             "password_device": "p8"}])").value();
+    const AccountListEntry a = decodeAccountList(older).at(0);
+    EXPECT_EQ(a.userId, 7);
+    EXPECT_EQ(a.nickName, "甲");
+    EXPECT_TRUE(a.loginRight);
+    EXPECT_EQ(a.serialId, "s7");
+    const AccountListEntry b = decodeAccountList(newer).at(0);
+    EXPECT_EQ(b.userId, 8);
+    EXPECT_FALSE(b.loginRight);
+    EXPECT_EQ(b.userName, "u8");
+    EXPECT_EQ(b.passwordDevice, "p8");
+    EXPECT_TRUE(decodeAccountList(Json::parse("{}").value()).empty());
+}
+
+TEST_F(LoginSceneTest, theChooserListsTheAccountsThatMayLogInFirstAndDisablesTheOthers) {
+    theHallDataMgr->accountList = {{.userId = 1, .nickName = "A", .loginRight = true},
+                                   {.userId = 2, .nickName = "B", .loginRight = false},
+                                   {.userId = 3, .nickName = "C", .loginRight = true}};
+    scene()->add<AccountListLayer>("token");
+    app.wait(1);
+    const auto& items = static_cast<ListView*>(Driver::find("account_list"))->items();
+    ASSERT_EQ(items.size(), 3u);
+    std::vector<std::string> names;
+    for (Node* item : items) names.push_back(seek<Text>(item, "item_text")->text());
+    EXPECT_EQ(names, (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_FALSE(static_cast<Button*>(items[2])->isEnabled());
+}
+
+TEST_F(LoginSceneTest, anEmptyAccountListClosesTheChooser) {
+    theHallDataMgr->accountList.clear();
+    scene()->add<AccountListLayer>(std::nullopt);
+    app.wait(1.5);
+    EXPECT_FALSE(shown("AccountListLayer"));
+}
+
+TEST_F(LoginSceneTest, theWechatPromptFailsOnlyWhenItsConfirmationFailsForAWechatLogin) {
+    struct Case {
+        ValidateReason reason;
+        ValidateResult result;
+        bool promptStays;
+        bool failed;
+    };
+    for (const Case& c : {Case{ACCOUNT_VALIDATE_REASON_WX_LOGIN_CONFIRM, CONFIRM_ACCOUNT_VALIDATE_ERR_FAILED, false, true},
+                          Case{ACCOUNT_VALIDATE_REASON_OFFSITE_LOGIN, CONFIRM_ACCOUNT_VALIDATE_ERR_FAILED, true, false},
+                          Case{ACCOUNT_VALIDATE_REASON_OFFSITE_LOGIN, CONFIRM_ACCOUNT_VALIDATE_ERR_SUCCESS, false, false}}) {
+        auto* prompt = scene()->add<WechatValidateLayer>();
+        prompt->setValidateReason(c.reason);
+        app.wait(59);
+        theHallEventMgr->sendUiHandler(EVENT_USER_CONFIRM_ACCOUNT_VALIDATE, c.result);
+        app.wait(0.5);
+        EXPECT_EQ(shown("WechatValidateLayer"), c.promptStays) << c.reason << " " << c.result;
+        EXPECT_EQ(Driver::findAll("WechatValidateFailLayer").size(), c.failed ? 1u : 0u);
+        for (Node* node : scene()->children())
+            if (node->name() == "WechatValidateLayer" || node->name() == "WechatValidateFailLayer")
+                node->removeFromParent();
+        app.wait(0.5);
+    }
+}
+
+TEST_F(LoginSceneTest, theWechatPromptGivesUpOnceAfterItsMinute) {
+    scene()->add<WechatValidateLayer>();
+    app.wait(1.1);
+    EXPECT_TRUE(shown("\"60s\""));
+    app.wait(60);
+    EXPECT_FALSE(shown("WechatValidateLayer"));
+    EXPECT_EQ(Driver::findAll("WechatValidateFailLayer").size(), 1u);
+}
+
+TEST(SettingRows, spreadsTheVisibleButtonsFromTheFirstPlaceToTheLastAndCentresALoneOne) {
+    EXPECT_EQ(SettingLayer::spreadRow(110, 810, 6, 460), (std::vector<float>{110, 250, 390, 530, 670, 810}));
+    EXPECT_EQ(SettingLayer::spreadRow(110, 810, 2, 460), (std::vector<float>{110, 810}));
+    EXPECT_EQ(SettingLayer::spreadRow(110, 810, 1, 460), (std::vector<float>{460}));
+    EXPECT_TRUE(SettingLayer::spreadRow(110, 810, 0, 460).empty());
+}
+
+class SettingTest : public LoggedInTest {};
+
+TEST_F(SettingTest, theHelpPageNamesAtMostFourMainGames) {
+    std::vector<std::unique_ptr<GameTreeNode>> games;
+    for (int id : {202, 225, 230, 240, 250}) games.push_back(std::make_unique<GameTreeNode>(TreeNodeData{.data = id}));
+    const auto address = [&](std::size_t count) {
+        theHallDataMgr->hallMainGame.clear();
+        for (std::size_t i = 0; i < count; ++i) theHallDataMgr->hallMainGame.emplace_back(games[i].get());
+        const std::string whole = SettingLayer::helpAddress();
+        return whole.substr(whole.find("/gamerule/"));
+    };
+    EXPECT_EQ(address(5), "/gamerule/31001.html?gameid%3D202%26225%26230%26240");
+    EXPECT_EQ(address(2), "/gamerule/31001.html?gameid%3D202%26225%26");
+}
+
+TEST_F(SettingTest, turningTheMusicOffStoresZeroAndOnStoresAHundred) {
+    ROUTE_SETTING.open();
+    app.wait(1);
+    app.tap("music_on_btn");
+    EXPECT_FALSE(theUserDefault->get("sound-bg-switch").asBool(true));
+    EXPECT_EQ(theUserDefault->get("sound-bg").asInt(-1), 0);
+    app.tap("music_off_btn");
+    EXPECT_TRUE(theUserDefault->get("sound-bg-switch").asBool(false));
+    EXPECT_EQ(theUserDefault->get("sound-bg").asInt(-1), 100);
+}
+
+class BindMobileTest : public LoggedInTest {};
+
+TEST_F(BindMobileTest, aQuestRewardOfAnotherRequestLeavesTheDialogOpen) {
+    ROUTE_BIND_MOBILE.open();
+    app.wait(1);
+    MApiOutput answer;
+    answer.code = 200;
+    answer.success = true;
+    theHallEventMgr->sendUiHandler(EVENT_QUEST_REWARD, true, answer, RequestInfo{.requestId = RequestId{999}});
+    app.wait(1);
+    EXPECT_TRUE(shown("BindMobileLayer"));
+    EXPECT_FALSE(shown("ReceiveRewardsLayer"));
+}
+
+TEST_F(BindMobileTest, theObtainButtonWaitsForElevenDigits) {
+    ROUTE_BIND_MOBILE.open();
+    app.wait(1);
+    app.tap("mobile_num_textfield");
+    app.type("1390013");
+    theInput->key(Key::Return);
+    app.frame();
+    EXPECT_FALSE(static_cast<Button*>(Driver::find("obtain_btn"))->isEnabled());
+    app.tap("mobile_num_textfield");
+    app.type("9000");
+    theInput->key(Key::Return);
+    app.frame();
+    EXPECT_TRUE(static_cast<Button*>(Driver::find("obtain_btn"))->isEnabled());
+}
+
+}  // namespace qx
