@@ -2,6 +2,7 @@
 #include "harness/Driver.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/AccountRoutes.h"
+#include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/ConsentLayers.h"

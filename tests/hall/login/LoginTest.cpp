@@ -15,6 +15,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/AccountRoutes.h"
+#include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/LoginScene.h"
 #include "hall/ui/login/WechatValidateLayer.h"
