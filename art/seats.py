@@ -63,3 +63,22 @@ picture(RESULT + "zan.png", icon("👍", 60))
 picture("images/share/share_game.png", canvas(300, 300, rect(0, 0, 300, 300, ("#2AA583", "#0A3C3C"), 24),
                                                 card_fan([card("2", "spade"), card("2", "heart"), card("2", "club"),
                                                           card("2", "diamond")], 18).at(150, 150, 240)))
+
+# Thrown props: the picture that flies, the hit where it lands, and its sound.
+PROP = "public/images/prop/"
+PROPS = (("good", "good", "👍", "good", arpeggio("C5 E5 G5", step=0.06)),
+         ("egg", "egg", "🥚", "egg", noise(900, 300, length=0.25, level=0.5)),
+         ("flower", "flower", "🌹", "flower", arpeggio("E5 G5 C6", step=0.08, instrument="bell")),
+         ("brick", "brick", "🧱", "brick", noise(400, 120, length=0.3, level=0.6)),
+         ("heart", "heart", "💗", "heart", arpeggio("G4 C5 E5", step=0.1, instrument="flute")),
+         ("bomb", "bomb", "💣", "bomb", noise(300, 60, length=0.6, level=0.7)),
+         ("aristocratic/tea", "tea", "🍵", "tea", melody("C5 - E5 G5", step=0.12, instrument="pluck")),
+         ("aristocratic/tomato", "tomato", "🍅", "tomato", noise(700, 200, length=0.3, level=0.5)),
+         ("aristocratic/wealthgod", "wealthgod", "🧧", "redpacket", arpeggio("C5 E5 G5 C6", step=0.07, instrument="bell")),
+         ("aristocratic/boxingglove", "boxingglove", "🥊", "boxing", noise(500, 150, length=0.2, level=0.6)),
+         ("aristocratic/good", "dianzan", "👏", "dianzan", arpeggio("E5 G5 B5 E6", step=0.06)),
+         ("aristocratic/spacemine", "spacemine", "⚡", "thunder", noise(200, 40, length=0.8, level=0.7)))
+for picture_name, hit, glyph, sound_name, notes in PROPS:
+    picture(PROP + f"{picture_name}.png", icon(glyph, 72))
+    picture(PROP + f"hit/{hit}.png", canvas(180, 180, glow(170, "#FFF3C4", 0.7).at(90, 90), icon(glyph, 130).at(90, 90, 130)))
+    sound(f"public/sound/prop/{sound_name}.mp3", notes)

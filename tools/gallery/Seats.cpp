@@ -24,6 +24,12 @@ void contribute() {
 
 std::string handOver(int roomId) { return inHand(roomId) + "gone sort_btn 900\nuntil btn_ready 10\n"; }
 
+void throwProps() {
+    postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, ViewSeat{2}, ViewSeat{1}, 1012);
+    postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, ViewSeat{1}, ViewSeat{3}, 1013);
+    postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, ViewSeat{4}, ViewSeat{2}, 1023);
+}
+
 }  // namespace
 
 const Entries SEATS{
@@ -33,6 +39,8 @@ const Entries SEATS{
     {"ReadyNode.Ready", seated(1204) + "tap ready_btn\ngone ready_btn 10\n"},
     {"ReadyNode.Changing", seated(1204) + "tap change_btn\nwait 0.3\n", {}, 0.1},
     {"ReadyNode_Match", seated(1011) + "until start_btn 10\n"},
+    {"PropLayer", inHand(1011), [](Driver&) { throwProps(); }, 0.6},
+    {"PropLayer.Hit", inHand(1011), [](Driver&) { throwProps(); }, 1.3},
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},

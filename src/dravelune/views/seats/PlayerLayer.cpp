@@ -395,7 +395,8 @@ void PlayerLayer::registEvent() {
     });
     addEvent(GameEvents::EVENT_FORBID_TALK, this, [this](ViewSeat forbidder, ViewSeat forbidden) {
         forEachSeat(&PlayerLayer::updataImgForbid);
-        postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, forbidder, forbidden, VIP_TEA_PROP);
+        // The table state names the seats in plain chair order; the tea flies between the seats as drawn.
+        postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, drawnSeat(forbidder), drawnSeat(forbidden), VIP_TEA_PROP);
     });
     addEvent(GameEvents::EVENT_ARISTOCRAT_INFO, this, [this] {
         for (ViewSeat view : ALL_VIEWS)
@@ -449,8 +450,15 @@ void PlayerLayer::onFrameInitComplete() {
     if (!client || client->GetGameScene() < SCENE_PLAYING) return;
     for (ViewSeat view : ALL_VIEWS) {
         updataAristocratInfo(view);
+        // After a rejoin the marks of those muted earlier in the hand come back with the table.
+        updataImgForbid(view);
         updateDoubleState(view, client->getUserDoubleTimesResult(client->viewToChair(view)));
     }
+}
+
+ViewSeat PlayerLayer::drawnSeat(ViewSeat plainView) const {
+    const GameClient* client = table() ? table()->getClient() : nullptr;
+    return client ? client->chairToView(client->viewToChairReal(plainView)) : plainView;
 }
 
 void PlayerLayer::onGameStart() {

@@ -86,6 +86,7 @@ private:
     void showContribution(const PerView<int>& changes);
     void forEachSeat(void (PlayerLayer::*step)(ViewSeat));
     void applySafeArea();
+    ViewSeat drawnSeat(ViewSeat plainView) const;
     void openShop();
 
     PerView<Seat> _seats;

@@ -2,6 +2,7 @@
 
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/seats/PlayerLayer.h"
+#include "dravelune/views/seats/PropLayer.h"
 #include "dravelune/views/seats/ReadyNode.h"
 #include "dravelune/views/seats/GameShareMgr.h"
 #include "dravelune/views/seats/ResultNewLayer.h"
@@ -10,6 +11,7 @@ namespace qx::game {
 
 void registerSeats() {
     ROUTE_PLAYER_LAYER.fill<PlayerLayer>();
+    ROUTE_PROP_LAYER.fill<PropLayer>();
     ROUTE_READY_NODE.fill<ReadyNode>();
     ROUTE_READY_NODE_MATCH.fill<ReadyNode_Match>();
     // The popup reads the hand's result from the table state itself.
