@@ -82,3 +82,8 @@ for picture_name, hit, glyph, sound_name, notes in PROPS:
     picture(PROP + f"{picture_name}.png", icon(glyph, 72))
     picture(PROP + f"hit/{hit}.png", canvas(180, 180, glow(170, "#FFF3C4", 0.7).at(90, 90), icon(glyph, 130).at(90, 90, 130)))
     sound(f"public/sound/prop/{sound_name}.mp3", notes)
+
+# The emoji of quick chat.
+FACES = "😀 😂 🤣 😊 😍 😘 😎 🤔 😏 😴 😭 😱 😡 🤯 🥳 😇 🤗 🙄 😤 🥺 👍 👎 👏 🙏 💪 🌹 💩 💣 🍺 ❤️".split()
+for index, glyph in enumerate(FACES, start=1):
+    picture(f"dravelune/images/chat/chat/face_{index}.png", icon(glyph, 80))

@@ -39,6 +39,14 @@ const Entries SEATS{
     {"ReadyNode.Ready", seated(1204) + "tap ready_btn\ngone ready_btn 10\n"},
     {"ReadyNode.Changing", seated(1204) + "tap change_btn\nwait 0.3\n", {}, 0.1},
     {"ReadyNode_Match", seated(1011) + "until start_btn 10\n"},
+    {"ChatLayer", inHand(1011) + "tap chat_btn\n"},
+    {"ChatLayer.Faces", inHand(1011) + "tap chat_btn\ntap face_btn\n"},
+    {"PlayerChatLayer", inHand(1011), [](Driver&) {
+         postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{2}, 3);
+         postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{3}, 57);
+         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
+         postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);
+     }, 1},
     {"PropLayer", inHand(1011), [](Driver&) { throwProps(); }, 0.6},
     {"PropLayer.Hit", inHand(1011), [](Driver&) { throwProps(); }, 1.3},
     {"ResultNewLayer", handOver(1011)},

@@ -1,6 +1,7 @@
 #include "dravelune/views/seats/SeatsFeature.h"
 
 #include "dravelune/views/TableRoutes.h"
+#include "dravelune/views/seats/ChatLayer.h"
 #include "dravelune/views/seats/PlayerLayer.h"
 #include "dravelune/views/seats/PropLayer.h"
 #include "dravelune/views/seats/ReadyNode.h"
@@ -12,6 +13,8 @@ namespace qx::game {
 void registerSeats() {
     ROUTE_PLAYER_LAYER.fill<PlayerLayer>();
     ROUTE_PROP_LAYER.fill<PropLayer>();
+    ROUTE_PLAYER_CHAT_LAYER.fill<PlayerChatLayer>();
+    ROUTE_CHAT_LAYER.fill<ChatLayer>();
     ROUTE_READY_NODE.fill<ReadyNode>();
     ROUTE_READY_NODE_MATCH.fill<ReadyNode_Match>();
     // The popup reads the hand's result from the table state itself.

@@ -1,0 +1,205 @@
+#include "dravelune/views/seats/ChatLayer.h"
+
+#include "dravelune/views/GameConfigMgr.h"
+#include "dravelune/views/GameData.h"
+#include "dravelune/views/GameSoundMgr.h"
+#include "dravelune/views/TableRoutes.h"
+#include "engine/Action.h"
+#include "engine/Picture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "hall/core/QxAppHelper.h"
+#include "hall/core/QxClientLogic.h"
+#include "host/room/GameUser.h"
+
+namespace qx::game {
+
+namespace {
+
+constexpr float PHRASE_PAD_X = 40;
+constexpr float PHRASE_PAD_Y = 50;
+constexpr float PHRASE_RISE = 10;
+constexpr int HIDE_TAG = 7103;
+constexpr const char* EXCHANGE_URL = "rodive://goto_exchange?showLayer=award";
+constexpr const char* RECHARGE_URL = "rodive://goto_recharge?showLayer=wealth";
+
+GameData* table() { return theGameData.get(); }
+
+std::vector<std::string> phrases() {
+    return theGameConfigMgr ? theGameConfigMgr->texts("CHAT_STRING") : std::vector<std::string>{};
+}
+
+}  // namespace
+
+std::string ShortMsgId::facePicture(int id) { return format("dravelune/images/chat/chat/face_{}.png", id - (FIRST_FACE - 1)); }
+
+// The panel
+
+void ChatLayer::onMemberAsigned() {
+    fillPhrases();
+    fillFaces();
+    showPhrases(true);
+    const float x = theQxAppHelper ? theQxAppHelper->getSafeOffset().x : 0;
+    if (x > 0) child("chat_img")->setPositionX(child("chat_img")->position().x - x);
+}
+
+void ChatLayer::onLinkBtnCallBack() {
+    child<Widget>("touch_layout")->onClick({this, [this] { removeFromParent(); }});
+    onClick("phrase_btn", [this] { showPhrases(true); });
+    onClick("face_btn", [this] { showPhrases(false); });
+}
+
+void ChatLayer::registEvent() {
+    addEvent(GameEvents::EVENT_FORBID_TALK, this, [this](ViewSeat, ViewSeat) { removeFromParent(); });
+}
+
+void ChatLayer::showPhrases(bool phrases) {
+    child<Button>("phrase_btn")->setEnabled(!phrases);
+    child<Button>("face_btn")->setEnabled(phrases);
+    setShown("phrase_list", phrases);
+    setShown("face_list", !phrases);
+}
+
+void ChatLayer::fillPhrases() {
+    auto* list = child<ListView>("phrase_list");
+    const LayoutTemplate model = takeTemplate(seek<Node>(list, "model_text"));
+    int id = 0;
+    for (const std::string& phrase : phrases()) {
+        auto* item = model.make<Text>();
+        item->setText(phrase);
+        item->onClick({this, [this, n = ++id] { send(n); }});
+        list->addItem(item);
+    }
+}
+
+void ChatLayer::fillFaces() {
+    auto* list = child<ListView>("face_list");
+    const LayoutTemplate cell = takeTemplate(seek<Node>(list, "face_cell"));
+    const LayoutTemplate row = takeTemplate(seek<Node>(list, "face_row"));
+    const int rows = (ShortMsgId::FACE_COUNT + ShortMsgId::FACE_COLUMNS - 1) / ShortMsgId::FACE_COLUMNS;
+    for (int r = 1; r <= rows; ++r) {
+        auto* line = row.make<ListView>();
+        line->removeAllItems();  // the copy comes with the file's own cell
+        line->setTouchEnabled(false);
+        for (int c = 1; c <= ShortMsgId::FACE_COLUMNS && ShortMsgId::face(r, c) <= ShortMsgId::LAST_FACE; ++c) {
+            auto* button = cell.make<Button>();
+            const int id = ShortMsgId::face(r, c);
+            button->setPicture(ShortMsgId::facePicture(id));
+            button->onClick({this, [this, id] { send(id); }});
+            line->addItem(button);
+        }
+        list->addItem(line);
+    }
+}
+
+void ChatLayer::send(int id) {
+    if (GameClient* client = table() ? table()->getClient() : nullptr) client->SendShortMsg(id);
+    removeFromParent();
+}
+
+// The bubbles
+
+void PlayerChatLayer::onMemberAsigned() {
+    for (ViewSeat view : ALL_VIEWS) {
+        Node* panel = seat(view);
+        seek<Node>(panel, "chat_img")->setVisible(false);
+        seek<Node>(panel, "chat_new")->setVisible(false);
+        Layout* face = loadLayout(FACE_ANI);
+        Node* holder = seek<Node>(panel, "face_ani_node");
+        holder->addChild(face);
+        // The emoji bounces with the animation.
+        seek<Node>(face, "bounce")->addChild(seek<Node>(holder, "face_spr"));
+        _faceAnis[view] = face;
+    }
+}
+
+void PlayerChatLayer::onLinkBtnCallBack() {
+    for (ViewSeat view : ALL_VIEWS)
+        seek<Widget>(seat(view), "face_img")->onClick({this, [view] {
+            GameData* data = table();
+            if (!data || !data->getGameUser(view) || data->getIsUserLeave()) return;
+            playGameEffect(GameSoundMgr::Effect::CLICK);
+            postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"info_layer", view});
+        }});
+    onClick(seek<Widget>(seat(MY_VIEW), "btn_ticket"), [] {
+        if (theQxClientLogic) theQxClientLogic->processAppUrl(EXCHANGE_URL);
+    });
+    onClick(seek<Widget>(seat(MY_VIEW), "bnt_add_wealth"), [this] {
+        if (ROUTE_TABLE_RECHARGE.isFilled()) {
+            if (Node* shop = ROUTE_TABLE_RECHARGE.create()) parent()->addChild(shop, 100);
+        } else if (theQxClientLogic) {
+            theQxClientLogic->processAppUrl(RECHARGE_URL);
+        }
+    });
+}
+
+void PlayerChatLayer::registEvent() {
+    addEvent(GameEvents::GAME_EVENT_SHORT_MSG, this, [this](ViewSeat view, int id) { onGameEventShortMsg(view, id); });
+    addEvent(GameEvents::EVENT_SHOW_LITTLEFONT, this, [this](ViewSeat view) { onEventplaylittlecardFont(view); });
+}
+
+void PlayerChatLayer::onEnter() {
+    const float x = theQxAppHelper ? theQxAppHelper->getSafeOffset().x : 0;
+    if (x <= 0) return;
+    seat(ViewSeat{2})->setPositionX(seat(ViewSeat{2})->position().x - x);
+    seat(ViewSeat{4})->setPositionX(seat(ViewSeat{4})->position().x + x);
+}
+
+Node* PlayerChatLayer::seat(ViewSeat view) { return child(format("player_{}_layout", number(view))); }
+
+void PlayerChatLayer::clearBubbles(ViewSeat view) {
+    for (const char* name : {"chat_img", "chat_new"}) {
+        Node* bubble = seek<Node>(seat(view), name);
+        bubble->stopActionByTag(HIDE_TAG);
+        bubble->setVisible(false);
+    }
+}
+
+void PlayerChatLayer::showFor(Node* bubble) {
+    bubble->setVisible(true);
+    bubble->runAction(act::sequence({act::delay(BUBBLE_SECONDS), act::hide()}).tagged(HIDE_TAG));
+}
+
+void PlayerChatLayer::showPhrase(ViewSeat view, const std::string& words) {
+    Node* bubble = seek<Node>(seat(view), "chat_img");
+    auto* content = seek<Text>(bubble, "content_text");
+    content->setText(words);
+    const Size size{content->textSize().width + PHRASE_PAD_X, content->textSize().height + PHRASE_PAD_Y};
+    bubble->setContentSize(size);
+    content->setPosition(size.width / 2, size.height / 2 + PHRASE_RISE);
+    showFor(bubble);
+}
+
+void PlayerChatLayer::onGameEventShortMsg(ViewSeat view, int id) {
+    if (!isView(view)) return;
+    clearBubbles(view);
+    const std::vector<std::string> list = phrases();
+    if (id >= 1 && id <= static_cast<int>(list.size())) {
+        showPhrase(view, list[id - 1]);
+        const GameUser* user = table() ? table()->getGameUser(view) : nullptr;
+        const int gender = user ? static_cast<int>(user->GetGender()) : 0;
+        if (id <= static_cast<int>(std::size(GameSoundMgr::Voice::CHAT)))
+            playGameVoice(GameSoundMgr::getVoice(GameSoundMgr::Voice::CHAT[id - 1], gender));
+        return;
+    }
+    if (!ShortMsgId::isFace(id)) return;
+    Node* bubble = seek<Node>(seat(view), "chat_new");
+    const std::string picture = ShortMsgId::facePicture(id);
+    if (thePictures->find(picture)) {
+        seek<ImageView>(bubble, "face_spr")->setPicture(picture);
+        seek<Node>(bubble, "face_ani_node")->setVisible(true);
+        _faceAnis[view]->play();
+    }
+    showFor(bubble);
+}
+
+void PlayerChatLayer::onEventplaylittlecardFont(ViewSeat view) {
+    if (!isView(view)) return;
+    clearBubbles(view);
+    showPhrase(view, FEW_CARDS);
+}
+
+}  // namespace qx::game
