@@ -14,6 +14,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
+#include "hall/ui/login/KeyboardShift.h"
 #include "hall/ui/login/LoginLayer.h"
 #include "host/GameTree.h"
 #include "host/MessageBoxLayer.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int MOBILE_LENGTH = 11;
 constexpr double REWARD_DELAY = 1.5;
+constexpr float KEYBOARD_SHIFT = 40;
 constexpr const char* EXCHANGE_TITLE = "images/Exchange/exchange_title.png";
 constexpr const char* SYS_PROPERTY_TITLE = "images/Hall3/SysProperty/title.png";
 
@@ -44,6 +46,7 @@ void BindMobileLayer::onCreate() {
                          if (event == EditBox::EditEvent::Return) onNumberReturned();
                      }});
     _code->onEdit({this, [this](EditBox::EditEvent event) {
+                       shiftForKeyboard(_rootNode, event, KEYBOARD_SHIFT);
                        if (event == EditBox::EditEvent::Return) _bEditClose = false;
                    }});
     child("close_btn")->setVisible(true);

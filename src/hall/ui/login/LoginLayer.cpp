@@ -14,6 +14,7 @@
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/WebViewLayer.h"
+#include "hall/ui/login/KeyboardShift.h"
 #include "host/AppDelegateBase.h"
 #include "host/PlazaController.h"
 #include "host/WaitingLayer.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int USER_NAME_LENGTH = 16;
 constexpr int PASSWORD_LENGTH = 18;
 constexpr float LIST_GAP = 2;
+constexpr float ACCOUNT_KEYBOARD_SHIFT = 75;
 constexpr std::string_view SECURITY_PAGE = "$base$/security/index?site=0";
 
 using PageMemory = std::function<std::optional<bool>&()>;
@@ -166,8 +168,12 @@ void LoginLayer::buildAccountPage() {
     styleField(_password, PASSWORD_LENGTH);
     // No forced capitals: a name is matched as typed, and a lower-case first letter must stay possible.
     _password->setPassword(true);
-    _account->onEdit({this, [this](EditBox::EditEvent event) { onUserNameEdit(static_cast<int>(event)); }});
+    _account->onEdit({this, [this](EditBox::EditEvent event) {
+                          shiftForKeyboard(_rootNode, event, ACCOUNT_KEYBOARD_SHIFT);
+                          onUserNameEdit(static_cast<int>(event));
+                      }});
     _password->onEdit({this, [this](EditBox::EditEvent event) {
+                           shiftForKeyboard(_rootNode, event, ACCOUNT_KEYBOARD_SHIFT);
                            if (event == EditBox::EditEvent::Return) _bEditClose = false;
                        }});
     _accountList = child<ScrollView>("account_scrollView");

@@ -12,6 +12,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/LoginLayer.h"
+#include "hall/ui/login/KeyboardShift.h"
 #include "hall/ui/login/LoginVerifyLayer.h"
 #include "host/WaitingLayer.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr int MOBILE_LENGTH = 11;
 constexpr int CODE_LENGTH = 8;
 constexpr float LIST_GAP = 2;
+constexpr float CODE_KEYBOARD_SHIFT = 150;
 
 bool useMicroService() { return theConfigMgr->GetUInt32Config(CONFIG_UINT32_LOGIN_WITH_MSAPI) >= 1; }
 
@@ -45,10 +47,13 @@ void LoginLayer::buildMobilePage() {
     _mobile->setMaxLength(MOBILE_LENGTH);
     _mobile->setInputMode(EditBox::InputMode::Phone);
     _code->setMaxLength(CODE_LENGTH);
-    for (EditBox* field : {_mobile, _code})
-        field->onEdit({this, [this](EditBox::EditEvent event) {
-                           if (event == EditBox::EditEvent::Return) _bEditClose = false;
-                       }});
+    _mobile->onEdit({this, [this](EditBox::EditEvent event) {
+                         if (event == EditBox::EditEvent::Return) _bEditClose = false;
+                     }});
+    _code->onEdit({this, [this](EditBox::EditEvent event) {
+                       shiftForKeyboard(_rootNode, event, CODE_KEYBOARD_SHIFT);
+                       if (event == EditBox::EditEvent::Return) _bEditClose = false;
+                   }});
     _mobileList = child<ScrollView>("mobile_scrollView");
     _mobileItem = takeTemplate(child("mobile_scrollView/saved_account_bg"));
     _mobileList->setVisible(false);

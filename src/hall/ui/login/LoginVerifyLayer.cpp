@@ -10,6 +10,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/core/WebEvents.h"
+#include "hall/ui/login/KeyboardShift.h"
 #include "hall/ui/login/LoginLayer.h"
 #include "host/WaitingLayer.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int ANSWER_LENGTH = 8;
 constexpr int BUSY_ORDER = 10;
+constexpr float KEYBOARD_SHIFT = 50;
 
 }  // namespace
 
@@ -28,6 +30,7 @@ void LoginVerifyLayer::onCreate() {
     _answer = child<EditBox>("verify_code_textfield");
     _answer->setMaxLength(ANSWER_LENGTH);
     _answer->onEdit({this, [this](EditBox::EditEvent event) {
+                         shiftForKeyboard(_rootNode, event, KEYBOARD_SHIFT);
                          if (event == EditBox::EditEvent::Return) _bEditClose = false;
                      }});
     onClick("close_btn", [this] { onClose(); });
