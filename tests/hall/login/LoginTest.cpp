@@ -21,6 +21,7 @@
 #include "hall/ui/login/WechatValidateLayer.h"
 #include "hall/ui/setting/SettingLayer.h"
 #include "host/GameTree.h"
+#include "host/PlazaController.h"
 
 namespace qx {
 
@@ -79,6 +80,60 @@ TEST_F(LoginSceneTest, aGuestSerialLeftInClearStillLogsInAndIsSealed) {
     EXPECT_EQ(QxClientLogic::savedGuestSerial(), "serial-of-old");
     EXPECT_FALSE(theUserDefault->has(HallConstants::KEY_GUEST_SERIAL));
     EXPECT_EQ(QxClientLogic::savedGuestSerial(), "serial-of-old");
+}
+
+class GuestRoadTest : public LoginSceneTest {
+protected:
+    void answerRegistration(std::string_view accounts) {
+        MApiOutput answer;
+        answer.code = 200;
+        answer.success = true;
+        answer.data = Json::parse(accounts).value();
+        theHallEventMgr->sendUiHandler(EVENT_GUEST_REGISTER, true, answer);
+        app.frame();
+    }
+    static constexpr std::string_view UPGRADED =
+        R"([{"user_id": 5, "nick_name": "乙", "login_right": 1, "serial_id": "s5", "username": "up5",
+             "password_device": "pw5"}])";
+};
+
+TEST_F(GuestRoadTest, twoAccountsOfTheDeviceOpenTheChooserAndOneLogsInAtOnce) {
+    answerRegistration(R"([{"user_id": 1, "serial_id": "s1"}, {"user_id": 2, "serial_id": "s2"}])");
+    app.wait(1);
+    EXPECT_TRUE(shown("AccountListLayer"));
+    EXPECT_EQ(theHallDataMgr->accountList.size(), 2u);
+    scene()->removeChildByName("AccountListLayer");
+    answerRegistration(R"([{"user_id": 3, "serial_id": "s3"}])");
+    EXPECT_EQ(thePlazaController->getLoginType(), LOGIN_T_GUEST);
+    EXPECT_EQ(thePlazaController->getGuestSerialId(), "s3");
+    EXPECT_EQ(QxClientLogic::savedGuestSerial(), "s3");
+}
+
+TEST_F(GuestRoadTest, anUpgradedGuestIsRememberedAndLogsInByItsSerialUnlessTheUpgradeIsForced) {
+    answerRegistration(UPGRADED);
+    EXPECT_EQ(theConfigMgr->getUpgradeAccount().userName, "up5");
+    EXPECT_EQ(theConfigMgr->getUpgradeAccount().password, "pw5");
+    EXPECT_EQ(thePlazaController->getLoginType(), LOGIN_T_GUEST);
+    EXPECT_EQ(thePlazaController->getGuestSerialId(), "s5");
+
+    app.set("numbers.upgrade_guest", std::to_string(HallConstants::CFG_UPGRADE_GUEST_FORCE));
+    answerRegistration(UPGRADED);
+    EXPECT_EQ(thePlazaController->getLoginType(), LOGIN_T_USER_NAME);
+    EXPECT_EQ(thePlazaController->loginData().userName, "up5");
+    EXPECT_EQ(thePlazaController->loginData().password, thePlazaController->getUserPassword("pw5"));
+}
+
+TEST_F(GuestRoadTest, aRefusedRegistrationIsToldAndTheSceneStaysUsable) {
+    MApiOutput refused;
+    refused.code = 500;
+    refused.msg = "服务繁忙";
+    theHallEventMgr->sendUiHandler(EVENT_GUEST_REGISTER, true, refused);
+    app.frame();
+    EXPECT_TRUE(shown("ToastLayer"));
+    theHallEventMgr->sendUiHandler(EVENT_GUEST_REGISTER, false, MApiOutput{});
+    app.wait(4);
+    EXPECT_TRUE(shown("\"获取账号列表失败，请稍后再试\""));
+    EXPECT_TRUE(shown("LoginScene/guest_btn"));
 }
 
 TEST(AccountList, readsBothNamingsOfTheWebApis) {
