@@ -87,3 +87,15 @@ for picture_name, hit, glyph, sound_name, notes in PROPS:
 FACES = "😀 😂 🤣 😊 😍 😘 😎 🤔 😏 😴 😭 😱 😡 🤯 🥳 😇 🤗 🙄 😤 🥺 👍 👎 👏 🙏 💪 🌹 💩 💣 🍺 ❤️".split()
 for index, glyph in enumerate(FACES, start=1):
     picture(f"dravelune/images/chat/chat/face_{index}.png", icon(glyph, 80))
+
+# The player card: prop icons, the self-use items, the charm mark and the lock over the VIP props.
+for picture_name, _hit, glyph, _sound, _notes in PROPS:
+    folder, _, name = picture_name.rpartition("/")
+    picture(PROP + (folder + "/" if folder else "") + f"icon_{name}.png", icon(glyph, 60))
+picture("dravelune/images/JiPaiQi/jipaiqi_logo_1.png", icon("🧮", 60))
+picture("dravelune/images/info/item_35_1.png", icon("🪄", 60))
+picture("dravelune/images/info/charm.png", icon("💖", 22))
+picture("dravelune/images/info/lock.png", canvas(300, 44, emoji("🔒", 34).at(24, 22, 34),
+                                                 text("会员专属道具", 160, 22, 24, WHITE, PURPLE.edge)))
+picture("dravelune/images/info/frozen.png", canvas(300, 44, emoji("🧊", 34).at(24, 22, 34),
+                                                   text("会员特权已冻结", 160, 22, 24, WHITE, BLUE.edge)))

@@ -47,6 +47,9 @@ const Entries SEATS{
          postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
          postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);
      }, 1},
+    {"InfoLayer", inHand(1011) + "tap player_2_layout/face_img\n"},
+    {"InfoLayer.Mine", inHand(1011) + "tap player_1_layout/face_img\n"},
+    {"InfoLayer.Waiting", seated(1204) + "until ready_btn 10\ntap player_3_layout/face_img\n"},
     {"PropLayer", inHand(1011), [](Driver&) { throwProps(); }, 0.6},
     {"PropLayer.Hit", inHand(1011), [](Driver&) { throwProps(); }, 1.3},
     {"ResultNewLayer", handOver(1011)},

@@ -367,9 +367,27 @@ void RoomServer::Link::handle(const RoomRequest& request) {
                    [&](const room_request::SignMatch&) { _server.handleMatch(*this, request); },
                    [&](const room_request::QuitMatch&) { _server.handleMatch(*this, request); },
                    [&](const room_request::SysSync&) { tell(ServerTime{theClock->now()}); },
+                   [&](const room_request::ThrowProp& it) { _server.throwProp(*this, it); },
                    [](const auto&) {},
                },
                request);
+}
+
+// A prop thrown at another player of the table: held ones go first, else its price is paid; all the table sees it.
+void RoomServer::throwProp(Link& link, const room_request::ThrowProp& request) {
+    Table* table = link.table;
+    if (!table) return link.tell(PropThrown{USE_ITEM_FAILED, link.userId, request.targetId, request.itemId});
+    const bool seated = std::ranges::any_of(ALL_CHAIRS, [&](Chair chair) {
+        return table->seats[chair] != &table->human() && table->seats[chair]->info.id == request.targetId;
+    });
+    if (!seated)
+        return link.tell(PropThrown{USE_ITEM_NO_TARGET, link.userId, request.targetId, request.itemId});
+    const ItemPrototype* prop = theWorld->item(request.itemId);
+    if (!prop) return link.tell(PropThrown{USE_ITEM_FAILED, link.userId, request.targetId, request.itemId});
+    if (!table->human().pay(request.itemId, prop->price, table->rules.wealthFloor()))
+        return link.tell(PropThrown{USE_ITEM_NOT_ENOUGH_WEALTH, link.userId, request.targetId, request.itemId});
+    publish(*room(link.roomId), table->human().info);
+    link.tell(PropThrown{USE_ITEM_SUCCESS, link.userId, request.targetId, request.itemId});
 }
 
 void RoomServer::handleMatch(Link& link, const RoomRequest& request) {

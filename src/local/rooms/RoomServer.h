@@ -60,6 +60,7 @@ private:
     void readyBots(int roomId, Table& table);
     void onHandOver(int roomId, Table& table);
     void closeTable(Room& room, Table* table);
+    void throwProp(Link& link, const room_request::ThrowProp& request);
     // Stands the local player up from his table, which closes it.
     void leaveTable(Room& room, Link& link);
     // The bots of a new table: the regulars who sit there, and others for the empty chairs.

@@ -6,6 +6,7 @@
 #include "dravelune/views/seats/PropLayer.h"
 #include "dravelune/views/seats/ReadyNode.h"
 #include "dravelune/views/seats/GameShareMgr.h"
+#include "dravelune/views/seats/InfoLayer.h"
 #include "dravelune/views/seats/ResultNewLayer.h"
 
 namespace qx::game {
@@ -15,6 +16,11 @@ void registerSeats() {
     ROUTE_PROP_LAYER.fill<PropLayer>();
     ROUTE_PLAYER_CHAT_LAYER.fill<PlayerChatLayer>();
     ROUTE_CHAT_LAYER.fill<ChatLayer>();
+    ROUTE_INFO_LAYER.fill([](ViewSeat view) -> Node* {
+        auto* card = create<InfoLayer>();
+        card->setUserInfo(view);
+        return card;
+    });
     ROUTE_READY_NODE.fill<ReadyNode>();
     ROUTE_READY_NODE_MATCH.fill<ReadyNode_Match>();
     // The popup reads the hand's result from the table state itself.
