@@ -80,3 +80,19 @@ picture("animation/parts/cloud_puff.png", cloud().fit(420))
 picture("animation/parts/finger.png", icon("👆", 96))
 picture("animation/parts/inner_star.png", star().fit(40))
 picture("images/Hall3/room/mask.png", panel(290, 208, WHITE, 24))
+
+# The picture guide's pages and buttons.
+GUIDE_PAGES = {1: ("欢迎来到 Dravelune", "两副牌，四个人，两两组队，先出完牌的一队获胜", "🃏"),
+               2: ("选择玩法，进入房间", "点击玩法进入房间列表，按自己的金蛋选一个房间", "🎪"),
+               3: ("快速开始，马上开局", "不想挑房间？点右下角的快速开始，系统帮你找桌", "🚀")}
+for number, (heading, words, glyph) in GUIDE_PAGES.items():
+    picture(f"images/Guide/page_{number}.png", canvas(
+        900, 520, rect(4, 4, 892, 512, NIGHT, 36, stroke=RIM, stroke_width=4), glow(420).at(450, 200),
+        icon(glyph, 170).at(450, 190), title(heading, 54, NIGHT).at(450, 350),
+        text(words, 450, 420, 26, WHITE, font=TEXT_FONT)))
+for name, (tone, words) in {"next": (GOLD, "下一页"), "previous": (BLUE, "上一页"), "start": (GREEN, "开始游戏"),
+                            "skip": (GREY, "跳过")}.items():
+    picture(f"images/Guide/btn_{name}.png", pill(200, 76, tone, words))
+
+# Today's record and its share card.
+picture("images/TodayRecord/title.png", title("今日战绩", 56, RED))

@@ -3,8 +3,11 @@
 #include "gallery/Gallery.h"
 
 #include "engine/Director.h"
-#include "hall/ui/hall/HallResourceCmpt.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/hall/NoviceBootLayer.h"
+#include "host/Myself.h"
 
 namespace qx::gallery {
 
@@ -14,6 +17,16 @@ void openGuide(int page) {
     auto* guide = create<NoviceBootLayer>();
     page == 1 ? guide->showWithFirstPage() : guide->showWithSecondPage();
     theDirector->runningScene()->addChild(guide);
+}
+
+void openTodayRecord() {
+    theGameClientLibUtil->setTodayRecordData(TodayRecord{.uid = static_cast<int>(theMyself->GetId()),
+                                                         .gameId = 202,
+                                                         .round = 12,
+                                                         .winRound = 8,
+                                                         .winRate = 8.0 / 12,
+                                                         .winMoney = 23400});
+    ROUTE_TODAY_RECORD.open();
 }
 
 }  // namespace
@@ -30,6 +43,20 @@ const Entries LOBBY{
     {"NoviceBootLayer", "login", [](Driver&) { openGuide(1); }},
     {"NoviceBootLayer.Second", "login", [](Driver&) { openGuide(2); }},
     {"VcGuideNode", "login\nserver gold 30"},
+    {"TodayRecordLayer", "login", [](Driver&) { openTodayRecord(); }},
+    {"GuideLayer", "login", [](Driver&) { ROUTE_GUIDE.open(); }},
+    {"GuideLayer.Last", "login", [](Driver& driver) {
+         ROUTE_GUIDE.open();
+         driver.tap("guide_page_1/guide_btn_2");
+         driver.tap("guide_page_2/guide_btn_2");
+     }},
+    {"CloseLayer", "login\nback"},
+    {"CheckVerLayer", "login", [](Driver&) { ROUTE_CHECK_VER.open(); }},
+    {"CheckVerLayer.Newer", "login\nset web.newer_version 3.9.0", [](Driver& driver) {
+         ROUTE_CHECK_VER.open();
+         driver.tap("checkver_btn");
+     }},
+    {"DownloadProgressLayer", "login", [](Driver&) { ROUTE_DOWNLOAD_PROGRESS.open(230, {}); }, 0.3},
 };
 
 }  // namespace qx::gallery

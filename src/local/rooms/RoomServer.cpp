@@ -137,6 +137,17 @@ public:
         info.wealth = theLedger->balance(info.id, _currency);
         info.score = info.wealth;
     }
+    // The hands of this game since the start of the server's day, this one included.
+    game::msg::TodayRoundInfo today() const override {
+        game::msg::TodayRoundInfo day;
+        for (const GameRecord& round : theLedger->rounds(info.id, startOfDay(theClock->serverNow()))) {
+            if (round.gameId != _gameId) continue;
+            ++day.playedRounds;
+            if (round.outcome == RoundOutcome::Win) ++day.winRounds;
+            day.winMoney += round.score;
+        }
+        return day;
+    }
 
     RoomNetwork::Receiver receiver;
 

@@ -4,7 +4,10 @@
 #include "hall/ui/hall/CheckVerLayer.h"
 #include "hall/ui/hall/CloseLayer.h"
 #include "hall/ui/hall/DownloadProgressLayer.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/hall/GuideLayer.h"
 #include "hall/ui/hall/HallScene.h"
+#include "hall/ui/hall/TodayRecordLayer.h"
 #include "hall/ui/hall/ShortcutButtons.h"
 
 namespace qx {
@@ -16,6 +19,8 @@ void registerLobby() {
     ROUTE_DOWNLOAD_PROGRESS.fill([](int gameId, Callback<void(bool)> done) -> Node* {
         return create<DownloadProgressLayer>(DialogBase::CLEAR, gameId, std::move(done));
     });
+    ROUTE_TODAY_RECORD.fill<TodayRecordLayer>();
+    ROUTE_GUIDE.fill<GuideLayer>();
     registerShortcutButtons();
 }
 

@@ -90,7 +90,7 @@ void HallMinorLayer::registEvent() {
     });
 }
 
-bool HallMinorLayer::onBackKey() {
+bool HallMinorLayer::takeBackKey() {
     if (!_backBtn->isVisible()) return false;
     onBackClicked();
     return true;

@@ -44,11 +44,11 @@ public:
     void replaceNewLayerWithAni(Node* page) { _exchangeShowLayer(page, false); }
     void onBackClicked();
 
+    // The back key while the back button shows: true when the sub-lobby took it.
+    bool takeBackKey();
+
     Node* currentLayer() const { return _currentLayer; }
     std::size_t backupCount() const { return _backupLayers.size(); }
-
-protected:
-    bool onBackKey() override;
 
 private:
     void onMemberAsigned() override;

@@ -142,7 +142,9 @@ void HallScene::onEnterTransitionFinish() {
     thePayEventMgr->loadIAPPlugins();
 }
 
+// The pages lie behind the scene, so the scene hears the key first and hands it to the sub-lobby.
 bool HallScene::onBackKey() {
+    if (_hallMinorLayer && _hallMinorLayer->isVisible() && _hallMinorLayer->takeBackKey()) return true;
     theAppDelegateBase->tryClose();
     return true;
 }

@@ -1,0 +1,37 @@
+// The day's record after a good run at the table: games, wins, win rate and winnings, with a share of it as a
+// picture and two ways back to a table. One item of the lobby's pop-up queue.
+#pragma once
+
+#include "hall/ui/base/QxBaseDialog.h"
+#include "host/channel/SharePlugin.h"
+
+namespace qx {
+
+class TodayRecordLayer : public QxBaseDialog {
+public:
+    static constexpr float CLOSED_UP = 75;
+    static constexpr const char* POP_EVENT = "todayRecord";
+    static constexpr const char* SHARE_FILE = "todayRecordShare.png";
+
+    TodayRecordLayer();
+
+    void onClose() override { dismiss(); }
+    // "%d%%" of the whole percent, rounded down.
+    static std::string winRateText(double winRate);
+
+private:
+    void onMemberAsigned() override;
+    void onLinkBtnCallBack() override;
+    void onNodeLoaded() override;
+    void onEnter() override { showEnterAnimation(child("bg_img")); }
+    void unregistEvent() override;
+
+    void onShare();
+    void onShot(bool saved, const std::string& path);
+    void quickStart(bool sameRoom);
+
+    ShareInfo _share;
+    std::int64_t _shareId = 0;
+};
+
+}  // namespace qx
