@@ -165,8 +165,11 @@ void Driver::login(bool firstTime) {
         theHallDataMgr->extra.bShowFirstLoginRewards = true;
         theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_NOVICE_BOOT_DATE, "seen");
     }
-    // What the login screen does once the lobby server is ready.
-    if (theDirector->runningScene()->name() != HallScene::NAME) ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_LOGIN);
+    // What the login screen does once the lobby server is ready, where no login screen did it.
+    frame();
+    const Scene* next = theDirector->nextScene();
+    const Scene* shown = next ? next : theDirector->runningScene();
+    if (shown->name() != HallScene::NAME) ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_LOGIN);
     // Until the lobby's steps after an entry have run, so that its pop-up queue has come and gone.
     wait(HallScene::CONTINUE_DELAY + HallScene::GUIDE_DELAY + FIRST_STEPS_SPARE);
 }
