@@ -109,5 +109,14 @@ TEST_F(TableListTest, LeavingTheListLeavesTheRoom) {
     EXPECT_EQ(theRoomController->GetRoomSession(), nullptr);
 }
 
+TEST_F(TableListTest, ALostRoomConnectionIsToldAndLeavesTheList) {
+    int closed = 0;
+    hallEventBus().on(HallEventType::EVENT_ROOM_CONNECT_CLOSED, this, [&](int roomId) { closed = roomId; });
+    app.server("table drop");
+    app.run("until \"与房间的连接已断开，请重新进入！\" 10\ntap msgbox_ok_btn\ngone TableMainLayer\n");
+    EXPECT_EQ(closed, 1201);
+    EXPECT_EQ(theRoomController->GetRoomSession(), nullptr);
+}
+
 }  // namespace
 }  // namespace qx
