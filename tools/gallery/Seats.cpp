@@ -52,6 +52,8 @@ const Entries SEATS{
     {"InfoLayer.Waiting", seated(1204) + "until ready_btn 10\ntap player_3_layout/face_img\n"},
     {"PropLayer", inHand(1011), [](Driver&) { throwProps(); }, 0.6},
     {"PropLayer.Hit", inHand(1011), [](Driver&) { throwProps(); }, 1.3},
+    {"DoubleModeNode", seated(1012) + "tap start_btn\nuntil btn_double 30\n"},
+    {"DoubleModeNode.Chosen", seated(1012) + "tap start_btn\nuntil btn_double 30\ntap btn_double\n"},
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},

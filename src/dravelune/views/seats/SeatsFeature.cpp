@@ -2,6 +2,7 @@
 
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/seats/ChatLayer.h"
+#include "dravelune/views/seats/DoubleModeNode.h"
 #include "dravelune/views/seats/PlayerLayer.h"
 #include "dravelune/views/seats/PropLayer.h"
 #include "dravelune/views/seats/ReadyNode.h"
@@ -22,6 +23,7 @@ void registerSeats() {
         return card;
     });
     ROUTE_READY_NODE.fill<ReadyNode>();
+    ROUTE_DOUBLE_MODE_NODE.fill<DoubleModeNode>();
     ROUTE_READY_NODE_MATCH.fill<ReadyNode_Match>();
     // The popup reads the hand's result from the table state itself.
     ROUTE_RESULT_LAYER.fill([](const ResultData&) -> Node* { return create<ResultNewLayer>(); });
