@@ -99,3 +99,10 @@ picture("dravelune/images/info/lock.png", canvas(300, 44, emoji("🔒", 34).at(2
                                                  text("会员专属道具", 160, 22, 24, WHITE, PURPLE.edge)))
 picture("dravelune/images/info/frozen.png", canvas(300, 44, emoji("🧊", 34).at(24, 22, 34),
                                                    text("会员特权已冻结", 160, 22, 24, WHITE, BLUE.edge)))
+
+# The shuffle race.
+picture("public/animation/shuffle/half.png", canvas(120, 150, card_back(BLUE).at(60, 75, 140)))
+for view, words in enumerate(("我", "下家", "对家", "上家"), start=1):
+    picture(f"dravelune/images/shuffle/viewId_{view}.png", badge(words, GOLD, 32))
+# The race's countdown writes "." after the seconds.
+picture("dravelune/images/shuffle/time_digits.png", digits("s0123456789", 27, 39))

@@ -54,6 +54,8 @@ const Entries SEATS{
     {"PropLayer.Hit", inHand(1011), [](Driver&) { throwProps(); }, 1.3},
     {"DoubleModeNode", seated(1012) + "tap start_btn\nuntil btn_double 30\n"},
     {"DoubleModeNode.Chosen", seated(1012) + "tap start_btn\nuntil btn_double 30\ntap btn_double\n"},
+    {"ShuffleNode", "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\ntap start_btn\n"
+                    "until btn_shuffle 30\n"},
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},

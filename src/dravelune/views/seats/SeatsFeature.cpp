@@ -9,6 +9,7 @@
 #include "dravelune/views/seats/GameShareMgr.h"
 #include "dravelune/views/seats/InfoLayer.h"
 #include "dravelune/views/seats/ResultNewLayer.h"
+#include "dravelune/views/seats/ShuffleNode.h"
 
 namespace qx::game {
 
@@ -24,6 +25,7 @@ void registerSeats() {
     });
     ROUTE_READY_NODE.fill<ReadyNode>();
     ROUTE_DOUBLE_MODE_NODE.fill<DoubleModeNode>();
+    ROUTE_SHUFFLE_NODE.fill<ShuffleNode>();
     ROUTE_READY_NODE_MATCH.fill<ReadyNode_Match>();
     // The popup reads the hand's result from the table state itself.
     ROUTE_RESULT_LAYER.fill([](const ResultData&) -> Node* { return create<ResultNewLayer>(); });
