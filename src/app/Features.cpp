@@ -6,6 +6,7 @@
 #include "dravelune/views/seats/SeatsFeature.h"
 #include "hall/ui/hall/HallFeature.h"
 #include "hall/ui/login/LoginFeature.h"
+#include "dravelune/views/task/QuestsFeature.h"
 
 namespace qx {
 
@@ -17,6 +18,7 @@ void registerFeatures() {
     game::registerSeats();
     registerLobby();
     registerLogin();
+    game::registerQuests();
 }
 
 }  // namespace qx

@@ -49,6 +49,7 @@ std::vector<std::string> GameApp::preloadedSheets() {
 
 GameApp::GameApp() : _config(theGameConfigMgr, platform(), hostVersion()) {
     if (theRandom && theClock) *theRandom = Random(seedOf(theClock->now()));
+    _api->initModule();
     if (!thePictures) return;
     thePictures->purgeUnused();
     for (const std::string& sheet : preloadedSheets()) thePictures->addSheet(sheet);

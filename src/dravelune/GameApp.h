@@ -8,6 +8,8 @@
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/hand/CardClearUpManage.h"
 #include "dravelune/views/models/GameCache.h"
+#include "dravelune/views/task/MApiModule.h"
+#include "dravelune/views/task/QuestManager.h"
 #include "dravelune/views/utils/FileUtil.h"
 #include "engine/Route.h"
 
@@ -40,6 +42,10 @@ private:
     Installed<GameCache> _cache{theGameCache};
     Installed<FileUtil> _fileUtil{theFileUtil};
     Installed<CardClearUpManage> _clearUp{theCardClearUpManage};
+    // The quests and their service client, fresh for each launch.
+    Installed<MApiModule> _api{theMApiModule};
+    Installed<QuestManager> _quests{theQuestManager};
+    Alias<TableQuests> _tableQuests{theTableQuests, *_quests};
 };
 
 // Makes the card game a program of the host's runtime.

@@ -6,6 +6,7 @@
 #include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "local/Quests.h"
 #include "base/Crypto.h"
 #include "local/World.h"
 #include "local/lobby/Lobby.h"
@@ -129,6 +130,9 @@ public:
                                              .roomId = _roomId,
                                              .outcome = entry.won ? RoundOutcome::Win : RoundOutcome::Lose,
                                              .score = change});
+            theQuests->count(info.id, quest_event::PLAY);
+            if (entry.won) theQuests->count(info.id, quest_event::WIN);
+            theQuests->count(info.id, quest_event::BOMB, entry.bombs);
             return true;
         });
         refresh();

@@ -2,6 +2,7 @@
 // check, which a control command can make offer a newer version.
 #include "base/Settings.h"
 #include "base/Text.h"
+#include "local/Ledger.h"
 #include "local/Quests.h"
 #include "local/web/Endpoints.h"
 
@@ -47,6 +48,44 @@ MicroAnswer questReward(MicroCall& call) {
     return refusal(code::REFUSED, "领取失败，请稍后再试");
 }
 
+// The older claim answers with what it gave, counted by kind.
+Json olderQuestReward(FormCall& call) {
+    const auto questId = text::toInt(call.request.values.count("questId") ? call.request.values.at("questId") : "");
+    const auto quest = questId ? theQuests->find(call.userId, *questId) : std::nullopt;
+    if (!quest || theQuests->claim(call.userId, *questId) != ClaimResult::Success) return formAnswer(false, "领取失败");
+    Json result = formAnswer(true);
+    Money wealth = 0, diamonds = 0, tickets = 0, active = 0;
+    Json items = Json::array();
+    for (const GiveItem& item : quest->givePkg.giveItems) {
+        switch (item.giveItemType) {
+        case GIVE_ITEM_TYPE_WEALTH: wealth += item.param1; break;
+        case GIVE_ITEM_TYPE_DIAMOND: diamonds += item.param1; break;
+        case GIVE_ITEM_TYPE_AWDTICKET: tickets += item.param1; break;
+        case GIVE_ITEM_TYPE_ACTIVE_SCORE: active += item.param1; break;
+        case GIVE_ITEM_TYPE_ITEM: items.push(Json::object({{"ItemId", item.param1}, {"ItemCount", item.param2}})); break;
+        default: break;
+        }
+    }
+    result.set("TaskId", *questId);
+    result.set("WealthCount", wealth);
+    result.set("DiamondCount", diamonds);
+    result.set("TicketCount", tickets);
+    result.set("ActiveScore", active);
+    result.set("Items", items);
+    result.set("Package", olderPackage(quest->givePkg));
+    return result;
+}
+
+// The prize-wheel chances are the user's lottery balance, whichever wheel is asked for.
+MicroAnswer lotteryOpportunities(MicroCall& call) {
+    Json list = Json::array();
+    const Money chances = theLedger->balance(call.userId, Currency::Lottery);
+    for (const std::string& id : text::split(call.query("lottery_ids"), ","))
+        if (const auto lotteryId = text::toInt(id))
+            list.push(Json::object({{"lottery_id", *lotteryId}, {"opportunities", chances}}));
+    return answer(list);
+}
+
 // A newer version is offered only when the setting names one above the app's own.
 HttpResponse updateCheck(WebRequest&) {
     const std::string offered = theSettings->string("web.newer_version");
@@ -63,6 +102,8 @@ HttpResponse updateCheck(WebRequest&) {
 void addQuestServices(Router& router) {
     addForm(router, "GET", "/v2/UserQuest", Access::User, singleQuest);
     addMicro(router, "PUT", "/quest/{questId}", Access::User, questReward);
+    addForm(router, "POST", "/v2/QuestReward/{questId}", Access::User, olderQuestReward);
+    addMicro(router, "GET", "/activity/lottery/opportunities", Access::User, lotteryOpportunities);
     router.add("GET", "/update/check", updateCheck);
 }
 

@@ -1,0 +1,27 @@
+// The table's quests: the panel with a claimable quest, its rewards floating up, the red pack and the leave
+// reminder.
+#include "gallery/Gallery.h"
+
+namespace qx::gallery {
+
+namespace {
+
+std::string seated() {
+    return "login\nserver wealth 19999\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n"
+           "until player_1_layout 30\nwait 1\n";
+}
+
+std::string claimable() { return "login\nserver quest 923 1\nserver quest 920 3\n" + seated().substr(6) + "until Img_ok 10\n"; }
+
+}  // namespace
+
+const Entries QUESTS{
+    {"TaskProgressNode", seated()},
+    {"TaskProgressNode.Claimable", claimable()},
+    {"TaskProgressNode.Expanded", claimable() + "tap touch_layer\nwait 0.3\n"},
+    {"TaskProgressNode.Rewards", claimable() + "tap imgClickArea\nwait 0.6\n", {}, 0.1},
+    {"TaskProgressNode.RedPack", "login\nserver quest 950 20\n" + seated().substr(6) + "tap btn_task\nuntil imgRedPackClickArea 10\n"},
+    {"ReminderLayer", seated() + "tap menu_btn\ntap quit_btn\nuntil reminder_img 10\n"},
+};
+
+}  // namespace qx::gallery
