@@ -106,3 +106,9 @@ for view, words in enumerate(("我", "下家", "对家", "上家"), start=1):
     picture(f"dravelune/images/shuffle/viewId_{view}.png", badge(words, GOLD, 32))
 # The race's countdown writes "." after the seconds.
 picture("dravelune/images/shuffle/time_digits.png", digits("s0123456789", 27, 39))
+
+# Grab-first: the burner, its smoke and the handles of its offer.
+picture("dravelune/images/game_before/burner.png", icon("🏮", 72))
+picture("dravelune/images/game_before/smoke.png", canvas(80, 80, glow(80, "#E8E8F0", 0.8).at(40, 40)))
+picture("dravelune/images/game_before/expand.png", round_button(40, GOLD, "right").fit(44, 44))
+picture("dravelune/images/game_before/shrink.png", round_button(40, GOLD, "left").fit(44, 44))

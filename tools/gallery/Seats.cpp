@@ -56,6 +56,8 @@ const Entries SEATS{
     {"DoubleModeNode.Chosen", seated(1012) + "tap start_btn\nuntil btn_double 30\ntap btn_double\n"},
     {"ShuffleNode", "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\ntap start_btn\n"
                     "until btn_shuffle 30\n"},
+    {"GameBeforeToolLayer", "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\n"
+                            "tap start_btn\nuntil item_layout 30\n"},
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
