@@ -89,6 +89,8 @@ void MApiModule::initModule() {
         _game->updateUserProperties({.userId = theMyself->GetId(), .sessionKey = theMyself->GetSessionKey()});
         _client = Client::Game;
     }
+    constexpr const char* NAMES[] = {"the lobby's client", "the game's own client", "the older form post"};
+    log::info("MApiModule: quests are claimed through {}", NAMES[static_cast<int>(_client)]);
 }
 
 void MApiModule::requestQuestReward(int questId, MApiCallback callback) {

@@ -15,6 +15,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/core/QxAppHelper.h"
 #include "host/ObjectMgr.h"
 
@@ -517,7 +518,8 @@ void TaskProgressNode::onBtnTaskCallback() {
 
 // 19.
 void TaskProgressNode::onShowTimeLimitRecharge() {
-    const LimitOfferState offer = GameClientLibUtil::getGameLimitRechargeBool();
+    // The lobby keeps the offer's window; without the lobby there is none.
+    const LimitOfferState offer = theConfigMgr ? GameClientLibUtil::getGameLimitRechargeBool() : LimitOfferState{};
     const bool live = offer.active && !offer.bought;
     if (live && !_list->isVisible()) {
         _countdown->setVisible(true);
@@ -544,7 +546,7 @@ void TaskProgressNode::onShowTimeLimitRecharge() {
 
 // 20.
 void TaskProgressNode::onTimeLimitClick() {
-    if (theQxAppHelper && theQxAppHelper->getAppChannel() == NO_OFFER_CHANNEL) return;
+    if (!theConfigMgr || !theQxAppHelper || theQxAppHelper->getAppChannel() == NO_OFFER_CHANNEL) return;
     const GameData* data = theGameData.get();
     GameClientLibUtil::showGameLimitRechargeLayer("", false, data ? data->getScoreType() : ScoreType::WEALTH);
 }

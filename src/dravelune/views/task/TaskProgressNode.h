@@ -55,6 +55,8 @@ private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
     void registEvent() override;
+    // Its listeners are the table's, and end with the panel.
+    void unregistEvent() override {}
     void onEnter() override;
 
     void updataListViewItem(bool firstOnly);

@@ -1,0 +1,88 @@
+// The quest panel lists the open daily quests claimable first, hides itself with nothing to list, folds bursts of
+// quest updates into one refresh, and words the red pack's wait in minutes or hands.
+#include "dravelune/views/task/TaskProgressNode.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace qx::game {
+namespace {
+
+QuestItem quest(int id, int category, int sort, int total, int current, int type = QUEST_TYPE_DAILY) {
+    return QuestItem(QuestData{.QuestId = id,
+                               .QuestType = type,
+                               .Status = current >= total ? QUEST_STATUS_SUCCESS : QUEST_STATUS_ACCEPT,
+                               .categoryId = category,
+                               .Title = "任务" + std::to_string(id),
+                               .Events = {{current, total}},
+                               .Package = std::vector<PackageItem>{{.Name = "金蛋", .Param1 = 300}},
+                               .Sort = sort});
+}
+
+class TaskPanelTest : public EngineTest {
+protected:
+    TaskProgressNode* open() {
+        auto* panel = scene()->add<TaskProgressNode>();
+        panel->setPosition(1000, 500);
+        frame();
+        return panel;
+    }
+    std::vector<int> listed(const TaskProgressNode& panel) {
+        std::vector<int> ids;
+        for (const QuestItem* item : panel.listedQuests()) ids.push_back(item->getQuestId());
+        return ids;
+    }
+
+    Installed<QuestManager> cache{theQuestManager};
+};
+
+TEST_F(TaskPanelTest, ClaimableQuestsComeFirstAndVipQuestsNeedAVip) {
+    cache->responseQuestsWithType({quest(1, QuestCategory::QUEST_CATEGORY_DAILY, 5, 3, 0),
+                                   quest(2, QuestCategory::QUEST_CATEGORY_DAILY, 3, 1, 1),
+                                   quest(3, QuestCategory::QUEST_CATEGORY_DAILY, 1, 3, 1),
+                                   quest(4, QuestCategory::QUEST_CATEGORY_ARISTOCRAT, 0, 1, 0)},
+                                  std::nullopt);
+    TaskProgressNode* panel = open();
+    EXPECT_EQ(listed(*panel), (std::vector<int>{2, 3, 1}));
+    EXPECT_TRUE(seek<Node>(panel, "btn_task")->isVisible());
+    EXPECT_TRUE(seek<Node>(panel, "imgClickArea")->isVisible()) << "the first quest can be claimed";
+}
+
+TEST_F(TaskPanelTest, NothingToListHidesTheButtonAndTheList) {
+    TaskProgressNode* panel = open();
+    EXPECT_TRUE(listed(*panel).empty());
+    EXPECT_FALSE(seek<Node>(panel, "btn_task")->isVisible());
+    EXPECT_FALSE(seek<Node>(panel, "node_bg")->isVisible());
+}
+
+TEST_F(TaskPanelTest, UpdatesWithinHalfASecondFoldIntoOneRefresh) {
+    TaskProgressNode* panel = open();
+    cache->responseQuestsWithType({quest(1, QuestCategory::QUEST_CATEGORY_DAILY, 1, 3, 0)}, std::nullopt);
+    wait(0.3);
+    cache->responseQuestsWithType({quest(2, QuestCategory::QUEST_CATEGORY_DAILY, 2, 3, 0)}, std::nullopt);
+    wait(0.1);
+    EXPECT_TRUE(listed(*panel).empty());
+    wait(0.15);
+    EXPECT_EQ(listed(*panel), (std::vector<int>{1, 2}));
+}
+
+TEST_F(TaskPanelTest, TheRedPackCountsMinutesOfPlayOrHandsStillToGo) {
+    const struct {
+        QuestItem quest;
+        const char* words;
+    } cases[] = {
+        {quest(7, QuestCategory::QUEST_CATEGORY_GROWTH, 0, 300, 239, QUEST_TYPE_NEW), "2分钟后开奖"},
+        {quest(8, QuestCategory::QUEST_CATEGORY_PLAY, 0, 5, 2), "3局后开奖"},
+        {quest(9, QuestCategory::QUEST_CATEGORY_PLAY, 0, 5, 5), "立即开奖"},
+    };
+    for (const auto& entry : cases) {
+        cache->reset();
+        cache->responseQuestsWithType({entry.quest}, std::nullopt);
+        TaskProgressNode* panel = open();
+        EXPECT_EQ(seek<Text>(panel, "txt_left")->text(), entry.words) << entry.quest.getQuestId();
+        panel->removeFromParent();
+        frame();
+    }
+}
+
+}  // namespace
+}  // namespace qx::game
