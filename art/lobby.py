@@ -96,3 +96,8 @@ for name, (tone, words) in {"next": (GOLD, "下一页"), "previous": (BLUE, "上
 
 # Today's record and its share card.
 picture("images/TodayRecord/title.png", title("今日战绩", 56, RED))
+
+# The welfare centre.
+picture("plugin/qxPluginWelfareCentre/res/welfareCentre_btn.png", round_icon("🎁", "福利", 64))
+picture("plugin/qxPluginWelfareCentre/res/icon_novice.png", icon("🎓", 88))
+picture("plugin/qxPluginWelfareCentre/res/icon_share.png", icon("📣", 88))

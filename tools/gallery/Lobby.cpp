@@ -51,6 +51,7 @@ const Entries LOBBY{
          driver.tap("guide_page_2/guide_btn_2");
      }},
     {"CloseLayer", "login\nback"},
+    {"WelfareCentreLayer", "login\ntap WelfareCentreBtnLayer/btn"},
     {"CheckVerLayer", "login", [](Driver&) { ROUTE_CHECK_VER.open(); }},
     {"CheckVerLayer.Newer", "login\nset web.newer_version 3.9.0", [](Driver& driver) {
          ROUTE_CHECK_VER.open();

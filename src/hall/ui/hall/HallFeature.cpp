@@ -8,6 +8,7 @@
 #include "hall/ui/hall/GuideLayer.h"
 #include "hall/ui/hall/HallScene.h"
 #include "hall/ui/hall/TodayRecordLayer.h"
+#include "hall/ui/hall/WelfareCentre.h"
 #include "hall/ui/hall/ShortcutButtons.h"
 
 namespace qx {
@@ -22,6 +23,7 @@ void registerLobby() {
     ROUTE_TODAY_RECORD.fill<TodayRecordLayer>();
     ROUTE_GUIDE.fill<GuideLayer>();
     registerShortcutButtons();
+    registerWelfareCentre();
 }
 
 }  // namespace qx

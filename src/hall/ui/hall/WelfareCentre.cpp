@@ -1,0 +1,107 @@
+#include "hall/ui/hall/WelfareCentre.h"
+
+#include "base/Clock.h"
+#include "engine/Director.h"
+#include "engine/Route.h"
+#include "engine/anim/Particles.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/common/Plugins.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/ui/hall/NoviceBootLayer.h"
+#include "hall/ui/hall/PluginBtnLayer.h"
+
+namespace qx {
+
+namespace {
+
+constexpr const char* PLUGIN = "WelfareCentre";
+constexpr const char* LOBBY_MODULES = "hall.uibehave_3.ui.";
+constexpr const char* ROW_SPARKLE = "plugin/qxPluginWelfareCentre/res/particle/row_sparkle.plist";
+constexpr int SPARKLE_Z = 1;
+
+bool moduleExists(const std::string& name) { return theModules->find<Route<>::Factory>(name) != nullptr; }
+
+// The screen of a plug-in's row, or nothing when the plug-in has none or its button would be hidden.
+std::string pluginScreen(const std::string& name) {
+    std::string src = pluginModuleName(name, name + "Layer");
+    if (!moduleExists(src)) src = LOBBY_MODULES + name + "Layer";
+    if (!moduleExists(src)) return {};
+    Node* button = createPluginButton(name);
+    PluginBtnLayer* contract = pluginContract(button);
+    return contract && contract->isShowBtn() ? src : std::string();
+}
+
+}  // namespace
+
+std::vector<WelfareItem> WelfareCentreModule::initModule(std::string_view file) {
+    std::vector<WelfareItem> rows;
+    const Json list = GameClientLibUtil::readJsonToTable(file);
+    for (const Json& entry : list["itemsInfo"].items()) {
+        const std::string name = entry["uiName"].asString();
+        const std::string src = entry["isPlugin"].asBool() ? pluginScreen(name) : LOBBY_MODULES + name;
+        if (src.empty()) continue;
+        rows.push_back({entry["title"].asString(), entry["desc"].asString(), entry["icon"].asString(),
+                        entry["event"].asString(), src});
+    }
+    return rows;
+}
+
+WelfareCentreBtnLayer::WelfareCentreBtnLayer()
+    : ShortcutBtnLayer("plugin/ui/bottom_tip_ui.csb", "plugin/qxPluginWelfareCentre/res/welfareCentre_btn.png", true) {}
+
+void WelfareCentreBtnLayer::onEnter() {
+    Config& store = theConfigMgr->getUserPluginCfg();
+    const std::string today = formatTime(theClock->now(), "%x");
+    const bool fresh = store.GetStringDefault(DATE_KEY) != today;
+    if (fresh) {
+        store.SetString(DATE_KEY, today);
+        store.Save();
+    }
+    setShown("tip_flag_img", fresh);
+}
+
+void WelfareCentreBtnLayer::onBtnClicked() {
+    theDirector->runningScene()->addChild(requirePlugin(PLUGIN, "WelfareCentreLayer"));
+    setShown("tip_flag_img", false);
+}
+
+void WelfareCentreLayer::onCreate() {
+    loadRoot("plugin/qxPluginWelfareCentre/res/ui/welfare_centre_layer.csb");
+    onClick("close_btn", [this] { onClose(); });
+    auto* list = child<ListView>("item_list");
+    const LayoutTemplate example = takeTemplate(child("example"));
+    list->removeAllItems();
+    list->setScrollBarEnabled(false);
+    for (const WelfareItem& item : WelfareCentreModule::initModule()) {
+        Node* row = list->addItem(example.make());
+        auto* picture = seek<ImageView>(row, "item_img");
+        picture->setPicture(item.icon);
+        seek<Text>(row, "title")->setText(item.title);
+        seek<Text>(row, "describe")->setText(item.desc);
+        Particles* sparkle = loadParticles(ROW_SPARKLE);
+        sparkle->setPosition(picture->position());
+        picture->parent()->addChild(sparkle, picture->zOrder() + SPARKLE_Z);
+        onClick(seek<Widget>(row, "btn"), [src = item.src] {
+            theDirector->runningScene()->addChild(Route<>{src.c_str()}.create());
+        });
+        ++_rows;
+    }
+}
+
+void registerWelfareCentre() {
+    theModules->add<Route<>::Factory>(pluginModuleName(PLUGIN, "WelfareCentreBtnLayer"),
+                                      [] { return static_cast<Node*>(create<WelfareCentreBtnLayer>()); });
+    theModules->add<Route<>::Factory>(pluginModuleName(PLUGIN, "WelfareCentreLayer"),
+                                      [] { return static_cast<Node*>(create<WelfareCentreLayer>()); });
+    // The lobby's own screens that a row may open.
+    theModules->add<Route<>::Factory>(std::string(LOBBY_MODULES) + "NoviceBootLayer", [] {
+        auto* guide = create<NoviceBootLayer>();
+        guide->showWithFirstPage();
+        return static_cast<Node*>(guide);
+    });
+}
+
+}  // namespace qx
