@@ -58,6 +58,8 @@ const Entries SEATS{
                     "until btn_shuffle 30\n"},
     {"GameBeforeToolLayer", "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\n"
                             "tap start_btn\nuntil item_layout 30\n"},
+    {"GameCardsHelper", seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\n"},
+    {"GameCardsHelper.On", seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\ntap cardHelp_btn\nuntil textureCount_bg 5\n"},
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},

@@ -42,8 +42,9 @@ void GameData::registerGameClient() {
         resetUserFrame();
         postEvent(GameEvents::GAME_EVENT_ALL_USE_TOOL);
     });
-    on(C::GAME_EVENT_USE_TOOL, [this](int toolId, int second, Chair chair, int failFlag) {
-        if (chair == _myChairId) postEvent(GameEvents::EVENT_USE_TOOL_RESULT, ToolUseResult{second, chair, toolId, failFlag});
+    // The server's u16 field is the count used; the last value is the answer, 0 for success.
+    on(C::GAME_EVENT_USE_TOOL, [this](int toolId, int, Chair chair, int result) {
+        if (chair == _myChairId) postEvent(GameEvents::EVENT_USE_TOOL_RESULT, ToolUseResult{result, chair, toolId});
     });
     on(C::GAME_EVENT_XI_PAI, [this] {
         _isGameStart = true;

@@ -7,6 +7,7 @@
 #include "dravelune/views/seats/PropLayer.h"
 #include "dravelune/views/seats/ReadyNode.h"
 #include "dravelune/views/seats/GameBeforeToolLayer.h"
+#include "dravelune/views/seats/GameCardsHelper.h"
 #include "dravelune/views/seats/GameShareMgr.h"
 #include "dravelune/views/seats/InfoLayer.h"
 #include "dravelune/views/seats/ResultNewLayer.h"
@@ -28,6 +29,7 @@ void registerSeats() {
     ROUTE_DOUBLE_MODE_NODE.fill<DoubleModeNode>();
     ROUTE_SHUFFLE_NODE.fill<ShuffleNode>();
     ROUTE_GAME_BEFORE_TOOL_LAYER.fill<GameBeforeToolLayer>();
+    ROUTE_GAME_CARDS_HELPER.fill<GameCardsHelper>();
     ROUTE_READY_NODE_MATCH.fill<ReadyNode_Match>();
     // The popup reads the hand's result from the table state itself.
     ROUTE_RESULT_LAYER.fill([](const ResultData&) -> Node* { return create<ResultNewLayer>(); });
