@@ -1,0 +1,90 @@
+// Where the lobby keeps what its rules would lose: a pending order kept for the shop, plug-in buttons found under
+// either name, an update check that can be tried again, and a picture guide with nothing to show.
+#include "support/AppTest.h"
+
+#include "engine/Route.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "hall/common/Plugins.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/hall/GuideLayer.h"
+#include "hall/ui/hall/PluginBtnLayer.h"
+
+namespace qx {
+
+namespace {
+
+class ProbeButton : public Node, public PluginBtnLayer {
+public:
+    explicit ProbeButton(std::string variant) { setName(std::move(variant)); }
+    bool isShowBtn() override { return true; }
+};
+
+void offerButton(const std::string& folder, const std::string& variant) {
+    theModules->add<Route<>::Factory>(pluginModuleName(folder, "ProbeBtnLayer"),
+                                      [variant] { return static_cast<Node*>(create<ProbeButton>(variant)); });
+}
+
+}  // namespace
+
+class PendingOrderTest : public AppTest {
+protected:
+    PendingOrderTest() {
+        app.set("app.channel", "HuaWei");
+        app.login();
+        theConfigMgr->writePayOrderInfo({{"orderId", "A1"}, {"rechargeId", "7"}});
+        ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_SELF);
+        app.until([] { return shown("MessageBoxLayer"); }, "the question about the order");
+    }
+};
+
+TEST_F(PendingOrderTest, okKeepsTheOrderForTheShopToReplace) {
+    app.tap("msgbox_ok_btn");
+    app.wait(1);
+    EXPECT_EQ(theConfigMgr->loadPayOrderInfoJson().at("orderId"), "A1");
+}
+
+TEST_F(PendingOrderTest, cancelDropsTheOrderSoThatTheNextEntryAsksNothing) {
+    app.tap("msgbox_cancel_btn");
+    app.wait(1);
+    EXPECT_TRUE(theConfigMgr->loadPayOrderInfoJson().empty());
+    ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_SELF);
+    app.wait(2);
+    EXPECT_FALSE(shown("MessageBoxLayer"));
+}
+
+TEST(PluginButtonTest, theExVariantComesFirstThenThePlainOneAndOtherwiseNone) {
+    Driver app;
+    EXPECT_EQ(createPluginButton("Probe"), nullptr);
+    offerButton("Probe", "plain");
+    EXPECT_EQ(createPluginButton("Probe")->name(), "plain");
+    offerButton("ProbeEx", "ex");
+    EXPECT_EQ(createPluginButton("Probe")->name(), "ex");
+    EXPECT_EQ(createShownPluginButton("Probe", 1, 0), nullptr) << "a button of another scene";
+    EXPECT_NE(createShownPluginButton("Probe", PluginListEntry::EVERY_SCENE, 0), nullptr);
+}
+
+TEST_F(LoggedInTest, aFailedUpdateCheckSaysSoAndMayBeTriedAgain) {
+    app.set("web.newer_version", "3.9.0");
+    ROUTE_CHECK_VER.open();
+    app.server("web fail");
+    app.tap("checkver_btn");
+    app.wait(1);
+    EXPECT_NE(Driver::find("ver_tip")->displayedText(), "已是最新版本");
+    EXPECT_TRUE(dynamic_cast<Button*>(Driver::find("checkver_btn"))->isEnabled());
+    app.tap("checkver_btn");
+    app.until([] { return shown("update_btn"); }, "the newer version");
+}
+
+TEST_F(LoggedInTest, aPictureGuideWithNothingToShowClosesAtOnce) {
+    scene()->addChild(create<GuideLayer>("config/none.json"));
+    app.wait(0.1);
+    EXPECT_FALSE(shown("GuideLayer"));
+    ROUTE_GUIDE.open();
+    app.wait(0.1);
+    EXPECT_TRUE(shown("guide_page_1"));
+}
+
+}  // namespace qx
