@@ -20,3 +20,9 @@ picture(TASK + "red_pack_open.png", canvas(110, 110, rays(110, "#FFE58A", 12).at
 picture(TASK + "red_pack_opened.png", canvas(110, 110, glow(110, "#FFE58A", 0.8).at(55, 55), heap(gold_egg(), 3).at(55, 58, 84)))
 picture(TASK + "timelimit.png", canvas(120, 120, glow(120, "#FFB62E", 0.6).at(60, 60), gift_box(RED).at(60, 52, 84),
                                        badge("限时", RED, 28, 70).at(60, 100, 70)))
+
+# The banners of our other games that the leave reminder may show.
+REMINDER = "dravelune/spine/reminder/"
+for name, glyph, words, tone in (("merrowick", "🏴‍☠️", "海港寻宝", BLUE), ("torvane", "🐉", "托瓦尼", PURPLE),
+                                 ("pellastry", "🍬", "糖果消消乐", PINK)):
+    picture(REMINDER + f"{name}.png", tile(170, 230, tone, glyph, words, "去玩玩"))

@@ -22,6 +22,8 @@ const Entries QUESTS{
     {"TaskProgressNode.Rewards", claimable() + "tap imgClickArea\nwait 0.6\n", {}, 0.1},
     {"TaskProgressNode.RedPack", "login\nserver quest 950 20\n" + seated().substr(6) + "tap btn_task\nuntil imgRedPackClickArea 10\n"},
     {"ReminderLayer", seated() + "tap menu_btn\ntap quit_btn\nuntil reminder_img 10\n"},
+    {"ReminderLayer.Banner",
+     "login\nserver rounds won 10 202\n" + seated().substr(6) + "tap menu_btn\ntap quit_btn\nuntil click_area 10\n"},
 };
 
 }  // namespace qx::gallery

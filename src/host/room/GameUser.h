@@ -58,6 +58,7 @@ public:
     int GetWinRound() const { return _info.winRound; }
     int GetLostRound() const { return _info.lostRound; }
     int GetDrawRound() const { return _info.drawRound; }
+    int GetFleeRound() const { return _info.fleeRound; }
     // Hundredths of a percent.
     int GetWinRate() const { return shareOfRounds(_info.winRound); }
     int GetFleeRate() const { return shareOfRounds(_info.fleeRound); }

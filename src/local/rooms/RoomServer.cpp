@@ -40,6 +40,17 @@ RoomUserInfo userInfo(const UserProfile& profile, Money balance) {
     return info;
 }
 
+// A person's rounds of the room's game, as the ledger keeps them.
+void addRounds(RoomUserInfo& info, int gameId) {
+    const auto games = theLedger->games(info.id);
+    const auto played = games.find(gameId);
+    if (played == games.end()) return;
+    info.winRound = played->second.winRound;
+    info.lostRound = played->second.lostRound;
+    info.drawRound = played->second.drawRound;
+    info.fleeRound = played->second.fleeRound;
+}
+
 }  // namespace
 
 HouseRules houseRules(int roomId) {
@@ -96,6 +107,7 @@ public:
     HumanPlayer(const UserProfile& profile, const HouseRules& rules)
         : _currency(currencyOf(rules.scoreType)), _roomId(rules.roomId), _gameId(rules.gameId) {
         info = userInfo(profile, theLedger->balance(profile.id, _currency));
+        addRounds(info, _gameId);
     }
     bool isBot() const override { return false; }
     void send(const RoomNotice& notice) override {
@@ -426,6 +438,7 @@ std::optional<RoomUserInfo> RoomServer::describe(const Room& here, UserId userId
         const auto profile = theLedger->user(userId);
         if (!profile) return std::nullopt;
         info = userInfo(*profile, theLedger->balance(userId, currencyOf(here.rules.scoreType)));
+        addRounds(*info, here.rules.gameId);
     }
     _matches.describe(here.info.id, *info);
     return info;
@@ -467,7 +480,10 @@ void RoomServer::login(Link& link, const room_request::Login& request) {
             table->human().info.status = table->dealer->isBusy() ? UserStatus::Play : UserStatus::Sit;
         }
     std::vector<RoomUserInfo> users = room->users();
-    if (!link.table) users.push_back(userInfo(*profile, theLedger->balance(userId, currencyOf(room->rules.scoreType))));
+    if (!link.table) {
+        users.push_back(userInfo(*profile, theLedger->balance(userId, currencyOf(room->rules.scoreType))));
+        addRounds(users.back(), room->rules.gameId);
+    }
     room->links[userId] = &link;
     GameRoomInfo info = room->info;
     if (_matches.isMatchRoom(link.roomId)) {

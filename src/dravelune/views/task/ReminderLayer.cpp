@@ -5,22 +5,54 @@
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/task/QuestManager.h"
+#include "base/Random.h"
 #include "engine/FileUtils.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/core/QxAppHelper.h"
+#include "host/GameAppRuntime.h"
+#include "host/room/GameUser.h"
 #include "host/room/RoomCodes.h"
 
 namespace qx::game {
 namespace {
 
 constexpr const char* DEFAULT_ICON = "images/Package3/default.png";
+constexpr int DEFAULT_FIRST_SHOW_TIMES = 10;
+constexpr int DRAW_SPAN = 100;
+
+struct PromotionBanner {
+    std::string_view key;
+    std::string_view path;
+    std::string_view animation;
+};
+
+constexpr PromotionBanner BANNERS[] = {
+    {"PromotionGameMerrowick", "dravelune/spine/reminder/merrowick", "idle"},
+    {"PromotionGameTorvane", "dravelune/spine/reminder/torvane", "idle"},
+    {"PromotionGamePellastry", "dravelune/spine/reminder/pellastry", "idle"},
+};
+
+ReminderLayer::PromotionGameInfo promotionOf(const Json& entry) {
+    ReminderLayer::PromotionGameInfo game{.pluginName = entry["pluginName"].asString(),
+                                          .url = entry["url"].asString(),
+                                          .firstShowTimes = entry["firstShowTimes"].asInt(DEFAULT_FIRST_SHOW_TIMES)};
+    const Json& channels = entry["channels"];
+    if (channels.isArray()) game.channels = channels.map([](const Json& name) { return name.asString(); });
+    else if (channels.isString() && channels.asString() != "all") game.channels = std::vector<std::string>{};
+    return game;
+}
+
+int roundsPlayed(const GameUser& user) {
+    return user.GetWinRound() + user.GetLostRound() + user.GetDrawRound() + user.GetFleeRound();
+}
 
 }  // namespace
 
 void ReminderLayer::onMemberAsigned() {
     _rewardRow = child<Node>("reward_layout");
     if (Node* model = child<Node>("model_layout")) _model = takeTemplate(model);
-    setShown("node_ani", false);  // no promoted game is installed beside this one
 }
 
 void ReminderLayer::onLinkBtnCallBack() {
@@ -31,6 +63,54 @@ void ReminderLayer::onLinkBtnCallBack() {
 
 void ReminderLayer::onNodeLoaded() {
     if (theQuestManager) setTask(theQuestManager->getNextRecommendItem());
+    inItPromotionGame();
+}
+
+std::vector<ReminderLayer::PromotionGameInfo> ReminderLayer::getChannelPromotion(
+    const std::vector<PromotionGameInfo>& games, std::string_view channel) {
+    std::vector<PromotionGameInfo> kept;
+    for (const PromotionGameInfo& game : games) {
+        const bool anywhere = !game.channels;
+        const bool here = game.channels && std::ranges::any_of(*game.channels, [channel](const std::string& name) {
+                              return !name.empty() && channel.find(name) != std::string_view::npos;
+                          });
+        if (anywhere || here) kept.push_back(game);
+    }
+    return kept;
+}
+
+// The banner leaves the table for the other game, whose address runs once the lobby is back.
+void ReminderLayer::inItPromotionGame() {
+    Node* holder = child<Node>("node_ani");
+    holder->setVisible(false);
+    if (!theFileUtils || !theFileUtils->isFileExist(PROMOTION_FILE)) return;
+    const Json file = GameClientLibUtil::readJsonToTable(PROMOTION_FILE);
+    const std::string channel = theQxAppHelper ? theQxAppHelper->getAppChannel() : std::string();
+    const auto games = getChannelPromotion(file["games"].map(promotionOf), channel);
+    if (games.empty()) return;
+    const int n = static_cast<int>(games.size());
+    const PromotionGameInfo& game = n == 1 ? games.front() : games[theRandom->between(1, DRAW_SPAN * n) % n];
+    const GameData* data = theGameData.get();
+    const GameUser* me = data ? data->getMyself() : nullptr;
+    if (!me || roundsPlayed(*me) < game.firstShowTimes) return;
+    const std::string key = text::replaceAll(game.pluginName, "Layer", "");
+    const auto banner = std::ranges::find(BANNERS, std::string_view(key), &PromotionBanner::key);
+    if (banner == std::end(BANNERS)) return;
+    Layout* skeleton = loadLayout(std::string(banner->path) + ".json");
+    if (!skeleton) return;
+    holder->addChild(skeleton, -1);
+    skeleton->loop(banner->animation);
+    holder->setVisible(true);
+    onClick("click_area", [url = game.url] {
+        GameData* table = theGameData.get();
+        GameClient* client = table ? table->getClient() : nullptr;
+        if (client) {
+            client->SendSafeStandUp();
+            client->Purge();
+        }
+        if (theGameAppRuntime) theGameAppRuntime->Exit();
+        GameClientLibUtil::processAppUrl(url, true);
+    });
 }
 
 void ReminderLayer::setTask(QuestItem* quest) {

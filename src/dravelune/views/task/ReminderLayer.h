@@ -24,11 +24,23 @@ public:
     void setReward(const std::vector<PackageInfo>& rewards);
     void setTaskString(const std::string& text);
 
+    // One of our other games, advertised beside the reminder to players who have played enough.
+    struct PromotionGameInfo {
+        std::string pluginName;
+        std::string url;
+        std::optional<std::vector<std::string>> channels;  // none: every channel
+        int firstShowTimes = 10;
+    };
+    static constexpr const char* PROMOTION_FILE = "plugin/qxPluginPromotionGame/res/config/gameInfo.json";
+    static std::vector<PromotionGameInfo> getChannelPromotion(const std::vector<PromotionGameInfo>& games,
+                                                              std::string_view channel);
+
 private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
     void onNodeLoaded() override;
     void onLeave();
+    void inItPromotionGame();
 
     Node* _rewardRow = nullptr;
     std::optional<LayoutTemplate> _model;
