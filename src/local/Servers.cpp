@@ -6,6 +6,7 @@
 #include "local/Orders.h"
 #include "local/Quests.h"
 #include "local/World.h"
+#include "local/dealer/FixedDeal.h"
 #include "local/lobby/Lobby.h"
 #include "local/rooms/RoomServer.h"
 #include "local/web/WebServer.h"
@@ -22,6 +23,7 @@ struct Servers::Members {
     Alias<PaymentProvider> payments{thePaymentProvider, *orders};
     Installed<Lobby> lobby{theLobby};
     Installed<WebServer> web{theWebServer};
+    Installed<FixedDeals> deals{theFixedDeals};
     Installed<RoomServer> rooms{theRoomServer};
     Alias<RoomNetwork> roomNetwork{theRoomNetwork, *rooms};
 };

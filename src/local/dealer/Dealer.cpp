@@ -4,6 +4,7 @@
 #include "base/Loop.h"
 #include "dravelune/models/core/rules/Protocol.h"
 #include "local/dealer/Bot.h"
+#include "local/dealer/FixedDeal.h"
 #include "local/dealer/Scoring.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ void Dealer::vacate(Chair chair) {
 
 void Dealer::startHand(DealWishes wishes) {
     assert(!isBusy() && std::ranges::count(_seats, nullptr) == 0);
+    if (auto fixed = theFixedDeals ? theFixedDeals->take(_seats) : std::nullopt) wishes = std::move(*fixed);
     _wishes = std::move(wishes);
     _mayLike = {};
     // A screen learns its chair from the snapshot, and reads the deal by it.

@@ -1,0 +1,76 @@
+// The control's "deal" command: the next hand of the user at the device is dealt as it says, once.
+#include "local/Control.h"
+#include "local/dealer/DealerFixture.h"
+#include "local/dealer/FixedDeal.h"
+
+namespace qx::local {
+namespace {
+
+using namespace game;
+
+class FixedDealTest : public DealerTest {
+protected:
+    FixedDealTest() {
+        rules.table.baseScore = 10;
+        rules.table.playMode = GameMode::LaiZi;
+        seat(rules);
+        at(0).info.id = control->currentUser = 4242;
+    }
+    msg::GameStart dealt() {
+        const std::size_t before = heardBy<msg::GameStart>(0).size();
+        dealer->startHand();
+        EXPECT_EQ(heardBy<msg::GameStart>(0).size(), before + 1);
+        return heardBy<msg::GameStart>(0).back();
+    }
+
+    Installed<Control> control{theControl};
+    Installed<FixedDeals> deals{theFixedDeals};
+    HouseRules rules;
+};
+
+TEST_F(FixedDealTest, TheNextHandOfTheUserIsDealtAsFixedAndOnlyThatOne) {
+    ASSERT_EQ(control->run("deal lead wild 5 Ah ah 7s 10d SJ bj"), std::nullopt);
+    const msg::GameStart start = dealt();
+    EXPECT_EQ(start.curChair, 0);
+    EXPECT_EQ(start.baiDaCard, Card::VALUE_5);
+    ASSERT_EQ(start.handCards.size(), GameShare::HAND_COUNT);
+    const CardList wanted{Card::COLOR_HONG_TAO | Card::VALUE_A, Card::COLOR_HONG_TAO | Card::VALUE_A,
+                          Card::COLOR_HEI_TAO | Card::VALUE_7,  Card::COLOR_FANG_KUAI | Card::VALUE_10,
+                          Card::SMALL_JOKER,                    Card::BIG_JOKER};
+    EXPECT_TRUE(containsCards(start.handCards, wanted));
+    ASSERT_TRUE(playOut());
+
+    // The hand after it is left to chance: the two hearts aces together are unlikely twice, the lead and rank too.
+    int sameAgain = 0;
+    for (int hand = 0; hand < 5; ++hand) {
+        const msg::GameStart next = dealt();
+        sameAgain += containsCards(next.handCards, wanted) && next.baiDaCard == Card::VALUE_5 && next.curChair == 0;
+        ASSERT_TRUE(playOut());
+    }
+    EXPECT_EQ(sameAgain, 0);
+}
+
+TEST_F(FixedDealTest, AnImpossibleDealIsRefusedAndFixesNothing) {
+    for (const char* line : {"deal Ah Ah Ah", "deal 1h", "deal 7x", "deal wild 14 7h", "deal wild", "deal 7"}) {
+        EXPECT_NE(control->run(line), std::nullopt) << line;
+    }
+    // Two of each of fourteen cards: every name is fine, but one hand holds 27.
+    std::string tooMany = "deal";
+    for (const char* rank : {"3", "4", "5", "6", "7", "8", "9"})
+        for (const char* suit : {"d", "c"}) tooMany += std::string(" ") + rank + suit + " " + rank + suit;
+    EXPECT_NE(control->run(tooMany), std::nullopt);
+    EXPECT_EQ(control->run(tooMany.substr(0, tooMany.size() - 3)), std::nullopt) << "27 cards fit";
+    ASSERT_NE(theFixedDeals->take(seats), std::nullopt);
+    EXPECT_EQ(theFixedDeals->take(seats), std::nullopt);
+}
+
+TEST_F(FixedDealTest, ADealFixedForSomeoneElseWaitsForHisTable) {
+    control->currentUser = 77;
+    ASSERT_EQ(control->run("deal lead 3h 3h 3d 3d"), std::nullopt);
+    EXPECT_EQ(theFixedDeals->take(seats), std::nullopt);
+    at(2).info.id = 77;
+    EXPECT_EQ(theFixedDeals->take(seats), std::nullopt) << "a bot is not the user";
+}
+
+}  // namespace
+}  // namespace qx::local
