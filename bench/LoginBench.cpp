@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace qx {
 namespace {
 
@@ -30,30 +32,28 @@ Node* bindMobile() { return ROUTE_BIND_MOBILE.open(); }
 Node* setting() { return ROUTE_SETTING.open(); }
 Node* guestTip() { return ROUTE_GUEST_ACCOUNT_TIP.open("Guest1", "pw123456"); }
 
-// Building a screen and its first frame, with the graphics driver's share left out. The first opening in a run
-// reads the layout and decodes the pictures; the later ones find them ready.
+// Building a screen: its layout, its widgets and its entry, timed by hand so that the set-up of each run and the
+// frames in between stay out. The frame that follows is the whole scene's, so it is left out too. The first opening
+// in a run reads the layout; the later ones find it ready.
 void openScreen(benchmark::State& state, Opener open, bool again) {
     for (auto _ : state) {
-        state.PauseTiming();
         Driver driver;
         driver.run("login\n");
         if (again) {
             open()->removeFromParent();
             driver.frame();
         }
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         Node* screen = open();
-        theDirector->tick(1.0 / 60);
-        state.PauseTiming();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         screen->removeFromParent();
         driver.frame();
-        state.ResumeTiming();
     }
 }
 
 #define LOGIN_SCREEN(name, opener)                                                                                     \
-    BENCHMARK_CAPTURE(openScreen, name##First, opener, false)->Unit(benchmark::kMillisecond)->Iterations(5);          \
-    BENCHMARK_CAPTURE(openScreen, name##Again, opener, true)->Unit(benchmark::kMillisecond)->Iterations(5)
+    BENCHMARK_CAPTURE(openScreen, name##First, opener, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5); \
+    BENCHMARK_CAPTURE(openScreen, name##Again, opener, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)
 
 LOGIN_SCREEN(LoginLayer, loginLayer);
 LOGIN_SCREEN(AgreementLayer, agreement);
