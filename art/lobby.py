@@ -101,3 +101,6 @@ picture("images/TodayRecord/title.png", title("今日战绩", 56, RED))
 picture("plugin/qxPluginWelfareCentre/res/welfareCentre_btn.png", round_icon("🎁", "福利", 64))
 picture("plugin/qxPluginWelfareCentre/res/icon_novice.png", icon("🎓", 88))
 picture("plugin/qxPluginWelfareCentre/res/icon_share.png", icon("📣", 88))
+
+# The score room's gate.
+picture("images/Hall3/scoreRoom/ticket.png", icon(ticket("入场券", PURPLE), 120))

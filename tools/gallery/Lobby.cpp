@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/OfferRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/hall/NoviceBootLayer.h"
 #include "host/Myself.h"
@@ -51,6 +52,7 @@ const Entries LOBBY{
          driver.tap("guide_page_2/guide_btn_2");
      }},
     {"CloseLayer", "login\nback"},
+    {"ScoreRoomEnterLayer", "login", [](Driver&) { ROUTE_SCORE_ROOM_ENTER.open(); }},
     {"WelfareCentreLayer", "login\ntap WelfareCentreBtnLayer/btn"},
     {"CheckVerLayer", "login", [](Driver&) { ROUTE_CHECK_VER.open(); }},
     {"CheckVerLayer.Newer", "login\nset web.newer_version 3.9.0", [](Driver& driver) {

@@ -4,9 +4,11 @@
 #include "hall/ui/hall/CheckVerLayer.h"
 #include "hall/ui/hall/CloseLayer.h"
 #include "hall/ui/hall/DownloadProgressLayer.h"
+#include "hall/routes/OfferRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/hall/GuideLayer.h"
 #include "hall/ui/hall/HallScene.h"
+#include "hall/ui/hall/ScoreRoomEnterLayer.h"
 #include "hall/ui/hall/TodayRecordLayer.h"
 #include "hall/ui/hall/WelfareCentre.h"
 #include "hall/ui/hall/ShortcutButtons.h"
@@ -22,6 +24,7 @@ void registerLobby() {
     });
     ROUTE_TODAY_RECORD.fill<TodayRecordLayer>();
     ROUTE_GUIDE.fill<GuideLayer>();
+    ROUTE_SCORE_ROOM_ENTER.fill<ScoreRoomEnterLayer>();
     registerShortcutButtons();
     registerWelfareCentre();
 }
