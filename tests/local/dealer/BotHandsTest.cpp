@@ -289,6 +289,26 @@ private:
     double _lastTime = 0;
 };
 
+// The order in which a screen must hear one hand, from sitting down to the result.
+void checkOrder(const std::vector<std::pair<double, int>>& sequence) {
+    const auto first = [&](int opcode) {
+        return std::ranges::find(sequence, opcode, &std::pair<double, int>::second) - sequence.begin();
+    };
+    const auto end = static_cast<std::ptrdiff_t>(sequence.size());
+    const auto start = first(SUB_S_GAME_START), result = first(SUB_S_GAME_END);
+    ASSERT_LT(start, end);
+    ASSERT_LT(result, end);
+    EXPECT_LT(first(SUB_S_SCENE_HEAD), first(TestPlayer::SNAPSHOT)) << "the head comes first";
+    EXPECT_LT(first(TestPlayer::SNAPSHOT), start) << "the snapshot before the deal";
+    for (auto at = start; at < result; ++at) EXPECT_NE(sequence[at].second, SUB_S_SCENE_HEAD) << "a head mid-hand";
+    const auto playing = first(SUB_S_START_OUT_CARD);
+    EXPECT_LT(start, playing);
+    EXPECT_LT(playing, std::min(first(SUB_S_OUT_CARD), first(SUB_S_PASS))) << "play began before its signal";
+    // Nobody plays while the cards are still being dealt on the screen.
+    EXPECT_GE(sequence[first(SUB_S_OUT_CARD)].first - sequence[start].first, 3.3 - 0.15);
+    EXPECT_LT(first(SUB_S_TODAY_ROUND_INFO), result) << "today's rounds come before the result";
+}
+
 class BotHandsTest : public DealerTest {};
 
 TEST_F(BotHandsTest, SeededHandsInEveryModeAreLegalCompleteAndZeroSum) {
@@ -316,6 +336,7 @@ TEST_F(BotHandsTest, SeededHandsInEveryModeAreLegalCompleteAndZeroSum) {
         for (const Chair chair : ALL_CHAIRS) before[chair] -= at(chair).paid;
         Witness witness(at(0).heard, mode);
         witness.check(rules, before, ample);
+        checkOrder(at(0).sequence);
         if (HasFailure()) FAIL() << "hand " << index << " in mode " << static_cast<int>(mode) << " extras " << extras;
         bombsByMode[mode] += witness.bombs;
         contributionsByMode[mode] += witness.contributions;

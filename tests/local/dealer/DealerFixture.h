@@ -20,9 +20,11 @@ public:
 
     bool isBot() const override { return _bot; }
     void send(const RoomNotice& notice) override {
+        if (std::holds_alternative<room_notice::Scene>(notice)) sequence.push_back({theLoop->now(), SNAPSHOT});
         const auto* game = std::get_if<room_notice::Game>(&notice);
         if (!game) return;
         ++packets;
+        sequence.push_back({theLoop->now(), game->packet.subOpcode});
         auto message = game::protocol::decodeServerMessage(game->packet.subOpcode, game->packet.body, seesPartner);
         if (message) heard.push_back({theLoop->now(), std::move(*message)});
     }
@@ -45,6 +47,9 @@ public:
         double time;
         game::ServerMessage message;
     };
+    // What arrived, by sub-opcode, with the snapshot as SNAPSHOT.
+    static constexpr int SNAPSHOT = -1;
+    std::vector<std::pair<double, int>> sequence;
     bool seesPartner = false;
     int packets = 0;  // every packet, decodable or not
     std::vector<Heard> heard;
