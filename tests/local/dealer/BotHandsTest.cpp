@@ -17,9 +17,16 @@ constexpr Amount FEE = 30;
 constexpr int TURN_TIME = 15;
 constexpr double QUICKEST_BOT = 0.7;
 
+// Fewer under the address sanitizer, which makes each hand some five times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int HANDS = 500;
+#else
+constexpr int HANDS = 2000;
+#endif
+
 int handsToRun() {
     const char* wanted = std::getenv("DEALER_HANDS");
-    return wanted ? std::atoi(wanted) : 2000;
+    return wanted ? std::atoi(wanted) : HANDS;
 }
 
 HouseRules rulesFor(GameMode mode, bool extras) {
