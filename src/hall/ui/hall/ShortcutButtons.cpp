@@ -11,6 +11,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
+#include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/common/ShareSelectLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/common/WebViewLayer.h"
@@ -110,6 +111,11 @@ void ShareBtnLayer::onBtnClicked() {
     announceClick();
 }
 
+SettingBtnLayer::SettingBtnLayer()
+    : ShortcutBtnLayer(TOP_NORMAL, "plugin/qxPluginSetting/res/setting_btn.png", false) {}
+
+void SettingBtnLayer::onBtnClicked() { ROUTE_SETTING.open(); }
+
 WebActivityBtnLayer::WebActivityBtnLayer() : ShortcutBtnLayer(TOP_ANIMATED, {}, false) {}
 
 bool WebActivityBtnLayer::isShowBtn() {
@@ -130,6 +136,7 @@ void WebActivityBtnLayer::onBtnClicked() {
 void registerShortcutButtons() {
     registerButton<NoviceBootBtnLayer>("NoviceBoot");
     registerButton<ServiceBtnLayer>("Service");
+    registerButton<SettingBtnLayer>("Setting");
     registerButton<ShareBtnLayer>("Share");
     registerButton<WebActivityBtnLayer>("WebActivity");
 }

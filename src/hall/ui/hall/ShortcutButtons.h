@@ -52,6 +52,15 @@ private:
     void onBtnClicked() override;
 };
 
+class SettingBtnLayer : public ShortcutBtnLayer {
+public:
+    SettingBtnLayer();
+    bool isShowBtn() override { return true; }
+
+private:
+    void onBtnClicked() override;
+};
+
 class WebActivityBtnLayer : public ShortcutBtnLayer {
 public:
     WebActivityBtnLayer();
