@@ -44,6 +44,7 @@ constexpr float POPUP_RISE = 50;
 constexpr float ENTRANCE_SCALE = 1.5F;
 constexpr double KICK_WALK = 0.5;
 constexpr int SHOP_Z = 100;
+constexpr float SIDE_FRAME_SIZE = 104;
 
 struct Unit {
     Money size;
@@ -249,6 +250,8 @@ void PlayerLayer::updateUserFrame(ViewSeat view, std::optional<int> frameItem) {
     if (!path || !layoutExists(*path)) return;
     Layout* animated = loadLayout(*path);
     animated->setPosition(frame->contentSize().center());
+    // The frames are drawn for the side seats' rings; seat 1's is smaller.
+    animated->setScale(frame->contentSize().width / SIDE_FRAME_SIZE);
     frame->addChild(animated);
     animated->loop();
     frame->setOpacity(0);
