@@ -19,10 +19,12 @@ int main(int argc, char** argv) {
     AppOptions options = Driver::defaults();
     std::string script, evidence;
     int monkeyInputs = 0;
+    bool faults = false;
     if (const auto status = parseCommandLine(
             argc, argv, "Runs Dravelune headless on a virtual clock, by a script (docs/tools.md)", options,
             {{"script", "The script, or - for standard input", &script},
              {"--monkey", "After the script, make this many random inputs", &monkeyInputs},
+             {"--faults", "Let the monkey make the servers fail, hang, garble and drop", &faults},
              {"--evidence", "On failure, write PREFIX.png and PREFIX.txt (nodes and log)", &evidence}}))
         return *status;
     std::optional<Driver> driver;
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
             driver->run(std::string(std::istreambuf_iterator<char>(std::cin), {}), "input");
         else if (!script.empty())
             driver->runFile(script);
-        Monkey(*driver, options.basics.seed).run(monkeyInputs);
+        Monkey(*driver, options.basics.seed, faults).run(monkeyInputs);
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "drive: {}\n", failure.what());

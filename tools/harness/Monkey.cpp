@@ -1,6 +1,9 @@
 #include "harness/Monkey.h"
 
 #include "engine/Input.h"
+#include "hall/core/PopUpMgr.h"
+#include "host/WaitingLayer.h"
+#include "local/Control.h"
 
 #include <deque>
 
@@ -10,6 +13,17 @@ namespace {
 
 constexpr std::size_t INPUTS_REPORTED = 12;
 constexpr std::array TYPED{"13800138000", "123456", "abc123xyz", "月儿😀", "%s%n<b>&'", "-1", "99999999999999999999"};
+// What a bad network and busy servers do. A command that does not apply now, such as a table drop in the lobby,
+// changes nothing.
+constexpr std::array FAULTS{"web fail", "web hang", "web rubbish", "lobby drop", "table drop"};
+constexpr double FAULT_CHANCE = 0.01;
+// Now and then the login helper takes the monkey past the login screen, so that most inputs fall on the lobby and
+// the tables.
+constexpr double LOGIN_CHANCE = 0.01;
+constexpr int SILENT_INPUTS = 40;
+// Longer than any wait that ends by itself.
+constexpr double SETTLE_SECONDS = WaitingLayer::DEFAULT_TIMEOUT + 5;
+constexpr int SETTLE_BACKS = 12;
 
 }  // namespace
 
@@ -30,8 +44,22 @@ Vec2 Monkey::somewhereLive() {
     return {_random.real(box.x, box.right()), _random.real(box.y, box.top())};
 }
 
+std::optional<std::string> Monkey::nextFault() {
+    if (!_faults) return {};
+    if (_silentFor > 0 && --_silentFor == 0) return "web silent off";
+    if (!_random.chance(FAULT_CHANCE)) return {};
+    if (_silentFor == 0 && _random.chance(0.1)) {
+        _silentFor = SILENT_INPUTS;
+        return "web silent on";
+    }
+    return _random.pick(FAULTS);
+}
+
 std::string Monkey::nextLine() {
     if (theDirector->exitStatus()) return "restart";
+    if (auto fault = nextFault()) return "server " + *fault;
+    const std::string& scene = theDirector->runningScene()->name();
+    if ((scene.empty() || scene == "LoginScene") && _random.chance(LOGIN_CHANCE)) return "login";
     if (theInput->focus() && _random.chance(0.7)) return format("type \"{}\"", _random.pick(TYPED));
     const int roll = _random.between(1, 1000);
     const Vec2 point = roll <= 800 ? somewhereLive() : anywhere();
@@ -44,14 +72,35 @@ std::string Monkey::nextLine() {
     return format("resize {:.0f}", _random.real(MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH));
 }
 
+void Monkey::settle() {
+    if (local::theControl) local::theControl->run("web silent off");
+    _driver.wait(SETTLE_SECONDS);
+    for (int back = 0; back < SETTLE_BACKS && (WaitingLayer::isShowing() || thePopUpMgr->getCurrentPopItem()); ++back) {
+        if (theDirector->exitStatus()) _driver.restart();
+        _driver.back();
+        _driver.wait(1);
+    }
+    if (WaitingLayer::isShowing()) throw DriveFailure("the busy overlay stays after every wait has run out");
+    if (const auto& item = thePopUpMgr->getCurrentPopItem())
+        throw DriveFailure(format("the pop-up queue still waits on {} after its dialogs were closed", item->event));
+}
+
 void Monkey::run(int inputs) {
     std::deque<std::string> recent;
-    for (int input = 1; input <= inputs; ++input) {
-        recent.push_back(nextLine());
+    for (int input = 1; input <= inputs + 1; ++input) {
+        recent.push_back(input <= inputs ? nextLine() : "(settling)");
         if (recent.size() > INPUTS_REPORTED) recent.pop_front();
         log::debug("monkey {}: {}", input, recent.back());
         try {
-            _driver.run(recent.back(), "monkey");
+            if (input > inputs) {
+                if (inputs > 0) settle();
+            } else if (recent.back().starts_with("server ")) {
+                // A refusal, such as a table drop with no table, is the servers' answer, not the program's fault.
+                local::theControl->run(std::string_view(recent.back()).substr(7));
+                _driver.frame();
+            } else {
+                _driver.run(recent.back(), "monkey");
+            }
         } catch (const DriveFailure& failure) {
             throw DriveFailure(format("input {}: {}\nafter: {}", input, failure.what(),
                                       text::join({recent.begin(), recent.end()}, "; ")));

@@ -7,18 +7,25 @@ namespace qx {
 
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint64_t seed) : _driver(driver), _random(seed) {}
+    // With faults, the local servers now and then fail, hang or garble a request, or drop a connection.
+    Monkey(Driver& driver, std::uint64_t seed, bool faults = false)
+        : _driver(driver), _random(seed), _faults(faults) {}
 
-    // Throws a DriveFailure that names the last inputs.
+    // Throws a DriveFailure that names the last inputs. Afterwards the servers answer again, and once the waits have
+    // run out and the dialogs are closed, no busy overlay and no pop-up may be left waiting for good.
     void run(int inputs);
 
 private:
     std::string nextLine();
+    std::optional<std::string> nextFault();
     Vec2 anywhere();
     Vec2 somewhereLive();
+    void settle();
 
     Driver& _driver;
     Random _random;
+    bool _faults;
+    int _silentFor = 0;
 };
 
 }  // namespace qx
