@@ -1,12 +1,11 @@
 // A file left half-written by a crash, or damaged on the disk, must not keep the program from starting: the user
 // may lose what it held, but gets to the login screen and into the lobby.
-#include "support/AppTest.h"
+#include "abuse/Abuse.h"
 
-#include "hall/core/QxClientLogic.h"
-#include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/hall/HallScene.h"
 #include "host/Myself.h"
-#include "host/PlazaController.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -15,6 +14,8 @@ namespace qx {
 namespace {
 
 namespace fs = std::filesystem;
+using abuse::in;
+using abuse::logInAgain;
 
 enum class Damage { Empty, Truncated, Garbled, Binary };
 
@@ -42,30 +43,13 @@ const char* nameOf(Damage damage) {
     return NAMES[static_cast<std::size_t>(damage)];
 }
 
-AppOptions in(const Path& folder) {
-    AppOptions options = Driver::defaults();
-    options.basics.dataFolder = folder;
-    return options;
-}
-
-// The guest of this device again, as the login screen's guest button does; a new guest when the device forgot him.
-void logInAgain(Driver& app) {
-    const std::string serial = QxClientLogic::savedGuestSerial();
-    if (serial.empty()) return app.login();
-    theQxClientLogic->guestLoginPlaza(serial, false);
-    app.until([] { return thePlazaController->isPlazaInitFinished(); }, "the login");
-    if (theDirector->runningScene()->name() != HallScene::NAME) ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_LOGIN);
-    app.until([] { return theDirector->runningScene()->name() == HallScene::NAME; }, "the lobby");
-    app.wait(3);
-}
-
 class DamagedFilesTest : public testing::Test {
 protected:
     // A folder that a user has used: logged in twice, with his own settings written.
     static void SetUpTestSuite() {
         pristine = new TempFolder;
         Driver app(in(pristine->path()));
-        app.login();
+        abuse::logInKeptGuest(app);
         user = theMyself->GetId();
         app.restart();
         logInAgain(app);
