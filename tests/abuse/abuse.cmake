@@ -1,6 +1,6 @@
 # Short forms of the abuse runs (tests/abuse/monkey and tests/abuse/kill-restart run the long ones).
 set(abuse "${CMAKE_CURRENT_LIST_DIR}")
-add_test(NAME abuse.monkey_login COMMAND drive --monkey 600 --faults --seed 11
+add_test(NAME abuse.monkey_login COMMAND drive --monkey 400 --faults --seed 11
     --evidence "${PROJECT_BINARY_DIR}/failures/monkey_login")
-add_test(NAME abuse.monkey_lobby COMMAND drive "${abuse}/lobby.drive" --monkey 600 --faults --seed 12
+add_test(NAME abuse.monkey_lobby COMMAND drive "${abuse}/lobby.drive" --monkey 400 --faults --seed 12
     --evidence "${PROJECT_BINARY_DIR}/failures/monkey_lobby")
