@@ -87,14 +87,25 @@ TEST_F(DamagedFilesTest, everyStoredFileDamagedInEveryWayStillLetsTheUserIntoThe
             fs::remove(folder.path() / "lock");
             const Path file = folder.path() / name;
             writeFile(file, damaged(readFile(file).value_or("[Hall]\nLastPopupFinishDate = 06/10/26\n"), damage));
+            std::optional<Driver> app;
             try {
-                Driver app(in(folder.path()));
-                app.wait(2);
-                logInAgain(app);
+                app.emplace(in(folder.path()));
+                app->wait(2);
+                if (name.starts_with("server/")) {
+                    // The local servers forget the guest: the login says so, and a new guest goes on.
+                    try {
+                        logInAgain(*app);
+                    } catch (const DriveFailure&) {
+                        app->tap("msgbox_ok_btn");
+                        app->login();
+                    }
+                } else {
+                    logInAgain(*app);
+                }
                 EXPECT_EQ(theDirector->runningScene()->name(), HallScene::NAME);
-                for (const auto& line : app.takeErrors()) ADD_FAILURE() << "logged error: " << line;
+                for (const auto& line : app->takeErrors()) ADD_FAILURE() << "logged error: " << line;
             } catch (const std::exception& failure) {
-                ADD_FAILURE() << failure.what();
+                ADD_FAILURE() << failure.what() << (app && std::getenv("QX_TREE") ? "\n" + Driver::tree() : "");
             }
         }
 }
