@@ -134,10 +134,10 @@ public:
     void addCharm(int charm) override { theLedger->add(info.id, Currency::Charm, charm); }
     // One transaction, so that the lobby tells the user's new balance and record once.
     void book(const HandEntry& entry) override {
-        const Money change = entry.change - entry.fee;
         theLedger->transact([&] {
-            const Money held = theLedger->balance(info.id, _currency);
-            theLedger->add(info.id, _currency, std::max(change, -held));
+            // A loss takes no more than he holds, and the record says what was taken.
+            const Money change = std::max(entry.change - entry.fee, -theLedger->balance(info.id, _currency));
+            theLedger->add(info.id, _currency, change);
             theLedger->recordRound(info.id, {.gameId = _gameId,
                                              .roomId = _roomId,
                                              .outcome = entry.won ? RoundOutcome::Win : RoundOutcome::Lose,

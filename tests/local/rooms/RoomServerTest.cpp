@@ -155,5 +155,21 @@ TEST_F(RoomServerTest, AHandPlayedForADroppedPlayerIsBookedOnceUnderItsGameAndRo
     EXPECT_EQ(changes, 1);
 }
 
+// A loss larger than what he holds takes all of it, and his record says what it took.
+TEST_F(RoomServerTest, AHandLostForMoreThanThePlayerHoldsIsRecordedAsWhatItTook) {
+    enter(MATCHED_ROOM);
+    ASSERT_EQ(sitDown(NO_SEAT, NO_SEAT), SIT_DOWN_SUCCESS);
+    link->send(room_request::GetReady{});
+    ASSERT_TRUE(until([&] { return has<Game>(); }));
+    local::theLedger->setBalance(userId, local::Currency::Wealth, 1);
+    link.reset();
+
+    ASSERT_TRUE(until([&] { return !local::theLedger->rounds(userId, 0).empty(); }, 1200));
+    const auto rounds = local::theLedger->rounds(userId, 0);
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(rounds[0].score, local::theLedger->balance(userId, local::Currency::Wealth) - 1);
+    EXPECT_GE(rounds[0].score, -1);
+}
+
 }  // namespace
 }  // namespace qx
