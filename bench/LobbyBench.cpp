@@ -15,14 +15,15 @@
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
 
-#include <benchmark/benchmark.h>
+#include "ScreenBench.h"
 
-#include <chrono>
+#include <benchmark/benchmark.h>
 
 namespace qx {
 namespace {
 
-using Opener = Node* (*)();
+using bench::Opener;
+using bench::openScreen;
 
 constexpr int GAME_ID = 202;
 
@@ -64,41 +65,19 @@ Node* download() { return ROUTE_DOWNLOAD_PROGRESS.open(230, {}); }
 Node* scoreGate() { return ROUTE_SCORE_ROOM_ENTER.open(); }
 Node* welfare() { return addToScene(requirePlugin("WelfareCentre", "WelfareCentreLayer")); }
 
-// Building a screen: its layout, its widgets and its entry, timed by hand so that the set-up of each run and the
-// frames in between stay out. The first opening in a run reads the layout; the later ones find it ready.
-void openScreen(benchmark::State& state, Opener open, bool again) {
-    for (auto _ : state) {
-        Driver driver;
-        driver.run("login\n");
-        if (again) {
-            open()->removeFromParent();
-            driver.frame();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        Node* screen = open();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        screen->removeFromParent();
-        driver.frame();
-    }
-}
-
-#define LOBBY_SCREEN(name, opener)                                                                                     \
-    BENCHMARK_CAPTURE(openScreen, name##First, opener, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5); \
-    BENCHMARK_CAPTURE(openScreen, name##Again, opener, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)
-
-LOBBY_SCREEN(HallMajorLayer, majorPage);
-LOBBY_SCREEN(HallMinorLayer, minorFrame);
-LOBBY_SCREEN(HallRoomLayer, roomList);
-LOBBY_SCREEN(HallGameListLayer, gameList);
-LOBBY_SCREEN(HallLoginRewardsLayer, gift);
-LOBBY_SCREEN(NoviceBootLayer, guide);
-LOBBY_SCREEN(TodayRecordLayer, todayRecord);
-LOBBY_SCREEN(GuideLayer, pictureGuide);
-LOBBY_SCREEN(CloseLayer, quitPrompt);
-LOBBY_SCREEN(CheckVerLayer, versionCheck);
-LOBBY_SCREEN(DownloadProgressLayer, download);
-LOBBY_SCREEN(ScoreRoomEnterLayer, scoreGate);
-LOBBY_SCREEN(WelfareCentreLayer, welfare);
+SCREEN_BENCH(HallMajorLayer, majorPage);
+SCREEN_BENCH(HallMinorLayer, minorFrame);
+SCREEN_BENCH(HallRoomLayer, roomList);
+SCREEN_BENCH(HallGameListLayer, gameList);
+SCREEN_BENCH(HallLoginRewardsLayer, gift);
+SCREEN_BENCH(NoviceBootLayer, guide);
+SCREEN_BENCH(TodayRecordLayer, todayRecord);
+SCREEN_BENCH(GuideLayer, pictureGuide);
+SCREEN_BENCH(CloseLayer, quitPrompt);
+SCREEN_BENCH(CheckVerLayer, versionCheck);
+SCREEN_BENCH(DownloadProgressLayer, download);
+SCREEN_BENCH(ScoreRoomEnterLayer, scoreGate);
+SCREEN_BENCH(WelfareCentreLayer, welfare);
 
 }  // namespace
 }  // namespace qx

@@ -10,14 +10,15 @@
 #include "hall/ui/login/LoginLayer.h"
 #include "hall/ui/login/WechatValidateLayer.h"
 
-#include <benchmark/benchmark.h>
+#include "ScreenBench.h"
 
-#include <chrono>
+#include <benchmark/benchmark.h>
 
 namespace qx {
 namespace {
 
-using Opener = Node* (*)();
+using bench::Opener;
+using bench::openScreen;
 
 Node* loginLayer() { return theDirector->runningScene()->add<LoginLayer>(); }
 Node* agreement() { return theDirector->runningScene()->add<AgreementLayer>(); }
@@ -32,37 +33,14 @@ Node* bindMobile() { return ROUTE_BIND_MOBILE.open(); }
 Node* setting() { return ROUTE_SETTING.open(); }
 Node* guestTip() { return ROUTE_GUEST_ACCOUNT_TIP.open("Guest1", "pw123456"); }
 
-// Building a screen: its layout, its widgets and its entry, timed by hand so that the set-up of each run and the
-// frames in between stay out. The frame that follows is the whole scene's, so it is left out too. The first opening
-// in a run reads the layout; the later ones find it ready.
-void openScreen(benchmark::State& state, Opener open, bool again) {
-    for (auto _ : state) {
-        Driver driver;
-        driver.run("login\n");
-        if (again) {
-            open()->removeFromParent();
-            driver.frame();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        Node* screen = open();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        screen->removeFromParent();
-        driver.frame();
-    }
-}
-
-#define LOGIN_SCREEN(name, opener)                                                                                     \
-    BENCHMARK_CAPTURE(openScreen, name##First, opener, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5); \
-    BENCHMARK_CAPTURE(openScreen, name##Again, opener, true)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)
-
-LOGIN_SCREEN(LoginLayer, loginLayer);
-LOGIN_SCREEN(AgreementLayer, agreement);
-LOGIN_SCREEN(GuestWarningLayer, guestWarning);
-LOGIN_SCREEN(AccountListLayer, chooser);
-LOGIN_SCREEN(WechatValidateLayer, wechatPrompt);
-LOGIN_SCREEN(BindMobileLayer, bindMobile);
-LOGIN_SCREEN(SettingLayer, setting);
-LOGIN_SCREEN(GuestAccountTipLayer, guestTip);
+SCREEN_BENCH(LoginLayer, loginLayer);
+SCREEN_BENCH(AgreementLayer, agreement);
+SCREEN_BENCH(GuestWarningLayer, guestWarning);
+SCREEN_BENCH(AccountListLayer, chooser);
+SCREEN_BENCH(WechatValidateLayer, wechatPrompt);
+SCREEN_BENCH(BindMobileLayer, bindMobile);
+SCREEN_BENCH(SettingLayer, setting);
+SCREEN_BENCH(GuestAccountTipLayer, guestTip);
 
 }  // namespace
 }  // namespace qx
