@@ -35,6 +35,7 @@ using local::theLedger;
 constexpr int VC_60 = 30601;  // 60 VC
 constexpr Money VC_PER_ORDER = 60;
 constexpr Money START_WEALTH = 20000;  // within the room's limits
+constexpr Money LEAST_WEALTH = 5000;  // well above what the room asks of a player
 constexpr int DEFAULT_KILLS = 3;
 // A start, a login and some hands and payments take about this long in a sanitized build.
 constexpr double LONGEST_LIFE = 15;
@@ -94,8 +95,10 @@ void live(const Path& folder) {
         check(thePUtil->rechargePay(vcPackage()), "the payment does not start");
         app.tap("sheet_confirm_btn");
         app.wait(1);
-        app.run("include common/table_seat.drive\n"
-                "gone sort_btn 600\n");
+        // Many hands may leave him too poor for the room; then he only pays.
+        if (theMyself->GetWealth() >= LEAST_WEALTH)
+            app.run("include common/table_seat.drive\n"
+                    "gone sort_btn 600\n");
     } catch (const DriveFailure&) {
         std::cerr << Driver::tree() << "\n";
         throw;
