@@ -8,6 +8,7 @@
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/hall/GuideLayer.h"
 #include "hall/ui/hall/HallScene.h"
+#include "hall/ui/hall/NoviceBootLayer.h"
 #include "hall/ui/hall/ScoreRoomEnterLayer.h"
 #include "hall/ui/hall/TodayRecordLayer.h"
 #include "hall/ui/hall/WelfareCentre.h"
@@ -24,6 +25,11 @@ void registerLobby() {
     });
     ROUTE_TODAY_RECORD.fill<TodayRecordLayer>();
     ROUTE_GUIDE.fill<GuideLayer>();
+    ROUTE_NOVICE_BOOT.fill([]() -> Node* {
+        auto* guide = create<NoviceBootLayer>();
+        guide->showWithFirstPage();
+        return guide;
+    });
     ROUTE_SCORE_ROOM_ENTER.fill<ScoreRoomEnterLayer>();
     registerShortcutButtons();
     registerWelfareCentre();
