@@ -43,6 +43,7 @@ const Entries LOBBY{
     {"HallLoginRewardsLayer.Opened", "login first\ntap btn_open\nuntil ReceiveRewardsLayer"},
     {"NoviceBootLayer", "login", [](Driver&) { openGuide(1); }},
     {"NoviceBootLayer.Second", "login", [](Driver&) { openGuide(2); }},
+    {"HallScene.GameHelp", "login\ntap GameHelpBtnLayer/btn\nuntil WebViewLayer", {}, 2},
     {"VcGuideNode", "login\nserver gold 30"},
     {"TodayRecordLayer", "login", [](Driver&) { openTodayRecord(); }},
     {"GuideLayer", "login", [](Driver&) { ROUTE_GUIDE.open(); }},

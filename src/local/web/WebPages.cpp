@@ -18,6 +18,7 @@ constexpr Page PAGES[] = {
     {"/user-agreement", "user-agreement.html", "text/html; charset=utf-8"},
     {"/privacy-policy", "privacy-policy.html", "text/html; charset=utf-8"},
     {"/rules", "rules.html", "text/html; charset=utf-8"},
+    {"/gamerule/{page}", "rules.html", "text/html; charset=utf-8"},
     {"/customer-service.html", "customer-service.html", "text/html; charset=utf-8"},
     {"/security/index", "account-security.html", "text/html; charset=utf-8"},
     {"/style.css", "style.css", "text/css; charset=utf-8"},

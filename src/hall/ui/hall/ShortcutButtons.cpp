@@ -16,6 +16,7 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/common/WebViewLayer.h"
 #include "hall/ui/hall/NoviceBootLayer.h"
+#include "hall/ui/setting/SettingLayer.h"
 #include "host/AppDelegateBase.h"
 #include "host/channel/SharePlugin.h"
 
@@ -70,15 +71,21 @@ void ShortcutBtnLayer::onLinkBtnCallBack() {
 
 void ShortcutBtnLayer::announceClick() { theHallEventMgr->sendUiHandler(EVENT_MORE_BOTTOM_BTN_CLICK); }
 
+GameHelpBtnLayer::GameHelpBtnLayer()
+    : ShortcutBtnLayer(BOTTOM_NORMAL, "plugin/qxPluginGameHelp/res/game_help_btn.png", true) {}
+
+void GameHelpBtnLayer::onBtnClicked() {
+    if (!WebViewLayer::show(SettingLayer::helpAddress())) return;
+    announceClick();
+}
+
 NoviceBootBtnLayer::NoviceBootBtnLayer()
     : ShortcutBtnLayer(BOTTOM_NORMAL, "plugin/qxPluginNoviceBoot/res/boot_btn.png", true) {}
 
 bool NoviceBootBtnLayer::isShowBtn() { return !theConfigMgr->HasSwitchOption(SWITCH_OPT_NOVICE_BOOT); }
 
 void NoviceBootBtnLayer::onBtnClicked() {
-    auto* guide = create<NoviceBootLayer>();
-    guide->showWithFirstPage();
-    theDirector->runningScene()->addChild(guide);
+    ROUTE_NOVICE_BOOT.open();
     announceClick();
 }
 
@@ -134,6 +141,7 @@ void WebActivityBtnLayer::onBtnClicked() {
 }
 
 void registerShortcutButtons() {
+    registerButton<GameHelpBtnLayer>("GameHelp");
     registerButton<NoviceBootBtnLayer>("NoviceBoot");
     registerButton<ServiceBtnLayer>("Service");
     registerButton<SettingBtnLayer>("Setting");

@@ -25,6 +25,15 @@ private:
     bool _pictureSize;
 };
 
+class GameHelpBtnLayer : public ShortcutBtnLayer {
+public:
+    GameHelpBtnLayer();
+    bool isShowBtn() override { return true; }
+
+private:
+    void onBtnClicked() override;
+};
+
 class NoviceBootBtnLayer : public ShortcutBtnLayer {
 public:
     NoviceBootBtnLayer();

@@ -1,6 +1,7 @@
 // The settings dialog. Its rows are laid out by what the switch options leave visible.
 #include "hall/ui/setting/SettingLayer.h"
 
+#include "base/Settings.h"
 #include "engine/Director.h"
 #include "engine/Route.h"
 #include "engine/ui/ImageView.h"
@@ -30,6 +31,7 @@ constexpr std::size_t HELP_GAMES = 4;
 constexpr const char* BOTTOM_ROW[] = {"agreement_btn", "privacy_btn", "custody_btn",
                                       "repair_btn",    "account_mgr_btn", "close_game_btn"};
 constexpr std::string_view PUBLIC_SITE = "$base$";
+constexpr std::string_view GAME_RULE_SITE_KEY = "urls.game_rule_site";
 
 using PageAddress = std::function<std::string()>;
 
@@ -62,7 +64,7 @@ std::string SettingLayer::helpAddress() {
         if (++taken == HELP_GAMES) break;
         ids += "&";
     }
-    return theConfigMgr->expandUrl(PUBLIC_SITE) + "/gamerule/" + std::to_string(theConfigMgr->GetAppId()) +
+    return theConfigMgr->expandUrl(theSettings->string(GAME_RULE_SITE_KEY)) + "/gamerule/" + std::to_string(theConfigMgr->GetAppId()) +
            ".html?gameid" + GameClientLibUtil::encodeUrl("=" + ids);
 }
 
