@@ -5,6 +5,7 @@
 #include "engine/Route.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WebView.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/routes/LobbyRoutes.h"
@@ -85,6 +86,23 @@ TEST_F(LoggedInTest, aPictureGuideWithNothingToShowClosesAtOnce) {
     ROUTE_GUIDE.open();
     app.wait(0.1);
     EXPECT_TRUE(shown("guide_page_1"));
+}
+
+TEST_F(LoggedInTest, theRulesButtonOpensTheRulesPageOfTheMainGamesAndTheSettingsOpenTheGuide) {
+    app.tap("GameHelpBtnLayer/btn");
+    app.until([] {
+        auto* view = dynamic_cast<WebView*>(Driver::find("WebViewLayer/web_view"));
+        return view && !view->isLoading() && !view->pageTitle().empty();
+    }, "the rules page");
+    auto* view = dynamic_cast<WebView*>(Driver::find("WebViewLayer/web_view"));
+    const std::string url = view->url();
+    const std::string page = "/gamerule/" + std::to_string(theConfigMgr->GetAppId()) + ".html?gameid%3D";
+    EXPECT_NE(url.find(page), std::string::npos) << url;
+    EXPECT_EQ(view->pageTitle(), "玩法介绍");
+
+    ROUTE_SETTING.open();
+    app.tap("novice_boot_btn");
+    app.until([] { return shown("NoviceBootLayer"); }, "the beginner guide");
 }
 
 }  // namespace qx
