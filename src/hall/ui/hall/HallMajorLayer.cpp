@@ -39,6 +39,9 @@ namespace {
 
 constexpr std::array MORE_TIPS{"images/Hall3/more_tip/more_tip_1.png", "images/Hall3/more_tip/more_tip_2.png"};
 constexpr float TOP_BAR_TURN = 180;
+// The girl's least distance from the game panels, and the smallest part of her size that she shrinks to.
+constexpr float GIRL_MARGIN = 12;
+constexpr float GIRL_SMALLEST = 0.5F;
 
 struct EntryPictures {
     std::string image;
@@ -349,13 +352,42 @@ void HallMajorLayer::loadExtPlugins() {
 }
 
 void HallMajorLayer::placeGirl() {
-    if (!_girl->isVisible()) return;
+    if (!_girlWanted) _girlWanted = _girl->isVisible();
+    if (!*_girlWanted) return;
     if (!_girlY) _girlY = _girl->position().y;
     const float leftEdge = _leftBar->position().x + _leftBar->contentSize().width;
     float x = leftEdge + _girl->contentSize().width / 2 + HallUIDefine::GIRL_OFFESTX;
     const float rightBar = _rightBar->position().x;
     if (rightBar < x) x = (leftEdge + rightBar) / 2;
     _girl->setPosition(x, *_girlY + HallUIDefine::GIRL_OFFESTY);
+    fitGirlBesidePanels(leftEdge);
+}
+
+// On a narrow screen the picture shrinks into the room left of the game panels, and gives way to them when even
+// half its size would not fit there.
+void HallMajorLayer::fitGirlBesidePanels(float leftEdge) {
+    if (!_girlScale) _girlScale = _girl->scale();
+    _girl->setScale(*_girlScale);
+    float panels = std::numeric_limits<float>::max();
+    for (const char* name : {"panel_1", "panel_2", "panel_3"}) {
+        const Node* panel = child(name);
+        if (panel && panel->isVisible()) panels = std::min(panels, panel->boundingBox().x);
+    }
+    const float room = panels - leftEdge - GIRL_MARGIN;
+    const float width = _girl->boundingBox().width;
+    _girl->setVisible(true);
+    if (width <= room || width <= 0) {
+        if (_girl->boundingBox().x + width > panels - GIRL_MARGIN)
+            _girl->setPositionX(panels - GIRL_MARGIN - width / 2);
+        return;
+    }
+    const float scale = *_girlScale * room / width;
+    if (scale < *_girlScale * GIRL_SMALLEST) {
+        _girl->setVisible(false);
+        return;
+    }
+    _girl->setScale(scale);
+    _girl->setPositionX(leftEdge + GIRL_MARGIN / 2 + room / 2);
 }
 
 void HallMajorLayer::checkFingerHint(const UserGameInfo* record) {

@@ -56,6 +56,7 @@ private:
     void startAnimations();
     void loadExtPlugins();
     void placeGirl();
+    void fitGirlBesidePanels(float leftEdge);
     void checkFingerHint(const UserGameInfo* record);
     void pauseAnimations(bool paused);
 
@@ -73,6 +74,8 @@ private:
     Weak<Node> _rankPluginLayer;
     Weak<Layout> _fastSweep;
     std::optional<float> _girlY;
+    std::optional<float> _girlScale;
+    std::optional<bool> _girlWanted;
 };
 
 }  // namespace qx
