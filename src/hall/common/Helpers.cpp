@@ -1,6 +1,7 @@
 #include "hall/common/Helpers.h"
 
 #include "base/Text.h"
+#include "host/Config.h"
 
 #include <algorithm>
 #include <chrono>
@@ -174,6 +175,16 @@ int getLocalTimeZone() {
 bool simpleConditionJudge(std::string_view condition, double value) {
     const auto terms = text::split(condition, "&");
     return !terms.empty() && std::ranges::all_of(terms, [value](const auto& term) { return termHolds(term, value); });
+}
+
+std::string todayText() { return formatTime(theClock->now(), "%x"); }
+
+bool markFirstToday(Config& store, std::string_view key) {
+    const std::string today = todayText();
+    if (store.GetStringDefault(key) == today) return false;
+    store.SetString(key, today);
+    store.Save();
+    return true;
 }
 
 }  // namespace qx

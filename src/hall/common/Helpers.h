@@ -8,6 +8,8 @@
 
 namespace qx {
 
+class Config;
+
 // The runs of characters that are not separators; no run is empty.
 std::vector<std::string> split(std::string_view text, std::string_view separators);
 
@@ -29,6 +31,11 @@ std::string underline2LowerCamel(std::string_view text);
 
 // Whether the dotted version a is not later than b. Missing and unreadable parts count as 0.
 bool compareVersion(std::string_view a, std::string_view b);
+
+// The device's date, as the once-a-day marks keep it.
+std::string todayText();
+// True the first time on a day that `key` is asked of `store`; that time marks the day and saves the store.
+bool markFirstToday(Config& store, std::string_view key);
 
 // Only a zone text's digits are read, as hours east of UTC; without digits it names the device's own zone.
 inline constexpr const char* SERVER_TIME_ZONE = "UTC-8";

@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/common/Helpers.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
@@ -42,7 +43,7 @@ Node* ownDialog(const PopItem& item, Node* (*make)()) {
 
 // Once a day by the date in the field: true when the date was not today, and it is today now.
 bool takeToday(std::string& field, ConfigStringValues id) {
-    const std::string today = PopCommond::today();
+    const std::string today = todayText();
     if (field == today) return false;
     theConfigMgr->writeStringUserConfig(id, today);
     return true;
@@ -90,7 +91,7 @@ Node* popLottery(const PopItem& item) {
 
 Node* popGuide(const PopItem& item) {
     if (!theConfigMgr->_firstLoginDate.empty()) return nullptr;
-    theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_LOGIN_DATE, PopCommond::today());
+    theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_LOGIN_DATE, todayText());
     return ownDialog(item, [] { return ROUTE_GUIDE.create(); });
 }
 
@@ -119,7 +120,7 @@ bool bindTipActive(const PopItem&) {
 Node* popBindTip(const PopItem&) {
     if (theMyself->IsBindMobile()) return nullptr;
     Config& config = theConfigMgr->getUserCfg();
-    const std::string today = PopCommond::today();
+    const std::string today = todayText();
     if (config.GetStringDefault(HallConstants::KEY_STRING_HALL_MOBILE_BIND_TIPDATE) == today) return nullptr;
     config.SetString(HallConstants::KEY_STRING_HALL_MOBILE_BIND_TIPDATE, today);
     config.Save();
@@ -173,7 +174,7 @@ Node* popModifyUserInfo(const PopItem&) {
 Node* popDigitalSignIn(const PopItem&) {
     const std::string module = pluginModuleName("DigitalSignIn", "DigitalSignInModule");
     Config& config = theConfigMgr->getUserCfg();
-    const std::string today = PopCommond::today();
+    const std::string today = todayText();
     if (!theModules->exists(module) || config.GetStringDefault(KEY_DIGITAL_SIGN_IN) == today) return nullptr;
     config.SetString(KEY_DIGITAL_SIGN_IN, today);
     config.Save();
@@ -238,8 +239,6 @@ std::optional<bool> askPluginModule(std::string_view pluginName, std::string_vie
 }
 
 namespace PopCommond {
-
-std::string today() { return formatTime(theClock->now(), "%x"); }
 
 const Row* findRow(std::string_view event) {
     const auto found = std::ranges::find(ROWS, event, &Row::event);

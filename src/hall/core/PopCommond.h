@@ -34,9 +34,6 @@ Node* runUrlForDialog(std::string_view url);
 // The same for any action: the newest topmost child of the running scene, or the scene that replaces it.
 Node* openedBy(const std::function<void()>& action);
 
-// Today's date as the rows store it.
-std::string today();
-
 }  // namespace PopCommond
 
 }  // namespace qx

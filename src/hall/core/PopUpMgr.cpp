@@ -4,6 +4,7 @@
 
 #include "base/Loop.h"
 #include "engine/Node.h"
+#include "hall/common/Helpers.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/PopCommond.h"
 #include "hall/core/QxAppHelper.h"
@@ -98,7 +99,7 @@ void PopUpMgr::popUpNextItem(Queue& queue) {
 
 Node* PopUpMgr::tryPopEventValidate(const PopItem& item, int type) {
     if (const PopCommond::Row* row = PopCommond::findRow(item.event)) return row->popUp(item);
-    if (type == POP_TYPE_MAJOR && theConfigMgr->_lastPopupFinishDate == PopCommond::today()) return nullptr;
+    if (type == POP_TYPE_MAJOR && theConfigMgr->_lastPopupFinishDate == todayText()) return nullptr;
     return PopCommond::popUpBase(item);
 }
 
@@ -135,7 +136,7 @@ void PopUpMgr::removePopUpEventAndNext(std::string_view reported) {
 void PopUpMgr::popUpFinished(Queue& queue) {
     _running = nullptr;
     if (queue.type == POP_TYPE_MAJOR)
-        theConfigMgr->writeStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE, PopCommond::today());
+        theConfigMgr->writeStringUserConfig(CONFIG_STRING_LAST_POPUP_FINISH_DATE, todayText());
     std::ranges::move(queue.parked, std::back_inserter(queue.items));
     queue.parked.clear();
     _currentPopItem.reset();

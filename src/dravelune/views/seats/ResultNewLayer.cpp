@@ -18,6 +18,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/common/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/core/QxAppHelper.h"
 #include "hall/ui/common/ShareSelectLayer.h"
@@ -65,7 +66,6 @@ std::string wholeText(double value) {
     return value == static_cast<double>(static_cast<std::int64_t>(value)) ? format("{}", static_cast<std::int64_t>(value))
                                                                             : format("{}", value);
 }
-std::string today() { return formatTime(theClock->now(), "%x"); }
 // The first glyph of an amount's atlas is its plus sign, the second its minus sign.
 std::string signedAmount(bool win, Amount value) { return (win ? "." : "/") + format("{}", value < 0 ? -value : value); }
 
@@ -274,7 +274,7 @@ void ResultNewLayer::onPlayerStatueClick(Node* bubble, FinalState state, float x
 
 void ResultNewLayer::explainOnce(Node* row, const char* first, const char* second, const Once& stored) {
     if (!theFileUtil) return;
-    const std::string day = today();
+    const std::string day = todayText();
     Node* bubble = seek<Node>(row, "img_statue_tip_bg");
     const float x = seek<Node>(row, first)->position().x;
     const Amount score = _result[MY_VIEW].score;

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ui/ImageView.h"
+#include "hall/common/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
@@ -50,8 +51,6 @@ namespace {
 constexpr const char* RELEASE_CHANNEL = "release";
 constexpr int NO_RECONNECTION = -1;
 constexpr double CLOUD_REMOVE_DELAY = 0.2;
-
-std::string today() { return formatTime(theClock->now(), "%x"); }
 
 }  // namespace
 
@@ -297,7 +296,7 @@ void HallScene::checkNoviceLayer() {
         theDirector->runningScene()->addChild(guide);
         return;
     }
-    theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_NOVICE_BOOT_DATE, today());
+    theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_NOVICE_BOOT_DATE, todayText());
     auto* guide = create<NoviceBootLayer>();
     guide->showWithFirstPage();
     theDirector->runningScene()->addChild(guide);

@@ -5,6 +5,7 @@
 #include "engine/Route.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
+#include "hall/common/Helpers.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
@@ -205,14 +206,7 @@ void PluginMoreLayer::onLinkBtnCallBack() {
 }
 
 void PluginMoreLayer::onEnterTransitionFinish() {
-    Config& store = theConfigMgr->getUserPluginCfg();
-    const std::string today = formatTime(theClock->now(), "%x");
-    const bool fresh = store.GetStringDefault(DATE_KEY) != today;
-    if (fresh) {
-        store.SetString(DATE_KEY, today);
-        store.Save();
-    }
-    setShown("tip_flag_img", fresh);
+    setShown("tip_flag_img", markFirstToday(theConfigMgr->getUserPluginCfg(), DATE_KEY));
 }
 
 void PluginMoreLayer::registEvent() {

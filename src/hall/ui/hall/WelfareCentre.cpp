@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/common/Helpers.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/AudioMgr.h"
@@ -53,14 +54,7 @@ WelfareCentreBtnLayer::WelfareCentreBtnLayer()
     : ShortcutBtnLayer("plugin/ui/bottom_tip_ui.csb", "plugin/qxPluginWelfareCentre/res/welfareCentre_btn.png", true) {}
 
 void WelfareCentreBtnLayer::onEnter() {
-    Config& store = theConfigMgr->getUserPluginCfg();
-    const std::string today = formatTime(theClock->now(), "%x");
-    const bool fresh = store.GetStringDefault(DATE_KEY) != today;
-    if (fresh) {
-        store.SetString(DATE_KEY, today);
-        store.Save();
-    }
-    setShown("tip_flag_img", fresh);
+    setShown("tip_flag_img", markFirstToday(theConfigMgr->getUserPluginCfg(), DATE_KEY));
 }
 
 void WelfareCentreBtnLayer::onBtnClicked() {
