@@ -88,8 +88,8 @@ GUIDE_PAGES = {1: ("欢迎来到 Dravelune", "两副牌，四个人，两两组�
 for number, (heading, words, glyph) in GUIDE_PAGES.items():
     picture(f"images/Guide/page_{number}.png", canvas(
         900, 520, rect(4, 4, 892, 512, NIGHT, 36, stroke=RIM, stroke_width=4), glow(420).at(450, 200),
-        icon(glyph, 170).at(450, 190), title(heading, 54, NIGHT).at(450, 350),
-        text(words, 450, 420, 26, WHITE, font=TEXT_FONT)))
+        icon(glyph, 150).at(450, 160), title(heading, 54, NIGHT).at(450, 295),
+        text(words, 450, 355, 26, WHITE, font=TEXT_FONT)))
 for name, (tone, words) in {"next": (GOLD, "下一页"), "previous": (BLUE, "上一页"), "start": (GREEN, "开始游戏"),
                             "skip": (GREY, "跳过")}.items():
     picture(f"images/Guide/btn_{name}.png", pill(200, 76, tone, words))
