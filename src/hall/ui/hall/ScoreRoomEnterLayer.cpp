@@ -44,10 +44,10 @@ void ScoreRoomEnterLayer::onCreate() {
     loadRoot("ui/ui_3/score_room_enter_layer.csb");
     closeOnTapOutside("bg");
     onClick("close_btn", [this] { onClose(); });
-    setShown("share_btn", false);
+    _buyLayoutX = child("vc_cost_btn")->position().x;
+    showShareButton(false);
     onClick("vc_cost_btn", [this] { onBuy(); });
     onClick("share_btn", [this] { onShare(); });
-    if (sharesOnly()) centreBuyButton();
 }
 
 void ScoreRoomEnterLayer::onEnter() {
@@ -62,10 +62,9 @@ void ScoreRoomEnterLayer::onEnter() {
         if (!ok || !answer.present() || !answer.IsSuccess) return;
         if (answer["Rewarded"].asBool()) {
             if (_shareDone) return enterRoom();
-            setShown("share_btn", false);
-            return centreBuyButton();
+            return showShareButton(false);
         }
-        if (!sharesOnly()) setShown("share_btn", true);
+        if (!sharesOnly()) showShareButton(true);
     });
     listen(EVENT_QUEST_UPDATE_PROGRESS, [this](PlazaQuest*, bool) {
         if (_shareDone) after(REQUERY_DELAY, [this] { theQxApiRequest->requestSingleTaskInfo(_cfg.taskId); });
@@ -118,9 +117,10 @@ void ScoreRoomEnterLayer::onShare() {
     chooser->setWCMomentsShareInfo(moments, {this, done});
 }
 
-void ScoreRoomEnterLayer::centreBuyButton() {
-    Node* buy = child("vc_cost_btn");
-    buy->setPositionX(child("bg")->contentSize().width / 2);
+// A lone buy button stands in the middle; it moves aside to its place in the layout only for the share button.
+void ScoreRoomEnterLayer::showShareButton(bool shown) {
+    setShown("share_btn", shown);
+    child("vc_cost_btn")->setPositionX(shown ? _buyLayoutX : child("bg")->contentSize().width / 2);
 }
 
 }  // namespace qx

@@ -26,10 +26,11 @@ private:
     void enterRoom();
     void onBuy();
     void onShare();
-    void centreBuyButton();
+    void showShareButton(bool shown);
 
     ScoreRoomCfg _cfg;
     bool _shareDone = false;
+    float _buyLayoutX = 0;
     Callback<> _enterCallback;
 };
 
