@@ -306,6 +306,8 @@ void HallRoomLayer::checkExtPlugin() {
         if (!button || !pluginContract(button) || !pluginContract(button)->isShowBtn()) continue;
         button->setName("Plugin" + entry.pluginName);
         const float drop = entry.pluginType == PLUGIN_TYPE_TOP ? PLUGIN_TOP_DROP : PLUGIN_OTHER_DROP;
+        // The place is the button's middle, so that a button of any height stays on the screen.
+        button->setAnchorPoint({0.5F, 0.5F});
         button->setPosition(screen.width - PLUGIN_PITCH * static_cast<float>(slot), screen.height - drop);
         addChild(button);
         ++slot;
