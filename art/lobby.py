@@ -76,7 +76,10 @@ picture("images/Hall3/novice/figure.png", canvas(360, 300, glow(320).at(180, 150
                                                  card_fan([card("A", "heart"), card("A", "spade")], 20).at(180, 150, 260)))
 
 # Skeleton parts that only the lobby draws.
-picture("animation/parts/cloud_puff.png", cloud().fit(420))
+# A puff round on every side, since the transition's clouds float free over the whole screen.
+picture("animation/parts/cloud_puff.png", canvas(200, 120, path(
+    "M34 74A28 28 0 0 1 52 30A36 36 0 0 1 112 22A30 30 0 0 1 160 44A26 26 0 0 1 168 92"
+    "A30 30 0 0 1 124 104A34 34 0 0 1 70 104A26 26 0 0 1 34 74Z", (WHITE, "#D5D9F5"))).fit(420))
 picture("animation/parts/finger.png", icon("👆", 96))
 picture("animation/parts/inner_star.png", star().fit(40))
 picture("images/Hall3/room/mask.png", panel(290, 208, WHITE, 24))

@@ -34,6 +34,7 @@ void openTodayRecord() {
 
 const Entries LOBBY{
     {"HallScene", "login"},
+    {"HallScene.Clouds", "login", [](Driver&) { ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_INNER); }, 0.7},
     {"HallScene.GameList", "login\ntap panel_3/btn_more\nuntil game_ScrollView"},
     {"HallScene.Category", "login\ntap panel_3/btn_more\nuntil game_ScrollView\ntap sub_btn_0#2\nuntil game_ScrollView"},
     {"HallRoomLayer", "login\ntap panel_1/btn_game\nuntil HallRoomLayer"},

@@ -234,11 +234,14 @@ void HallScene::onFullLayer(bool covered) {
 }
 
 void HallScene::tryPlayTransitAnim(std::function<void()> then) {
-    if (_hallSceneFrom != HallConstants::HALLSCENE_FROM_INNER) {
-        runAction(act::sequence({act::delay(CONTINUE_DELAY), act::call(this, std::move(then))}));
-        return;
-    }
+    if (_hallSceneFrom == HallConstants::HALLSCENE_FROM_INNER) return playTransitAnim(std::move(then));
+    runAction(act::sequence({act::delay(CONTINUE_DELAY), act::call(this, std::move(then))}));
+}
+
+// The clouds part over the lobby as the player comes back from an inner application; the lobby goes on after them.
+void HallScene::playTransitAnim(std::function<void()> then) {
     Layout* cloud = HallAniHelper::createSkeletion(CLOUD_SPINE);
+    cloud->setName(CLOUD_NAME);
     const Size screen = theDirector->visibleSize();
     cloud->setScale(screen.width / DESIGN_SIZE.width);
     cloud->setPosition(screen.center());

@@ -28,6 +28,7 @@ public:
     static constexpr double MAJOR_ZOOM_TIME = 0.12;
     static constexpr double CLOUD_DELAY = 0.1;
     static constexpr const char* CLOUD_SPINE = "animation/spine/transition/yunwuzhc.json";
+    static constexpr const char* CLOUD_NAME = "CloudSkeletion";
     static constexpr const char* PAY_CHANNEL_NEEDING_REPLACE = "HuaWei";
 
     explicit HallScene(HallConstants::HallSceneOrigin from);
@@ -55,6 +56,7 @@ private:
     void zoomBackground(float scale, double seconds);
     void pauseBackground(bool paused);
     void tryPlayTransitAnim(std::function<void()> then);
+    void playTransitAnim(std::function<void()> then);
 
     void checkPayOrder();
     void checkTodoListWithDelay();

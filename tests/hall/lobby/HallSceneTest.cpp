@@ -1,0 +1,37 @@
+// The lobby scene's entries: the clouds after an inner application hold the steps after an entry back until they
+// have parted, and an entry from anywhere else waits only a moment.
+#include "support/AppTest.h"
+
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/hall/HallScene.h"
+
+namespace qx {
+
+namespace {
+
+// Whatever the link does, the steps after an entry take it up, which shows when they have run.
+void leaveALinkForTheLobby() { theHallDataMgr->gameJumpUrl = "rodive://goto_match?"; }
+
+}  // namespace
+
+TEST_F(LoggedInTest, afterAnInnerApplicationTheLobbyGoesOnOnceTheCloudsHaveParted) {
+    leaveALinkForTheLobby();
+    ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_INNER);
+    app.wait(1);
+    EXPECT_TRUE(shown(HallScene::CLOUD_NAME));
+    EXPECT_TRUE(theHallDataMgr->gameJumpUrl);
+    app.wait(1.5);
+    EXPECT_FALSE(shown(HallScene::CLOUD_NAME));
+    EXPECT_FALSE(theHallDataMgr->gameJumpUrl);
+}
+
+TEST_F(LoggedInTest, fromAGameTheLobbyGoesOnWithoutClouds) {
+    leaveALinkForTheLobby();
+    ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_GAME);
+    app.wait(0.5);
+    EXPECT_FALSE(shown(HallScene::CLOUD_NAME));
+    EXPECT_FALSE(theHallDataMgr->gameJumpUrl);
+}
+
+}  // namespace qx
