@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/Layer.h"
 #include "hall/common/Plugins.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/core/PopUpMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/PopUpRoutes.h"
@@ -22,7 +23,8 @@ Node* dialogNamed(std::string_view name) {
 
 }  // namespace
 
-// The rules of config/popup.json hold, in this order, "UpdatedVersion", "signIn" and "activity" on every channel.
+// The rules of config/popup.json hold, in this order, "guide", "UpdatedVersion", "signIn" and "activity" on every
+// channel; the picture guide comes only to a user who has never seen it.
 class PopUpQueueTest : public LoggedInTest {
 protected:
     PopUpQueueTest() {
@@ -47,7 +49,7 @@ protected:
         std::vector<std::string> shown;
         while (const auto& item = thePopUpMgr->getCurrentPopItem()) {
             shown.push_back(item->event);
-            Node* dialog = Driver::find(shown.back() == "UpdatedVersion" ? "update" : shown.back());
+            Node* dialog = Driver::find(dialogOf(shown.back()));
             if (!dialog) return "no dialog for " + shown.back();
             dialog->removeFromParent();
             app.wait(0.1);
@@ -56,12 +58,18 @@ protected:
         return text::join(shown, " ");
     }
 
+    static std::string_view dialogOf(std::string_view event) {
+        if (event == "UpdatedVersion") return "update";
+        if (event == "guide") return "GuideLayer";
+        return event;
+    }
+
     std::vector<int> finished;
 };
 
 TEST_F(PopUpQueueTest, theMajorQueueShowsItsRowsInOrderAndTheDailyOnesOnlyOnceADay) {
     thePopUpMgr->reset();
-    EXPECT_EQ(runMajorQueue(), "UpdatedVersion signIn activity");
+    EXPECT_EQ(runMajorQueue(), "guide UpdatedVersion signIn activity");
     EXPECT_EQ(finished, std::vector{PopUpMgr::POP_TYPE_MAJOR});
     EXPECT_FALSE(thePopUpMgr->runningType());
 
@@ -74,6 +82,7 @@ TEST_F(PopUpQueueTest, theMajorQueueShowsItsRowsInOrderAndTheDailyOnesOnlyOnceAD
 }
 
 TEST_F(PopUpQueueTest, aDialogThatReportsItsOwnEventEndsItsItemOnce) {
+    theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_LOGIN_DATE, "seen");
     thePopUpMgr->reset();
     thePopUpMgr->startPopUpEventMajor();
     ASSERT_EQ(thePopUpMgr->getCurrentPopItem()->event, "UpdatedVersion");
