@@ -75,6 +75,7 @@ RoomInfo readRoom(const Json& source) {
         room.match.detail = source["match"]["detail"].asString();
         room.match.mode = kind == "loop" ? MATCH_MODE_LOOP : MATCH_MODE_ONCE;
         room.match.signMode = kind == "headcount" ? MATCH_SIGN_MODE_MATCHERS : MATCH_SIGN_MODE_TIME;
+        room.match.signValue = source["match"]["players"].asInt();
         // The room's own instance tells the stage as it goes; the lobby only knows how a match of its kind begins.
         room.match.stage = kind == "loop" ? MATCH_STATUS_STAGE_MATCHING : MATCH_STATUS_STAGE_ACCEPTSIGN;
     }

@@ -11,13 +11,16 @@
 #include "host/MessageBoxLayer.h"
 #include "host/ObjectMgr.h"
 #include "host/room/GameRoom.h"
+#include "local/rooms/Matches.h"
 
 namespace qx {
 
 namespace {
 
 constexpr int TIMED_MATCH = 1301;
+constexpr int HEADCOUNT_MATCH = 1302;
 constexpr int LOOP_MATCH = 1303;
+constexpr UnixTime HOUR = 3600;
 
 void closeMessages() {
     while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer"))) box->close(MSGBOX_RESULT_OK);
@@ -98,6 +101,41 @@ TEST_F(LocalMatchTest, aSignUpOutlastsARestartAndTheDaemonReconnectsByItself) {
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->isRestartApp());
     EXPECT_TRUE(again->isSignedMatch());
+}
+
+TEST_F(LocalMatchTest, theLobbyTellsWhenATimedMatchStartsAndHowManyHaveSignedUp) {
+    const RoomInfo* room = theObjectMgr->GetRoom(TIMED_MATCH);
+    EXPECT_EQ(room->GetValidTime() % HOUR, 0) << "a timed match starts on the hour";
+    MatchRoomDaemon& daemon = connected(TIMED_MATCH);
+    app.until([&] { return room->GetMatchStage() == MATCH_STATUS_STAGE_ACCEPTSIGN; }, "the sign-up stage");
+    EXPECT_NEAR(room->GetValidTime() - theClock->serverNow(), local::Matches::SIGN_UP_SECONDS, 2);
+    EXPECT_EQ(room->GetInvalidTime() - room->GetValidTime(), local::Matches::PLAY_SECONDS);
+    EXPECT_EQ(room->GetMatcherCount(), 0);
+
+    ASSERT_TRUE(daemon.sign());
+    app.until([&] { return room->GetMatcherCount() == 1; }, "the head count");
+    closeMessages();
+
+    app.server("match skip 1301 600");
+    app.until([&] { return room->GetMatchStage() == MATCH_STATUS_STAGE_MATCHING; }, "the start");
+    app.server("match skip 1301 900");
+    app.until([&] { return room->GetMatchStage() == MATCH_STATUS_STAGE_NOTOPEN; }, "the close after the end");
+    EXPECT_EQ(room->GetMatcherCount(), 0);
+    EXPECT_GT(room->GetValidTime(), theClock->serverNow()) << "the next start";
+
+    const RoomInfo* counted = theObjectMgr->GetRoom(HEADCOUNT_MATCH);
+    EXPECT_EQ(counted->GetMatchSignMode(), MATCH_SIGN_MODE_MATCHERS);
+    EXPECT_EQ(counted->GetMatchSignValue(), 8);
+    EXPECT_EQ(counted->GetValidTime(), 0);
+}
+
+TEST_F(LocalMatchTest, aClosedTimedMatchRefusesASignUp) {
+    MatchRoomDaemon& daemon = connected(TIMED_MATCH);
+    app.server("match skip 1301 1500");
+    app.until([&] { return daemon.getCurrentInstance() && daemon.getCurrentInstance()->GetMatchStage() ==
+                                                              MATCH_STATUS_STAGE_NOTOPEN; },
+              "the close");
+    EXPECT_FALSE(daemon.canSignMatch());
 }
 
 TEST_F(LocalMatchTest, aLoopMatchTakesSignUpsWhileItPlays) {

@@ -47,7 +47,9 @@ TEST(MatchDialogTexts, CountdownAndEdges) {
 
 class MatchDialogsTest : public LoggedInTest {
 protected:
+    // At the opening of the match's next sign-up.
     MatchRoomDaemon& open(int roomId) {
+        app.server(format("match next {}", roomId));
         MatchRoomDaemon* daemon = theHallDataMgr->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
         daemon->setMatchName(daemon->getRoomInfo()->GetName());
         daemon->signMatch();

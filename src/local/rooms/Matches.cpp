@@ -5,8 +5,10 @@
 #include "local/Control.h"
 #include "local/Ledger.h"
 #include "local/World.h"
+#include "local/lobby/Lobby.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace qx::local {
 
@@ -39,9 +41,11 @@ Matches::Matches(Tell tell, Republish republish, Present present)
     theLoop->every(this, TICK_SECONDS, [this] { tick(); });
     theControl->add("match skip", "ROOM SECONDS", {this, [this](ControlArgs& args) { steer(args, false); }});
     theControl->add("match next", "ROOM", {this, [this](ControlArgs& args) { steer(args, true); }});
+    for (const auto& [roomId, info] : theWorld->catalog().rooms)
+        if (Room* match = room(roomId)) summarise(roomId, match->last, false);
 }
 
-// Moves the timetable on by the seconds given, or to the next instance's beginning.
+// Moves the timetable on by the seconds given, or to the next opening of sign-ups.
 void Matches::steer(ControlArgs& args, bool toNext) {
     const int roomId = args.integer();
     const int seconds = toNext ? 0 : args.integer();
@@ -56,29 +60,48 @@ Matches::Room* Matches::room(int roomId) {
     if (const auto found = _rooms.find(roomId); found != _rooms.end()) return &found->second;
     if (!isMatchRoom(roomId)) return nullptr;
     Room& made = _rooms[roomId];
-    made.loop = theWorld->roomSource(roomId)["match"]["kind"].asString() == "loop";
+    const std::string kind = theWorld->roomSource(roomId)["match"]["kind"].asString();
+    made.kind = kind == "loop" ? Kind::Loop : kind == "headcount" ? Kind::HeadCount : Kind::Timed;
     made.skipped =
         static_cast<double>(theLedger->db().number("SELECT skipped FROM match_timetables WHERE room = ?", roomId));
     made.last = current(made);
     return &made;
 }
 
-// A timed match signs up for SIGN_UP_SECONDS and then plays for PLAY_SECONDS; a loop match only plays.
+// A timed match opens sign-ups SIGN_UP_SECONDS before the hour and plays from the hour for PLAY_SECONDS; a head-count
+// match signs up and plays one instance after the other; a loop match only plays.
+Matches::Timetable Matches::timetable(Kind kind) {
+    switch (kind) {
+    case Kind::Loop: return {.period = PLAY_SECONDS};
+    case Kind::HeadCount: return {.period = SIGN_UP_SECONDS + PLAY_SECONDS, .signUp = SIGN_UP_SECONDS};
+    case Kind::Timed: break;
+    }
+    constexpr double CLOSED = TIMED_PERIOD - SIGN_UP_SECONDS - PLAY_SECONDS;
+    return {.period = TIMED_PERIOD, .closed = CLOSED, .signUp = SIGN_UP_SECONDS, .offset = CLOSED + SIGN_UP_SECONDS};
+}
+
 Matches::Instance Matches::current(const Room& match) const {
-    const double now = static_cast<double>(theClock->serverNowMs()) / 1000 + match.skipped;
-    const double period = match.loop ? PLAY_SECONDS : SIGN_UP_SECONDS + PLAY_SECONDS;
-    const auto number = static_cast<std::int64_t>(std::floor(now / period));
-    const double phase = now - static_cast<double>(number) * period;
-    const bool signingUp = !match.loop && phase < SIGN_UP_SECONDS;
-    const double stageEnd = signingUp ? SIGN_UP_SECONDS : period;
+    const Timetable table = timetable(match.kind);
+    const double now = static_cast<double>(theClock->serverNowMs()) / 1000 + match.skipped + table.offset;
+    const auto number = static_cast<std::int64_t>(std::floor(now / table.period));
+    const double phase = now - static_cast<double>(number) * table.period;
+    const double playFrom = table.closed + table.signUp;
+    const MatchStage stage = phase < table.closed ? MATCH_STATUS_STAGE_NOTOPEN
+                             : phase < playFrom   ? MATCH_STATUS_STAGE_ACCEPTSIGN
+                                                  : MATCH_STATUS_STAGE_MATCHING;
+    const double stageEnd = phase < table.closed ? table.closed : phase < playFrom ? playFrom : table.period;
     return {.index = static_cast<int>(number % INSTANCE_NUMBERS) + 1,
-            .stage = signingUp ? MATCH_STATUS_STAGE_ACCEPTSIGN : MATCH_STATUS_STAGE_MATCHING,
-            .remaining = static_cast<int>(std::ceil(stageEnd - phase))};
+            .stage = stage,
+            .remaining = static_cast<int>(std::ceil(stageEnd - phase)),
+            .startsIn = playFrom - phase};
 }
 
 int Matches::secondsToNext(const Room& match) const {
     const Instance instance = current(match);
-    return instance.remaining + (instance.stage == MATCH_STATUS_STAGE_ACCEPTSIGN && !match.loop ? PLAY_SECONDS : 0);
+    if (instance.stage == MATCH_STATUS_STAGE_NOTOPEN) return instance.remaining;
+    const Timetable table = timetable(match.kind);
+    const double phase = table.closed + table.signUp - instance.startsIn;
+    return static_cast<int>(std::ceil(table.period - phase + table.closed));
 }
 
 bool Matches::isSigned(int roomId, int index, UserId userId) {
@@ -120,7 +143,8 @@ SignMatchResult Matches::sign(int roomId, UserId userId) {
     Room* match = room(roomId);
     if (!match) return SIGN_MATCH_ERR_NO_INSTANCE;
     const Instance instance = current(*match);
-    if (instance.stage == MATCH_STATUS_STAGE_MATCHING && !match->loop) return SIGN_MATCH_ERR_MATCHING;
+    if (instance.stage == MATCH_STATUS_STAGE_NOTOPEN) return SIGN_MATCH_ERR_PREPARE;
+    if (instance.stage == MATCH_STATUS_STAGE_MATCHING && match->kind != Kind::Loop) return SIGN_MATCH_ERR_MATCHING;
     if (theLedger->db().run("INSERT OR IGNORE INTO match_signups VALUES (?, ?, ?)", roomId, instance.index, userId) ==
         0)
         return SIGN_MATCH_ERR_FAILED;
@@ -205,6 +229,24 @@ void Matches::publish(int roomId, const Instance& instance) {
                               .matcherCount = count,
                               .matchingUserCount = instance.stage == MATCH_STATUS_STAGE_MATCHING ? count : 0}};
     for (const UserId userId : _present(roomId)) _tell(roomId, userId, status);
+    summarise(roomId, instance, true);
+}
+
+void Matches::summarise(int roomId, const Instance& instance, bool tell) {
+    RoomInfo* info = theWorld->room(roomId);
+    const Room* match = room(roomId);
+    // An ended instance is followed at once by the next one, which the summary tells of.
+    if (!info || !match || instance.stage == MATCH_STATUS_STAGE_ENDING) return;
+    MatchSummary& summary = info->match;
+    const auto before = std::tuple(summary.stage, summary.matcherCount, summary.validTime, summary.invalidTime);
+    summary.stage = instance.stage;
+    summary.matcherCount = static_cast<int>(players(roomId, instance.index).size());
+    if (match->kind == Kind::Timed) {
+        summary.validTime = std::llround(static_cast<double>(theClock->serverNowMs()) / 1000 + instance.startsIn);
+        summary.invalidTime = summary.validTime + PLAY_SECONDS;
+    }
+    const auto after = std::tuple(summary.stage, summary.matcherCount, summary.validTime, summary.invalidTime);
+    if (tell && after != before) theLobby->roomChanged(roomId);
 }
 
 }  // namespace qx::local

@@ -1,6 +1,8 @@
 // The local matches: each match room runs one instance after another on a fixed timetable of the server's clock. An
 // instance takes sign-ups, reminds those signed up five minutes and one minute before its start, plays, and ends; a
-// loop match takes sign-ups while it plays. Sign-ups are kept in the ledger, so that they outlast a restart.
+// timed match starts on the hour and is closed between its instances, and a loop match takes sign-ups while it plays.
+// Sign-ups are kept in the ledger, so that they outlast a restart. What the lobby tells of a match (stage, start, end
+// and head count) follows the timetable.
 #pragma once
 
 #include "host/room/RoomProtocol.h"
@@ -16,6 +18,7 @@ class Matches : public Owner {
 public:
     static constexpr int SIGN_UP_SECONDS = 600;
     static constexpr int PLAY_SECONDS = 900;
+    static constexpr int TIMED_PERIOD = 3600;
 
     // Hands a notice to the user's link in the room, when he has one.
     using Tell = std::function<void(int roomId, UserId userId, const RoomNotice& notice)>;
@@ -41,21 +44,31 @@ public:
     void skip(int roomId, int seconds);
 
 private:
+    enum class Kind { Timed, HeadCount, Loop };
     struct Instance {
         int index = 0;
         MatchStage stage = MATCH_STATUS_STAGE_ACCEPTSIGN;
         int remaining = 0;
+        double startsIn = 0;  // until the play begins; below 0 while it plays
+    };
+    // An instance's window: closed, then taking sign-ups, then playing.
+    struct Timetable {
+        double period = 0;
+        double closed = 0;
+        double signUp = 0;
+        double offset = 0;  // of the windows against the clock
     };
     struct Room {
-        bool loop = false;
+        Kind kind = Kind::Timed;
         double skipped = 0;
         Instance last;  // as the previous tick saw it
     };
 
     Room* room(int roomId);
     void steer(ControlArgs& args, bool toNext);
+    static Timetable timetable(Kind kind);
     Instance current(const Room& room) const;
-    // Until the next instance begins.
+    // Until the next instance takes sign-ups.
     int secondsToNext(const Room& room) const;
     bool isSigned(int roomId, int index, UserId userId);
     std::vector<UserId> players(int roomId, int index);
@@ -63,6 +76,8 @@ private:
     void advance(int roomId, Room& room);
     void remind(int roomId, int index, MsgFlag flag, std::string_view text);
     void publish(int roomId, const Instance& instance);
+    // Brings the lobby's summary of the match up to date, and tells the lobby when it changed.
+    void summarise(int roomId, const Instance& instance, bool tell);
 
     Tell _tell;
     Republish _republish;
