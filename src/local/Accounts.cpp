@@ -82,6 +82,17 @@ std::string Accounts::guestSerial(UserId userId) const {
     return format("{}-{}", userId, text::toHex(proof));
 }
 
+std::string Accounts::devicePassword(UserId userId) const {
+    constexpr std::size_t PASSWORD_BYTES = 4;
+    return text::toHex(crypto::hmacSha256(_serialKey, format("password:{}", userId)).substr(0, PASSWORD_BYTES));
+}
+
+std::optional<std::string> Accounts::currentDevicePassword(UserId userId) {
+    std::string password = devicePassword(userId);
+    if (!checkPassword(userId, PasswordKind::Login, transformPassword(password))) return std::nullopt;
+    return password;
+}
+
 void Accounts::link(std::string_view kind, std::string_view name, UserId userId) {
     db().run("INSERT OR IGNORE INTO links VALUES (?, ?, ?)", kind, crypto::sha256Hex(name), userId);
 }

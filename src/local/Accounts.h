@@ -25,6 +25,10 @@ public:
     UserId createUser(UserType type = UT_GUEST);
     // A guest's credential; always the same for one user.
     std::string guestSerial(UserId userId) const;
+    // The password that the service gives a guest whom it upgrades itself; always the same for one user.
+    std::string devicePassword(UserId userId) const;
+    // The device password, while it is still the user's login password.
+    std::optional<std::string> currentDevicePassword(UserId userId);
 
     // Outside names of a user, such as ("device", id) or ("wechat", open id). A name may have several users.
     void link(std::string_view kind, std::string_view name, UserId userId);

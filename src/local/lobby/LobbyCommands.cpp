@@ -78,6 +78,14 @@ void addAccount(ControlArgs& args) {
     require(args, theAccounts->upgrade(theAccounts->createUser(UT_NORMAL), name, password), "the name is taken");
 }
 
+// As the service upgrades a guest by itself: the device's account list then carries the name and its password.
+void upgradeGuest(ControlArgs& args) {
+    const UserId userId = args.user();
+    const std::string name = args.word();
+    require(args, theAccounts->upgrade(userId, name, transformPassword(theAccounts->devicePassword(userId))),
+            "not a guest, or the name is taken");
+}
+
 void setClock(ControlArgs& args) {
     const int clock = args.choice({"server", "device", "both"});
     const std::int64_t ahead = args.number();
@@ -109,6 +117,7 @@ constexpr PlainCommand LEDGER_COMMANDS[] = {
     {"quest", "ID COUNT", setQuest},
     {"rounds", "won|lost COUNT GAME", addRounds},
     {"account", "NAME PASSWORD", addAccount},
+    {"upgrade", "NAME", upgradeGuest},
     {"nickname", "TEXT", [](ControlArgs& args) { editUser(args, [&](auto& user) { user.nickname = args.rest(); }); }},
     {"mobile", "NUMBER", [](ControlArgs& args) { editUser(args, [&](auto& user) { user.mobile = args.word(); }); }},
     {"age", "unknown|minor|adult",

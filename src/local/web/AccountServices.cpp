@@ -33,10 +33,18 @@ Json accountList(const std::vector<UserId>& userIds) {
     return list;
 }
 
+// A device's guest that the service upgraded comes back with its user name and the password that it was given.
 MicroAnswer guestRegister(MicroCall& call) {
     const auto keys = deviceKeys(call.field("client_key"));
     if (keys.empty()) return refusal(code::MALFORMED, "缺少设备信息");
-    return answer(accountList(guestsOfDevice(keys)));
+    Json list = Json::array();
+    for (const UserId userId : guestsOfDevice(keys)) {
+        Json entry = accountEntry(userId);
+        if (const auto password = theAccounts->currentDevicePassword(userId); password && entry.has("username"))
+            entry.set("password_device", *password);
+        list.push(std::move(entry));
+    }
+    return answer(std::move(list));
 }
 
 MicroAnswer loginWithMobile(MicroCall& call) {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* LOGIN_SMS = "login";
 constexpr const char* UPGRADE_SMS = "upgrade";
-constexpr std::size_t GENERATED_PASSWORD_BYTES = 4;
 
 constexpr std::string_view NICK_FIRST[] = {"快乐", "机智", "淡定", "潇洒", "勇敢", "温柔", "神秘", "闪亮",
                                            "逍遥", "从容", "热情", "安静", "灵动", "无敌", "悠闲", "幸运"};
@@ -98,7 +97,7 @@ Json guestUpgrade(FormCall& call) {
     if (userId == 0 || !crypto::sameSecret(serial, theAccounts->guestSerial(userId)))
         return formAnswer(false, "游客账号不存在");
     const std::string userName = format("qx{}", userId);
-    const std::string password = text::toHex(crypto::randomBytes(GENERATED_PASSWORD_BYTES));
+    const std::string password = theAccounts->devicePassword(userId);
     if (!theAccounts->upgrade(userId, userName, transformPassword(password)))
         return formAnswer(false, "该账号已升级，请用账号密码登录");
     Json result = formAnswer(true);
