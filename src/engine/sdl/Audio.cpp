@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -16,6 +17,27 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 2048;
 constexpr int CHANNELS = 16;
 constexpr int ALL_CHANNELS = -1;
+
+// Without a sound card ALSA writes lines of its own to stderr while SDL looks for a device; that there is no sound
+// is logged once instead. SDL loads the same library by name, so the handler set here is the one it meets, as long
+// as the library stays loaded until SDL holds it too.
+class QuietAlsa {
+public:
+    QuietAlsa() : _library(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+        if (!_library) return;
+        if (const auto set = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"))) set(ignore);
+    }
+    ~QuietAlsa() {
+        if (_library) dlclose(_library);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    static void ignore(const char*, int, const char*, int, const char*, ...) {}
+    void* _library;
+};
 
 int loops(bool endless) { return endless ? -1 : 0; }
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
@@ -44,6 +66,7 @@ struct Audio::Device {
 
 Audio::Audio(bool useDevice) {
     if (!useDevice) return;
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
         log::info("No sound: {}", SDL_GetError());
