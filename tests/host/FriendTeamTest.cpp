@@ -89,6 +89,35 @@ TEST_F(FriendTeamTest, aFriendAcceptsAndTheTeamEndsWhenHeLeaves) {
     EXPECT_EQ(heardNow(), "other status false false, me status false false");
 }
 
+TEST_F(FriendTeamTest, aFriendWhoseConnectionEndsLeavesTheTeam) {
+    heardNow();
+    other = newGuest();
+    local::contacts::befriend(me, other);
+    PlazaSession otherSession;
+    auto connection = local::theLobby->connect(otherSession);
+    connection->login({.type = LOGIN_T_GUEST, .guestSerial = local::theAccounts->guestSerial(other)});
+    thePlazaSession->SendContactTeamInvite(other);
+    wait(0.5);
+    connection->answerFriendTeamInvite(me, true);
+    EXPECT_EQ(heardNow(), "me init true 0, me +other 1");
+
+    connection.reset();
+    EXPECT_EQ(heardNow(), "me status false false");
+    EXPECT_EQ(local::theLobby->friendTeams.teamOf(other), 0);
+    EXPECT_EQ(local::theLobby->friendTeams.teamOf(me), 0);
+}
+
+TEST_F(FriendTeamTest, aDroppedUserIsInNoTeamWhileAway) {
+    heardNow();
+    thePlazaSession->SendAutoUpContactTeam();
+    EXPECT_EQ(heardNow(5), "me status false true, me +bot 1, me +bot 2, me status true false");
+    ASSERT_NE(local::theLobby->friendTeams.teamOf(me), 0);
+    local::theLobby->connectionOf(me)->hangUp(false);
+    wait(0.5);
+    EXPECT_EQ(local::theLobby->friendTeams.teamOf(me), 0);
+    for (const UserProfile& bot : local::theWorld->bots) EXPECT_EQ(local::theLobby->friendTeams.teamOf(bot.id), 0);
+}
+
 TEST_F(FriendTeamTest, theServerMatchesPlayersIntoTheTeam) {
     heardNow();
     thePlazaSession->SendAutoUpContactTeam();

@@ -127,6 +127,27 @@ TEST_F(TeamTest, aFriendIsInvitedJoinsAndIsLeftWhenTheCaptainGoes) {
     EXPECT_EQ(connection->quitTeam(), PLAZA_TEAM_OPE_RES_FAILED);
 }
 
+TEST_F(TeamTest, aMemberWhoseConnectionEndsLeavesTheTeam) {
+    const std::string teamId = createTeam();
+    ASSERT_FALSE(teamId.empty());
+    const UserId guest = newGuest();
+    PlazaSession guestSession;
+    auto connection = local::theLobby->connect(guestSession);
+    connection->login({.type = LOGIN_T_GUEST, .guestSerial = local::theAccounts->guestSerial(guest)});
+    thePlazaSession->SendUserPlazaTeamInvite(guest, teamId);
+    wait(0.5);
+    ASSERT_EQ(connection->answerTeamInvite(teamId, true), PLAZA_TEAM_OPE_RES_SUCCESS);
+    EXPECT_EQ(heardNow(), "captain join");
+
+    connection.reset();
+    EXPECT_EQ(heardNow(), "captain quit");
+    EXPECT_EQ(local::theLobby->teams.teamOf(guest), "");
+    EXPECT_EQ(local::theLobby->teams.teamOf(captain), teamId);
+
+    local::theLobby->connectionOf(captain)->hangUp(false);
+    EXPECT_EQ(local::theLobby->teams.teamOf(captain), "") << "a captain who drops ends his team";
+}
+
 TEST_F(TeamTest, oneTeamAtATime) {
     ASSERT_FALSE(createTeam().empty());
     thePlazaSession->SendUserPlazaTeamCreate(gameId, 2);

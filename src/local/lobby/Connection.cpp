@@ -95,9 +95,14 @@ void Connection::pushNews() {
         _session.push(Events::EVENT_USER_MATCH_ROOM_SIGNED, std::move(rooms));
 }
 
+// A session that closes outlives the lobby server at the end of the program.
+Connection::~Connection() {
+    if (theLobby) theLobby->drop(_userId, *this);
+}
+
 void Connection::hangUp(bool loggedInElsewhere) {
+    theLobby->drop(std::exchange(_userId, 0), *this);
     renew();
-    _userId = 0;
     _session.receiveClose(loggedInElsewhere);
 }
 

@@ -8,6 +8,7 @@ namespace qx::local {
 class Connection : public LobbyConnection, public Owner {
 public:
     explicit Connection(PlazaSession& session) : _session(session) {}
+    ~Connection() override;
 
     PlazaSession& session() const { return _session; }
     // Ends the account validation that the login waits for.

@@ -89,7 +89,7 @@ void FriendTeams::join(int teamId, UserId userId) {
     report(userId);
 }
 
-// A team of one is no team.
+// A team of one is no team, nor is a team of bots, who would otherwise be kept from every other.
 void FriendTeams::exit(UserId userId) {
     _matching.erase(userId);
     const int teamId = teamOf(userId);
@@ -98,7 +98,8 @@ void FriendTeams::exit(UserId userId) {
     const ContactTeamMember left = *std::ranges::find(members, userId, &ContactTeamMember::memberId);
     std::erase_if(members, [&](const ContactTeamMember& member) { return member.memberId == userId; });
     if (PlazaSession* session = sessionOf(userId)) session->push(Events::EVENT_USER_CONTACT_TEAM_STATUS_CHANGED, 0, false);
-    if (members.size() < 2) {
+    const bool onlyBots = std::ranges::all_of(members, [](const auto& member) { return isBot(member.memberId); });
+    if (members.size() < 2 || onlyBots) {
         for (const ContactTeamMember& member : members)
             if (PlazaSession* session = sessionOf(member.memberId))
                 session->push(Events::EVENT_USER_CONTACT_TEAM_STATUS_CHANGED, 0, false);

@@ -62,6 +62,13 @@ void Lobby::admit(UserId userId, Connection& connection) {
     theControl->currentUser = userId;
 }
 
+void Lobby::drop(UserId userId, const Connection& connection) {
+    if (connectionOf(userId) != &connection) return;
+    _online.erase(userId);
+    teams.quit(userId);
+    friendTeams.exit(userId);
+}
+
 void Lobby::tellRewardCount(UserId userId, bool afterLogin) {
     PlazaSession* session = sessionOf(userId);
     if (!session) return;

@@ -20,6 +20,8 @@ public:
     Connection* connectionOf(UserId userId) const;
     // The user's earlier connection, if any, is told that he logged in elsewhere.
     void admit(UserId userId, Connection& connection);
+    // The user's connection has ended: he is no longer online, and leaves his teams.
+    void drop(UserId userId, const Connection& connection);
     // The connection whose login waits for an account validation.
     Weak<Connection> validating;
 
