@@ -75,6 +75,37 @@ TEST_F(WebClientsTest, ASilentServerFailsAfterTenSecondsWithTheDefaultText) {
     app.server("web silent off");
 }
 
+TEST_F(WebClientsTest, AHungRequestFailsAtItsTimeOutAndAGarbledOneAtOnce) {
+    std::vector<std::string> texts;
+    theHallEventMgr->registerUiHandler(EVENT_QUERY_REAL_NAME, this, [&](bool ok, const MApiOutput& output) {
+        texts.push_back(ok ? "answered" : MicroServiceApi::getErrorMsg(output));
+    });
+    const std::string failed(MSApiErrorString::DEFAULT);
+    app.server("web hang");
+    theMicroServiceApi->requestIsRealName();
+    app.wait(9.9);
+    EXPECT_TRUE(texts.empty());
+    app.wait(0.2);
+    EXPECT_EQ(texts, std::vector{failed});
+
+    theMicroServiceApi->requestIsRealName();  // only one request hangs
+    app.wait(0.5);
+    EXPECT_EQ(texts, (std::vector<std::string>{failed, "answered"}));
+
+    app.server("web rubbish");
+    theMicroServiceApi->requestIsRealName();
+    app.wait(0.5);
+    EXPECT_EQ(texts, (std::vector<std::string>{failed, "answered", failed}));
+
+    // The form client takes nothing from the same rubbish.
+    app.server("web rubbish");
+    std::optional<bool> present;
+    theQxApiRequest->requestUpgradeAccountVerifyImg(
+        {this, [&](bool, const QxApiResult& result) { present = result.present(); }});
+    app.until([&] { return present.has_value(); }, "the form's answer");
+    EXPECT_EQ(present, false);
+}
+
 TEST_F(WebClientsTest, OverlappingRoundLogsAreKeptOnce) {
     const auto log = [](int code) {
         return format(R"({{"BoxCode": {}, "BeginTime": 1700000000, "GameId": 202, "Players": [], "GameRounds": []}})",
