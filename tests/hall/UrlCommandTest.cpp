@@ -65,4 +65,20 @@ TEST_F(UrlCommandTest, aShareHandsTheChannelTheSharePictureAndLeavesNothingOnThe
     EXPECT_EQ(scene()->children().size(), children) << "the capture layer stayed";
 }
 
+// A channel that brings its own customer service shows it to a logged-in user in place of the maker's web page.
+TEST_F(UrlCommandTest, customerServiceIsTheChannelsOwnWhereItHasOne) {
+    EXPECT_TRUE(theQxClientLogic->processAppUrl("rodive://goto_service?"));
+    app.wait(1);
+    EXPECT_TRUE(shown("web_panel"));
+    EXPECT_FALSE(shown("channel_sheet"));
+
+    app.set("plugins.service", "true");
+    app.restart();
+    app.login();
+    EXPECT_TRUE(theQxClientLogic->processAppUrl("rodive://goto_service?"));
+    app.wait(1);
+    EXPECT_TRUE(shown("channel_sheet"));
+    EXPECT_FALSE(shown("web_panel"));
+}
+
 }  // namespace qx

@@ -21,6 +21,7 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/common/WebViewLayer.h"
 #include "host/Myself.h"
+#include "host/channel/ChannelSdk.h"
 #include "host/PlazaSession.h"
 
 namespace qx::UrlCommand {
@@ -150,9 +151,10 @@ void webTorvaneSy(const Parameters&) {
 void gotoService(const Parameters&) {
     if (theConfigMgr->GetPlatform() == Platform::Windows)
         return ToastLayer::show(ClientString::STRING_PLEASE_LOOK_FORWARD_TO);
+    const UserId userId = theMyself->GetId();
+    if (ServicePlugin* service = theChannelSdk->getServicePlugin(); service && userId > 0) return service->start();
     const std::string page = theConfigMgr->expandUrl(theSettings->string(CUSTOMER_SERVICE_KEY));
     const std::string channel = GameClientLibUtil::encodeUrl(theQxAppHelper->getAppChannel());
-    const UserId userId = theMyself->GetId();
     const std::string query = userId > 0
                                   ? format("appId={}&userId={}&nickname={}&channel={}", theConfigMgr->GetAppId(),
                                            userId, GameClientLibUtil::encodeUrl(theMyself->GetNickname()), channel)

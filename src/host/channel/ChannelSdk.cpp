@@ -5,6 +5,7 @@
 #include "host/ConfigStore.h"
 #include "host/channel/AdsPlugin.h"
 #include "host/channel/AnalyticsMgr.h"
+#include "host/channel/ChannelSheet.h"
 #include "host/channel/PayPlugin.h"
 #include "host/channel/SharePlugin.h"
 #include "host/channel/UserPlugin.h"
@@ -14,6 +15,11 @@ namespace qx {
 std::optional<int> forcedResult(std::string_view setting) { return text::toInt(theSettings->string(setting)); }
 
 std::string PushPlugin::getToken() const { return theSettings->string("plugins.push_token"); }
+
+void ServicePlugin::start() {
+    ChannelSheet::show({.title = "模拟渠道客服", .headline = "渠道客服", .detail = "这里是渠道自带的客服页面", .confirm = "好的"},
+                       {this, [](bool) {}});
+}
 
 ChannelSdk::ChannelSdk() : _analytics(theAnalyticsMgr) {
     if (theConfigStore->GetPlatform() == Platform::Windows) return;
@@ -25,6 +31,7 @@ ChannelSdk::ChannelSdk() : _analytics(theAnalyticsMgr) {
     if (theSettings->flag("plugins.share")) _share = std::make_unique<SharePlugin>();
     if (theSettings->flag("plugins.ads")) _ads = std::make_unique<AdsPlugin>();
     if (theSettings->flag("plugins.push")) _push = std::make_unique<PushPlugin>();
+    if (theSettings->flag("plugins.service")) _service = std::make_unique<ServicePlugin>();
 }
 
 ChannelSdk::~ChannelSdk() = default;

@@ -2,6 +2,7 @@
 // where the channel has none, and the desktop build has none at all.
 #pragma once
 
+#include "base/Callback.h"
 #include "base/Singleton.h"
 
 #include <optional>
@@ -22,6 +23,12 @@ public:
     std::string getToken() const;
 };
 
+// The channel's own customer service, for channels that bring one; simulated by a sheet.
+class ServicePlugin : public Owner {
+public:
+    void start();
+};
+
 class ChannelSdk {
 public:
     ChannelSdk();
@@ -32,6 +39,7 @@ public:
     SharePlugin* getSharePlugin() const { return _share.get(); }
     AdsPlugin* getAdsPlugin() const { return _ads.get(); }
     PushPlugin* getPushPlugin() const { return _push.get(); }
+    ServicePlugin* getServicePlugin() const { return _service.get(); }
 
 private:
     Installed<AnalyticsMgr> _analytics;
@@ -40,6 +48,7 @@ private:
     std::unique_ptr<SharePlugin> _share;
     std::unique_ptr<AdsPlugin> _ads;
     std::unique_ptr<PushPlugin> _push;
+    std::unique_ptr<ServicePlugin> _service;
 };
 
 inline Singleton<ChannelSdk> theChannelSdk;
