@@ -62,6 +62,7 @@ int GameCardsHelper::getCanUseJiPaiQiID() {
 
 void GameCardsHelper::onMemberAsigned() {
     _rootNode->setZOrder(UI_Z);
+    _rootNode->setPosition(UI_OFFSET);
     freeStauts();
     setShown("cardHelp_btn", false);
     setShown("textureCount_bg", false);

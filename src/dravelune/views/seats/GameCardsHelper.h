@@ -26,6 +26,8 @@ public:
     static constexpr int JIPAIQI_ID = 2009;
     static constexpr int SINGLE_USE_ID = 2003;
     static constexpr int UI_Z = 999;
+    // From the holder node that the card table lays out.
+    static constexpr Vec2 UI_OFFSET{230, 35};
 
     GameCardsHelper() : QxBaseNode(RESOURCE_FILENAME) {}
 
