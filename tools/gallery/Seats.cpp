@@ -1,5 +1,6 @@
 // The seats around the table, in a hand and between hands, with their pop-ups and marks.
 #include "dravelune/views/GameEvents.h"
+#include "dravelune/views/hand/CardView.h"
 #include "gallery/Gallery.h"
 
 namespace qx::gallery {
@@ -28,6 +29,14 @@ void throwProps() {
     postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, ViewSeat{2}, ViewSeat{1}, 1012);
     postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, ViewSeat{1}, ViewSeat{3}, 1013);
     postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, ViewSeat{4}, ViewSeat{2}, 1023);
+}
+
+// A long play at every other seat at once, as a bomb with its wild cards would be.
+void longPlays() {
+    const CardList bomb{0x5F, 0x5F, 0x5E, 0x5E, 0x17, 0x17, 0x27, 0x27, 0x37, 0x37, 0x47, 0x47, 0x13, 0x13};
+    for (const char* seat : {"player_2_node/outcard_layout", "player_3_node/outcard_layout", "player_4_node/outcard_layout"})
+        if (Node* layout = Driver::find(seat); layout && !layout->children().empty())
+            static_cast<CardView*>(layout->children().front())->setCards(bomb);
 }
 
 }  // namespace
@@ -63,6 +72,7 @@ const Entries SEATS{
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
+    {"GameScene.LongPlays", inHand(1011), [](Driver&) { longPlays(); }, 1},
     {"PlayerLayer.Places", inHand(1011), [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{4}, 2);

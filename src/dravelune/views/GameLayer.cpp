@@ -24,6 +24,11 @@ constexpr float MY_HAND_MARGIN = 150;
 constexpr float SIDE_WIDTH = 340;
 constexpr float OUT_STEP = 35;
 constexpr float OUT_SIDE_ROW_STEP = 40;
+// A side seat's play grows from its edge of the table, so that a long bomb keeps one row clear of its badge.
+constexpr float OUT_SIDE_WIDTH = 13 * OUT_STEP;
+constexpr ViewSeat RIGHT_VIEW{2};
+constexpr Vec2 OUT_ANCHOR_RIGHT{1, 0.5};
+constexpr Vec2 OUT_ANCHOR_LEFT{0, 0.5};
 constexpr float OUT_SCALE = 0.65f;
 constexpr float ROW_BUTTON_RISE = 270;
 constexpr float STACK_BUTTON_RISE = 404;
@@ -109,7 +114,8 @@ void GameLayer::buildCardViews() {
             _handLayouts[view]->setScale(OTHER_HAND_SCALE);
             if (view != PARTNER_VIEW) {
                 hand->setMaxWidth(SIDE_WIDTH);
-                out->setMaxWidth(SIDE_WIDTH);
+                out->setMaxWidth(OUT_SIDE_WIDTH);
+                out->setAnchorPoint(view == RIGHT_VIEW ? OUT_ANCHOR_RIGHT : OUT_ANCHOR_LEFT);
                 out->setMinVertSpace(OUT_SIDE_ROW_STEP);
                 out->setMaxVertSpace(OUT_SIDE_ROW_STEP);
             }
