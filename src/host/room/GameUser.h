@@ -32,6 +32,7 @@ struct RoomUserInfo {
     int lostRound = 0;
     int drawRound = 0;
     int fleeRound = 0;
+    int breakRound = 0;
     int matchInstIndex = INVALID_MATCH_INST_INDEX;
     std::uint32_t matchFlags = 0;
     UserStatus status = UserStatus::Free;
@@ -59,6 +60,7 @@ public:
     int GetLostRound() const { return _info.lostRound; }
     int GetDrawRound() const { return _info.drawRound; }
     int GetFleeRound() const { return _info.fleeRound; }
+    int GetBreakRound() const { return _info.breakRound; }
     // Hundredths of a percent.
     int GetWinRate() const { return shareOfRounds(_info.winRound); }
     int GetFleeRate() const { return shareOfRounds(_info.fleeRound); }

@@ -60,7 +60,7 @@ void setQuest(ControlArgs& args) {
 }
 
 void addRounds(ControlArgs& args) {
-    const auto outcome = static_cast<RoundOutcome>(args.choice({"won", "lost"}));
+    const auto outcome = static_cast<RoundOutcome>(args.choice({"won", "lost", "drawn", "fled", "broken"}));
     const int count = args.integer();
     const GameRecord record{.gameId = args.integer(), .outcome = outcome};
     for (int round = 0; round < count; ++round) theLedger->recordRound(args.user(), record);
@@ -115,7 +115,7 @@ constexpr PlainCommand LEDGER_COMMANDS[] = {
     {"item", "ID COUNT [SECONDS_LEFT]", setItem},
     {"vip", "LEVEL [frozen]", setVip},
     {"quest", "ID COUNT", setQuest},
-    {"rounds", "won|lost COUNT GAME", addRounds},
+    {"rounds", "won|lost|drawn|fled|broken COUNT GAME", addRounds},
     {"account", "NAME PASSWORD", addAccount},
     {"upgrade", "NAME", upgradeGuest},
     {"nickname", "TEXT", [](ControlArgs& args) { editUser(args, [&](auto& user) { user.nickname = args.rest(); }); }},

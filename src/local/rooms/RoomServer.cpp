@@ -49,6 +49,7 @@ void addRounds(RoomUserInfo& info, int gameId) {
     info.lostRound = played->second.lostRound;
     info.drawRound = played->second.drawRound;
     info.fleeRound = played->second.fleeRound;
+    info.breakRound = played->second.breakRound;
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ ReminderLayer::PromotionGameInfo promotionOf(const Json& entry) {
 }
 
 int roundsPlayed(const GameUser& user) {
-    return user.GetWinRound() + user.GetLostRound() + user.GetDrawRound() + user.GetFleeRound();
+    return user.GetWinRound() + user.GetLostRound() + user.GetDrawRound() + user.GetFleeRound() + user.GetBreakRound();
 }
 
 }  // namespace
@@ -126,18 +126,23 @@ void ReminderLayer::setTask(QuestItem* quest) {
 
 void ReminderLayer::setTaskString(const std::string& words) { setText("task_text", words); }
 
+Node* ReminderLayer::pushBackDefaultItem() {
+    Node* cell = _model->make();
+    _rewardRow->addChild(cell);
+    return cell;
+}
+
 void ReminderLayer::setReward(const std::vector<PackageInfo>& rewards) {
     if (!_rewardRow || !_model) return;
     std::vector<Node*> shown;
     for (const PackageInfo& reward : rewards) {
         if (reward.count <= 0) continue;
-        Node* cell = _model->make();
+        Node* cell = pushBackDefaultItem();
         auto* count = seek<AtlasText>(cell, "num_atlas");
         count->setText("." + std::to_string(reward.count));
         const bool found = reward.icon && theFileUtils && theFileUtils->isFileExist(*reward.icon);
         seek<ImageView>(cell, "icon_img")->setPicture(found ? *reward.icon : DEFAULT_ICON);
         cell->setContentSize({std::max(cell->contentSize().width, count->boundingBox().right()), REWARD_HEIGHT});
-        _rewardRow->addChild(cell);
         shown.push_back(cell);
     }
     const float width = _rewardRow->contentSize().width;

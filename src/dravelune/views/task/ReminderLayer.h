@@ -23,6 +23,8 @@ public:
     void setTask(QuestItem* quest);
     void setReward(const std::vector<PackageInfo>& rewards);
     void setTaskString(const std::string& text);
+    // A fresh copy of the reward template, added to the row.
+    Node* pushBackDefaultItem();
 
     // One of our other games, advertised beside the reminder to players who have played enough.
     struct PromotionGameInfo {
