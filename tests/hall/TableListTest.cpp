@@ -77,6 +77,22 @@ TEST_F(TableListTest, ASearchOutsideTheRoomShowsTheToastAndKeepsTheList) {
     ASSERT_NE(row(list->rowCount() - 1), nullptr);
 }
 
+// The view's lower edge comes to the lower edge of the row after the found one; the last row ends the list.
+TEST_F(TableListTest, AFoundTableScrollsItsRowToTheRowBelowTheViewsLowerEdge) {
+    auto* view = dynamic_cast<TableView*>(Driver::find("list_view"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(row(0), nullptr);
+    const float rowHeight = row(0)->contentSize().height;
+    const float height = view->contentSize().height;
+    const int found = 5;
+    list->onEventTableSearch(found * TableListCell::TABLES_PER_ROW + 1);
+    app.wait(1);
+    EXPECT_NEAR(view->offset(), static_cast<float>(found + 2) * rowHeight - height, 1);
+    list->onEventTableSearch(room().GetTableCount() - 1);
+    app.wait(1);
+    EXPECT_NEAR(view->offset(), view->maxOffset(), 1);
+}
+
 TEST_F(TableListTest, AStatusOfAnUnshownTableDrawsNothingAndAReusedRowLosesTheOldBaseScore) {
     TableListCell* first = row(0);
     ASSERT_NE(first, nullptr);

@@ -18,6 +18,8 @@
 #include "host/room/RoomController.h"
 #include "host/room/RoomSession.h"
 
+#include <algorithm>
+
 namespace qx {
 
 namespace {
@@ -157,8 +159,18 @@ void TableMainLayer::onEventTableSearch(int tableId) {
     const GameRoom* room = _session ? _session->GetGameRoom() : nullptr;
     if (!room || tableId < 0 || tableId > room->GetTableCount() - 1)
         return showToast(ClientString::STRING_TABLEID_NOEXIST);
-    // Held within the scroll range: the found row comes to the top, or as near as the list allows.
-    _list->scrollToCell(tableId / TableListCell::TABLES_PER_ROW, SEARCH_SCROLL_SECONDS);
+    _list->scrollTo(calculateTableCellOffsetByCellIdx(tableId / TableListCell::TABLES_PER_ROW), SEARCH_SCROLL_SECONDS);
+}
+
+// A list that fits its view stays at its top; the last row lies on the view's lower edge.
+float TableMainLayer::calculateTableCellOffsetByCellIdx(int row) const {
+    const float view = _list->contentSize().height;
+    const float rowHeight = _row.size().height;
+    const int rows = rowCount();
+    const float content = static_cast<float>(rows) * rowHeight;
+    if (content <= view) return 0;
+    if (row >= rows - 1) return content - view;
+    return std::clamp(static_cast<float>(row + 2) * rowHeight - view, 0.0f, content - view);
 }
 
 void TableMainLayer::handlerConnectClosed() {

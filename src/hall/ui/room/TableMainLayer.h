@@ -41,6 +41,8 @@ private:
     TableListCell* rowOf(int tableId) const;
     void handlerConnectClosed();
     bool isTablePlaying(int tableId) const;
+    // The list's offset from its top that puts the view's lower edge on the lower edge of the row after this one.
+    float calculateTableCellOffsetByCellIdx(int row) const;
 
     Weak<RoomSession> _session;
     int _roomId = 0;
