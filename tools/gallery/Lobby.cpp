@@ -2,7 +2,10 @@
 // overflow strip of the bottom bar and the hint under the VC balance.
 #include "gallery/Gallery.h"
 
+#include "base/Files.h"
+#include "base/Text.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/OfferRoutes.h"
@@ -18,6 +21,18 @@ void openGuide(int page) {
     auto* guide = create<NoviceBootLayer>();
     page == 1 ? guide->showWithFirstPage() : guide->showWithSecondPage();
     theDirector->runningScene()->addChild(guide);
+}
+
+// The shipped bottom list is short of the bar's limit, so the strip is shown with the same buttons listed twice.
+void openOverflow(Driver& driver) {
+    std::vector<std::string> bottom;
+    for (const char* name : {"WelfareCentre", "NoviceBoot", "GameHelp", "Share", "NoviceBoot", "GameHelp", "Share", "GameHelp"})
+        bottom.push_back(format(R"({{"pluginName": "{}", "pluginPositionId": {}, "pluginScene": 0}})", name,
+                                bottom.size()));
+    writeFile(Path(theFileUtils->writablePath()) / "plugin" / "pluginlistEx.json",
+              format(R"({{"bottom": [{}]}})", text::join(bottom, ", ")));
+    driver.login();
+    driver.tap("PluginMoreLayer/btn");
 }
 
 void openTodayRecord() {
@@ -54,6 +69,7 @@ const Entries LOBBY{
          driver.tap("guide_page_2/guide_btn_2");
      }},
     {"CloseLayer", "login\nback"},
+    {"PluginBottomMoreLayer", "", openOverflow},
     {"ScoreRoomEnterLayer", "login", [](Driver&) { ROUTE_SCORE_ROOM_ENTER.open(); }},
     {"WelfareCentreLayer", "login\ntap WelfareCentreBtnLayer/btn"},
     {"CheckVerLayer", "login", [](Driver&) { ROUTE_CHECK_VER.open(); }},

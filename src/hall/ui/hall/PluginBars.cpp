@@ -145,12 +145,20 @@ void PluginBottomLayer::onEnter() {
     build();
 }
 
-void PluginBottomLayer::build() {
-    const float width = contentSize().width;
+// Six slots, or seven on a wide screen; on a narrow one no more than stand side by side in the bar's width.
+int PluginBottomLayer::slotLimit() const {
     const float slotWidth = _template.size().width;
-    const int limit = width - HallUIDefine::HALL_BOTTOM_RIGHT_BORDER > WIDE_SLOT_LIMIT * (slotWidth + SLOT_SPARE)
+    const float screen = theDirector->visibleSize().width;
+    const int limit = screen - HallUIDefine::HALL_BOTTOM_RIGHT_BORDER > WIDE_SLOT_LIMIT * (slotWidth + SLOT_SPARE)
                           ? WIDE_SLOT_LIMIT
                           : SLOT_LIMIT;
+    const float usable = contentSize().width - HallUIDefine::HALL_BOTTOM_RIGHT_BORDER;
+    const int fitting = 1 + static_cast<int>((usable - HallUIDefine::HALL_BOTTOM_FIRST_BTN_WIDTH) / slotWidth);
+    return std::clamp(fitting, 2, limit);
+}
+
+void PluginBottomLayer::build() {
+    const int limit = slotLimit();
     // The instance that answered is the one placed, so that no button is made twice.
     std::vector<std::pair<PluginListEntry, Node*>> kept;
     for (const PluginListEntry& entry : theConfigMgr->getPluginList(PLUGIN_TYPE_BOTTOM))

@@ -79,6 +79,7 @@ private:
     void onMemberAsigned() override;
     void onEnter() override;
     void registEvent() override;
+    int slotLimit() const;
     void build();
     void placeSlots(bool visibleOnly);
 

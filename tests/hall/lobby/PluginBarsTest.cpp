@@ -1,0 +1,99 @@
+// The bottom bar past its slot limit: the last slot becomes "more", which opens the rest in a strip that closes on a
+// second press, on its own after a while, and when a button in it opens a screen.
+#include "support/AppTest.h"
+
+#include "base/Files.h"
+#include "base/Text.h"
+#include "engine/Layer.h"
+#include "engine/Route.h"
+#include "hall/common/Plugins.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "hall/ui/hall/PluginBars.h"
+#include "hall/ui/hall/PluginBtnLayer.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int PROBES = 8;
+
+class ProbeButton : public Layer, public PluginBtnLayer {
+public:
+    explicit ProbeButton(int number) {
+        setName(format("probe_{}", number));
+        setContentSize({92, 96});
+    }
+    bool isShowBtn() override { return true; }
+};
+
+std::string bottomList() {
+    std::vector<std::string> entries;
+    for (int i = 1; i <= PROBES; ++i)
+        entries.push_back(format(R"({{"pluginName": "Probe{}", "pluginPositionId": {}, "pluginScene": 0}})", i, i));
+    return format(R"({{"top": [], "bottom": [{}], "left": [], "right": []}})", text::join(entries, ", "));
+}
+
+}  // namespace
+
+class BottomOverflowTest : public AppTest {
+protected:
+    BottomOverflowTest() {
+        thePaths->resourceRoots.insert(thePaths->resourceRoots.begin(), lists.path());
+        EXPECT_TRUE(writeFile(lists.path() / "plugin" / "pluginlistEx.json", bottomList()));
+        for (int i = 1; i <= PROBES; ++i)
+            theModules->add<Route<>::Factory>(pluginModuleName(format("Probe{}", i), format("Probe{}BtnLayer", i)),
+                                              [i] { return static_cast<Node*>(create<ProbeButton>(i)); });
+    }
+
+    void openLobby(int width = static_cast<int>(DESIGN_SIZE.width)) {
+        app.run(format("resize {}", width));
+        app.login();
+    }
+    ~BottomOverflowTest() override { std::erase(thePaths->resourceRoots, lists.path()); }
+
+    static bool stripOpen() { return shown("PluginBottomMoreLayer"); }
+
+    TempFolder lists;
+};
+
+// At the design width the bar has seven slots, so eight buttons give six and a "more" with the last two.
+TEST_F(BottomOverflowTest, theSlotAtTheLimitHoldsTheRestBehindMore) {
+    openLobby();
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(shown(format("PluginBottomLayer/probe_{}", i))) << i;
+    EXPECT_FALSE(shown("probe_7"));
+    EXPECT_FALSE(shown("probe_8"));
+    app.tap("PluginMoreLayer/btn");
+    ASSERT_TRUE(stripOpen());
+    EXPECT_TRUE(shown("PluginBottomMoreLayer/probe_7"));
+    EXPECT_TRUE(shown("PluginBottomMoreLayer/probe_8"));
+    app.tap("PluginMoreLayer/btn");
+    EXPECT_FALSE(stripOpen());
+}
+
+// On a narrow screen no more slots are made than stand side by side, clear of the quick start.
+TEST_F(BottomOverflowTest, aNarrowScreenHasFewerSlotsThatStayClearOfTheQuickStart) {
+    openLobby(1024);
+    EXPECT_TRUE(shown("PluginBottomLayer/probe_3"));
+    EXPECT_FALSE(shown("PluginBottomLayer/probe_4"));
+    const Rect more = Driver::find("PluginMoreLayer/btn")->worldBox();
+    EXPECT_LT(more.x + more.width, Driver::find("HallMajorLayer/btn_fast_start")->worldBox().x);
+}
+
+TEST_F(BottomOverflowTest, theStripClosesByItselfAndWithAButtonThatOpensAScreen) {
+    openLobby();
+    app.tap("PluginMoreLayer/btn");
+    app.wait(PluginMoreLayer::CLOSE_SECONDS - 0.5);
+    EXPECT_TRUE(stripOpen());
+    app.wait(1);
+    EXPECT_FALSE(stripOpen());
+
+    app.tap("PluginMoreLayer/btn");
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_MORE_BOTTOM_BTN_CLICK);
+    app.wait(0.1);
+    EXPECT_FALSE(stripOpen());
+    app.tap("PluginMoreLayer/btn");
+    EXPECT_TRUE(stripOpen()) << "the next press opens a new strip";
+}
+
+}  // namespace qx
