@@ -54,11 +54,29 @@ void GameData::registerScriptHandler() {
         log::warn("GameData: no game client to listen to");
         return;
     }
-    registerRoomSession();
-    registerGameFrame();
-    registerGameClient();
-    registerHall();
-    _registered = true;
+    for (RegGroup group : ALL_REG_GROUPS) {
+        // A later row for the same event replaces an earlier one.
+        std::vector<GameReg> rows;
+        for (GameReg& row : GameRegs::rows(group)) {
+            const auto same = std::ranges::find(rows, row.event, &GameReg::event);
+            if (same != rows.end())
+                *same = std::move(row);
+            else
+                rows.push_back(std::move(row));
+        }
+        for (const GameReg& row : rows) {
+            row.attach(*this);
+            _scriptHandlers[static_cast<std::size_t>(group)].push_back(row.event);
+        }
+    }
+}
+
+void GameData::unregisterScriptHandler() {
+    for (RegGroup group : ALL_REG_GROUPS) {
+        auto& attached = _scriptHandlers[static_cast<std::size_t>(group)];
+        for (const EventKey* event : attached) GameRegs::detach(group, *this, *event);
+        attached.clear();
+    }
 }
 
 void GameData::resetHand() {

@@ -4,6 +4,7 @@
 
 #include "dravelune/models/core/GameClient.h"
 #include "dravelune/views/GameEvents.h"
+#include "dravelune/views/GameRegs.h"
 #include "dravelune/views/hand/HandTableState.h"
 #include "host/Social.h"
 
@@ -12,6 +13,9 @@
 namespace qx {
 class GameTable;
 class RoomSession;
+struct MApiOutput;
+struct PlazaQuest;
+struct QxApiResult;
 }  // namespace qx
 
 namespace qx::game {
@@ -41,6 +45,10 @@ public:
     void init();
     void registerScriptHandler();
     void unregisterScriptHandler();
+    // The events attached at the source.
+    const std::vector<const EventKey*>& scriptHandlers(RegGroup group) const {
+        return _scriptHandlers[static_cast<std::size_t>(group)];
+    }
     void initClient() { resetClient(); }
     void resetClient();
     void resetClientData();
@@ -199,42 +207,81 @@ public:
     bool isDisConnected() const { return _isDisConnected; }
 
 private:
-    friend struct GameDataTest;
+    friend struct GameRegs;
 
-    // GameDataHandlers.cpp: the room session, the game frame and the lobby.
-    void registerRoomSession();
-    void registerGameFrame();
-    void registerHall();
+    // GameDataHandlers.cpp: the room session.
     void handleUserUpdate(GameUser& user);
+    void handleUserStatusUpdated(GameUser& user) { handleUserUpdate(user); }
     void handleUserSitDown(SitDownResult code);
+    void handleQuestUpdateProgress(PlazaQuest* quest, bool isNew);
+    void handleDissmisBox();
     void handleUserMatchTable(MatchTableResult result);
+    void handleUserKickedOutRoom(KickedOutRoomReason reason, const std::string& message);
+
+    // GameDataHandlers.cpp: the game frame.
     void handleFrameInitComplete();
     void rebuildRunningHand();
     void handleUserCome(GameUser& user);
+    void handleUserSit(GameUser& user);
     void handleUserLeft(GameUser& user);
     void handleUserReady(GameUser& user);
-    void handleSafeStandUp();
-    void handleSeatExchangeAns(bool agree, Chair answering, Chair asking);
+    void handleUserOffline(GameUser& user);
+    void handleUserReconnected(GameUser& user);
+    void handleKickedBySystem(KickedOutTableReason reason) { setkickResult(reason); }
+    void handleGameDismiss();
+    void handleKickedByUser(GameUser* kicked, GameUser* kicker);
+    void handleSafeStandUp(bool succeeded);
+    void handleStandUpReq(GameUser* user, const std::string& msg, int leftSecond, const StandUpAnswers& ansRequest);
+    void handleStandUpAns(StandUpAnswerCode answer, GameUser* disagreeUser);
+    void handleSeatExchangeAns(bool agree, int resChairId, int reqChairId);
     void handleFrameReset();
     void handleFrameReinit();
-    void handleInteractiveItem2(UseItemResult result, GameUser* from, GameUser* to, int itemId);
+    void handleInteractiveItem2(UseItemResult result, GameUser* fromUser, GameUser* toUser, int itemId);
     void handleBuyItem(BuyItemResult code);
+    void handleUseItem(UseItemResult result, int itemId);
 
-    // GameDataHand.cpp: the game client's events.
-    void registerGameClient();
+    // GameDataHandlers.cpp: the lobby.
+    void handleTask(bool ok, const QxApiResult& answer);
+    void handleTaskOneKeyCollection(bool ok, const QxApiResult& answer);
+    void handleLotteryCount(bool ok, const QxApiResult& answer);
+    void handleLotteryMessage(bool ok, const MApiOutput& answer);
+    void announceLotteryCount();
+    void handleContactUserUpdate();
+    void handleContactUserRemove() { handleContactUserUpdate(); }
+    void handleUserAddFriend(AddFriendResult code);
+    void handleGameRecharge();
+
+    // GameDataHand.cpp: the game client's events, the hand cycle.
     void handleGameStart();
-    void handleOutCard(Chair chair, CardType type, const CardList& cards, bool endFlag);
+    void handleOutCard(Chair chair, CardType cardType, const CardList& cards, bool endFlag);
     void handleTuoGuan(Chair chair, bool on);
+    void handleShortMsg(Chair chair, int messageId);
     void handleUpdateRank();
     void handleUpdateFriendCards(Chair chair);
     void handleGameEnd(const msg::GameEnd& end);
     void handlePass(Chair curChair, Chair passChair);
     void handleContributeScore(Chair chair, const PerChair<Amount>& values);
-    void handleGameEventForbidTalk(Chair forbidder, Chair target, const PerChair<int>& left,
-                                   const PerChair<bool>& mayTalk);
-    void handleGameEventAristocratInfo(const PerChair<int>& levels, const PerChair<int>& left,
+    void handleUpdateBombTimes(double win, double lose, Chair chair, double winRatio, double loseRatio);
+    void handleAllUseTool();
+    void handleUseToolResult(int toolId, int second, Chair chair, int failFlag);
+    void handleGameShuffleStart();
+    void handleGameShufflePlay();
+    void handleDoubleTimesResult();
+    void handleDoubleTimes();
+    void handleGameStartOutCard();
+    void handleGameDianZanResult(Amount amount);
+    void handleFlowerInteraction();
+    void handleGameEventForbidTalk(Chair forbidderChair, Chair targetChair, std::int64_t c, std::int64_t d,
+                                   const PerChair<int>& forbidsLeft, const PerChair<bool>& mayTalk);
+    void handleGameEventAristocratInfo(const PerChair<int>& levels, const PerChair<int>& forbidsLeft,
                                        const PerChair<bool>& mayTalk, const PerChair<bool>& active);
-    void handleGameEventKickPlayerResult(PlayerId kicker, PlayerId kicked, int result);
+    void handleGameEventAristocratDelayTime(int delay);
+    void handleGameEventQiangChuSingle(Chair chair);
+    void handleGameEventQiangChuResult(Chair curChair);
+    void handleGameEventUpdateQianChu();
+    void handleGameEventKickPlayerResult(PlayerId kickerId, PlayerId kickedId, int result);
+    void handleGameEventUpdateKickTimes(int maximum, int used, int remaining);
+    void handleGameEventKickPlayer(PlayerId kickerId, PlayerId kickedId);
     // The hints, when the local player is to move.
     void updateMyHints();
     // The manual groups start again from the new hand, so that no hint holds cards of an earlier one.
@@ -250,8 +297,8 @@ private:
     Chair _myChairId = GameShare::INVALID_CHAIR_ID;
     ScoreType _scoreType = ScoreType::WEALTH;
     bool _isDisConnected = false;
-    bool _registered = false;
-    std::vector<const EventKey*> _clientEvents;
+    // The events attached at each source, so that exactly those are detached.
+    std::array<std::vector<const EventKey*>, ALL_REG_GROUPS.size()> _scriptHandlers;
 
     PerView<SeatUser> _userData;
 

@@ -8,92 +8,80 @@
 namespace qx::game {
 
 namespace {
-using C = GameClient;
 constexpr int FLOWERS[] = {1011, 1013, 1015};
 }  // namespace
 
-void GameData::registerGameClient() {
-    GameClient& client = *_client;
-    _clientEvents.clear();
-    const auto on = [&](const auto& event, auto handler) {
-        client.registerGameEventHandler(event, this, std::move(handler));
-        _clientEvents.push_back(&event);
-    };
-    on(C::GAME_EVENT_GAME_START, [this] { handleGameStart(); });
-    on(C::GAME_EVENT_OUT_CARD, [this](Chair chair, CardType type, const CardList& cards, bool end) {
-        handleOutCard(chair, type, cards, end);
-    });
-    on(C::GAME_EVENT_TUO_GUAN, [this](Chair chair, bool on) { handleTuoGuan(chair, on); });
-    on(C::GAME_EVENT_SHORT_MSG, [this](Chair chair, int message) {
-        if (const ViewSeat view = chairToView(chair); isView(view))
-            postEvent(GameEvents::GAME_EVENT_SHORT_MSG, view, message);
-    });
-    on(C::GAME_EVENT_UPDATE_RANK, [this] { handleUpdateRank(); });
-    on(C::GAME_EVENT_UPDATE_FRIEND_CARDS, [this](Chair chair) { handleUpdateFriendCards(chair); });
-    on(C::GAME_EVENT_GAME_END, [this](const msg::GameEnd& end) { handleGameEnd(end); });
-    on(C::GAME_EVENT_PASS, [this](Chair cur, Chair passed) { handlePass(cur, passed); });
-    on(C::GAME_EVENT_CONTRIBUTE_SCORE,
-       [this](Chair chair, const PerChair<Amount>& values) { handleContributeScore(chair, values); });
-    on(C::GAME_EVENT_UPDATE_BOMB_TIMES, [](double win, double lose, Chair chair, double winRatio, double loseRatio) {
-        postEvent(GameEvents::GAME_EVENT_UPDATE_BOMB_TIMES,
-                  BombTimesChange{static_cast<int>(win), static_cast<int>(lose), chair, winRatio, loseRatio});
-    });
-    on(C::GAME_EVENT_ALL_USE_TOOL, [this] {
-        resetUserFrame();
-        postEvent(GameEvents::GAME_EVENT_ALL_USE_TOOL);
-    });
-    // The server's u16 field is the count used; the last value is the answer, 0 for success.
-    on(C::GAME_EVENT_USE_TOOL, [this](int toolId, int, Chair chair, int result) {
-        if (chair == _myChairId) postEvent(GameEvents::EVENT_USE_TOOL_RESULT, ToolUseResult{result, chair, toolId});
-    });
-    on(C::GAME_EVENT_XI_PAI, [this] {
-        _isGameStart = true;
-        postEvent(GameEvents::GAME_EVENT_GAME_SHUFFLE);
-    });
-    on(C::GAME_EVENT_XI_PAI_SINGLE, [] { postEvent(GameEvents::GAME_EVENT_SHUFFLE_PLAY); });
-    on(C::GAME_EVENT_DOUBLE_TIMES_RESULT, [] { postEvent(GameEvents::EVENT_DOUBLE_TIMES_RESULT); });
-    on(C::GAME_EVENT_START_DOUBLE_TIMES, [this] {
-        _isGameStart = true;
-        postEvent(GameEvents::EVENT_START_DOUBLE_TIMES);
-        postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"doubleScene", {}, 0});
-    });
-    on(C::GAME_EVENT_START_OUT_CARD, [] {
-        postEvent(GameEvents::EVENT_START_OUT_CARD);
-        postEvent(GameEvents::EVENT_SEND_CARDS_END);
-    });
-    on(C::GAME_EVENT_DIAN_ZAN_RESULT, [](Amount amount) {
-        postEvent(GameEvents::TIP_EVENT_ZAN, text::fill(theGameConfigMgr->text("GAME_RESULT_TIP_ZAN"), amount));
-    });
-    on(C::GAME_EVENT_FLOWER_INTERACTION, [] {
-        const int flower = theRandom->pick(FLOWERS);
-        postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, PARTNER_VIEW, MY_VIEW, flower);
-    });
-    on(C::GAME_EVENT_FORBID_TALK, [this](Chair forbidder, Chair target, std::int64_t, std::int64_t,
-                                         const PerChair<int>& left, const PerChair<bool>& mayTalk) {
-        handleGameEventForbidTalk(forbidder, target, left, mayTalk);
-    });
-    on(C::GAME_EVENT_ARISTOCRAT_INFO, [this](const PerChair<int>& levels, const PerChair<int>& left,
-                                             const PerChair<bool>& mayTalk, const PerChair<bool>& active) {
-        handleGameEventAristocratInfo(levels, left, mayTalk, active);
-    });
-    on(C::GAME_EVENT_ARISTOCRAT_DELAY, [](int) { postEvent(GameEvents::EVENT_ARISTOCRAT_DELAY); });
-    on(C::GAME_EVENT_QIANGCHU_SINGLE, [](Chair chair) { postEvent(GameEvents::EVENT_QIANGCHU_SINGLE, chair); });
-    on(C::GAME_EVENT_QIANGCHU_RESULT, [this](Chair cur) {
-        _curViewId = chairToView(_client->GetCurChairId());
-        updateMyHints();
-        postEvent(GameEvents::EVENT_QIANGCHU_RESULT, cur);
-    });
-    on(C::GAME_EVENT_UPDATE_CAN_QIANGCHU,
-       [this] { postEvent(GameEvents::EVENT_UPDATE_CAN_QIANGCHU, _client->GetCanQiangChu()); });
-    on(C::GAME_EVENT_KICK_PLAYER_RESULT, [this](PlayerId kicker, PlayerId kicked, int result) {
-        handleGameEventKickPlayerResult(kicker, kicked, result);
-    });
-    on(C::GAME_EVENT_UPDATE_KICK_TIMES, [this](int most, int used, int left) {
-        _lastPlayerRestKickTimes = left;
-        postEvent(GameEvents::EVENT_UPDATE_KICK_TIMES, most, used, left);
-    });
-    on(C::GAME_EVENT_KICK_PLAYER,
-       [](PlayerId kicker, PlayerId kicked) { postEvent(GameEvents::EVENT_KICK_PLAYER, kicker, kicked); });
+void GameData::handleShortMsg(Chair chair, int messageId) {
+    if (const ViewSeat view = chairToView(chair); isView(view)) postEvent(GameEvents::GAME_EVENT_SHORT_MSG, view, messageId);
+}
+
+// The multiples come as doubles, as a half multiple may; the views show whole ones.
+void GameData::handleUpdateBombTimes(double win, double lose, Chair chair, double winRatio, double loseRatio) {
+    postEvent(GameEvents::GAME_EVENT_UPDATE_BOMB_TIMES,
+              BombTimesChange{static_cast<int>(win), static_cast<int>(lose), chair, winRatio, loseRatio});
+}
+
+void GameData::handleAllUseTool() {
+    resetUserFrame();
+    postEvent(GameEvents::GAME_EVENT_ALL_USE_TOOL);
+}
+
+// The server's u16 field is the count used; the last value is the answer, 0 for success.
+void GameData::handleUseToolResult(int toolId, int, Chair chair, int failFlag) {
+    if (chair == _myChairId) postEvent(GameEvents::EVENT_USE_TOOL_RESULT, ToolUseResult{failFlag, chair, toolId});
+}
+
+void GameData::handleGameShuffleStart() {
+    _isGameStart = true;
+    postEvent(GameEvents::GAME_EVENT_GAME_SHUFFLE);
+}
+
+void GameData::handleGameShufflePlay() { postEvent(GameEvents::GAME_EVENT_SHUFFLE_PLAY); }
+
+void GameData::handleDoubleTimesResult() { postEvent(GameEvents::EVENT_DOUBLE_TIMES_RESULT); }
+
+void GameData::handleDoubleTimes() {
+    _isGameStart = true;
+    postEvent(GameEvents::EVENT_START_DOUBLE_TIMES);
+    postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"doubleScene", {}, 0});
+}
+
+void GameData::handleGameStartOutCard() {
+    postEvent(GameEvents::EVENT_START_OUT_CARD);
+    postEvent(GameEvents::EVENT_SEND_CARDS_END);
+}
+
+void GameData::handleGameDianZanResult(Amount amount) {
+    postEvent(GameEvents::TIP_EVENT_ZAN, text::fill(theGameConfigMgr->text("GAME_RESULT_TIP_ZAN"), amount));
+}
+
+// The partner throws the flower to the local player.
+void GameData::handleFlowerInteraction() {
+    postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, PARTNER_VIEW, MY_VIEW, theRandom->pick(FLOWERS));
+}
+
+// The card table takes the length of the extra clock from the table's settings.
+void GameData::handleGameEventAristocratDelayTime(int) { postEvent(GameEvents::EVENT_ARISTOCRAT_DELAY); }
+
+void GameData::handleGameEventQiangChuSingle(Chair chair) { postEvent(GameEvents::EVENT_QIANGCHU_SINGLE, chair); }
+
+void GameData::handleGameEventQiangChuResult(Chair curChair) {
+    _curViewId = chairToView(_client->GetCurChairId());
+    updateMyHints();
+    postEvent(GameEvents::EVENT_QIANGCHU_RESULT, curChair);
+}
+
+void GameData::handleGameEventUpdateQianChu() {
+    postEvent(GameEvents::EVENT_UPDATE_CAN_QIANGCHU, _client->GetCanQiangChu());
+}
+
+void GameData::handleGameEventUpdateKickTimes(int maximum, int used, int remaining) {
+    _lastPlayerRestKickTimes = remaining;
+    postEvent(GameEvents::EVENT_UPDATE_KICK_TIMES, maximum, used, remaining);
+}
+
+void GameData::handleGameEventKickPlayer(PlayerId kickerId, PlayerId kickedId) {
+    postEvent(GameEvents::EVENT_KICK_PLAYER, kickerId, kickedId);
 }
 
 void GameData::updateMyHints() {
@@ -133,7 +121,7 @@ void GameData::handleGameStart() {
     postEvent(GameEvents::GAME_EVENT_GAME_START);
 }
 
-void GameData::handleOutCard(Chair chair, CardType type, const CardList& cards, bool endFlag) {
+void GameData::handleOutCard(Chair chair, CardType cardType, const CardList& cards, bool endFlag) {
     const ViewSeat view = chairToView(chair);
     if (!isView(view)) return;
     _handCardsCount[view] = _client->GetUserHandCardsCount(chair);
@@ -152,7 +140,7 @@ void GameData::handleOutCard(Chair chair, CardType type, const CardList& cards, 
     _isfirstout = _turnWinViewId == ViewSeat::INVALID;
     _turnWinViewId = view;
     updateMyHints();
-    postEvent(GameEvents::GAME_EVENT_OUT_CARD, view, type, cards, endFlag, warning);
+    postEvent(GameEvents::GAME_EVENT_OUT_CARD, view, cardType, cards, endFlag, warning);
 }
 
 void GameData::handleTuoGuan(Chair chair, bool on) {
@@ -249,47 +237,48 @@ void GameData::handleGameEnd(const msg::GameEnd& end) {
     postEvent(GameEvents::GAME_EVENT_GAME_END, _gameResultData);
 }
 
-void GameData::handleGameEventForbidTalk(Chair forbidder, Chair target, const PerChair<int>& left,
-                                         const PerChair<bool>& mayTalk) {
-    const ViewSeat forbidderView = _client->chairToViewReal(forbidder);
-    const ViewSeat targetView = _client->chairToViewReal(target);
+void GameData::handleGameEventForbidTalk(Chair forbidderChair, Chair targetChair, std::int64_t, std::int64_t,
+                                         const PerChair<int>& forbidsLeft, const PerChair<bool>& mayTalk) {
+    const ViewSeat forbidderView = _client->chairToViewReal(forbidderChair);
+    const ViewSeat targetView = _client->chairToViewReal(targetChair);
     for (Chair chair : ALL_CHAIRS) {
         const ViewSeat view = _client->chairToViewReal(chair);
         if (!isView(view)) continue;
-        _aristocratInfo[view].forbidTimes = left[chair];
+        _aristocratInfo[view].forbidTimes = forbidsLeft[chair];
         _aristocratInfo[view].isTalk = mayTalk[chair];
     }
     if (!isView(forbidderView) || !isView(targetView)) return;
     postEvent(GameEvents::EVENT_FORBID_TALK, forbidderView, targetView);
     if (targetView == MY_VIEW) {
-        // The forbidder's name is read from the seat he is shown at, which follows the partnership.
-        const GameUser* user = _client->GetTable() ? _client->GetTable()->GetChair(forbidder) : nullptr;
-        const std::string name = user ? user->GetNickName() : _userData[chairToView(forbidder)].nickName;
+        // The name comes from the muting player's chair, whichever seat shows him after the partner exchange.
+        const GameUser* user = _client->GetTable() ? _client->GetTable()->GetChair(forbidderChair) : nullptr;
+        const std::string name = user ? user->GetNickName() : _userData[chairToView(forbidderChair)].nickName;
         postEvent(GameEvents::EVENT_SHOW_TIP, text::fill(theGameConfigMgr->text("GAME_FORBID_OP_USER"), name));
     } else if (forbidderView == MY_VIEW) {
-        postEvent(GameEvents::EVENT_SHOW_TIP, text::fill(theGameConfigMgr->text("GAME_FORBID_TALK_COUNT"), left[forbidder]));
+        postEvent(GameEvents::EVENT_SHOW_TIP,
+                  text::fill(theGameConfigMgr->text("GAME_FORBID_TALK_COUNT"), forbidsLeft[forbidderChair]));
     }
 }
 
-void GameData::handleGameEventAristocratInfo(const PerChair<int>& levels, const PerChair<int>& left,
+void GameData::handleGameEventAristocratInfo(const PerChair<int>& levels, const PerChair<int>& forbidsLeft,
                                              const PerChair<bool>& mayTalk, const PerChair<bool>& active) {
     for (Chair chair : ALL_CHAIRS) {
         const ViewSeat view = _client->chairToViewReal(chair);
         if (!isView(view)) continue;
         AristocratInfo& info = _aristocratInfo[view];
         info.level = levels[chair];
-        info.forbidTimes = left[chair];
+        info.forbidTimes = forbidsLeft[chair];
         info.isTalk = mayTalk[chair];
         info.isFrozen = levels[chair] > 0 && !active[chair];
     }
     postEvent(GameEvents::EVENT_ARISTOCRAT_INFO);
 }
 
-void GameData::handleGameEventKickPlayerResult(PlayerId kicker, PlayerId kicked, int result) {
+void GameData::handleGameEventKickPlayerResult(PlayerId kickerId, PlayerId kickedId, int result) {
     // Only a kick that happened costs one.
-    if (kicker == _myId && result == KICK_PLAYER_SUCCESS)
+    if (kickerId == _myId && result == KICK_PLAYER_SUCCESS)
         _lastPlayerRestKickTimes = std::max(0, _lastPlayerRestKickTimes - 1);
-    postEvent(GameEvents::EVENT_KICK_PLAYER_RESULT, kicker, kicked, result);
+    postEvent(GameEvents::EVENT_KICK_PLAYER_RESULT, kickerId, kickedId, result);
 }
 
 }  // namespace qx::game

@@ -13,131 +13,94 @@
 
 namespace qx::game {
 
-namespace {
-using Room = RoomSession::EventType;
-using Frame = GameFrame::EventType;
-}  // namespace
+void GameData::handleQuestUpdateProgress(PlazaQuest* quest, bool isNew) {
+    if (theTableQuests) theTableQuests->updateQuest(quest, isNew);
+}
 
-void GameData::unregisterScriptHandler() {
-    if (!_registered) return;
-    _registered = false;
-    if (RoomSession* session = _roomSession.get()) session->UnregisterScriptHandler(this);
-    if (GameClient* client = _client.get()) {
-        client->UnregisterScriptHandler(this);
-        for (const EventKey* event : _clientEvents) client->unregisterGameEventHandler(*event);
+void GameData::handleDissmisBox() {
+    if (!_allowUserLeave) postEvent(GameEvents::E_REQ_SHOWDISMISS);
+}
+
+void GameData::handleUserKickedOutRoom(KickedOutRoomReason reason, const std::string& message) {
+    setKickedOutRoom(reason, message);
+}
+
+void GameData::handleUserSit(GameUser& user) { postEvent(GameEvents::E_EVENT_USER_SIT, &user); }
+
+void GameData::handleUserOffline(GameUser& user) {
+    if (const ViewSeat view = chairToView(user.GetChairId()); isView(view))
+        postEvent(GameEvents::EVENT_USER_OFFLINE, view);
+}
+
+void GameData::handleUserReconnected(GameUser& user) {
+    if (const ViewSeat view = chairToView(user.GetChairId()); isView(view))
+        postEvent(GameEvents::EVENT_USER_RECONNECTED, view);
+}
+
+void GameData::handleGameDismiss() { postEvent(GameEvents::E_REQ_SHOWDISMISS); }
+
+void GameData::handleKickedByUser(GameUser* kicked, GameUser* kicker) {
+    postEvent(GameEvents::EVENT_KICKED_BY_USER, kicked, kicker);
+}
+
+void GameData::handleStandUpReq(GameUser* user, const std::string& msg, int leftSecond,
+                                const StandUpAnswers& ansRequest) {
+    postEvent(GameEvents::E_STAND_UP_REQ, StandUpRequest{user, msg, leftSecond, ansRequest});
+}
+
+void GameData::handleStandUpAns(StandUpAnswerCode answer, GameUser* disagreeUser) {
+    setIsAllowQuit(answer == STAND_UP_AGREED);
+    postEvent(GameEvents::E_STAND_UP_ANS, StandUpAnswer{answer, disagreeUser});
+}
+
+void GameData::handleUseItem(UseItemResult result, int itemId) {
+    postEvent(GameEvents::E_EVENT_USE_ITEM, result, itemId);
+}
+
+void GameData::handleTask(bool ok, const QxApiResult& answer) {
+    if (ok && answer.present() && answer.IsSuccess && theTableQuests) theTableQuests->responseQuestsWithType(answer);
+}
+
+void GameData::handleTaskOneKeyCollection(bool ok, const QxApiResult& answer) {
+    if (ok && answer.present() && theTableQuests) theTableQuests->responseOneKeyCollect(answer);
+}
+
+void GameData::handleLotteryCount(bool ok, const QxApiResult& answer) {
+    if (!ok || !answer.present()) return;
+    if (theHallDataMgr && theHallDataMgr->lotteryId) {
+        const int lottery = *theHallDataMgr->lotteryId;
+        for (const Json& entry : answer["Lottery"].items())
+            if (entry["Id"].asInt(-1) == lottery) _lotteryCount = entry["Count"].asInt();
     }
-    if (theHallEventMgr) theHallEventMgr->removeUiHandler(this);
+    announceLotteryCount();
+    if (theTableQuests) theTableQuests->updateLotteryCount();
 }
 
-void GameData::registerRoomSession() {
-    RoomSession& session = *_roomSession;
-    session.RegisterScriptHandler(Room::EVENT_USER_UPDATE, this, [this](GameUser& user) { handleUserUpdate(user); });
-    session.RegisterScriptHandler(Room::EVENT_USER_STATUS_UPDATED, this,
-                                  [this](GameUser& user) { handleUserUpdate(user); });
-    session.RegisterScriptHandler(Room::USER_SITDOWN, this, [this](SitDownResult code) { handleUserSitDown(code); });
-    session.RegisterScriptHandler(Room::EVENT_QUEST_UPDATE_PROGRESS, this, [](PlazaQuest* quest, bool isNew) {
-        if (theTableQuests) theTableQuests->updateQuest(quest, isNew);
-    });
-    session.RegisterScriptHandler(Room::EVENT_USER_DISMISSBOX, this, [this] {
-        if (!_allowUserLeave) postEvent(GameEvents::E_REQ_SHOWDISMISS);
-    });
-    session.RegisterScriptHandler(Room::EVENT_USER_MATCH_TABLE, this,
-                                  [this](MatchTableResult result) { handleUserMatchTable(result); });
-    session.RegisterScriptHandler(Room::EVENT_USER_KICKED_OUT_ROOM, this,
-                                  [this](KickedOutRoomReason reason, const std::string& message) {
-                                      setKickedOutRoom(reason, message);
-                                  });
+// A draw counts only when the service says so with its code, not merely because an answer came.
+void GameData::handleLotteryMessage(bool ok, const MApiOutput& answer) {
+    if (!ok || !answer.succeeded()) return;
+    _lotteryCount = std::max(0, _lotteryCount - 1);
+    announceLotteryCount();
+    if (theTableQuests) theTableQuests->updateLotteryCount(true);
 }
 
-void GameData::registerGameFrame() {
-    GameClient& frame = *_client;
-    frame.RegisterScriptHandler(Frame::FRAME_INIT_COMPLETE, this, [this] { handleFrameInitComplete(); });
-    frame.RegisterScriptHandler(Frame::EVENT_USER_COME, this, [this](GameUser& user) { handleUserCome(user); });
-    frame.RegisterScriptHandler(Frame::EVENT_USER_SIT, this,
-                                [](GameUser& user) { postEvent(GameEvents::E_EVENT_USER_SIT, &user); });
-    frame.RegisterScriptHandler(Frame::EVENT_USER_LEFT, this, [this](GameUser& user) { handleUserLeft(user); });
-    frame.RegisterScriptHandler(Frame::EVENT_USER_READY, this, [this](GameUser& user) { handleUserReady(user); });
-    frame.RegisterScriptHandler(Frame::EVENT_USER_OFFLINE, this, [this](GameUser& user) {
-        if (const ViewSeat view = chairToView(user.GetChairId()); isView(view))
-            postEvent(GameEvents::EVENT_USER_OFFLINE, view);
-    });
-    frame.RegisterScriptHandler(Frame::EVENT_USER_RECONNECTED, this, [this](GameUser& user) {
-        if (const ViewSeat view = chairToView(user.GetChairId()); isView(view))
-            postEvent(GameEvents::EVENT_USER_RECONNECTED, view);
-    });
-    frame.RegisterScriptHandler(Frame::EVENT_KICKED_BY_SYSTEM, this,
-                                [this](KickedOutTableReason reason) { setkickResult(reason); });
-    frame.RegisterScriptHandler(Frame::EVENT_GAME_DISMISS, this, [] { postEvent(GameEvents::E_REQ_SHOWDISMISS); });
-    frame.RegisterScriptHandler(Frame::EVENT_KICKED_BY_USER, this, [](GameUser* kicked, GameUser* kicker) {
-        postEvent(GameEvents::EVENT_KICKED_BY_USER, kicked, kicker);
-    });
-    frame.RegisterScriptHandler(Frame::EVENT_SAFE_STAND_UP, this, [this](bool) { handleSafeStandUp(); });
-    frame.RegisterScriptHandler(
-        Frame::EVENT_STAND_UP_REQ, this,
-        [](GameUser* user, const std::string& message, int secondsLeft, const StandUpAnswers& answers) {
-            postEvent(GameEvents::E_STAND_UP_REQ, StandUpRequest{user, message, secondsLeft, answers});
-        });
-    frame.RegisterScriptHandler(Frame::EVENT_STAND_UP_ANS, this, [this](StandUpAnswerCode answer, GameUser* refuser) {
-        setIsAllowQuit(answer == STAND_UP_AGREED);
-        postEvent(GameEvents::E_STAND_UP_ANS, StandUpAnswer{answer, refuser});
-    });
-    frame.RegisterScriptHandler(Frame::EVENT_SEAT_EXCHANGE_ANS, this, [this](bool agree, int answering, int asking) {
-        handleSeatExchangeAns(agree, answering, asking);
-    });
-    frame.RegisterScriptHandler(Frame::EVENT_FRAME_RESET, this, [this] { handleFrameReset(); });
-    frame.RegisterScriptHandler(Frame::EVENT_FRAME_REINIT, this, [this] { handleFrameReinit(); });
-    frame.RegisterScriptHandler(Frame::EVENT_INTERACTIVE_ITEM2, this,
-                                [this](UseItemResult result, GameUser* from, GameUser* to, int item) {
-                                    handleInteractiveItem2(result, from, to, item);
-                                });
-    frame.RegisterScriptHandler(Frame::EVENT_BUY_ITEM, this, [this](BuyItemResult code) { handleBuyItem(code); });
-    frame.RegisterScriptHandler(Frame::EVENT_USE_ITEM, this, [](UseItemResult result, int item) {
-        postEvent(GameEvents::E_EVENT_USE_ITEM, result, item);
-    });
+void GameData::announceLotteryCount() {
+    postEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT, _lotteryCount);
+    postEvent(GameEvents::EVENT_STATE_SCENE_ICON);
 }
 
-void GameData::registerHall() {
-    using namespace HallEventType;
-    HallEventMgr& hall = *theHallEventMgr;
-    hall.registerUiHandler(EVENT_TASK, this, [](bool ok, const QxApiResult& answer) {
-        if (ok && answer.present() && answer.IsSuccess && theTableQuests) theTableQuests->responseQuestsWithType(answer);
-    });
-    hall.registerUiHandler(EVENT_TASK_ONE_KEY_COLLECTION, this, [](bool ok, const QxApiResult& answer) {
-        if (ok && answer.present() && theTableQuests) theTableQuests->responseOneKeyCollect(answer);
-    });
-    hall.registerUiHandler(EVENT_USER_LOGIN_INFO, this, [this](bool ok, const QxApiResult& answer) {
-        if (!ok || !answer.present()) return;
-        if (theHallDataMgr && theHallDataMgr->lotteryId) {
-            const int lottery = *theHallDataMgr->lotteryId;
-            for (const Json& entry : answer["Lottery"].items())
-                if (entry["Id"].asInt(-1) == lottery) _lotteryCount = entry["Count"].asInt();
-        }
-        postEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT, _lotteryCount);
-        postEvent(GameEvents::EVENT_STATE_SCENE_ICON);
-        if (theTableQuests) theTableQuests->updateLotteryCount();
-    });
-    // A draw counts only when the service says so with its code, not merely because an answer came.
-    hall.registerUiHandler(EVENT_LOTTERY_BTN_CLICK, this, [this](bool ok, const MApiOutput& answer) {
-        if (!ok || !answer.succeeded()) return;
-        _lotteryCount = std::max(0, _lotteryCount - 1);
-        postEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT, _lotteryCount);
-        postEvent(GameEvents::EVENT_STATE_SCENE_ICON);
-        if (theTableQuests) theTableQuests->updateLotteryCount(true);
-    });
-    const auto contactsChanged = [this] {
-        setFriendList();
-        postEvent(GameEvents::EVENT_FRIEND_UPDATA);
-    };
-    hall.registerUiHandler(EVENT_CONTACT_USER_UPDATE, this, contactsChanged);
-    hall.registerUiHandler(EVENT_CONTACT_USER_REMOVE, this, contactsChanged);
-    hall.registerUiHandler(EVENT_CONTACT_USER_ADD_FRIEND, this, [](AddFriendResult code) {
-        std::string words = theGameConfigMgr->text("ADD_FREIND_ERRO", code + 1);
-        if (words.empty()) words = theGameConfigMgr->text("ADD_FREIND_ERRO", 2);
-        postEvent(GameEvents::EVENT_SHOW_TIP, words);
-    });
-    hall.registerUiHandler(EVENT_GAME_RECHARGED_CALL_BACK, this,
-                           [] { postEvent(GameEvents::EVENT_GAME_RECHARGE_CALLBACK); });
+void GameData::handleContactUserUpdate() {
+    setFriendList();
+    postEvent(GameEvents::EVENT_FRIEND_UPDATA);
 }
+
+void GameData::handleUserAddFriend(AddFriendResult code) {
+    std::string words = theGameConfigMgr->text("ADD_FREIND_ERRO", code + 1);
+    if (words.empty()) words = theGameConfigMgr->text("ADD_FREIND_ERRO", 2);
+    postEvent(GameEvents::EVENT_SHOW_TIP, words);
+}
+
+void GameData::handleGameRecharge() { postEvent(GameEvents::EVENT_GAME_RECHARGE_CALLBACK); }
 
 void GameData::handleUserUpdate(GameUser& user) {
     if (_isDisConnected) return;
@@ -295,11 +258,11 @@ void GameData::handleUserReady(GameUser& user) {
     postEvent(GameEvents::EVENT_USER_READY, view);
 }
 
-void GameData::handleSafeStandUp() {
+void GameData::handleSafeStandUp(bool) {
     if (_allowUserLeave) destory();
 }
 
-void GameData::handleSeatExchangeAns(bool agree, Chair answering, Chair asking) {
+void GameData::handleSeatExchangeAns(bool agree, int resChairId, int reqChairId) {
     _swapSit = false;
     if (_roomSession && _roomSession->GetGameRoom() &&
         _roomSession->GetGameRoom()->HasRoomOption(ROOM_OPT_GAMEBOX_TABLE)) {
@@ -307,7 +270,7 @@ void GameData::handleSeatExchangeAns(bool agree, Chair answering, Chair asking) 
         if (!table) return;
         _ownerChairId = table->GetOwnerChairId();
     }
-    if (agree) postEvent(GameEvents::E_SEAT_EXCHANGE_ANS, SeatExchangeAnswer{agree, answering, asking});
+    if (agree) postEvent(GameEvents::E_SEAT_EXCHANGE_ANS, SeatExchangeAnswer{agree, resChairId, reqChairId});
 }
 
 void GameData::handleFrameReset() {
@@ -331,13 +294,13 @@ void GameData::handleFrameReinit() {
     postEvent(GameEvents::EVENT_REINIT);
 }
 
-void GameData::handleInteractiveItem2(UseItemResult result, GameUser* from, GameUser* to, int itemId) {
+void GameData::handleInteractiveItem2(UseItemResult result, GameUser* fromUser, GameUser* toUser, int itemId) {
     if (result != USE_ITEM_SUCCESS) {
         postEvent(GameEvents::EVENT_SHOW_TIP, theGameConfigMgr->text("USE_ITEM_RESULT", result));
         return;
     }
-    const ViewSeat fromView = chairToView(chairOf(from));
-    const ViewSeat toView = chairToView(chairOf(to));
+    const ViewSeat fromView = chairToView(chairOf(fromUser));
+    const ViewSeat toView = chairToView(chairOf(toUser));
     if (isView(fromView) && isView(toView)) postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, fromView, toView, itemId);
 }
 
