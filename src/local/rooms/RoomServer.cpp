@@ -1,4 +1,5 @@
 #include "local/rooms/RoomServer.h"
+#include "local/rooms/RoomTable.h"
 
 #include "base/Log.h"
 #include "base/Loop.h"
@@ -23,34 +24,6 @@ constexpr int REGULAR_TABLES = 12;
 constexpr bool REGULAR_CHAIRS[4][game::GameShare::GAME_PLAYER]{
     {true, true, true, true}, {false, true, false, true}, {false, false, false, false}, {false, false, true, false}};
 constexpr Money REGULAR_WEALTH = 200000;
-
-Currency currencyOf(ScoreType type) { return type == ScoreType::HAPPYBEAN ? Currency::HappyBean : Currency::Wealth; }
-
-RoomUserInfo userInfo(const UserProfile& profile, Money balance) {
-    RoomUserInfo info;
-    info.id = profile.id;
-    info.nickName = profile.nickname;
-    info.gender = profile.gender;
-    info.faceId = profile.faceId;
-    info.customFace = profile.customFace;
-    info.wealth = balance;
-    info.score = balance;
-    info.charm = profile.charm;
-    info.status = UserStatus::Free;
-    return info;
-}
-
-// A person's rounds of the room's game, as the ledger keeps them.
-void addRounds(RoomUserInfo& info, int gameId) {
-    const auto games = theLedger->games(info.id);
-    const auto played = games.find(gameId);
-    if (played == games.end()) return;
-    info.winRound = played->second.winRound;
-    info.lostRound = played->second.lostRound;
-    info.drawRound = played->second.drawRound;
-    info.fleeRound = played->second.fleeRound;
-    info.breakRound = played->second.breakRound;
-}
 
 }  // namespace
 
@@ -84,161 +57,6 @@ HouseRules houseRules(int roomId) {
     return rules;
 }
 
-// A bot that the world names; it keeps its money for the life of the table.
-class BotPlayer : public Player {
-public:
-    explicit BotPlayer(const UserProfile& profile, Money wealth) { info = userInfo(profile, wealth); }
-    bool isBot() const override { return true; }
-    bool pay(int, Amount price, Amount floor) override {
-        if (info.wealth - price < floor) return false;
-        info.wealth -= price;
-        return true;
-    }
-    void reward(Amount wealth) override { info.wealth += wealth; }
-    void addCharm(int charm) override { info.charm += charm; }
-    void book(const HandEntry& entry) override {
-        info.wealth = std::max<Money>(0, info.wealth + entry.change - entry.fee);
-        info.score = info.wealth;
-    }
-};
-
-// The player at the device: what he owns is the ledger's.
-class HumanPlayer : public Player {
-public:
-    HumanPlayer(const UserProfile& profile, const HouseRules& rules)
-        : _currency(currencyOf(rules.scoreType)), _roomId(rules.roomId), _gameId(rules.gameId) {
-        info = userInfo(profile, theLedger->balance(profile.id, _currency));
-        addRounds(info, _gameId);
-    }
-    bool isBot() const override { return false; }
-    void send(const RoomNotice& notice) override {
-        if (receiver) receiver(notice);
-    }
-    Vip vip() const override {
-        const auto record = theLedger->aristocrat(info.id);
-        return record ? Vip{record->level, !record->isFrozen} : Vip{};
-    }
-    int itemCount(int itemId) const override {
-        const auto item = theLedger->item(info.id, itemId);
-        return item ? std::max(item->count, 1) : 0;
-    }
-    bool pay(int itemId, Amount price, Amount floor) override {
-        if (theLedger->useItem(info.id, itemId)) return true;
-        if (info.wealth - price < floor || !theLedger->add(info.id, _currency, -price)) return false;
-        refresh();
-        return true;
-    }
-    void reward(Amount wealth) override {
-        theLedger->add(info.id, _currency, wealth);
-        refresh();
-    }
-    void addCharm(int charm) override { theLedger->add(info.id, Currency::Charm, charm); }
-    // One transaction, so that the lobby tells the user's new balance and record once.
-    void book(const HandEntry& entry) override {
-        theLedger->transact([&] {
-            // A loss takes no more than he holds, and the record says what was taken.
-            const Money change = std::max(entry.change - entry.fee, -theLedger->balance(info.id, _currency));
-            theLedger->add(info.id, _currency, change);
-            theLedger->recordRound(info.id, {.gameId = _gameId,
-                                             .roomId = _roomId,
-                                             .outcome = entry.won ? RoundOutcome::Win : RoundOutcome::Lose,
-                                             .score = change});
-            theQuests->count(info.id, quest_event::PLAY);
-            if (entry.won) theQuests->count(info.id, quest_event::WIN);
-            theQuests->count(info.id, quest_event::BOMB, entry.bombs);
-            return true;
-        });
-        refresh();
-    }
-    void refresh() {
-        info.wealth = theLedger->balance(info.id, _currency);
-        info.score = info.wealth;
-    }
-    // The hands of this game since the start of the server's day, this one included.
-    game::msg::TodayRoundInfo today() const override {
-        game::msg::TodayRoundInfo day;
-        for (const GameRecord& round : theLedger->rounds(info.id, startOfDay(theClock->serverNow()))) {
-            if (round.gameId != _gameId) continue;
-            ++day.playedRounds;
-            if (round.outcome == RoundOutcome::Win) ++day.winRounds;
-            day.winMoney += round.score;
-        }
-        return day;
-    }
-
-    RoomNetwork::Receiver receiver;
-
-private:
-    Currency _currency;
-    int _roomId;
-    int _gameId;
-};
-
-// One table: the player at the device and three bots, with its dealer.
-class RoomServer::Table : public Owner {
-public:
-    Table(const HouseRules& rules, int id, std::unique_ptr<HumanPlayer> human, Chair humanChair,
-          const PerChair<UserProfile>& bots)
-        : rules(rules), id(id), humanChair(humanChair) {
-        seats[humanChair] = human.get();
-        _human = std::move(human);
-        for (Chair chair : ALL_CHAIRS) {
-            if (chair == humanChair) continue;
-            _bots[chair] = std::make_unique<BotPlayer>(bots[chair], std::max<Money>(rules.minScore * 20, 100000));
-            seats[chair] = _bots[chair].get();
-        }
-        for (Chair chair : ALL_CHAIRS) {
-            seats[chair]->info.tableId = id;
-            seats[chair]->info.chairId = chair;
-            seats[chair]->info.status = UserStatus::Sit;
-        }
-        dealer = std::make_unique<Dealer>(this->rules, seats);
-    }
-
-    HumanPlayer& human() const { return *_human; }
-    bool allReady() const {
-        return std::ranges::all_of(seats, [](const Player* p) { return p->info.status == UserStatus::Ready; });
-    }
-
-    HouseRules rules;
-    int id;
-    Chair humanChair;
-    Seats seats{};
-    std::unique_ptr<Dealer> dealer;
-
-private:
-    std::unique_ptr<HumanPlayer> _human;
-    PerChair<std::unique_ptr<BotPlayer>> _bots;
-};
-
-// One connection of a room session.
-class RoomServer::Link : public RoomLink, public Owner {
-public:
-    Link(RoomServer& server, int roomId, Receiver receiver)
-        : roomId(roomId), receiver(std::move(receiver)), _server(server) {}
-    ~Link() override { _server.leave(*this); }
-
-    void send(RoomRequest request) override {
-        theLoop->post(this, [this, request = std::move(request)] { handle(request); });
-    }
-    // Never inside a call of the session.
-    void tell(RoomNotice notice) {
-        theLoop->post(this, [this, notice = std::move(notice)] {
-            if (receiver) receiver(notice);
-        });
-    }
-
-    int roomId;
-    Receiver receiver;
-    UserId userId = 0;
-    Table* table = nullptr;
-
-private:
-    void handle(const RoomRequest& request);
-
-    RoomServer& _server;
-};
-
 RoomServer::RoomServer()
     : _matches(
           [this](int roomId, UserId userId, const RoomNotice& notice) {
@@ -267,6 +85,7 @@ RoomServer::RoomServer()
         if (!link) return args.fail("not in a room");
         link->tell(Closed{});
     }});
+    addTableCommands();
 }
 
 RoomServer::Link* RoomServer::linkOf(UserId userId) const {
@@ -343,7 +162,7 @@ std::vector<RoomUserInfo> RoomServer::Room::users() const {
             for (const auto& regular : chairs)
                 if (regular) users.push_back(*regular);
     for (const auto& table : tables)
-        for (const Player* seat : table->seats) users.push_back(seat->info);
+        for (const Player* seat : table->seated()) users.push_back(seat->info);
     return users;
 }
 
@@ -405,8 +224,8 @@ void RoomServer::Link::handle(const RoomRequest& request) {
 void RoomServer::throwProp(Link& link, const room_request::ThrowProp& request) {
     Table* table = link.table;
     if (!table) return link.tell(PropThrown{USE_ITEM_FAILED, link.userId, request.targetId, request.itemId});
-    const bool seated = std::ranges::any_of(ALL_CHAIRS, [&](Chair chair) {
-        return table->seats[chair] != &table->human() && table->seats[chair]->info.id == request.targetId;
+    const bool seated = std::ranges::any_of(table->seated(), [&](const Player* seat) {
+        return seat != &table->human() && seat->info.id == request.targetId;
     });
     if (!seated)
         return link.tell(PropThrown{USE_ITEM_NO_TARGET, link.userId, request.targetId, request.itemId});
@@ -530,9 +349,10 @@ void RoomServer::sitDown(Link& link, int tableId, int chairId) {
     const int roomId = link.roomId;
     made.dealer->onHandBooked = {&made, [this, roomId, &made] {
         made.human().refresh();
-        for (const Player* each : made.seats) publish(*this->room(roomId), each->info);
+        for (const Player* each : made.seated()) publish(*this->room(roomId), each->info);
     }};
     made.dealer->onHandOver = {&made, [this, roomId, &made] { onHandOver(roomId, made); }};
+    made.dealer->onKick = {&made, [this, roomId, &made](Chair, Chair kicked) { kick(roomId, made, kicked); }};
     room->tables.push_back(std::move(table));
     for (const Player* each : made.seats) publish(*room, each->info);
     link.tell(SitDownAnswer{SIT_DOWN_SUCCESS});
@@ -560,7 +380,7 @@ void RoomServer::onHandOver(int roomId, Table& table) {
         theLoop->post(&table, [this, roomId, &table] { closeTable(*room(roomId), &table); });
         return;
     }
-    for (Player* seat : table.seats) {
+    for (Player* seat : table.seated()) {
         seat->info.status = UserStatus::Sit;
         publish(here, seat->info);
     }
@@ -570,7 +390,7 @@ void RoomServer::onHandOver(int roomId, Table& table) {
 void RoomServer::readyBots(int roomId, Table& table) {
     theLoop->after(&table, BOT_READY_SECONDS, [this, roomId, &table] {
         if (table.dealer->isBusy()) return;
-        for (Player* seat : table.seats)
+        for (Player* seat : table.seated())
             if (seat->isBot() && seat->info.status == UserStatus::Sit) {
                 seat->info.status = UserStatus::Ready;
                 publish(*room(roomId), seat->info);
@@ -580,7 +400,7 @@ void RoomServer::readyBots(int roomId, Table& table) {
 }
 
 void RoomServer::startHand(int roomId, Table& table) {
-    for (Player* seat : table.seats) {
+    for (Player* seat : table.seated()) {
         seat->info.status = UserStatus::Play;
         publish(*room(roomId), seat->info);
     }
@@ -610,7 +430,7 @@ void RoomServer::leaveTable(Room& here, Link& link) {
 }
 
 void RoomServer::closeTable(Room& room, Table* table) {
-    for (Player* seat : table->seats)
+    for (Player* seat : table->seated())
         if (seat->isBot()) {
             RoomUserInfo gone = seat->info;
             gone.status = UserStatus::Away;

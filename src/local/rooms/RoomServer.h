@@ -60,6 +60,10 @@ private:
     void readyBots(int roomId, Table& table);
     void onHandOver(int roomId, Table& table);
     void closeTable(Room& room, Table* table);
+    // TableCommands.cpp.
+    void addTableCommands();
+    void kick(int roomId, Table& table, Chair kicked);
+    std::optional<UserProfile> newcomerFor(const Room& here, const Table& table, UserId avoided) const;
     void throwProp(Link& link, const room_request::ThrowProp& request);
     // Stands the local player up from his table, which closes it.
     void leaveTable(Room& room, Link& link);

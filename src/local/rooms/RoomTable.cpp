@@ -1,0 +1,35 @@
+#include "local/rooms/RoomTable.h"
+
+namespace qx::local {
+
+Currency currencyOf(ScoreType type) { return type == ScoreType::HAPPYBEAN ? Currency::HappyBean : Currency::Wealth; }
+
+RoomUserInfo userInfo(const UserProfile& profile, Money balance) {
+    RoomUserInfo info;
+    info.id = profile.id;
+    info.nickName = profile.nickname;
+    info.gender = profile.gender;
+    info.faceId = profile.faceId;
+    info.customFace = profile.customFace;
+    info.wealth = balance;
+    info.score = balance;
+    info.charm = profile.charm;
+    info.status = UserStatus::Free;
+    return info;
+}
+
+void addRounds(RoomUserInfo& info, int gameId) {
+    const auto games = theLedger->games(info.id);
+    const auto played = games.find(gameId);
+    if (played == games.end()) return;
+    info.winRound = played->second.winRound;
+    info.lostRound = played->second.lostRound;
+    info.drawRound = played->second.drawRound;
+    info.fleeRound = played->second.fleeRound;
+    info.breakRound = played->second.breakRound;
+}
+
+
+Money botWealth(const HouseRules& rules) { return std::max<Money>(rules.minScore * 20, 100000); }
+
+}  // namespace qx::local

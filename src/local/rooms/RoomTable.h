@@ -1,0 +1,190 @@
+// The players of the local rooms, the tables they sit at and their connections. Only the room server and its
+// commands see them.
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Loop.h"
+#include "local/Ledger.h"
+#include "local/Quests.h"
+#include "local/rooms/RoomServer.h"
+
+namespace qx::local {
+
+Currency currencyOf(ScoreType type);
+RoomUserInfo userInfo(const UserProfile& profile, Money balance);
+// A person's rounds of the room's game, as the ledger keeps them.
+void addRounds(RoomUserInfo& info, int gameId);
+// What a bot brings to a table of the room; it keeps its money for the life of the table.
+Money botWealth(const HouseRules& rules);
+
+// A bot that the world names; it keeps its money for the life of the table.
+class BotPlayer : public Player {
+public:
+    explicit BotPlayer(const UserProfile& profile, Money wealth) { info = userInfo(profile, wealth); }
+    bool isBot() const override { return true; }
+    bool pay(int, Amount price, Amount floor) override {
+        if (info.wealth - price < floor) return false;
+        info.wealth -= price;
+        return true;
+    }
+    void reward(Amount wealth) override { info.wealth += wealth; }
+    void addCharm(int charm) override { info.charm += charm; }
+    void book(const HandEntry& entry) override {
+        info.wealth = std::max<Money>(0, info.wealth + entry.change - entry.fee);
+        info.score = info.wealth;
+    }
+};
+
+// The player at the device: what he owns is the ledger's.
+class HumanPlayer : public Player {
+public:
+    HumanPlayer(const UserProfile& profile, const HouseRules& rules)
+        : _currency(currencyOf(rules.scoreType)), _roomId(rules.roomId), _gameId(rules.gameId) {
+        info = userInfo(profile, theLedger->balance(profile.id, _currency));
+        addRounds(info, _gameId);
+    }
+    bool isBot() const override { return false; }
+    void send(const RoomNotice& notice) override {
+        if (receiver) receiver(notice);
+    }
+    Vip vip() const override {
+        const auto record = theLedger->aristocrat(info.id);
+        return record ? Vip{record->level, !record->isFrozen} : Vip{};
+    }
+    int itemCount(int itemId) const override {
+        const auto item = theLedger->item(info.id, itemId);
+        return item ? std::max(item->count, 1) : 0;
+    }
+    bool pay(int itemId, Amount price, Amount floor) override {
+        if (theLedger->useItem(info.id, itemId)) return true;
+        if (info.wealth - price < floor || !theLedger->add(info.id, _currency, -price)) return false;
+        refresh();
+        return true;
+    }
+    void reward(Amount wealth) override {
+        theLedger->add(info.id, _currency, wealth);
+        refresh();
+    }
+    void addCharm(int charm) override { theLedger->add(info.id, Currency::Charm, charm); }
+    // One transaction, so that the lobby tells the user's new balance and record once.
+    void book(const HandEntry& entry) override {
+        theLedger->transact([&] {
+            // A loss takes no more than he holds, and the record says what was taken.
+            const Money change = std::max(entry.change - entry.fee, -theLedger->balance(info.id, _currency));
+            theLedger->add(info.id, _currency, change);
+            theLedger->recordRound(info.id, {.gameId = _gameId,
+                                             .roomId = _roomId,
+                                             .outcome = entry.won ? RoundOutcome::Win : RoundOutcome::Lose,
+                                             .score = change});
+            theQuests->count(info.id, quest_event::PLAY);
+            if (entry.won) theQuests->count(info.id, quest_event::WIN);
+            theQuests->count(info.id, quest_event::BOMB, entry.bombs);
+            return true;
+        });
+        refresh();
+    }
+    void refresh() {
+        info.wealth = theLedger->balance(info.id, _currency);
+        info.score = info.wealth;
+    }
+    // The hands of this game since the start of the server's day, this one included.
+    game::msg::TodayRoundInfo today() const override {
+        game::msg::TodayRoundInfo day;
+        for (const GameRecord& round : theLedger->rounds(info.id, startOfDay(theClock->serverNow()))) {
+            if (round.gameId != _gameId) continue;
+            ++day.playedRounds;
+            if (round.outcome == RoundOutcome::Win) ++day.winRounds;
+            day.winMoney += round.score;
+        }
+        return day;
+    }
+
+    RoomNetwork::Receiver receiver;
+
+private:
+    Currency _currency;
+    int _roomId;
+    int _gameId;
+};
+
+// One table: the player at the device and three bots, with its dealer.
+class RoomServer::Table : public Owner {
+public:
+    Table(const HouseRules& rules, int id, std::unique_ptr<HumanPlayer> human, Chair humanChair,
+          const PerChair<UserProfile>& bots)
+        : rules(rules), id(id), humanChair(humanChair) {
+        human->info.tableId = id;
+        human->info.chairId = humanChair;
+        human->info.status = UserStatus::Sit;
+        seats[humanChair] = human.get();
+        _human = std::move(human);
+        for (Chair chair : ALL_CHAIRS)
+            if (chair != humanChair) seatBot(chair, bots[chair]);
+        dealer = std::make_unique<Dealer>(this->rules, seats);
+    }
+
+    HumanPlayer& human() const { return *_human; }
+    // A chair may stay empty for a while after its bot was kicked.
+    bool allReady() const {
+        return std::ranges::all_of(seats, [](const Player* p) { return p && p->info.status == UserStatus::Ready; });
+    }
+    // The bot leaves the chair, which stays empty until a bot is seated there again.
+    void removeBot(Chair chair) {
+        seats[chair] = nullptr;
+        _bots[chair].reset();
+    }
+    void seatBot(Chair chair, const UserProfile& profile) {
+        _bots[chair] = std::make_unique<BotPlayer>(profile, botWealth(rules));
+        seats[chair] = _bots[chair].get();
+        seats[chair]->info.tableId = id;
+        seats[chair]->info.chairId = chair;
+        seats[chair]->info.status = UserStatus::Sit;
+    }
+    // Those who sit at the table now.
+    std::vector<Player*> seated() const {
+        std::vector<Player*> players;
+        for (Player* seat : seats)
+            if (seat) players.push_back(seat);
+        return players;
+    }
+
+    HouseRules rules;
+    int id;
+    Chair humanChair;
+    Seats seats{};
+    std::unique_ptr<Dealer> dealer;
+
+private:
+    std::unique_ptr<HumanPlayer> _human;
+    PerChair<std::unique_ptr<BotPlayer>> _bots;
+};
+
+// One connection of a room session.
+class RoomServer::Link : public RoomLink, public Owner {
+public:
+    Link(RoomServer& server, int roomId, Receiver receiver)
+        : roomId(roomId), receiver(std::move(receiver)), _server(server) {}
+    ~Link() override { _server.leave(*this); }
+
+    void send(RoomRequest request) override {
+        theLoop->post(this, [this, request = std::move(request)] { handle(request); });
+    }
+    // Never inside a call of the session.
+    void tell(RoomNotice notice) {
+        theLoop->post(this, [this, notice = std::move(notice)] {
+            if (receiver) receiver(notice);
+        });
+    }
+
+    int roomId;
+    Receiver receiver;
+    UserId userId = 0;
+    Table* table = nullptr;
+
+private:
+    void handle(const RoomRequest& request);
+
+    RoomServer& _server;
+};
+
+}  // namespace qx::local
