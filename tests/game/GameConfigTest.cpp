@@ -35,6 +35,9 @@ TEST_F(GameConfigTest, TheCurrencyWordFollowsTheRoomIntoNestedTexts) {
     score.matchGameString(ScoreType::HAPPYBEAN);
     EXPECT_EQ(score.text("SIT_DOWN_RESULT", 5), "您的积分不足，无法在本房间游戏");
     EXPECT_EQ(score.text("WEALTH"), "金蛋");
+    // A second room of the launch names its own score, not the first one's.
+    score.matchGameString(ScoreType::WEALTH);
+    EXPECT_EQ(score.text("SIT_DOWN_RESULT", 5), "您的金蛋不足，无法在本房间游戏");
 }
 
 TEST_F(GameConfigTest, OffersByLabelThenRoomThenBankrupt) {

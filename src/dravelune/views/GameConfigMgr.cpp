@@ -62,7 +62,8 @@ Json replaced(const Json& value, std::string_view word) {
 }  // namespace
 
 GameConfigMgr::GameConfigMgr(Platform platform, std::string_view hostVersion)
-    : _strings(load("StringConfig")),
+    : _rawStrings(load("StringConfig")),
+      _strings(_rawStrings),
       _equipment(load("EquipConfig")),
       _recharge(load("GameLimitRechargeConfig")),
       _propsTable(load("PropConfig")),
@@ -97,7 +98,8 @@ std::vector<std::string> GameConfigMgr::texts(std::string_view key) const {
 }
 
 void GameConfigMgr::matchGameString(ScoreType roomScoreType) {
-    _strings = replaced(_strings, text(roomScoreType == ScoreType::WEALTH ? "WEALTH" : "SCORE"));
+    const std::string word = _rawStrings[roomScoreType == ScoreType::WEALTH ? "WEALTH" : "SCORE"].asString();
+    _strings = replaced(_rawStrings, word);
 }
 
 std::optional<ThemeRow> GameConfigMgr::theme(int itemId) const {

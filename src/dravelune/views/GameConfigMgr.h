@@ -79,7 +79,7 @@ public:
     std::string text(std::string_view key, int code) const;
     std::string text(std::string_view key, std::string_view name) const;
     std::vector<std::string> texts(std::string_view key) const;
-    // Puts the room's currency word in place of "$ScoreType$" in every text.
+    // Puts the room's currency word in place of "$ScoreType$" in every text; another room's call puts its own.
     void matchGameString(ScoreType roomScoreType);
 
     std::optional<ThemeRow> theme(int itemId) const;
@@ -104,6 +104,7 @@ public:
     void saveUserConfig();
 
 private:
+    Json _rawStrings;  // as the data file gives them, with the score mark
     Json _strings;
     Json _equipment;
     Json _recharge;

@@ -21,8 +21,11 @@ GameData::GameData() {
     _roomSession = theGameAppRuntime->GetRoomSession();
     _myself = _client ? _client->GetMyself() : nullptr;
     _myId = _myself ? _myself->GetId() : theMyself->GetId();
-    if (RoomSession* session = _roomSession.get(); session && session->GetGameRoom())
+    if (RoomSession* session = _roomSession.get(); session && session->GetGameRoom()) {
         _scoreType = session->GetGameRoom()->GetScoreType();
+        // The handlers show the table's texts from their first event on, so they name the room's score now.
+        if (theGameConfigMgr) theGameConfigMgr->matchGameString(_scoreType);
+    }
     if (theTableQuests) {
         theTableQuests->setGameData(this);
         theTableQuests->requestAllQuests();

@@ -1,6 +1,7 @@
 // What happens to a table without the local player asking: a kicked bot leaves and another takes the chair, and
 // the "table push" commands, which make the table's other players and the room tell him what tests need.
 #include "base/Loop.h"
+#include "base/Text.h"
 #include "local/Control.h"
 #include "local/World.h"
 #include "local/rooms/RoomTable.h"
@@ -88,14 +89,20 @@ constexpr TablePush PUSHES[] = {
 
 }  // namespace
 
+// One command, "table push EVENT ...", whose usage lists every event with its words.
 void RoomServer::addTableCommands() {
-    for (const TablePush& push : PUSHES)
-        theControl->add(std::string("table push ") + push.name, push.usage, {this, [this, &push](ControlArgs& args) {
-                            Link* link = linkOf(args.user());
-                            if (!link || !link->table) return args.fail("not at a table");
-                            Link& to = *link;
-                            push.run(args, *link->table, {this, [&to](RoomNotice notice) { to.tell(notice); }});
-                        }});
+    std::vector<std::string> usages;
+    for (const TablePush& push : PUSHES) usages.push_back(std::string(text::trim(format("{} {}", push.name, push.usage))));
+    theControl->add("table push", text::join(usages, " | "), {this, [this](ControlArgs& args) {
+                        const std::string name = args.word();
+                        const auto push = std::ranges::find_if(PUSHES, [&](const TablePush& p) { return name == p.name; });
+                        if (!args.ok()) return;
+                        if (push == std::end(PUSHES)) return args.fail(format("no table event '{}'", name));
+                        Link* link = linkOf(args.user());
+                        if (!link || !link->table) return args.fail("not at a table");
+                        Link& to = *link;
+                        push->run(args, *link->table, {this, [&to](RoomNotice notice) { to.tell(notice); }});
+                    }});
 }
 
 // A kicked bot stands up at once, so that the table sees him go; the chair is filled again a little later.
