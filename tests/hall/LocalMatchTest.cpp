@@ -129,6 +129,24 @@ TEST_F(LocalMatchTest, theLobbyTellsWhenATimedMatchStartsAndHowManyHaveSignedUp)
     EXPECT_EQ(counted->GetValidTime(), 0);
 }
 
+TEST_F(LocalMatchTest, aHeadCountMatchFillsUpBehindThePlayerStartsWhenFullAndEndsAfterItsTime) {
+    const RoomInfo* room = theObjectMgr->GetRoom(HEADCOUNT_MATCH);
+    MatchRoomDaemon& daemon = connected(HEADCOUNT_MATCH);
+    app.wait(5);
+    EXPECT_EQ(room->GetMatcherCount(), 0) << "nobody joins an empty match";
+    ASSERT_TRUE(daemon.sign());
+    app.until([&] { return room->GetMatcherCount() > 1; }, "a second player");
+    EXPECT_EQ(room->GetMatchStage(), MATCH_STATUS_STAGE_ACCEPTSIGN);
+    closeMessages();
+    app.until([] { return theGameAppRuntime->IsStarted(); }, "the start with eight players", 30);
+    EXPECT_EQ(room->GetMatcherCount(), room->GetMatchSignValue());
+    EXPECT_EQ(room->GetMatchStage(), MATCH_STATUS_STAGE_MATCHING);
+
+    app.server("match next 1302");
+    app.until([&] { return room->GetMatchStage() == MATCH_STATUS_STAGE_ACCEPTSIGN; }, "the next instance");
+    EXPECT_EQ(room->GetMatcherCount(), 0);
+}
+
 TEST_F(LocalMatchTest, aClosedTimedMatchRefusesASignUp) {
     MatchRoomDaemon& daemon = connected(TIMED_MATCH);
     app.server("match skip 1301 1500");

@@ -7,6 +7,7 @@
 #include "local/World.h"
 #include "local/lobby/Lobby.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -20,6 +21,7 @@ constexpr const char* SCHEMA = R"(
 CREATE TABLE IF NOT EXISTS match_signups (room INTEGER, instance INTEGER, user INTEGER,
     PRIMARY KEY (room, instance, user)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS match_timetables (room INTEGER PRIMARY KEY, skipped INTEGER);
+CREATE TABLE IF NOT EXISTS match_headcounts (room INTEGER PRIMARY KEY, instance INTEGER, playing_since_ms INTEGER);
 )";
 
 constexpr double TICK_SECONDS = 1;
@@ -32,6 +34,10 @@ constexpr std::int64_t INSTANCE_NUMBERS = 60000;
 constexpr std::string_view SCROLLER_REMINDER = "您报名的比赛将在5分钟后开始，请做好准备！";
 constexpr std::string_view PREPARE_REMINDER = "您报名的比赛将在1分钟后开始！";
 constexpr std::string_view MATCH_ENDED = "本场比赛已结束，感谢参与！";
+
+bool isBot(UserId userId) {
+    return std::ranges::find(theWorld->bots, userId, &UserProfile::id) != theWorld->bots.end();
+}
 
 }  // namespace
 
@@ -64,25 +70,31 @@ Matches::Room* Matches::room(int roomId) {
     made.kind = kind == "loop" ? Kind::Loop : kind == "headcount" ? Kind::HeadCount : Kind::Timed;
     made.skipped =
         static_cast<double>(theLedger->db().number("SELECT skipped FROM match_timetables WHERE room = ?", roomId));
+    if (const auto row = theLedger->db().first(
+            "SELECT instance, playing_since_ms FROM match_headcounts WHERE room = ?", roomId)) {
+        made.headIndex = row->integer(0);
+        made.playingSinceMs = row->int64(1);
+    }
     made.last = current(made);
     return &made;
 }
 
-// A timed match opens sign-ups SIGN_UP_SECONDS before the hour and plays from the hour for PLAY_SECONDS; a head-count
-// match signs up and plays one instance after the other; a loop match only plays.
+// A timed match opens sign-ups SIGN_UP_SECONDS before the hour and plays from the hour for PLAY_SECONDS; a loop match
+// only plays. A head-count match keeps no timetable.
 Matches::Timetable Matches::timetable(Kind kind) {
-    switch (kind) {
-    case Kind::Loop: return {.period = PLAY_SECONDS};
-    case Kind::HeadCount: return {.period = SIGN_UP_SECONDS + PLAY_SECONDS, .signUp = SIGN_UP_SECONDS};
-    case Kind::Timed: break;
-    }
+    if (kind == Kind::Loop) return {.period = PLAY_SECONDS};
     constexpr double CLOSED = TIMED_PERIOD - SIGN_UP_SECONDS - PLAY_SECONDS;
     return {.period = TIMED_PERIOD, .closed = CLOSED, .signUp = SIGN_UP_SECONDS, .offset = CLOSED + SIGN_UP_SECONDS};
 }
 
+double Matches::clockOf(const Room& match) const {
+    return static_cast<double>(theClock->serverNowMs()) / 1000 + match.skipped;
+}
+
 Matches::Instance Matches::current(const Room& match) const {
+    if (match.kind == Kind::HeadCount) return headCountInstance(match);
     const Timetable table = timetable(match.kind);
-    const double now = static_cast<double>(theClock->serverNowMs()) / 1000 + match.skipped + table.offset;
+    const double now = clockOf(match) + table.offset;
     const auto number = static_cast<std::int64_t>(std::floor(now / table.period));
     const double phase = now - static_cast<double>(number) * table.period;
     const double playFrom = table.closed + table.signUp;
@@ -96,8 +108,53 @@ Matches::Instance Matches::current(const Room& match) const {
             .startsIn = playFrom - phase};
 }
 
+Matches::Instance Matches::headCountInstance(const Room& match) const {
+    if (match.playingSinceMs < 0)
+        return {.index = match.headIndex,
+                .stage = MATCH_STATUS_STAGE_ACCEPTSIGN,
+                .remaining = HEAD_COUNT_WAIT_SECONDS,
+                .startsIn = HEAD_COUNT_WAIT_SECONDS};
+    const double played = clockOf(match) - static_cast<double>(match.playingSinceMs) / 1000;
+    return {.index = match.headIndex,
+            .stage = MATCH_STATUS_STAGE_MATCHING,
+            .remaining = std::max(0, static_cast<int>(std::ceil(PLAY_SECONDS - played))),
+            .startsIn = -played};
+}
+
+bool Matches::steerHeadCount(int roomId, Room& match) {
+    const double now = clockOf(match);
+    if (match.playingSinceMs >= 0) {
+        if (now - static_cast<double>(match.playingSinceMs) / 1000 < PLAY_SECONDS) return false;
+        match.headIndex = static_cast<int>(match.headIndex % INSTANCE_NUMBERS) + 1;
+        match.playingSinceMs = -1;
+        saveHeadCount(roomId, match);
+        return true;
+    }
+    const RoomInfo* info = theWorld->room(roomId);
+    const int required = std::max(1, info ? info->match.signValue : 0);
+    if (headCount(roomId, match.headIndex) >= required) {
+        match.playingSinceMs = static_cast<std::int64_t>(std::llround(now * 1000));
+        saveHeadCount(roomId, match);
+        return true;
+    }
+    if (players(roomId, match.headIndex).empty() || now - match.lastBotAt < BOT_SIGN_UP_SECONDS) return false;
+    for (const UserProfile& bot : theWorld->bots)
+        if (theLedger->db().run("INSERT OR IGNORE INTO match_signups VALUES (?, ?, ?)", roomId, match.headIndex,
+                                bot.id) > 0) {
+            match.lastBotAt = now;
+            return true;
+        }
+    return false;
+}
+
+void Matches::saveHeadCount(int roomId, const Room& match) {
+    theLedger->db().run("INSERT OR REPLACE INTO match_headcounts VALUES (?, ?, ?)", roomId, match.headIndex,
+                        match.playingSinceMs);
+}
+
 int Matches::secondsToNext(const Room& match) const {
     const Instance instance = current(match);
+    if (match.kind == Kind::HeadCount) return instance.stage == MATCH_STATUS_STAGE_MATCHING ? instance.remaining : 0;
     if (instance.stage == MATCH_STATUS_STAGE_NOTOPEN) return instance.remaining;
     const Timetable table = timetable(match.kind);
     const double phase = table.closed + table.signUp - instance.startsIn;
@@ -113,15 +170,20 @@ std::vector<UserId> Matches::players(int roomId, int index) {
     std::vector<UserId> users;
     for (const auto& row :
          theLedger->db().query("SELECT user FROM match_signups WHERE room = ? AND instance = ?", roomId, index))
-        users.push_back(row.int64(0));
+        if (!isBot(row.int64(0))) users.push_back(row.int64(0));
     return users;
+}
+
+int Matches::headCount(int roomId, int index) {
+    return static_cast<int>(
+        theLedger->db().number("SELECT count(*) FROM match_signups WHERE room = ? AND instance = ?", roomId, index));
 }
 
 MatchInfo Matches::info(int roomId) {
     Room* match = room(roomId);
     if (!match) return {};
     const Instance instance = current(*match);
-    const int count = static_cast<int>(players(roomId, instance.index).size());
+    const int count = headCount(roomId, instance.index);
     return {.instances = {{.index = instance.index,
                            .stage = instance.stage,
                            .remainSeconds = instance.remaining,
@@ -148,6 +210,7 @@ SignMatchResult Matches::sign(int roomId, UserId userId) {
     if (theLedger->db().run("INSERT OR IGNORE INTO match_signups VALUES (?, ?, ?)", roomId, instance.index, userId) ==
         0)
         return SIGN_MATCH_ERR_FAILED;
+    match->lastBotAt = clockOf(*match);
     _republish(roomId, userId);
     publish(roomId, instance);
     return SIGN_MATCH_ERR_SUCCESS;
@@ -192,6 +255,7 @@ void Matches::tick() {
 }
 
 void Matches::advance(int roomId, Room& match) {
+    const bool counted = match.kind == Kind::HeadCount && steerHeadCount(roomId, match);
     const Instance before = match.last;
     const Instance now = current(match);
     match.last = now;
@@ -206,11 +270,13 @@ void Matches::advance(int roomId, Room& match) {
         return;
     }
     if (now.stage != before.stage) {
-        publish(roomId, now);
+        // The players' flags first, so that a player who sees the match start knows that he plays in it.
         for (const UserId userId : players(roomId, now.index)) _republish(roomId, userId);
+        publish(roomId, now);
         return;
     }
-    if (now.stage != MATCH_STATUS_STAGE_ACCEPTSIGN) return;
+    if (counted) publish(roomId, now);
+    if (now.stage != MATCH_STATUS_STAGE_ACCEPTSIGN || match.kind == Kind::HeadCount) return;
     const auto passes = [&](int second) { return before.remaining > second && now.remaining <= second; };
     if (passes(SCROLLER_REMINDER_SECONDS)) remind(roomId, now.index, MSG_FLAG_SHOW_SCROLLER, SCROLLER_REMINDER);
     if (passes(PREPARE_REMINDER_SECONDS)) remind(roomId, now.index, MSG_FLAG_SHOW_INFO, PREPARE_REMINDER);
@@ -222,7 +288,7 @@ void Matches::remind(int roomId, int index, MsgFlag flag, std::string_view text)
 }
 
 void Matches::publish(int roomId, const Instance& instance) {
-    const int count = static_cast<int>(players(roomId, instance.index).size());
+    const int count = headCount(roomId, instance.index);
     const MatchStatus status{{.index = instance.index,
                               .stage = instance.stage,
                               .remainSeconds = instance.remaining,
@@ -240,7 +306,7 @@ void Matches::summarise(int roomId, const Instance& instance, bool tell) {
     MatchSummary& summary = info->match;
     const auto before = std::tuple(summary.stage, summary.matcherCount, summary.validTime, summary.invalidTime);
     summary.stage = instance.stage;
-    summary.matcherCount = static_cast<int>(players(roomId, instance.index).size());
+    summary.matcherCount = headCount(roomId, instance.index);
     if (match->kind == Kind::Timed) {
         summary.validTime = std::llround(static_cast<double>(theClock->serverNowMs()) / 1000 + instance.startsIn);
         summary.invalidTime = summary.validTime + PLAY_SECONDS;

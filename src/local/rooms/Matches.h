@@ -1,6 +1,7 @@
 // The local matches: each match room runs one instance after another on a fixed timetable of the server's clock. An
 // instance takes sign-ups, reminds those signed up five minutes and one minute before its start, plays, and ends; a
-// timed match starts on the hour and is closed between its instances, and a loop match takes sign-ups while it plays.
+// timed match starts on the hour and is closed between its instances, a head-count match starts once enough have
+// signed up (the world's bots fill the places behind a player), and a loop match takes sign-ups while it plays.
 // Sign-ups are kept in the ledger, so that they outlast a restart. What the lobby tells of a match (stage, start, end
 // and head count) follows the timetable.
 #pragma once
@@ -19,6 +20,9 @@ public:
     static constexpr int SIGN_UP_SECONDS = 600;
     static constexpr int PLAY_SECONDS = 900;
     static constexpr int TIMED_PERIOD = 3600;
+    // A head-count match waits for its players this long at most, as far as a signed player's clock can tell.
+    static constexpr int HEAD_COUNT_WAIT_SECONDS = 3600;
+    static constexpr double BOT_SIGN_UP_SECONDS = 2;
 
     // Hands a notice to the user's link in the room, when he has one.
     using Tell = std::function<void(int roomId, UserId userId, const RoomNotice& notice)>;
@@ -62,16 +66,27 @@ private:
         Kind kind = Kind::Timed;
         double skipped = 0;
         Instance last;  // as the previous tick saw it
+        // A head-count match's own course: its instance, and since when it plays (below 0 while it signs up).
+        int headIndex = 1;
+        std::int64_t playingSinceMs = -1;
+        double lastBotAt = 0;
     };
 
     Room* room(int roomId);
     void steer(ControlArgs& args, bool toNext);
     static Timetable timetable(Kind kind);
     Instance current(const Room& room) const;
+    double clockOf(const Room& room) const;
+    Instance headCountInstance(const Room& room) const;
+    // Starts and ends a head-count match's instance, and lets a bot sign up; true when the head count changed.
+    bool steerHeadCount(int roomId, Room& room);
+    void saveHeadCount(int roomId, const Room& room);
     // Until the next instance takes sign-ups.
     int secondsToNext(const Room& room) const;
     bool isSigned(int roomId, int index, UserId userId);
+    // The players signed up for the instance, without the bots.
     std::vector<UserId> players(int roomId, int index);
+    int headCount(int roomId, int index);
     void tick();
     void advance(int roomId, Room& room);
     void remind(int roomId, int index, MsgFlag flag, std::string_view text);
