@@ -6,6 +6,10 @@
 #include "dravelune/views/TableRecords.h"
 #include "engine/Node.h"
 
+namespace qx {
+struct QxApiResult;
+}
+
 namespace qx::game {
 
 // The engine's custom-event dispatcher, which carries the table's events.
@@ -128,6 +132,9 @@ struct GameEvents {
     static constexpr TableEvent<> EVENT_TIMELIMIT_RECHARGE{"event_timelimit_recharge"};
     static constexpr TableEvent<> EVENT_GAME_RECHARGE_CALLBACK{"event_game_recharge_callback"};
     static constexpr TableEvent<> E_EVENT_QUEST_STATE_UPDATE{"e_event_quest_state_update"};
+    // For a poster outside the table: the quest list is built again, or rewards claimed elsewhere float up.
+    static constexpr TableEvent<> EVENT_GET_ALLTASK{"event_get_alltask"};
+    static constexpr TableEvent<const std::vector<QxApiResult>&> E_EVENT_WEB_TASK_REWARD{"e_event_web_task_reward"};
     static constexpr TableEvent<> E_EVENT_SHARE_RESULT{"e_event_share_result"};
     static constexpr TableEvent<> E_EVENT_SHARE_RESULT_END{"e_event_share_result_end"};
 };

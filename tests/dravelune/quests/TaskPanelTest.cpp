@@ -1,6 +1,8 @@
 // The quest panel lists the open daily quests claimable first, hides itself with nothing to list, folds bursts of
 // quest updates into one refresh, and words the red pack's wait in minutes or hands.
+#include "dravelune/views/GameEvents.h"
 #include "dravelune/views/task/TaskProgressNode.h"
+#include "hall/core/QxApiResult.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -82,6 +84,31 @@ TEST_F(TaskPanelTest, TheRedPackCountsMinutesOfPlayOrHandsStillToGo) {
         panel->removeFromParent();
         frame();
     }
+}
+
+TEST_F(TaskPanelTest, ARebuildAskedFromOutsideListsAtOnce) {
+    TaskProgressNode* panel = open();
+    cache->responseQuestsWithType({quest(1, QuestCategory::QUEST_CATEGORY_DAILY, 1, 3, 0)}, std::nullopt);
+    frame();
+    EXPECT_TRUE(listed(*panel).empty()) << "the refresh waits out its half second";
+    postEvent(GameEvents::EVENT_GET_ALLTASK);
+    frame();
+    EXPECT_EQ(listed(*panel), (std::vector<int>{1}));
+}
+
+TEST_F(TaskPanelTest, RewardsClaimedElsewhereAddUpAndFloat) {
+    TaskProgressNode* panel = open();
+    const auto answer = [](bool success, int wealth) {
+        return QxApiResult::fromJson(Json::object({{"IsSuccess", success}, {"WealthCount", wealth}}));
+    };
+    postEvent(GameEvents::E_EVENT_WEB_TASK_REWARD, std::vector<QxApiResult>{answer(true, 300), answer(false, 900),
+                                                                           answer(true, 200)});
+    frame();
+    ASSERT_EQ(panel->lastRewards().size(), 1u);
+    EXPECT_EQ(panel->lastRewards().at("金蛋").count, 500);
+    EXPECT_TRUE(panel->isPlayingRewards());
+    wait(2);
+    EXPECT_FALSE(panel->isPlayingRewards());
 }
 
 }  // namespace

@@ -105,6 +105,12 @@ void TaskProgressNode::registEvent() {
     addEvent(GameEvents::EVENT_REINIT, this, [this] { onReinit(); });
     addEvent(GameEvents::EVENT_TIMELIMIT_RECHARGE, this, [this] { onShowTimeLimitRecharge(); });
     addEvent(GameEvents::EVENT_GAME_RECHARGE_CALLBACK, this, [this] { onShowTimeLimitRecharge(); });
+    addEvent(GameEvents::EVENT_GET_ALLTASK, this, [this] {
+        filterQuests();
+        updateQuestState();
+    });
+    addEvent(GameEvents::E_EVENT_WEB_TASK_REWARD, this,
+             [this](const std::vector<QxApiResult>& answers) { onWebTaskReward(answers); });
 }
 
 void TaskProgressNode::onEnter() {
@@ -322,14 +328,24 @@ void TaskProgressNode::onClaimAnswer(bool ok, const MApiOutput* service, const Q
     });
 }
 
+// Rewards claimed outside the panel float up together, as after a claim of the list's quest.
+void TaskProgressNode::onWebTaskReward(const std::vector<QxApiResult>& answers) {
+    updataListViewItem(_isShowFirstTask);
+    _rewards.clear();
+    for (const QxApiResult& answer : answers)
+        if (answer.IsSuccess) _analyzeRewards(answer);
+    _isPlayNovice = false;
+    playRewardAnim();
+}
+
 bool TaskProgressNode::analyzeRewards(const MApiOutput* service, const QxApiResult* legacy) {
     if (service) {
         if (!service->succeeded()) return false;
-        analyzeRewardsMAPI(*service);
+        _analyzeRewardsMAPI(*service);
         return true;
     }
     if (!legacy->IsSuccess) return false;
-    analyzeRewardsLegacy(*legacy);
+    _analyzeRewards(*legacy);
     return true;
 }
 
@@ -339,14 +355,14 @@ void TaskProgressNode::addReward(const std::string& key, const std::string& name
 }
 
 // 9. Counts are read as the lobby reads every give package.
-void TaskProgressNode::analyzeRewardsMAPI(const MApiOutput& answer) {
+void TaskProgressNode::_analyzeRewardsMAPI(const MApiOutput& answer) {
     const auto items = GivePkgItem::listFromJson(answer.data["givepkg"]["givepkg_items"]);
     for (const RewardConfigItem& item : GameClientLibUtil::parsePackageItems(items))
         addReward(item.name, item.name, item.img, item.wealth);
 }
 
 // 10.
-void TaskProgressNode::analyzeRewardsLegacy(const QxApiResult& answer) {
+void TaskProgressNode::_analyzeRewards(const QxApiResult& answer) {
     const struct {
         const char* field;
         const char* name;

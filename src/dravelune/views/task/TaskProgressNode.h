@@ -70,9 +70,10 @@ private:
     void claim(QuestItem& quest, bool novice);
     void onClaimAnswer(bool ok, const MApiOutput* service, const QxApiResult* legacy, bool novice);
     bool analyzeRewards(const MApiOutput* service, const QxApiResult* legacy);
-    void analyzeRewardsMAPI(const MApiOutput& answer);
-    void analyzeRewardsLegacy(const QxApiResult& answer);
+    void _analyzeRewardsMAPI(const MApiOutput& answer);
+    void _analyzeRewards(const QxApiResult& answer);
     void addReward(const std::string& key, const std::string& name, const std::string& icon, Money count);
+    void onWebTaskReward(const std::vector<QxApiResult>& answers);
     void playRewardAnim();
     void initOtherTask();
     void onPlayTaskClick();
