@@ -430,6 +430,7 @@ void RoomServer::leaveTable(Room& here, Link& link) {
 }
 
 void RoomServer::closeTable(Room& room, Table* table) {
+    table->human().creditPlayTime();
     for (Player* seat : table->seated())
         if (seat->isBot()) {
             RoomUserInfo gone = seat->info;

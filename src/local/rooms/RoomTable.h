@@ -43,6 +43,13 @@ public:
         info = userInfo(profile, theLedger->balance(profile.id, _currency));
         addRounds(info, _gameId);
     }
+    // Seconds at the table count toward the play-time quests, as the table's quest panel counts them.
+    void creditPlayTime() {
+        const auto seconds = static_cast<int>(theLoop->now() - _countedSince);
+        if (seconds <= 0 || !theQuests) return;
+        _countedSince += seconds;
+        theQuests->count(info.id, quest_event::PLAY_SECONDS, seconds);
+    }
     bool isBot() const override { return false; }
     void send(const RoomNotice& notice) override {
         if (receiver) receiver(notice);
@@ -79,6 +86,7 @@ public:
             theQuests->count(info.id, quest_event::PLAY);
             if (entry.won) theQuests->count(info.id, quest_event::WIN);
             theQuests->count(info.id, quest_event::BOMB, entry.bombs);
+            creditPlayTime();
             return true;
         });
         refresh();
@@ -105,6 +113,7 @@ private:
     Currency _currency;
     int _roomId;
     int _gameId;
+    double _countedSince = theLoop->now();
 };
 
 // One table: the player at the device and three bots, with its dealer.

@@ -3,6 +3,7 @@
 #include "host/LoginData.h"
 #include "host/SessionFixture.h"
 #include "host/room/RoomProtocol.h"
+#include "local/Quests.h"
 #include "local/rooms/RoomServer.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,25 @@ TEST_F(RoomServerTest, LeavingATableGivesItsChairsBackToItsRegulars) {
 
     // The chair is free again.
     EXPECT_EQ(sitDown(3, 0), SIT_DOWN_SUCCESS);
+}
+
+// The play-time quests count the seconds that he sat at the table, however its hands went.
+TEST_F(RoomServerTest, SecondsAtATableCountTowardThePlayTimeQuests) {
+    constexpr int FIVE_MINUTES = 961;
+    constexpr int FIFTEEN_MINUTES = 962;
+    enter(SELF_SEATED_ROOM);
+    ASSERT_EQ(sitDown(3, 0), SIT_DOWN_SUCCESS);
+    const double seated = theLoop->now();
+    wait(100);
+    link->send(room_request::StandUp{});
+    ASSERT_TRUE(until([&] { return has<StandUpAnswer>(); }));
+    const int seconds = static_cast<int>(theLoop->now() - seated);
+    EXPECT_NEAR(local::theQuests->find(userId, FIVE_MINUTES)->GetEventCount(), seconds, 1);
+    EXPECT_NEAR(local::theQuests->find(userId, FIFTEEN_MINUTES)->GetEventCount(), seconds, 1);
+
+    // Standing, he earns nothing more.
+    wait(10);
+    EXPECT_NEAR(local::theQuests->find(userId, FIVE_MINUTES)->GetEventCount(), seconds, 1);
 }
 
 TEST_F(RoomServerTest, MatchedRoomSeatsThePlayerAtAFreshTableWithoutRegulars) {
