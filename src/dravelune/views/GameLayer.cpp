@@ -82,6 +82,10 @@ void GameLayer::onMemberAsigned() {
     _clock = create<ClockNode>();
     _clock->setVisible(false);
     addChild(_clock, Z_CLOCK);
+    addCardsHelper();
+}
+
+void GameLayer::addCardsHelper() {
     if (Node* helper = ROUTE_GAME_CARDS_HELPER.create()) child("node_cardhelper")->addChild(helper);
 }
 

@@ -45,6 +45,7 @@ private:
     void onLinkBtnCallBack() override;
     void registEvent() override;
     void buildCardViews();
+    void addCardsHelper();
 
     // Reactions to the table's events.
     void onDataInitComplete();

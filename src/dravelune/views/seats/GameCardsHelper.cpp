@@ -77,17 +77,23 @@ void GameCardsHelper::onLinkBtnCallBack() {
 void GameCardsHelper::registEvent() {
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onGameEventFrameInitComplete(); });
     addEvent(GameEvents::EVENT_SEND_CARDS_END, this, [this] { onGameEventGamePlay(); });
-    addEvent(GameEvents::GAME_EVENT_OUT_CARD, this, [this](ViewSeat view, CardType, const CardList& cards, bool, bool) {
-        if (view == MY_VIEW) return;
-        _counts.subtract(cards);
-        updataCardCount();
-    });
+    addEvent(GameEvents::GAME_EVENT_OUT_CARD, this,
+             [this](ViewSeat view, CardType, const CardList& cards, bool, bool) { onEventSendOutCard(view, cards); });
     addEvent(GameEvents::EVENT_USE_TOOLS, this, [this] { eventUseTools(); });
     addEvent(GameEvents::EVENT_USE_TOOL_RESULT, this, [this](const ToolUseResult& result) { onGameEventUseResult(result); });
     addEvent(GameEvents::E_EVENT_BUY_ITEM, this, [this] { onEventBuyTools(); });
     addEvent(GameEvents::GAME_EVENT_GAME_END, this, [this](const ResultData&) { onGameEventGameEnd(); });
-    addEvent(GameEvents::EVENT_SHOW_START, this, [this] { freeStauts(); });
+    addEvent(GameEvents::EVENT_SHOW_START, this, [this] { onEventUserLeft(); });
 }
+
+// My own plays changed nothing: my hand was taken off whole at the first lead.
+void GameCardsHelper::onEventSendOutCard(ViewSeat view, const CardList& cards) {
+    if (view == MY_VIEW) return;
+    m_CardsCount.subtract(cards);
+    updataCardCount();
+}
+
+void GameCardsHelper::onEventUserLeft() { freeStauts(); }
 
 void GameCardsHelper::tip(int code) {
     if (!theGameConfigMgr) return;
@@ -96,19 +102,19 @@ void GameCardsHelper::tip(int code) {
 }
 
 // The counts of a running hand come from the snapshot, so that a rejoin counts nothing twice.
-void GameCardsHelper::recount() {
+void GameCardsHelper::updataCardsCountWithUsercomplete() {
     GameData* data = table();
     const GameClient* frame = client();
     if (!data || !frame) return;
-    _counts.initWithData();
-    _counts.subtract(data->getMyHandCard());
-    for (Chair chair : ALL_CHAIRS) _counts.subtract(frame->GetUserAllOutCards(chair));
+    m_CardsCount.initWithData();
+    m_CardsCount.subtract(data->getMyHandCard());
+    for (Chair chair : ALL_CHAIRS) m_CardsCount.subtract(frame->GetUserAllOutCards(chair));
     updataCardCount();
 }
 
 void GameCardsHelper::updataCardCount() {
     for (int value = 3; value <= Card::LOGIC_BIG_JOKER; ++value)
-        setText(format("Card_{}", value), format("{}", _counts[value]));
+        setText(format("Card_{}", value), format("{}", m_CardsCount[value]));
 }
 
 void GameCardsHelper::onGameEventFrameInitComplete() {
@@ -117,7 +123,7 @@ void GameCardsHelper::onGameEventFrameInitComplete() {
     const GameClient* frame = client();
     if (!frame || frame->GetGameScene() != GameShare::GAME_SCENE_PLAYING) return;
     // Recounted whether or not the counter is on, so that one switched on later starts right.
-    recount();
+    updataCardsCountWithUsercomplete();
     if (!frame->IsCanUseJipaiqiTool()) return;
     _on = frame->IsUseJipaiqi(myChair());
     if (!_on) return isNotUsingStauts();
@@ -126,7 +132,7 @@ void GameCardsHelper::onGameEventFrameInitComplete() {
 }
 
 void GameCardsHelper::onGameEventGamePlay() {
-    if (GameData* data = table()) _counts.subtract(data->getMyHandCard());
+    if (GameData* data = table()) m_CardsCount.subtract(data->getMyHandCard());
     updataCardCount();
     const GameClient* frame = client();
     if (!frame || !frame->IsCanUseJipaiqiTool()) return;
@@ -135,7 +141,7 @@ void GameCardsHelper::onGameEventGamePlay() {
 }
 
 void GameCardsHelper::onGameEventGameEnd() {
-    _counts.initWithData();
+    m_CardsCount.initWithData();
     updataCardCount();
     isNotUsingStauts();
     freeStauts();

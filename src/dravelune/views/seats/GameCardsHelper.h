@@ -33,7 +33,7 @@ public:
 
     static int getJiPaiQiCount(std::optional<int> itemId = {});
     static int getCanUseJiPaiQiID();
-    const CardCounts& counts() const { return _counts; }
+    const CardCounts& counts() const { return m_CardsCount; }
 
 private:
     void onMemberAsigned() override;
@@ -48,7 +48,9 @@ private:
     void onEventBuyTools();
     void changeJiPaiQiUIStatus(bool showCounts);
     void sendUse();
-    void recount();
+    void onEventSendOutCard(ViewSeat view, const CardList& cards);
+    void onEventUserLeft();
+    void updataCardsCountWithUsercomplete();
     void updataCardCount();
     void updataToolsCount();
     void updataLimittingWidth();
@@ -59,7 +61,7 @@ private:
     void isNotUsingStauts();
     void tip(int code);
 
-    CardCounts _counts;
+    CardCounts m_CardsCount;  // by logic value, whether or not the counter is on
     bool _on = false;
     // The counter id of the use request in flight: its answer is known by it.
     std::optional<int> _sentToolId;
