@@ -67,7 +67,7 @@ for name, (glyph, words) in {"qxPluginGameHelp/res/game_help_btn": ("📖", "玩
                              "qxPluginShop/res/shop_btn": ("🛍️", "商城")}.items():
     picture(f"plugin/{name}.png", round_icon(glyph, words, 64))
 picture("plugin/images/activity_default.png", round_icon("🎉", "活动", 72))
-picture("images/addin/hall/extra_activity/summer.png", round_icon("🏖️", "夏日活动", 72))
+picture("images/addin/hall/extra_activity/summer.png", round_icon("🏖️", "夏日活动", 64))
 
 # The first-login gift and the beginner guide.
 picture("images/Hall3/firstLogin/open_btn.png", pill(300, 96, GOLD, "打开福袋"))

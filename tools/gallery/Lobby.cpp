@@ -60,6 +60,7 @@ const Entries LOBBY{
     {"NoviceBootLayer", "login", [](Driver&) { openGuide(1); }},
     {"NoviceBootLayer.Second", "login", [](Driver&) { openGuide(2); }},
     {"HallScene.GameHelp", "login\ntap GameHelpBtnLayer/btn\nuntil WebViewLayer", {}, 2},
+    {"HallScene.WebActivity", "login\ntap WebActivityBtnLayer/btn\nuntil WebViewLayer", {}, 2},
     {"VcGuideNode", "login\nserver gold 30"},
     {"TodayRecordLayer", "login", [](Driver&) { openTodayRecord(); }},
     {"GuideLayer", "login", [](Driver&) { ROUTE_GUIDE.open(); }},

@@ -21,6 +21,7 @@ constexpr Page PAGES[] = {
     {"/gamerule/{page}", "rules.html", "text/html; charset=utf-8"},
     {"/customer-service.html", "customer-service.html", "text/html; charset=utf-8"},
     {"/security/index", "account-security.html", "text/html; charset=utf-8"},
+    {"/activity/summer", "summer-activity.html", "text/html; charset=utf-8"},
     {"/style.css", "style.css", "text/css; charset=utf-8"},
 };
 
