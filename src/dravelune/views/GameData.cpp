@@ -40,8 +40,8 @@ void GameData::init() {
     _theme = getMyTheme();
     _userData[MY_VIEW].frame = getMyFrameId(GameShare::EquipType::HeadFrame);
     _userData[MY_VIEW].pokerFrame = getMyFrameId(GameShare::EquipType::PokerFrame);
-    _lastBackTime.reset();
-    _elapsedTime = 0;
+    _last_back_time.reset();
+    _elapsed_time = 0;
     initClient();
     if (theGameConfigMgr) {
         theGameConfigMgr->loadUserConfig();
@@ -160,7 +160,7 @@ Chair GameData::viewToChair(ViewSeat view) const {
 
 void GameData::setUserData(ViewSeat view, GameUser* user) {
     if (!user || !isView(view)) return;
-    SeatUser& seat = _userData[view];
+    UserData& seat = _userData[view];
     seat.gameUser = user;
     seat.nickName = user->GetNickName();
     seat.customFace = user->GetCustomFace();
@@ -169,7 +169,7 @@ void GameData::setUserData(ViewSeat view, GameUser* user) {
 
 void GameData::clearUserData(ViewSeat view) {
     if (!isView(view)) return;
-    SeatUser& seat = _userData[view];
+    UserData& seat = _userData[view];
     seat.gameUser = nullptr;
     seat.frame.reset();
     seat.pokerFrame.reset();

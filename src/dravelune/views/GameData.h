@@ -21,7 +21,7 @@ struct QxApiResult;
 namespace qx::game {
 
 // A seated user and what he wears.
-struct SeatUser {
+struct UserData {
     Weak<GameUser> gameUser;
     std::string nickName;
     std::string customFace;
@@ -32,7 +32,6 @@ struct SeatUser {
 
 class GameData final : public Owner, public HandTableState {
 public:
-    static constexpr int WARNING_COUNT = 10;
     static constexpr const char* SORT_TYPE_KEY = "SortType";
     // The sorts of the hand, in the order a tap on the sort button walks them.
     enum SortType { SORT_COLOR = 1, SORT_STACK = 2, SORT_COUNT = 3 };
@@ -62,7 +61,7 @@ public:
     void setUserData(ViewSeat view, GameUser* user);
     void clearUserData(ViewSeat view);
     GameUser* getGameUser(ViewSeat view) const { return _userData[view].gameUser.get(); }
-    const SeatUser& getSeatUser(ViewSeat view) const { return _userData[view]; }
+    const UserData& getSeatUser(ViewSeat view) const { return _userData[view]; }
     std::pair<GameUser*, ViewSeat> getGameUserById(UserId id) const;
     void resetGameUserData(bool atHandStart = false);
     void resetUserFrame();
@@ -76,7 +75,10 @@ public:
 
     // Hand results.
     static ResultData initResultData() { return {}; }
+    void setResultData(const ResultData& items) { _gameResultData = items; }
     const ResultData& getResultData() const { return _gameResultData; }
+    void setNormalScore(const PerChair<Amount>& scores) { _normalScore = scores; }
+    void setUpperLimitScore(const PerChair<Amount>& scores) { _upperLimitScore = scores; }
     Amount getNormalScoreByChairId(Chair chair) const;
     Amount getUpperLimitScoreByChairId(Chair chair) const;
 
@@ -111,6 +113,7 @@ public:
     ViewSeat getTurnWinViewId() const { return _turnWinViewId; }
     bool isFirstOut() const { return _isfirstout; }
     bool isStageChanged() const { return _stageChanged; }
+    int getWarningCount() const { return _warningCount; }
     void setStageChanged() { _stageChanged = true; }
     bool needExchange() const { return _needExchange; }
     ViewSeat oneBrightCardView() const { return _oneBrightCardViewId; }
@@ -126,7 +129,7 @@ public:
     int getBoxRound() const { return _boxRound; }
     Amount getBaseScore() const { return _baseScore; }
     int getGameMode() const { return _gameMode; }
-    int getRoomType() const { return _gameMode % 10; }
+    int getRoomType() const { return _roomType; }
     int getRoomMode() const { return _gameMode / 10; }
     bool isGameStart() const { return _isGameStart; }
     Chair getMyChairID() const { return _myChairId; }
@@ -196,12 +199,12 @@ public:
     bool getIsResetReadyTime() const { return _isResetReadyTime; }
     void setIsPlaySendCardsAni(bool flag) { _isPlaySenedCardEnd = flag; }
     bool getIsPlaySendCardsAni() const { return _isPlaySenedCardEnd; }
-    void setLastBackTime(std::int64_t seconds) { _lastBackTime = seconds; }
-    std::optional<std::int64_t> getLastBackTime() const { return _lastBackTime; }
-    void resetLastBackTime() { _lastBackTime.reset(); }
-    void setElapsedTime(int seconds) { _elapsedTime = seconds; }
-    int getElapsedTime() const override { return _elapsedTime; }
-    void setSwapSit(bool flag) { _swapSit = flag; }
+    void setLastBackTime(std::int64_t seconds) { _last_back_time = seconds; }
+    std::optional<std::int64_t> getLastBackTime() const { return _last_back_time; }
+    void resetLastBackTime() { _last_back_time.reset(); }
+    void setElapsedTime(int seconds) { _elapsed_time = seconds; }
+    int getElapsedTime() const override { return _elapsed_time; }
+    void setSwapSit(bool flag) { bSwapSit = flag; }
     void setChangingTable(bool flag) { _changingTable = flag; }
     bool getReplaceFriend() const { return _replaceFriend; }
     bool isDisConnected() const { return _isDisConnected; }
@@ -300,7 +303,7 @@ private:
     // The events attached at each source, so that exactly those are detached.
     std::array<std::vector<const EventKey*>, ALL_REG_GROUPS.size()> _scriptHandlers;
 
-    PerView<SeatUser> _userData;
+    PerView<UserData> _userData;
 
     // The hand, by seat.
     PerView<HandCards> _handCards;
@@ -313,6 +316,7 @@ private:
     PerView<bool> _isPass{};
     PerView<Amount> _contributeScore{};
     PerView<bool> _littleTip{};
+    const int _warningCount = 10;  // cards in hand at or below which the table warns
 
     // The trick and the turn.
     ViewSeat _curViewId = ViewSeat::INVALID;
@@ -337,6 +341,7 @@ private:
     // The room, from the snapshot.
     Amount _baseScore = 0;
     int _gameMode = 0;
+    int _roomType = 0;  // the room level, the room mode code mod 10
     bool _canSeeFriend = false;
     int _curRound = 0;
     int _boxRound = 0;
@@ -366,11 +371,11 @@ private:
     std::optional<KickOutInfo> _kickOutInfo;
     int _lotteryCount = 0;
     bool _isRechargeVip = false;
-    bool _swapSit = false;
+    bool bSwapSit = false;  // a seat swap was asked for
     std::optional<int> _buyItemId;
     std::optional<bool> _buyTakesThird;
-    std::optional<std::int64_t> _lastBackTime;
-    int _elapsedTime = 0;
+    std::optional<std::int64_t> _last_back_time;  // when the app went to the background
+    int _elapsed_time = 0;                        // and how many seconds it stayed there
 };
 
 // Lives while the table screen is shown.

@@ -126,7 +126,7 @@ void GameData::handleOutCard(Chair chair, CardType cardType, const CardList& car
     if (!isView(view)) return;
     _handCardsCount[view] = _client->GetUserHandCardsCount(chair);
     bool warning = false;
-    if (!_littleTip[view] && _handCardsCount[view] <= WARNING_COUNT) {
+    if (!_littleTip[view] && _handCardsCount[view] <= _warningCount) {
         _littleTip[view] = true;
         warning = true;
     }
@@ -196,8 +196,8 @@ void GameData::handleGameEnd(const msg::GameEnd& end) {
     _curRound = _client->GetCurrentRound();
     _stageChanged = false;
     _isGameStart = false;
-    _normalScore = end.maxWinScore.value_or(end.scores);
-    _upperLimitScore = end.scores;
+    setNormalScore(end.maxWinScore.value_or(end.scores));
+    setUpperLimitScore(end.scores);
     _myChairId = chairOf(_myself.get());
     PerView<Amount> scores{};
     PerView<int> loseFlags{};
@@ -219,7 +219,7 @@ void GameData::handleGameEnd(const msg::GameEnd& end) {
     ResultData items;
     for (ViewSeat view : ALL_VIEWS) {
         ResultDataItem& item = items[view];
-        const SeatUser& seat = _userData[view];
+        const UserData& seat = _userData[view];
         item.nickName = seat.nickName;
         item.face = seat.customFace;
         item.faceId = seat.faceId;
@@ -232,7 +232,7 @@ void GameData::handleGameEnd(const msg::GameEnd& end) {
         item.isWin = loseFlags[view] != 1;
         item.fiveBoom = static_cast<int>(item.isWin ? _client->GetWinBombTimes() : _client->GetLoseBombTimes());
     }
-    _gameResultData = items;
+    setResultData(items);
     setGameEnding(true);
     postEvent(GameEvents::GAME_EVENT_GAME_END, _gameResultData);
 }

@@ -159,6 +159,7 @@ void GameData::handleFrameInitComplete() {
     _myChairId = chairOf(_myself.get());
     _baseScore = _client->GetBaseScore();
     _gameMode = _client->GetRoomMode();
+    _roomType = _gameMode % 10;
     _canSeeFriend = _client->GetCanSeeFriendCard();
     _curRound = _client->GetCurrentRound();
     if (isFriendTableByRoom()) {
@@ -187,7 +188,7 @@ void GameData::rebuildRunningHand() {
         if (!isView(view)) continue;
         _handCards[view] = _client->GetUserHandCards(chair);
         _handCardsCount[view] = _client->GetUserHandCardsCount(chair);
-        if (_handCardsCount[view] <= WARNING_COUNT) {
+        if (_handCardsCount[view] <= _warningCount) {
             _littleTip[view] = true;
             _stageChanged = true;
         }
@@ -263,7 +264,7 @@ void GameData::handleSafeStandUp(bool) {
 }
 
 void GameData::handleSeatExchangeAns(bool agree, int resChairId, int reqChairId) {
-    _swapSit = false;
+    bSwapSit = false;
     if (_roomSession && _roomSession->GetGameRoom() &&
         _roomSession->GetGameRoom()->HasRoomOption(ROOM_OPT_GAMEBOX_TABLE)) {
         GameTable* table = _client->GetTable();

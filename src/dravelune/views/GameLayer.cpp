@@ -36,7 +36,8 @@ constexpr float CLOCK_ABOVE_BUTTONS = 10;
 constexpr const char* COUNT_IMAGE = "dravelune/images/game/pai_1.png";
 constexpr const char* WARNING_COUNT_IMAGE = "dravelune/images/game/pai_2.png";
 
-enum LocalZ { Z_LAIZI = 31, Z_OP = 32, Z_FRIEND_NOTICE = 33, Z_DELEGATE = 34, Z_CLOCK = 35, Z_CARD_HELPER = 40 };
+// The drawing order of the layer's own parts; seats start at 0.
+enum LOCAL_Z_ORDER { Z_LAIZI = 31, Z_OP = 32, Z_FRIEND_NOTICE = 33, Z_DELEGATE = 34, Z_CLOCK = 35, Z_CARD_HELPER = 40 };
 
 std::string seatName(ViewSeat view) { return format("player_{}_node", number(view)); }
 
@@ -227,8 +228,8 @@ void GameLayer::onFrameInitComplete() {
     _delegateCancelImg->setVisible(data().isTrustee(MY_VIEW));
     for (ViewSeat other : OTHER_VIEWS) {
         const int count = data().handCardsCount(other);
-        if (data().isStageChanged() && count >= 1 && count <= GameData::WARNING_COUNT) playCardslightAni(other);
-        setCountImage(other, count <= GameData::WARNING_COUNT);
+        if (data().isStageChanged() && count >= 1 && count <= data().getWarningCount()) playCardslightAni(other);
+        setCountImage(other, count <= data().getWarningCount());
     }
     applyPokerFrames(true);
     if (scene != GameShare::GAME_SCENE_DOUBLE_TIMES) startOutCardTimer(client->GetLeftTime(), current);
@@ -453,9 +454,9 @@ void GameLayer::setCountImage(ViewSeat view, bool warning) {
         image->setPicture(warning ? WARNING_COUNT_IMAGE : COUNT_IMAGE);
 }
 
-void GameLayer::setUserPokerFrame(ViewSeat view, std::optional<int> frame) {
+void GameLayer::setUserPokerFrame(ViewSeat view, std::optional<int> frameId) {
     for (CardView* cards : {_handCards[view], _outCards[view]}) cards->isUsingFrame(false);
-    const auto entry = frame && theGameConfigMgr ? theGameConfigMgr->cardFrame(*frame) : std::nullopt;
+    const auto entry = frameId && theGameConfigMgr ? theGameConfigMgr->cardFrame(*frameId) : std::nullopt;
     if (!entry) return;
     _outCards[view]->isUsingFrame(true);
     _outCards[view]->setPokerFrame(entry->outFrame);

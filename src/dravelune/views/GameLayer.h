@@ -72,7 +72,7 @@ private:
     void clearOutCards(ViewSeat view);
     void raiseSeat(ViewSeat view);
     void setCountImage(ViewSeat view, bool warning);
-    void setUserPokerFrame(ViewSeat view, std::optional<int> frame);
+    void setUserPokerFrame(ViewSeat view, std::optional<int> frameId);
     void applyPokerFrames(bool withMine);
     void greyOtherPlays(ViewSeat view);
 

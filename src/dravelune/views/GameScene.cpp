@@ -113,13 +113,13 @@ void GameScene::listenTable() {
     addEvent(GameEvents::EVENT_SHOE_EXIT_MSG, this, [this](const std::string& text) { showExitMessage(text); });
     addEvent(GameEvents::EVENT_MATCH_TABLE_FAILED, this, [this] { showRecharge(); });
     addEvent(GameEvents::GAME_EVENT_GAME_SHUFFLE, this, [this] {
-        if (_shuffleNode) return;
+        if (GameShuffleNode) return;
         if (Node* shuffle = ROUTE_SHUFFLE_NODE.create()) {
             addChild(shuffle);
-            _shuffleNode = shuffle;
+            GameShuffleNode = shuffle;
         }
     });
-    addEvent(GameEvents::EVENT_SHUFFLE_PLAY_END, this, [this] { _shuffleNode = nullptr; });
+    addEvent(GameEvents::EVENT_SHUFFLE_PLAY_END, this, [this] { GameShuffleNode = nullptr; });
     addEvent(GameEvents::TIP_EVENT_ZAN, this,
              [this](const std::string& text) { showTip(create<GameResultTipNode>(), text); });
 }
@@ -160,14 +160,14 @@ void GameScene::onDataInitComplete() {
 
 void GameScene::onFrameInitComplete() {
     updateMusic();
-    if (GameCache::isFriendRoomByLobby() && GameCache::isFirstFriendRoom() && !_ruleLayer) {
-        _ruleLayer = true;
+    if (GameCache::isFriendRoomByLobby() && GameCache::isFirstFriendRoom() && !ruleLayer) {
+        ruleLayer = true;
         postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"friend_record_layer", {}, 1});
     }
 }
 
 void GameScene::onGameEnd(const ResultData& result) {
-    _shuffleNode = nullptr;
+    GameShuffleNode = nullptr;
     updateMusic();
     createLayer({"result_layer", result, 0});
     if (const GameUser* me = _data->getMyself()) _myWealth = me->GetWealth();

@@ -64,12 +64,12 @@ private:
     Weak<GameCore> _core;
     Weak<Node> _readyNode;
     Weak<Node> _playAdsNode;
-    Weak<Node> _shuffleNode;
-    Weak<Node> _reliefLayer;
+    Weak<Node> GameShuffleNode;
+    Weak<Node> relieflayer;
     Weak<GameLayer> _gameLayer;
     std::optional<Money> _myWealth;
     int _playingMusic = 0;
-    bool _ruleLayer = false;
+    bool ruleLayer = false;
     bool _isHadRelief = false;
 };
 

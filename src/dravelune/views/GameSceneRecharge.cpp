@@ -81,10 +81,10 @@ void GameScene::showRecharge() {
 void GameScene::showReliefLayer() {
     const auto& relief = theHallDataMgr ? theHallDataMgr->reliefWealthInfo : std::nullopt;
     if (relief && relief->CurrentCount > 0) {
-        if (_reliefLayer) return;
+        if (relieflayer) return;
         if (Node* dialog = ROUTE_TABLE_RELIEF.create()) {
             addChild(dialog, POPUP_Z);
-            _reliefLayer = dialog;
+            relieflayer = dialog;
         }
         return;
     }
@@ -97,7 +97,7 @@ void GameScene::showReliefLayer() {
 }
 
 void GameScene::onReliefClosed() {
-    _reliefLayer = nullptr;
+    relieflayer = nullptr;
     if (_data->isCanFreeAds() && !_isHadRelief) {
         onFreeAds();
         _isHadRelief = false;
@@ -107,7 +107,7 @@ void GameScene::onReliefClosed() {
 // The advert ladder opens once for a failed claim: the dialog's own closing offers it again otherwise.
 void GameScene::onReliefAnswer(bool ok, const MApiOutput& answer) {
     _isHadRelief = ok && answer.succeeded();
-    if (_isHadRelief) _reliefLayer = nullptr;
+    if (_isHadRelief) relieflayer = nullptr;
 }
 
 void GameScene::onFreeAds() {

@@ -94,7 +94,7 @@ std::vector<ScoreRankItem> GameCache::getUserScoreRank() {
             item.maxRound = all->userGamingRoundInBoxMode;
             item.wincount = all->userWinRoundInBoxMode;
         }
-        const SeatUser& seat = theGameData->getSeatUser(view);
+        const UserData& seat = theGameData->getSeatUser(view);
         item.nicName = seat.nickName;
         item.customFace = seat.customFace;
         item.faceId = seat.faceId;

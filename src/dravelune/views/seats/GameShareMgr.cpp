@@ -150,7 +150,7 @@ void GameResultShare::onShow() {
     const GameUser* me = data ? data->getGameUser(MY_VIEW) : nullptr;
     if (!me) return;
     setVisible(true);
-    const SeatUser& seat = data->getSeatUser(MY_VIEW);
+    const UserData& seat = data->getSeatUser(MY_VIEW);
     if (theAppDelegateBase)
         child<ImageView>("info/head")->setPicture(theAppDelegateBase->loadFace(seat.customFace, seat.faceId));
     setText("info/nick_name", me->GetNickName());

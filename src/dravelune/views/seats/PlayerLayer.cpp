@@ -192,7 +192,7 @@ void PlayerLayer::drawFiller(ViewSeat view) {
 
 void PlayerLayer::drawOccupied(ViewSeat view, GameUser& user) {
     GameData& data = *table();
-    const SeatUser& seat = data.getSeatUser(view);
+    const UserData& seat = data.getSeatUser(view);
     updateUserFace(view, theAppDelegateBase ? theAppDelegateBase->loadFace(seat.customFace, seat.faceId) : FILLER_FACE);
     updateUserName(view, user.GetNickName());
     updateUserWealth(view, user.GetWealth());
