@@ -20,48 +20,57 @@ using namespace HallConstants;
 namespace {
 
 // A number may come as a number or as text.
-int eventCode(const Json& value) { return value.asInt(); }
-
 GuideLayer::Action actionOf(const Json& entry) {
-    return {eventCode(entry["event"]), entry["srcPath"].asString(), entry["url"].asString()};
+    return {entry["event"].asInt(), entry["srcPath"].asString(), entry["url"].asString()};
 }
 
 bool exists(const std::string& path) { return !path.empty() && theFileUtils->isFileExist(path); }
 
 }  // namespace
 
+std::vector<GuideLayer::GuidePage> GuideLayer::readPages(const Json& rules) {
+    std::vector<GuidePage> pages;
+    for (const Json& entry : rules["guideConfig"].items()) {
+        GuidePage page{entry["page"].asInt(), entry["imgPath"].asString(), std::nullopt, {}};
+        if (!entry["event"].asString().empty()) page.action = actionOf(entry);
+        for (const Json& button : entry["btns"].items())
+            page.btns.push_back({button["btnPath"].asString(),
+                                 {static_cast<float>(button["x"].asDouble()), static_cast<float>(button["y"].asDouble())},
+                                 actionOf(button)});
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
 void GuideLayer::onCreate() {
     loadRoot("ui/ui_3/guide_layer.csb");
-    const Json rules = GameClientLibUtil::readJsonToTable(_rules);
-    const Vec2 centre = theDirector->visibleSize().center();
-    for (const Json& page : rules["guideConfig"].items()) {
-        const std::string picture = page["imgPath"].asString();
-        if (!exists(picture)) continue;
-        auto* image = create<ImageView>(picture);
-        image->setName(format("guide_page_{}", page["page"].asInt()));
-        image->setAnchorPoint({0.5F, 0.5F});
-        image->setPosition(centre);
-        image->setVisible(false);
-        if (!page["event"].asString().empty()) {
-            image->setTouchEnabled(true);
-            image->onClick({this, [this, action = actionOf(page)] { act(action); }});
-        }
-        const Size size = image->contentSize();
-        int number = 0;
-        for (const Json& entry : page["btns"].items()) {
-            const std::string btnPicture = entry["btnPath"].asString();
-            ++number;
-            if (!exists(btnPicture)) continue;
-            auto* button = image->add<Button>(btnPicture);
-            button->setName(format("guide_btn_{}", number));
-            button->setAnchorPoint({0.5F, 0.5F});
-            button->setPosition(static_cast<float>(entry["x"].asDouble()) * size.width,
-                                static_cast<float>(entry["y"].asDouble()) * size.height);
-            button->onClick({this, [this, action = actionOf(entry)] { act(action); }});
-        }
-        addChild(image);
-        _pages[page["page"].asInt()] = image;
+    for (const GuidePage& page : readPages(GameClientLibUtil::readJsonToTable(_rules)))
+        if (exists(page.imgPath)) addPage(page);
+}
+
+void GuideLayer::addPage(const GuidePage& page) {
+    auto* image = create<ImageView>(page.imgPath);
+    image->setName(format("guide_page_{}", page.page));
+    image->setAnchorPoint({0.5F, 0.5F});
+    image->setPosition(theDirector->visibleSize().center());
+    image->setVisible(false);
+    if (page.action) {
+        image->setTouchEnabled(true);
+        image->onClick({this, [this, action = *page.action] { act(action); }});
     }
+    const Size size = image->contentSize();
+    int number = 0;
+    for (const GuideButton& entry : page.btns) {
+        ++number;
+        if (!exists(entry.btnPath)) continue;
+        auto* button = image->add<Button>(entry.btnPath);
+        button->setName(format("guide_btn_{}", number));
+        button->setAnchorPoint({0.5F, 0.5F});
+        button->setPosition(entry.at.x * size.width, entry.at.y * size.height);
+        button->onClick({this, [this, action = entry.action] { act(action); }});
+    }
+    addChild(image);
+    _pages[page.page] = image;
 }
 
 // With no page to show there is nothing to walk through, so the queue goes on at once.

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "base/Json.h"
+#include "engine/Geometry.h"
 #include "hall/ui/base/DialogBase.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace qx {
 
@@ -14,11 +17,25 @@ public:
     static constexpr const char* RULES = "config/GuideRule.json";
     static constexpr const char* POP_EVENT = "guide";
 
+    // What a tap on a page or a click on a button does.
     struct Action {
         int event = 0;
         std::string srcPath;
         std::string url;
     };
+    struct GuideButton {
+        std::string btnPath;
+        Vec2 at;  // the centre, as parts of the page picture's width and height
+        Action action;
+    };
+    struct GuidePage {
+        int page = 0;
+        std::string imgPath;
+        std::optional<Action> action;  // absent: the picture takes no taps
+        std::vector<GuideButton> btns;
+    };
+
+    static std::vector<GuidePage> readPages(const Json& rules);
 
     explicit GuideLayer(std::string rules = RULES) : DialogBase(CLEAR), _rules(std::move(rules)) {}
 
@@ -29,6 +46,7 @@ public:
 private:
     void onCreate() override;
     void onEnter() override;
+    void addPage(const GuidePage& page);
     void act(const Action& action);
     void showPage(int page);
 

@@ -59,7 +59,7 @@ void sweep(const Sweep& entry) {
 }
 
 // The icon skeleton that a button animation's "skeletion_node" names; false when it names none that exists.
-bool addButtonIconSpine(Node* node) {
+bool _addButtonIconSpine(Node* node) {
     if (!node) return false;
     const KeyValues data = GameClientLibUtil::getComponentsData(node);
     const auto path = data.find("aniPath");
@@ -73,8 +73,10 @@ bool addButtonIconSpine(Node* node) {
 
 void addTimedButtonAni(Node* image, std::string_view path) {
     Layout* ani = addCsbAni(image->parent(), image->position(), path);
-    if (ani && addButtonIconSpine(tryFind(ani, "skeletion_node"))) image->setVisible(false);
+    if (ani && _addButtonIconSpine(tryFind(ani, "skeletion_node"))) image->setVisible(false);
 }
+
+void initMatchButtonAni(Node* image) { addTimedButtonAni(image, "animation/hall_btn_img_0.csb"); }
 
 void initGameButtonAni(Node* image, int gameId, int displayId) {
     const std::string byDisplay = fmt::format("animation/hall_btn_img_ui_{}.csb", displayId);
@@ -150,7 +152,7 @@ void initHallButtonAni(int index, const GameTreeNode* node, Node* /*button*/, No
     if (node->GetType() != GTI_CATEGORY) return;
     const CategoryInfo* category = theScriptMgr->GetCategoryInfoPtr(node);
     if (!category) return;
-    if (category->GetType() == CATEGORY_TYPE_MATCH) return addTimedButtonAni(image, "animation/hall_btn_img_0.csb");
+    if (category->GetType() == CATEGORY_TYPE_MATCH) return initMatchButtonAni(image);
     initGameButtonAni(image, index == 1 ? theConfigMgr->GetGameId() : 0, node->GetUiBehaveId());
 }
 

@@ -20,7 +20,7 @@ public:
     static constexpr double ANI_PAUSE = 4;
     static constexpr const char* GUIDE_NODE = "GuideNode";
 
-    HallResourceCmpt(Node* placeholder, Options options) : QxBaseNode(placeholder), _options(options) {}
+    HallResourceCmpt(Node* placeholderNode, Options options) : QxBaseNode(placeholderNode), _options(options) {}
 
     // From then on a click calls back with "wealth", "hpbean", "gold" or "ticket" instead of opening anything.
     void addClickEventListener(Callback<void(std::string_view key)> callback) { _callback = std::move(callback); }
