@@ -50,6 +50,7 @@ const Entries LOGIN_ENTRIES{
     {"BindMobileLayer.exchange", consented("login"), [](Driver&) { ROUTE_BIND_MOBILE_FOR_EXCHANGE.open(); }},
     {"GuestAccountTipLayer", consented("login"), [](Driver&) { ROUTE_GUEST_ACCOUNT_TIP.open("Guest58321", "k7Qm2x9A"); }},
     {"AccountBindTipLayer", consented("login"), [](Driver&) { ROUTE_ACCOUNT_BIND_TIP.open(); }},
+    {"ModifyPwdLayer", consented("login"), [](Driver&) { ROUTE_MODIFY_PASSWORD.open(); }},
     {"SettingLayer", consented("login"), [](Driver&) { ROUTE_SETTING.open(); }},
 };
 

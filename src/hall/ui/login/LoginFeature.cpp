@@ -6,6 +6,7 @@
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/account/AccountTipLayers.h"
 #include "hall/ui/account/BindMobileLayer.h"
+#include "hall/ui/account/ModifyPwdLayer.h"
 #include "hall/ui/login/LoginLayer.h"
 #include "hall/ui/login/LoginScene.h"
 #include "hall/ui/setting/SettingLayer.h"
@@ -30,6 +31,7 @@ void registerLogin() {
         return create<GuestAccountTipLayer>(userName, password);
     });
     ROUTE_ACCOUNT_BIND_TIP.fill<AccountBindTipLayer>();
+    ROUTE_MODIFY_PASSWORD.fill<ModifyPwdLayer>();
     ROUTE_SETTING.fill<SettingLayer>();
 }
 
