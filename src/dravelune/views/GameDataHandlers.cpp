@@ -120,11 +120,19 @@ void GameData::handleUserUpdate(GameUser& user) {
         eachSeatOf([](ViewSeat view, GameUser& seated) {
             postEvent(GameEvents::EVENT_USER_UPDATE_TICKET, view, seated.GetTicket());
         });
+    // Only a user who sits at this table takes his seat again with his new face; a stranger's face takes none.
     if (user.IsFieldUpdate(UserGameFields::FACE_ID) || user.IsFieldUpdate(UserGameFields::CUSTOMFACE)) {
-        const ViewSeat view = chairToView(user.GetChairId());
-        if (!isView(view)) return;
-        setUserData(view, &user);
-        postEvent(GameEvents::EVENT_USER_FACE);
+        bool seatless = false;
+        eachSeatOf([&](ViewSeat, GameUser&) {
+            const ViewSeat view = chairToView(user.GetChairId());
+            if (!isView(view)) {
+                seatless = true;
+                return;
+            }
+            setUserData(view, &user);
+            postEvent(GameEvents::EVENT_USER_FACE);
+        });
+        if (seatless) return;
     }
     if (user.GetId() != _myId) return;
     if (user.IsFieldUpdate(UserGameFields::SCORE)) postEvent(GameEvents::EVENT_USER_UPDATE_SCORE, MY_VIEW, user.GetScore());

@@ -145,6 +145,33 @@ TEST_F(TableHandlersTest, ARefusedSitDownNamesTheRoomsScore) {
     EXPECT_EQ(words, "您的金蛋不足，无法在本房间游戏");
 }
 
+TEST_F(TableHandlersTest, AFaceChangeRedrawsItsSeatButAStrangersTakesNone) {
+    seat(1011);
+    int faces = 0;
+    addEvent(GameEvents::EVENT_USER_FACE, ear, [&faces] { ++faces; });
+    const auto raise = [](GameUser& user) {
+        theGameData->getRoomSession()->raise(RoomSession::EventType::EVENT_USER_UPDATE, user);
+    };
+    GameUser* seated = theGameData->getGameUser(ViewSeat{2});
+    RoomUserInfo info = seated->info();
+    info.id = 987654321;
+    info.nickName = "路人";
+    info.tableId = seated->GetTableId() + 1;
+    GameUser stranger(info);
+    info.faceId += 1;
+    stranger.update(info);
+    raise(stranger);
+    EXPECT_EQ(theGameData->getGameUser(ViewSeat{2}), seated);
+    EXPECT_EQ(faces, 0);
+
+    RoomUserInfo changed = seated->info();
+    changed.faceId += 1;
+    seated->update(changed);
+    raise(*seated);
+    EXPECT_EQ(faces, 1);
+    EXPECT_EQ(theGameData->getSeatUser(ViewSeat{2}).faceId, changed.faceId);
+}
+
 TEST_F(TableHandlersTest, OnlyAStandUpAnswerOfTwoAllowsLeaving) {
     seat(1011);
     GameClient* client = theGameData->getClient();
