@@ -125,7 +125,7 @@ TEST_F(LocalMatchTest, theLobbyTellsWhenATimedMatchStartsAndHowManyHaveSignedUp)
 
     const RoomInfo* counted = theObjectMgr->GetRoom(HEADCOUNT_MATCH);
     EXPECT_EQ(counted->GetMatchSignMode(), MATCH_SIGN_MODE_MATCHERS);
-    EXPECT_EQ(counted->GetMatchSignValue(), 8);
+    EXPECT_EQ(counted->GetMatchSignValue(), 4);
     EXPECT_EQ(counted->GetValidTime(), 0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(LocalMatchTest, aHeadCountMatchFillsUpBehindThePlayerStartsWhenFullAndEnd
     app.until([&] { return room->GetMatcherCount() > 1; }, "a second player");
     EXPECT_EQ(room->GetMatchStage(), MATCH_STATUS_STAGE_ACCEPTSIGN);
     closeMessages();
-    app.until([] { return theGameAppRuntime->IsStarted(); }, "the start with eight players", 30);
+    app.until([] { return theGameAppRuntime->IsStarted(); }, "the start with all its players", 30);
     EXPECT_EQ(room->GetMatcherCount(), room->GetMatchSignValue());
     EXPECT_EQ(room->GetMatchStage(), MATCH_STATUS_STAGE_MATCHING);
 

@@ -70,8 +70,8 @@ TEST_F(MatchListTest, OrderBySortThenHeadcountThenTheLaterStart) {
 
 TEST_F(MatchListTest, TheLobbysMatchPageHasARowForEachMatchAndItsRowReachesItsOwnMatch) {
     app.run("tap panel_3/btn_game\nuntil match_list\n");
-    app.run("expect \"整点大奖赛\"\nexpect \"八人快速赛\"\nexpect \"循环积分赛\"\n");
-    app.run("tap match_item#2/sign_btn\nuntil MatchInfoLayer 15\nexpect MatchInfoLayer/\"八人快速赛\"\n");
+    app.run("expect \"整点大奖赛\"\nexpect \"四人快速赛\"\nexpect \"循环积分赛\"\n");
+    app.run("tap match_item#2/sign_btn\nuntil MatchInfoLayer 15\nexpect MatchInfoLayer/\"四人快速赛\"\n");
 }
 
 }  // namespace

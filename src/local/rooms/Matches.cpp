@@ -198,7 +198,39 @@ void Matches::describe(int roomId, RoomUserInfo& user) {
     const bool signedUp = isSigned(roomId, instance.index, user.id);
     user.matchInstIndex = signedUp ? instance.index : INVALID_MATCH_INST_INDEX;
     const bool plays = signedUp && instance.stage == MATCH_STATUS_STAGE_MATCHING;
-    user.matchFlags = plays ? std::uint32_t{USER_MATCH_FLAG_MATCHER} : 0;
+    const MatchScores::Standing standing =
+        signedUp ? _scores.standing(roomId, instance.index, user.id) : MatchScores::Standing{};
+    user.matchFlags = standing.finished ? std::uint32_t{USER_MATCH_FLAG_FINISHED}
+                      : plays           ? std::uint32_t{USER_MATCH_FLAG_MATCHER}
+                                        : 0;
+    user.score = standing.score;
+}
+
+std::optional<int> Matches::playing(int roomId, UserId userId) {
+    const Room* match = room(roomId);
+    if (!match) return std::nullopt;
+    const Instance instance = current(*match);
+    if (instance.stage != MATCH_STATUS_STAGE_MATCHING || !isSigned(roomId, instance.index, userId)) return std::nullopt;
+    return instance.index;
+}
+
+void Matches::handOver(int roomId, int index, UserId userId, int place) {
+    const int hands = MatchScores::handsToPlay(roomId);
+    if (hands == 0 || _scores.standing(roomId, index, userId).hands < hands) return;
+    const auto told = _scores.finish(roomId, index, userId, place);
+    if (!told) return;
+    _tell(roomId, userId, MatchEnded{.place = place, .text = *told});
+    _republish(roomId, userId);
+    // A head-count instance is over once its people have finished, and the next one takes sign-ups.
+    Room* match = room(roomId);
+    if (!match || match->kind != Kind::HeadCount || current(*match).index != index) return;
+    const auto people = players(roomId, index);
+    if (!std::ranges::all_of(people, [&](UserId each) { return _scores.standing(roomId, index, each).finished; }))
+        return;
+    match->headIndex = static_cast<int>(match->headIndex % INSTANCE_NUMBERS) + 1;
+    match->playingSinceMs = -1;
+    saveHeadCount(roomId, *match);
+    advance(roomId, *match);
 }
 
 SignMatchResult Matches::sign(int roomId, UserId userId) {
@@ -224,6 +256,9 @@ QuitMatchResult Matches::quit(int roomId, UserId userId) {
     if (instance.stage == MATCH_STATUS_STAGE_MATCHING) return QUIT_MATCH_ERR_MATCHING;
     theLedger->db().run("DELETE FROM match_signups WHERE room = ? AND instance = ? AND user = ?", roomId,
                         instance.index, userId);
+    // The bots of a head-count match wait only with a person.
+    if (match->kind == Kind::HeadCount && players(roomId, instance.index).empty())
+        theLedger->db().run("DELETE FROM match_signups WHERE room = ? AND instance = ?", roomId, instance.index);
     _republish(roomId, userId);
     publish(roomId, instance);
     return QUIT_MATCH_ERR_SUCCESS;
@@ -263,7 +298,9 @@ void Matches::advance(int roomId, Room& match) {
         // The instance before has ended.
         publish(roomId, {.index = before.index, .stage = MATCH_STATUS_STAGE_ENDING});
         for (const UserId userId : players(roomId, before.index)) {
-            _tell(roomId, userId, MatchEnded{.place = FIRST_PLACE, .text = std::string(MATCH_ENDED)});
+            // Those who finished have been told their places.
+            if (!_scores.standing(roomId, before.index, userId).finished)
+                _tell(roomId, userId, MatchEnded{.place = FIRST_PLACE, .text = std::string(MATCH_ENDED)});
             _republish(roomId, userId);
         }
         publish(roomId, now);

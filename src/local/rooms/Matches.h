@@ -3,10 +3,12 @@
 // timed match starts on the hour and is closed between its instances, a head-count match starts once enough have
 // signed up (the world's bots fill the places behind a player), and a loop match takes sign-ups while it plays.
 // Sign-ups are kept in the ledger, so that they outlast a restart. What the lobby tells of a match (stage, start, end
-// and head count) follows the timetable.
+// and head count) follows the timetable. Players score for the match, not in wealth, and a match that has its number of
+// hands ends for the player once he has played them, at his place, with its prize.
 #pragma once
 
 #include "host/room/RoomProtocol.h"
+#include "local/rooms/MatchScores.h"
 
 #include <functional>
 #include <map>
@@ -36,8 +38,13 @@ public:
     bool isMatchRoom(int roomId) const;
     // The match as a login to its room sees it.
     MatchInfo info(int roomId);
-    // Fills in the user's instance and flags.
+    // Fills in the user's instance, flags and match score.
     void describe(int roomId, RoomUserInfo& user);
+    // The running instance that the user plays in, if any.
+    std::optional<int> playing(int roomId, UserId userId);
+    MatchScores& scores() { return _scores; }
+    // After a hand of the user's in the instance: once he has played the match's hands, it ends for him at his place.
+    void handOver(int roomId, int index, UserId userId, int place);
 
     SignMatchResult sign(int roomId, UserId userId);
     QuitMatchResult quit(int roomId, UserId userId);
@@ -94,6 +101,7 @@ private:
     // Brings the lobby's summary of the match up to date, and tells the lobby when it changed.
     void summarise(int roomId, const Instance& instance, bool tell);
 
+    MatchScores _scores;
     Tell _tell;
     Republish _republish;
     Present _present;

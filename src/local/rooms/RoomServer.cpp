@@ -325,7 +325,7 @@ void RoomServer::sitDown(Link& link, int tableId, int chairId) {
     // A player who asks for any seat while seated between hands changes table, to another one.
     const std::optional<int> previous = link.table ? std::optional(link.table->id) : std::nullopt;
     if (link.table) leaveTable(*room, link);
-    auto human = std::make_unique<HumanPlayer>(*profile, room->rules);
+    auto human = std::make_unique<HumanPlayer>(*profile, room->rules, _matches);
     const Money held = human->info.wealth;
     if (room->rules.playsForMoney() && held < room->rules.minScore) {
         link.tell(SitDownAnswer{SIT_DOWN_SCORE_TOO_LOW});
@@ -375,6 +375,13 @@ std::variant<SitDownResult, std::pair<int, Chair>> RoomServer::chosenSeat(const 
 
 void RoomServer::onHandOver(int roomId, Table& table) {
     Room& here = *room(roomId);
+    if (const auto index = table.human().matchIndex) {
+        // His place is among the players of his table.
+        const Money score = table.human().info.score;
+        const auto ahead =
+            std::ranges::count_if(table.seated(), [score](const Player* seat) { return seat->info.score > score; });
+        _matches.handOver(roomId, *index, table.human().info.id, 1 + static_cast<int>(ahead));
+    }
     // One who left during the hand goes once it is over.
     if (table.human().info.status == UserStatus::Offline && !table.human().receiver) {
         theLoop->post(&table, [this, roomId, &table] { closeTable(*room(roomId), &table); });

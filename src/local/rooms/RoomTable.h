@@ -17,10 +17,13 @@ void addRounds(RoomUserInfo& info, int gameId);
 // What a bot brings to a table of the room; it keeps its money for the life of the table.
 Money botWealth(const HouseRules& rules);
 
-// A bot that the world names; it keeps its money for the life of the table.
+// A bot that the world names; it keeps its money, or in a match its score, for the life of the table.
 class BotPlayer : public Player {
 public:
-    explicit BotPlayer(const UserProfile& profile, Money wealth) { info = userInfo(profile, wealth); }
+    BotPlayer(const UserProfile& profile, Money wealth, bool inMatch) : _inMatch(inMatch) {
+        info = userInfo(profile, wealth);
+        if (inMatch) info.score = 0;
+    }
     bool isBot() const override { return true; }
     bool pay(int, Amount price, Amount floor) override {
         if (info.wealth - price < floor) return false;
@@ -30,18 +33,29 @@ public:
     void reward(Amount wealth) override { info.wealth += wealth; }
     void addCharm(int charm) override { info.charm += charm; }
     void book(const HandEntry& entry) override {
+        if (_inMatch) {
+            info.score += entry.change - entry.fee;
+            return;
+        }
         info.wealth = std::max<Money>(0, info.wealth + entry.change - entry.fee);
         info.score = info.wealth;
     }
+
+private:
+    bool _inMatch;
 };
 
-// The player at the device: what he owns is the ledger's.
+// The player at the device: what he owns is the ledger's. In a match he plays for the match's score, which the
+// ledger keeps too, and only while he plays in its running instance.
 class HumanPlayer : public Player {
 public:
-    HumanPlayer(const UserProfile& profile, const HouseRules& rules)
-        : _currency(currencyOf(rules.scoreType)), _roomId(rules.roomId), _gameId(rules.gameId) {
+    HumanPlayer(const UserProfile& profile, const HouseRules& rules, Matches& matches)
+        : _currency(currencyOf(rules.scoreType)), _roomId(rules.roomId), _gameId(rules.gameId),
+          _inMatch(rules.scoreType == ScoreType::MATCH), _matches(matches) {
+        if (_inMatch) matchIndex = matches.playing(_roomId, profile.id);
         info = userInfo(profile, theLedger->balance(profile.id, _currency));
         addRounds(info, _gameId);
+        refresh();
     }
     // Seconds at the table count toward the play-time quests, as the table's quest panel counts them.
     void creditPlayTime() {
@@ -75,10 +89,13 @@ public:
     void addCharm(int charm) override { theLedger->add(info.id, Currency::Charm, charm); }
     // One transaction, so that the lobby tells the user's new balance and record once.
     void book(const HandEntry& entry) override {
+        std::string prizeText;
         theLedger->transact([&] {
             // A loss takes no more than he holds, and the record says what was taken.
-            const Money change = std::max(entry.change - entry.fee, -theLedger->balance(info.id, _currency));
-            theLedger->add(info.id, _currency, change);
+            const Money change = _inMatch ? entry.change - entry.fee
+                                          : std::max(entry.change - entry.fee, -theLedger->balance(info.id, _currency));
+            if (!_inMatch) theLedger->add(info.id, _currency, change);
+            if (matchIndex) prizeText = _matches.scores().book(_roomId, *matchIndex, info.id, change, entry.won);
             theLedger->recordRound(info.id, {.gameId = _gameId,
                                              .roomId = _roomId,
                                              .outcome = entry.won ? RoundOutcome::Win : RoundOutcome::Lose,
@@ -90,10 +107,13 @@ public:
             return true;
         });
         refresh();
+        if (!prizeText.empty())
+            send(room_notice::Message{.type = MSG_TYPE_MATCH, .flags = unsigned(MSG_FLAG_SHOW_SCROLLER), .text = prizeText});
     }
     void refresh() {
         info.wealth = theLedger->balance(info.id, _currency);
         info.score = info.wealth;
+        if (_inMatch) info.score = matchIndex ? _matches.scores().standing(_roomId, *matchIndex, info.id).score : 0;
     }
     // The hands of this game since the start of the server's day, this one included.
     game::msg::TodayRoundInfo today() const override {
@@ -108,11 +128,14 @@ public:
     }
 
     RoomNetwork::Receiver receiver;
+    std::optional<int> matchIndex;  // the match instance that he plays in
 
 private:
     Currency _currency;
     int _roomId;
     int _gameId;
+    bool _inMatch;
+    Matches& _matches;
     double _countedSince = theLoop->now();
 };
 
@@ -143,7 +166,7 @@ public:
         _bots[chair].reset();
     }
     void seatBot(Chair chair, const UserProfile& profile) {
-        _bots[chair] = std::make_unique<BotPlayer>(profile, botWealth(rules));
+        _bots[chair] = std::make_unique<BotPlayer>(profile, botWealth(rules), rules.scoreType == ScoreType::MATCH);
         seats[chair] = _bots[chair].get();
         seats[chair]->info.tableId = id;
         seats[chair]->info.chairId = chair;

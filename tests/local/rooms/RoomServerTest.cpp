@@ -3,7 +3,9 @@
 #include "host/LoginData.h"
 #include "host/SessionFixture.h"
 #include "host/room/RoomProtocol.h"
+#include "local/Control.h"
 #include "local/Quests.h"
+#include "local/rooms/MatchScores.h"
 #include "local/rooms/RoomServer.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,8 @@ using namespace room_notice;
 constexpr int SELF_SEATED_ROOM = 1201;
 constexpr int LOCKED_ROOM = 1202;
 constexpr int MATCHED_ROOM = 1011;
+constexpr int TIMED_MATCH = 1301;
+constexpr int HEADCOUNT_MATCH = 1302;
 
 class RoomServerTest : public SessionTest {
 protected:
@@ -189,6 +193,94 @@ TEST_F(RoomServerTest, AHandLostForMoreThanThePlayerHoldsIsRecordedAsWhatItTook)
     ASSERT_EQ(rounds.size(), 1u);
     EXPECT_EQ(rounds[0].score, local::theLedger->balance(userId, local::Currency::Wealth) - 1);
     EXPECT_GE(rounds[0].score, -1);
+}
+
+// A head-count match starts once bots have filled it, plays for match score and pays its place's prize once.
+TEST_F(RoomServerTest, AHeadCountMatchStartsWhenFullAndPaysOnlyItsPrize) {
+    enter(HEADCOUNT_MATCH);
+    const Money wealth = local::theLedger->balance(userId, local::Currency::Wealth);
+    link->send(room_request::SignMatch{});
+    ASSERT_TRUE(until([&] { return has<SignMatchAnswer>(); }));
+    ASSERT_EQ(last<SignMatchAnswer>().result, SIGN_MATCH_ERR_SUCCESS);
+    ASSERT_TRUE(until(
+        [&] { return has<MatchStatus>() && last<MatchStatus>().instance.stage == MATCH_STATUS_STAGE_MATCHING; }, 30));
+    const MatchInstanceInfo started = last<MatchStatus>().instance;
+    EXPECT_EQ(started.matcherCount, 4);
+
+    link->send(room_request::MatchTable{});
+    ASSERT_TRUE(until([&] { return has<MatchTableAnswer>(); }));
+    link->send(room_request::GetReady{});
+    ASSERT_TRUE(until([&] { return has<MatchEnded>(); }, 1200));  // his turns time out and are played for him
+    const MatchEnded ended = last<MatchEnded>();
+    const Money prizes[] = {3000, 1000, 200, 200};
+    ASSERT_GE(ended.place, 1);
+    ASSERT_LE(ended.place, 4);
+    EXPECT_TRUE(ended.text.find(format("第{}名", ended.place)) != std::string::npos) << ended.text;
+    EXPECT_EQ(local::theLedger->balance(userId, local::Currency::Wealth), wealth + prizes[ended.place - 1]);
+    const auto rounds = local::theLedger->rounds(userId, 0);
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(rounds[0].roomId, HEADCOUNT_MATCH);
+    local::MatchScores scores;
+    EXPECT_EQ(scores.standing(HEADCOUNT_MATCH, started.index, userId).score, rounds[0].score);
+    EXPECT_FALSE(scores.finish(HEADCOUNT_MATCH, started.index, userId, 1)) << "paid twice";
+
+    // The next instance takes sign-ups, and has none yet.
+    ASSERT_TRUE(until([&] { return last<MatchStatus>().instance.index != started.index; }));
+    EXPECT_EQ(last<MatchStatus>().instance.stage, MATCH_STATUS_STAGE_ACCEPTSIGN);
+    EXPECT_EQ(last<MatchStatus>().instance.matcherCount, 0);
+}
+
+// A timed match ends for the player after its three hands at his table, at his place there.
+TEST_F(RoomServerTest, ATimedMatchEndsAfterItsHandsAtThePlayersPlace) {
+    ASSERT_FALSE(local::theControl->run("match next 1301"));
+    enter(TIMED_MATCH);
+    link->send(room_request::SignMatch{});
+    ASSERT_TRUE(until([&] { return has<SignMatchAnswer>(); }));
+    ASSERT_FALSE(local::theControl->run(format("match skip 1301 {}", local::Matches::SIGN_UP_SECONDS)));
+    ASSERT_TRUE(
+        until([&] { return has<MatchStatus>() && last<MatchStatus>().instance.stage == MATCH_STATUS_STAGE_MATCHING; }));
+    const int index = last<MatchStatus>().instance.index;
+    const Money wealth = local::theLedger->balance(userId, local::Currency::Wealth);
+    link->send(room_request::MatchTable{});
+    int frames = 0;
+    ASSERT_TRUE(until(
+        [&] {
+            if (++frames % 100 == 0) link->send(room_request::GetReady{});  // each hand of the three
+            return has<MatchEnded>();
+        },
+        local::Matches::PLAY_SECONDS));
+    const auto rounds = local::theLedger->rounds(userId, 0);
+    ASSERT_EQ(rounds.size(), 3u);
+    const Money score = rounds[0].score + rounds[1].score + rounds[2].score;
+    local::MatchScores scores;
+    EXPECT_EQ(scores.standing(TIMED_MATCH, index, userId).score, score);
+    const Money prizes[] = {5000, 2000, 800, 800};
+    const int place = last<MatchEnded>().place;
+    ASSERT_GE(place, 1);
+    ASSERT_LE(place, 4);
+    EXPECT_EQ(local::theLedger->balance(userId, local::Currency::Wealth), wealth + prizes[place - 1]);
+    EXPECT_TRUE(scores.standing(TIMED_MATCH, index, userId).finished);
+    // His place is his rank among the scores of his table, as the room told them.
+    int tableId = NO_SEAT;
+    for (const RoomNotice& notice : heard)
+        if (const auto* one = std::get_if<User>(&notice); one && one->info.id == userId) tableId = one->info.tableId;
+    const auto players = seated(tableId);
+    ASSERT_EQ(players.size(), 4u);
+    const auto ahead = std::ranges::count_if(players, [&](const auto& seat) { return seat.second.score > score; });
+    EXPECT_EQ(place, 1 + ahead);
+}
+
+// Bots wait in a head-count match only while a person has signed up.
+TEST_F(RoomServerTest, BotsLeaveAHeadCountMatchThatThePersonQuits) {
+    enter(HEADCOUNT_MATCH);
+    link->send(room_request::SignMatch{});
+    ASSERT_TRUE(until([&] { return has<MatchStatus>() && last<MatchStatus>().instance.matcherCount == 2; }, 30));
+    link->send(room_request::QuitMatch{});
+    ASSERT_TRUE(until([&] { return has<QuitMatchAnswer>(); }));
+    EXPECT_EQ(last<QuitMatchAnswer>().result, QUIT_MATCH_ERR_SUCCESS);
+    wait(10);
+    EXPECT_EQ(last<MatchStatus>().instance.matcherCount, 0);
+    EXPECT_EQ(last<MatchStatus>().instance.stage, MATCH_STATUS_STAGE_ACCEPTSIGN);
 }
 
 }  // namespace
