@@ -23,7 +23,7 @@ picture(GAME + "pass.png", canvas(150, 84, shadowed(text("不出", 75, 42, 58, S
 
 # The small card that carries a seat's count, and its warning form.
 for name, tone in ("pai_1", BLUE), ("pai_2", RED):
-    picture(GAME + f"{name}.png", canvas(52, 68, shadowed(card_back(tone).at(26, 34, 66), blur=1.5, dy=2)))
+    picture(GAME + f"{name}.png", canvas(52, 68, shadowed(card_back(tone, emblem=False).at(26, 34, 66), blur=1.5, dy=2)))
 
 for name, words, tone in (("tip_nodouble", "不加倍", GREY), ("tip_double", "加倍", GOLD),
                           ("tip_double_super", "超级加倍", RED)):

@@ -47,12 +47,15 @@ def joker(big, blank=None):
     return (blank or card_blank()).plus(letters, jester_cap(tone).at(77, 112, 80))
 
 
-def card_back(tone=BLUE):
+def card_back(tone=BLUE, emblem=True):
+    """Without the emblem, the middle stays plain for a figure laid over it."""
     inner = rect(8, 8, 108, 150, tone, 6)
     lattice = "".join(f"M{x} 0l166 166M{x + 166} 0l-166 166" for x in range(-168, 124, 16))
+    back = card_blank().plus(inner, clipped(inner, line(lattice, WHITE, 1.2, opacity=0.25)))
+    if not emblem:
+        return back
     moon = path("M68 64A20 20 0 1 0 81 93A17 17 0 0 1 68 64Z", CREAM)
-    return card_blank().plus(inner, clipped(inner, line(lattice, WHITE, 1.2, opacity=0.25)),
-                             circle(62, 83, 30, tone.edge, stroke=RIM, stroke_width=3), moon)
+    return back.plus(circle(62, 83, 30, tone.edge, stroke=RIM, stroke_width=3), moon)
 
 
 def card_fan(cards, spread=15):
