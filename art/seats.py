@@ -45,7 +45,9 @@ picture("dravelune/images/ready/matching.png", canvas(360, 64, rect(2, 2, 356, 6
 RESULT = "dravelune/images/result/"
 picture(RESULT + "img_shengli.png", title("胜利", 76))
 picture(RESULT + "img_shibai.png", title("失败", 76, BLUE))
-for level, words in enumerate(("险胜", "单下", "双下"), start=1):
+# Both sides see the hand's level, so its words take neither side: the winners' partner last, one of the losers
+# last, both of them last.
+for level, words in enumerate(("一级", "单下", "双下"), start=1):
     picture(RESULT + f"win_level_{level}.png", badge(words, GOLD if level > 1 else GREEN, 58))
 for name, words, tone in (("touyou_new", "头游", GOLD), ("eryou_new", "二游", SILVER), ("sanyou_new", "三游", BRONZE)):
     picture(RESULT + f"{name}.png", stamp(words, tone.edge, 56))
