@@ -62,6 +62,7 @@ void MainLayer::onMemberAsigned() {
     _modeBadge->setVisible(false);
     _levelBadge->setVisible(false);
     _baseScoreImg->setVisible(false);
+    showTitle();
     _baseScore->setText("1");
     _contribute->setText("0");
     _contribute->setVisible(false);
@@ -139,6 +140,7 @@ void MainLayer::updateTableInfo() {
         levelBadge->setPicture(mode == 4 && level == 3 ? NOT_SHUFFLE_BADGE : LEVEL_BADGES[level - 1]);
     _modeBadge->setVisible(hasMode);
     _levelBadge->setVisible(hasLevel);
+    showTitle();
     const float centre = _modeBadge->parent()->contentSize().width / 2;
     _modeBadge->setPositionX(centre - _levelBadge->contentSize().width / 2);
     _levelBadge->setPositionX(centre + _modeBadge->contentSize().width / 2);
@@ -147,9 +149,15 @@ void MainLayer::updateTableInfo() {
 void MainLayer::updateBaseScore() {
     if (!theGameData || GameCache::isFriendRoomByLobby()) return;
     _baseScoreImg->setVisible(true);
+    showTitle();
     _baseScore->setText(format("{}", theGameData->getBaseScore()));
     _baseScoreImg->setPositionX(_baseScoreImg->parent()->contentSize().width / 2 -
                                 _baseScore->contentSize().width * _baseScore->scale() / 2);
+}
+
+// The capsule behind the badges and the base score stays away while it would be empty.
+void MainLayer::showTitle() {
+    setShown("title_bg", _baseScoreImg->isVisible() || _modeBadge->isVisible() || _levelBadge->isVisible());
 }
 
 void MainLayer::updateGameInfo() {
@@ -211,6 +219,7 @@ void MainLayer::updateFriend() {
     _baseScoreImg->setVisible(false);
     _modeBadge->setVisible(false);
     _levelBadge->setVisible(false);
+    showTitle();
     setText("room_ID", format("{}", thePlazaController ? thePlazaController->getBoxId() : 0));
     setText("cur_round", format("{}", theGameData->getCurRound()));
     setText("max_round", format("{}", theGameData->getBoxRound()));

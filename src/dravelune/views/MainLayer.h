@@ -31,6 +31,7 @@ private:
     void updateBackground();
     void updateTableInfo();
     void updateBaseScore();
+    void showTitle();
     void updateGameInfo();
     void updateContributeScore();
     void updateBombTimes();
