@@ -18,6 +18,8 @@ namespace qx::game {
 namespace {
 
 constexpr const char* REMINDER_NAME = "ReminderLayer";
+constexpr float PANEL_TOP_MARGIN = 64;
+constexpr float PANEL_BOTTOM_MARGIN = 24;
 
 GameData* table() { return theGameData.get(); }
 
@@ -132,8 +134,18 @@ void MenuLayer::registEvent() {
     addEvent(GameEvents::EVENT_HAND_BACK, this, [] {});
 }
 
+// The panel ends below its last shown button, and keeps its top edge.
+void MenuLayer::fitPanel() {
+    const Node* column = child("menu_column");
+    const float top = _panel->position().y + _panel->contentSize().height * (1 - _panel->anchorPoint().y);
+    const float height = PANEL_TOP_MARGIN + column->contentSize().height + PANEL_BOTTOM_MARGIN;
+    _panel->setContentSize({_panel->contentSize().width, height});
+    _panel->setPositionY(top - height * (1 - _panel->anchorPoint().y));
+}
+
 void MenuLayer::openPanel() {
     _menuButton->setVisible(false);
+    fitPanel();
     _panel->setVisible(true);
     _touchLayout->setTouchEnabled(true);
 }

@@ -29,6 +29,7 @@ private:
     void registEvent() override;
     void onEnter() override;
 
+    void fitPanel();
     void openPanel();
     void closePanel();
     void onPanelButton(const char* name, void (MenuLayer::*action)());
