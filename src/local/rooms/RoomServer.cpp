@@ -85,6 +85,21 @@ RoomServer::RoomServer()
         if (!link) return args.fail("not in a room");
         link->tell(Closed{});
     }});
+    // What a room tells its user unasked: a message of the system or of the match, or that he logged in elsewhere.
+    theControl->add("room message", "system|match info|scroller TEXT", {this, [this](ControlArgs& args) {
+                        const auto type = args.choice({"system", "match"}) == 0 ? MSG_TYPE_SYSTEM : MSG_TYPE_MATCH;
+                        const auto flag = args.choice({"info", "scroller"}) == 0 ? MSG_FLAG_SHOW_INFO
+                                                                                 : MSG_FLAG_SHOW_SCROLLER;
+                        const std::string text = args.rest();
+                        Link* link = args.ok() ? linkOf(args.user()) : nullptr;
+                        if (!link) return args.fail("not in a room");
+                        link->tell(Message{.type = type, .flags = unsigned(flag), .text = text});
+                    }});
+    theControl->add("room elsewhere", "", {this, [this](ControlArgs& args) {
+                        Link* link = linkOf(args.user());
+                        if (!link) return args.fail("not in a room");
+                        link->tell(LoginElsewhere{});
+                    }});
     addTableCommands();
 }
 

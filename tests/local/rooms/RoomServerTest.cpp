@@ -195,6 +195,19 @@ TEST_F(RoomServerTest, AHandLostForMoreThanThePlayerHoldsIsRecordedAsWhatItTook)
     EXPECT_GE(rounds[0].score, -1);
 }
 
+TEST_F(RoomServerTest, TheControlPushesTheRoomsOwnNotices) {
+    enter(MATCHED_ROOM);
+    local::theControl->currentUser = userId;
+    ASSERT_FALSE(local::theControl->run("room message match scroller 比赛即将开始"));
+    ASSERT_TRUE(until([&] { return has<Message>(); }));
+    EXPECT_EQ(last<Message>().type, MSG_TYPE_MATCH);
+    EXPECT_EQ(last<Message>().flags, unsigned(MSG_FLAG_SHOW_SCROLLER));
+    EXPECT_EQ(last<Message>().text, "比赛即将开始");
+    EXPECT_TRUE(local::theControl->run("room message loud info 喂")) << "no such kind";
+    ASSERT_FALSE(local::theControl->run("room elsewhere"));
+    EXPECT_TRUE(until([&] { return has<LoginElsewhere>(); }));
+}
+
 // A head-count match starts once bots have filled it, plays for match score and pays its place's prize once.
 TEST_F(RoomServerTest, AHeadCountMatchStartsWhenFullAndPaysOnlyItsPrize) {
     enter(HEADCOUNT_MATCH);
