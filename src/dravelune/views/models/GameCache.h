@@ -46,6 +46,9 @@ public:
     void setGameBoxDismmShowResult(bool flag) { _dismissShowsResult = flag; }
     bool isGameBoxDismmShowResult() const { return _dismissShowsResult; }
 
+    // When the player card last sent a friend request: the spacing between requests outlives each card.
+    std::optional<UnixTime> lastFriendRequest;
+
 private:
     bool _dismissShowsResult = false;
 };

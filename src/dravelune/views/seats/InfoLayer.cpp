@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameSoundMgr.h"
+#include "dravelune/views/models/GameCache.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/ui/AtlasText.h"
@@ -48,11 +49,6 @@ Money priceOf(int itemId) {
 }
 std::string rate(int share) { return format("{}%", static_cast<double>(share) / RATE_SCALE); }
 void tip(const std::string& words) { postEvent(GameEvents::EVENT_SHOW_TIP, words); }
-// When the last friend request went out; it outlives each card.
-std::optional<UnixTime>& lastFriendRequest() {
-    static std::optional<UnixTime> sent;
-    return sent;
-}
 
 }  // namespace
 
@@ -115,7 +111,7 @@ void InfoLayer::registEvent() {
         if (from == MY_VIEW) onOwnThrow(propId);
     });
     addEvent(GameEvents::E_EVENT_BUY_ITEM, this, [this] {
-        fillProps("prop_list_normal", PropGroup::Interactive, true);
+        showNormalProp();
         tip(theGameConfigMgr ? theGameConfigMgr->text("USE_ITEM_TIPS", "ITEM_BUY_SUCCESS") : std::string());
         after(BUY_REFRESH, [this] { showUseSelfItems(); });
     });
@@ -139,7 +135,8 @@ void InfoLayer::setUserInfo(ViewSeat view) {
     } else {
         showOtherInfo(*user);
     }
-    colourButtons();
+    updataBtnForbidState();
+    updataBtnKickOutState();
 }
 
 void InfoLayer::placeCard(Node* card) {
@@ -194,8 +191,8 @@ void InfoLayer::showOtherInfo(GameUser& user) {
     showVip(card, _userAristocratic);
     _userId = user.GetId();
     _propItems.clear();
-    fillProps("prop_list_normal", PropGroup::Interactive, true);
-    fillProps("prop_list_aristocratic", PropGroup::Aristocrat, table()->isUseAristocraticPrivileged());
+    showNormalProp();
+    showAristocraticProp();
     setShown("btn_addfriend", thePlazaSession && !table()->getFriendById(_userId));
     setShown("btn_kickout", !table()->isAutoMatchTable());
 }
@@ -217,6 +214,13 @@ void InfoLayer::fillProps(std::string_view name, PropGroup group, bool enabled) 
     }
     for (PropCfgItem& row : theGameConfigMgr->props(group)) row.holdCount = held(row.id);
     updateProp(group);
+}
+
+void InfoLayer::showNormalProp() { fillProps("prop_list_normal", PropGroup::Interactive, true); }
+
+// Only a player with the VIP privilege may throw these.
+void InfoLayer::showAristocraticProp() {
+    fillProps("prop_list_aristocratic", PropGroup::Aristocrat, table() && table()->isUseAristocraticPrivileged());
 }
 
 void InfoLayer::updateProp(PropGroup group) {
@@ -259,9 +263,9 @@ void InfoLayer::showUseSelfItems() {
 void InfoLayer::refillProps() {
     if (_view != MY_VIEW) {
         _propItems.clear();
-        fillProps("prop_list_normal", PropGroup::Interactive, true);
+        showNormalProp();
         if (_myAristocratInfo.level != 0 || _myAristocratInfo.isFrozen)
-            fillProps("prop_list_aristocratic", PropGroup::Aristocrat, table() && table()->isUseAristocraticPrivileged());
+            showAristocraticProp();
     }
     showUseSelfItems();
 }
@@ -328,11 +332,18 @@ void InfoLayer::onLockTapped() {
     offerVip(wanted, "GAME_FORZEN_USETOOL");
 }
 
-void InfoLayer::addFriend() {
+// Whether that many whole seconds have passed since the last accepted request; if so the clock restarts now.
+bool InfoLayer::checkTimes(int seconds) {
+    if (!theGameCache) return true;
     const UnixTime now = theClock->now();
-    std::optional<UnixTime>& last = lastFriendRequest();
-    if (last && now - *last < FRIEND_REQUEST_GAP) return tip(text("ADD_FREIND_MANEYTIME"));
+    std::optional<UnixTime>& last = theGameCache->lastFriendRequest;
+    if (last && now - *last < seconds) return false;
     last = now;
+    return true;
+}
+
+void InfoLayer::addFriend() {
+    if (!checkTimes(FRIEND_REQUEST_GAP)) return tip(text("ADD_FREIND_MANEYTIME"));
     if (thePlazaSession && table() && table()->getGameUser(_view)) thePlazaSession->SendAddFriend(_userId, text("ADD_FREIND_TIP"));
 }
 
@@ -347,13 +358,17 @@ void InfoLayer::onOwnThrow(int propId) {
     updateProp(group);
 }
 
-void InfoLayer::colourButtons() {
+void InfoLayer::updataBtnForbidState() {
+    if (!table() || _view == MY_VIEW) return;
+    const bool mute = InfoRules::forbid(_myAristocratInfo, _userAristocratic, inHand()) == InfoRules::Refusal::None;
+    child("btn_forbid")->setColor(mute ? ACTIVE : REFUSED);
+}
+
+void InfoLayer::updataBtnKickOutState() {
     GameData* data = table();
     if (!data || _view == MY_VIEW) return;
-    const bool mute = InfoRules::forbid(_myAristocratInfo, _userAristocratic, inHand()) == InfoRules::Refusal::None;
     const bool kick = InfoRules::kick(_myAristocratInfo, _userAristocratic, inHand(), data->getLastPlayerRestKickTimes()) ==
                       InfoRules::Refusal::None;
-    child("btn_forbid")->setColor(mute ? ACTIVE : REFUSED);
     child("btn_kickout")->setColor(kick ? ACTIVE : REFUSED);
 }
 

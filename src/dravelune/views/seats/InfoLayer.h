@@ -52,6 +52,8 @@ private:
     void fillProps(std::string_view list, PropGroup group, bool enabled);
     void updateProp(PropGroup group);
     void showUseSelfItems();
+    void showNormalProp();
+    void showAristocraticProp();
     void refillProps();
     void onThrow(int id);
     void onSelfUse(int position);
@@ -61,7 +63,9 @@ private:
     void addFriend();
     void offerVip(int level, std::string_view key);
     void onOwnThrow(int propId);
-    void colourButtons();
+    void updataBtnForbidState();
+    void updataBtnKickOutState();
+    bool checkTimes(int seconds);
     void placeCard(Node* card);
     bool inHand() const;
     std::string text(std::string_view key) const;
