@@ -13,8 +13,9 @@ CREATE TABLE IF NOT EXISTS relief_claims (user INTEGER, day INTEGER, count INTEG
     WITHOUT ROWID;
 )";
 
-// The rounds after which a player counts as active, by activity level.
-constexpr int ACTIVE_ROUNDS[] = {1, 10, 50, 200};
+// The activity level is one point a round played, up to this. Store channels show the dearer rooms from 20 and
+// some games from 30.
+constexpr int HIGHEST_ACTIVITY = 100;
 // Each round played weighs more than any difference of place in the list asked for.
 constexpr int GAMES_ASKED_AT_MOST = 1000;
 
@@ -55,7 +56,7 @@ MicroAnswer sceneLabels(MicroCall& call) {
     const UserProfile user = theLedger->user(call.userId).value_or(UserProfile{});
     int rounds = 0;
     for (const auto& [gameId, game] : theLedger->games(call.userId)) rounds += roundsOf(game);
-    const auto level = std::ranges::count_if(ACTIVE_ROUNDS, [rounds](int needed) { return rounds >= needed; });
+    const int level = std::min(rounds, HIGHEST_ACTIVITY);
     const std::pair<const char*, std::string> labels[] = {
         {"UE_ACT_LVL", std::to_string(level)},
         {"UE_PAY_LVL", "0"},  // nothing can be paid for yet, so nobody has
