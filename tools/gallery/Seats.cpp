@@ -39,6 +39,16 @@ void longPlays() {
             static_cast<CardView*>(layout->children().front())->setCards(bomb);
 }
 
+// Straights at both side seats, their effects centred on the plays that grow from the table's edges.
+void sideStraights() {
+    const CardList straight{0x13, 0x24, 0x35, 0x46, 0x17};
+    for (const char* seat : {"player_2_node/outcard_layout", "player_4_node/outcard_layout"})
+        if (Node* layout = Driver::find(seat); layout && !layout->children().empty())
+            static_cast<CardView*>(layout->children().front())->setCards(straight);
+    for (const ViewSeat view : {ViewSeat{2}, ViewSeat{4}})
+        postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{.name = "shunzi", .view = view});
+}
+
 }  // namespace
 
 const Entries SEATS{
@@ -73,6 +83,7 @@ const Entries SEATS{
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
     {"GameScene.LongPlays", inHand(1011), [](Driver&) { longPlays(); }, 1},
+    {"GameScene.SideStraights", inHand(1011), [](Driver&) { sideStraights(); }, 0.5},
     {"PlayerLayer.Places", inHand(1011), [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{4}, 2);

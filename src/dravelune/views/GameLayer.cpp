@@ -26,6 +26,7 @@ constexpr float OUT_STEP = 35;
 constexpr float OUT_SIDE_ROW_STEP = 40;
 // A side seat's play grows from its edge of the table, so that a long bomb keeps one row clear of its badge.
 constexpr float OUT_SIDE_WIDTH = 13 * OUT_STEP;
+constexpr float FIVE_CARD_STEPS = 4;
 constexpr ViewSeat RIGHT_VIEW{2};
 constexpr Vec2 OUT_ANCHOR_RIGHT{1, 0.5};
 constexpr Vec2 OUT_ANCHOR_LEFT{0, 0.5};
@@ -159,8 +160,13 @@ void GameLayer::setMyselfCardImg(const SeatCardImages& seats) {
 }
 
 void GameLayer::registEvent() {
+    // A side seat's play grows from its edge, so its effects centre on a five-card play rather than on the edge.
     if (theConstDef)
-        for (ViewSeat view : ALL_VIEWS) theConstDef->POS_OUT_CARD[view] = _outLayouts[view]->convertToWorldSpace({});
+        for (ViewSeat view : ALL_VIEWS) {
+            const float across = _outCards[view] ? 0.5f - _outCards[view]->anchorPoint().x : 0;
+            const float toCentre = across * FIVE_CARD_STEPS * OUT_STEP;
+            theConstDef->POS_OUT_CARD[view] = _outLayouts[view]->convertToWorldSpace({toCentre, 0});
+        }
     addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { onDataInitComplete(); });
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onFrameInitComplete(); });
     addEvent(GameEvents::GAME_EVENT_GAME_START, this, [this] { onGameStart(); });
