@@ -37,8 +37,15 @@ picture("images/Hall3/gamelist/stage_badge.png", badge("闯关", RED, 40, 110))
 for name, thing in {"wealth": gold_egg(), "hpbean": silver_egg(), "gold": coin("V", BLUE), "ticket": ticket()}.items():
     picture(f"images/Hall3/resource/{name}.png", icon(thing, 56))
 picture("images/Hall3/resource/capsule.png", panel(200, 48, MIDNIGHT, 24, opacity=0.7))
-picture("images/Hall3/resource/vc_guide.png", bubble(220, 70, GREEN, GREEN.edge, 40).plus(
-    text("VC到账，去兑换", 110, 30, 24, WHITE, GREEN.edge)))
+def bubble_up(w, h, fill, edge, tail_x, r=16, t=14):
+    """A speech bubble whose tail points up at `tail_x`, for a hint that hangs under what it is about."""
+    d = (f"M{r + 2} {t}H{tail_x - 11}L{tail_x} 2L{tail_x + 11} {t}H{w - r - 2}q{r} 0 {r} {r}V{h - r - 2}"
+         f"q0 {r} -{r} {r}H{r + 2}q-{r} 0 -{r} -{r}V{t + r}q0 -{r} {r} -{r}Z")
+    return canvas(w, h, path(d, fill, stroke=edge, stroke_width=2))
+
+
+picture("images/Hall3/resource/vc_guide.png", bubble_up(220, 70, GREEN, GREEN.edge, 40).plus(
+    text("VC到账，去兑换", 110, 42, 24, WHITE, GREEN.edge)))
 
 # The head.
 picture("images/Hall3/head/frame.png", canvas(104, 104, circle(52, 52, 49, "none", stroke=RIM, stroke_width=5)))
