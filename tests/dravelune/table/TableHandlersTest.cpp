@@ -181,6 +181,38 @@ TEST_F(TableHandlersTest, OnlyAStandUpAnswerOfTwoAllowsLeaving) {
     EXPECT_FALSE(theGameData->getIsAllowQuit());
 }
 
+// A player who comes back during the doubling is shown the doubling again before the table is drawn.
+TEST_F(TableHandlersTest, ARejoinDuringTheDoublingOpensItBeforeTheTableIsDrawn) {
+    app.run("server wealth 19999\nurl rodive://goto_room?roomid=1012\nuntil start_btn 10\ntap start_btn\n"
+            "until btn_double 30\n");
+    Node* listener = scene()->add<Node>();
+    std::vector<std::string> heard;
+    addEvent(GameEvents::EVENT_START_DOUBLE_TIMES, listener, [&heard] { heard.push_back("start"); });
+    addEvent(GameEvents::EVENT_CREATE_LAYER, listener,
+             [&heard](const CreateLayerRequest& request) { heard.push_back(request.name); });
+    addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, listener, [&heard] { heard.push_back("frame"); });
+    app.run("server table drop\nwait 6\n");
+    const std::vector<std::string> expected{"start", "doubleScene", "frame"};
+    ASSERT_GE(heard.size(), expected.size());
+    EXPECT_EQ(std::vector(heard.end() - 3, heard.end()), expected);
+    EXPECT_TRUE(theGameData->isGameStart());
+}
+
+TEST_F(TableHandlersTest, TheLocalPlayersReadyClearsTheLastHandBeforeTheSeatsHearOfIt) {
+    seat(1011);
+    app.run("gone sort_btn 600\nwait 2\n");
+    const auto placesKept = [] {
+        return std::ranges::any_of(ALL_VIEWS, [](ViewSeat view) { return theGameData->rank(view) != 0; });
+    };
+    ASSERT_TRUE(placesKept());
+    std::optional<bool> clearedFirst;
+    addEvent(GameEvents::EVENT_USER_READY, ear, [&clearedFirst, placesKept](ViewSeat view) {
+        if (view == MY_VIEW) clearedFirst = !placesKept();
+    });
+    app.run("server table ready\nwait 0.5\n");
+    EXPECT_EQ(clearedFirst, true);
+}
+
 // The booking of a hand reaches every seat: each balance moves by its score, contribution and fee, and the seat
 // panel shows the new balance.
 TEST_F(TableHandlersTest, EverySeatShowsItsBalanceAfterTheHand) {
