@@ -36,6 +36,8 @@ constexpr float LIST_SHARE = 0.8f;
 constexpr float LIST_DROP = 2;
 constexpr float GLOW_PAD_X = 8;
 constexpr float GLOW_PAD_Y = 6;
+// Half the partner's name plate at the top centre, and a little air.
+constexpr float PARTNER_CLEARANCE = 93;
 constexpr float REWARD_RISE = 70;
 constexpr double REWARD_RISE_SECONDS = 1;
 constexpr double REWARD_PAUSE_SECONDS = 0.5;
@@ -223,7 +225,14 @@ void TaskProgressNode::updateListViewState() {
     _listView->setPosition(_bgSize / 2, _itemHeight / 2 - LIST_DROP);
     _arrow->setPosition(_bg->position().x - _bgSize / 2, _bg->position().y - _itemHeight - _arrow->contentSize().height / 2);
     child("touch_layer")->setPosition(_arrow->position());
+    fitBesidePartner();
     updateProgressNodeState();
+}
+
+// At a narrow table the list shrinks rather than run over the partner's name at the top.
+void TaskProgressNode::fitBesidePartner() {
+    const float room = _list->convertToWorldSpace({}).x - (theDirector->visibleSize().width / 2 + PARTNER_CLEARANCE);
+    _list->setScale(room > 0 && _bgSize > room ? room / _bgSize : 1);
 }
 
 // The glow frames the background, a little larger than it.

@@ -62,6 +62,7 @@ private:
     void updataListViewItem(bool firstOnly);
     void updateListItem(Node* row, QuestItem& quest);
     void updateListViewState();
+    void fitBesidePartner();
     void updateProgressNodeState();
     void placeGlow();
     void onBtnArrowsCallback();
