@@ -1,0 +1,76 @@
+// What the VIP helpers make of the host's record and the trial card: whether the privileges apply, whether the VIP
+// counts as frozen, and which relief rule the user claims by.
+#include "support/AppTest.h"
+
+#include "base/Text.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/HallConstants.h"
+#include "hall/tools/AristocratHelper.h"
+
+namespace qx {
+
+namespace {
+
+struct Expected {
+    bool onTrial;
+    bool effecting;
+    bool frozen;
+    int reliefRule;
+};
+
+void expectStatus(const Expected& expected, std::string_view what) {
+    using namespace AristocratHelper;
+    EXPECT_EQ(getAristocratInfo().isOnTrail, expected.onTrial) << what;
+    EXPECT_EQ(isAristorcratEffecting(), expected.effecting) << what;
+    EXPECT_EQ(isAristorcratFrozen(), expected.frozen) << what;
+    EXPECT_EQ(getAristocratReliefRuleId(), expected.reliefRule) << what;
+}
+
+}  // namespace
+
+class VipStatusTest : public LoggedInTest {
+protected:
+    void serverSays(const std::string& line) {
+        app.server(line);
+        app.wait(0.5);
+    }
+    void trialCard(int seconds) { serverSays(format("item {} 1 {}", HallConstants::ITEM_TRIAL_ARISTORCART_HOUR, seconds)); }
+
+    const HallCfg& table = theConfigMgr->getHallCfg();
+};
+
+TEST_F(VipStatusTest, withoutARecordOnlyATrialCardGivesThePrivileges) {
+    const AristocratStatus none = AristocratHelper::getAristocratInfo();
+    EXPECT_EQ(none.level, 0);
+    EXPECT_TRUE(none.isFrozen);
+    EXPECT_EQ(none.expirdate, 0);
+    EXPECT_TRUE(AristocratHelper::isAristorcratTimeExpired());
+    expectStatus({false, false, true, 0}, "no record");
+
+    trialCard(1800);
+    expectStatus({true, true, true, table.ReliefAristocratTrailRuleId}, "on trial");
+
+    EXPECT_EQ(AristocratHelper::getAristocratLevelPoint(1), 150);
+    EXPECT_EQ(AristocratHelper::getAristocratLevelPoint(11), 0);
+}
+
+// The lobby server reports a lapsed VIP as frozen, so that a trial card then applies again.
+TEST_F(VipStatusTest, anActiveLevelClaimsItsOwnRuleUntilItIsFrozenOrLapses) {
+    serverSays("vip 3");
+    ASSERT_EQ(AristocratHelper::getAristocratInfo().level, 3);
+    expectStatus({false, true, false, table.ReliefRuleIdAristocratGroup[2]}, "level 3");
+
+    serverSays("vip 3 frozen");
+    expectStatus({false, false, true, 0}, "frozen without a trial card");
+    trialCard(1800);
+    expectStatus({true, true, true, table.ReliefAristocratTrailRuleId}, "frozen with a trial card");
+
+    serverSays("vip 3");
+    serverSays(format("clock both {}", 400 * SECONDS_PER_DAY));
+    EXPECT_TRUE(AristocratHelper::isAristorcratTimeExpired());
+    expectStatus({false, false, true, 0}, "lapsed");
+    trialCard(1800);
+    expectStatus({true, true, true, table.ReliefAristocratTrailRuleId}, "lapsed, with a trial card");
+}
+
+}  // namespace qx
