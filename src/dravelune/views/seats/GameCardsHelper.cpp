@@ -242,7 +242,9 @@ void GameCardsHelper::playStauts(bool force) {
     setShown("limittingNode", false);
 }
 
+// Also where the table offers no counter and a VIP switched it on from his card, which never showed the button.
 void GameCardsHelper::isUsingStauts() {
+    _rootNode->setVisible(true);
     setShown("textureCount_bg", true);
     setShown("cardHelp_btn", false);
     setShown("cardPriceBg", false);
