@@ -1,11 +1,13 @@
 // What the VIP helpers make of the host's record and the trial card: whether the privileges apply, whether the VIP
-// counts as frozen, and which relief rule the user claims by.
+// counts as frozen, and which relief rule the user claims by; and the dress-up item that puts itself on.
 #include "support/AppTest.h"
 
 #include "base/Text.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/tools/AristocratHelper.h"
+#include "hall/tools/DressUpHelper.h"
+#include "host/Myself.h"
 
 namespace qx {
 
@@ -71,6 +73,22 @@ TEST_F(VipStatusTest, anActiveLevelClaimsItsOwnRuleUntilItIsFrozenOrLapses) {
     expectStatus({false, false, true, 0}, "lapsed");
     trialCard(1800);
     expectStatus({true, true, true, table.ReliefAristocratTrailRuleId}, "lapsed, with a trial card");
+}
+
+// A dress-up item fills its empty slot when it arrives, and leaves a filled one alone.
+TEST_F(VipStatusTest, aNewHeadFrameIsWornOnlyWhenNoneIs) {
+    constexpr int HEAD_SLOT = 23002;
+    EXPECT_TRUE(DressUpHelper::isDressUpItem(2201));
+    EXPECT_FALSE(DressUpHelper::isDressUpItem(1012));
+    const auto worn = [] {
+        const EquipSlot* slot = theMyself->FindEquipSlot(HEAD_SLOT);
+        return slot ? slot->itemId : 0;
+    };
+    ASSERT_EQ(worn(), 0);
+    serverSays("item 2201 1 3600");
+    EXPECT_EQ(worn(), 2201);
+    serverSays("item 2202 1 3600");
+    EXPECT_EQ(worn(), 2201);
 }
 
 }  // namespace qx
