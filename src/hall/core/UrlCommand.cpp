@@ -77,6 +77,8 @@ void gotoBootRoom(const Parameters&) {
     if (!node) return;
     thePlazaController->setSelectGameId(gameId);
     theHallDataMgr->extra.isEnterGuideScene = true;
+    const auto& today = theGameClientLibUtil->getTodayRecordData();
+    theHallDataMgr->extra.guideRoundsBefore = today ? today->round : 0;
     theRoomEntry->QueryFastStartGame2(node, std::nullopt, gameId);
 }
 

@@ -25,6 +25,7 @@ struct PerLoginData {
     struct Extra {
         bool BankLoginError = false;
         bool isEnterGuideScene = false;
+        int guideRoundsBefore = 0;  // today's hands when the tutorial game began
         bool bShowFirstLoginRewards = false;
         bool bNoviceBootFinish = false;
         bool bNoviceBootRewarded = false;

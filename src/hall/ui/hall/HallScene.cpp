@@ -287,6 +287,7 @@ void HallScene::checkThinsInFirst() {
 }
 
 void HallScene::checkNoviceLayer() {
+    if (_hallSceneFrom == HallConstants::HALLSCENE_FROM_GAME) noteFinishedTutorial();
     if (theConfigMgr->HasSwitchOption(SWITCH_OPT_NOVICE_BOOT)) return checkPopUpEvent();
     auto& extra = theHallDataMgr->extra;
     if (!theConfigMgr->getStringUserConfig(CONFIG_STRING_FIRST_NOVICE_BOOT_DATE).empty()) {
@@ -303,6 +304,19 @@ void HallScene::checkNoviceLayer() {
     auto* guide = create<NoviceBootLayer>();
     guide->showWithFirstPage();
     theDirector->runningScene()->addChild(guide);
+}
+
+// The tutorial game is a quick start marked on the way in; a hand played to its end there has added to today's
+// record, and the beginner guide then offers a real game on its second page.
+void HallScene::noteFinishedTutorial() {
+    auto& extra = theHallDataMgr->extra;
+    if (!std::exchange(extra.isEnterGuideScene, false)) return;
+    const int before = std::exchange(extra.guideRoundsBefore, 0);
+    const auto& today = theGameClientLibUtil->getTodayRecordData();
+    if (!today || today->round <= before) return;
+    extra.bNoviceBootFinish = true;
+    const PlazaQuest* quest = thePlazaQuestMgr->getQuestById(theConfigMgr->getNoviceBootTaskId());
+    extra.bNoviceBootRewarded = quest && quest->IsRewarded();
 }
 
 void HallScene::checkPopUpEvent() {

@@ -62,6 +62,7 @@ private:
     void checkTodoListWithDelay();
     void checkThinsInFirst();
     void checkNoviceLayer();
+    void noteFinishedTutorial();
     void checkPopUpEvent();
     void tryEnterPlazaTeam();
     void checkRealNameNotice();
