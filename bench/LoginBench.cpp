@@ -32,6 +32,8 @@ Node* chooser() {
 Node* bindMobile() { return ROUTE_BIND_MOBILE.open(); }
 Node* setting() { return ROUTE_SETTING.open(); }
 Node* guestTip() { return ROUTE_GUEST_ACCOUNT_TIP.open("Guest1", "pw123456"); }
+Node* bindTip() { return ROUTE_ACCOUNT_BIND_TIP.open(); }
+Node* modifyPassword() { return ROUTE_MODIFY_PASSWORD.open(); }
 
 SCREEN_BENCH(LoginLayer, loginLayer);
 SCREEN_BENCH(AgreementLayer, agreement);
@@ -41,6 +43,8 @@ SCREEN_BENCH(WechatValidateLayer, wechatPrompt);
 SCREEN_BENCH(BindMobileLayer, bindMobile);
 SCREEN_BENCH(SettingLayer, setting);
 SCREEN_BENCH(GuestAccountTipLayer, guestTip);
+SCREEN_BENCH(AccountBindTipLayer, bindTip);
+SCREEN_BENCH(ModifyPwdLayer, modifyPassword);
 
 }  // namespace
 }  // namespace qx
