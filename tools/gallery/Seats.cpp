@@ -79,6 +79,10 @@ const Entries SEATS{
                             "tap start_btn\nuntil item_layout 30\n"},
     {"GameCardsHelper", seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\n"},
     {"GameCardsHelper.On", seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\ntap cardHelp_btn\nuntil textureCount_bg 5\n"},
+    {"GameCardsHelper.Limited", "login\nserver wealth 20000\nserver vip 3\nserver item 2009 2\n"
+                                "url rodive://goto_room?roomid=1204\nuntil ready_btn 30\ntap ready_btn\nuntil sort_btn 40\n"
+                                "wait 3\ntap player_1_layout/face_img\ntap tool_list_normal/prop_layout#1\n"
+                                "until \"记牌器已开启\" 3\ntap 1000 500\nuntil limitting_tip 3\n"},
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
