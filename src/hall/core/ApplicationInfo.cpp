@@ -86,6 +86,12 @@ ApplicationInfo::ApplicationInfo(std::string name)
       _channel(theConfigMgr->GetAppName() + "." + theQxAppHelper->getAppChannel()),
       _percentile(theRandom->between(PERCENTILE_LOW, PERCENTILE_HIGH)) {}
 
+bool ApplicationInfo::isInstalled(std::string_view name) {
+    const std::string relative = std::string(name) + std::string(CONFIG_FILE);
+    std::error_code error;
+    return thePaths->findResource(relative) || std::filesystem::exists(Path(theFileUtils->writablePath()) / relative, error);
+}
+
 void ApplicationInfo::initAppConfig() {
     const std::string relative = _name + std::string(CONFIG_FILE);
     const Path downloadedFolder = Path(theFileUtils->writablePath()) / _name;

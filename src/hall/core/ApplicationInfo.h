@@ -35,6 +35,9 @@ public:
 
     explicit ApplicationInfo(std::string name);
 
+    // Whether the application's configuration is shipped or has been downloaded, so that it can be entered at all.
+    static bool isInstalled(std::string_view name);
+
     // Once per descriptor: reads the local configuration and asks the update service.
     void checkAppStatus();
     // Downloads a known newer version, or enters the application.

@@ -2,11 +2,13 @@
 // have parted, and an entry from anywhere else waits only a moment.
 #include "support/AppTest.h"
 
+#include "base/Files.h"
 #include "engine/Layer.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/base/DialogBase.h"
 #include "host/WaitingLayer.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/hall/HallMinorLayer.h"
 #include "hall/ui/hall/HallScene.h"
 
 namespace qx {
@@ -53,6 +55,27 @@ TEST_F(AppTest, beforeTheLobbyServerIsReadyNothingInTheLobbyCanBePressed) {
     EXPECT_EQ(scene()->childByName(DialogBase::NAME), nullptr);
     app.tap("panel_1/btn_game");
     app.until([] { return shown("HallRoomLayer"); }, "the room list");
+}
+
+// The inner lobby is an application of its own; its button in the sub-lobby is there only when the application is.
+TEST_F(LoggedInTest, theInnerLobbyButtonIsThereOnlyWithTheInnerLobby) {
+    const auto openRooms = [this] {
+        app.tap("panel_1/btn_game");
+        app.until([] { return shown("HallRoomLayer"); }, "the room list");
+        app.wait(1);
+    };
+    openRooms();
+    EXPECT_FALSE(shown("btn_inner"));
+    app.tap("btn_back");
+    app.until([] { return shown("HallMajorLayer"); }, "the main page");
+
+    TempFolder shipped;
+    thePaths->resourceRoots.insert(thePaths->resourceRoots.begin(), shipped.path());
+    ASSERT_TRUE(writeFile(shipped.path() / HallMinorLayer::INNER_APP_NAME / "config.json",
+                          R"({"init_cfg": {"name": "innerhall", "version": "1.0.0", "entry": "src.Main"}})"));
+    openRooms();
+    EXPECT_TRUE(shown("btn_inner"));
+    std::erase(thePaths->resourceRoots, shipped.path());
 }
 
 }  // namespace qx

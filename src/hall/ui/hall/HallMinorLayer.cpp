@@ -5,6 +5,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
+#include "hall/core/ApplicationInfo.h"
 #include "hall/core/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -258,7 +259,7 @@ void HallMinorLayer::playExit() {
 }
 
 void HallMinorLayer::tryLoadInnerButton() {
-    if (theConfigMgr->IsOnlyGame() || theConfigMgr->isOnlyMatch()) {
+    if (theConfigMgr->IsOnlyGame() || theConfigMgr->isOnlyMatch() || !ApplicationInfo::isInstalled(INNER_APP_NAME)) {
         _innerBtn->setVisible(false);
         return;
     }
