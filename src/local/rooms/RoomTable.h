@@ -89,6 +89,8 @@ public:
     void addCharm(int charm) override { theLedger->add(info.id, Currency::Charm, charm); }
     // One transaction, so that the lobby tells the user's new balance and record once.
     void book(const HandEntry& entry) override {
+        // He may have sat down in the last minute before the match began, and a hand after its end counts for none.
+        if (_inMatch) matchIndex = _matches.playing(_roomId, info.id);
         std::string prizeText;
         theLedger->transact([&] {
             // A loss takes no more than he holds, and the record says what was taken.
@@ -128,7 +130,7 @@ public:
     }
 
     RoomNetwork::Receiver receiver;
-    std::optional<int> matchIndex;  // the match instance that he plays in
+    std::optional<int> matchIndex;  // the match instance that his last hand counted for
 
 private:
     Currency _currency;

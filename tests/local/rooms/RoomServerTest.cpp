@@ -243,18 +243,23 @@ TEST_F(RoomServerTest, AHeadCountMatchStartsWhenFullAndPaysOnlyItsPrize) {
     EXPECT_EQ(last<MatchStatus>().instance.matcherCount, 0);
 }
 
-// A timed match ends for the player after its three hands at his table, at his place there.
+// A timed match ends for the player after its three hands at his table, at his place there; he may sit down in the
+// last minute before it begins.
 TEST_F(RoomServerTest, ATimedMatchEndsAfterItsHandsAtThePlayersPlace) {
+    constexpr int EARLY_SECONDS = 30;
     ASSERT_FALSE(local::theControl->run("match next 1301"));
     enter(TIMED_MATCH);
     link->send(room_request::SignMatch{});
     ASSERT_TRUE(until([&] { return has<SignMatchAnswer>(); }));
-    ASSERT_FALSE(local::theControl->run(format("match skip 1301 {}", local::Matches::SIGN_UP_SECONDS)));
+    ASSERT_FALSE(
+        local::theControl->run(format("match skip 1301 {}", local::Matches::SIGN_UP_SECONDS - EARLY_SECONDS)));
+    link->send(room_request::MatchTable{});
+    ASSERT_TRUE(until([&] { return has<MatchTableAnswer>(); }));
+    ASSERT_FALSE(local::theControl->run(format("match skip 1301 {}", EARLY_SECONDS)));
     ASSERT_TRUE(
         until([&] { return has<MatchStatus>() && last<MatchStatus>().instance.stage == MATCH_STATUS_STAGE_MATCHING; }));
     const int index = last<MatchStatus>().instance.index;
     const Money wealth = local::theLedger->balance(userId, local::Currency::Wealth);
-    link->send(room_request::MatchTable{});
     int frames = 0;
     ASSERT_TRUE(until(
         [&] {
