@@ -213,6 +213,36 @@ TEST_F(TableHandlersTest, TheLocalPlayersReadyClearsTheLastHandBeforeTheSeatsHea
     EXPECT_EQ(clearedFirst, true);
 }
 
+// Over a whole hand: a seat is warned once, by the play that first leaves it ten cards or fewer, and whenever a
+// play or a pass hands the turn to the local player his hints are in place before the views hear of it.
+TEST_F(TableHandlersTest, AHandWarnsEachSeatOnceAndHintsBeforeTheTurnIsAnnounced) {
+    seat(1011);
+    PerView<int> warnings{};
+    PerView<int> before{};
+    for (ViewSeat view : ALL_VIEWS) before[view] = theGameData->handCardsCount(view);
+    int myTurns = 0;
+    const auto hintsInPlace = [&myTurns] {
+        if (theGameData->curView() != MY_VIEW) return;
+        ++myTurns;
+        EXPECT_EQ(theGameData->isHaveResult(), theGameData->getIsHaveResult());
+        EXPECT_EQ(theGameData->isHaveResult(), !theGameData->getTipResult().empty());
+    };
+    addEvent(GameEvents::GAME_EVENT_OUT_CARD, ear,
+             [&](ViewSeat view, CardType, const CardList&, bool, bool warning) {
+                 const int left = theGameData->handCardsCount(view);
+                 EXPECT_EQ(warning, before[view] > theGameData->getWarningCount() && left <= theGameData->getWarningCount())
+                     << number(view) << " down to " << left;
+                 warnings[view] += warning;
+                 before[view] = left;
+                 hintsInPlace();
+             });
+    addEvent(GameEvents::GAME_EVENT_PASS, ear, [&](ViewSeat, ViewSeat) { hintsInPlace(); });
+    app.run("gone sort_btn 600\n");
+    for (ViewSeat view : ALL_VIEWS) EXPECT_LE(warnings[view], 1) << number(view);
+    EXPECT_GT(std::ranges::count(warnings.values, 1), 0);  // someone went out, so someone was warned
+    EXPECT_GT(myTurns, 0);
+}
+
 // The booking of a hand reaches every seat: each balance moves by its score, contribution and fee, and the seat
 // panel shows the new balance.
 TEST_F(TableHandlersTest, EverySeatShowsItsBalanceAfterTheHand) {
