@@ -75,6 +75,21 @@ class CommandLineTest(unittest.TestCase):
         env.pop("XDG_RUNTIME_DIR", None)
         self.assertRefused(data, "no display to open a window on", env=env)
 
+    @unittest.skipIf(Path("/dev/snd").exists(), "a sound card answers")
+    def test_no_sound_card_writes_nothing_on_stderr(self):
+        env = without_display() | {"SDL_VIDEODRIVER": "offscreen"}
+        env.pop("SDL_AUDIODRIVER")
+        game = subprocess.Popen([GAME, "--data-dir", str(self.folder / "data")], env=env, text=True,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            game.wait(timeout=4)
+        except subprocess.TimeoutExpired:
+            game.terminate()
+        _, errors = game.communicate(timeout=SECONDS)
+        self.assertEqual(errors, "")
+        log = (self.folder / "data" / "dravelune.log").read_text()
+        self.assertIn("No sound", log)
+
 
 if __name__ == "__main__":
     unittest.main()
