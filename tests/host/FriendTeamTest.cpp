@@ -2,6 +2,7 @@
 #include "SessionFixture.h"
 
 #include "base/Text.h"
+#include "local/Control.h"
 #include "local/World.h"
 #include "local/lobby/Contacts.h"
 
@@ -116,6 +117,22 @@ TEST_F(FriendTeamTest, aDroppedUserIsInNoTeamWhileAway) {
     wait(0.5);
     EXPECT_EQ(local::theLobby->friendTeams.teamOf(me), 0);
     for (const UserProfile& bot : local::theWorld->bots) EXPECT_EQ(local::theLobby->friendTeams.teamOf(bot.id), 0);
+}
+
+TEST_F(FriendTeamTest, theControlsEventsComeFromTheTeamItself) {
+    heardNow();
+    const auto run = [](const std::string& line) { EXPECT_EQ(local::theControl->run(line), std::nullopt) << line; };
+    run("push friend-team-invite 0");
+    EXPECT_EQ(heardNow(), "me invited by bot");
+    thePlazaSession->SendRespondContactTeamInvite(local::theWorld->bots[0].id, true);
+    EXPECT_EQ(heardNow(), "me init true 1") << "the invitation could not be accepted";
+    run("push friend-team-member joins 1");
+    EXPECT_EQ(heardNow(), "me +bot 2");
+    run("push friend-team-member leaves 1");
+    EXPECT_EQ(heardNow(), "me -bot 1");
+    run("push friend-team-end");
+    EXPECT_EQ(heardNow(), "me status false false");
+    EXPECT_EQ(local::theLobby->friendTeams.teamOf(local::theWorld->bots[0].id), 0);
 }
 
 TEST_F(FriendTeamTest, theServerMatchesPlayersIntoTheTeam) {

@@ -168,10 +168,6 @@ struct Push {
     void (*run)(ControlArgs&, PlazaSession&);
 };
 
-constexpr int FRIEND_TEAM_ID = 1;
-
-std::vector<ContactTeamMember> teamMember(UserId userId) { return {{userId, theClock->serverNow()}}; }
-
 constexpr Push PUSHES[] = {
     {"broadcast", "TEXT", [](ControlArgs& args, PlazaSession&) { theLobby->broadcast(MSG_TYPE_SYSTEM, args.rest()); }},
     {"notice", "TEXT", [](ControlArgs& args, PlazaSession& to) { to.receiveSysMsgs({{args.rest()}}); }},
@@ -223,24 +219,22 @@ constexpr Push PUSHES[] = {
          to.push(Events::EVENT_USER_PLAZA_TEAM_KICKOUT);
          to.push(Events::EVENT_USER_PLAZA_TEAM_MEMBER_QUIT, args.user());
      }},
-    {"friend-team", "",
-     [](ControlArgs& args, PlazaSession& to) {
-         to.push(Events::EVENT_USER_CONTACT_TEAM_INIT, teamMember(args.user()), FRIEND_TEAM_ID, 1, false);
-     }},
+    // The friend team's events come from the team itself, so that what the user answers is what the server knows.
+    {"friend-team", "", [](ControlArgs& args, PlazaSession&) { theLobby->friendTeams.report(args.user()); }},
     {"friend-team-invite", "BOT",
-     [](ControlArgs& args, PlazaSession& to) {
-         const UserSearchResult bot = contacts::cardOf(readBot(args));
-         to.push(Events::EVENT_USER_CONTACT_TEAM_INVITE, bot.userId, bot.name, bot.customFaceId, bot.faceId);
-     }},
-    {"friend-team-member", "joins|leaves BOT MEMBER_COUNT",
-     [](ControlArgs& args, PlazaSession& to) {
-         const auto& event = args.choice({"joins", "leaves"}) == 0 ? Events::EVENT_USER_CONTACT_TEAM_ADD_MEMBER
-                                                                   : Events::EVENT_USER_CONTACT_TEAM_REMOVE_MEMBER;
+     [](ControlArgs& args, PlazaSession&) {
          const UserId bot = readBot(args);
-         to.push(event, teamMember(bot), FRIEND_TEAM_ID, args.integer());
+         if (args.ok()) theLobby->friendTeams.invite(bot, args.user());
      }},
-    {"friend-team-end", "",
-     [](ControlArgs&, PlazaSession& to) { to.push(Events::EVENT_USER_CONTACT_TEAM_STATUS_CHANGED, 0, false); }},
+    {"friend-team-member", "joins|leaves BOT",
+     [](ControlArgs& args, PlazaSession&) {
+         const bool joins = args.choice({"joins", "leaves"}) == 0;
+         const UserId bot = readBot(args);
+         if (!args.ok()) return;
+         if (joins) theLobby->friendTeams.invite(args.user(), bot);
+         else theLobby->friendTeams.exit(bot);
+     }},
+    {"friend-team-end", "", [](ControlArgs& args, PlazaSession&) { theLobby->friendTeams.exit(args.user()); }},
 };
 
 // A command that fails leaves the ledger as it was.
