@@ -3,6 +3,10 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/seats/PlayerLayer.h"
 #include "engine/ui/Text.h"
+#include "hall/core/QxApiResult.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "host/room/GameRoom.h"
 #include "support/AppTest.h"
 
@@ -170,6 +174,20 @@ TEST_F(TableHandlersTest, AFaceChangeRedrawsItsSeatButAStrangersTakesNone) {
     raise(*seated);
     EXPECT_EQ(faces, 1);
     EXPECT_EQ(theGameData->getSeatUser(ViewSeat{2}).faceId, changed.faceId);
+}
+
+TEST_F(TableHandlersTest, TheLoginAnswerGivesTheCountOfTheLobbysOwnWheel) {
+    seat(1011);
+    theHallDataMgr->lotteryId = 7;
+    std::vector<int> announced;
+    addEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT, ear, [&announced](int count) { announced.push_back(count); });
+    const Json wheels = Json::array({Json::object({{"Id", 3}, {"Count", 9}}), Json::object({{"Id", 7}, {"Count", 4}})});
+    const QxApiResult answer = QxApiResult::fromJson(Json::object({{"IsSuccess", true}, {"Lottery", wheels}}));
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_USER_LOGIN_INFO, false, answer);
+    EXPECT_TRUE(announced.empty());
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_USER_LOGIN_INFO, true, answer);
+    EXPECT_EQ(announced, std::vector{4});
+    EXPECT_EQ(theGameData->getLotteryCount(), 4);
 }
 
 TEST_F(TableHandlersTest, OnlyAStandUpAnswerOfTwoAllowsLeaving) {
