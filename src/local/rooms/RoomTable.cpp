@@ -1,5 +1,7 @@
 #include "local/rooms/RoomTable.h"
 
+#include "local/World.h"
+
 namespace qx::local {
 
 Currency currencyOf(ScoreType type) { return type == ScoreType::HAPPYBEAN ? Currency::HappyBean : Currency::Wealth; }
@@ -29,6 +31,18 @@ void addRounds(RoomUserInfo& info, int gameId) {
     info.breakRound = played->second.breakRound;
 }
 
+
+game::msg::TodayRoundInfo todayOf(UserId userId, int gameId) {
+    game::msg::TodayRoundInfo day;
+    for (const GameRecord& round : theLedger->rounds(userId, startOfDay(theClock->serverNow()))) {
+        const RoomInfo* room = theWorld->room(round.roomId);
+        if (round.gameId != gameId || (room && room->scoreType == ScoreType::MATCH)) continue;
+        ++day.playedRounds;
+        if (round.outcome == RoundOutcome::Win) ++day.winRounds;
+        day.winMoney += round.score;
+    }
+    return day;
+}
 
 Money botWealth(const HouseRules& rules) { return std::max<Money>(rules.minScore * 20, 100000); }
 

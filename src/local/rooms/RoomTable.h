@@ -16,6 +16,9 @@ RoomUserInfo userInfo(const UserProfile& profile, Money balance);
 void addRounds(RoomUserInfo& info, int gameId);
 // What a bot brings to a table of the room; it keeps its money for the life of the table.
 Money botWealth(const HouseRules& rules);
+// The hands of the game that the user played for money since the start of the server's day; match hands count for
+// their match alone.
+game::msg::TodayRoundInfo todayOf(UserId userId, int gameId);
 
 // A bot that the world names; it keeps its money, or in a match its score, for the life of the table.
 class BotPlayer : public Player {
@@ -118,16 +121,7 @@ public:
         if (_inMatch) info.score = matchIndex ? _matches.scores().standing(_roomId, *matchIndex, info.id).score : 0;
     }
     // The hands of this game since the start of the server's day, this one included.
-    game::msg::TodayRoundInfo today() const override {
-        game::msg::TodayRoundInfo day;
-        for (const GameRecord& round : theLedger->rounds(info.id, startOfDay(theClock->serverNow()))) {
-            if (round.gameId != _gameId) continue;
-            ++day.playedRounds;
-            if (round.outcome == RoundOutcome::Win) ++day.winRounds;
-            day.winMoney += round.score;
-        }
-        return day;
-    }
+    game::msg::TodayRoundInfo today() const override { return todayOf(info.id, _gameId); }
 
     RoomNetwork::Receiver receiver;
     std::optional<int> matchIndex;  // the match instance that his last hand counted for

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "host/SessionFixture.h"
 #include "local/World.h"
+#include "local/rooms/RoomTable.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,18 @@ TEST_F(MatchScoresTest, ALoopMatchPaysEveryWonHandAndEveryRunOfThree) {
     }
     EXPECT_EQ(scores.standing(LOOP_MATCH, 1, userId).streak, 3);
     EXPECT_EQ(scores.standing(LOOP_MATCH, 1, userId).hands, 6);
+}
+
+TEST_F(MatchScoresTest, TodaysMoneyLeavesOutTheMatchHands) {
+    constexpr int WEALTH_ROOM = 1011;
+    local::theLedger->recordRound(
+        userId, {.gameId = 202, .roomId = TIMED_MATCH, .outcome = local::RoundOutcome::Win, .score = 500});
+    local::theLedger->recordRound(
+        userId, {.gameId = 202, .roomId = WEALTH_ROOM, .outcome = local::RoundOutcome::Lose, .score = -40});
+    const auto day = local::todayOf(userId, 202);
+    EXPECT_EQ(day.playedRounds, 1);
+    EXPECT_EQ(day.winRounds, 0);
+    EXPECT_EQ(day.winMoney, -40);
 }
 
 // Each line of a reward text names, in order, the amounts that its prize entry gives.
