@@ -99,6 +99,28 @@ TEST_F(WebServicesTest, RegistersADeviceOnceAndLogsItsGuestIn) {
     EXPECT_EQ(login.userId, account["user_id"].asInt());
 }
 
+// An upgraded guest's device learns his name and the password that the service gave him, until he changes it.
+TEST_F(WebServicesTest, AnUpgradedGuestsDeviceGetsItsNameAndPasswordWhileThePasswordHolds) {
+    const Signed registration{.method = "PUT",
+                              .path = "/account/app/login/guest",
+                              .body = Json::object({{"product_key", "202"}, {"client_key", "device-9"}})};
+    const UserId userId = micro(registration)["data"][std::size_t{0}]["user_id"].asInt();
+    EXPECT_FALSE(micro(registration)["data"][std::size_t{0}].has("password_device"));
+
+    const std::string password = theAccounts->devicePassword(userId);
+    ASSERT_TRUE(theAccounts->upgrade(userId, "dravel77", transformPassword(password)));
+    const Json upgraded = micro(registration)["data"][std::size_t{0}];
+    EXPECT_EQ(upgraded["username"].asString(), "dravel77");
+    EXPECT_EQ(upgraded["password_device"].asString(), password);
+    EXPECT_EQ(theAccounts->authenticate({.type = LOGIN_T_USER_NAME, .userName = "dravel77",
+                                         .password = transformPassword(password)})
+                  .result,
+              LOGIN_ERR_SUCCESS);
+
+    theAccounts->setPassword(userId, local::PasswordKind::Login, transformPassword("chosen_1"));
+    EXPECT_FALSE(micro(registration)["data"][std::size_t{0}].has("password_device"));
+}
+
 TEST_F(WebServicesTest, LogsInByMobileWithAnSmsCode) {
     constexpr const char* MOBILE = "13800138000";
     const Signed askCode{
