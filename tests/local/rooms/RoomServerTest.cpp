@@ -236,6 +236,8 @@ TEST_F(RoomServerTest, AHeadCountMatchStartsWhenFullAndPaysOnlyItsPrize) {
     local::MatchScores scores;
     EXPECT_EQ(scores.standing(HEADCOUNT_MATCH, started.index, userId).score, rounds[0].score);
     EXPECT_FALSE(scores.finish(HEADCOUNT_MATCH, started.index, userId, 1)) << "paid twice";
+    constexpr int PLAY_A_MATCH_QUEST = 952;
+    EXPECT_EQ(local::theQuests->find(userId, PLAY_A_MATCH_QUEST)->progress.eventCount, 1);
 
     // The next instance takes sign-ups, and has none yet.
     ASSERT_TRUE(until([&] { return last<MatchStatus>().instance.index != started.index; }));
