@@ -27,6 +27,8 @@ constexpr float OUT_SIDE_ROW_STEP = 40;
 // A side seat's play grows from its edge of the table, so that a long bomb keeps one row clear of its badge.
 constexpr float OUT_SIDE_WIDTH = 13 * OUT_STEP;
 constexpr float FIVE_CARD_STEPS = 4;
+// Eight cards a row: the two side seats' leftovers at a hand's end stay apart on a 4:3 table.
+constexpr float LEFTOVER_SIDE_WIDTH = 7 * OUT_STEP;
 constexpr ViewSeat RIGHT_VIEW{2};
 constexpr Vec2 OUT_ANCHOR_RIGHT{1, 0.5};
 constexpr Vec2 OUT_ANCHOR_LEFT{0, 0.5};
@@ -421,8 +423,15 @@ void GameLayer::updateHandCardsCount(ViewSeat view) {
     image->setVisible(true);
 }
 
+// A side seat's play keeps one row; the cards left at a hand's end wrap in shorter rows.
+void GameLayer::setSideOutWidth(ViewSeat view, bool leftovers) {
+    if (view == MY_VIEW || view == PARTNER_VIEW) return;
+    _outCards[view]->setMaxWidth(leftovers ? LEFTOVER_SIDE_WIDTH : OUT_SIDE_WIDTH);
+}
+
 void GameLayer::updateOutCards(ViewSeat view) {
     CardView* out = _outCards[view];
+    setSideOutWidth(view, false);
     out->clearCards();
     out->clearlabel();
     const CardList& cards = data().outCards(view);

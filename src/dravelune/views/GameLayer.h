@@ -46,6 +46,7 @@ private:
     void registEvent() override;
     void buildCardViews();
     void addCardsHelper();
+    void setSideOutWidth(ViewSeat view, bool leftovers);
 
     // Reactions to the table's events.
     void onDataInitComplete();
