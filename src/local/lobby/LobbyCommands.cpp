@@ -131,6 +131,12 @@ constexpr PlainCommand LEDGER_COMMANDS[] = {
          theAccounts->setLocked(args.user(), args.choice({"no", "yes"}) == 1);
      }},
     {"friend", "BOT", [](ControlArgs& args) { contacts::befriend(args.user(), readBot(args)); }},
+    // The bot ends the friendship, as a friend may at any time.
+    {"unfriend", "BOT",
+     [](ControlArgs& args) {
+         const UserId bot = readBot(args);
+         require(args, args.ok() && contacts::remove(args.user(), bot), "not a friend");
+     }},
     {"expire", "session|access|oauth|refresh",
      [](ControlArgs& args) {
          const auto kind = static_cast<TokenKind>(args.choice({"session", "access", "oauth", "refresh"}));

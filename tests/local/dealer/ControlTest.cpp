@@ -50,6 +50,16 @@ TEST_F(ControlTest, PushesAnEventAndDropsTheConnection) {
     EXPECT_TRUE(until([&] { return std::ranges::count(seen, "closed") == 1; }));
 }
 
+TEST_F(ControlTest, AFriendshipThatABotEndsIsToldUnasked) {
+    record(Plaza::EVENT_CONTACT_USER_UPDATE, "contacts");
+    run("friend 0");
+    ASSERT_TRUE(until([] { return theMyself->GetContacts().size() == 1; }));
+    run("unfriend 0");
+    EXPECT_TRUE(until([] { return theMyself->GetContacts().empty(); }));
+    EXPECT_EQ(std::ranges::count(seen, "contacts"), 2);
+    EXPECT_NE(theControl->run("unfriend 0"), std::nullopt) << "no longer a friend";
+}
+
 TEST_F(ControlTest, AWrongLineFailsAndChangesNothing) {
     run("wealth 1000");
     for (const char* line : {"wealth", "wealth lots", "wealth -5", "item 999999 1", "vip 99", "no such command",
