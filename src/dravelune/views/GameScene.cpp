@@ -277,15 +277,8 @@ void GameScene::GameProcessAppUrl(std::string_view url) {
         std::optional<int> quest;
         if (const auto id = parameters.find("questId"); id != parameters.end()) quest = text::toInt(id->second);
         AppShare::share(info, {this, [quest](ShareResult result) {
-            switch (result) {
-                case kShareSuccess:
-                    ToastLayer::show(ClientString::STRING_SHARE_SUCCEED);
-                    if (quest && thePlazaSession) thePlazaSession->SendQuestShareWechat(*quest);
-                    break;
-                case kShareFail: ToastLayer::show(ClientString::STRING_SHARE_FAIL); break;
-                case kShareCancel: ToastLayer::show(ClientString::STRING_SHARE_CANCEL); break;
-                case kShareTimeOut: ToastLayer::show(ClientString::STRING_SHARE_NETWORK_REEOR); break;
-            }
+            ToastLayer::show(AppShare::resultText(result));
+            if (result == kShareSuccess && quest && thePlazaSession) thePlazaSession->SendQuestShareWechat(*quest);
         }});
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "base/Settings.h"
 #include "engine/FileUtils.h"
+#include "hall/config/ClientString.h"
 #include "host/ConfigStore.h"
 #include "host/channel/ChannelSdk.h"
 
@@ -33,6 +34,16 @@ void share(std::optional<ShareInfo> info, ShareCallback callback) {
     if (!info) info = defaultShare();
     if (!info->imagePath.empty()) info->imagePath = theFileUtils->find(info->imagePath).value_or("").string();
     theChannelSdk->getSharePlugin()->share(*info, std::move(callback));
+}
+
+const char* resultText(ShareResult result) {
+    switch (result) {
+        case kShareSuccess: return ClientString::STRING_SHARE_SUCCEED;
+        case kShareFail: return ClientString::STRING_SHARE_FAIL;
+        case kShareCancel: return ClientString::STRING_SHARE_CANCEL;
+        case kShareTimeOut: break;
+    }
+    return ClientString::STRING_SHARE_NETWORK_REEOR;
 }
 
 }  // namespace qx::AppShare

@@ -11,5 +11,7 @@ namespace qx::AppShare {
 bool hasAppShare();
 // Without a record, the app itself is shared. Without a plug-in nothing happens, and the callback is never called.
 void share(std::optional<ShareInfo> info, ShareCallback callback = {});
+// What the player is told of a share's outcome.
+const char* resultText(ShareResult result);
 
 }  // namespace qx::AppShare

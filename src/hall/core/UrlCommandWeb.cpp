@@ -52,15 +52,8 @@ std::string qrCodePath() {
 }
 
 void reportShare(const ShareInfo& info, std::int64_t shareId, std::optional<int> questId, ShareResult result) {
-    switch (result) {
-    case kShareSuccess:
-        ToastLayer::show(ClientString::STRING_SHARE_SUCCEED);
-        if (questId) return thePlazaSession->SendQuestShareWechat(*questId);
-        break;
-    case kShareFail: ToastLayer::show(ClientString::STRING_SHARE_FAIL); break;
-    case kShareCancel: ToastLayer::show(ClientString::STRING_SHARE_CANCEL); break;
-    case kShareTimeOut: ToastLayer::show(ClientString::STRING_SHARE_NETWORK_REEOR); break;
-    }
+    ToastLayer::show(AppShare::resultText(result));
+    if (result == kShareSuccess && questId) return thePlazaSession->SendQuestShareWechat(*questId);
     theAnalyticsHelper->logShareOut(shareId, info.title, info.platform, result);
 }
 

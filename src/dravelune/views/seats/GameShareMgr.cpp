@@ -11,7 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/config/ClientString.h"
+#include "hall/core/AppShare.h"
 #include "hall/ui/common/ShareSelectLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "host/AppDelegateBase.h"
@@ -118,15 +118,7 @@ void showToast(const std::string& words) {
         act::sequence({act::delay(TOAST_DELAY), act::call(scene, [words] { ToastLayer::show(words); })}).tagged(TOAST_TAG));
 }
 
-void showShareResult(ShareResult result) {
-    switch (result) {
-        case kShareSuccess: return showToast(ClientString::STRING_SHARE_SUCCEED);
-        case kShareFail: return showToast(ClientString::STRING_SHARE_FAIL);
-        case kShareCancel: return showToast(ClientString::STRING_SHARE_CANCEL);
-        case kShareTimeOut: return showToast(ClientString::STRING_SHARE_NETWORK_REEOR);
-        default: return;
-    }
-}
+void showShareResult(ShareResult result) { showToast(AppShare::resultText(result)); }
 
 }  // namespace GameShareMgr
 

@@ -6,6 +6,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
+#include "hall/core/AppShare.h"
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
@@ -24,15 +25,6 @@ namespace {
 
 constexpr int SHOP_Z = 5;
 constexpr const char* IN_GAME_SHOP = "RechargeLayer.showWithRecharge";
-
-const char* shareResultText(ShareResult result) {
-    switch (result) {
-        case kShareSuccess: return ClientString::STRING_SHARE_SUCCEED;
-        case kShareFail: return ClientString::STRING_SHARE_FAIL;
-        case kShareCancel: return ClientString::STRING_SHARE_CANCEL;
-        default: return ClientString::STRING_SHARE_NETWORK_REEOR;
-    }
-}
 
 bool sharesOnly() { return theConfigMgr->HasSwitchOption(SWITCH_OPT_SCORE_ROOM_ENTER_SHARE); }
 
@@ -108,7 +100,7 @@ void ScoreRoomEnterLayer::onShare() {
     moments.platform = SharePlatform::Moments;
     auto* chooser = add<ShareSelectLayer>();
     const auto done = [this](ShareResult result) {
-        showToast(shareResultText(result));
+        showToast(AppShare::resultText(result));
         if (result != kShareSuccess || _cfg.taskId == 0) return;
         _shareDone = true;
         thePlazaSession->SendQuestShareWechat(_cfg.taskId);

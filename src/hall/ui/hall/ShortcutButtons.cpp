@@ -4,8 +4,8 @@
 #include "engine/Route.h"
 #include "engine/Sprite.h"
 #include "hall/common/Plugins.h"
-#include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/core/AppShare.h"
 #include "hall/core/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AudioMgr.h"
@@ -35,14 +35,7 @@ constexpr int APP_SHARE_ENTER_ID = 5;
 
 const std::string& channel() { return theQxAppHelper->getAppChannel(); }
 
-void showShareResult(ShareResult result) {
-    switch (result) {
-        case kShareSuccess: return ToastLayer::show(ClientString::STRING_SHARE_SUCCEED);
-        case kShareFail: return ToastLayer::show(ClientString::STRING_SHARE_FAIL);
-        case kShareCancel: return ToastLayer::show(ClientString::STRING_SHARE_CANCEL);
-        case kShareTimeOut: return ToastLayer::show(ClientString::STRING_SHARE_NETWORK_REEOR);
-    }
-}
+void showShareResult(ShareResult result) { ToastLayer::show(AppShare::resultText(result)); }
 
 template <class Button>
 void registerButton(const char* plugin) {

@@ -6,7 +6,6 @@
 #include "base/Clock.h"
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/controller/RoomEntry.h"
@@ -24,15 +23,6 @@ namespace qx {
 namespace {
 
 constexpr const char* LOGO = "images/Share/logo.png";
-
-const char* shareResultText(ShareResult result) {
-    switch (result) {
-        case kShareSuccess: return ClientString::STRING_SHARE_SUCCEED;
-        case kShareFail: return ClientString::STRING_SHARE_FAIL;
-        case kShareCancel: return ClientString::STRING_SHARE_CANCEL;
-        default: return ClientString::STRING_SHARE_NETWORK_REEOR;
-    }
-}
 
 }  // namespace
 
@@ -118,7 +108,7 @@ void TodayRecordLayer::onShot(bool saved, const std::string& path) {
     const std::int64_t shareId = _shareId;
     const std::string title = _share.title;
     AppShare::share(_share, {this, [shareId, title](ShareResult result) {
-                                 ToastLayer::show(shareResultText(result));
+                                 ToastLayer::show(AppShare::resultText(result));
                                  theAnalyticsHelper->logShareOut(shareId, title.c_str(), SharePlatform::Friend, result);
                              }});
     theAnalyticsHelper->logShareShow(shareId, title.c_str(), false, SharePlatform::Friend);
