@@ -60,8 +60,9 @@ TEST_F(ModifyPwdTest, AWrongOldPasswordKeepsTheDialogAndTheRightOneChangesThePas
     EXPECT_EQ(theMyself->GetPasswd(), transformPassword("fresh_99"));
     EXPECT_TRUE(local::theAccounts->checkPassword(theMyself->GetId(), local::PasswordKind::Login,
                                                   transformPassword("fresh_99")));
-    if (const auto saved = theConfigMgr->FindAccount(theMyself->GetId()))
+    if (const auto saved = theConfigMgr->FindAccount(theMyself->GetId())) {
         EXPECT_EQ(saved->userPasswd, transformPassword("fresh_99")) << "the store keeps only the transformed form";
+    }
 }
 
 TEST_F(ModifyPwdTest, AnAnswerOfAnotherCodeIsNotToldAndLeavesTheDialogUsable) {
