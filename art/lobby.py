@@ -30,7 +30,6 @@ picture("images/Hall3/minor/inner_light.png", rays(120, RIM, 10))
 picture("images/Hall3/minor/switch_track.png", panel(220, 200, MIDNIGHT, 24, opacity=0.5))
 
 # Game list cells.
-picture("images/Hall3/gamelist/cell_glow.png", glow(260, CREAM, 0.5))
 picture("images/Hall3/gamelist/stage_badge.png", badge("闯关", RED, 40, 110))
 
 # The currency bar and the VC hint.
