@@ -5,11 +5,6 @@
 
 namespace qx {
 
-bool Loop::isPending(TimerId timer) const {
-    const auto found = _timers.find(timer);
-    return found != _timers.end() && found->second.task;
-}
-
 TimerId Loop::add(Callback<void(double)> task, double interval, bool repeats) {
     const TimerId id{++_lastId};
     interval = std::max(interval, 0.0);

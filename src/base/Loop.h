@@ -33,7 +33,6 @@ public:
     }
 
     void cancel(TimerId timer) { _timers.erase(timer); }
-    bool isPending(TimerId timer) const;
 
     // Frame time since the start.
     double now() const { return _now; }

@@ -105,10 +105,6 @@ Action call(Callback<> function) {
     return applying(0, [function](Node&, float) { function(); });
 }
 
-Action tween(double duration, Callback<void(float)> function) {
-    return applying(duration, [function](Node&, float t) { function(t); });
-}
-
 Action moveTo(double duration, Vec2 position) {
     return starting(
         duration, [=](Node& node) { return travel(node.position(), position, straight(position - node.position())); });
@@ -169,12 +165,6 @@ Action rotateBy(double duration, float angle) {
         [=] { return rotateBy(duration, -angle); });
 }
 
-Action skewTo(double duration, Vec2 angles) {
-    return starting(duration, [=](Node& node) -> Apply {
-        return [=, from = node.skew()](Node& target, float t) { target.setSkew(mix(from, angles, t)); };
-    });
-}
-
 Action fadeTo(double duration, int opacity) { return fading(duration, opacity, {}); }
 
 Action fadeIn(double duration) {
@@ -183,20 +173,6 @@ Action fadeIn(double duration) {
 
 Action fadeOut(double duration) {
     return fading(duration, 0, [=] { return fadeIn(duration); });
-}
-
-Action tintTo(double duration, Color color) {
-    return starting(duration, [=](Node& node) -> Apply {
-        return [=, from = node.color()](Node& target, float t) { target.setColor(mix(from, color, t)); };
-    });
-}
-
-Action blink(double duration, int times) {
-    return starting(duration, [=](Node& node) -> Apply {
-        return [=, visible = node.isVisible()](Node& target, float t) {
-            target.setVisible(t == 1 ? visible : std::fmod(t * static_cast<float>(times), 1.f) > 0.5f);
-        };
-    });
 }
 
 Action show() {

@@ -69,8 +69,6 @@ template <class F>
 Action call(const Owner* owner, F function) {
     return call({owner, std::move(function)});
 }
-// Calls the function with the progress, from 0 to 1.
-Action tween(double duration, Callback<void(float)> function);
 
 Action moveTo(double duration, Vec2 position);
 Action moveBy(double duration, Vec2 offset);
@@ -85,12 +83,9 @@ Action scaleBy(double duration, float factor);
 // Takes the shorter way round.
 Action rotateTo(double duration, float angle);
 Action rotateBy(double duration, float angle);
-Action skewTo(double duration, Vec2 angles);
 Action fadeTo(double duration, int opacity);
 Action fadeIn(double duration);
 Action fadeOut(double duration);
-Action tintTo(double duration, Color color);
-Action blink(double duration, int times);
 Action show();
 Action hide();
 Action removeSelf();

@@ -17,9 +17,7 @@ public:
 
     void playMusic(std::string_view path, bool loop = true);
     void stopMusic();
-    void pauseMusic();
-    void resumeMusic();
-    bool isMusicPlaying() const { return !_music.empty() && !_musicPaused; }
+    bool isMusicPlaying() const { return !_music.empty(); }
     // The path of the music that is playing or paused.
     const std::string& music() const { return _music; }
     float musicVolume() const { return _musicVolume; }
@@ -28,10 +26,7 @@ public:
     SoundId playEffect(std::string_view path, bool loop = false);
     void stopEffect(SoundId sound);
     void stopAllEffects();
-    void pauseAllEffects();
-    void resumeAllEffects();
     void preloadEffect(std::string_view path);
-    void unloadEffect(std::string_view path);
     const std::string& lastEffect() const { return _lastEffect; }
     float effectsVolume() const { return _effectsVolume; }
     void setEffectsVolume(float volume);
@@ -41,7 +36,6 @@ private:
     std::unique_ptr<Device> _device;
     std::string _music;
     std::string _lastEffect;
-    bool _musicPaused = false;
     float _musicVolume = 1;
     float _effectsVolume = 1;
     int _lastSound = 0;

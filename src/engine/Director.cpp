@@ -69,28 +69,10 @@ void Director::setVisibleSize(Size size) {
     invalidate();
 }
 
-Rect Director::safeArea() const {
-    return {_safeInsets.left, _safeInsets.bottom, _visibleSize.width - _safeInsets.left - _safeInsets.right,
-            _visibleSize.height - _safeInsets.top - _safeInsets.bottom};
-}
-
 void Director::replaceScene(Scene* scene) {
     if (!scene || !scene->isAlive() || scene == runningScene()) return;
     _nextScene = scene;
-    if (_sceneChange != SceneChange::Push) _sceneChange = SceneChange::Replace;
-}
-
-void Director::pushScene(Scene* scene) {
-    replaceScene(scene);
-    if (_nextScene) _sceneChange = SceneChange::Push;
-}
-
-void Director::popScene() {
-    if (_sceneChange == SceneChange::Push)
-        _sceneChange = SceneChange::None;
-    else if (_scenes.size() > 1)
-        _sceneChange = SceneChange::Pop;
-    if (_sceneChange != SceneChange::Replace) _nextScene = nullptr;
+    _sceneChange = SceneChange::Replace;
 }
 
 void Director::changeScene() {
@@ -98,10 +80,8 @@ void Director::changeScene() {
     if (change == SceneChange::None) return;
     const Held<Scene> next = std::exchange(_nextScene, nullptr);
     runningScene()->exitTree();
-    if (change != SceneChange::Push) {
-        runningScene()->cleanupTree();
-        _scenes.pop_back();
-    }
+    runningScene()->cleanupTree();
+    _scenes.pop_back();
     if (next) _scenes.push_back(next);
     if (runningScene()->contentSize() != _visibleSize) runningScene()->notifyScreenResized();
     runningScene()->enterTree();

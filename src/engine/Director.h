@@ -37,16 +37,11 @@ public:
     Size visibleSize() const { return _visibleSize; }
     Vec2 center() const { return _visibleSize.center(); }
     void setVisibleSize(Size size);
-    // The part of the screen that no notch covers.
-    Rect safeArea() const;
-    void setSafeInsets(const Insets& insets) { _safeInsets = insets; }
 
     // Never null: an empty scene runs until the first replaceScene.
     Scene* runningScene() const { return _scenes.back(); }
     // Scenes change at the end of the frame; until then runningScene() is the old one and nextScene() the new one.
     void replaceScene(Scene* scene);
-    void pushScene(Scene* scene);
-    void popScene();
     Scene* nextScene() const { return _nextScene; }
     // Stays above every scene.
     Layer* overlay() const { return _overlay; }
@@ -76,7 +71,7 @@ private:
     friend class Node;
     friend class Hold;
     friend EventBus& engineBus();
-    enum class SceneChange { None, Replace, Push, Pop };
+    enum class SceneChange { None, Replace };
 
     void adoptOrphan(Node* node);
     void advanceTasks(double elapsed);
@@ -86,7 +81,6 @@ private:
 
     EventBus _bus;
     Size _visibleSize = DESIGN_SIZE;
-    Insets _safeInsets;
     std::vector<Node*> _orphans;
     std::vector<Node*> _busy;  // nodes with actions or timers
     std::size_t _nodeCount = 0;

@@ -24,12 +24,6 @@ std::string asFolder(std::string path) { return path.empty() || path.ends_with('
 
 }  // namespace
 
-void FileUtils::setSearchPaths(std::vector<std::string> paths) {
-    _searchPaths.clear();
-    _shipped.clear();
-    for (auto& path : paths) addSearchPath(std::move(path));
-}
-
 void FileUtils::addSearchPath(std::string path, bool front) {
     removeSearchPath(path);
     _searchPaths.insert(front ? _searchPaths.begin() : _searchPaths.end(), asFolder(std::move(path)));

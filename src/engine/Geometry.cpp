@@ -17,12 +17,6 @@ Rect Rect::intersection(const Rect& other) const {
             std::max(0.f, std::min(top(), other.top()) - bottom)};
 }
 
-Rect Rect::united(const Rect& other) const {
-    const float left = std::min(x, other.x);
-    const float bottom = std::min(y, other.y);
-    return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
-}
-
 std::optional<Color> Color::parse(std::string_view text) {
     if (!text.starts_with('#')) return {};
     std::string digits(text.substr(1));

@@ -60,7 +60,6 @@ struct Rect {
     }
     bool intersects(const Rect& other) const { return !intersection(other).empty(); }
     Rect intersection(const Rect& other) const;
-    Rect united(const Rect& other) const;
 
     float x = 0;
     float y = 0;

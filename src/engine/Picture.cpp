@@ -57,13 +57,6 @@ void PictureCache::addSheet(std::string_view path) {
         _frames[name] = Picture(texture, box, density);
 }
 
-void PictureCache::removeSheet(std::string_view path) {
-    const auto sheet = _sheets.find(path);
-    if (sheet == _sheets.end()) return;
-    for (const auto& name : sheet->second) _frames.erase(name);
-    _sheets.erase(sheet);
-}
-
 void PictureCache::forget(std::string_view path) {
     if (const auto file = theFileUtils->find(path)) _files.erase(*file);
 }

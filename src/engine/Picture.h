@@ -50,7 +50,6 @@ public:
     Picture find(std::string_view name);
 
     void addSheet(std::string_view path);
-    void removeSheet(std::string_view path);
     // After a file has been written anew.
     void forget(std::string_view path);
     // Frees the pictures that no node shows. Sheets stay known and are decoded again when needed.

@@ -109,8 +109,6 @@ int Database::change(std::string_view sql, const std::vector<SqlValue>& values) 
     return _failures == failuresBefore ? sqlite3_changes(_handle) : 0;
 }
 
-std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(_handle); }
-
 void Database::fail(std::string_view sql) {
     ++_failures;
     log::error("database: {} in {}", sqlite3_errmsg(_handle), sql);

@@ -63,7 +63,6 @@ public:
     std::int64_t number(std::string_view sql, const Values&... values) {
         return first(sql, values...).value_or(Row{}).int64(0);
     }
-    std::int64_t lastInsertId() const;
 
     // Rises with every statement that failed, each of which is logged as an error.
     int failures() const { return _failures; }

@@ -90,8 +90,6 @@ void Ledger::announce() {
 
 bool Ledger::once(std::string_view key) { return _db.run("INSERT OR IGNORE INTO done VALUES (?)", key) == 1; }
 
-bool Ledger::wasDone(std::string_view key) { return _db.first("SELECT 1 FROM done WHERE key = ?", key).has_value(); }
-
 UserId Ledger::addUser(const UserProfile& profile) {
     UserProfile added = profile;
     const bool succeeded = transact([&] {

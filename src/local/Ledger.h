@@ -41,7 +41,6 @@ public:
     void touch(UserId userId);
     // True only the first time for a key, such as "order:17". Inside a transaction, it pays nothing twice.
     bool once(std::string_view key);
-    bool wasDone(std::string_view key);
 
     // A user with no way to log in and nothing to own; theAccounts makes whole ones. An id of 0 takes the next one.
     UserId addUser(const UserProfile& profile);

@@ -113,7 +113,6 @@ private:
     void onClickRecover();
     void onSortChange();
     void updataClearupBtnEnable();
-    void postClearUpState();
 
     GameData& data() const;
 

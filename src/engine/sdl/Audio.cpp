@@ -82,7 +82,6 @@ void Audio::playMusic(std::string_view path, bool loop) {
     const auto file = theFileUtils->require(path);
     if (!file) return;
     _music = path;
-    _musicPaused = false;
     if (!_device) return;
     // By content, not by name: the path's extension need not be the format's.
     _device->music.reset(Mix_LoadMUS_RW(SDL_RWFromFile(file->c_str(), "rb"), SDL_TRUE));
@@ -92,16 +91,6 @@ void Audio::playMusic(std::string_view path, bool loop) {
 void Audio::stopMusic() {
     _music.clear();
     if (_device) _device->music.reset();
-}
-
-void Audio::pauseMusic() {
-    _musicPaused = true;
-    if (_device) Mix_PauseMusic();
-}
-
-void Audio::resumeMusic() {
-    _musicPaused = false;
-    if (_device) Mix_ResumeMusic();
 }
 
 void Audio::setMusicVolume(float volume) {
@@ -129,20 +118,8 @@ void Audio::stopAllEffects() {
     if (_device) Mix_HaltChannel(ALL_CHANNELS);
 }
 
-void Audio::pauseAllEffects() {
-    if (_device) Mix_Pause(ALL_CHANNELS);
-}
-
-void Audio::resumeAllEffects() {
-    if (_device) Mix_Resume(ALL_CHANNELS);
-}
-
 void Audio::preloadEffect(std::string_view path) {
     if (const auto file = theFileUtils->require(path); file && _device) _device->effect(*file);
-}
-
-void Audio::unloadEffect(std::string_view path) {
-    if (const auto file = theFileUtils->find(path); file && _device) _device->effects.erase(*file);
 }
 
 void Audio::setEffectsVolume(float volume) {

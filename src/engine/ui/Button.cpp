@@ -41,12 +41,6 @@ void Button::setTitleStyle(const TextStyle& style) {
     refresh();
 }
 
-void Button::setTitleColor(Color color) {
-    _titleStyle.color = color;
-    _titleStyle.bottomColor.reset();
-    refresh();
-}
-
 void Button::setTitleOffset(Vec2 offset) {
     _titleOffset = offset;
     invalidate();

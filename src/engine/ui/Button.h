@@ -19,7 +19,6 @@ public:
     void setTitle(std::string_view title);
     const TextStyle& titleStyle() const { return _titleStyle; }
     void setTitleStyle(const TextStyle& style);
-    void setTitleColor(Color color);
     void setTitleOffset(Vec2 offset);
     // Absent: the normal colour, and a grey outline if the picture is greyed.
     void setDisabledTitleColors(std::optional<Color> color, std::optional<Color> outline);

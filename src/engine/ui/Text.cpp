@@ -62,20 +62,9 @@ void Text::setStyle(const TextStyle& style) {
     refresh();
 }
 
-void Text::setFontSize(float size) {
-    _style.size = size;
-    refresh();
-}
-
 void Text::setTextColor(Color color) {
     _style.color = color;
     _style.bottomColor.reset();
-    refresh();
-}
-
-void Text::setOutline(Color color, float width) {
-    _style.outlineColor = color;
-    _style.outlineWidth = width;
     refresh();
 }
 

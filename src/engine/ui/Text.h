@@ -22,9 +22,7 @@ public:
 
     const TextStyle& style() const { return _style; }
     void setStyle(const TextStyle& style);
-    void setFontSize(float size);
     void setTextColor(Color color);
-    void setOutline(Color color, float width);
 
     void setAlign(TextAlign align);
     void setVerticalAlign(Align align);

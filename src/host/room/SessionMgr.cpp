@@ -27,10 +27,6 @@ void SessionMgr::RemoveRoomSession(int roomId) {
     theLoop->post(this, [this] { _retired.clear(); });
 }
 
-void SessionMgr::removeAll() {
-    while (!_sessions.empty()) RemoveRoomSession(_sessions.begin()->first);
-}
-
 void SessionMgr::announceMatchResults(RoomSession& session) {
     session.RegisterScriptHandler(RoomSession::EventType::EVENT_NOTICE, this, [&session](const RoomNotice& notice) {
         const auto* result = std::get_if<room_notice::MatchEnded>(&notice);

@@ -21,8 +21,6 @@ public:
     RoomSession* CreateRoomSession(const RoomInfo& room);
     // Closes the session. The object lasts until the next frame, so that its own handlers may remove it.
     void RemoveRoomSession(int roomId);
-    // When the user logs out.
-    void removeAll();
 
 private:
     void announceMatchResults(RoomSession& session);

@@ -170,12 +170,6 @@ CardList choosePlay(const View& view) {
     return worthABomb(view, holding) ? cheapestBomb(view, holding) : CardList{};
 }
 
-bool takeTurn(Hand& hand) {
-    const Chair chair = hand.turn();
-    const CardList cards = choosePlay(viewOf(hand, chair));
-    return cards.empty() ? hand.pass(chair) : hand.play(chair, cards);
-}
-
 int strength(const GameLogic& logic, const CardList& cards) {
     const Holding holding(logic, cards);
     int strength = sizeOf(holding.wilds);

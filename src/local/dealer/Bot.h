@@ -18,8 +18,6 @@ View viewOf(const Hand& hand, Chair chair);
 
 // A legal play, or no cards for a pass.
 CardList choosePlay(const View& view);
-// Plays or passes for whoever has the turn; false if the hand refused the choice.
-bool takeTurn(Hand& hand);
 
 // How many bombs the cards hold, with longer ones and wild cards counting extra.
 int strength(const game::GameLogic& logic, const CardList& cards);
