@@ -18,7 +18,7 @@ class AnimationLayer : public Layer {
 public:
     static constexpr const char* LAYOUT = "dravelune/ui/GameAnimationLayer.csb";
     static constexpr int LAYOUT_Z = 100;
-    static constexpr int SHAKE_TAG = 6107;
+    static constexpr int SHAKE_TAG = 908;
 
     // One row of the bomb table: the thrown or launched object, the blast, and the blast's sound.
     struct BombFiles {

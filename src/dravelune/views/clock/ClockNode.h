@@ -16,7 +16,7 @@ namespace qx::game {
 class CountdownBase : public Node {
 public:
     static constexpr int ALARM_FROM = 5;
-    static constexpr int COUNTDOWN_TAG = 6108;
+    static constexpr int COUNTDOWN_TAG = 907;
     static constexpr int OWN_TURN_REST = 3;
 
     int remaining() const { return _time; }

@@ -22,7 +22,7 @@ namespace {
 constexpr float PHRASE_PAD_X = 40;
 constexpr float PHRASE_PAD_Y = 50;
 constexpr float PHRASE_RISE = 10;
-constexpr int HIDE_TAG = 7103;
+constexpr int HIDE_TAG = 905;
 constexpr const char* EXCHANGE_URL = "rodive://goto_exchange?showLayer=award";
 constexpr const char* RECHARGE_URL = "rodive://goto_recharge?showLayer=wealth";
 

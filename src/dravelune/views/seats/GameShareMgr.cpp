@@ -25,8 +25,8 @@ namespace {
 
 // Each road has its own action on the scene, so that a toast never drops a capture that is waiting, nor the
 // table's own shakes.
-constexpr int CAPTURE_TAG = 8105;
-constexpr int TOAST_TAG = 8106;
+constexpr int CAPTURE_TAG = 903;
+constexpr int TOAST_TAG = 904;
 constexpr double CAPTURE_DELAY = 0.2;
 constexpr double COVER_FADE = 0.1;
 constexpr double COVER_REST = 0.1;

@@ -24,7 +24,7 @@ constexpr float CLOCK_BESIDE_READY = 132;
 constexpr float LONE_LEVEL_ROOM_X = -170;
 constexpr float LONE_CHANGE_X = 170;
 constexpr float READY_ALONE_X = 190;
-constexpr int CHANGE_SIT_TAG = 7105;
+constexpr int CHANGE_SIT_TAG = 901;
 
 GameData* table() { return theGameData.get(); }
 GameClient* client() { return table() ? table()->getClient() : nullptr; }

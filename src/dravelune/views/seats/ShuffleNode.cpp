@@ -21,7 +21,7 @@ namespace {
 constexpr float ANGLES[] = {0, 90, 180, -90};
 constexpr float MY_SCALE = 1.3F;
 constexpr float OTHER_SCALE = 0.7F;
-constexpr int TICK_TAG = 7106;
+constexpr int TICK_TAG = 906;
 
 GameData* table() { return theGameData.get(); }
 GameClient* client() { return table() ? table()->getClient() : nullptr; }
