@@ -135,7 +135,7 @@ void TaskProgressNode::removeTip() {
     if (Node* tip = _bg->childByName(TIP_NODE)) tip->removeFromParent();
 }
 
-// 1. Open daily quests, and the VIP ones for a VIP whose rights stand; claimable first.
+// Open daily quests, and the VIP ones for a VIP whose rights stand; claimable first.
 void TaskProgressNode::filterQuests() {
     _quests.clear();
     if (!_questManager) return;
@@ -153,7 +153,6 @@ void TaskProgressNode::filterQuests() {
     }
 }
 
-// 2.
 void TaskProgressNode::updataListViewItem(bool firstOnly) {
     if (_isDisConnected || !_rowTemplate) return;
     if (firstOnly) {
@@ -170,7 +169,6 @@ void TaskProgressNode::updataListViewItem(bool firstOnly) {
     updateListViewState();
 }
 
-// 3.
 void TaskProgressNode::updateListItem(Node* row, QuestItem& quest) {
     if (_isDisConnected) return;
     auto* icon = seek<ImageView>(row, "Img_reward");
@@ -215,7 +213,6 @@ void TaskProgressNode::updateListItem(Node* row, QuestItem& quest) {
     _bgSize = std::max(_bgSize, width);
 }
 
-// 4.
 void TaskProgressNode::updateListViewState() {
     _bg->setContentSize({_bgSize, _itemHeight});
     _clickArea->setContentSize(_bg->contentSize());
@@ -242,7 +239,7 @@ void TaskProgressNode::placeGlow() {
     _glow->setPosition(size.width / 2, size.height / 2);
 }
 
-// 5. A claimable first quest lights the list and brings the quest button back.
+// A claimable first quest lights the list and brings the quest button back.
 void TaskProgressNode::updateProgressNodeState() {
     if (_isDisConnected) return;
     const bool hasRows = _listView->itemCount() > 0;
@@ -269,7 +266,6 @@ void TaskProgressNode::updateProgressNodeState() {
     }
 }
 
-// 6.
 void TaskProgressNode::onBtnArrowsCallback() {
     if (_isDisConnected) return;
     _bgSize = 0;
@@ -287,13 +283,11 @@ void TaskProgressNode::onBtnArrowsCallback() {
     updataListViewItem(_isShowFirstTask);
 }
 
-// 7.
 void TaskProgressNode::onNodeClicked() {
     if (_isDisConnected || _quests.empty()) return;
     if (_quests.front()->isCompleted() && !_playRewardAnim) goGetRewards();
 }
 
-// 8.
 void TaskProgressNode::goGetRewards() {
     if (_isDisConnected || !_currentQuest) return;
     claim(*_currentQuest, false);
@@ -363,14 +357,13 @@ void TaskProgressNode::addReward(const std::string& key, const std::string& name
     entry->second.count += count;
 }
 
-// 9. Counts are read as the lobby reads every give package.
+// Counts are read as the lobby reads every give package.
 void TaskProgressNode::_analyzeRewardsMAPI(const MApiOutput& answer) {
     const auto items = GivePkgItem::listFromJson(answer.data["givepkg"]["givepkg_items"]);
     for (const RewardConfigItem& item : GameClientLibUtil::parsePackageItems(items))
         addReward(item.name, item.name, item.img, item.wealth);
 }
 
-// 10.
 void TaskProgressNode::_analyzeRewards(const QxApiResult& answer) {
     const struct {
         const char* field;
@@ -397,7 +390,6 @@ void TaskProgressNode::_analyzeRewards(const QxApiResult& answer) {
     }
 }
 
-// 11.
 void TaskProgressNode::playRewardAnim() {
     _playRewardAnim = true;
     playGameEffect(GameSoundMgr::Effect::BAOXIANG2);
@@ -424,7 +416,6 @@ void TaskProgressNode::playRewardAnim() {
     image->runAction(act::sequence(std::move(steps)));
 }
 
-// 12.
 void TaskProgressNode::initOtherTask() {
     _questOther = nullptr;
     if (_noviceQuest.empty() && _questManager) {
@@ -470,12 +461,11 @@ void TaskProgressNode::initOtherTask() {
     }
 }
 
-// 13.
 void TaskProgressNode::onPlayTaskClick() {
     if (_questOther && _questOther->isCompleted()) claim(*_questOther, true);
 }
 
-// 14. Keeps whichever of the card and the list was showing.
+// Keeps whichever of the card and the list was showing.
 void TaskProgressNode::updateQuestState() {
     if (_isDisConnected) return;
     const bool cardShown = _card->isVisible();
@@ -492,7 +482,6 @@ void TaskProgressNode::updateQuestState() {
     onShowTimeLimitRecharge();
 }
 
-// 15.
 void TaskProgressNode::onEvenQuestStateUpdate() {
     if (_isInDelayUpdate || _isDisConnected) return;
     _isInDelayUpdate = true;
@@ -503,7 +492,6 @@ void TaskProgressNode::onEvenQuestStateUpdate() {
                   .tagged(ACTION_TAG_UPDATE_QUEST));
 }
 
-// 16.
 void TaskProgressNode::onGameStart() {
     startTimerQuest();
     removeTip();
@@ -514,7 +502,6 @@ void TaskProgressNode::onGameStart() {
     }
 }
 
-// 17.
 void TaskProgressNode::startTimerQuest() {
     stopActionByTag(ACTION_TAG_PLAY_TIMER);
     runAction(ticking({this, [this] { updateTimer(); }}).tagged(ACTION_TAG_PLAY_TIMER));
@@ -532,7 +519,6 @@ void TaskProgressNode::updateTimer() {
         current->updateTimerProgress(current->getCurrentEventCount() + 1);
 }
 
-// 18.
 void TaskProgressNode::onBtnTaskCallback() {
     if (_isDisConnected) return;
     if (!_list->isVisible()) removeTip();
@@ -541,7 +527,6 @@ void TaskProgressNode::onBtnTaskCallback() {
     onShowTimeLimitRecharge();
 }
 
-// 19.
 void TaskProgressNode::onShowTimeLimitRecharge() {
     // The lobby keeps the offer's window; without the lobby there is none.
     const LimitOfferState offer = theConfigMgr ? GameClientLibUtil::getGameLimitRechargeBool() : LimitOfferState{};
@@ -569,14 +554,12 @@ void TaskProgressNode::onShowTimeLimitRecharge() {
     if (!_list->isVisible() && !_card->isVisible()) _taskButton->setVisible(false);
 }
 
-// 20.
 void TaskProgressNode::onTimeLimitClick() {
     if (!theConfigMgr || !theQxAppHelper || theQxAppHelper->getAppChannel() == NO_OFFER_CHANNEL) return;
     const GameData* data = theGameData.get();
     GameClientLibUtil::showGameLimitRechargeLayer("", false, data ? data->getScoreType() : ScoreType::WEALTH);
 }
 
-// 21.
 void TaskProgressNode::onReset() {
     _isDisConnected = true;
     _quests.clear();
@@ -589,7 +572,6 @@ void TaskProgressNode::onReset() {
     _isInDelayUpdate = false;
 }
 
-// 22.
 void TaskProgressNode::onReinit() {
     runAction(act::sequence({act::delay(REINIT_SECONDS), act::call(this, [this] {
                                  _isDisConnected = false;
