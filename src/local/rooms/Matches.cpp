@@ -253,7 +253,8 @@ QuitMatchResult Matches::quit(int roomId, UserId userId) {
     if (!match) return QUIT_MATCH_ERR_FAILED;
     const Instance instance = current(*match);
     if (!isSigned(roomId, instance.index, userId)) return QUIT_MATCH_ERR_FAILED;
-    if (instance.stage == MATCH_STATUS_STAGE_MATCHING) return QUIT_MATCH_ERR_MATCHING;
+    // A loop match, which one joins while it plays, may be left while it plays too.
+    if (instance.stage == MATCH_STATUS_STAGE_MATCHING && match->kind != Kind::Loop) return QUIT_MATCH_ERR_MATCHING;
     theLedger->db().run("DELETE FROM match_signups WHERE room = ? AND instance = ? AND user = ?", roomId,
                         instance.index, userId);
     // The bots of a head-count match wait only with a person.

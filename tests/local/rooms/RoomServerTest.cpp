@@ -20,6 +20,7 @@ constexpr int LOCKED_ROOM = 1202;
 constexpr int MATCHED_ROOM = 1011;
 constexpr int TIMED_MATCH = 1301;
 constexpr int HEADCOUNT_MATCH = 1302;
+constexpr int LOOP_MATCH = 1303;
 
 class RoomServerTest : public SessionTest {
 protected:
@@ -253,8 +254,7 @@ TEST_F(RoomServerTest, ATimedMatchEndsAfterItsHandsAtThePlayersPlace) {
     enter(TIMED_MATCH);
     link->send(room_request::SignMatch{});
     ASSERT_TRUE(until([&] { return has<SignMatchAnswer>(); }));
-    ASSERT_FALSE(
-        local::theControl->run(format("match skip 1301 {}", local::Matches::SIGN_UP_SECONDS - EARLY_SECONDS)));
+    ASSERT_FALSE(local::theControl->run(format("match skip 1301 {}", local::Matches::SIGN_UP_SECONDS - EARLY_SECONDS)));
     link->send(room_request::MatchTable{});
     ASSERT_TRUE(until([&] { return has<MatchTableAnswer>(); }));
     ASSERT_FALSE(local::theControl->run(format("match skip 1301 {}", EARLY_SECONDS)));
@@ -288,6 +288,23 @@ TEST_F(RoomServerTest, ATimedMatchEndsAfterItsHandsAtThePlayersPlace) {
     ASSERT_EQ(players.size(), 4u);
     const auto ahead = std::ranges::count_if(players, [&](const auto& seat) { return seat.second.score > score; });
     EXPECT_EQ(place, 1 + ahead);
+}
+
+// A loop match is joined and left while it plays; a head-count match that plays is not left.
+TEST_F(RoomServerTest, OnlyALoopMatchIsLeftWhileItPlays) {
+    const std::pair<int, QuitMatchResult> cases[] = {{LOOP_MATCH, QUIT_MATCH_ERR_SUCCESS},
+                                                     {HEADCOUNT_MATCH, QUIT_MATCH_ERR_MATCHING}};
+    for (const auto& [roomId, quit] : cases) {
+        enter(roomId);
+        link->send(room_request::SignMatch{});
+        const auto playing = [&] {
+            return has<MatchStatus>() && last<MatchStatus>().instance.stage == MATCH_STATUS_STAGE_MATCHING;
+        };
+        ASSERT_TRUE(until(playing, 30)) << roomId;
+        link->send(room_request::QuitMatch{});
+        ASSERT_TRUE(until([&] { return has<QuitMatchAnswer>(); }));
+        EXPECT_EQ(last<QuitMatchAnswer>().result, quit) << roomId;
+    }
 }
 
 // Bots wait in a head-count match only while a person has signed up.
