@@ -1,0 +1,143 @@
+// What the engine asks of the machine: the back key, the browser, picture files and the network.
+#include "engine/Desktop.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
+#include "engine/net/HttpClient.h"
+#include "support/EngineTest.h"
+
+namespace qx {
+namespace {
+
+class PlatformTest : public EngineTest {
+protected:
+    void writePicture(const std::string& path, int width, int height) {
+        std::filesystem::create_directories((folder.path() / path).parent_path());
+        Image(width, height, Color{200, 40, 40, 255}).savePng(folder.path() / path);
+    }
+    static Size sizeOf(std::string_view name) { return thePictures->get(name).size(); }
+};
+
+TEST_F(PlatformTest, TheBackKeyGoesTopmostFirstAndStopsAtTheNodeThatTakesIt) {
+    std::string heard;
+    bool topTakesIt = true;
+    Node* bottom = scene()->add<Node>();
+    Node* top = scene()->add<Node>();
+    Node* hidden = scene()->add<Node>();
+    bottom->setBackKeyHandler({bottom, [&] { return heard += "bottom ", true; }});
+    top->setBackKeyHandler({top, [&] { return heard += "top ", topTakesIt; }});
+    hidden->setBackKeyHandler({hidden, [&] { return heard += "hidden ", true; }});
+    hidden->setVisible(false);
+
+    theInput->backKey();
+    EXPECT_EQ(heard, "top ");
+    topTakesIt = false;
+    theInput->backKey();
+    EXPECT_EQ(heard, "top top bottom ");
+    top->removeFromParent();
+    theInput->backKey();
+    EXPECT_EQ(heard, "top top bottom bottom ");
+}
+
+TEST_F(PlatformTest, OnlyWebAddressesAndAllowedAppSchemesAreOpened) {
+    Desktop desktop(true);
+    desktop.allowScheme("market");
+    for (const auto& [url, opened] : std::vector<std::pair<std::string, bool>>{
+             {"https://example.com/pay?x=1", true},
+             {"HTTP://example.com", true},
+             {"market://details?id=1", true},
+             {"file:///etc/passwd", false},
+             {"javascript:alert(1)", false},
+             {"example.com", false},
+             {"sh -c 'touch x'; http://example.com", false},
+             {"", false},
+         }) {
+        EXPECT_EQ(desktop.openUrl(url), opened) << url;
+        if (opened) {
+            EXPECT_EQ(desktop.lastOpenedUrl(), url);
+        }
+    }
+}
+
+TEST_F(PlatformTest, AMissingPictureIsEmptyAndLogsOneErrorInsteadOfAStandIn) {
+    const Image before = theDirector->capture();
+    auto* sprite = scene()->add<Sprite>("images/nowhere.png");
+    sprite->setPosition({300, 300});
+    frame();
+    EXPECT_FALSE(thePictures->get("images/nowhere.png"));
+    EXPECT_EQ(sprite->contentSize(), Size{});
+    EXPECT_EQ(logged.takeErrors(), std::vector<std::string>{"Missing resource: images/nowhere.png"});
+    const Image after = theDirector->capture();
+    EXPECT_EQ(after.at(300, after.height - 300), before.at(300, before.height - 300));
+    // Absence that is allowed is silent.
+    EXPECT_FALSE(thePictures->find("images/addin/nowhere.png"));
+    EXPECT_TRUE(logged.takeErrors().empty());
+}
+
+TEST_F(PlatformTest, SearchPathsComeFirstAndUnshownPicturesAreFreed) {
+    writePicture("icon.png", 10, 10);
+    writePicture("skin/icon.png", 20, 20);
+    writePicture("shown.png", 30, 30);
+    EXPECT_EQ(sizeOf("icon.png"), (Size{10, 10}));
+    theFileUtils->addSearchPath("skin/", true);
+    thePictures->forget("icon.png");
+    EXPECT_EQ(sizeOf("icon.png"), (Size{20, 20}));
+    theFileUtils->removeSearchPath("skin/");
+    thePictures->forget("skin/icon.png");
+
+    scene()->add<Sprite>("shown.png");
+    // Files written anew are read again only once the cache has let them go.
+    writePicture("icon.png", 11, 11);
+    writePicture("shown.png", 31, 31);
+    EXPECT_EQ(sizeOf("icon.png"), (Size{10, 10}));
+    thePictures->purgeUnused();
+    EXPECT_EQ(sizeOf("icon.png"), (Size{11, 11}));
+    EXPECT_EQ(sizeOf("shown.png"), (Size{30, 30}));
+}
+
+TEST_F(PlatformTest, ASheetGivesItsFramesByNameAndAMalformedOneIsAnError) {
+    writePicture("cards.png", 64, 32);
+    writeFile(folder.path() / "cards.sheet", "sheet cards.png 2\nace 0 0 32 32\nking 32 0 32 16\n");
+    thePictures->addSheet("cards.sheet");
+    EXPECT_EQ(sizeOf("#ace"), (Size{16, 16}));
+    EXPECT_EQ(sizeOf("king"), (Size{16, 8}));
+    EXPECT_FALSE(thePictures->find("queen"));
+
+    writeFile(folder.path() / "bad.sheet", "frames cards.png 2\n");
+    thePictures->addSheet("bad.sheet");
+    EXPECT_EQ(logged.takeErrors(), std::vector<std::string>{"bad.sheet is not a picture sheet"});
+}
+
+TEST_F(PlatformTest, ARequestIsAnsweredOnALaterFrameOrTimesOutOnTheFrameClock) {
+    std::vector<int> statuses;
+    const auto note = HttpCallback(this, [&](const HttpResponse& response) { statuses.push_back(response.status); });
+    theHttpClient->setTransport([](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url.ends_with("/silent")) return std::nullopt;
+        return HttpResponse{.status = 200, .body = "{}"};
+    });
+
+    theHttpClient->send({.url = "http://127.0.0.1:9/answer"}, note, 2);
+    EXPECT_TRUE(statuses.empty());
+    frame();
+    EXPECT_EQ(statuses, std::vector{200});
+
+    theHttpClient->send({.url = "http://127.0.0.1:9/silent"}, note, 2);
+    wait(1.9);
+    EXPECT_EQ(statuses, std::vector{200});
+    wait(0.2);
+    EXPECT_EQ(statuses, (std::vector{200, 0}));
+    EXPECT_EQ(theHttpClient->pendingCount(), 0u);
+
+    // The owner of the callback is gone: the request ends unheard.
+    {
+        Owner gone;
+        theHttpClient->send({.url = "http://127.0.0.1:9/silent"},
+                            {&gone, [&](const HttpResponse&) { statuses.push_back(-1); }}, 1);
+    }
+    wait(1.5);
+    EXPECT_EQ(statuses.size(), 2u);
+    theHttpClient->setTransport({});
+}
+
+}  // namespace
+}  // namespace qx
