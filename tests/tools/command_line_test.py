@@ -4,6 +4,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -43,11 +44,32 @@ class CommandLineTest(unittest.TestCase):
         run = self.start("--version")
         self.assertEqual((run.returncode, run.stdout.split()[0]), (0, "Dravelune"))
 
+    def test_every_option_together_starts_the_game(self):
+        data = self.folder / "data"
+        env = without_display() | {"SDL_VIDEODRIVER": "offscreen"}
+        game = subprocess.Popen([GAME, "--data-dir", str(data), "--size", "1024x768", "--fullscreen", "--seed", "5",
+                                 "--set", "app.channel=Vivo", "rodive://goto_service?"], env=env, text=True,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        log = data / "dravelune.log"
+        try:
+            for _ in range(SECONDS * 10):
+                if log.exists() and "Showing LoginScene" in log.read_text():
+                    break
+                self.assertIsNone(game.poll(), "the game ended before it showed the login screen")
+                time.sleep(0.1)
+            else:
+                self.fail("no login screen")
+        finally:
+            game.terminate()
+        _, errors = game.communicate(timeout=SECONDS)
+        self.assertEqual((game.returncode, errors), (0, ""))
+
     def test_mistakes_in_the_options_are_usage_errors(self):
         data = ["--data-dir", str(self.folder / "data")]
         for args, message in [
             (["--bogus"], "--bogus"),
             (["--size", "1364"], "--size takes WxH"),
+            (["--size", "12"], "--size takes WxH"),
             (["--size", "100x768"], "--size takes WxH"),
             (["--size", "1364x99999"], "--size takes WxH"),
             (["--seed", "many"], "--seed"),
@@ -74,6 +96,8 @@ class CommandLineTest(unittest.TestCase):
         env = without_display() | {"DISPLAY": ":99999"}
         env.pop("XDG_RUNTIME_DIR", None)
         self.assertRefused(data, "no display to open a window on", env=env)
+        self.assertRefused(data, "no display to open a window on",
+                           env=without_display() | {"DISPLAY": "", "SDL_VIDEODRIVER": "x11"})
 
     @unittest.skipIf(Path("/dev/snd").exists(), "a sound card answers")
     def test_no_sound_card_writes_nothing_on_stderr(self):
