@@ -108,6 +108,24 @@ TEST_F(PlatformTest, ASheetGivesItsFramesByNameAndAMalformedOneIsAnError) {
     EXPECT_EQ(logged.takeErrors(), std::vector<std::string>{"bad.sheet is not a picture sheet"});
 }
 
+TEST_F(PlatformTest, ABlurSpreadsAMarkWhereItIsAndLeavesAnEvenPictureAlone) {
+    const Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    Image marked(60, 30, black);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 5; x < 15; ++x) marked.at(x, y) = white;
+    const Image blurred = marked.blurred(4);
+    ASSERT_EQ((std::pair{blurred.width, blurred.height}), (std::pair{60, 30}));
+    EXPECT_GT(blurred.at(10, 15).r, 200);
+    EXPECT_GT(blurred.at(16, 15).r, 0);
+    EXPECT_LT(blurred.at(16, 15).r, 255);
+    EXPECT_EQ(blurred.at(50, 15).r, 0);
+    EXPECT_EQ(blurred.at(10, 15).a, 255);
+
+    const Image even = Image(40, 20, Color{90, 120, 150, 255}).blurred(6);
+    for (const auto& [x, y] : {std::pair{0, 0}, {39, 19}, {20, 10}, {0, 19}})
+        EXPECT_EQ(even.at(x, y), (Color{90, 120, 150, 255})) << x << "," << y;
+}
+
 TEST_F(PlatformTest, ARequestIsAnsweredOnALaterFrameOrTimesOutOnTheFrameClock) {
     std::vector<int> statuses;
     const auto note = HttpCallback(this, [&](const HttpResponse& response) { statuses.push_back(response.status); });
