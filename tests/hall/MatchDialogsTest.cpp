@@ -78,10 +78,11 @@ TEST_F(MatchDialogsTest, AMatchIsSignedUpForRemindedOfStartedPlayedAndEnded) {
     app.run("until GameScene 20\nserver table ready\nuntil sort_btn 60\n");
     EXPECT_FALSE(shown("MatchTimerLayer"));
 
-    int place = 0;
+    std::optional<int> place;
     hallEventBus().on(HallEventType::EVENT_ROOM_MATCH_ENDED, this, [&](int value, int) { place = value; });
     app.server(format("match next {}", TIMED_MATCH));
-    app.until([&] { return place != 0; }, "the end of the match");
+    app.until([&] { return place.has_value(); }, "the end of the match");
+    EXPECT_EQ(place, 0) << "a match that ends before its hands are played gives no place";
     EXPECT_FALSE(daemon.isSignedMatch());
 }
 

@@ -27,7 +27,8 @@ CREATE TABLE IF NOT EXISTS match_headcounts (room INTEGER PRIMARY KEY, instance 
 constexpr double TICK_SECONDS = 1;
 constexpr int SCROLLER_REMINDER_SECONDS = 300;
 constexpr int PREPARE_REMINDER_SECONDS = 60;
-constexpr int FIRST_PLACE = 1;
+// The place of a player whose match ended before he had played it through.
+constexpr int NO_PLACE = 0;
 // Instance numbers go round below the number that means none.
 constexpr std::int64_t INSTANCE_NUMBERS = 60000;
 
@@ -301,7 +302,7 @@ void Matches::advance(int roomId, Room& match) {
         for (const UserId userId : players(roomId, before.index)) {
             // Those who finished have been told their places.
             if (!_scores.standing(roomId, before.index, userId).finished)
-                _tell(roomId, userId, MatchEnded{.place = FIRST_PLACE, .text = std::string(MATCH_ENDED)});
+                _tell(roomId, userId, MatchEnded{.place = NO_PLACE, .text = std::string(MATCH_ENDED)});
             _republish(roomId, userId);
         }
         publish(roomId, now);

@@ -290,6 +290,21 @@ TEST_F(RoomServerTest, ATimedMatchEndsAfterItsHandsAtThePlayersPlace) {
     EXPECT_EQ(place, 1 + ahead);
 }
 
+// A player whose match ends before he has played it through gets no place and no prize.
+TEST_F(RoomServerTest, AMatchThatEndsBeforeThePlayerFinishesGivesHimNoPlace) {
+    ASSERT_FALSE(local::theControl->run("match next 1301"));
+    enter(TIMED_MATCH);
+    link->send(room_request::SignMatch{});
+    ASSERT_TRUE(until([&] { return has<SignMatchAnswer>(); }));
+    const Money wealth = local::theLedger->balance(userId, local::Currency::Wealth);
+    ASSERT_FALSE(local::theControl->run(format("match skip 1301 {}", local::Matches::SIGN_UP_SECONDS)));
+    ASSERT_FALSE(local::theControl->run(format("match skip 1301 {}", local::Matches::PLAY_SECONDS)));
+    ASSERT_TRUE(until([&] { return has<MatchEnded>(); }));
+    EXPECT_EQ(last<MatchEnded>().place, 0);
+    EXPECT_EQ(last<MatchEnded>().text, "本场比赛已结束，感谢参与！");
+    EXPECT_EQ(local::theLedger->balance(userId, local::Currency::Wealth), wealth);
+}
+
 // A loop match is joined and left while it plays; a head-count match that plays is not left.
 TEST_F(RoomServerTest, OnlyALoopMatchIsLeftWhileItPlays) {
     const std::pair<int, QuitMatchResult> cases[] = {{LOOP_MATCH, QUIT_MATCH_ERR_SUCCESS},
