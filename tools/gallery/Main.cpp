@@ -34,18 +34,22 @@ Path pictureOf(const Entry& entry, const Path& folder, int width) {
 bool photograph(const Entry& entry, AppOptions options, int width, const Path& folder) {
     options.engine.width = width;
     options.basics.dataFolder.clear();
-    Driver driver(options);
+    // An error logged while the application starts, such as a missing picture of the first screen, is a flaw too.
+    std::unique_ptr<Driver> driver;
     std::vector<std::string> flaws;
     try {
-        driver.run(entry.script, entry.name);
-        if (entry.open) entry.open(driver);
-        driver.wait(entry.settleSeconds);
+        driver = std::make_unique<Driver>(options);
+        driver->run(entry.script, entry.name);
+        if (entry.open) entry.open(*driver);
+        driver->wait(entry.settleSeconds);
         flaws = findFlaws();
     } catch (const DriveFailure& failure) {
         flaws.emplace_back(failure.what());
     }
-    driver.shot(pictureOf(entry, folder, width));
-    for (auto& error : driver.takeErrors()) flaws.push_back(std::move(error));
+    if (driver) {
+        driver->shot(pictureOf(entry, folder, width));
+        for (auto& error : driver->takeErrors()) flaws.push_back(std::move(error));
+    }
     for (const auto& flaw : flaws) fmt::print(stderr, "{} at {}: {}\n", entry.name, width, flaw);
     return flaws.empty();
 }
