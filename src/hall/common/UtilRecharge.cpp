@@ -31,6 +31,15 @@ std::int64_t limitOfferField(LimitOfferField field) {
 
 void GameClientLibUtil::showPreRechargeLayer(std::string_view roomCode, bool inGame, std::optional<bool> isHappyBean) {
     const bool happyBeans = isHappyBean.value_or(theConfigMgr->playsWithHappyBeans());
+    // Until the discount offer is in the build, a player short of money is asked about the shop as a room asks him.
+    if (!ROUTE_PREFERENTIAL_RECHARGE.isFilled()) {
+        const std::string url =
+            happyBeans ? "rodive://goto_recharge?showLayer=hpbean" : "rodive://goto_recharge?showLayer=wealth";
+        MessageBoxLayer::confirm(happyBeans ? ClientString::STRING_HPBEANS_NOT_ENOUGH_RECHARGE
+                                            : ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE,
+                                 {theGameClientLibUtil.get(), [url] { processAppUrl(url); }});
+        return;
+    }
     const RechargeList packs = GameClientLibHelper::getPreferentialRechargeList(roomCode, happyBeans);
     theConfigMgr->writeStringUserConfig(CONFIG_STRING_PREFERENTIAL_RECHARGE_DATE, formatTime(theClock->now(), "%c"));
     ROUTE_PREFERENTIAL_RECHARGE.open(packs, happyBeans, inGame);

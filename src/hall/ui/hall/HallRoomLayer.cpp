@@ -251,10 +251,7 @@ void HallRoomLayer::onGameRoomBtnClickEvent(GameTreeNode* node) {
     GameTreeNode* target = node;
     if (theQxClientLogic->isInNewerState(gameId))
         if (GameTreeNode* newer = GameClientLibUtil::getNewerRoomNode(gameId)) target = newer;
-    // Without the discount offer in this build the room's own check answers, so that the press is never lost.
-    const bool offerAvailable = ROUTE_PREFERENTIAL_RECHARGE.isFilled();
-    if (offerAvailable && pressed && !theConfigMgr->HasSwitchOption(SWITCH_OPT_RELIEF_WEALTH) &&
-        theHallDataMgr->reliefWealthInfo) {
+    if (pressed && !theConfigMgr->HasSwitchOption(SWITCH_OPT_RELIEF_WEALTH) && theHallDataMgr->reliefWealthInfo) {
         const bool beans = pressed->GetScoreType() == ScoreType::HAPPYBEAN;
         const std::int64_t currency = beans ? GameClientLibUtil::getGameCurrency() : theMyself->GetWealth();
         if (currency < pressed->GetMinScore() && currency < theHallDataMgr->reliefWealthInfo->Wealth) {
