@@ -162,7 +162,8 @@ void MatchInfoLayer::buildDetails() {
     const float height = text->textSize().height;
     text->setFixedSize(width, height + 50);
     scroll->setInnerSize({width, height + 70});
-    text->setPosition(0, 0);
+    // A short text starts at the top of the page rather than at its foot.
+    text->setPosition(0, scroll->innerSize().height - text->contentSize().height);
 }
 
 // The event names no match, so the dialog asks its own match rather than take another's answer.
