@@ -1,0 +1,112 @@
+// A real window, on SDL's offscreen driver: what the mouse, the wheel, the keyboard and the window's shape do.
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "support/BaseTest.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace qx {
+namespace {
+
+// A square that takes touches and the wheel, and writes down what reached it.
+class Pad : public Node {
+public:
+    explicit Pad(std::string& heard) : _heard(heard) {}
+
+private:
+    bool handleTouch(const Touch& touch) override {
+        if (touch.phase == TouchPhase::Began) _heard += format("down {} {} ", touch.location.x, touch.location.y);
+        if (touch.phase == TouchPhase::Ended) _heard += "up ";
+        return true;
+    }
+    bool onWheel(Vec2 notches) override {
+        _heard += format("wheel {} ", notches.y);
+        return true;
+    }
+    bool onBackKey() override {
+        _heard += "back ";
+        return true;
+    }
+
+    std::string& _heard;
+};
+
+class WindowTest : public BaseTest {
+protected:
+    static EngineOptions windowed() {
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER")) _driver = driver;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return {.headless = false};
+    }
+    ~WindowTest() override {
+        if (_driver.empty())
+            unsetenv("SDL_VIDEODRIVER");
+        else
+            setenv("SDL_VIDEODRIVER", _driver.c_str(), 1);
+    }
+
+    // Runs the real frame loop over the events, which end with a request to close the window: once an engine.
+    int play(std::vector<SDL_Event> events) {
+        SDL_Event quit{.type = SDL_QUIT};
+        events.push_back(quit);
+        for (SDL_Event& event : events) SDL_PushEvent(&event);
+        return engine->run();
+    }
+    static SDL_Event button(Uint32 type, int x, int y) {
+        SDL_Event event{.type = type};
+        event.button = {.type = type,
+                        .button = SDL_BUTTON_LEFT,
+                        .state = Uint8(type == SDL_MOUSEBUTTONDOWN),
+                        .clicks = 1,
+                        .x = x,
+                        .y = y};
+        return event;
+    }
+
+    inline static std::string _driver;
+    std::optional<Engine> engine{windowed()};
+};
+
+TEST_F(WindowTest, TheMouseIsTheFingerTheWheelScrollsAndEscapeIsTheBackKey) {
+    ASSERT_EQ(theDirector->visibleSize(), (Size{1364, 768}));
+    std::string heard;
+    Node* pad = theDirector->runningScene()->add<Pad>(heard);
+    pad->setTouchEnabled(true);
+    pad->setContentSize({200, 200});
+    pad->setPosition({100, 100});
+
+    SDL_Event wheel{.type = SDL_MOUSEWHEEL};
+    wheel.wheel = {.type = SDL_MOUSEWHEEL, .y = 1, .preciseY = 1, .mouseX = 150, .mouseY = 768 - 150};
+    SDL_Event escape{.type = SDL_KEYDOWN};
+    escape.key = {
+        .type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_ESCAPE, .sym = SDLK_ESCAPE}};
+    SDL_Event rightClick = button(SDL_MOUSEBUTTONDOWN, 150, 768 - 150);
+    rightClick.button.button = SDL_BUTTON_RIGHT;
+    EXPECT_EQ(
+        play({rightClick, button(SDL_MOUSEBUTTONDOWN, 150, 768 - 120), button(SDL_MOUSEBUTTONUP, 150, 768 - 120),
+              button(SDL_MOUSEBUTTONDOWN, 900, 768 - 120), button(SDL_MOUSEBUTTONUP, 900, 768 - 120), wheel, escape}),
+        0);
+    EXPECT_EQ(heard, "down 150 120 up wheel 1 back ");
+    pad->removeFromParent();
+}
+
+TEST_F(WindowTest, TheScreenKeepsItsHeightAndTakesTheWindowsShapeWithinItsLimits) {
+    // A window wider or narrower than the screen may be gets the nearest shape, with bars beside or above it.
+    for (const auto& [across, down, screen] : std::vector<std::tuple<int, int, Size>>{
+             {1820, 768, {1664, 768}}, {1024, 768, {1024, 768}}, {2728, 1536, {1364, 768}}, {800, 800, {1024, 768}}}) {
+        engine.reset();
+        engine.emplace(windowed());
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        for (Uint32 id = 2; !window && id < 1000; ++id) window = SDL_GetWindowFromID(id);
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, across, down);
+        EXPECT_EQ(play({}), 0);
+        EXPECT_EQ(theDirector->visibleSize(), screen) << across << "x" << down;
+    }
+}
+
+}  // namespace
+}  // namespace qx
