@@ -89,6 +89,18 @@ void GameLayer::onMemberAsigned() {
     addCardsHelper();
 }
 
+// The layout follows a new window shape by itself; the hand's width and the clock's place are worked out here.
+void GameLayer::onScreenResized() {
+    QxBaseLayer::onScreenResized();
+    after(0, [this] {
+        if (CardView* mine = _handCards[MY_VIEW]) {
+            mine->setMaxWidth(theDirector->visibleSize().width - MY_HAND_MARGIN);
+            mine->updateCardMetrics();
+        }
+        if (_clock->isVisible() && theGameData) placeClock(data().curView());
+    });
+}
+
 void GameLayer::addCardsHelper() {
     if (Node* helper = ROUTE_GAME_CARDS_HELPER.create()) child("node_cardhelper")->addChild(helper);
 }

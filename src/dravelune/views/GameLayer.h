@@ -44,6 +44,7 @@ private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
     void registEvent() override;
+    void onScreenResized() override;
     void buildCardViews();
     void addCardsHelper();
     void setSideOutWidth(ViewSeat view, bool leftovers);
@@ -87,6 +88,7 @@ private:
     bool onAutoPlay() const;
     bool inPlay() const;
     void startFallbackClock(ViewSeat view);
+    void placeClock(ViewSeat view);
 
     // The hand's effects. GameLayerAnimations.cpp.
     void playSendCardsAni();

@@ -38,13 +38,7 @@ void GameLayer::startOutCardTimer(int seconds, ViewSeat view) {
     _outCards[view]->clearCards();
     _outCards[view]->clearlabel();
     if (!GameCache::isFriendRoomByLobby()) stopOutCardTimer();
-    if (view == MY_VIEW) {
-        const Vec2 anchor = _clockAnchor->position();
-        _clock->setPosition(
-            convertToNodeSpace(_opLayout->convertToWorldSpace({anchor.x, _outBtn->position().y + CLOCK_ABOVE_BUTTONS})));
-    } else {
-        _clock->setPosition(convertToNodeSpace(_outLayouts[view]->convertToWorldSpace({})));
-    }
+    placeClock(view);
     const int time = getOutCardTime(seconds, data().isHaveResult(), view);
     _clock->startClock(time, {this, [this, view, time] {
         if (view == MY_VIEW) onUserOutTime(time);
@@ -52,6 +46,15 @@ void GameLayer::startOutCardTimer(int seconds, ViewSeat view) {
     showOpPanel(view == MY_VIEW);
     updateHandCards(PARTNER_VIEW);
     data().setIsPlaySendCardsAni(false);
+}
+
+// My clock stands between the buttons; another seat's where its played cards go.
+void GameLayer::placeClock(ViewSeat view) {
+    if (!isView(view)) return;
+    const Vec2 place = view == MY_VIEW ? _opLayout->convertToWorldSpace({_clockAnchor->position().x,
+                                                                         _outBtn->position().y + CLOCK_ABOVE_BUTTONS})
+                                       : _outLayouts[view]->convertToWorldSpace({});
+    _clock->setPosition(convertToNodeSpace(place));
 }
 
 void GameLayer::stopOutCardTimer() {
@@ -64,12 +67,7 @@ void GameLayer::startFallbackClock(ViewSeat view) {
         showOpPanel(false);
         return;
     }
-    if (view == MY_VIEW) {
-        _clock->setPosition(convertToNodeSpace(_opLayout->convertToWorldSpace(
-            {_clockAnchor->position().x, _outBtn->position().y + CLOCK_ABOVE_BUTTONS})));
-    } else {
-        _clock->setPosition(convertToNodeSpace(_outLayouts[view]->convertToWorldSpace({})));
-    }
+    placeClock(view);
     _clock->startClock(FALLBACK_SECONDS, {this, [this, view] {
         if (view == MY_VIEW) onUserOutTime(FALLBACK_SECONDS);
     }});

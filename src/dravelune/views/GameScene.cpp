@@ -140,15 +140,14 @@ void GameScene::onDataInitComplete() {
     } else if (client) {
         client->SendFrameInit();
     }
-    const Vec2 centre = theDirector->center();
     if (!_readyNode) {
         const Route<>& route = GameCache::isFriendRoomByLobby() ? ROUTE_FRIEND_READY_LAYER
                                : _data->isAutoMatchTable()      ? ROUTE_READY_NODE_MATCH
                                                                 : ROUTE_READY_NODE;
         if (Node* ready = route.create()) {
-            ready->setPosition(centre.x, centre.y - READY_NODE_DROP);
             addChild(ready);
             _readyNode = ready;
+            placeReadyNode();
         }
     }
     if (!_playAdsNode) {
@@ -156,6 +155,17 @@ void GameScene::onDataInitComplete() {
         ads->setPosition(0, theDirector->visibleSize().height - ADS_BUTTON_DROP);
         _playAdsNode = ads;
     }
+}
+
+// The ready node stands below the middle of the table, whatever the window's shape.
+void GameScene::placeReadyNode() {
+    const Vec2 centre = theDirector->center();
+    if (Node* ready = _readyNode.get()) ready->setPosition(centre.x, centre.y - READY_NODE_DROP);
+}
+
+void GameScene::onScreenResized() {
+    Scene::onScreenResized();
+    placeReadyNode();
 }
 
 void GameScene::onFrameInitComplete() {

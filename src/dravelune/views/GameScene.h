@@ -31,6 +31,8 @@ protected:
     void onCreate() override;
     void onEnter() override;
     void onExit() override;
+    void onScreenResized() override;
+    void placeReadyNode();
 
 private:
     void buildLayers();

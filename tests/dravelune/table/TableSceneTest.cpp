@@ -1,5 +1,8 @@
-// The table scene: its pop-ups by name, the back key, and the app links it takes while it is shown.
+// The table scene: its pop-ups by name, the back key, the app links it takes while it is shown, and a window that
+// changes shape in the middle of a hand.
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/GameLayer.h"
+#include "dravelune/views/hand/CardSprite.h"
 #include "dravelune/views/dialogs/SettingLayer.h"
 #include "hall/core/QxClientLogic.h"
 #include "support/AppTest.h"
@@ -19,6 +22,26 @@ protected:
         return found;
     }
 };
+
+TEST_F(TableSceneTest, TheTableFollowsTheWindowToEveryShape) {
+    app.run("until out_btn 60\n");
+    auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
+    ASSERT_NE(table, nullptr);
+    for (const int width : {1820, 1024, 1364}) {
+        app.run(format("resize {}\nwait 0.5\n", width));
+        SCOPED_TRACE(width);
+        const Node* quests = Driver::find("TaskProgressNode");
+        ASSERT_NE(quests, nullptr);
+        EXPECT_FLOAT_EQ(quests->convertToWorldSpace({}).x, static_cast<float>(width)) << "the quest panel left the edge";
+        for (const CardSprite* card : table->handView(MY_VIEW)->getAllCardSprites()) {
+            EXPECT_GE(card->worldBox().x, 0);
+            EXPECT_LE(card->worldBox().right(), static_cast<float>(width));
+        }
+        const float clock = Driver::find("clock_img")->worldBox().center().x;
+        EXPECT_GT(clock, Driver::find("pass_btn")->worldBox().right()) << "the clock covers a button";
+        EXPECT_LT(clock, Driver::find("tip_btn")->worldBox().x);
+    }
+}
 
 TEST_F(TableSceneTest, APopUpOfTheSameNameReplacesTheOpenOne) {
     postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"setting_layer"});

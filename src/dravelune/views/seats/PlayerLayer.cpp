@@ -122,13 +122,26 @@ void PlayerLayer::onMemberAsigned() {
             atlas->setScale(POPUP_SCALE);
         }
         seek<Node>(_sitPanel, format("img_sit{}", number(view)))->setVisible(false);
-        if (theConstDef) theConstDef->POS_FACE_IMG[view] = seat.face->convertToWorldSpace(seat.face->contentSize().center());
+    }
+    placeByScreen();
+    loadLayout(ENTRANCE_ANI_PATH);
+}
+
+void PlayerLayer::onScreenResized() {
+    QxBaseLayer::onScreenResized();
+    after(0, [this] { placeByScreen(); });  // once the seats have followed the new shape
+}
+
+// What depends on where the seats lie on the screen: the faces that flights aim at, and the partner's ready mark.
+void PlayerLayer::placeByScreen() {
+    for (ViewSeat view : ALL_VIEWS) {
+        const Node* face = _seats[view].face;
+        if (theConstDef) theConstDef->POS_FACE_IMG[view] = face->convertToWorldSpace(face->contentSize().center());
     }
     // The partner's ready mark stands at the middle of the table, wherever his seat is drawn.
     Node* partnerReady = seatChild(PARTNER_VIEW, "ready_img");
     if (Node* parent = partnerReady->parent())
         partnerReady->setPositionX(parent->convertToNodeSpace(theDirector->center()).x);
-    loadLayout(ENTRANCE_ANI_PATH);
 }
 
 void PlayerLayer::onLinkBtnCallBack() {

@@ -68,6 +68,8 @@ private:
     void onLinkBtnCallBack() override;
     void registEvent() override;
     void onEnter() override;
+    void onScreenResized() override;
+    void placeByScreen();
 
     Node* seatChild(ViewSeat view, std::string_view name) { return seek<Node>(_seats[view].panel, name); }
     void showMark(ViewSeat view, std::string_view name, bool shown) { seatChild(view, name)->setVisible(shown); }

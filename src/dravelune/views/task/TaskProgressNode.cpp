@@ -62,9 +62,19 @@ std::string packagedIcon(int itemId) {
 }  // namespace
 
 void GameTaskLayer::onCreate() {
-    auto* panel = add<TaskProgressNode>();
+    _panel = add<TaskProgressNode>();
+    place();
+}
+
+// The panel keeps to the right edge when the window changes shape.
+void GameTaskLayer::onScreenResized() {
+    Layer::onScreenResized();
+    place();
+}
+
+void GameTaskLayer::place() {
     const Size screen = theDirector->visibleSize();
-    panel->setPosition(screen.width, screen.height - BELOW_TOP);
+    if (_panel) _panel->setPosition(screen.width, screen.height - BELOW_TOP);
 }
 
 void TaskProgressNode::onMemberAsigned() {

@@ -130,6 +130,11 @@ public:
 
 protected:
     void onCreate() override;
+    void onScreenResized() override;
+
+private:
+    void place();
+    Node* _panel = nullptr;
 };
 
 }  // namespace qx::game
