@@ -5,6 +5,7 @@
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/TableRoutes.h"
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -23,6 +24,8 @@ constexpr float PHRASE_PAD_X = 40;
 constexpr float PHRASE_PAD_Y = 50;
 constexpr float PHRASE_RISE = 10;
 constexpr int HIDE_TAG = 905;
+// The quest pack and its button at the right edge, below the header, with a little air.
+constexpr float QUEST_PANEL_SPAN = 250;
 constexpr const char* EXCHANGE_URL = "rodive://goto_exchange?showLayer=award";
 constexpr const char* RECHARGE_URL = "rodive://goto_recharge?showLayer=wealth";
 
@@ -170,7 +173,20 @@ void PlayerChatLayer::showPhrase(ViewSeat view, const std::string& words) {
     const Size size{content->textSize().width + PHRASE_PAD_X, content->textSize().height + PHRASE_PAD_Y};
     bubble->setContentSize(size);
     content->setPosition(size.width / 2, size.height / 2 + PHRASE_RISE);
+    if (view == PARTNER_VIEW) placePartnerPhrase(static_cast<ImageView*>(bubble));
     showFor(bubble);
+}
+
+// At a narrow table a long phrase of the partner's would cover the quest pack: it then opens to the left of his
+// face, its tail still toward him.
+void PlayerChatLayer::placePartnerPhrase(ImageView* bubble) {
+    if (!_partnerPhraseX) _partnerPhraseX = bubble->position().x;
+    const float layoutX = *_partnerPhraseX;
+    const float right = seat(PARTNER_VIEW)->convertToWorldSpace({layoutX + bubble->contentSize().width, 0}).x;
+    const bool toLeft = right > theDirector->visibleSize().width - QUEST_PANEL_SPAN;
+    bubble->setAnchorPoint({toLeft ? 1.f : 0.f, bubble->anchorPoint().y});
+    bubble->setPositionX(toLeft ? -layoutX : layoutX);
+    bubble->setFlippedX(toLeft);
 }
 
 void PlayerChatLayer::onGameEventShortMsg(ViewSeat view, int id) {

@@ -5,6 +5,8 @@
 #include "dravelune/views/GameEvents.h"
 #include "hall/ui/base/QxBaseLayer.h"
 
+#include <optional>
+
 namespace qx::game {
 
 // The number that a quick-chat message travels as: phrases from 1, emoji from 51.
@@ -58,8 +60,10 @@ private:
     void clearBubbles(ViewSeat view);
     void showPhrase(ViewSeat view, const std::string& words);
     void showFor(Node* bubble);
+    void placePartnerPhrase(ImageView* bubble);
 
     PerView<Layout*> _faceAnis{};
+    std::optional<float> _partnerPhraseX;  // where the layout opens the partner's phrase, to the right of his face
 };
 
 }  // namespace qx::game
