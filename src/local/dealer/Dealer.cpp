@@ -207,14 +207,19 @@ void Dealer::settle() {
     const Scores result = scoreHand(hand, _rules.table.baseScore, doubling, holdings());
     const bool ticketWin = hand.level() == TOP_LEVEL && _rules.scoreType == ScoreType::WEALTH;
 
-    msg::GameEnd end{.scores = result.scores,
+    // Each chair is told what the hand credits it, the table's fee taken, so that the result's figures add up to
+    // the change of its balance.
+    const auto credited = [&](const PerChair<Amount>& scores) {
+        return perChair([&](Chair chair) { return scores[chair] - _rules.fee; });
+    };
+    msg::GameEnd end{.scores = credited(result.scores),
                      .userRank = hand.places(),
                      .handCards = hand.allCards(),
                      .resultKind = hand.level(),
                      .finalState = result.finalStates,
                      .dianzanOddCount = perChair([&](Chair chair) { return remaining(chair, Allowance::Like); }),
                      .reserved5 = PerChair<std::int64_t>{},
-                     .maxWinScore = result.unlimited};
+                     .maxWinScore = credited(result.unlimited)};
     for (const Chair chair : ALL_CHAIRS) {
         const Stake& stake = _stakes[chair];
         const bool won = hand.hasWon(chair);

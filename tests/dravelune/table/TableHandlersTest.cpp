@@ -261,7 +261,7 @@ TEST_F(TableHandlersTest, AHandWarnsEachSeatOnceAndHintsBeforeTheTurnIsAnnounced
     EXPECT_GT(myTurns, 0);
 }
 
-// The booking of a hand reaches every seat: each balance moves by its score, contribution and fee, and the seat
+// The booking of a hand reaches every seat: each balance moves by its score (the fee taken) and contribution, and the seat
 // panel shows the new balance.
 TEST_F(TableHandlersTest, EverySeatShowsItsBalanceAfterTheHand) {
     seat(1011);
@@ -271,12 +271,11 @@ TEST_F(TableHandlersTest, EverySeatShowsItsBalanceAfterTheHand) {
     addEvent(GameEvents::GAME_EVENT_GAME_END, ear, [&result](const ResultData& items) { result = items; });
     app.run("gone sort_btn 600\nwait 2\n");
     ASSERT_TRUE(result);
-    constexpr Money FEE = 40;  // the room's table fee
     for (ViewSeat view : ALL_VIEWS) {
         const GameUser* user = theGameData->getGameUser(view);
         ASSERT_NE(user, nullptr);
         const ResultDataItem& item = (*result)[view];
-        EXPECT_EQ(user->GetWealth() - before[view], item.score + item.contribution - FEE) << number(view);
+        EXPECT_EQ(user->GetWealth() - before[view], item.score + item.contribution) << number(view);
         if (view == MY_VIEW) continue;
         const SeatAmount shown = seatAmount(user->GetWealth());
         const auto* text = dynamic_cast<const Text*>(Driver::find(format("player_{}_layout/wealth_text", number(view))));

@@ -69,17 +69,26 @@ TEST_F(TableStateTest, ANewHandHintsNoGroupOfTheLastOne) {
     for (const CardList& hint : theGameData->getTipResult()) EXPECT_TRUE(containsCards(held, hint));
 }
 
-TEST_F(TableStateTest, AHandMovesTheBalanceByItsScoreAndTheFee) {
+// The score is told with the table's fee taken, so that the result's two figures make the whole change, in every
+// play mode.
+TEST_F(TableStateTest, AHandMovesTheBalanceByTheFiguresOfItsResult) {
     seat(1011);
-    const Money before = theGameData->getMyself()->GetWealth();
-    std::optional<ResultDataItem> mine;
-    Node* ear = scene()->add<Node>();
-    addEvent(GameEvents::GAME_EVENT_GAME_END, ear, [&mine](const ResultData& result) { mine = result[MY_VIEW]; });
-    app.run("gone sort_btn 600\nwait 2\n");
-    ASSERT_TRUE(mine);
-    constexpr Money FEE = 40;  // the room's table fee
-    EXPECT_NE(mine->score, 0);
-    EXPECT_EQ(theGameData->getMyself()->GetWealth() - before, mine->score + mine->contribution - FEE);
+    for (const int roomId : {1011, 1021, 1031, 1041}) {
+        SCOPED_TRACE(roomId);
+        if (theGameData->getRoomSession()->GetId() != roomId) {
+            theGameData->switchRoom(roomId);
+            app.run("wait 3\nuntil GameScene 10\nserver table ready\nuntil sort_btn 30\n");
+        }
+        const Money before = theGameData->getMyself()->GetWealth();
+        std::optional<ResultDataItem> mine;
+        Node* ear = scene()->add<Node>();
+        addEvent(GameEvents::GAME_EVENT_GAME_END, ear, [&mine](const ResultData& result) { mine = result[MY_VIEW]; });
+        app.run("gone sort_btn 600\nwait 2\n");
+        ASSERT_TRUE(mine);
+        EXPECT_NE(mine->score, 0);
+        EXPECT_EQ(theGameData->getMyself()->GetWealth() - before, mine->score + mine->contribution);
+        EXPECT_EQ(mine->score > 0, mine->isWin) << "a won hand gains more than the fee";
+    }
 }
 
 TEST_F(TableStateTest, ARoomSwitchBringsAFreshTableOfTheOtherRoom) {

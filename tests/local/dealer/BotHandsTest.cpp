@@ -243,16 +243,18 @@ private:
         for (const Chair chair : ALL_CHAIRS) {
             const bool won = chair == first || chair == partnerOf(first);
             EXPECT_EQ(end.loseFlags[chair], !won);
-            EXPECT_TRUE(won ? end.scores[chair] >= 0 : end.scores[chair] <= 0) << "chair " << chair;
-            scoreSum += end.scores[chair];
+            // What the hand moves, before the fee.
+            const Amount moved = end.scores[chair] + FEE;
+            EXPECT_TRUE(won ? moved >= 0 : moved <= 0) << "chair " << chair;
+            scoreSum += moved;
             contributionSum += end.contributeScore[chair];
             // The figures on the result popup add up.
-            EXPECT_EQ(end.totalScores[chair], wealthBefore[chair] + end.scores[chair] + end.contributeScore[chair] - FEE)
+            EXPECT_EQ(end.totalScores[chair], wealthBefore[chair] + end.scores[chair] + end.contributeScore[chair])
                 << "chair " << chair;
             // Nobody loses more than he brought to the table.
-            EXPECT_GE(end.scores[chair], -(wealthBefore[chair] - FEE + end.contributeScore[chair]));
+            EXPECT_GE(moved, -(wealthBefore[chair] - FEE + end.contributeScore[chair]));
             ASSERT_TRUE(end.maxWinScore);
-            capped += std::abs(end.scores[chair]) < std::abs((*end.maxWinScore)[chair]);
+            capped += std::abs(moved) < std::abs((*end.maxWinScore)[chair] + FEE);
         }
         EXPECT_EQ(scoreSum, 0) << "scores not zero-sum";
         EXPECT_EQ(contributionSum, 0);
@@ -266,7 +268,7 @@ private:
         const Amount stake = BASE * end.resultKind * (zeroWon ? _multiples[0] : _multiples[1]);
         for (const Chair chair : ALL_CHAIRS) {
             const Amount owed = stake * _doubling[chair] * (_doubling[after(chair)] + _doubling[partnerOf(after(chair))]) / 2;
-            EXPECT_EQ(std::abs(end.scores[chair]), owed) << "chair " << chair;
+            EXPECT_EQ(std::abs(end.scores[chair] + FEE), owed) << "chair " << chair;
             EXPECT_EQ(end.scores[chair], (*end.maxWinScore)[chair]);
         }
     }
