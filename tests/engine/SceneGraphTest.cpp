@@ -1,0 +1,139 @@
+// How nodes stack, turn, flip, tint and pause, and what a change of scene tells them, as seen on the screen.
+#include "engine/Action.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace qx {
+namespace {
+
+constexpr Color RED = Color::hex(0xFF0000), GREEN = Color::hex(0x00FF00), BLUE = Color::hex(0x0000FF);
+
+class SceneGraphTest : public EngineTest {
+protected:
+    // The colour on the screen at a point, in design units from the bottom left.
+    static Color at(float x, float y) {
+        const Image screen = theDirector->capture();
+        return screen.at(static_cast<int>(x), screen.height - 1 - static_cast<int>(y));
+    }
+    // A picture red on its left half and green on its right.
+    static Picture halves() {
+        Image image(40, 20, RED);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 20; x < 40; ++x) image.at(x, y) = GREEN;
+        return Picture(std::move(image));
+    }
+};
+
+TEST_F(SceneGraphTest, TheHigherZOrderIsDrawnAndTouchedFirstWhateverTheOrderOfAdding) {
+    std::string touched;
+    auto* red = scene()->add<LayerColor>(RED, Size{100, 100});
+    auto* blue = scene()->add<LayerColor>(BLUE, Size{100, 100});
+    red->setZOrder(2);
+    blue->setZOrder(1);
+    const auto note = [&](std::string name) {
+        return [&touched, name](const Touch& touch) {
+            if (touch.phase == TouchPhase::Began) touched += name + " ";
+            return true;
+        };
+    };
+    red->setTouchHandler({red, note("red")});
+    blue->setTouchHandler({blue, note("blue")});
+    EXPECT_EQ(at(50, 50), RED);
+    tap({50, 50});
+    blue->setZOrder(3);
+    EXPECT_EQ(at(50, 50), BLUE);
+    tap({50, 50});
+    EXPECT_EQ(touched, "red blue ");
+}
+
+TEST_F(SceneGraphTest, FlipsTurnsScalesAndAnchorsPlaceThePicture) {
+    auto* sprite = scene()->add<Sprite>(halves());
+    sprite->setPosition({100, 100});  // the centre: the picture spans 80 to 120 across
+    EXPECT_EQ((std::pair{at(85, 100), at(115, 100)}), (std::pair{RED, GREEN}));
+    sprite->setFlippedX(true);
+    EXPECT_EQ((std::pair{at(85, 100), at(115, 100)}), (std::pair{GREEN, RED}));
+    sprite->setFlippedX(false);
+    sprite->setRotation(180);
+    EXPECT_EQ((std::pair{at(85, 100), at(115, 100)}), (std::pair{GREEN, RED}));
+    sprite->setRotation(90);  // clockwise: the left half is now on top
+    EXPECT_EQ((std::pair{at(100, 115), at(100, 85)}), (std::pair{RED, GREEN}));
+    EXPECT_EQ(at(85, 100), BLACK);
+    sprite->setRotation(0);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(2);
+    EXPECT_EQ((std::pair{at(105, 135), at(165, 135)}), (std::pair{RED, GREEN}));
+    EXPECT_EQ(at(185, 100), BLACK);
+}
+
+TEST_F(SceneGraphTest, TintAndOpacityReachChildrenOnlyWhileTheirCascadeIsOn) {
+    auto* parent = scene()->add<Node>();
+    auto* child = parent->add<LayerColor>(WHITE, Size{10, 10});
+    parent->setCascadeColorEnabled(true);
+    parent->setCascadeOpacityEnabled(true);
+    parent->setColor(Color::hex(0x808080));
+    parent->setOpacity(255);
+    EXPECT_NEAR(at(5, 5).r, 128, 2);
+    parent->setOpacity(128);
+    EXPECT_NEAR(at(5, 5).r, 64, 3);
+    parent->setCascadeColorEnabled(false);
+    parent->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(at(5, 5), WHITE);
+    child->setColor(Color::hex(0x00FF00));
+    EXPECT_EQ(at(5, 5), GREEN);
+}
+
+TEST_F(SceneGraphTest, APausedNodeHoldsItsActionsAndTimersUntilItGoesOn) {
+    auto* node = scene()->add<Node>();
+    int ticks = 0;
+    node->runAction(act::moveBy(1, {100, 0}));
+    node->every(0.1, [&](double) { ++ticks; });
+    wait(0.5);
+    node->setPaused(true);
+    const Vec2 held = node->position();
+    const int heldTicks = ticks;
+    wait(1);
+    EXPECT_EQ(node->position(), held);
+    EXPECT_EQ(ticks, heldTicks);
+    node->setPaused(false);
+    wait(1);
+    EXPECT_NEAR(node->position().x, 100, 0.01);
+    EXPECT_GT(ticks, heldTicks);
+}
+
+// Writes down what it hears of its life.
+class Probe : public Node {
+public:
+    Probe(std::string& trace, std::string label) : _trace(trace), _label(std::move(label)) {}
+
+private:
+    void onEnter() override { _trace += _label + ".enter "; }
+    void onEnterTransitionFinish() override { _trace += _label + ".finished "; }
+    void onExit() override { _trace += _label + ".exit "; }
+    void onCleanup() override { _trace += _label + ".cleanup "; }
+
+    std::string& _trace;
+    std::string _label;
+};
+
+TEST_F(SceneGraphTest, ANewSceneTakesOverAtTheEndOfTheFrameAndTheOldOneEnds) {
+    std::string trace;
+    auto* first = create<Scene>();
+    first->add<Probe>(trace, "a");
+    theDirector->replaceScene(first);
+    frame();
+    auto* second = create<Scene>();
+    second->add<Probe>(trace, "b");
+    theDirector->replaceScene(second);
+    EXPECT_EQ(scene(), first);
+    EXPECT_EQ(theDirector->nextScene(), second);
+    frame();
+    EXPECT_EQ(scene(), second);
+    EXPECT_EQ(trace, "a.enter a.finished a.exit a.cleanup b.enter b.finished ");
+    theDirector->replaceScene(create<Scene>());
+    frame();
+    EXPECT_TRUE(trace.ends_with("b.exit b.cleanup "));
+}
+
+}  // namespace
+}  // namespace qx
