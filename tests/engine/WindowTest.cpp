@@ -93,6 +93,21 @@ TEST_F(WindowTest, TheMouseIsTheFingerTheWheelScrollsAndEscapeIsTheBackKey) {
     pad->removeFromParent();
 }
 
+TEST_F(WindowTest, MinimisingSendsTheGameToTheBackgroundOnceAndRestoringBringsItBack) {
+    std::string heard;
+    EVENT_ENTER_BACKGROUND.bus().add(EVENT_ENTER_BACKGROUND, this, [&] { heard += "background "; });
+    EVENT_ENTER_FOREGROUND.bus().add(EVENT_ENTER_FOREGROUND, this, [&] { heard += "foreground "; });
+    const auto windowEvent = [](SDL_WindowEventID kind) {
+        SDL_Event event{.type = SDL_WINDOWEVENT};
+        event.window = {.type = SDL_WINDOWEVENT, .event = Uint8(kind)};
+        return event;
+    };
+    EXPECT_EQ(play({windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                    windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_RESTORED)}),
+              0);
+    EXPECT_EQ(heard, "background foreground ");
+}
+
 TEST_F(WindowTest, TheScreenKeepsItsHeightAndTakesTheWindowsShapeWithinItsLimits) {
     // A window wider or narrower than the screen may be gets the nearest shape, with bars beside or above it.
     for (const auto& [across, down, screen] : std::vector<std::tuple<int, int, Size>>{
