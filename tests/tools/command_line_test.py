@@ -92,12 +92,15 @@ class CommandLineTest(unittest.TestCase):
 
     def test_no_display_is_said_once(self):
         data = ["--data-dir", str(self.folder / "data")]
-        self.assertRefused(data, "no display to open a window on")
-        env = without_display() | {"DISPLAY": ":99999"}
+        # D-Bus's buffer, kept when SDL finds no X server, sometimes reads as a leak with a stack too short to match
+        # its suppression; what this checks is the message, so a sanitized run keeps its leak report to itself here.
+        no_leak_check = {"ASAN_OPTIONS": ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))}
+        self.assertRefused(data, "no display to open a window on", env=without_display() | no_leak_check)
+        env = without_display() | {"DISPLAY": ":99999"} | no_leak_check
         env.pop("XDG_RUNTIME_DIR", None)
         self.assertRefused(data, "no display to open a window on", env=env)
         self.assertRefused(data, "no display to open a window on",
-                           env=without_display() | {"DISPLAY": "", "SDL_VIDEODRIVER": "x11"})
+                           env=without_display() | {"DISPLAY": "", "SDL_VIDEODRIVER": "x11"} | no_leak_check)
 
     @unittest.skipIf(Path("/dev/snd").exists(), "a sound card answers")
     def test_no_sound_card_writes_nothing_on_stderr(self):
