@@ -126,6 +126,18 @@ TEST_F(PlatformTest, ABlurSpreadsAMarkWhereItIsAndLeavesAnEvenPictureAlone) {
         EXPECT_EQ(even.at(x, y), (Color{90, 120, 150, 255})) << x << "," << y;
 }
 
+TEST_F(PlatformTest, ACaptureSavedAsAPngReadsBackTheSame) {
+    scene()->add<LayerColor>(Color{30, 160, 90, 255}, Size{50, 20})->setPosition({10, 10});
+    const Image screen = theDirector->capture();
+    const Path file = folder.path() / "screen.png";
+    ASSERT_TRUE(screen.savePng(file));
+    const auto read = Image::decode(*readFile(file));
+    ASSERT_TRUE(read);
+    EXPECT_EQ((std::pair{read->width, read->height}), (std::pair{1364, 768}));
+    EXPECT_EQ(read->pixels, screen.pixels);
+    EXPECT_EQ(read->at(20, read->height - 15), (Color{30, 160, 90, 255}));
+}
+
 TEST_F(PlatformTest, ARequestIsAnsweredOnALaterFrameOrTimesOutOnTheFrameClock) {
     std::vector<int> statuses;
     const auto note = HttpCallback(this, [&](const HttpResponse& response) { statuses.push_back(response.status); });
