@@ -66,6 +66,23 @@ TEST_F(SceneGraphTest, FlipsTurnsScalesAndAnchorsPlaceThePicture) {
     EXPECT_EQ(at(185, 100), BLACK);
 }
 
+TEST_F(SceneGraphTest, ANineSlicedPictureStretchesOnlyItsMiddle) {
+    // A frame 10 units wide in red round a green middle.
+    Image framed(30, 30, RED);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) framed.at(x, y) = GREEN;
+    auto* sprite = scene()->add<Sprite>(Picture(std::move(framed)));
+    sprite->setAnchorPoint({0, 0});
+    sprite->setContentSize({300, 100});
+    EXPECT_EQ((std::pair{at(5, 50), at(50, 50)}), (std::pair{RED, RED}));  // stretched whole
+    sprite->setInsets({10, 10, 10, 10});
+    const std::vector<std::tuple<float, float, Color>> points{
+        {5, 50, RED},   {40, 50, GREEN},  {260, 50, GREEN}, {295, 50, RED},   {150, 5, RED},
+        {150, 95, RED}, {150, 40, GREEN}, {5, 5, RED},      {305, 50, BLACK},
+    };
+    for (const auto& [x, y, color] : points) EXPECT_EQ(at(x, y), color) << x << "," << y;
+}
+
 TEST_F(SceneGraphTest, TintAndOpacityReachChildrenOnlyWhileTheirCascadeIsOn) {
     auto* parent = scene()->add<Node>();
     auto* child = parent->add<LayerColor>(WHITE, Size{10, 10});
