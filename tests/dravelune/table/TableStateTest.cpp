@@ -1,8 +1,10 @@
 // The table state at a real table of the local rooms: what it makes of the web answers, the rejoin of a hand, the
 // side a multiplier belongs to, and the hints of a new hand.
 #include "apisdk/MApiOutput.h"
+#include "dravelune/models/core/GameClient.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameLayer.h"
+#include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/hand/CardClearUpManage.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -41,6 +43,27 @@ TEST_F(TableStateTest, ARejoiningPlayerStillHoldingCardsPlaysThemHimself) {
     ASSERT_TRUE(theGameData->isGameStart());
     EXPECT_FALSE(theGameData->getReplaceFriend());
     EXPECT_TRUE(table()->handView(MY_VIEW)->isCardViewEnabled());
+}
+
+// Back from a dropped connection, every seat shows what the table holds: the cards in hand, the trick on the table
+// and the clock of the seat whose turn it is.
+TEST_F(TableStateTest, ARejoinRestoresTheHandTheTrickAndTheClock) {
+    seat(1011);
+    app.run("until out_btn 60\ntap tip_btn\ntap out_btn\nserver table drop\nwait 8\nuntil sort_btn 30\n");
+    ASSERT_TRUE(theGameData->isGameStart());
+    const GameClient* client = theGameData->getClient();
+    ASSERT_NE(client, nullptr);
+    std::size_t onTable = 0;
+    for (ViewSeat view : ALL_VIEWS) {
+        const Chair chair = theGameData->viewToChair(view);
+        const std::size_t out = client->GetUserOutCards(chair).size();
+        EXPECT_EQ(static_cast<std::size_t>(table()->outView(view)->getCardCount()), out) << number(view);
+        onTable += out;
+    }
+    EXPECT_GT(onTable, 0u) << "no trick to restore";
+    EXPECT_EQ(table()->handView(MY_VIEW)->getCardCount(), static_cast<int>(client->GetUserHandCards(
+                                                              theGameData->viewToChair(MY_VIEW)).size()));
+    EXPECT_TRUE(table()->clock()->isVisible());
 }
 
 TEST_F(TableStateTest, ABombOfThePartnerRaisesOurSide) {
