@@ -236,6 +236,12 @@ void TaskProgressNode::updateListViewState() {
     updateProgressNodeState();
 }
 
+// The holder has already moved the panel to the new right edge.
+void TaskProgressNode::onScreenResized() {
+    QxBaseNode::onScreenResized();
+    if (_list) fitBesidePartner();
+}
+
 // At a narrow table the list shrinks rather than run over the partner's name at the top.
 void TaskProgressNode::fitBesidePartner() {
     const float room = _list->convertToWorldSpace({}).x - (theDirector->visibleSize().width / 2 + PARTNER_CLEARANCE);

@@ -58,6 +58,7 @@ private:
     // Its listeners are the table's, and end with the panel.
     void unregistEvent() override {}
     void onEnter() override;
+    void onScreenResized() override;
 
     void updataListViewItem(bool firstOnly);
     void updateListItem(Node* row, QuestItem& quest);
