@@ -13,7 +13,6 @@
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/TimerCenter.h"
-#include "hall/routes/OfferRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "hall/tools/GameTreeHideHelper.h"
 #include "hall/ui/common/ToastLayer.h"
@@ -234,9 +233,7 @@ void GameClientLibUtil::fastQueryRoomError(int result, int gameId, const std::st
     const Money cheapestRoom = theHallCacheMgr->getRoomLimitScore(gameId).value_or(ScoreRange{}).minScore;
     if (theMyself->GetWealth() < std::max(cheapestRoom, LEAST_PLAYABLE_WEALTH)) {
         theHallCacheMgr->setReliefEnter(source);
-        if (ROUTE_PREFERENTIAL_RECHARGE.isFilled()) return showPreRechargeLayer();
-        // Without the discount offer the player is still told why no room takes him.
-        ToastLayer::show(ClientString::STRING_PLAZA_TEAM_WEALTH_NOT_ENOUGH);
+        showPreRechargeLayer();
     } else {
         ToastLayer::show(ClientString::STRING_FASTSTART_NOROOM);
     }
