@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace qx {
 namespace {
@@ -91,6 +92,46 @@ TEST_F(WindowTest, TheMouseIsTheFingerTheWheelScrollsAndEscapeIsTheBackKey) {
         0);
     EXPECT_EQ(heard, "down 150 120 up wheel 1 back ");
     pad->removeFromParent();
+}
+
+// Has the keyboard while it is focused, and writes down what the keyboard and the input method send.
+class Typist : public Node {
+public:
+    explicit Typist(std::string& heard) : _heard(heard) {}
+
+private:
+    void onTextInput(std::string_view typed) override { _heard += format("text {} ", typed); }
+    void onTextComposition(std::string_view unfinished) override { _heard += format("composing {} ", unfinished); }
+    void onKey(Key key) override { _heard += format("key {} ", static_cast<int>(key)); }
+
+    std::string& _heard;
+};
+
+TEST_F(WindowTest, TheInputMethodIsOnOnlyForTheFocusedNodeAndItsTextAndKeysReachIt) {
+    std::string heard;
+    Node* typist = theDirector->runningScene()->add<Typist>(heard);
+    typist->setContentSize({200, 40});
+    theInput->setFocus(typist);
+    const auto key = [](SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+        SDL_Event event{.type = SDL_KEYDOWN};
+        event.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = code, .mod = mod}};
+        return event;
+    };
+    SDL_Event composing{.type = SDL_TEXTEDITING};
+    composing.edit.type = SDL_TEXTEDITING;
+    std::strcpy(composing.edit.text, "ni");
+    SDL_Event typed{.type = SDL_TEXTINPUT};
+    typed.text.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "你");
+    EXPECT_EQ(play({composing, typed, key(SDLK_v, KMOD_LCTRL), key(SDLK_RETURN), key(SDLK_a)}), 0);
+    EXPECT_EQ(heard, format("composing ni text 你 key {} key {} ", static_cast<int>(Key::Paste),
+                            static_cast<int>(Key::Return)));
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    engine.reset();
+    engine.emplace(windowed());
+    EXPECT_EQ(play({}), 0);
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST_F(WindowTest, MinimisingSendsTheGameToTheBackgroundOnceAndRestoringBringsItBack) {
