@@ -66,6 +66,15 @@ TEST_F(SceneGraphTest, FlipsTurnsScalesAndAnchorsPlaceThePicture) {
     EXPECT_EQ(at(185, 100), BLACK);
 }
 
+TEST_F(SceneGraphTest, ASkewLeansTheTopOverAndLeavesTheBottomInPlace) {
+    auto* layer = scene()->add<LayerColor>(RED, Size{100, 100});
+    layer->setPosition({100, 100});
+    EXPECT_EQ((std::pair{at(105, 195), at(200, 195)}), (std::pair{RED, BLACK}));
+    layer->setSkew({45, 0});
+    EXPECT_EQ((std::pair{at(105, 195), at(200, 195)}), (std::pair{BLACK, RED}));
+    EXPECT_EQ(at(105, 102), RED);
+}
+
 TEST_F(SceneGraphTest, ANineSlicedPictureStretchesOnlyItsMiddle) {
     // A frame 10 units wide in red round a green middle.
     Image framed(30, 30, RED);
