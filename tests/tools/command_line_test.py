@@ -101,6 +101,9 @@ class CommandLineTest(unittest.TestCase):
         self.assertRefused(data, "no display to open a window on", env=env)
         self.assertRefused(data, "no display to open a window on",
                            env=without_display() | {"DISPLAY": "", "SDL_VIDEODRIVER": "x11"} | no_leak_check)
+        env = without_display() | {"SDL_VIDEODRIVER": "wayland"} | no_leak_check
+        env.pop("XDG_RUNTIME_DIR", None)
+        self.assertRefused(data, "no display to open a window on", env=env)
 
     @unittest.skipIf(Path("/dev/snd").exists(), "a sound card answers")
     def test_no_sound_card_writes_nothing_on_stderr(self):

@@ -40,6 +40,9 @@ bool isUnaskedBlindDriver() {
 // no Wayland session: so a run without one goes straight to X11, and one that names no display at all stops here.
 void chooseDisplay() {
     const auto isSet = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+    if (isSet("SDL_VIDEODRIVER") && std::string_view(SDL_getenv("SDL_VIDEODRIVER")) == "wayland" &&
+        !isSet("XDG_RUNTIME_DIR"))
+        throw std::runtime_error("no display to open a window on: no Wayland session");
     if (isSet("SDL_VIDEODRIVER") || isSet("WAYLAND_DISPLAY")) return;
     if (!isSet("DISPLAY")) throw std::runtime_error("no display to open a window on");
     if (!isSet("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
