@@ -228,7 +228,7 @@ void TaskProgressNode::updateListViewState() {
     _clickArea->setContentSize(_bg->contentSize());
     _clickArea->setPosition(_bgSize / 2, _itemHeight / 2);
     placeGlow();
-    _listView->setContentSize({_bgSize, _itemHeight * LIST_SHARE});
+    _listView->setContentSize({_bgSize, wholeRowsHeight(_itemHeight * LIST_SHARE)});
     _listView->setPosition(_bgSize / 2, _itemHeight / 2 - LIST_DROP);
     _arrow->setPosition(_bg->position().x - _bgSize / 2, _bg->position().y - _itemHeight - _arrow->contentSize().height / 2);
     child("touch_layer")->setPosition(_arrow->position());
@@ -240,6 +240,13 @@ void TaskProgressNode::updateListViewState() {
 void TaskProgressNode::onScreenResized() {
     QxBaseNode::onScreenResized();
     if (_list) fitBesidePartner();
+}
+
+// The list shows whole rows: a row cut in half by the list's edge reads as a fault, not as more to scroll to.
+float TaskProgressNode::wholeRowsHeight(float share) const {
+    const float rowHeight = _itemCacheHeight - COLLAPSED_EXTRA;
+    if (rowHeight <= 0) return share;
+    return std::max(1.0f, std::floor(share / rowHeight)) * rowHeight;
 }
 
 // At a narrow table the list shrinks rather than run over the partner's name at the top.

@@ -63,6 +63,7 @@ private:
     void updataListViewItem(bool firstOnly);
     void updateListItem(Node* row, QuestItem& quest);
     void updateListViewState();
+    float wholeRowsHeight(float share) const;
     void fitBesidePartner();
     void updateProgressNodeState();
     void placeGlow();
