@@ -31,6 +31,8 @@ public:
 
     // Never smaller than the view.
     Size innerSize() const { return _inner->contentSize(); }
+    // What the items take along the scroll direction, which may be less than the view.
+    float itemsLength() const { return along(_wantedInnerSize); }
     void setInnerSize(Size size);
     Direction direction() const { return _direction; }
     void setDirection(Direction direction);

@@ -97,17 +97,22 @@ bool ShareBtnLayer::isShowBtn() {
     return channel() == SHARE_CHANNEL && theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_APP_SHARE);
 }
 
-void ShareBtnLayer::onBtnClicked() {
+Node* createAppShareChooser() {
     ShareInfo info = theConfigMgr->getShareInfo();
     info.enterName = "AppShare";
     info.enterId = APP_SHARE_ENTER_ID;
-    auto* chooser = theDirector->runningScene()->add<ShareSelectLayer>();
+    auto* chooser = create<ShareSelectLayer>();
     ShareInfo friends = info;
     friends.platform = SharePlatform::Friend;
     ShareInfo moments = info;
     moments.platform = SharePlatform::Moments;
     chooser->setWechatShareInfo(friends, {chooser, showShareResult});
     chooser->setWCMomentsShareInfo(moments, {chooser, showShareResult});
+    return chooser;
+}
+
+void ShareBtnLayer::onBtnClicked() {
+    theDirector->runningScene()->addChild(createAppShareChooser());
     announceClick();
 }
 

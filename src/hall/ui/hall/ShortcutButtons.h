@@ -52,6 +52,9 @@ private:
     void onBtnClicked() override;
 };
 
+// The chooser of where to share the app, as the share button opens it.
+Node* createAppShareChooser();
+
 class ShareBtnLayer : public ShortcutBtnLayer {
 public:
     ShareBtnLayer();

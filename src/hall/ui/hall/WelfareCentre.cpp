@@ -22,6 +22,8 @@ constexpr const char* PLUGIN = "WelfareCentre";
 constexpr const char* LOBBY_MODULES = "hall.uibehave_3.ui.";
 constexpr const char* ROW_SPARKLE = "plugin/qxPluginWelfareCentre/res/particle/row_sparkle.plist";
 constexpr int SPARKLE_Z = 1;
+// An empty hub keeps room for one row.
+constexpr float MIN_LIST_HEIGHT = 120;
 
 bool moduleExists(const std::string& name) { return theModules->find<Route<>::Factory>(name) != nullptr; }
 
@@ -43,7 +45,8 @@ std::vector<WelfareItem> WelfareCentreModule::initModule(std::string_view file) 
     for (const Json& entry : list["itemsInfo"].items()) {
         const std::string name = entry["uiName"].asString();
         const std::string src = entry["isPlugin"].asBool() ? pluginScreen(name) : LOBBY_MODULES + name;
-        if (src.empty()) continue;
+        // A row whose screen cannot be built would do nothing when its button is pressed.
+        if (src.empty() || !moduleExists(src)) continue;
         rows.push_back({entry["title"].asString(), entry["desc"].asString(), entry["icon"].asString(),
                         entry["event"].asString(), src});
     }
@@ -83,6 +86,17 @@ void WelfareCentreLayer::onCreate() {
         });
         ++_rows;
     }
+    fitToRows(list);
+}
+
+// The dialog is as tall as its rows, up to the layout's list; more rows than that scroll.
+void WelfareCentreLayer::fitToRows(ListView* list) {
+    list->arrange();
+    const float spare = list->contentSize().height - std::max(list->itemsLength(), MIN_LIST_HEIGHT);
+    if (spare <= 0) return;
+    Node* frame = child("bg_img");
+    list->setContentSize({list->contentSize().width, list->contentSize().height - spare});
+    frame->setContentSize({frame->contentSize().width, frame->contentSize().height - spare});
 }
 
 void registerWelfareCentre() {
@@ -91,6 +105,7 @@ void registerWelfareCentre() {
     theModules->add<Route<>::Factory>(pluginModuleName(PLUGIN, "WelfareCentreLayer"),
                                       [] { return static_cast<Node*>(create<WelfareCentreLayer>()); });
     // The lobby's own screens that a row may open.
+    theModules->add<Route<>::Factory>(std::string(LOBBY_MODULES) + "ShareLayer", [] { return createAppShareChooser(); });
     theModules->add<Route<>::Factory>(std::string(LOBBY_MODULES) + "NoviceBootLayer", [] {
         auto* guide = create<NoviceBootLayer>();
         guide->showWithFirstPage();

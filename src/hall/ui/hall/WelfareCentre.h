@@ -10,6 +10,8 @@
 
 namespace qx {
 
+class ListView;
+
 struct WelfareItem {
     std::string title;
     std::string desc;
@@ -44,6 +46,7 @@ public:
 private:
     void onCreate() override;
     void onEnter() override { showEnterAnimation(child("bg_img")); }
+    void fitToRows(ListView* list);
 
     int _rows = 0;
 };
