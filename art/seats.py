@@ -15,6 +15,8 @@ picture(SEAT + "vip.png", badge("VIP  ", PURPLE, 28, 64))
 picture(SEAT + "vip_frozen.png", badge("VIP  ", GREY, 28, 64))
 picture(SEAT + "level_digits.png", digits("0123456789", 12, 20, WHITE, PURPLE.edge))
 picture(SEAT + "egg.png", icon("🥚", 26))
+picture(SEAT + "bean.png", icon(silver_egg(), 26))
+picture(SEAT + "score.png", icon("🏆", 26))
 picture(SEAT + "cards_light.png", glow(96, "#FF8F6B", 0.95))
 
 # Seat 1's wealth: "/" is its minus sign and a number's own "-" is left blank, so "/-5" reads as a minus five.

@@ -31,6 +31,10 @@ namespace {
 
 constexpr const char* IMG_YI = "dravelune/images/player/jinbishuzi_yi.png";
 constexpr const char* IMG_WAN = "dravelune/images/player/jinbishuzi_wan.png";
+// The mark beside a seat's amount says what it counts: eggs, silver eggs, or a match's own score.
+constexpr std::pair<ScoreType, const char*> AMOUNT_ICONS[] = {{ScoreType::WEALTH, "dravelune/images/player/egg.png"},
+                                                              {ScoreType::HAPPYBEAN, "dravelune/images/player/bean.png"},
+                                                              {ScoreType::MATCH, "dravelune/images/player/score.png"}};
 constexpr const char* EXCHANGE_URL = "rodive://goto_exchange?showLayer=award";
 constexpr const char* RECHARGE_URL = "rodive://goto_recharge?showLayer=wealth";
 constexpr const char* DOUBLE_MARKS[] = {"", "dravelune/images/doubleBtn/double_1.png",
@@ -225,6 +229,9 @@ void PlayerLayer::drawOccupied(ViewSeat view, GameUser& user) {
 
 void PlayerLayer::updateUserCurrency(ViewSeat view, Money value) {
     const SeatAmount amount = seatAmount(value);
+    const ScoreType kind = table() ? table()->getScoreType() : ScoreType::WEALTH;
+    for (const auto& [type, icon] : AMOUNT_ICONS)
+        if (type == kind) seek<ImageView>(_seats[view].panel, "wealth_icon")->setPicture(icon);
     if (view != MY_VIEW) {
         seek<Text>(_seats[view].panel, "wealth_text")->setText(amount.text + amount.unit);
         return;
