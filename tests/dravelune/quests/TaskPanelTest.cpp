@@ -1,8 +1,9 @@
 // The quest panel lists the open daily quests claimable first, hides itself with nothing to list, folds bursts of
-// quest updates into one refresh, and words the red pack's wait in minutes or hands.
+// quest updates into one refresh, words the red pack's wait in minutes or hands, and expands to whole rows.
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/task/TaskProgressNode.h"
 #include "hall/core/QxApiResult.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -94,6 +95,25 @@ TEST_F(TaskPanelTest, ARebuildAskedFromOutsideListsAtOnce) {
     postEvent(GameEvents::EVENT_GET_ALLTASK);
     frame();
     EXPECT_EQ(listed(*panel), (std::vector<int>{1}));
+}
+
+TEST_F(TaskPanelTest, TheExpandedListEndsOnAWholeRow) {
+    TaskProgressNode* panel = open();
+    cache->responseQuestsWithType({quest(1, QuestCategory::QUEST_CATEGORY_DAILY, 1, 3, 3),
+                                   quest(2, QuestCategory::QUEST_CATEGORY_DAILY, 2, 3, 0),
+                                   quest(3, QuestCategory::QUEST_CATEGORY_DAILY, 3, 3, 0)},
+                                  std::nullopt);
+    postEvent(GameEvents::EVENT_GET_ALLTASK);
+    frame();
+    auto* list = seek<ListView>(panel, "ListView");
+    const float collapsed = list->contentSize().height;
+    tap(seek<Node>(panel, "touch_layer")->worldBox().center());
+    ASSERT_EQ(list->itemCount(), 3);
+    const float row = list->item(0)->contentSize().height;
+    const float shown = list->contentSize().height / row;
+    EXPECT_GT(list->contentSize().height, collapsed);
+    EXPECT_GE(shown, 2);
+    EXPECT_FLOAT_EQ(shown, std::round(shown)) << "no row is cut by the list's edge";
 }
 
 TEST_F(TaskPanelTest, RewardsClaimedElsewhereAddUpAndFloat) {
