@@ -18,11 +18,14 @@ for number, words in {1: "新玩法上线", 2: "点我试试"}.items():
 
 # The sub-lobby's frame.
 picture("images/Hall3/minor/board.png", panel(1240, 520, MIDNIGHT, 36, RIM, 3, opacity=0.45))
+# The side windows stay within the pages' margins, so that a 4:3 window's room columns and group switcher clear them.
+CURTAIN = 70
 for side, flip in (("left", False), ("right", True)):
-    curtain = canvas(120, 768, rect(0, 0, 120, 768, ("#6A45D0", "#3D2487"), 0),
-                     [rect(14 + 24 * i, 0, 8, 768, WHITE, 4, opacity=0.08) for i in range(4)],
-                     rect(0, 0, 120, 40, RIM, 0), lantern().at(60, 120, 70))
-    picture(f"images/Hall3/minor/window_{side}.png", canvas(120, 768, curtain.at(60, 384, 768, flip=flip)), scale=1)
+    curtain = canvas(CURTAIN, 768, rect(0, 0, CURTAIN, 768, ("#6A45D0", "#3D2487"), 0),
+                     [rect(9 + 16 * i, 0, 6, 768, WHITE, 3, opacity=0.08) for i in range(4)],
+                     rect(0, 0, CURTAIN, 40, RIM, 0), lantern().at(CURTAIN / 2, 120, 56))
+    picture(f"images/Hall3/minor/window_{side}.png",
+            canvas(CURTAIN, 768, curtain.at(CURTAIN / 2, 384, 768, flip=flip)), scale=1)
 picture("images/Hall3/minor/upper.png", panel(400, 96, MIDNIGHT, 0, opacity=0.6))
 picture("images/Hall3/minor/fast_start.png", pill(280, 96, GOLD, "快速开始"))
 picture("images/Hall3/minor/inner_btn.png", round_icon("🏠", "游戏大厅", 80))
