@@ -446,9 +446,10 @@ void RoomServer::leaveTable(Room& here, Link& link) {
     info.status = UserStatus::Free;
     info.tableId = NO_SEAT;
     info.chairId = NO_SEAT;
+    // He hears first that he has left, so that the bots who go with the table leave a table that is no longer his.
+    publish(here, info);
     closeTable(here, link.table);
     link.table = nullptr;
-    publish(here, info);
 }
 
 void RoomServer::closeTable(Room& room, Table* table) {

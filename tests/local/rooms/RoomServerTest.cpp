@@ -161,6 +161,26 @@ TEST_F(RoomServerTest, MatchedRoomSeatsThePlayerAtAFreshTableWithoutRegulars) {
     EXPECT_EQ(table.at(0).id, userId);
 }
 
+// The table screen reads a departure from its own table as a reason to look for another one: moved to a new table,
+// the player hears first that he has left, and only then that the bots of his old table went with it.
+TEST_F(RoomServerTest, APlayerMovedToANewTableHearsHisOwnLeavingBeforeTheOldTablesBots) {
+    enter(MATCHED_ROOM);
+    ASSERT_EQ(sitDown(NO_SEAT, NO_SEAT), SIT_DOWN_SUCCESS);
+    heard.clear();
+    link->send(room_request::MatchTable{});
+    ASSERT_TRUE(until([&] { return has<MatchTableAnswer>(); }));
+    std::vector<UserId> leaving;
+    int newTable = NO_SEAT;
+    for (const RoomNotice& notice : heard) {
+        const auto* one = std::get_if<User>(&notice);
+        if (one && one->info.tableId == NO_SEAT) leaving.push_back(one->info.id);
+        if (one && one->info.id == userId) newTable = one->info.tableId;
+    }
+    ASSERT_EQ(leaving.size(), 4u);
+    EXPECT_EQ(leaving.front(), userId);
+    EXPECT_NE(newTable, NO_SEAT);
+}
+
 TEST_F(RoomServerTest, AHandPlayedForADroppedPlayerIsBookedOnceUnderItsGameAndRoom) {
     enter(MATCHED_ROOM);
     ASSERT_EQ(sitDown(NO_SEAT, NO_SEAT), SIT_DOWN_SUCCESS);

@@ -376,6 +376,8 @@ void ReadyNode_Match::MatchingStauts() {
 }
 
 void ReadyNode_Match::onUserLeft(ViewSeat view) {
+    // Asked for a table already: those who leave now are the old table's, which the room empties as it moves him.
+    if (shows(_STAT_ON_MATCHING)) return;
     _isAllContinue = true;
     if (_isReady) return sendMatchTable();
     if (view == MY_VIEW) return startStauts();
