@@ -1,13 +1,17 @@
-// The program killed at random moments while it plays hands and pays for packages: every start after a kill gets the
-// same guest back into the lobby, the ledger is whole, and each hand and each payment is counted once, all or nothing.
+// The program killed at random moments while it plays hands and pays for packages, at a room's table and in the loop
+// match by turns: every start after a kill gets the same guest back into the lobby, the ledger is whole, and each
+// hand, each match prize and each payment is counted once, all or nothing.
 // DRAVELUNE_KILLS sets the number of kills (a handful by default; tests/abuse/kill-restart runs a hundred).
 #include "abuse/Abuse.h"
 
 #include "base/Random.h"
+#include "engine/ui/Widget.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/core/PopUpMgr.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/PayEventMgr.h"
+#include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 #include "local/Ledger.h"
 #include "local/Control.h"
@@ -36,6 +40,12 @@ constexpr int VC_60 = 30601;  // 60 VC
 constexpr Money VC_PER_ORDER = 60;
 constexpr Money START_WEALTH = 20000;  // within the room's limits
 constexpr Money LEAST_WEALTH = 5000;  // well above what the room asks of a player
+// The loop match pays 500 for each won hand, and 1500, a ticket and a diamond for each third win in a row.
+constexpr int LOOP_MATCH = 1303;
+constexpr Money WIN_PRIZE = 500;
+constexpr Money STREAK_PRIZE = 1500;
+constexpr int MATCH_ROUND_SECONDS = 900;
+constexpr int SIGN_UP_PATIENCE = 15;
 constexpr int DEFAULT_KILLS = 3;
 // A start, a login and some hands and payments take about this long in a sanitized build.
 constexpr double LONGEST_LIFE = 15;
@@ -80,25 +90,72 @@ void setUp(const Path& folder) {
     abuse::logInKeptGuest(app);
     app.server(format("wealth {}", START_WEALTH));
     app.server("gold 0");
+    theLedger->setBalance(theMyself->GetId(), Currency::AwardTicket, 0);
+    theLedger->setBalance(theMyself->GetId(), Currency::Diamond, 0);
     app.wait(1);
 }
 
-// At a table, pays for a package and plays a hand, again and again until it is killed.
-void live(const Path& folder) {
+// At a table, or in the loop match, pays for a package and plays a hand, again and again until it is killed. Each
+// round of the loop match ends after a while and sends him back to the lobby; then he signs up for the next.
+void live(const Path& folder, bool inMatch) {
     Driver app(abuse::in(folder));
     abuse::logInAgain(app);
     app.set("switches.popup_open", "false");
     thePayEventMgr->loadIAPPlugins();
-    app.run("url rodive://goto_room?roomid=1011\n"
-            "until GameScene 10\n");
+    // Every life starts on the same virtual clock; he comes back in a later round of the match, not in one that he
+    // signed up for before.
+    if (inMatch) local::theControl->run(format("match skip {} {}", LOOP_MATCH, MATCH_ROUND_SECONDS));
+    const auto inGame = [] { return Driver::find("GameScene") != nullptr; };
+    // Such as the sign-up's success, or the end of a match round, as a player closes them.
+    const auto closeMessages = [] {
+        while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer"))) box->close(MSGBOX_RESULT_OK);
+    };
+    bool signUpShut = false;
+    const auto sitDown = [&] {
+        // The quick start picks a room for his balance, which the match prizes may have raised above a room's limit.
+        if (!inMatch) return app.run("url rodive://goto_game?gameid=202\n"
+                                     "until GameScene 10\n");
+        // A player signed up for the match round that plays goes back to its table by himself.
+        app.until([&] { return inGame() || Driver::find("HallMajorLayer"); }, "the lobby or the match", 15);
+        // The lobby's pop-ups, such as the tip to bind a mobile number, close with the back key.
+        for (int back = 0; back < 5 && !inGame() && thePopUpMgr->getCurrentPopItem(); ++back) {
+            app.back();
+            app.wait(1);
+        }
+        if (!inGame())
+            app.run("tap panel_3/btn_game\n"
+                    "until match_list\n"
+                    "tap \"循环积分赛\"\n"
+                    "until MatchInfoLayer 15\n");
+        // The button waits for the match room's connection. Where it stays shut, he only pays in this life.
+        const auto signable = [] {
+            const auto* sign = static_cast<Widget*>(Driver::find("MatchInfoLayer/sign_btn"));
+            return sign && sign->isEnabled();
+        };
+        for (int second = 0; second < SIGN_UP_PATIENCE && !inGame() && !signable(); ++second) app.wait(1);
+        if (inGame()) return;
+        if (!signable()) {
+            signUpShut = true;
+            return app.back();
+        }
+        app.run("tap MatchInfoLayer/sign_btn\n"
+                "until GameScene 20\n");
+        app.wait(1);
+    };
     for (;;) try {
+        closeMessages();
+        if (!inGame() && !signUpShut) sitDown();
         check(thePUtil->rechargePay(vcPackage()), "the payment does not start");
         app.tap("sheet_confirm_btn");
         app.wait(1);
-        // Many hands may leave him too poor for the room; then he only pays.
-        if (theMyself->GetWealth() >= LEAST_WEALTH)
-            app.run("include common/table_seat.drive\n"
-                    "gone sort_btn 600\n");
+        closeMessages();
+        // Many hands may leave him too poor for a room; then he only pays. A match asks for no money, and the end of its
+        // round may have sent him to the lobby meanwhile. Its tables take a while to seat their players.
+        if (inGame() && (inMatch || theMyself->GetWealth() >= LEAST_WEALTH)) {
+            local::theControl->run("table ready");
+            app.until([&] { return Driver::find("sort_btn") || !inGame(); }, "the deal", 60);
+            app.until([&] { return !Driver::find("sort_btn") || !inGame(); }, "the hand's end", 600);
+        }
     } catch (const DriveFailure&) {
         std::cerr << Driver::tree() << "\n";
         throw;
@@ -119,10 +176,25 @@ Figures restartAndAudit(const Path& folder) {
     local::Database& db = theLedger->db();
     check(db.first("PRAGMA integrity_check")->text(0) == "ok", "the ledger's file is damaged");
 
-    const Money scores = db.number("SELECT coalesce(sum(score), 0) FROM rounds WHERE user = ?", user);
+    // A match hand moves the match score, not the wealth. A hand that ends after its match round counts for none.
+    const Money scores = db.number("SELECT coalesce(sum(score), 0) FROM rounds WHERE user = ? AND room != ?", user,
+                                   LOOP_MATCH);
+    const auto played = db.first("SELECT count(*), coalesce(sum(outcome = ?), 0) FROM rounds WHERE user = ? AND room = ?",
+                                 static_cast<int>(local::RoundOutcome::Win), user, LOOP_MATCH);
+    const Money booked = db.number("SELECT coalesce(sum(hands), 0) FROM match_scores WHERE user = ? AND room = ?",
+                                   user, LOOP_MATCH);
+    check(booked <= played->int64(0), format("the match score books {} hands of {}", booked, played->int64(0)));
+    // The prizes: a ticket and a diamond with each streak's, and the rest a whole number of won hands'.
+    const Money streaks = theLedger->balance(user, Currency::AwardTicket);
     const Money wealth = theLedger->balance(user, Currency::Wealth);
-    check(wealth == START_WEALTH + scores,
-          format("wealth {} is not the start {} with the hands' {}", wealth, START_WEALTH, scores));
+    const Money wonPrizes = wealth - START_WEALTH - scores - streaks * STREAK_PRIZE;
+    const Money wins = wonPrizes / WIN_PRIZE;
+    check(theLedger->balance(user, Currency::Diamond) == streaks && wonPrizes % WIN_PRIZE == 0 && wins >= 3 * streaks &&
+              wins <= std::min(booked, played->int64(1)),
+          format("wealth {} is not the start {} with the hands' {} and the prizes of at most {} won match hands, "
+                 "{} tickets and {} diamonds",
+                 wealth, START_WEALTH, scores, std::min(booked, played->int64(1)), streaks,
+                 theLedger->balance(user, Currency::Diamond)));
     for (const auto& row : db.query("SELECT game, outcome, count(*), sum(score) FROM rounds WHERE user = ? "
                                     "GROUP BY game, outcome",
                                     user)) {
@@ -158,7 +230,7 @@ TEST(KillRestartTest, everyRestartAfterAKillFindsTheLedgerWholeAndEachHandAndPay
     Figures last;
     int killedWhilePlaying = 0;
     for (int kill = 1; kill <= kills(); ++kill) {
-        const pid_t life = spawn([&] { live(folder.path()); });
+        const pid_t life = spawn([&] { live(folder.path(), kill % 2 == 1); });
         std::this_thread::sleep_for(std::chrono::duration<double>(random.real(0.05, LONGEST_LIFE)));
         int status = 0;
         const bool stillAlive = ::waitpid(life, &status, WNOHANG) == 0;
