@@ -14,6 +14,7 @@ namespace qx {
 namespace {
 
 constexpr Rect WHOLE{0, 0, 1, 1};
+constexpr std::size_t QUAD_VERTICES = 6;
 // Chinese characters sit this far above their baseline's centre, in ems.
 constexpr float BASELINE_BELOW_MIDDLE = 0.38f;
 
@@ -41,6 +42,17 @@ std::array<float, 4> cuts(float start, float length, float before, float after) 
     return {start, start + before * squeeze, start + length - after * squeeze, start + length};
 }
 
+Rect boxAround(std::span<const Vertex> vertices) {
+    if (vertices.empty()) return {};
+    Vec2 low = vertices.front().pixel;
+    Vec2 high = low;
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.pixel.x), std::min(low.y, vertex.pixel.y)};
+        high = {std::max(high.x, vertex.pixel.x), std::max(high.y, vertex.pixel.y)};
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
 }  // namespace
 
 Canvas::Canvas(Renderer& renderer, const Transform& toPixels, const Rect& clipPixels)
@@ -50,8 +62,33 @@ Canvas::Canvas(Renderer& renderer, const Transform& toPixels, const Rect& clipPi
 
 bool Canvas::isVisible(const Rect& box) const { return _toPixels.apply(box).intersects(_clip); }
 
+void Canvas::recordInk(PixelArea& damage, bool measureOnly) {
+    _damage = &damage;
+    _measureOnly = measureOnly;
+}
+
+void Canvas::addInk(const Rect& pixels) {
+    if (_inkDepth > 0) _inks[_inkDepth - 1].own.add(pixels);
+}
+
+void Canvas::noteInk(Node& node, const PixelArea& own, const Rect& withDescendants) {
+    if (!(own == node._ownInk)) {
+        if (!node._listedAsDamaged) {
+            _damage->add(node._ownInk);
+            _damage->add(own);
+        }
+        node._ownInk = own;
+    }
+    node._ink = withDescendants;
+}
+
 void Canvas::quad(const Picture& picture, const Rect& box, const Rect& place, Color top, Color bottom, bool additive) {
-    if (_tint.a == 0 || !isVisible(box)) return;
+    if (_tint.a == 0) return;
+    if (_damage) {
+        addInk(_toPixels.apply(box));
+        if (_measureOnly) return;
+    }
+    if (!isVisible(box)) return;
     const Color upper = premultiplied(top * _tint, additive);
     const Color lower = top == bottom ? upper : premultiplied(bottom * _tint, additive);
     const Vertex a = vertex(picture, _toPixels.apply(Vec2{box.x, box.top()}), {place.x, place.top()}, upper);
@@ -124,6 +161,12 @@ void Canvas::drawMesh(const Picture& picture, std::span<const MeshPoint> points,
     for (const MeshPoint& point : points)
         vertices.push_back(vertex(picture, _toPixels.apply(point.position), point.place,
                                   premultiplied(point.color * _tint, additive)));
+    if (_damage) {
+        // By quads, so that scattered particles are damaged one by one.
+        for (std::size_t first = 0; first < vertices.size(); first += QUAD_VERTICES)
+            addInk(boxAround(std::span(vertices).subspan(first, std::min(QUAD_VERTICES, vertices.size() - first))));
+        if (_measureOnly) return;
+    }
     _renderer.draw(picture ? picture.texture().surface(_renderer, 1) : nullptr, vertices);
 }
 
@@ -169,13 +212,32 @@ void Canvas::drawGlyphs(const TextBlock& text, const Rect& box, TextAlign align,
 }
 
 void Canvas::drawNode(Node& node) {
-    if (!node._visible) return;
+    if (!node._visible) {
+        if (_damage) noteInk(node, PixelArea(), {});
+        return;
+    }
+    if (_skipsUnpainted && !node._ink.intersects(_clip)) return;
     const Transform outerTransform = std::exchange(_toPixels, _toPixels * node.transform());
     const Color outerTint = std::exchange(_tint, _childTint * node._color);
     const Color inherited = _childTint;
     // A node that does not pass on its own opacity or colour still passes on what it inherits.
     _childTint = (node._cascadeColor ? _tint : inherited).withAlpha(node._cascadeOpacity ? _tint.a : inherited.a);
+    if (_damage) {
+        if (_inks.size() == _inkDepth) _inks.emplace_back();
+        _inks[_inkDepth].own.clear();
+        _inks[_inkDepth++].withDescendants = {};
+    }
     if (_childTint.a > 0) node.drawTree(*this);
+    if (_damage) {
+        const Ink& ink = _inks[--_inkDepth];
+        Rect withDescendants = ink.withDescendants;
+        for (const Rect& box : ink.own.boxes()) withDescendants = uniteBoxes(withDescendants, box);
+        noteInk(node, ink.own, withDescendants);
+        if (_inkDepth > 0) {
+            Rect& outer = _inks[_inkDepth - 1].withDescendants;
+            outer = uniteBoxes(outer, withDescendants);
+        }
+    }
     _toPixels = outerTransform;
     _tint = outerTint;
     _childTint = inherited;
@@ -204,6 +266,7 @@ void Canvas::masked(const std::function<void()>& mask, bool inverted, const std:
         _tint = tint;
         _childTint = childTint;
     };
+    if (_measureOnly) return opaqueMask(), content();
     _renderer.drawMasked(opaqueMask, inverted, content);
 }
 

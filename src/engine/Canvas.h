@@ -1,6 +1,7 @@
 // What a node paints with in Node::draw. Coordinates are the node's own; its opacity and tint are applied for it.
 #pragma once
 
+#include "engine/PixelArea.h"
 #include "engine/Geometry.h"
 #include "engine/Picture.h"
 #include "engine/TextBlock.h"
@@ -54,9 +55,17 @@ public:
     // Whether any of the box can be seen; lets long content skip what is scrolled away.
     bool isVisible(const Rect& box) const;
 
+    // For the screen's frame: notes on each node where it paints, and adds to the damage where that changed without
+    // the node saying so. When only measuring, nothing is painted.
+    void recordInk(PixelArea& damage, bool measureOnly);
+    // For a part of a frame that has just been measured: leaves out the nodes that paint nothing within the clip.
+    void skipUnpainted() { _skipsUnpainted = true; }
+
 private:
     void quad(const Picture& picture, const Rect& box, const Rect& place, Color top, Color bottom, bool additive);
     void drawGlyphs(const TextBlock& text, const Rect& box, TextAlign align, bool outline);
+    void addInk(const Rect& pixels);
+    void noteInk(Node& node, const PixelArea& own, const Rect& withDescendants);
 
     Renderer& _renderer;
     Transform _toPixels;
@@ -64,6 +73,16 @@ private:
     Rect _clip;
     Color _tint;
     Color _childTint;
+    struct Ink {
+        PixelArea own{NODE_INK_BOXES};
+        Rect withDescendants;
+    };
+    // One for each node being painted, the innermost last; kept from node to node to spare allocations.
+    std::vector<Ink> _inks;
+    std::size_t _inkDepth = 0;
+    PixelArea* _damage = nullptr;
+    bool _measureOnly = false;
+    bool _skipsUnpainted = false;
 };
 
 }  // namespace qx

@@ -126,18 +126,60 @@ void Director::destroyOrphans() {
     }
 }
 
+void Director::damage(const Node& node) {
+    if (_wholeScreen || std::exchange(node._listedAsDamaged, true)) return;
+    damageInk(node);
+    _damaged.push_back(&node);
+}
+
+// By the node's own pieces and its children's boxes, so that a node with scattered pieces damages only those.
+void Director::damageInk(const Node& node) {
+    _damage.add(node._ownInk);
+    for (const Node* child : node._children) _damage.add(child->_ink);
+}
+
+void Director::forgetDamage() {
+    for (const Node* node : _damaged) node->_listedAsDamaged = false;
+    _damaged.clear();
+    _damage.clear();
+}
+
 void Director::drawScreen(Canvas& canvas) {
     canvas.fillRect({{}, _visibleSize}, BLACK);
     canvas.drawNode(*runningScene());
     canvas.drawNode(*_overlay);
 }
 
+// A frame that changed only in places is first measured, which tells every node where it now paints, and then painted
+// again within the boxes around the places of the damaged nodes, before and after.
 bool Director::render() {
-    if (!std::exchange(_dirty, false)) return false;
+    if (!needsRedraw()) return false;
     const Rect box = theRenderer->screenBox(_visibleSize);
-    theRenderer->drawFrame([&] {
-        Canvas canvas(*theRenderer, toPixels(box.height / _visibleSize.height, box), box);
-        drawScreen(canvas);
+    const Transform pixels = toPixels(box.height / _visibleSize.height, box);
+    if (std::exchange(_wholeScreen, false) || !theRenderer->keepsFrame()) {
+        theRenderer->drawFrame(true, [&] {
+            Canvas canvas(*theRenderer, pixels, box);
+            canvas.recordInk(_damage, false);
+            drawScreen(canvas);
+        });
+        forgetDamage();
+        _painted = {box};
+        return true;
+    }
+    Canvas measure(*theRenderer, pixels, box);
+    measure.recordInk(_damage, true);
+    drawScreen(measure);
+    for (const Node* node : _damaged) damageInk(*node);
+    std::vector<Rect> areas = _damage.boxes(box);
+    forgetDamage();
+    if (areas.empty()) return false;
+    _painted = std::move(areas);
+    theRenderer->drawFrame(false, [&] {
+        for (const Rect& area : _painted) {
+            Canvas canvas(*theRenderer, pixels, area);
+            canvas.skipUnpainted();
+            drawScreen(canvas);
+        }
     });
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "base/Event.h"
 #include "base/Singleton.h"
+#include "engine/PixelArea.h"
 #include "engine/Layer.h"
 
 namespace qx {
@@ -58,10 +59,13 @@ public:
 
     // One frame: the loop's timers and answers, the actions, a change of scene, and the destruction of removed nodes.
     void tick(double elapsed);
-    // Draws into the window if anything changed; tells whether it did.
+    // Paints again, in the frame that the window keeps, where anything changed, and shows it; tells whether it did.
     bool render();
-    void invalidate() { _dirty = true; }
-    bool needsRedraw() const { return _dirty; }
+    // The whole screen is painted again.
+    void invalidate() { _wholeScreen = true; }
+    bool needsRedraw() const { return _wholeScreen || !_damaged.empty() || !_damage.empty(); }
+    // What the last frame that painted painted, in the window's pixels from the top left.
+    const std::vector<Rect>& paintedBoxes() const { return _painted; }
     // Ends every node. The application calls it while the singletons that exit hooks use still exist.
     void shutDown();
 
@@ -74,6 +78,10 @@ private:
     enum class SceneChange { None, Replace };
 
     void adoptOrphan(Node* node);
+    // Where the node is now painted will be painted again, and where it is after the change.
+    void damage(const Node& node);
+    void damageInk(const Node& node);
+    void forgetDamage();
     void advanceTasks(double elapsed);
     void changeScene();
     void destroyOrphans();
@@ -83,6 +91,9 @@ private:
     Size _visibleSize = DESIGN_SIZE;
     std::vector<Node*> _orphans;
     std::vector<Node*> _busy;  // nodes with actions or timers
+    std::vector<const Node*> _damaged;
+    PixelArea _damage;
+    std::vector<Rect> _painted;
     std::size_t _nodeCount = 0;
     std::uint64_t _lastTimerId = 0;
     std::vector<Held<Scene>> _scenes;
@@ -91,7 +102,7 @@ private:
     Held<Layer> _overlay;
     double _animationInterval = 1.0 / 60;
     std::optional<int> _exitStatus;
-    bool _dirty = true;
+    bool _wholeScreen = true;
 
     friend struct Engine;
     void start();

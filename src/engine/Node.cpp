@@ -19,6 +19,7 @@ Node::~Node() {
     }
     if (_listedAsBusy) std::erase(theDirector->_busy, this);
     if (_listedAsOrphan) std::erase(theDirector->_orphans, this);
+    if (_listedAsDamaged) std::erase(theDirector->_damaged, this);
     --theDirector->_nodeCount;
 }
 
@@ -44,18 +45,18 @@ void Node::addChild(Node* child, int zOrder) {
     insertChild(child);
     if (_running) child->enterTree();
     if (_transitionFinished) child->finishTransition();
+    if (child->_parent == this) child->invalidate();
 }
 
 void Node::insertChild(Node* child) {
     _children.insert(std::ranges::upper_bound(_children, child->_zOrder, {}, &Node::_zOrder), child);
-    invalidate();
 }
 
 void Node::leaveParent() {
     if (!_parent) return;
+    invalidate();
     exitTree();
     if (!_parent) return;  // the exit hook has removed it
-    _parent->invalidate();
     std::erase(std::exchange(_parent, nullptr)->_children, this);
     theDirector->adoptOrphan(this);
 }
@@ -154,6 +155,7 @@ void Node::setZOrder(int zOrder) {
     if (std::exchange(_zOrder, zOrder) == zOrder || !_parent) return;
     std::erase(_parent->_children, this);
     _parent->insertChild(this);
+    invalidate();
 }
 
 void Node::moved() {
@@ -243,7 +245,7 @@ void Node::setClipsChildren(bool clips) {
 }
 
 void Node::invalidate() const {
-    if (_running && !theDirector->_dirty && isShown()) theDirector->_dirty = true;
+    if (_running && isShown()) theDirector->damage(*this);
 }
 
 void Node::drawTree(Canvas& canvas) {

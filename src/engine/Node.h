@@ -7,6 +7,7 @@
 #include "base/Callback.h"
 #include "base/Loop.h"
 #include "engine/Action.h"
+#include "engine/PixelArea.h"
 #include "engine/Geometry.h"
 #include "engine/Touch.h"
 
@@ -166,7 +167,8 @@ protected:
     // The window changed shape; parents hear of it first.
     virtual void onScreenResized() {}
 
-    // Paints this node in its own space. Call invalidate() whenever the result would differ.
+    // Paints this node in its own space. Call invalidate() whenever the result would differ, so that the screen paints
+    // again where the node was and where it is now.
     virtual void draw(Canvas&) {}
     // Paints the node and its children; override it to wrap them in an effect.
     virtual void drawTree(Canvas& canvas);
@@ -223,6 +225,9 @@ private:
     float _rotation = 0;
     Color _color;
     mutable Transform _transform;
+    // What the node painted in the screen's last frame, in its pixels: by itself, and together with its descendants.
+    PixelArea _ownInk{NODE_INK_BOXES};
+    Rect _ink;
 
     std::vector<std::shared_ptr<Task>> _tasks;
     std::vector<Callback<>> _exitHooks;
@@ -230,6 +235,7 @@ private:
     Callback<bool()> _backKeyHandler;
 
     mutable bool _transformStale = false;
+    mutable bool _listedAsDamaged = false;
     bool _visible = true;
     bool _cascadeOpacity = true;
     bool _cascadeColor = false;

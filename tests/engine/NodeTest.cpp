@@ -104,7 +104,7 @@ TEST_F(NodeTest, TouchesGoTopmostFirstAndStopAtCoversAndClips) {
 }
 
 TEST_F(NodeTest, OnlyVisibleChangesAskForARedraw) {
-    Node* hidden = scene()->add();
+    Node* hidden = scene()->add<LayerColor>(WHITE, Size{10, 10});
     hidden->setVisible(false);
     hidden->add()->runAction(act::forever(act::rotateBy(1, 360)));
     EXPECT_TRUE(theDirector->render());

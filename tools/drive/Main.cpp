@@ -20,17 +20,21 @@ int main(int argc, char** argv) {
     std::string script, evidence;
     int monkeyInputs = 0;
     bool faults = false;
+    int checkFrames = 0;
     if (const auto status = parseCommandLine(
             argc, argv, "Runs Dravelune headless on a virtual clock, by a script (docs/tools.md)", options,
             {{"script", "The script, or - for standard input", &script},
              {"--monkey", "After the script, make this many random inputs", &monkeyInputs},
              {"--faults", "Let the monkey make the servers fail, hang, garble and drop", &faults},
-             {"--evidence", "On failure, write PREFIX.png and PREFIX.txt (nodes and log)", &evidence}}))
+             {"--evidence", "On failure, write PREFIX.png and PREFIX.txt (nodes and log)", &evidence},
+             {"--check-frames", "Paint the window by the parts that change, and every N frames compare it with the "
+                                "whole screen", &checkFrames}}))
         return *status;
     std::optional<Driver> driver;
     try {
         if (script.empty() && monkeyInputs == 0) throw DriveFailure("give a script or --monkey N (see --help)");
         driver.emplace(options);
+        driver->checkFrames(checkFrames);
         if (script == "-")
             driver->run(std::string(std::istreambuf_iterator<char>(std::cin), {}), "input");
         else if (!script.empty())

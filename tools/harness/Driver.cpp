@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/net/HttpClient.h"
+#include "engine/sdl/Renderer.h"
 #include "engine/ui/Widget.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr double FIRST_STEPS_SPARE = 0.3;
 
 constexpr double TAP_PATIENCE = 4;
+// What two ways of painting the same picture may differ by in a colour.
+constexpr int SHADE_TOLERANCE = 2;
 constexpr double TAP_RETRY = 0.2;
 
 // The part of the node that its ancestors' clipping and the screen leave to be seen.
@@ -73,7 +76,31 @@ void Driver::set(std::string_view key, std::string_view value) {
 void Driver::frame() {
     theHttpClient->awaitAnswers([] { return local::theWebServer ? local::theWebServer->serve() : std::size_t{0}; });
     theDirector->tick(FRAME);
+    if (_checkEvery > 0) paintWindow();
     if (!_errors.empty()) throw DriveFailure("logged error: " + text::join(takeErrors(), "; "));
+}
+
+// Compares the picture painted by parts with the same one painted whole, in the same window, so that only the parts
+// matter and not how a window and a picture in memory differ in their pixels' edges.
+void Driver::paintWindow() {
+    theDirector->render();
+    if (++_frames % _checkEvery != 0) return;
+    const Image byParts = theRenderer->shownFrame();
+    theDirector->invalidate();
+    theDirector->render();
+    const Image whole = theRenderer->shownFrame();
+    Rect differing;
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x) {
+            const Color a = byParts.at(x, y);
+            const Color b = whole.at(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > SHADE_TOLERANCE)
+                differing = uniteBoxes(differing, {static_cast<float>(x), static_cast<float>(y), 1, 1});
+        }
+    if (!differing.empty())
+        throw DriveFailure(format("the window painted by the parts that changed differs from the whole screen within "
+                                  "{}x{} at {},{} pixels from the top left",
+                                  differing.width, differing.height, differing.x, differing.y));
 }
 
 void Driver::wait(double seconds) {

@@ -30,6 +30,9 @@ public:
     void set(std::string_view key, std::string_view value);
 
     void frame();
+    // From now on, paints the window at each frame as the game does, by the parts that changed, and at every given
+    // number of frames checks that its picture is the one that painting the screen whole gives.
+    void checkFrames(int every) { _checkEvery = every; }
     void wait(double seconds);
     void until(const std::function<bool()>& condition, std::string_view what = "the condition",
                double limit = PATIENCE);
@@ -71,12 +74,15 @@ public:
 private:
     void launch();
     bool press(Node* node);
+    void paintWindow();
 
     TempFolder _folder;
     AppOptions _options;
     std::string _logText;
     std::vector<std::string> _errors;
     std::unique_ptr<Application> _application;
+    int _checkEvery = 0;
+    long _frames = 0;
 };
 
 }  // namespace qx

@@ -64,13 +64,63 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
 
 Rect Renderer::screenBox(Size screen) const { return _window.screenBox(screen); }
 
-void Renderer::drawFrame(const Paint& paint) {
+bool Renderer::keepsFrame() const { return _keptSize == _window.pixelSize(); }
+
+// Shows three shades in turn, and reads each back after showing it: a window that swaps between pictures, or
+// forgets them, gets a copy of the kept picture at every frame instead.
+bool Renderer::windowKeepsPicture() {
+    SDL_Renderer* renderer = _window.renderer();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Rect corner{0, 0, 1, 1};
+    for (const Uint8 shade : {8, 16, 24}) {
+        SDL_SetRenderDrawColor(renderer, shade, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        std::array<Uint8, sizeof(Color)> shown{};
+        if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, shown.data(), sizeof(Color)) != 0 ||
+            shown[0] != shade)
+            return false;
+    }
+    return true;
+}
+
+void Renderer::drawFrame(bool whole, const Paint& paint) {
     if (_discards) {
         paint();
         return flush();
     }
-    drawInto(nullptr, paint);
-    SDL_RenderPresent(_window.renderer());
+    if (!_windowKeepsPicture) {
+        _windowKeepsPicture = windowKeepsPicture();
+        log::debug("The window {} its picture from frame to frame", *_windowKeepsPicture ? "keeps" : "does not keep");
+    }
+    const Size size = _window.pixelSize();
+    const Clear clear = whole ? Clear::Black : Clear::Not;
+    SDL_Renderer* renderer = _window.renderer();
+    if (*_windowKeepsPicture) {
+        drawInto(nullptr, paint, clear);
+    } else {
+        if (!_frame || _frame->size != size)
+            _frame = makeSurface(static_cast<int>(size.width), static_cast<int>(size.height), SDL_TEXTUREACCESS_TARGET);
+        drawInto(_frame.get(), paint, clear);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(_frame->texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, _frame->texture, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+    _keptSize = size;
+}
+
+Image Renderer::shownFrame() {
+    const Size size = _window.pixelSize();
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+    SDL_Renderer* renderer = _window.renderer();
+    flush();
+    SDL_SetRenderTarget(renderer, _frame && !_windowKeepsPicture.value_or(true) ? _frame->texture : nullptr);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                         image.width * static_cast<int>(sizeof(Color)));
+    SDL_SetRenderTarget(renderer, _target ? _target->texture : nullptr);
+    return image;
 }
 
 Image Renderer::drawImage(int width, int height, const Paint& paint) {
@@ -85,13 +135,13 @@ Image Renderer::drawImage(int width, int height, const Paint& paint) {
     return image;
 }
 
-void Renderer::drawInto(Surface* target, const Paint& paint) {
+void Renderer::drawInto(Surface* target, const Paint& paint, Clear clear) {
     SDL_Renderer* renderer = _window.renderer();
     flush();
     Surface* outer = std::exchange(_target, target);
     SDL_SetRenderTarget(renderer, target ? target->texture : nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, target ? 0 : 255);
-    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, clear == Clear::Black ? 255 : 0);
+    if (clear != Clear::Not) SDL_RenderClear(renderer);
     paint();
     flush();
     _target = outer;

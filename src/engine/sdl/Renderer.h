@@ -29,7 +29,18 @@ public:
     void update(Surface& surface, const Image& image, int left, int top);
 
     Rect screenBox(Size screen) const;
-    void drawFrame(const Paint& paint);
+    // The window's picture is kept from frame to frame, so that a frame may paint over only what changed: in the
+    // window itself where it keeps what it showed, else in a picture of its size that is copied to it. A frame must
+    // paint it whole when the kept picture is not of the window's size.
+    bool keepsFrame() const;
+    void drawFrame(bool whole, const Paint& paint);
+    // What the window shows, for tests; and for tests of windows that forget what they showed, a picture kept apart
+    // and copied to the window at every frame, wherever the window is.
+    Image shownFrame();
+    void keepFrameApart() {
+        _windowKeepsPicture = false;
+        _keptSize = {};
+    }
     Image drawImage(int width, int height, const Paint& paint);
     void drawMasked(const Paint& mask, bool inverted, const Paint& content);
 
@@ -45,10 +56,15 @@ public:
 private:
     std::shared_ptr<Surface> makeSurface(int width, int height, int access);
     std::shared_ptr<Surface> borrowLayer();
-    void drawInto(Surface* target, const Paint& paint);
+    enum class Clear { Transparent, Black, Not };
+    void drawInto(Surface* target, const Paint& paint, Clear clear = Clear::Transparent);
+    bool windowKeepsPicture();
     void flush();
 
     Window& _window;
+    std::optional<bool> _windowKeepsPicture;
+    std::shared_ptr<Surface> _frame;  // when the window does not keep its picture
+    Size _keptSize;
     std::shared_ptr<Surface> _batchSurface;
     std::vector<Vertex> _batch;
     Rect _clip;

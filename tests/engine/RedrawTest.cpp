@@ -1,0 +1,132 @@
+#include "engine/PixelArea.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace qx {
+namespace {
+
+TEST(PixelAreaTest, KeepsFarBoxesApartAndJoinsThoseThatTouch) {
+    PixelArea damage;
+    damage.add({10.2, 10.7, 5, 5});
+    EXPECT_EQ(damage.boxes(), std::vector<Rect>{Rect(9, 9, 8, 8)}) << "whole pixels and one more";
+    damage.add({300, 300, 5, 5});
+    EXPECT_EQ(damage.boxes().size(), 2u);
+    damage.add({14, 10, 20, 5});
+    EXPECT_EQ(damage.boxes().size(), 2u);
+    EXPECT_EQ(damage.boxes()[1], Rect(9, 9, 26, 8));
+    damage.add(Rect{});
+    damage.add({0, 0, std::numeric_limits<float>::infinity(), 4});
+    EXPECT_EQ(damage.boxes().size(), 2u);
+    EXPECT_EQ(damage.boxes({0, 0, 100, 100}), std::vector<Rect>{Rect(9, 9, 26, 8)});
+}
+
+TEST(PixelAreaTest, PastTheMostBoxesJoinsTheNearest) {
+    PixelArea damage(3);
+    for (const float x : {0.f, 100.f, 400.f, 120.f}) damage.add({x, 0, 8, 8});
+    ASSERT_EQ(damage.boxes().size(), 3u);
+    EXPECT_TRUE(std::ranges::count(damage.boxes(), Rect(99, -1, 30, 10)) == 1) << "the two near 100 as one";
+}
+
+// A backdrop, a few plain boxes, a picture and a text, painted once whole before each test.
+class RedrawTest : public EngineTest, public testing::WithParamInterface<bool> {
+protected:
+    RedrawTest() {
+        if (GetParam()) theRenderer->keepFrameApart();
+        scene()->add<LayerColor>(Color{20, 32, 80, 255});
+        group = scene()->add();
+        group->setPosition(400, 300);
+        for (int index = 0; index < 3; ++index) {
+            boxes[index] = group->add<LayerColor>(Color{230, 120, static_cast<std::uint8_t>(60 * index), 255},
+                                                  Size{40, 30});
+            boxes[index]->setPosition(60 * index, 0);
+        }
+        Image pixels(24, 24, {0, 160, 90, 255});
+        for (int x = 0; x < 24; ++x) pixels.at(x, x) = WHITE;
+        sprite = scene()->add<Sprite>(Picture(pixels));
+        sprite->setPosition(200, 600);
+        text = scene()->add<Text>("甲乙丙 123", TextStyle{.size = 24, .color = WHITE});
+        text->setPosition(900, 100);
+        frame();
+        EXPECT_TRUE(theDirector->render());
+    }
+
+    // The window, painted by parts, against the same painted whole in the same window.
+    void expectShownIsWhole() {
+        const Image byParts = theRenderer->shownFrame();
+        theDirector->invalidate();
+        theDirector->render();
+        const Image whole = theRenderer->shownFrame();
+        ASSERT_EQ(byParts.pixels.size(), whole.pixels.size());
+        int differing = 0;
+        for (std::size_t index = 0; index < whole.pixels.size(); ++index)
+            differing += byParts.pixels[index] != whole.pixels[index];
+        EXPECT_EQ(differing, 0);
+    }
+
+    static float paintedShare() {
+        float area = 0;
+        for (const Rect& box : theDirector->paintedBoxes()) area += box.width * box.height;
+        return area / (DESIGN_SIZE.width * DESIGN_SIZE.height);
+    }
+
+    Node* group = nullptr;
+    std::array<Node*, 3> boxes{};
+    Sprite* sprite = nullptr;
+    Text* text = nullptr;
+};
+
+TEST_P(RedrawTest, PaintsNothingWhenNothingChanged) {
+    frame();
+    EXPECT_FALSE(theDirector->render());
+    boxes[0]->setPosition(boxes[0]->position());
+    boxes[1]->setOpacity(255);
+    EXPECT_FALSE(theDirector->render());
+}
+
+TEST_P(RedrawTest, PaintsOnlyAroundWhatChangedAndShowsWhatPaintingWholeWould) {
+    Image other(24, 24, {200, 40, 40, 255});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"moved", [&] { boxes[0]->setPosition(10, 45); }},
+        {"moved far", [&] { boxes[1]->setPosition(-300, 200); }},
+        {"hidden", [&] { boxes[2]->setVisible(false); }},
+        {"shown again", [&] { boxes[2]->setVisible(true); }},
+        {"faded", [&] { boxes[0]->setOpacity(90); }},
+        {"tinted", [&] { sprite->setColor({255, 200, 0}); }},
+        {"turned", [&] { sprite->setRotation(30); }},
+        {"scaled", [&] { sprite->setScale(2.5); }},
+        {"new picture", [&] { sprite->setPicture(Picture(other)); }},
+        {"new words", [&] { text->setText("丁戊 45678"); }},
+        {"raised", [&] { boxes[0]->setZOrder(5); }},
+        {"parent moved", [&] { group->setPosition(430, 260); }},
+        {"parent faded", [&] { group->setOpacity(0); }},
+        {"child added", [&] { scene()->add<LayerColor>(Color{255, 255, 255, 255}, Size{10, 10})->setPosition(5, 5); }},
+        {"removed", [&] { sprite->removeFromParent(); }},
+        {"two far apart", [&] {
+             text->setPosition(1000, 700);
+             boxes[0]->setPosition(0, -250);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        frame();
+        ASSERT_TRUE(theDirector->render());
+        EXPECT_LT(paintedShare(), 0.1);
+        expectShownIsWhole();
+    }
+}
+
+TEST_P(RedrawTest, PaintsWholeAfterTheScreenChangedSize) {
+    theDirector->setVisibleSize({1200, 768});
+    ASSERT_TRUE(theDirector->render());
+    EXPECT_EQ(theDirector->paintedBoxes(), std::vector{theRenderer->screenBox({1200, 768})});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RedrawTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "PictureKeptApart" : "AsTheWindowKeepsIt"; });
+
+}  // namespace
+}  // namespace qx
