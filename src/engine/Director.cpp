@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/ClassName.h"
 #include "engine/Image.h"
+#include "engine/Picture.h"
 #include "engine/sdl/Renderer.h"
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 namespace qx {
 
 namespace {
+
+// The pictures of a dialog that closed stay about this long, in case it opens again.
+constexpr double PURGE_SECONDS = 5;
 
 // Design units, upwards, to the pixels of a box, downwards.
 Transform toPixels(float density, const Rect& box) {
@@ -75,9 +79,9 @@ void Director::replaceScene(Scene* scene) {
     _sceneChange = SceneChange::Replace;
 }
 
-void Director::changeScene() {
+bool Director::changeScene() {
     const SceneChange change = std::exchange(_sceneChange, SceneChange::None);
-    if (change == SceneChange::None) return;
+    if (change == SceneChange::None) return false;
     const Held<Scene> next = std::exchange(_nextScene, nullptr);
     runningScene()->exitTree();
     runningScene()->cleanupTree();
@@ -89,13 +93,19 @@ void Director::changeScene() {
     log::debug("Showing {}", className(runningScene()));
     invalidate();
     EVENT_SCENE_CHANGED.send();
+    return true;
 }
 
 void Director::tick(double elapsed) {
     theLoop->advance(elapsed);
     advanceTasks(elapsed);
-    changeScene();
+    const bool sceneChanged = changeScene();
     destroyOrphans();
+    // Pictures that no node shows go: the old scene's at once, those of the dialogs that closed in a while.
+    if ((_sincePurge += elapsed) > PURGE_SECONDS || sceneChanged) {
+        _sincePurge = 0;
+        thePictures->purgeUnused();
+    }
 }
 
 void Director::advanceTasks(double elapsed) {

@@ -83,7 +83,8 @@ private:
     void damageInk(const Node& node);
     void forgetDamage();
     void advanceTasks(double elapsed);
-    void changeScene();
+    // Tells whether it did.
+    bool changeScene();
     void destroyOrphans();
     void drawScreen(Canvas& canvas);
 
@@ -103,6 +104,7 @@ private:
     double _animationInterval = 1.0 / 60;
     std::optional<int> _exitStatus;
     bool _wholeScreen = true;
+    double _sincePurge = 0;
 
     friend struct Engine;
     void start();

@@ -13,6 +13,7 @@ namespace {
 constexpr float SMOOTH_SHRINK = 0.42f;
 // Larger pictures are backgrounds, which are never drawn small.
 constexpr int MOST_PIXELS_TO_REDUCE = 3'000'000;
+constexpr int SMALLEST_TO_REDUCE = 16;
 
 std::optional<Size> pngSize(const Path& file) {
     std::array<unsigned char, 24> header{};
@@ -48,18 +49,21 @@ Image Texture::pixels() const {
     return _grey ? image->greyed() : std::move(*image);
 }
 
+// Each smaller copy is made the first time that it is drawn: most pictures are never drawn much reduced.
 const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrink) {
-    if (!_levels[0]) {
-        Image image = pixels();
-        _levels[0] = renderer.upload(image);
-        for (std::size_t level = 1; level < _levels.size(); ++level) {
-            if (image.width * image.height > MOST_PIXELS_TO_REDUCE || std::min(image.width, image.height) < 16) break;
-            image = image.resized(image.width / 2, image.height / 2);
-            _levels[level] = renderer.upload(image);
-        }
-    }
     std::size_t level = 0;
-    for (; shrink < SMOOTH_SHRINK && level + 1 < _levels.size() && _levels[level + 1]; shrink *= 2) ++level;
+    // Pixels that the renderer was handed have no smaller copies.
+    const bool reducible = !_file.empty() || !_image.pixels.empty();
+    for (Size size = _size; reducible && shrink < SMOOTH_SHRINK && level + 1 < _levels.size(); shrink *= 2, ++level) {
+        if (size.width * size.height > MOST_PIXELS_TO_REDUCE || std::min(size.width, size.height) < SMALLEST_TO_REDUCE)
+            break;
+        size = {std::floor(size.width / 2), std::floor(size.height / 2)};
+    }
+    if (!_levels[level]) {
+        Image image = pixels();
+        for (std::size_t smaller = 0; smaller < level; ++smaller) image = image.resized(image.width / 2, image.height / 2);
+        _levels[level] = renderer.upload(image);
+    }
     return _levels[level];
 }
 

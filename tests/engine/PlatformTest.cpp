@@ -95,6 +95,27 @@ TEST_F(PlatformTest, SearchPathsComeFirstAndUnshownPicturesAreFreed) {
     EXPECT_EQ(sizeOf("shown.png"), (Size{30, 30}));
 }
 
+// Pictures written anew show whether the cache still held the old ones.
+TEST_F(PlatformTest, TheOldScenesPicturesGoWithItAndAClosedDialogsInAWhile) {
+    for (const char* name : {"old.png", "kept.png", "dialog.png"}) writePicture(name, 10, 10);
+    scene()->add<Sprite>("old.png");
+    Scene* next = create<Scene>();
+    next->add<Sprite>("kept.png");
+    theDirector->replaceScene(next);
+    for (const char* name : {"old.png", "kept.png"}) writePicture(name, 12, 12);
+    frame();
+    EXPECT_EQ(sizeOf("old.png"), (Size{12, 12}));
+    EXPECT_EQ(sizeOf("kept.png"), (Size{10, 10}));
+
+    next->add<Sprite>("dialog.png")->removeFromParent();
+    writePicture("dialog.png", 12, 12);
+    frame();
+    EXPECT_EQ(sizeOf("dialog.png"), (Size{10, 10}));
+    wait(6);
+    EXPECT_EQ(sizeOf("dialog.png"), (Size{12, 12}));
+    EXPECT_EQ(sizeOf("kept.png"), (Size{10, 10}));
+}
+
 TEST_F(PlatformTest, ASheetGivesItsFramesByNameAndAMalformedOneIsAnError) {
     writePicture("cards.png", 64, 32);
     writeFile(folder.path() / "cards.sheet", "sheet cards.png 2\nace 0 0 32 32\nking 32 0 32 16\n");
