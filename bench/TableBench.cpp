@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 namespace qx {
 namespace {
 
@@ -41,6 +43,30 @@ void WholeHandUnderDrive(benchmark::State& state) {
     }
 }
 BENCHMARK(WholeHandUnderDrive)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096 / (1024 * 1024);
+}
+
+// Two hundred hands at one table, one after another: the resident memory after the first ten and after the last.
+void MemoryOverHands(benchmark::State& state) {
+    const int hands = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Driver driver;
+        driver.run(TO_TABLE);
+        double afterTen = 0;
+        for (int hand = 1; hand <= hands; ++hand) {
+            driver.run("server table ready\nuntil sort_btn 30\ngone sort_btn 600\n");
+            if (hand == 10) afterTen = residentMegabytes();
+        }
+        state.counters["MB_after_10"] = afterTen;
+        state.counters["MB_after_all"] = residentMegabytes();
+    }
+}
+BENCHMARK(MemoryOverHands)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace qx
