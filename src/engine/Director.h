@@ -3,8 +3,8 @@
 
 #include "base/Event.h"
 #include "base/Singleton.h"
-#include "engine/PixelArea.h"
 #include "engine/Layer.h"
+#include "engine/PixelArea.h"
 
 namespace qx {
 
@@ -64,6 +64,8 @@ public:
     // The whole screen is painted again.
     void invalidate() { _wholeScreen = true; }
     bool needsRedraw() const { return _wholeScreen || !_damaged.empty() || !_damage.empty(); }
+    // The nodes that changed since the last frame that painted.
+    const std::vector<const Node*>& damagedNodes() const { return _damaged; }
     // What the last frame that painted painted, in the window's pixels from the top left.
     const std::vector<Rect>& paintedBoxes() const { return _painted; }
     // Ends every node. The application calls it while the singletons that exit hooks use still exist.

@@ -107,6 +107,17 @@ void Driver::wait(double seconds) {
     for (auto frames = std::lround(seconds / FRAME); frames > 0; --frames) frame();
 }
 
+void Driver::still(double seconds) {
+    theDirector->render();
+    wait(seconds);
+    if (!theDirector->needsRedraw()) return;
+    std::vector<std::string> changed;
+    for (const Node* node : theDirector->damagedNodes())
+        if (std::string place = path(node); std::ranges::find(changed, place) == changed.end())
+            changed.push_back(std::move(place));
+    throw DriveFailure("the screen changed: " + (changed.empty() ? "as a whole" : text::join(changed, ", ")));
+}
+
 void Driver::until(const std::function<bool()>& condition, std::string_view what, double limit) {
     for (const double end = theLoop->now() + limit; !condition(); frame())
         if (theLoop->now() > end) throw DriveFailure(format("waited {} s in vain for {}", limit, what));

@@ -34,6 +34,8 @@ public:
     // number of frames checks that its picture is the one that painting the screen whole gives.
     void checkFrames(int every) { _checkEvery = every; }
     void wait(double seconds);
+    // Fails when anything on the screen changes within the given time, naming what did.
+    void still(double seconds);
     void until(const std::function<bool()>& condition, std::string_view what = "the condition",
                double limit = PATIENCE);
 
@@ -65,6 +67,7 @@ public:
 
     void shot(const Path& file);
     static std::string tree();
+    static std::string path(const Node* node);
 
     // All that has been logged, across restarts.
     const std::string& logText() const { return _logText; }

@@ -67,6 +67,16 @@ Node* Driver::find(std::string_view target) {
     return found.empty() ? nullptr : found.front();
 }
 
+// The names on the way from the scene down to the node, for a message.
+std::string Driver::path(const Node* node) {
+    std::vector<std::string> names;
+    for (; node; node = node->parent())
+        if (!node->name().empty() || !node->parent())
+            names.push_back(node->name().empty() ? className(node) : node->name());
+    std::ranges::reverse(names);
+    return text::join(names, "/");
+}
+
 std::string Driver::tree() {
     std::string lines;
     describe(theDirector->runningScene(), 0, lines);

@@ -169,12 +169,26 @@ void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content
         SDL_RenderSetClipRect(_window.renderer(), nullptr);
         SDL_RenderCopy(_window.renderer(), layer.texture, &area, &area);
     };
-    drawInto(maskLayer.get(), mask);
-    drawInto(contentLayer.get(), [&] {
+    // Only the clip's pixels are used: clearing the whole layers would cost more than drawing a small mask.
+    const auto clearArea = [&] {
+        SDL_Renderer* renderer = _window.renderer();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer, &area);
+    };
+    const auto drawMask = [&] {
+        clearArea();
+        mask();
+    };
+    const auto drawContent = [&] {
+        clearArea();
         content();
         copy(*maskLayer, blendMode(SDL_BLENDFACTOR_ZERO,
                                    inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA));
-    });
+    };
+    drawInto(maskLayer.get(), drawMask, Clear::Not);
+    drawInto(contentLayer.get(), drawContent, Clear::Not);
     copy(*contentLayer, over());
 }
 
