@@ -31,12 +31,22 @@ void throwProps() {
     postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, ViewSeat{4}, ViewSeat{2}, 1023);
 }
 
-// A long play at every other seat at once, as a bomb with its wild cards would be.
-void longPlays() {
-    const CardList bomb{0x5F, 0x5F, 0x5E, 0x5E, 0x17, 0x17, 0x27, 0x27, 0x37, 0x37, 0x47, 0x47, 0x13, 0x13};
+void playAtOthers(const CardList& cards) {
     for (const char* seat : {"player_2_node/outcard_layout", "player_3_node/outcard_layout", "player_4_node/outcard_layout"})
         if (Node* layout = Driver::find(seat); layout && !layout->children().empty())
-            static_cast<CardView*>(layout->children().front())->setCards(bomb);
+            static_cast<CardView*>(layout->children().front())->setCards(cards);
+}
+
+// A long play at every other seat at once, as a bomb with its wild cards would be.
+void longPlays() {
+    playAtOthers({0x5F, 0x5F, 0x5E, 0x5E, 0x17, 0x17, 0x27, 0x27, 0x37, 0x37, 0x47, 0x47, 0x13, 0x13});
+}
+
+// The longest play there is, a three-link of a whole hand, at every other seat at once.
+void longestPlays() {
+    CardList link;
+    for (int i = 0; i < 27; ++i) link.push_back(CardByte(((i % 3) + 1) << 4 | (3 + i / 3)));
+    playAtOthers(link);
 }
 
 // Straights at both side seats, their effects centred on the plays that grow from the table's edges.
@@ -87,6 +97,7 @@ const Entries SEATS{
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
     {"GameScene.LongPlays", inHand(1011), [](Driver&) { longPlays(); }, 1},
+    {"GameScene.LongestPlays", inHand(1011), [](Driver&) { longestPlays(); }, 1},
     {"GameScene.SideStraights", inHand(1011), [](Driver&) { sideStraights(); }, 0.5},
     {"PlayerLayer.Places", inHand(1011), [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);

@@ -23,15 +23,17 @@ constexpr float OTHER_HAND_SCALE = 0.7f;
 constexpr float MY_HAND_MARGIN = 150;
 constexpr float SIDE_WIDTH = 340;
 constexpr float OUT_STEP = 35;
-constexpr float OUT_SIDE_ROW_STEP = 40;
-// A side seat's play grows from its edge of the table, so that a long bomb keeps one row clear of its badge.
-constexpr float OUT_SIDE_WIDTH = 13 * OUT_STEP;
-constexpr float FIVE_CARD_STEPS = 4;
-// Eight cards a row: the two side seats' leftovers at a hand's end stay apart on a 4:3 table.
-constexpr float LEFTOVER_SIDE_WIDTH = 7 * OUT_STEP;
+constexpr float OUT_ROW_STEP = 40;
+// The others' plays share the table between the side badges, a third each with these gaps, above the player's own
+// play and under the top seat's name: a long play squeezes its spacing or wraps rather than cover another.
+constexpr float PLAYS_GAP = 12;
+constexpr int FIVE_CARDS = 5;
 constexpr ViewSeat RIGHT_VIEW{2};
+constexpr ViewSeat LEFT_VIEW{4};
+// The side seats' plays grow from their edges of the table, the top seat's down from under his name.
 constexpr Vec2 OUT_ANCHOR_RIGHT{1, 0.5};
 constexpr Vec2 OUT_ANCHOR_LEFT{0, 0.5};
+constexpr Vec2 OUT_ANCHOR_TOP{0.5, 0};
 constexpr float OUT_SCALE = 0.65f;
 constexpr float ROW_BUTTON_RISE = 270;
 constexpr float STACK_BUTTON_RISE = 404;
@@ -97,6 +99,7 @@ void GameLayer::onScreenResized() {
             mine->setMaxWidth(theDirector->visibleSize().width - MY_HAND_MARGIN);
             mine->updateCardMetrics();
         }
+        fitOthersPlays();
         if (_clock->isVisible() && theGameData) placeClock(data().curView());
     });
 }
@@ -132,12 +135,13 @@ void GameLayer::buildCardViews() {
             hand->setShowBombImg(false);
             hand->setMoveAnimationEnable(false);
             _handLayouts[view]->setScale(OTHER_HAND_SCALE);
-            if (view != PARTNER_VIEW) {
+            out->setMinVertSpace(OUT_ROW_STEP);
+            out->setMaxVertSpace(OUT_ROW_STEP);
+            if (view == PARTNER_VIEW) {
+                out->setAnchorPoint(OUT_ANCHOR_TOP);
+            } else {
                 hand->setMaxWidth(SIDE_WIDTH);
-                out->setMaxWidth(OUT_SIDE_WIDTH);
                 out->setAnchorPoint(view == RIGHT_VIEW ? OUT_ANCHOR_RIGHT : OUT_ANCHOR_LEFT);
-                out->setMinVertSpace(OUT_SIDE_ROW_STEP);
-                out->setMaxVertSpace(OUT_SIDE_ROW_STEP);
             }
         }
         _handLayouts[view]->addChild(hand);
@@ -174,13 +178,7 @@ void GameLayer::setMyselfCardImg(const SeatCardImages& seats) {
 }
 
 void GameLayer::registEvent() {
-    // A side seat's play grows from its edge, so its effects centre on a five-card play rather than on the edge.
-    if (theConstDef)
-        for (ViewSeat view : ALL_VIEWS) {
-            const float across = _outCards[view] ? 0.5f - _outCards[view]->anchorPoint().x : 0;
-            const float toCentre = across * FIVE_CARD_STEPS * OUT_STEP;
-            theConstDef->POS_OUT_CARD[view] = _outLayouts[view]->convertToWorldSpace({toCentre, 0});
-        }
+    fitOthersPlays();
     addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { onDataInitComplete(); });
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onFrameInitComplete(); });
     addEvent(GameEvents::GAME_EVENT_GAME_START, this, [this] { onGameStart(); });
@@ -435,15 +433,36 @@ void GameLayer::updateHandCardsCount(ViewSeat view) {
     image->setVisible(true);
 }
 
-// A side seat's play keeps one row; the cards left at a hand's end wrap in shorter rows.
-void GameLayer::setSideOutWidth(ViewSeat view, bool leftovers) {
-    if (view == MY_VIEW || view == PARTNER_VIEW) return;
-    _outCards[view]->setMaxWidth(leftovers ? LEFTOVER_SIDE_WIDTH : OUT_SIDE_WIDTH);
+// Each of the others' plays gets a third of the table between the side seats' first cards, and the height between
+// the player's own play and the top seat's first row; a side seat's play is centred on its height.
+void GameLayer::fitOthersPlays() {
+    if (std::ranges::any_of(ALL_VIEWS, [this](ViewSeat view) { return !_outCards[view]; })) return;
+    const Size card = _outCards[LEFT_VIEW]->cardOutline();
+    const float width = theDirector->visibleSize().width;
+    const float edge = _outLayouts[LEFT_VIEW]->convertToWorldSpace({}).x - card.width / 2;
+    const float third = (width - 2 * edge - 2 * PLAYS_GAP) / 3;
+    const float floor = _outLayouts[MY_VIEW]->convertToWorldSpace({}).y + card.height / 2 + PLAYS_GAP;
+    const float ceiling = _outLayouts[PARTNER_VIEW]->convertToWorldSpace({}).y + card.height / 2;
+    for (ViewSeat view : OTHER_VIEWS) {
+        const float y = _outLayouts[view]->convertToWorldSpace({}).y;
+        const float height = view == PARTNER_VIEW ? ceiling - floor : 2 * std::min(ceiling - y, y - floor);
+        _outCards[view]->setFitRoom(Size{third, height});
+    }
+    // The effects of a side seat's play centre on a five-card play rather than on the edge it grows from.
+    if (!theConstDef) return;
+    for (ViewSeat view : ALL_VIEWS) {
+        const CardView* out = _outCards[view];
+        float toCentre = 0;
+        if (const auto room = out->getFitRoom()) {
+            const auto fit = CardView::fitRows(FIVE_CARDS, *room, card, out->getMaxHoriSpace(), out->getMaxVertSpace());
+            toCentre = (0.5f - out->anchorPoint().x) * float(std::min(FIVE_CARDS, fit.perRow) - 1) * fit.horiStep;
+        }
+        theConstDef->POS_OUT_CARD[view] = _outLayouts[view]->convertToWorldSpace({toCentre, 0});
+    }
 }
 
 void GameLayer::updateOutCards(ViewSeat view) {
     CardView* out = _outCards[view];
-    setSideOutWidth(view, false);
     out->clearCards();
     out->clearlabel();
     const CardList& cards = data().outCards(view);

@@ -47,7 +47,7 @@ private:
     void onScreenResized() override;
     void buildCardViews();
     void addCardsHelper();
-    void setSideOutWidth(ViewSeat view, bool leftovers);
+    void fitOthersPlays();
 
     // Reactions to the table's events.
     void onDataInitComplete();

@@ -324,7 +324,6 @@ void GameLayer::showLoseHandcards() {
         if (data().handCardsCount(view) <= 0) continue;
         const HandCards& left = data().handCards(view);
         clearOutCards(view);
-        setSideOutWidth(view, true);
         if (countCards(left) > 0) _outCards[view]->setCards(flatCards(left));
     }
 }

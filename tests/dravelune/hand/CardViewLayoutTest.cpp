@@ -58,6 +58,42 @@ TEST_F(CardViewLayoutTest, PlayedCardsWrapIntoCentredRows) {
     EXPECT_EQ(view->getCardSprite(11)->getNormalPos(), (Vec2{0, -20}));
 }
 
+// A box keeps the steps wished for while they fit, and otherwise squeezes the two about evenly.
+TEST_F(CardViewLayoutTest, PlayedCardsInABoxWrapEvenlyAndSqueezeOnlyWhatTheyMust) {
+    const Size card{78, 103};
+    struct Case {
+        int count;
+        Size room;
+        int perRow;
+        float across;
+        float down;
+    };
+    for (const Case& each : {Case{5, {309, 176}, 5, 35, 40}, Case{14, {309, 176}, 7, 35, 40},
+                             Case{14, {198, 172}, 5, 30, 34.5f}, Case{27, {198, 172}, 7, 20, 23}}) {
+        SCOPED_TRACE(each.count);
+        const auto fit = CardView::fitRows(each.count, each.room, card, 35, 40);
+        EXPECT_EQ(fit.perRow, each.perRow);
+        EXPECT_FLOAT_EQ(fit.horiStep, each.across);
+        EXPECT_FLOAT_EQ(fit.vertStep, each.down);
+    }
+    CardView* view = makeView();
+    view->setMaxHoriSpace(35);
+    view->setMinHoriSpace(35);
+    view->setMinVertSpace(40);
+    view->setMaxVertSpace(40);
+    view->setCardViewScale(0.65f);
+    view->setFitRoom(Size{198, 172});
+    view->setCards(hand(27));
+    float left = 0, right = 0, bottom = 0, top = 0;
+    for (const CardSprite* sprite : view->getAllCardSprites()) {
+        const Vec2 at = sprite->getNormalPos();
+        left = std::min(left, at.x), right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+    }
+    EXPECT_LE(right - left + view->cardOutline().width, 198.01f);
+    EXPECT_LE(top - bottom + view->cardOutline().height, 172.01f);
+}
+
 TEST_F(CardViewLayoutTest, HandStepFollowsTheCountWithinItsBounds) {
     struct Case {
         int cards;

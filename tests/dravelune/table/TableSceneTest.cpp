@@ -1,5 +1,5 @@
-// The table scene: its pop-ups by name, the back key, the app links it takes while it is shown, and a window that
-// changes shape in the middle of a hand.
+// The table scene: its pop-ups by name, the back key, the app links it takes while it is shown, a window that
+// changes shape in the middle of a hand, and the others' long plays on every shape.
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameLayer.h"
 #include "dravelune/views/hand/CardSprite.h"
@@ -40,6 +40,61 @@ TEST_F(TableSceneTest, TheTableFollowsTheWindowToEveryShape) {
         const float clock = Driver::find("clock_img")->worldBox().center().x;
         EXPECT_GT(clock, Driver::find("pass_btn")->worldBox().right()) << "the clock covers a button";
         EXPECT_LT(clock, Driver::find("tip_btn")->worldBox().x);
+    }
+}
+
+Rect cardsBox(const CardView* view) {
+    std::optional<Rect> box;
+    for (const CardSprite* card : view->getAllCardSprites()) {
+        const Rect one = card->worldBox();
+        if (!box) box = one;
+        const float left = std::min(box->x, one.x), bottom = std::min(box->y, one.y);
+        box = Rect(left, bottom, std::max(box->right(), one.right()) - left, std::max(box->top(), one.top()) - bottom);
+    }
+    return box.value_or(Rect{});
+}
+
+std::string describe(const Rect& box) { return format("({}, {}) to ({}, {})", box.x, box.y, box.right(), box.top()); }
+
+// A three-link as long as a whole hand, the longest play there is; a hand's leftovers are no longer.
+CardList longestPlay(int count) {
+    CardList cards;
+    for (int i = 0; i < count; ++i) cards.push_back(CardByte(((i % 3) + 1) << 4 | (3 + i / 3)));
+    return cards;
+}
+
+TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
+    auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
+    ASSERT_NE(table, nullptr);
+    for (const int width : {1024, 1364, 1664}) {
+        app.run(format("resize {}\nwait 0.5\n", width));
+        std::vector<std::pair<std::string, Rect>> badges;
+        for (const char* seat : {"player_2_layout", "player_3_layout", "player_4_layout"}) {
+            badges.emplace_back(seat + std::string(" name"), Driver::find(format("{}/name_text", seat))->parent()->worldBox());
+            if (std::string_view(seat) != "player_3_layout") {
+                badges.emplace_back(seat + std::string(" face"), Driver::find(format("{}/face_img", seat))->worldBox());
+                badges.emplace_back(seat + std::string(" count"), Driver::find(format("{}/cards_img", seat))->worldBox());
+            }
+        }
+        for (const int count : {5, 14, 27}) {
+            SCOPED_TRACE(format("{} wide, {} cards", width, count));
+            // Laid straight where they go, before the hand at the table plays on.
+            for (ViewSeat view : ALL_VIEWS) {
+                table->outView(view)->setMoveAnimationEnable(false);
+                table->outView(view)->setCards(longestPlay(view == MY_VIEW ? 5 : count));
+            }
+            PerView<Rect> plays;
+            for (ViewSeat view : OTHER_VIEWS) plays[view] = cardsBox(table->outView(view));
+            for (const auto [one, other] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{2, 4}})
+                EXPECT_FALSE(plays[ViewSeat(one)].intersects(plays[ViewSeat(other)]))
+                    << one << " at " << describe(plays[ViewSeat(one)]) << ", " << other << " at "
+                    << describe(plays[ViewSeat(other)]);
+            for (ViewSeat view : OTHER_VIEWS) {
+                EXPECT_GE(plays[view].y, cardsBox(table->outView(MY_VIEW)).top()) << number(view);
+                for (const auto& [name, badge] : badges)
+                    EXPECT_FALSE(plays[view].intersects(badge)) << number(view) << " covers " << name;
+            }
+        }
     }
 }
 

@@ -17,6 +17,9 @@ namespace {
 constexpr float STACK_FAN_SHORT_STEP = 40;
 constexpr float STACK_FAN_LENGTH = 200;
 constexpr int STACK_SHORT_COLUMN = 4;
+// A row's last card lands exactly on the wrap width; this keeps rounding from pushing it to the next row.
+constexpr float WRAP_SLACK = 0.5f;
+constexpr float SAME_SHARE = 1e-3f;
 constexpr float SPRING_SHORT = 5;
 constexpr float SPRING_LONG = 3;
 constexpr float ENTRANCE_DROP = 30;
@@ -338,6 +341,34 @@ void CardView::setMaxWidth(float width) {
     calHorAndVer();
 }
 
+void CardView::setFitRoom(std::optional<Size> room) {
+    m_fitRoom = room;
+    layOut();
+}
+
+Size CardView::cardOutline() const {
+    return {m_cardSize.width / MEASURED_WIDTH * m_cardSpScale, m_cardSize.height * m_cardSpScale};
+}
+
+// Of the row counts, the one whose steps shrink least below the wished ones, the fewer rows on a tie: a long list
+// squeezes its spacing and wraps evenly rather than leave its box.
+CardView::RowFit CardView::fitRows(int count, Size room, Size card, float horiStep, float vertStep) {
+    RowFit best{std::max(count, 1), horiStep, vertStep};
+    float bestShare = -1;
+    for (int rows = 1; rows <= count; ++rows) {
+        const int perRow = (count + rows - 1) / rows;
+        if ((count + perRow - 1) / perRow != rows) continue;
+        const float across = perRow > 1 ? std::min(horiStep, (room.width - card.width) / float(perRow - 1)) : horiStep;
+        const float down = rows > 1 ? std::min(vertStep, (room.height - card.height) / float(rows - 1)) : vertStep;
+        const float share = std::min(across / horiStep, down / vertStep);
+        if (share > bestShare + SAME_SHARE) {
+            bestShare = share;
+            best = {perRow, std::max(across, 0.f), std::max(down, 0.f)};
+        }
+    }
+    return best;
+}
+
 // Placing
 
 void CardView::sortChangeCard() { layOut(); }
@@ -368,6 +399,14 @@ void CardView::layOut() {
 void CardView::sortCardList() {
     if (_sprites.empty()) return;
     m_shootHeight = ROW_SHOOT_HEIGHT;
+    float wrapWidth = m_maxWidth;
+    if (m_fitRoom) {
+        const RowFit fit = fitRows(static_cast<int>(_sprites.size()), *m_fitRoom, cardOutline(), m_maxHoriSpace,
+                                   m_maxVertSpace);
+        m_curHoriSpace = fit.horiStep;
+        m_curVertSpace = fit.vertStep;
+        wrapWidth = float(fit.perRow - 1) * fit.horiStep + WRAP_SLACK;
+    }
     std::vector<float> widths;
     std::vector<CardSprite*> rowHeads;
     float rowWidth = 0;
@@ -375,7 +414,7 @@ void CardView::sortCardList() {
     int column = 0;
     for (CardSprite* sprite : _sprites) {
         const float gap = sprite->getHoriRealSpace();
-        if (column > 0 && rowWidth + gap > m_maxWidth) {
+        if (column > 0 && rowWidth + gap > wrapWidth) {
             widths.push_back(rowWidth);
             height += sprite->getVertRealSpace();
             rowWidth = 0;

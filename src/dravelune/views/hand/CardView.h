@@ -18,6 +18,12 @@ public:
     enum EventType { EVENT_HIT_CARD = 0, EVENT_NOT_HIT = 1, EVENT_SEC_HIT = 2 };
     using Listener = Callback<void(CardView*, EventType, std::optional<CardByte>)>;
     using Sprites = std::vector<CardSprite*>;
+    // How a list lies in a box: so many cards a row, at these steps across and down.
+    struct RowFit {
+        int perRow = 1;
+        float horiStep = 0;
+        float vertStep = 0;
+    };
 
     static constexpr Size START_CARD_SIZE{120, 159};
     static constexpr float MEASURED_WIDTH = 0.85f;
@@ -88,6 +94,12 @@ public:
     void setMinVertSpace(float space);
     void setMaxVertSpace(float space);
     void setMaxWidth(float width);
+    // Keeps a flat list inside a box for the cards' outlines: each list gets its own rows and steps.
+    void setFitRoom(std::optional<Size> room);
+    std::optional<Size> getFitRoom() const { return m_fitRoom; }
+    static RowFit fitRows(int count, Size room, Size card, float horiStep, float vertStep);
+    // One card as drawn, in the view's own units.
+    Size cardOutline() const;
     float getMinHoriSpace() const { return m_minHoriSpace; }
     float getMaxHoriSpace() const { return m_maxHoriSpace; }
     float getMinVertSpace() const { return m_minVertSpace; }
@@ -209,6 +221,7 @@ private:
     float m_curHoriSpace = 0, m_curVertSpace = 0;
     float m_expandSpace = 0;
     float m_maxWidth = 0;
+    std::optional<Size> m_fitRoom;
     float m_shootHeight = ROW_SHOOT_HEIGHT;
     bool m_sortModel = false;
     bool m_isResize = false;
