@@ -147,6 +147,12 @@ void Dealer::setAutoPlay(Chair chair, bool on) {
         await(secondsLeft() + CLOCK_GRACE, &Dealer::onTurnTimeOut);
 }
 
+void Dealer::playForAbsent(Chair chair) {
+    if (!isBusy() || _stakes[chair].autoPlay) return;
+    _stakes[chair].autoPlayForAbsence = true;
+    setAutoPlay(chair, true);
+}
+
 void Dealer::playAutomatically() {
     const Chair chair = _hand->turn();
     _stakes[chair].autoTurns += _stakes[chair].autoPlay;
@@ -272,6 +278,9 @@ void Dealer::handle(Chair chair, const request::Pass&) {
     if (_phase != Phase::Playing || !pass(chair)) log::info("dealer: refused a pass of chair {}", chair);
 }
 
-void Dealer::handle(Chair chair, const request::TuoGuan& request) { setAutoPlay(chair, request.on); }
+void Dealer::handle(Chair chair, const request::TuoGuan& request) {
+    _stakes[chair].autoPlayForAbsence = false;
+    setAutoPlay(chair, request.on);
+}
 
 }  // namespace qx::local

@@ -23,6 +23,9 @@ public:
     // A screen asks for the scene with no message when it arrives, and with the init message when it is rebuilt.
     void receiveFrameInit(Chair chair, const std::optional<ClientPacket>& packet);
     void setAutoPlay(Chair chair, bool on);
+    // The dealer plays for a player whose connection dropped, and hands the cards back when his screen asks for the
+    // table again; auto-play that he had chosen himself stays on.
+    void playForAbsent(Chair chair);
     // Forgets what the chair's last player had asked for.
     void vacate(Chair chair);
 
@@ -40,6 +43,7 @@ private:
     // What holds for one chair until the hand is over.
     struct Stake {
         bool autoPlay = false;
+        bool autoPlayForAbsence = false;
         int autoTurns = 0;
         bool extraTimeUsed = false;
         bool muted = false;

@@ -76,6 +76,7 @@ Snapshot Dealer::snapshot(Chair chair) const {
 void Dealer::receiveFrameInit(Chair chair, const std::optional<ClientPacket>& packet) {
     if (packet && (packet->subOpcode != FRAME_INIT_OPCODE || packet->body.size() != 1))
         log::warn("dealer: chair {} sent an odd frame init {} of {} bytes", chair, packet->subOpcode, packet->body.size());
+    if (std::exchange(_stakes[chair].autoPlayForAbsence, false)) setAutoPlay(chair, false);
     sendScene(chair);
 }
 

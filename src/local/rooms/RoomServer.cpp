@@ -480,7 +480,7 @@ void RoomServer::leave(Link& link) {
     table->human().receiver = {};
     if (table->dealer->isBusy()) {
         table->human().info.status = UserStatus::Offline;
-        table->dealer->setAutoPlay(table->humanChair, true);
+        table->dealer->playForAbsent(table->humanChair);
         return;
     }
     closeTable(*here, table);

@@ -37,16 +37,23 @@ TEST_F(TableStateTest, ADrawCountsOnlyWhenTheServiceSaysSo) {
     EXPECT_EQ(theGameData->getLotteryCount(), 1);
 }
 
+// The dealer plays for a dropped player only while he is away; auto-play that he chose himself outlasts the drop.
 TEST_F(TableStateTest, ARejoiningPlayerStillHoldingCardsPlaysThemHimself) {
     seat(1203);
     app.run("until out_btn 60\nserver table drop\nwait 8\nuntil sort_btn 30\n");
     ASSERT_TRUE(theGameData->isGameStart());
     EXPECT_FALSE(theGameData->getReplaceFriend());
     EXPECT_TRUE(table()->handView(MY_VIEW)->isCardViewEnabled());
+    EXPECT_FALSE(theGameData->isTrustee(MY_VIEW));
+    EXPECT_FALSE(shown("delegate_cancel_img"));
+    app.run("tap menu_btn\ntap trustee_btn\nuntil delegate_cancel_img 10\nserver table drop\nwait 8\nuntil sort_btn 30\n");
+    ASSERT_TRUE(theGameData->isGameStart());
+    EXPECT_TRUE(theGameData->isTrustee(MY_VIEW));
+    EXPECT_TRUE(shown("delegate_cancel_img"));
 }
 
 // Back from a dropped connection, every seat shows what the table holds: the cards in hand, the trick on the table
-// and the clock of the seat whose turn it is.
+// and the clock of the seat whose turn it is, which starts with its last play taken away.
 TEST_F(TableStateTest, ARejoinRestoresTheHandTheTrickAndTheClock) {
     seat(1011);
     app.run("until out_btn 60\ntap tip_btn\ntap out_btn\nserver table drop\nwait 8\nuntil sort_btn 30\n");
@@ -57,8 +64,9 @@ TEST_F(TableStateTest, ARejoinRestoresTheHandTheTrickAndTheClock) {
     for (ViewSeat view : ALL_VIEWS) {
         const Chair chair = theGameData->viewToChair(view);
         const std::size_t out = client->GetUserOutCards(chair).size();
-        EXPECT_EQ(static_cast<std::size_t>(table()->outView(view)->getCardCount()), out) << number(view);
-        onTable += out;
+        const std::size_t shown = view == theGameData->curView() ? 0 : out;
+        EXPECT_EQ(static_cast<std::size_t>(table()->outView(view)->getCardCount()), shown) << number(view);
+        onTable += shown;
     }
     EXPECT_GT(onTable, 0u) << "no trick to restore";
     EXPECT_EQ(table()->handView(MY_VIEW)->getCardCount(), static_cast<int>(client->GetUserHandCards(
