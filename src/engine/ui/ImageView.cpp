@@ -3,6 +3,7 @@
 namespace qx {
 
 void ImageView::setPicture(std::string_view name) {
+    if (name == _pictureName && _picture) return;  // unchanged, so nothing is painted again
     std::string kept(name);  // it may be a view of our own name
     setPicture(thePictures->get(kept));
     _pictureName = std::move(kept);
