@@ -3,9 +3,10 @@
 namespace qx {
 
 void ImageView::setPicture(std::string_view name) {
-    if (name == _pictureName && _picture) return;  // unchanged, so nothing is painted again
     std::string kept(name);  // it may be a view of our own name
-    setPicture(thePictures->get(kept));
+    Picture picture = thePictures->get(kept);
+    if (picture && picture == _picture && kept == _pictureName) return;  // unchanged: nothing to paint again
+    setPicture(std::move(picture));
     _pictureName = std::move(kept);
 }
 
