@@ -47,7 +47,11 @@ bool photograph(const Entry& entry, AppOptions options, int width, const Path& f
         flaws.emplace_back(failure.what());
     }
     if (driver) {
-        driver->shot(pictureOf(entry, folder, width));
+        try {
+            driver->shot(pictureOf(entry, folder, width));
+        } catch (const DriveFailure& failure) {
+            flaws.emplace_back(failure.what());
+        }
         for (auto& error : driver->takeErrors()) flaws.push_back(std::move(error));
     }
     for (const auto& flaw : flaws) fmt::print(stderr, "{} at {}: {}\n", entry.name, width, flaw);
@@ -86,6 +90,13 @@ int runInProcesses(const std::vector<Job>& jobs, int atOnce) {
         failed += status != 0;
     }
     return failed;
+}
+
+// Two screens of one name would be photographed into one file, at the same moment by two processes.
+std::optional<std::string> sharedName(std::vector<Entry> entries) {
+    std::ranges::sort(entries, {}, &Entry::name);
+    const auto twice = std::ranges::adjacent_find(entries, {}, &Entry::name);
+    return twice == entries.end() ? std::nullopt : std::optional(twice->name);
 }
 
 std::vector<Entry> chosenEntries(const std::string& only) {
@@ -138,6 +149,10 @@ int main(int argc, char** argv) {
         return *status;
     if (folder.empty()) {
         fmt::print(stderr, "gallery: give the folder for the pictures (see --help)\n");
+        return 2;
+    }
+    if (const auto name = gallery::sharedName(gallery::Entries::all())) {
+        fmt::print(stderr, "gallery: two screens are called {}\n", *name);
         return 2;
     }
     const std::vector<int> widths = width > 0 ? std::vector{width} : std::vector{1024, 1364, 1664};

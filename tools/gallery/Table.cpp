@@ -26,7 +26,7 @@ const Entries TABLE{
     {"GameScene.HandOver", atTable(1011, 0) + "gone sort_btn 600\n"},
     {"GameScene.Stacked", atTable(1031, 0) + "tap sort_btn\nwait 1\n"},
     {"GameScene.Menu", atTable(1011, 0) + "tap menu_btn\n"},
-    {"SettingLayer", atTable(1011, 0), [](Driver&) { open("setting_layer"); }},
+    {"SettingLayer.AtTable", atTable(1011, 0), [](Driver&) { open("setting_layer"); }},
     {"GameRuleLayer", atTable(1011, 0), [](Driver&) { open("gamerule_layer"); }},
     {"TipNode", atTable(1011, 0), [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
 };
