@@ -3,9 +3,6 @@
 #include "hall/controller/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/MatchRoutes.h"
-#include "engine/Director.h"
-#include "hall/tools/GameTreeHelper.h"
-#include "hall/ui/room/HallMatchLayer.h"
 #include "hall/ui/room/TableMainLayer.h"
 #include "host/ObjectMgr.h"
 
@@ -27,19 +24,11 @@ MatchRoomDaemon* signUp(int roomId) {
     return daemon;
 }
 
-// The page of the match rooms, as the sub-lobby shows it once it has slid in.
-void openMatchList() {
-    GameTreeNode* room = GameTreeHelper::findRoomNode(TIMED_MATCH);
-    if (!room) return;
-    auto* page = create<HallMatchLayer>(room->GetParent());
-    theDirector->runningScene()->addChild(page);
-    page->onTransformAniFinished();
-}
-
 }  // namespace
 
 const Entries ROOMS{
-    {"HallMatchLayer", "login", [](Driver&) { openMatchList(); }, 1.5},
+    // In the sub-lobby, on whose board the page lies.
+    {"HallMatchLayer", "login\ntap panel_3/btn_game\nuntil match_list\n", {}, 1.5},
     {"MatchInfoLayer", "login", [](Driver&) { signUp(TIMED_MATCH); }, 1.5},
     {"MatchInfoLayer.Details", "login",
      [](Driver& app) {
