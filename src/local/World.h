@@ -6,6 +6,8 @@
 #include "host/PlazaQuest.h"
 #include "host/UserRecords.h"
 
+#include <algorithm>
+
 namespace qx::local {
 
 struct MallOffer {
@@ -44,6 +46,9 @@ public:
 
     std::vector<QuestRule> quests;
     std::vector<UserProfile> bots;
+    bool isBot(UserId userId) const {
+        return std::ranges::find(bots, userId, &UserProfile::id) != bots.end();
+    }
     std::vector<PlazaSysMsg> sysMsgs;
     GivePackage startingGift;
     int faceCount = 1;

@@ -15,6 +15,7 @@
 #include "host/Myself.h"
 #include "local/Ledger.h"
 #include "local/Control.h"
+#include "local/lobby/Lobby.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -102,9 +103,14 @@ void live(const Path& folder, bool inMatch) {
     abuse::logInAgain(app);
     app.set("switches.popup_open", "false");
     thePayEventMgr->loadIAPPlugins();
-    // Every life starts on the same virtual clock; he comes back in a later round of the match, not in one that he
-    // signed up for before.
-    if (inMatch) local::theControl->run(format("match skip {} {}", LOOP_MATCH, MATCH_ROUND_SECONDS));
+    // Every life starts on the same virtual clock, where an earlier life may have signed up for a round that it lived
+    // to see; he comes back in a later round, one that he has not signed up for.
+    const auto signedUp = [] {
+        const auto rooms = local::theLobby->signedRoomsOf(theMyself->GetId());
+        return std::ranges::find(rooms, LOOP_MATCH) != rooms.end();
+    };
+    for (bool skip = inMatch; skip; skip = signedUp())
+        local::theControl->run(format("match skip {} {}", LOOP_MATCH, MATCH_ROUND_SECONDS));
     const auto inGame = [] { return Driver::find("GameScene") != nullptr; };
     // Such as the sign-up's success, or the end of a match round, as a player closes them.
     const auto closeMessages = [] {
@@ -153,7 +159,9 @@ void live(const Path& folder, bool inMatch) {
         // round may have sent him to the lobby meanwhile. Its tables take a while to seat their players.
         if (inGame() && (inMatch || theMyself->GetWealth() >= LEAST_WEALTH)) {
             local::theControl->run("table ready");
-            app.until([&] { return Driver::find("sort_btn") || !inGame(); }, "the deal", 60);
+            // No hand is dealt once the round has ended, which a message tells.
+            app.until([&] { return Driver::find("sort_btn") || !inGame() || Driver::find("MessageBoxLayer"); },
+                      "the deal", 60);
             app.until([&] { return !Driver::find("sort_btn") || !inGame(); }, "the hand's end", 600);
         }
     } catch (const DriveFailure&) {
@@ -176,14 +184,14 @@ Figures restartAndAudit(const Path& folder) {
     local::Database& db = theLedger->db();
     check(db.first("PRAGMA integrity_check")->text(0) == "ok", "the ledger's file is damaged");
 
-    // A match hand moves the match score, not the wealth. A hand that ends after its match round counts for none.
+    // A match hand moves the match score, not the wealth, and counts in the round that dealt it however late it ends.
     const Money scores = db.number("SELECT coalesce(sum(score), 0) FROM rounds WHERE user = ? AND room != ?", user,
                                    LOOP_MATCH);
     const auto played = db.first("SELECT count(*), coalesce(sum(outcome = ?), 0) FROM rounds WHERE user = ? AND room = ?",
                                  static_cast<int>(local::RoundOutcome::Win), user, LOOP_MATCH);
     const Money booked = db.number("SELECT coalesce(sum(hands), 0) FROM match_scores WHERE user = ? AND room = ?",
                                    user, LOOP_MATCH);
-    check(booked <= played->int64(0), format("the match score books {} hands of {}", booked, played->int64(0)));
+    check(booked == played->int64(0), format("the match score books {} hands of {}", booked, played->int64(0)));
     // The prizes: a ticket and a diamond with each streak's, and the rest a whole number of won hands'.
     const Money streaks = theLedger->balance(user, Currency::AwardTicket);
     const Money wealth = theLedger->balance(user, Currency::Wealth);

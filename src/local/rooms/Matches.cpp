@@ -36,10 +36,6 @@ constexpr std::string_view SCROLLER_REMINDER = "您报名的比赛将在5分钟�
 constexpr std::string_view PREPARE_REMINDER = "您报名的比赛将在1分钟后开始！";
 constexpr std::string_view MATCH_ENDED = "本场比赛已结束，感谢参与！";
 
-bool isBot(UserId userId) {
-    return std::ranges::find(theWorld->bots, userId, &UserProfile::id) != theWorld->bots.end();
-}
-
 }  // namespace
 
 Matches::Matches(Tell tell, Republish republish, Present present)
@@ -171,7 +167,7 @@ std::vector<UserId> Matches::players(int roomId, int index) {
     std::vector<UserId> users;
     for (const auto& row :
          theLedger->db().query("SELECT user FROM match_signups WHERE room = ? AND instance = ?", roomId, index))
-        if (!isBot(row.int64(0))) users.push_back(row.int64(0));
+        if (!theWorld->isBot(row.int64(0))) users.push_back(row.int64(0));
     return users;
 }
 
@@ -215,16 +211,26 @@ std::optional<int> Matches::playing(int roomId, UserId userId) {
     return instance.index;
 }
 
+std::optional<int> Matches::entered(int roomId, UserId userId) {
+    const Room* match = room(roomId);
+    if (!match) return std::nullopt;
+    const int index = current(*match).index;
+    if (!isSigned(roomId, index, userId) || _scores.standing(roomId, index, userId).finished) return std::nullopt;
+    return index;
+}
+
 void Matches::handOver(int roomId, int index, UserId userId, int place) {
     const int hands = MatchScores::handsToPlay(roomId);
     if (hands == 0 || _scores.standing(roomId, index, userId).hands < hands) return;
+    // The end of the instance has told him that it ended without a place.
+    Room* match = room(roomId);
+    if (!match || current(*match).index != index) return;
     const auto told = _scores.finish(roomId, index, userId, place);
     if (!told) return;
     _tell(roomId, userId, MatchEnded{.place = place, .text = *told});
     _republish(roomId, userId);
     // A head-count instance is over once its people have finished, and the next one takes sign-ups.
-    Room* match = room(roomId);
-    if (!match || match->kind != Kind::HeadCount || current(*match).index != index) return;
+    if (match->kind != Kind::HeadCount) return;
     const auto people = players(roomId, index);
     if (!std::ranges::all_of(people, [&](UserId each) { return _scores.standing(roomId, index, each).finished; }))
         return;

@@ -42,8 +42,11 @@ public:
     void describe(int roomId, RoomUserInfo& user);
     // The running instance that the user plays in, if any.
     std::optional<int> playing(int roomId, UserId userId);
+    // The current instance in which a hand may be dealt to the user: he has signed up for it and not finished it.
+    std::optional<int> entered(int roomId, UserId userId);
     MatchScores& scores() { return _scores; }
-    // After a hand of the user's in the instance: once he has played the match's hands, it ends for him at his place.
+    // After a hand of the user's in the instance: once he has played the match's hands, it ends for him at his place,
+    // unless the instance ended first.
     void handOver(int roomId, int index, UserId userId, int place);
 
     SignMatchResult sign(int roomId, UserId userId);

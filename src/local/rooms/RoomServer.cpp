@@ -280,7 +280,10 @@ std::optional<RoomUserInfo> RoomServer::describe(const Room& here, UserId userId
 }
 
 void RoomServer::publish(Room& room, const RoomUserInfo& info) {
-    for (const auto& [id, link] : room.links) link->tell(User{info});
+    RoomUserInfo told = info;
+    // A person's match is the ledger's, whichever view of him is told: his table's, as a hand ends, or his own.
+    if (!theWorld->isBot(info.id)) _matches.describe(room.info.id, told);
+    for (const auto& [id, link] : room.links) link->tell(User{told});
 }
 
 void RoomServer::login(Link& link, const room_request::Login& request) {
@@ -422,6 +425,12 @@ void RoomServer::readyBots(int roomId, Table& table) {
 }
 
 void RoomServer::startHand(int roomId, Table& table) {
+    // A match table deals only to one who has entered the match's current instance, which the hand then counts for
+    // however late it ends: its score, its record and its quests.
+    if (table.rules.scoreType == ScoreType::MATCH) {
+        table.human().matchIndex = _matches.entered(roomId, table.human().info.id);
+        if (!table.human().matchIndex) return;
+    }
     for (Player* seat : table.seated()) {
         seat->info.status = UserStatus::Play;
         publish(*room(roomId), seat->info);

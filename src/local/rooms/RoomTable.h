@@ -92,8 +92,6 @@ public:
     void addCharm(int charm) override { theLedger->add(info.id, Currency::Charm, charm); }
     // One transaction, so that the lobby tells the user's new balance and record once.
     void book(const HandEntry& entry) override {
-        // He may have sat down in the last minute before the match began, and a hand after its end counts for none.
-        if (_inMatch) matchIndex = _matches.playing(_roomId, info.id);
         std::string prizeText;
         theLedger->transact([&] {
             // A loss takes no more than he holds, and the record says what was taken.
@@ -124,7 +122,7 @@ public:
     game::msg::TodayRoundInfo today() const override { return todayOf(info.id, _gameId); }
 
     RoomNetwork::Receiver receiver;
-    std::optional<int> matchIndex;  // the match instance that his last hand counted for
+    std::optional<int> matchIndex;  // the match instance that his hand counts for, from its deal
 
 private:
     Currency _currency;

@@ -342,6 +342,58 @@ TEST_F(RoomServerTest, OnlyALoopMatchIsLeftWhileItPlays) {
     }
 }
 
+// The player at a loop match's table, as the room tells of him: in the match while its round lasts, and out of it
+// after. The hand that he was dealt in the round counts in it, score, record and quests alike, however late it ends;
+// after the round no hand is dealt to him until he has signed up for the next one.
+TEST_F(RoomServerTest, ALoopMatchHandCountsInTheRoundThatDealtIt) {
+    constexpr int PLAY_THREE_QUEST = 920;
+    const auto toldOfHim = [&] {
+        std::vector<RoomUserInfo> told;
+        for (const RoomNotice& notice : heard)
+            if (const auto* one = std::get_if<User>(&notice); one && one->info.id == userId) told.push_back(one->info);
+        return told;
+    };
+    enter(LOOP_MATCH);
+    link->send(room_request::SignMatch{});
+    ASSERT_TRUE(until([&] { return has<SignMatchAnswer>() && has<MatchStatus>(); }));
+    ASSERT_EQ(last<SignMatchAnswer>().result, SIGN_MATCH_ERR_SUCCESS);
+    const int round = last<MatchStatus>().instance.index;
+    link->send(room_request::MatchTable{});
+    ASSERT_TRUE(until([&] { return has<MatchTableAnswer>(); }));
+    link->send(room_request::GetReady{});
+    ASSERT_TRUE(until([&] { return has<Game>(); }));
+    wait(5);
+    for (const RoomUserInfo& him : toldOfHim()) {
+        EXPECT_EQ(him.matchInstIndex, round) << "his table told of him outside the match";
+        EXPECT_TRUE(him.matchFlags & USER_MATCH_FLAG_MATCHER);
+    }
+
+    heard.clear();
+    ASSERT_FALSE(local::theControl->run(format("match skip {} {}", LOOP_MATCH, local::Matches::PLAY_SECONDS)));
+    ASSERT_TRUE(until([&] { return has<MatchEnded>(); }));
+    ASSERT_TRUE(until([&] { return !local::theLedger->rounds(userId, 0).empty(); }, 1200));
+    const auto rounds = local::theLedger->rounds(userId, 0);
+    ASSERT_EQ(rounds.size(), 1u);
+    local::MatchScores scores;
+    EXPECT_EQ(scores.standing(LOOP_MATCH, round, userId).hands, 1);
+    EXPECT_EQ(scores.standing(LOOP_MATCH, round, userId).score, rounds[0].score);
+    EXPECT_EQ(local::theQuests->find(userId, PLAY_THREE_QUEST)->progress.eventCount, 1);
+    ASSERT_FALSE(toldOfHim().empty());
+    EXPECT_EQ(toldOfHim().back().matchInstIndex, INVALID_MATCH_INST_INDEX);
+    EXPECT_EQ(toldOfHim().back().matchFlags, 0u);
+
+    heard.clear();
+    link->send(room_request::GetReady{});
+    wait(10);
+    EXPECT_FALSE(has<Game>()) << "a hand dealt outside the match";
+    link->send(room_request::SignMatch{});
+    ASSERT_TRUE(until([&] { return has<SignMatchAnswer>(); }));
+    ASSERT_EQ(last<SignMatchAnswer>().result, SIGN_MATCH_ERR_SUCCESS);
+    EXPECT_EQ(toldOfHim().back().matchInstIndex, round + 1);
+    link->send(room_request::GetReady{});
+    EXPECT_TRUE(until([&] { return has<Game>(); }));
+}
+
 // Bots wait in a head-count match only while a person has signed up.
 TEST_F(RoomServerTest, BotsLeaveAHeadCountMatchThatThePersonQuits) {
     enter(HEADCOUNT_MATCH);
