@@ -220,6 +220,8 @@ private:
     void handleDissmisBox();
     void handleUserMatchTable(MatchTableResult result);
     void handleUserKickedOutRoom(KickedOutRoomReason reason, const std::string& message);
+    // The room's own notices at the table, such as the prize of a won match hand.
+    void handleRoomMsg(MsgType type, unsigned flags, const std::string& text);
 
     // GameDataHandlers.cpp: the game frame.
     void handleFrameInitComplete();

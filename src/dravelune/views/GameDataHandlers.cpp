@@ -25,6 +25,10 @@ void GameData::handleUserKickedOutRoom(KickedOutRoomReason reason, const std::st
     setKickedOutRoom(reason, message);
 }
 
+void GameData::handleRoomMsg(MsgType type, unsigned flags, const std::string& text) {
+    if (type == MSG_TYPE_SYSTEM && (flags & MSG_FLAG_SHOW_INFO) != 0) postEvent(GameEvents::EVENT_SHOW_TIP, text);
+}
+
 void GameData::handleUserSit(GameUser& user) { postEvent(GameEvents::E_EVENT_USER_SIT, &user); }
 
 void GameData::handleUserOffline(GameUser& user) {

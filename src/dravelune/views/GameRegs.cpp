@@ -58,6 +58,7 @@ std::vector<GameReg> GameRegs::RegRoomSession() {
         onRoomSession(Room::EVENT_USER_DISMISSBOX, &GameData::handleDissmisBox),
         onRoomSession(Room::EVENT_USER_MATCH_TABLE, &GameData::handleUserMatchTable),
         onRoomSession(Room::EVENT_USER_KICKED_OUT_ROOM, &GameData::handleUserKickedOutRoom),
+        onRoomSession(Room::EVENT_ROOM_MSG, &GameData::handleRoomMsg),
     };
 }
 

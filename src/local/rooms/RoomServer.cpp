@@ -393,6 +393,7 @@ std::variant<SitDownResult, std::pair<int, Chair>> RoomServer::chosenSeat(const 
 
 void RoomServer::onHandOver(int roomId, Table& table) {
     Room& here = *room(roomId);
+    table.human().tellPrize();
     if (const auto index = table.human().matchIndex) {
         // His place is among the players of his table.
         const Money score = table.human().info.score;

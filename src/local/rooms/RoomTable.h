@@ -110,8 +110,14 @@ public:
             return true;
         });
         refresh();
-        if (!prizeText.empty())
-            send(room_notice::Message{.type = MSG_TYPE_MATCH, .flags = unsigned(MSG_FLAG_SHOW_SCROLLER), .text = prizeText});
+        prizeNotice = std::move(prizeText);
+    }
+    // Told once the hand's result is, so that it rises over the result at the table; the lobby's scroller is not seen
+    // there.
+    void tellPrize() {
+        if (!prizeNotice.empty())
+            send(room_notice::Message{
+                .type = MSG_TYPE_SYSTEM, .flags = unsigned(MSG_FLAG_SHOW_INFO), .text = std::exchange(prizeNotice, {})});
     }
     void refresh() {
         info.wealth = theLedger->balance(info.id, _currency);
@@ -123,6 +129,7 @@ public:
 
     RoomNetwork::Receiver receiver;
     std::optional<int> matchIndex;  // the match instance that his hand counts for, from its deal
+    std::string prizeNotice;  // what the hand's match prize was, until it is told
 
 private:
     Currency _currency;

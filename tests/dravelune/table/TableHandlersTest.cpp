@@ -38,7 +38,7 @@ protected:
 TEST_F(TableHandlersTest, EveryRowIsAttachedOnceAndAllAreDetached) {
     seat(1011);
     const std::pair<RegGroup, std::size_t> expected[] = {
-        {RegGroup::RoomSession, 7}, {RegGroup::GameFrame, 19}, {RegGroup::GameClient, 28}, {RegGroup::Hall, 8}};
+        {RegGroup::RoomSession, 8}, {RegGroup::GameFrame, 19}, {RegGroup::GameClient, 28}, {RegGroup::Hall, 8}};
     for (const auto& [group, rows] : expected) EXPECT_EQ(theGameData->scriptHandlers(group).size(), rows);
 
     theGameData->unregisterScriptHandler();
@@ -110,6 +110,19 @@ TEST_F(TableHandlersTest, TheTableKeepsWhyTheRoomSentThePlayerAway) {
     seat(1011);
     push("kicked-out-room 2 房间已关闭");
     EXPECT_EQ(theGameData->getKickedOutRoomReason(), KICKED_OUT_ROOM_CLOSED);
+}
+
+// The room's system notices rise at the table; its match reminders are the lobby's.
+TEST_F(TableHandlersTest, ARoomsSystemNoticeRisesAtTheTable) {
+    seat(1011);
+    std::vector<std::string> tips;
+    addEvent(GameEvents::EVENT_SHOW_TIP, ear, [&tips](const std::string& text) { tips.push_back(text); });
+    app.server("room message match scroller 比赛将在5分钟后开始");
+    app.server("room message system scroller 全服公告");
+    app.server("room message system info 恭喜您本局获胜");
+    app.wait(0.2);
+    EXPECT_EQ(tips, std::vector<std::string>{"恭喜您本局获胜"});
+    app.run("until TipNode/\"恭喜您本局获胜\" 1\n");
 }
 
 TEST_F(TableHandlersTest, APlayerKickedByAnotherIsToldAndSitsAtAnotherTable) {
