@@ -85,7 +85,7 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
             }
             PerView<Rect> plays;
             for (ViewSeat view : OTHER_VIEWS) plays[view] = cardsBox(table->outView(view));
-            for (const auto [one, other] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{2, 4}})
+            for (const auto& [one, other] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{2, 4}})
                 EXPECT_FALSE(plays[ViewSeat(one)].intersects(plays[ViewSeat(other)]))
                     << one << " at " << describe(plays[ViewSeat(one)]) << ", " << other << " at "
                     << describe(plays[ViewSeat(other)]);
