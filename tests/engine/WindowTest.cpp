@@ -164,5 +164,13 @@ TEST_F(WindowTest, TheScreenKeepsItsHeightAndTakesTheWindowsShapeWithinItsLimits
     }
 }
 
+// The program then ends with its message; what SDL was given on the way goes with SDL, not with the process.
+TEST_F(WindowTest, AWindowThatCannotOpenLeavesSdlAsItFoundIt) {
+    engine.reset();
+    setenv("SDL_VIDEODRIVER", "nosuchdriver", 1);
+    EXPECT_THROW(Engine({.headless = false}), std::runtime_error);
+    EXPECT_EQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), nullptr);
+}
+
 }  // namespace
 }  // namespace qx

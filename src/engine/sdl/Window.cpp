@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
@@ -66,12 +67,21 @@ void keepLoadedLibraries() {
 }  // namespace
 
 Window::Window(const EngineOptions& options) : _options(options) {
-    if (!options.headless) open();
+    if (options.headless) return;
+    // A window that cannot open leaves SDL as it found it, since no destructor follows a constructor that throws.
+    try {
+        open();
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
-Window::~Window() {
-    if (_renderer) SDL_DestroyRenderer(_renderer);
-    if (_window) SDL_DestroyWindow(_window);
+Window::~Window() { close(); }
+
+void Window::close() {
+    if (_renderer) SDL_DestroyRenderer(std::exchange(_renderer, nullptr));
+    if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
     SDL_Quit();
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     void open();
+    void close();
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void handleWindowEvent(int kind);
