@@ -92,16 +92,18 @@ class CommandLineTest(unittest.TestCase):
 
     def test_no_display_is_said_once(self):
         data = ["--data-dir", str(self.folder / "data")]
-        # D-Bus's buffer, kept when SDL finds no X server, sometimes reads as a leak with a stack too short to match
-        # its suppression; what this checks is the message, so a sanitized run keeps its leak report to itself here.
-        no_leak_check = {"ASAN_OPTIONS": ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))}
-        self.assertRefused(data, "no display to open a window on", env=without_display() | no_leak_check)
-        env = without_display() | {"DISPLAY": ":99999"} | no_leak_check
+        # D-Bus's buffer, kept when SDL finds no X server, is allocated under libraries built without frame pointers:
+        # a sanitized run unwinds those allocations whole, so that they reach the libraries their suppressions name
+        # and the leak check still covers the failing start.
+        whole_stacks = {"ASAN_OPTIONS": ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                                 "fast_unwind_on_malloc=0"]))}
+        self.assertRefused(data, "no display to open a window on", env=without_display() | whole_stacks)
+        env = without_display() | {"DISPLAY": ":99999"} | whole_stacks
         env.pop("XDG_RUNTIME_DIR", None)
         self.assertRefused(data, "no display to open a window on", env=env)
         self.assertRefused(data, "no display to open a window on",
-                           env=without_display() | {"DISPLAY": "", "SDL_VIDEODRIVER": "x11"} | no_leak_check)
-        env = without_display() | {"SDL_VIDEODRIVER": "wayland"} | no_leak_check
+                           env=without_display() | {"DISPLAY": "", "SDL_VIDEODRIVER": "x11"} | whole_stacks)
+        env = without_display() | {"SDL_VIDEODRIVER": "wayland"} | whole_stacks
         env.pop("XDG_RUNTIME_DIR", None)
         self.assertRefused(data, "no display to open a window on", env=env)
 
