@@ -46,9 +46,7 @@ public:
 
     std::vector<QuestRule> quests;
     std::vector<UserProfile> bots;
-    bool isBot(UserId userId) const {
-        return std::ranges::find(bots, userId, &UserProfile::id) != bots.end();
-    }
+    bool isBot(UserId userId) const { return std::ranges::find(bots, userId, &UserProfile::id) != bots.end(); }
     std::vector<PlazaSysMsg> sysMsgs;
     GivePackage startingGift;
     int faceCount = 1;

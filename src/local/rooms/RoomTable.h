@@ -116,8 +116,9 @@ public:
     // there.
     void tellPrize() {
         if (!prizeNotice.empty())
-            send(room_notice::Message{
-                .type = MSG_TYPE_SYSTEM, .flags = unsigned(MSG_FLAG_SHOW_INFO), .text = std::exchange(prizeNotice, {})});
+            send(room_notice::Message{.type = MSG_TYPE_SYSTEM,
+                                      .flags = unsigned(MSG_FLAG_SHOW_INFO),
+                                      .text = std::exchange(prizeNotice, {})});
     }
     void refresh() {
         info.wealth = theLedger->balance(info.id, _currency);
