@@ -34,6 +34,8 @@ public:
 
     // The turn clock. GameLayerClock.cpp.
     void startOutCardTimer(int seconds, ViewSeat view);
+    // The 15 s clock that a play or pass reaction starts for the seat to move when it fails part-way.
+    void startFallbackClock(ViewSeat view);
     void stopOutCardTimer();
     void onUserOutTime(int seconds);
     void autoOutCard();
@@ -87,7 +89,7 @@ private:
     void leaveAutoPlay();
     bool onAutoPlay() const;
     bool inPlay() const;
-    void startFallbackClock(ViewSeat view);
+    void clockSeatToMove(ViewSeat view);
     void placeClock(ViewSeat view);
 
     // The hand's effects. GameLayerAnimations.cpp.

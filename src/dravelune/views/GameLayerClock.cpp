@@ -34,11 +34,8 @@ int GameLayer::getOutCardTime(int seconds, bool haveResult, ViewSeat view) {
 void GameLayer::startOutCardTimer(int seconds, ViewSeat view) {
     if (!isView(view)) return;
     if (view == MY_VIEW && !data().isHaveResult()) seconds = SHORT_TURN;
-    _passImages[view]->setVisible(false);
-    _outCards[view]->clearCards();
-    _outCards[view]->clearlabel();
     if (!GameCache::isFriendRoomByLobby()) stopOutCardTimer();
-    placeClock(view);
+    clockSeatToMove(view);
     const int time = getOutCardTime(seconds, data().isHaveResult(), view);
     _clock->startClock(time, {this, [this, view, time] {
         if (view == MY_VIEW) onUserOutTime(time);
@@ -46,6 +43,15 @@ void GameLayer::startOutCardTimer(int seconds, ViewSeat view) {
     showOpPanel(view == MY_VIEW);
     updateHandCards(PARTNER_VIEW);
     data().setIsPlaySendCardsAni(false);
+}
+
+// The seat to move starts with no pass mark and no play: another seat's clock stands where its plays begin, and
+// would cover the previous one.
+void GameLayer::clockSeatToMove(ViewSeat view) {
+    _passImages[view]->setVisible(false);
+    _outCards[view]->clearCards();
+    _outCards[view]->clearlabel();
+    placeClock(view);
 }
 
 // My clock stands between the buttons; another seat's where its played cards go.
@@ -67,7 +73,7 @@ void GameLayer::startFallbackClock(ViewSeat view) {
         showOpPanel(false);
         return;
     }
-    placeClock(view);
+    clockSeatToMove(view);
     _clock->startClock(FALLBACK_SECONDS, {this, [this, view] {
         if (view == MY_VIEW) onUserOutTime(FALLBACK_SECONDS);
     }});

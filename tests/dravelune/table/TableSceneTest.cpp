@@ -1,7 +1,8 @@
 // The table scene: its pop-ups by name, the back key, the app links it takes while it is shown, a window that
-// changes shape in the middle of a hand, and the others' long plays on every shape.
+// changes shape in the middle of a hand, and the others' long plays and the turn clock on every shape.
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameLayer.h"
+#include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/hand/CardSprite.h"
 #include "dravelune/views/dialogs/SettingLayer.h"
 #include "hall/core/QxClientLogic.h"
@@ -79,10 +80,13 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
         for (const int count : {5, 14, 27}) {
             SCOPED_TRACE(format("{} wide, {} cards", width, count));
             // Laid straight where they go, before the hand at the table plays on.
-            for (ViewSeat view : ALL_VIEWS) {
-                table->outView(view)->setMoveAnimationEnable(false);
-                table->outView(view)->setCards(longestPlay(view == MY_VIEW ? 5 : count));
-            }
+            const auto layPlays = [&] {
+                for (ViewSeat view : ALL_VIEWS) {
+                    table->outView(view)->setMoveAnimationEnable(false);
+                    table->outView(view)->setCards(longestPlay(view == MY_VIEW ? 5 : count));
+                }
+            };
+            layPlays();
             PerView<Rect> plays;
             for (ViewSeat view : OTHER_VIEWS) plays[view] = cardsBox(table->outView(view));
             for (const auto& [one, other] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{2, 4}})
@@ -94,6 +98,23 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
                 for (const auto& [name, badge] : badges)
                     EXPECT_FALSE(plays[view].intersects(badge)) << number(view) << " covers " << name;
             }
+            // Another seat's clock stands where its plays begin: whichever clock starts its turn, the seat's previous
+            // play goes, and the trick's other plays stay clear of the clock.
+            for (ViewSeat turn : OTHER_VIEWS)
+                for (const bool fallback : {false, true}) {
+                    layPlays();
+                    if (fallback)
+                        table->startFallbackClock(turn);
+                    else
+                        table->startOutCardTimer(15, turn);
+                    const Rect clock = table->clock()->seekChildByName("clock_img")->worldBox();
+                    for (ViewSeat view : ALL_VIEWS) {
+                        if (table->outView(view)->getCardCount() == 0) continue;
+                        EXPECT_FALSE(cardsBox(table->outView(view)).intersects(clock))
+                            << (fallback ? "the fallback clock at " : "the clock at ") << number(turn) << ", at "
+                            << describe(clock) << ", covers the play of " << number(view);
+                    }
+                }
         }
     }
 }
