@@ -258,7 +258,13 @@ void Canvas::clipped(const Rect& box, const std::function<void()>& paint) {
     _renderer.setClip(_clip = outer);
 }
 
-void Canvas::masked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content) {
+bool Canvas::isUpright(const Transform& inner) const {
+    const Transform whole = _toPixels * inner;
+    return whole.b == 0 && whole.c == 0;
+}
+
+void Canvas::masked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content,
+                    bool maskFillsClip) {
     const auto opaqueMask = [&] {
         const Color tint = std::exchange(_tint, WHITE);
         const Color childTint = std::exchange(_childTint, WHITE);
@@ -267,7 +273,7 @@ void Canvas::masked(const std::function<void()>& mask, bool inverted, const std:
         _childTint = childTint;
     };
     if (_measureOnly) return opaqueMask(), content();
-    _renderer.drawMasked(opaqueMask, inverted, content);
+    _renderer.drawMasked(opaqueMask, inverted, content, maskFillsClip);
 }
 
 }  // namespace qx

@@ -1,9 +1,9 @@
 // What a node paints with in Node::draw. Coordinates are the node's own; its opacity and tint are applied for it.
 #pragma once
 
-#include "engine/PixelArea.h"
 #include "engine/Geometry.h"
 #include "engine/Picture.h"
+#include "engine/PixelArea.h"
 #include "engine/TextBlock.h"
 
 #include <functional>
@@ -50,7 +50,11 @@ public:
     void transformed(const Transform& transform, const std::function<void()>& paint);
     void clipped(const Rect& box, const std::function<void()>& paint);
     // Shows the content only where the mask is opaque, or, inverted, only where it is not.
-    void masked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content);
+    // A mask that is upright and fills the clip where it is drawn is cheaper.
+    void masked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content,
+                bool maskFillsClip = false);
+    // Whether what is drawn in the given space, within the current one, stands upright on the screen's pixels.
+    bool isUpright(const Transform& inner) const;
 
     // Whether any of the box can be seen; lets long content skip what is scrolled away.
     bool isVisible(const Rect& box) const;

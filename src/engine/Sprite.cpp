@@ -67,12 +67,17 @@ void ClippingNode::drawTree(Canvas& canvas) {
         for (Node* child : children())
             if (child != stencil) canvas.drawNode(*child);
     };
-    const auto paint = [&] { canvas.masked([&] { canvas.drawNode(*stencil); }, _inverted, drawContent); };
-    // Masking costs by the area, so it is kept to the stencil's box where that is known.
-    if (_inverted || !stencil->children().empty())
-        paint();
-    else
+    // Masking costs by the area, so it is kept to the stencil's box where that is known. A lone upright picture,
+    // shown, fills that box.
+    const bool boxed = !_inverted && stencil->children().empty();
+    const auto* sprite = dynamic_cast<const Sprite*>(stencil);
+    const bool fills =
+        boxed && sprite && sprite->picture() && sprite->isVisible() && canvas.isUpright(stencil->transform());
+    const auto paint = [&] { canvas.masked([&] { canvas.drawNode(*stencil); }, _inverted, drawContent, fills); };
+    if (boxed)
         canvas.clipped(stencil->boundingBox(), paint);
+    else
+        paint();
 }
 
 }  // namespace qx

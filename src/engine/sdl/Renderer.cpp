@@ -32,6 +32,8 @@ SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target) {
 
 SDL_BlendMode over() { return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
 
+SDL_BlendMode multiply() { return blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA); }
+
 // The software renderer has no blend modes of ours; with its own, soft edges come out a little dark.
 void setBlend(SDL_Texture* texture, SDL_BlendMode mode) {
     if (SDL_SetTextureBlendMode(texture, mode) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -158,10 +160,9 @@ std::shared_ptr<Surface> Renderer::borrowLayer() {
         makeSurface(static_cast<int>(size.width), static_cast<int>(size.height), SDL_TEXTUREACCESS_TARGET));
 }
 
-void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content) {
+void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content, bool maskFillsClip) {
     if (_discards) return mask(), content();
     const auto contentLayer = borrowLayer();
-    const auto maskLayer = borrowLayer();
     const SDL_Rect area = wholePixels(_clip);
     const auto copy = [&](const Surface& layer, SDL_BlendMode mode) {
         flush();
@@ -177,6 +178,24 @@ void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer, &area);
     };
+    // Multiplying what is there by the mask's opacity, straight over the content, needs blending of our own, which
+    // some renderers lack.
+    if (maskFillsClip && !inverted && SDL_SetTextureBlendMode(contentLayer->texture, multiply()) == 0) {
+        drawInto(
+            contentLayer.get(),
+            [&] {
+                clearArea();
+                content();
+                flush();
+                _multiplying = true;
+                mask();
+                flush();
+                _multiplying = false;
+            },
+            Clear::Not);
+        return copy(*contentLayer, over());
+    }
+    const auto maskLayer = borrowLayer();
     const auto drawMask = [&] {
         clearArea();
         mask();
@@ -184,8 +203,7 @@ void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content
     const auto drawContent = [&] {
         clearArea();
         content();
-        copy(*maskLayer, blendMode(SDL_BLENDFACTOR_ZERO,
-                                   inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA));
+        copy(*maskLayer, inverted ? blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA) : multiply());
     };
     drawInto(maskLayer.get(), drawMask, Clear::Not);
     drawInto(contentLayer.get(), drawContent, Clear::Not);
@@ -210,12 +228,14 @@ void Renderer::flush() {
         SDL_Renderer* renderer = _window.renderer();
         const SDL_Rect clip = wholePixels(_clip);
         SDL_RenderSetClipRect(renderer, &clip);
-        if (SDL_SetRenderDrawBlendMode(renderer, over()) != 0)
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_Texture* texture = _batchSurface ? _batchSurface->texture : nullptr;
+        const SDL_BlendMode mode = _multiplying ? multiply() : over();
+        if (SDL_SetRenderDrawBlendMode(renderer, mode) != 0) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        if (texture && _multiplying) setBlend(texture, mode);
         if (!SDL_RectEmpty(&clip))
-            SDL_RenderGeometry(renderer, _batchSurface ? _batchSurface->texture : nullptr,
-                               reinterpret_cast<const SDL_Vertex*>(_batch.data()), static_cast<int>(_batch.size()),
-                               nullptr, 0);
+            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(_batch.data()),
+                               static_cast<int>(_batch.size()), nullptr, 0);
+        if (texture && _multiplying) setBlend(texture, over());
     }
     _batch.clear();
     _batchSurface.reset();

@@ -42,7 +42,9 @@ public:
         _keptSize = {};
     }
     Image drawImage(int width, int height, const Paint& paint);
-    void drawMasked(const Paint& mask, bool inverted, const Paint& content);
+    // A mask that covers the whole clip where it is drawn at all (an upright picture filling the clip) is drawn
+    // straight over the content, which saves a layer.
+    void drawMasked(const Paint& mask, bool inverted, const Paint& content, bool maskFillsClip = false);
 
     void setClip(const Rect& pixels);
     void draw(const std::shared_ptr<Surface>& surface, std::span<const Vertex> triangles);
@@ -71,6 +73,7 @@ private:
     Surface* _target = nullptr;
     std::vector<std::shared_ptr<Surface>> _layers;
     Picture _disc;
+    bool _multiplying = false;  // what is drawn now multiplies what is there by its opacity
     bool _discards = false;
 };
 
