@@ -1,5 +1,4 @@
 #include "engine/Director.h"
-#include "harness/Driver.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Plugins.h"
 #include "hall/routes/LobbyRoutes.h"
@@ -12,6 +11,7 @@
 #include "hall/ui/hall/HallMinorLayer.h"
 #include "hall/ui/hall/HallRoomLayer.h"
 #include "hall/ui/hall/NoviceBootLayer.h"
+#include "harness/Driver.h"
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
 
@@ -53,9 +53,12 @@ Node* guide() {
     return addToScene(layer);
 }
 Node* todayRecord() {
-    theGameClientLibUtil->setTodayRecordData(
-        TodayRecord{.uid = static_cast<int>(theMyself->GetId()), .gameId = GAME_ID, .round = 4, .winRound = 3,
-                    .winRate = 0.75, .winMoney = 1200});
+    theGameClientLibUtil->setTodayRecordData(TodayRecord{.uid = static_cast<int>(theMyself->GetId()),
+                                                         .gameId = GAME_ID,
+                                                         .round = 4,
+                                                         .winRound = 3,
+                                                         .winRate = 0.75,
+                                                         .winMoney = 1200});
     return ROUTE_TODAY_RECORD.open();
 }
 Node* pictureGuide() { return ROUTE_GUIDE.open(); }

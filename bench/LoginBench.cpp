@@ -1,5 +1,4 @@
 #include "engine/Director.h"
-#include "harness/Driver.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/AccountRoutes.h"
 #include "hall/routes/LobbyRoutes.h"
@@ -9,6 +8,7 @@
 #include "hall/ui/login/GuestWarningLayer.h"
 #include "hall/ui/login/LoginLayer.h"
 #include "hall/ui/login/WechatValidateLayer.h"
+#include "harness/Driver.h"
 
 #include "ScreenBench.h"
 

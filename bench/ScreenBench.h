@@ -35,11 +35,11 @@ inline void openScreen(benchmark::State& state, Opener open, bool again) {
 
 // Used where `openScreen` is in scope (the benchmark macro pastes the name).
 #define SCREEN_BENCH(name, opener)                                                                                     \
-    BENCHMARK_CAPTURE(openScreen, name##First, opener, false)                                             \
+    BENCHMARK_CAPTURE(openScreen, name##First, opener, false)                                                          \
         ->Unit(benchmark::kMillisecond)                                                                                \
         ->UseManualTime()                                                                                              \
         ->Iterations(5);                                                                                               \
-    BENCHMARK_CAPTURE(openScreen, name##Again, opener, true)                                              \
+    BENCHMARK_CAPTURE(openScreen, name##Again, opener, true)                                                           \
         ->Unit(benchmark::kMillisecond)                                                                                \
         ->UseManualTime()                                                                                              \
         ->Iterations(5)

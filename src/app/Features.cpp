@@ -2,11 +2,11 @@
 
 #include "dravelune/GameApp.h"
 #include "dravelune/views/TableFeature.h"
-#include "hall/ui/room/RoomsFeature.h"
 #include "dravelune/views/seats/SeatsFeature.h"
+#include "dravelune/views/task/QuestsFeature.h"
 #include "hall/ui/hall/HallFeature.h"
 #include "hall/ui/login/LoginFeature.h"
-#include "dravelune/views/task/QuestsFeature.h"
+#include "hall/ui/room/RoomsFeature.h"
 
 namespace qx {
 

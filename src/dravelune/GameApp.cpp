@@ -21,8 +21,8 @@ constexpr std::size_t SEED_DIGITS = 6;
 
 // The lobby's sheets that the table uses, then the game's own, then the card atlases.
 constexpr const char* PUBLIC_SHEETS[] = {"treasure", "prop", "frame", "entrance", "change_tb", "ani_shuffle"};
-constexpr const char* GAME_SHEETS[] = {"you",  "taskProgress", "rule",      "rand_card", "invite",
-                                       "game", "compressdFile", "common",   "chat",      "card_type",
+constexpr const char* GAME_SHEETS[] = {"you",  "taskProgress",  "rule",      "rand_card", "invite",
+                                       "game", "compressdFile", "common",    "chat",      "card_type",
                                        "box",  "bombCount",     "animation", "addsub_ani"};
 constexpr const char* CARD_ATLASES[] = {"dravelune/images/card-new", "dravelune/images/card-20102",
                                         "dravelune/images/card", "public/plist/card_frame"};

@@ -2,8 +2,8 @@
 // The launch before is released when the next one begins, not when its game ends.
 #pragma once
 
-#include "dravelune/models/core/rules/GameLogic.h"
 #include "dravelune/models/GameCore.h"
+#include "dravelune/models/core/rules/GameLogic.h"
 #include "dravelune/views/ConstDef.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/hand/CardClearUpManage.h"

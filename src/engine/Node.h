@@ -7,8 +7,8 @@
 #include "base/Callback.h"
 #include "base/Loop.h"
 #include "engine/Action.h"
-#include "engine/PixelArea.h"
 #include "engine/Geometry.h"
+#include "engine/PixelArea.h"
 #include "engine/Touch.h"
 
 #include <string>

@@ -61,7 +61,8 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
     }
     if (!_levels[level]) {
         Image image = pixels();
-        for (std::size_t smaller = 0; smaller < level; ++smaller) image = image.resized(image.width / 2, image.height / 2);
+        for (std::size_t smaller = 0; smaller < level; ++smaller)
+            image = image.resized(image.width / 2, image.height / 2);
         _levels[level] = renderer.upload(image);
     }
     return _levels[level];

@@ -153,7 +153,8 @@ bool AppDelegateBase::isItemEquiped(int itemId, int equipSlotId) const {
 }
 
 void AppDelegateBase::loadGameReplay(int gameId, const std::string& saveId) {
-    const bool plain = !saveId.empty() && std::ranges::all_of(saveId, [](char c) { return std::isalnum(c) || c == '_'; });
+    const bool plain =
+        !saveId.empty() && std::ranges::all_of(saveId, [](char c) { return std::isalnum(c) || c == '_'; });
     if (!plain || !theHttpClient) {
         theLoop->post(this, [this] { raise(EventType::GameReplayDownloaded, std::string()); });
         return;

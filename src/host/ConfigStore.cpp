@@ -296,8 +296,10 @@ std::string ConfigStore::GetSecret(std::string_view key) const {
 }
 
 void ConfigStore::SetSecret(std::string_view key, std::string_view value) {
-    if (value.empty()) theProtectedStore->erase(key);
-    else theProtectedStore->set(key, std::string(value));
+    if (value.empty())
+        theProtectedStore->erase(key);
+    else
+        theProtectedStore->set(key, std::string(value));
     theUserDefault->erase(key);
 }
 

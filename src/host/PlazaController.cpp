@@ -1,8 +1,8 @@
 // Logging in to the lobby, keeping the session through lost connections, and installing games.
 #include "host/PlazaController.h"
 
-#include "base/Loop.h"
 #include "base/Crypto.h"
+#include "base/Loop.h"
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "host/Config.h"
@@ -274,8 +274,10 @@ void PlazaController::checkUpdateGame(int gameId) {
     GameAppInfo& info = found->second;
     info.latestVersion = game->version;
     const bool present = theGameAppRuntime->findProgram(info.app) != nullptr;
-    if (info.builtIn && present) info.version = info.latestVersion;
-    else if (present) info.version = installedGames().GetStringDefault(installedKey(info.app));
+    if (info.builtIn && present)
+        info.version = info.latestVersion;
+    else if (present)
+        info.version = installedGames().GetStringDefault(installedKey(info.app));
     info.updateChecked = true;
     const Weak<GameAppInfo> app = &info;
     theLoop->post(&info, [this, app, present] {

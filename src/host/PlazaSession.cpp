@@ -70,9 +70,8 @@ bool sameBox(GameBoxInfo a, GameBoxInfo b) {
 }  // namespace
 
 PlazaSession::PlazaSession() {
-    RegisterScriptHandler(Events::EVENT_SERVER_TIME, this, [this](UnixTime serverTime) {
-        _serverAheadMs = serverTime * 1000 - theClock->nowMs();
-    });
+    RegisterScriptHandler(Events::EVENT_SERVER_TIME, this,
+                          [this](UnixTime serverTime) { _serverAheadMs = serverTime * 1000 - theClock->nowMs(); });
 }
 
 int PlazaSession::GetServerProtoVer() const { return theSettings->integer("server.protocol_version"); }
@@ -226,8 +225,9 @@ void PlazaSession::applyItems(UserSnapshot& user, const Lifeline& life) {
     Myself& me = *theMyself;
     std::set<int> items = changedKeys(me._user.items, user.items, std::equal_to<>{});
     for (const int slotId : changedKeys(me._user.equipSlots, user.equipSlots,
-                                        [](const EquipSlot& a, const EquipSlot& b) { return a.itemId == b.itemId; })) {
-        if (const EquipSlot* before = me.FindEquipSlot(slotId); before && before->itemId > 0) items.insert(before->itemId);
+                                        [](const EquipSlot&a, const EquipSlot&b) { return a.itemId == b.itemId; })) {
+        if (const EquipSlot* before = me.FindEquipSlot(slotId); before && before->itemId > 0)
+            items.insert(before->itemId);
         if (const auto after = user.equipSlots.find(slotId); after != user.equipSlots.end() && after->second.itemId > 0)
             items.insert(after->second.itemId);
     }
@@ -277,7 +277,8 @@ void PlazaSession::applyGameBoxes(std::vector<GameBoxInfo> boxes) {
     for (const auto& [code, box] : held)
         if (!now.contains(code)) changes.emplace_back(box, false);
     for (const auto& [code, box] : now)
-        if (const GameBoxInfo* before = findIn(held, code); !before || !sameBox(*before, box)) changes.emplace_back(box, true);
+        if (const GameBoxInfo* before = findIn(held, code); !before || !sameBox(*before, box))
+            changes.emplace_back(box, true);
     held = std::move(now);
     for (const auto& [box, open] : changes) {
         raise(Events::EVENT_UPDATE_GAMEBOXINFO, box, open);

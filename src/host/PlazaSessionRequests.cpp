@@ -100,7 +100,8 @@ void PlazaSession::SendModifyNickname(std::string nickname) {
 }
 
 void PlazaSession::SendModifyProfile(PropertyData properties) {
-    request([properties = std::move(properties)](LobbyConnection& connection) { connection.modifyProfile(properties); });
+    request(
+        [properties = std::move(properties)](LobbyConnection& connection) { connection.modifyProfile(properties); });
 }
 
 void PlazaSession::SendEquipSlotEquip(int equipSlotId, int itemId) {

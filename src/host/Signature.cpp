@@ -46,8 +46,8 @@ std::string canonicalText(std::string_view url, const SignedFields& headers, con
 
 std::string GetMicroServiceSign(std::string_view url, const SignedFields& headers, const SignedFields& queries,
                                 const Json& bodies) {
-    return text::toHex(crypto::hmacSha256(theSettings->string("security.sign_key"),
-                                          canonicalText(url, headers, queries, bodies)));
+    return text::toHex(
+        crypto::hmacSha256(theSettings->string("security.sign_key"), canonicalText(url, headers, queries, bodies)));
 }
 
 std::string GetMillisecondsString() { return std::to_string(theClock->nowMs()); }

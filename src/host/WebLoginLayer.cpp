@@ -35,7 +35,8 @@ void WebLoginLayer::onCreate() {
     addChild(loadLayout("ui/host/web_login.csb"));
     _account = seek<EditBox>(this, "account_field");
     _password = seek<EditBox>(this, "password_field");
-    if (const auto last = theConfigStore->GetLastLoginAccountByType(LOGIN_T_USER_NAME)) _account->setText(last->userName);
+    if (const auto last = theConfigStore->GetLastLoginAccountByType(LOGIN_T_USER_NAME))
+        _account->setText(last->userName);
     seek<Button>(this, "login_btn")->onClick({this, [this] { submit(); }});
     for (const char* name : {"cancel_btn", "close_btn"})
         seek<Button>(this, name)->onClick({this, [this] { removeFromParent(); }});

@@ -82,14 +82,15 @@ std::optional<Order> Orders::create(UserId userId, int rechargeId) {
     const UnixTime now = theClock->serverNow();
     const int serial = static_cast<int>(theLedger->db().number("SELECT count(*) FROM orders")) + 1;
     Order order{format("DL{}{:06}", now, serial), userId, rechargeId, OrderStatus::Open};
-    const bool made = theLedger->db().run("INSERT INTO orders VALUES (?, ?, ?, ?, ?)", order.number, userId,
-                                          rechargeId, static_cast<int>(order.status), now) == 1;
+    const bool made = theLedger->db().run("INSERT INTO orders VALUES (?, ?, ?, ?, ?)", order.number, userId, rechargeId,
+                                          static_cast<int>(order.status), now) == 1;
     if (!made) return {};
     return order;
 }
 
 std::optional<Order> Orders::find(std::string_view number) {
-    const auto row = theLedger->db().first("SELECT number, user, recharge, status FROM orders WHERE number = ?", number);
+    const auto row =
+        theLedger->db().first("SELECT number, user, recharge, status FROM orders WHERE number = ?", number);
     if (!row) return {};
     return orderOfRow(*row);
 }

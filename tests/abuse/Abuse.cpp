@@ -25,7 +25,8 @@ void logInAgain(Driver& app) {
     if (serial.empty()) return app.login();
     theQxClientLogic->guestLoginPlaza(serial, false);
     app.until([] { return thePlazaController->isPlazaInitFinished(); }, "the login");
-    if (theDirector->runningScene()->name() != HallScene::NAME) ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_LOGIN);
+    if (theDirector->runningScene()->name() != HallScene::NAME)
+        ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_LOGIN);
     app.until([] { return theDirector->runningScene()->name() == HallScene::NAME; }, "the lobby");
     app.wait(3);
 }

@@ -60,9 +60,10 @@ protected:
     // The files that a start reads, also those that only a later version of the user's history would have left.
     static std::vector<std::string> files() {
         const std::string own = "users/" + std::to_string(user) + "/";
-        std::vector<std::string> names{"appCfg.ini",   "UserDefault.json", "protected.bin",     "install.key",
-                                       "device.id",    "games.ini",        own + "config.ini",  own + "plugin.ini",
-                                       own + "push.ini", own + "orderJson.ini", "server/ledger.db", "server/serial.key"};
+        std::vector<std::string> names{"appCfg.ini",          "UserDefault.json", "protected.bin",
+                                       "install.key",         "device.id",        "games.ini",
+                                       own + "config.ini",    own + "plugin.ini", own + "push.ini",
+                                       own + "orderJson.ini", "server/ledger.db", "server/serial.key"};
         for (const auto& entry : fs::recursive_directory_iterator(pristine->path())) {
             const std::string name = fs::relative(entry.path(), pristine->path()).generic_string();
             if (entry.is_regular_file() && name != "lock" && !name.ends_with(".log") &&
@@ -83,7 +84,8 @@ TEST_F(DamagedFilesTest, everyStoredFileDamagedInEveryWayStillLetsTheUserIntoThe
         for (const Damage damage : DAMAGES) {
             SCOPED_TRACE(format("{} {}", nameOf(damage), name));
             TempFolder folder;
-            fs::copy(pristine->path(), folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            fs::copy(pristine->path(), folder.path(),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
             fs::remove(folder.path() / "lock");
             const Path file = folder.path() / name;
             writeFile(file, damaged(readFile(file).value_or("[Hall]\nLastPopupFinishDate = 06/10/26\n"), damage));

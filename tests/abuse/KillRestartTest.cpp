@@ -13,8 +13,8 @@
 #include "hall/mgrs/PayEventMgr.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
-#include "local/Ledger.h"
 #include "local/Control.h"
+#include "local/Ledger.h"
 #include "local/lobby/Lobby.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ using local::theLedger;
 constexpr int VC_60 = 30601;  // 60 VC
 constexpr Money VC_PER_ORDER = 60;
 constexpr Money START_WEALTH = 20000;  // within the room's limits
-constexpr Money LEAST_WEALTH = 5000;  // well above what the room asks of a player
+constexpr Money LEAST_WEALTH = 5000;   // well above what the room asks of a player
 // The loop match pays 500 for each won hand, and 1500, a ticket and a diamond for each third win in a row.
 constexpr int LOOP_MATCH = 1303;
 constexpr Money WIN_PRIZE = 500;
@@ -119,8 +119,9 @@ void live(const Path& folder, bool inMatch) {
     bool signUpShut = false;
     const auto sitDown = [&] {
         // The quick start picks a room for his balance, which the match prizes may have raised above a room's limit.
-        if (!inMatch) return app.run("url rodive://goto_game?gameid=202\n"
-                                     "until GameScene 10\n");
+        if (!inMatch)
+            return app.run("url rodive://goto_game?gameid=202\n"
+                           "until GameScene 10\n");
         // A player signed up for the match round that plays goes back to its table by himself.
         app.until([&] { return inGame() || Driver::find("HallMajorLayer"); }, "the lobby or the match", 15);
         // The lobby's pop-ups, such as the tip to bind a mobile number, close with the back key.
@@ -149,25 +150,25 @@ void live(const Path& folder, bool inMatch) {
         app.wait(1);
     };
     for (;;) try {
-        closeMessages();
-        if (!inGame() && !signUpShut) sitDown();
-        check(thePUtil->rechargePay(vcPackage()), "the payment does not start");
-        app.tap("sheet_confirm_btn");
-        app.wait(1);
-        closeMessages();
-        // Many hands may leave him too poor for a room; then he only pays. A match asks for no money, and the end of its
-        // round may have sent him to the lobby meanwhile. Its tables take a while to seat their players.
-        if (inGame() && (inMatch || theMyself->GetWealth() >= LEAST_WEALTH)) {
-            local::theControl->run("table ready");
-            // No hand is dealt once the round has ended, which a message tells.
-            app.until([&] { return Driver::find("sort_btn") || !inGame() || Driver::find("MessageBoxLayer"); },
-                      "the deal", 60);
-            app.until([&] { return !Driver::find("sort_btn") || !inGame(); }, "the hand's end", 600);
+            closeMessages();
+            if (!inGame() && !signUpShut) sitDown();
+            check(thePUtil->rechargePay(vcPackage()), "the payment does not start");
+            app.tap("sheet_confirm_btn");
+            app.wait(1);
+            closeMessages();
+            // Many hands may leave him too poor for a room; then he only pays. A match asks for no money, and the end
+            // of its round may have sent him to the lobby meanwhile. Its tables take a while to seat their players.
+            if (inGame() && (inMatch || theMyself->GetWealth() >= LEAST_WEALTH)) {
+                local::theControl->run("table ready");
+                // No hand is dealt once the round has ended, which a message tells.
+                app.until([&] { return Driver::find("sort_btn") || !inGame() || Driver::find("MessageBoxLayer"); },
+                          "the deal", 60);
+                app.until([&] { return !Driver::find("sort_btn") || !inGame(); }, "the hand's end", 600);
+            }
+        } catch (const DriveFailure&) {
+            std::cerr << Driver::tree() << "\n";
+            throw;
         }
-    } catch (const DriveFailure&) {
-        std::cerr << Driver::tree() << "\n";
-        throw;
-    }
 }
 
 struct Figures {
@@ -185,12 +186,13 @@ Figures restartAndAudit(const Path& folder) {
     check(db.first("PRAGMA integrity_check")->text(0) == "ok", "the ledger's file is damaged");
 
     // A match hand moves the match score, not the wealth, and counts in the round that dealt it however late it ends.
-    const Money scores = db.number("SELECT coalesce(sum(score), 0) FROM rounds WHERE user = ? AND room != ?", user,
-                                   LOOP_MATCH);
-    const auto played = db.first("SELECT count(*), coalesce(sum(outcome = ?), 0) FROM rounds WHERE user = ? AND room = ?",
-                                 static_cast<int>(local::RoundOutcome::Win), user, LOOP_MATCH);
-    const Money booked = db.number("SELECT coalesce(sum(hands), 0) FROM match_scores WHERE user = ? AND room = ?",
-                                   user, LOOP_MATCH);
+    const Money scores =
+        db.number("SELECT coalesce(sum(score), 0) FROM rounds WHERE user = ? AND room != ?", user, LOOP_MATCH);
+    const auto played =
+        db.first("SELECT count(*), coalesce(sum(outcome = ?), 0) FROM rounds WHERE user = ? AND room = ?",
+                 static_cast<int>(local::RoundOutcome::Win), user, LOOP_MATCH);
+    const Money booked =
+        db.number("SELECT coalesce(sum(hands), 0) FROM match_scores WHERE user = ? AND room = ?", user, LOOP_MATCH);
     check(booked == played->int64(0), format("the match score books {} hands of {}", booked, played->int64(0)));
     // The prizes: a ticket and a diamond with each streak's, and the rest a whole number of won hands'.
     const Money streaks = theLedger->balance(user, Currency::AwardTicket);

@@ -2,8 +2,8 @@
 #include "support/AppTest.h"
 
 #include "base/Text.h"
-#include "engine/net/HttpClient.h"
 #include "engine/KeyValueStore.h"
+#include "engine/net/HttpClient.h"
 #include "hall/config/HallConstants.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"

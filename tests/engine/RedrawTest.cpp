@@ -1,5 +1,5 @@
-#include "engine/PixelArea.h"
 #include "engine/Image.h"
+#include "engine/PixelArea.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/ui/Text.h"
@@ -39,8 +39,8 @@ protected:
         group = scene()->add();
         group->setPosition(400, 300);
         for (int index = 0; index < 3; ++index) {
-            boxes[index] = group->add<LayerColor>(Color{230, 120, static_cast<std::uint8_t>(60 * index), 255},
-                                                  Size{40, 30});
+            boxes[index] =
+                group->add<LayerColor>(Color{230, 120, static_cast<std::uint8_t>(60 * index), 255}, Size{40, 30});
             boxes[index]->setPosition(60 * index, 0);
         }
         Image pixels(24, 24, {0, 160, 90, 255});
@@ -94,7 +94,10 @@ TEST_P(RedrawTest, PaintsOnlyAroundWhatChangedAndShowsWhatPaintingWholeWould) {
         {"hidden", [&] { boxes[2]->setVisible(false); }},
         {"shown again", [&] { boxes[2]->setVisible(true); }},
         {"faded", [&] { boxes[0]->setOpacity(90); }},
-        {"tinted", [&] { sprite->setColor({255, 200, 0}); }},
+        {"tinted",
+         [&] {
+             sprite->setColor({255, 200, 0});
+         }},
         {"turned", [&] { sprite->setRotation(30); }},
         {"scaled", [&] { sprite->setScale(2.5); }},
         {"new picture", [&] { sprite->setPicture(Picture(other)); }},
@@ -102,9 +105,13 @@ TEST_P(RedrawTest, PaintsOnlyAroundWhatChangedAndShowsWhatPaintingWholeWould) {
         {"raised", [&] { boxes[0]->setZOrder(5); }},
         {"parent moved", [&] { group->setPosition(430, 260); }},
         {"parent faded", [&] { group->setOpacity(0); }},
-        {"child added", [&] { scene()->add<LayerColor>(Color{255, 255, 255, 255}, Size{10, 10})->setPosition(5, 5); }},
+        {"child added",
+         [&] {
+             scene()->add<LayerColor>(Color{255, 255, 255, 255}, Size{10, 10})->setPosition(5, 5);
+         }},
         {"removed", [&] { sprite->removeFromParent(); }},
-        {"two far apart", [&] {
+        {"two far apart",
+         [&] {
              text->setPosition(1000, 700);
              boxes[0]->setPosition(0, -250);
          }},

@@ -48,12 +48,10 @@ void listen(GameClient& client, const Owner* owner) {
                                         check(isChair(chair) && cards.size() <= HAND_COUNT);
                                         check(isView(client.chairToView(chair)));
                                     });
-    client.registerGameEventHandler(GameClient::GAME_EVENT_PASS, owner, [&client](Chair, Chair passed) {
-        check(isView(client.chairToView(passed)));
-    });
-    client.registerGameEventHandler(GameClient::GAME_EVENT_GAME_END, owner, [](const msg::GameEnd& end) {
-        check(end.dianzanOddCount && end.maxWinScore);
-    });
+    client.registerGameEventHandler(GameClient::GAME_EVENT_PASS, owner,
+                                    [&client](Chair, Chair passed) { check(isView(client.chairToView(passed))); });
+    client.registerGameEventHandler(GameClient::GAME_EVENT_GAME_END, owner,
+                                    [](const msg::GameEnd& end) { check(end.dianzanOddCount && end.maxWinScore); });
 }
 
 // One step: a kind byte, a 16-bit length, and that many bytes of body.
@@ -82,8 +80,8 @@ struct World {
         network.receiver(room_notice::LoggedIn{.userId = 102, .room = {.id = 1, .tableCount = 1}, .users = users});
     }
 
-    Basics basics{{.dataFolder = "/tmp/dravelune-fuzz", .virtualStart = virtualStartTime(),
-                   .consoleLevel = LogLevel::Error}};
+    Basics basics{
+        {.dataFolder = "/tmp/dravelune-fuzz", .virtualStart = virtualStartTime(), .consoleLevel = LogLevel::Error}};
     Installed<GameLogic> rules{theGameLogic};
     TestRoomNetwork network;
     Alias<RoomNetwork> networkName{theRoomNetwork, network};
@@ -102,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (std::size_t at = 0; at + STEP_HEAD <= bytes.size();) {
         const int kind = static_cast<std::uint8_t>(bytes[at]) % KINDS;
-        const std::size_t stated = static_cast<std::uint8_t>(bytes[at + 1]) | static_cast<std::uint8_t>(bytes[at + 2]) << 8;
+        const std::size_t stated = static_cast<std::uint8_t>(bytes[at + 1]) | static_cast<std::uint8_t>(bytes[at + 2])
+                                                                                  << 8;
         const std::size_t length = std::min(stated, bytes.size() - at - STEP_HEAD);
         step(client, world.network, kind, bytes.substr(at + STEP_HEAD, length));
         checkState(client);

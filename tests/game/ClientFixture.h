@@ -1,9 +1,9 @@
 // A game client on a room session whose server is the test: it hands the client packets and reads what it sends.
 #pragma once
 
-#include "dravelune/models/core/GameClient.h"
 #include "Snapshots.h"
 #include "TestRoomNetwork.h"
+#include "dravelune/models/core/GameClient.h"
 #include "support/BaseTest.h"
 
 namespace qx::game {
@@ -17,16 +17,15 @@ protected:
         session.Connect();
         std::vector<RoomUserInfo> users;
         for (const Chair chair : ALL_CHAIRS)
-            users.push_back({.id = MY_ID - myChair + chair, .status = UserStatus::Sit, .tableId = TABLE, .chairId = chair});
-        deliver(room_notice::LoggedIn{.userId = MY_ID, .room = {.id = 9, .gameId = 202, .tableCount = 10},
-                                      .users = users});
+            users.push_back(
+                {.id = MY_ID - myChair + chair, .status = UserStatus::Sit, .tableId = TABLE, .chairId = chair});
+        deliver(
+            room_notice::LoggedIn{.userId = MY_ID, .room = {.id = 9, .gameId = 202, .tableCount = 10}, .users = users});
         client = std::make_unique<GameClient>(session);
     }
 
     void deliver(const RoomNotice& notice) { network.receiver(notice); }
-    void snapshot(int scene, const std::string& body) {
-        deliver(room_notice::Scene{scene, 0, ClientPacket{0, body}});
-    }
+    void snapshot(int scene, const std::string& body) { deliver(room_notice::Scene{scene, 0, ClientPacket{0, body}}); }
     void message(int opcode, const std::string& body) { deliver(room_notice::Game{ClientPacket{opcode, body}}); }
 
     // The local user stands up: the frame reports no chair for him from now on.

@@ -15,9 +15,12 @@ constexpr double DEAL_ANIMATION = 3.3;
 // A seat for the dealer. The human one hands what it hears to the client, and notes when.
 class TestPlayer : public local::Player {
 public:
-    TestPlayer(bool bot, Chair chair, std::function<void(const RoomNotice&)> hear)
-        : _bot(bot), _hear(std::move(hear)) {
-        info = {.id = 1000 + chair, .wealth = 100000, .score = 100000, .status = UserStatus::Play, .tableId = 3,
+    TestPlayer(bool bot, Chair chair, std::function<void(const RoomNotice&)> hear) : _bot(bot), _hear(std::move(hear)) {
+        info = {.id = 1000 + chair,
+                .wealth = 100000,
+                .score = 100000,
+                .status = UserStatus::Play,
+                .tableId = 3,
                 .chairId = chair};
     }
 
@@ -65,9 +68,8 @@ protected:
         house.options.playWithDoubleMode = true;
         house.options.doubleTimesTime = 3;
         for (const Chair chair : ALL_CHAIRS) {
-            players[chair] = std::make_unique<TestPlayer>(chair != HUMAN, chair, [this](const RoomNotice& notice) {
-                hear(notice);
-            });
+            players[chair] =
+                std::make_unique<TestPlayer>(chair != HUMAN, chair, [this](const RoomNotice& notice) { hear(notice); });
             seats[chair] = players[chair].get();
         }
         dealer = std::make_unique<Dealer>(house, seats);
@@ -177,7 +179,8 @@ TEST_F(DealerOrderTest, ASecondHandAndARejoinKeepTheOrder) {
 
     // A rejoin in the middle of a hand: the head and the snapshot restore the hand the dealer holds.
     dealer->startHand();
-    ASSERT_TRUE(until([&] { return client->GetGameScene() == GAME_SCENE_PLAYING && client->GetCurChairId() != HUMAN; }, 120));
+    ASSERT_TRUE(
+        until([&] { return client->GetGameScene() == GAME_SCENE_PLAYING && client->GetCurChairId() != HUMAN; }, 120));
     heard.clear();
     dealer->receiveFrameInit(HUMAN, ClientPacket{1000, "\x01"});
     ASSERT_EQ(first(SUB_S_SCENE_HEAD) + 2, first(SCENE));

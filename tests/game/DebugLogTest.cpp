@@ -1,8 +1,8 @@
 // The developer's log file: a day's entries are kept, an older file is started afresh, and lines split at "[".
 #include "base/Clock.h"
 #include "dravelune/views/Debug.h"
-#include "engine/FileUtils.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Input.h"
 #include "support/EngineTest.h"
 

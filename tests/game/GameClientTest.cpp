@@ -196,7 +196,8 @@ TEST_F(GameClientTest, GameEndWithoutItsOptionalTailKeepsTheLikesOfTheHandBefore
         b.u16(1).u32(77).u16(3).u16(1);
         b.times4([](Bytes& b, Chair) { b.boolean(false); }).times4([](Bytes& b, Chair c) { b.u16(c == 1 ? 3 : 0); });
         if (withTail)
-            b.times4([](Bytes& b, Chair) { b.s32(4); }).times4([](Bytes& b, Chair) { b.u32(0); })
+            b.times4([](Bytes& b, Chair) { b.s32(4); })
+                .times4([](Bytes& b, Chair) { b.u32(0); })
                 .times4([](Bytes& b, Chair) { b.s32(900); });
         return b;
     };
@@ -245,11 +246,16 @@ TEST_F(GameClientTest, SmallMessagesKeepWhatTheySay) {
     message(SUB_S_QIANGCHU_RESULT, Bytes().u16(3));
     EXPECT_EQ(client->GetCurChairId(), 3);
 
-    message(SUB_S_ALL_USE_TOOL, Bytes()
-                                    .times4([](Bytes& b, Chair c) { c == 1 ? b.u16(1).u32(23002).u32(2202).u32(9) : b.u16(0); })
-                                    .u32(300).u32(0).u16(2).u32(1)
-                                    .times4([](Bytes& b, Chair c) { c == 1 ? b.u16(2).u16(5).u16(6) : b.u16(0); })
-                                    .u16(0).u16(0));
+    message(SUB_S_ALL_USE_TOOL,
+            Bytes()
+                .times4([](Bytes& b, Chair c) { c == 1 ? b.u16(1).u32(23002).u32(2202).u32(9) : b.u16(0); })
+                .u32(300)
+                .u32(0)
+                .u16(2)
+                .u32(1)
+                .times4([](Bytes& b, Chair c) { c == 1 ? b.u16(2).u16(5).u16(6) : b.u16(0); })
+                .u16(0)
+                .u16(0));
     ASSERT_EQ(client->GetUserSlotToolInfo(1).size(), 1u);
     EXPECT_EQ(client->GetUserSlotToolInfo(1)[0].toolCounts, 5);  // the second count has no slot
     EXPECT_EQ(client->GetTaxValue(), 300);
@@ -301,9 +307,10 @@ TEST_F(GameClientTest, AHandlerMayEndTheClientThatCalledIt) {
 
 // The state that a bad packet must leave alone.
 std::string stateOf(const GameClient& c) {
-    std::string text = fmt::format("scene {} turn {} lead {} type {} key {} wild {} win {} friend {} |", c.GetGameScene(),
-                                   c.GetCurChairId(), c.GetTurnWinChairId(), int{c.GetTurnWinCardType()},
-                                   c.GetTurnWinKeyCard(), c.GetBaiDaCard(), c.GetWinBombTimes(), c.GetFriendChairId());
+    std::string text =
+        fmt::format("scene {} turn {} lead {} type {} key {} wild {} win {} friend {} |", c.GetGameScene(),
+                    c.GetCurChairId(), c.GetTurnWinChairId(), int{c.GetTurnWinCardType()}, c.GetTurnWinKeyCard(),
+                    c.GetBaiDaCard(), c.GetWinBombTimes(), c.GetFriendChairId());
     for (const Chair chair : ALL_CHAIRS) {
         text += fmt::format(" {} {} {} {} {}:", c.GetUserHandCardsCount(chair), c.GetUserRank(chair),
                             c.GetUserTuoGuan(chair), c.GetUserContributeScore(chair), c.IsUserOutCard(chair));
@@ -323,7 +330,8 @@ TEST_F(GameClientTest, BadPacketsAreLoggedAndDroppedWhole) {
         {"short", SUB_S_OUT_CARD, outCard(3, 2, CARD_TYPE_SINGLE, 3, {0x13}).str().substr(0, 8)},
         {"overlong", SUB_S_TUO_GUAN, Bytes().u16(1).boolean(true).u8(0)},
         {"count beyond the body", SUB_S_UPDATE_FRIEND_CARDS, Bytes().u16(0).u16(20).u8(0x31)},
-        {"count beyond a hand", SUB_S_UPDATE_FRIEND_CARDS, Bytes().u16(0).raw(Bytes().u16(28)).raw(std::string(28, '\x31'))},
+        {"count beyond a hand", SUB_S_UPDATE_FRIEND_CARDS,
+         Bytes().u16(0).raw(Bytes().u16(28)).raw(std::string(28, '\x31'))},
         {"chair 4", SUB_S_TUO_GUAN, Bytes().u16(4).boolean(true)},
         {"no chair played", SUB_S_OUT_CARD, outCard(3, 65535, CARD_TYPE_SINGLE, 3, {0x13})},
         {"no chair passed", SUB_S_PASS, Bytes().u16(3).u16(65535).u16(1)},
@@ -332,14 +340,31 @@ TEST_F(GameClientTest, BadPacketsAreLoggedAndDroppedWhole) {
         {"card without a rank", SUB_S_OUT_CARD, outCard(3, 2, CARD_TYPE_SINGLE, 3, {0x10})},
         {"place beyond last", SUB_S_UPDATE_RANK, Bytes().u8(1).u8(2).u8(5).u8(0)},
         {"seating not a permutation", SUB_S_GAME_START,
-         Bytes().u16(0).u8(2).cards({0x11}).u8(0x41).u16(0).u16(2).raw(Bytes().u16(0).u16(0).u16(2).u16(3))
+         Bytes()
+             .u16(0)
+             .u8(2)
+             .cards({0x11})
+             .u8(0x41)
+             .u16(0)
+             .u16(2)
+             .raw(Bytes().u16(0).u16(0).u16(2).u16(3))
              .raw(Bytes().u16(0).u16(1).u16(2).u16(3))},
         {"empty start", SUB_S_GAME_START, ""},
         {"wild rank beyond king", SUB_S_GAME_START, gameStart({0x11}, 14)},
         {"unknown sub-opcode", 224, Bytes().u16(1)},
         {"string beyond the body", SUB_S_ALL_USE_TOOL,
-         Bytes().times4([](Bytes& b, Chair) { b.u16(0); }).u32(0).u32(0).u16(0).u32(0)
-             .times4([](Bytes& b, Chair) { b.u16(0); }).u16(1).u16(1).u32(7).u16(500).raw("ab")},
+         Bytes()
+             .times4([](Bytes& b, Chair) { b.u16(0); })
+             .u32(0)
+             .u32(0)
+             .u16(0)
+             .u32(0)
+             .times4([](Bytes& b, Chair) { b.u16(0); })
+             .u16(1)
+             .u16(1)
+             .u32(7)
+             .u16(500)
+             .raw("ab")},
     };
     playingSnapshot();
     const std::string before = stateOf(*client);

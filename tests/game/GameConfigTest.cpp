@@ -23,7 +23,8 @@ TEST_F(GameConfigTest, TextsByKeyByPositionAndByCode) {
     EXPECT_EQ(config.text("USE_ITEM_TIPS", "ITEM_BUY_SUCCESS"), "购买成功");
     EXPECT_EQ(config.text("CHAT_STRING", 0), "");
     EXPECT_EQ(config.text("NO_SUCH_KEY", 3), "");
-    EXPECT_EQ(text::fill(config.text("GAME_FORBID_OP_USER"), "小明"), "[ 小明 ]给您敬了一杯铁观音，本局就多喝茶，少聊天吧！");
+    EXPECT_EQ(text::fill(config.text("GAME_FORBID_OP_USER"), "小明"),
+              "[ 小明 ]给您敬了一杯铁观音，本局就多喝茶，少聊天吧！");
 }
 
 TEST_F(GameConfigTest, TheCurrencyWordFollowsTheRoomIntoNestedTexts) {

@@ -1,7 +1,7 @@
 // The roads out of the game as the host sees them: leaving purges the client and ends the game once each, and a
 // room switch purges without ending.
-#include "ClientFixture.h"
 #include "dravelune/models/GameCore.h"
+#include "ClientFixture.h"
 #include "host/GameAppRuntime.h"
 
 namespace qx::game {

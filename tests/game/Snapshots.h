@@ -46,43 +46,42 @@ private:
 // The snapshot's first nine fields, which every scene has.
 inline Bytes tableRules(int playModeFromZero = 0, bool canSeeFriendCard = false) {
     return Bytes()
-        .u32(200)           // base score
-        .u16(15)            // ready time
-        .u16(20)            // lead time
+        .u32(200)  // base score
+        .u16(15)   // ready time
+        .u16(20)   // lead time
         .boolean(canSeeFriendCard)
         .u8(playModeFromZero)
-        .boolean(false)     // friend room
-        .u32(0)             // empty room's life
-        .u16(12)            // follow time
+        .boolean(false)  // friend room
+        .u32(0)          // empty room's life
+        .u16(12)         // follow time
         .times4([](Bytes& b, Chair) { b.s32(0); });
 }
-
 
 // A hand in play: chair 1 leads with a pair of threes, the local chair 2 holds the given cards and is to follow.
 // Seats through the permutation 0, 2, 3, 1 (chair to virtual position).
 inline Bytes playingBody(std::initializer_list<int> hand, bool withTools, int winTimes = 0,
                          PerChair<int> doubling = {2, 1, 1, 1}) {
     Bytes b;
-    b.u16(2).cards(hand).u8(5);                        // turn, local hand, wild rank
-    b.u16(1).u8(CARD_TYPE_PAIRS).u8(3).u8(0);          // the trick
+    b.u16(2).cards(hand).u8(5);                // turn, local hand, wild rank
+    b.u16(1).u8(CARD_TYPE_PAIRS).u8(3).u8(0);  // the trick
     b.times4([](Bytes& b, Chair c) { b.u16(20 + c); });
     b.times4([](Bytes& b, Chair c) { c == 1 ? b.cards({0x13, 0x23}) : b.cards({}); });
     b.times4([](Bytes& b, Chair) { b.cards({}); });
-    b.times4([](Bytes& b, Chair c) { b.boolean(c == 3); });   // auto-play
-    b.times4([](Bytes& b, Chair) { b.u8(0); });                // places
-    b.times4([](Bytes& b, Chair c) { b.boolean(c <= 1); });   // has played
-    b.times4([](Bytes& b, Chair c) { b.s32(c * 10); });       // contribution
-    b.u8(0x41).u16(0).u16(3);                                  // bright card and its holders
-    for (int chair : {0, 3, 1, 2}) b.u16(chair);               // by virtual position
-    for (int position : {0, 2, 3, 1}) b.u16(position);         // by chair
-    b.u16(65535).cards({});                                    // no partner's hand
-    b.u16(9).u32(winTimes).u32(4);                             // time left, multipliers
+    b.times4([](Bytes& b, Chair c) { b.boolean(c == 3); });  // auto-play
+    b.times4([](Bytes& b, Chair) { b.u8(0); });              // places
+    b.times4([](Bytes& b, Chair c) { b.boolean(c <= 1); });  // has played
+    b.times4([](Bytes& b, Chair c) { b.s32(c * 10); });      // contribution
+    b.u8(0x41).u16(0).u16(3);                                // bright card and its holders
+    for (int chair : {0, 3, 1, 2}) b.u16(chair);             // by virtual position
+    for (int position : {0, 2, 3, 1}) b.u16(position);       // by chair
+    b.u16(65535).cards({});                                  // no partner's hand
+    b.u16(9).u32(winTimes).u32(4);                           // time left, multipliers
     if (withTools) {
-        b.u16(1).u32(2009);                                    // tool ids
+        b.u16(1).u32(2009);  // tool ids
         b.times4([](Bytes& b, Chair c) { c == 2 ? b.u16(1).u32(2009).boolean(true) : b.u16(0); });
         b.times4([](Bytes& b, Chair c) { c == 1 ? b.cards({0x13, 0x23}) : b.cards({}); });
-        b.u16(1).u32(2009).boolean(true);                      // usable tools
-        b.boolean(true);                                       // connect flag
+        b.u16(1).u32(2009).boolean(true);  // usable tools
+        b.boolean(true);                   // connect flag
         b.times4([](Bytes& b, Chair) { b.u16(1); });
         b.times4([&](Bytes& b, Chair c) { b.u16(doubling[c]); });
         b.times4([](Bytes& b, Chair) { b.s32(3); });
@@ -110,10 +109,10 @@ inline Bytes sceneHead() {
     b.times4([](Bytes& b, Chair) { b.u16(0); });
     b.times4([](Bytes& b, Chair) { b.cards({}); });
     b.u16(1).u32(2009).boolean(true);
-    b.u16(8).boolean(true).u16(3).u32(500);                   // shuffle
+    b.u16(8).boolean(true).u16(3).u32(500);                          // shuffle
     b.boolean(true).u16(6).u32(5000).u32(6000).s32(9000).s32(1500);  // doubling and prices
-    b.u32(23).u16(4);                                         // room mode, aristocrat's extra time
-    b.u32(36);                                                // super-double card
+    b.u32(23).u16(4);                                                // room mode, aristocrat's extra time
+    b.u32(36);                                                       // super-double card
     b.times4([](Bytes& b, Chair c) { b.u16(c == 0 ? 2 : 1); });
     b.u32(2016).u32(100000).u32(24).boolean(true).u32(23047).u32(23048).u32(40).s32(12000).boolean(true);
     return b;

@@ -99,9 +99,10 @@ TEST(CompareVersion, comparesPartByPartAsNumbersAndGoesOnWhileTheyAreEqual) {
         const char* b;
         bool notLater;
     };
-    const Case cases[] = {{"1.2.36", "1.2.36", true}, {"1.2.36", "1.2.4", false}, {"1.2.4", "1.2.36", true},
-                          {"1.2", "1.2.0", true},     {"1.2.1", "1.2", false},    {"3.6.0", "3.10.0", true},
-                          {"2.0", "1.9.9", false},    {"", "0", true},            {"1.x.3", "1.0.2", false}};
+    const Case cases[] = {
+        {"1.2.36", "1.2.36", true}, {"1.2.36", "1.2.4", false}, {"1.2.4", "1.2.36", true}, {"1.2", "1.2.0", true},
+        {"1.2.1", "1.2", false},    {"3.6.0", "3.10.0", true},  {"2.0", "1.9.9", false},   {"", "0", true},
+        {"1.x.3", "1.0.2", false}};
     for (const Case& c : cases) EXPECT_EQ(compareVersion(c.a, c.b), c.notLater) << c.a << " against " << c.b;
 }
 
@@ -210,7 +211,8 @@ TEST_F(LobbyKitTest, teamInvitationsKeepOneEntryATeamAndOfferOnlyThoseWithTimeTo
 
 TEST_F(LobbyKitTest, twoEventsOfOneNumberReachOnlyTheirOwnHandlers) {
     int tasks = 0, validations = 0;
-    theHallEventMgr->registerUiHandler(HallEventType::EVENT_SINGLE_TASK, this, [&](bool, const QxApiResult&) { ++tasks; });
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_SINGLE_TASK, this,
+                                       [&](bool, const QxApiResult&) { ++tasks; });
     theHallEventMgr->registerUiHandler(HallEventType::EVENT_USER_ACCOUNT_VALIDATE, this,
                                        [&](ValidateReason, ValidateMethod) { ++validations; });
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_SINGLE_TASK, true, QxApiResult{});

@@ -5,11 +5,11 @@
 #include "hall/controller/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "host/PlazaController.h"
 #include "hall/routes/MatchRoutes.h"
 #include "host/GameAppRuntime.h"
 #include "host/MessageBoxLayer.h"
 #include "host/ObjectMgr.h"
+#include "host/PlazaController.h"
 #include "host/room/GameRoom.h"
 #include "local/rooms/Matches.h"
 
@@ -150,9 +150,12 @@ TEST_F(LocalMatchTest, aHeadCountMatchFillsUpBehindThePlayerStartsWhenFullAndEnd
 TEST_F(LocalMatchTest, aClosedTimedMatchRefusesASignUp) {
     MatchRoomDaemon& daemon = connected(TIMED_MATCH);
     app.server("match skip 1301 1500");
-    app.until([&] { return daemon.getCurrentInstance() && daemon.getCurrentInstance()->GetMatchStage() ==
-                                                              MATCH_STATUS_STAGE_NOTOPEN; },
-              "the close");
+    app.until(
+        [&] {
+            return daemon.getCurrentInstance() &&
+                   daemon.getCurrentInstance()->GetMatchStage() == MATCH_STATUS_STAGE_NOTOPEN;
+        },
+        "the close");
     EXPECT_FALSE(daemon.canSignMatch());
 }
 

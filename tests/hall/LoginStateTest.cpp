@@ -14,8 +14,8 @@ struct Flags {
 };
 
 std::ostream& operator<<(std::ostream& out, const Flags& f) {
-    return out << "month " << f.month << " week " << f.week << " day " << f.day << " second " << f.second
-               << " third " << f.third;
+    return out << "month " << f.month << " week " << f.week << " day " << f.day << " second " << f.second << " third "
+               << f.third;
 }
 
 }  // namespace

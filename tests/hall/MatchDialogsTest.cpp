@@ -31,7 +31,8 @@ TEST(MatchDialogTexts, RewardsSkipBlanksAndTakeOneTagAWord) {
 }
 
 TEST(MatchDialogTexts, CountdownAndEdges) {
-    const std::pair<int, const char*> times[]{{59, "00.59"}, {60, "01.00"}, {0, "00.00"}, {125, "02.05"}, {-3, "00.00"}};
+    const std::pair<int, const char*> times[]{
+        {59, "00.59"}, {60, "01.00"}, {0, "00.00"}, {125, "02.05"}, {-3, "00.00"}};
     for (const auto& [seconds, shown] : times) EXPECT_EQ(MatchTimerLayer::timeText(seconds), shown);
 
     const Size screen{1364, 768}, layer{150, 86};
@@ -62,8 +63,9 @@ protected:
 
 TEST_F(MatchDialogsTest, AMatchIsSignedUpForRemindedOfStartedPlayedAndEnded) {
     MatchRoomDaemon& daemon = open(TIMED_MATCH);
-    app.run("until MatchInfoLayer 15\nexpect \"整点大奖赛\"\nuntil \"第1名\"\ntap info_tab_btn\nexpect \"每个整点开赛\"\n"
-            "tap sign_btn\nuntil \"报名成功，请准时参赛！\" 15\ntap msgbox_ok_btn\n");
+    app.run(
+        "until MatchInfoLayer 15\nexpect \"整点大奖赛\"\nuntil \"第1名\"\ntap info_tab_btn\nexpect \"每个整点开赛\"\n"
+        "tap sign_btn\nuntil \"报名成功，请准时参赛！\" 15\ntap msgbox_ok_btn\n");
     EXPECT_TRUE(daemon.isSignedMatch());
 
     // A minute before the start the start dialog comes; waiting leaves the floating countdown.

@@ -34,14 +34,15 @@ TEST(MatchListTexts, DatesStagesAndConditions) {
 
     EXPECT_STREQ(HallMatchLayer::signPicture(match(MATCH_STATUS_STAGE_MATCHING, MATCH_MODE_LOOP), true),
                  "images/Match3/signed_btn.png");
-    EXPECT_STREQ(HallMatchLayer::signPicture(match(MATCH_STATUS_STAGE_MATCHING), true), "images/Match3/matched_btn.png");
+    EXPECT_STREQ(HallMatchLayer::signPicture(match(MATCH_STATUS_STAGE_MATCHING), true),
+                 "images/Match3/matched_btn.png");
     EXPECT_STREQ(HallMatchLayer::signPicture(match(MATCH_STATUS_STAGE_ENDING), true), "images/Match3/sign_btn.png");
 }
 
 TEST(MatchListTexts, Fees) {
     const std::tuple<int, Money, const char*> fees[]{
-        {MATCH_FEE_TYPE_WEALTH, 500, "500金蛋"},   {MATCH_FEE_TYPE_WEALTH, 0, "免费"},
-        {MATCH_FEE_TYPE_DIAMOND, 3, "3钻石"},      {MATCH_FEE_TYPE_DIAMOND, 0, "免费"},
+        {MATCH_FEE_TYPE_WEALTH, 500, "500金蛋"},    {MATCH_FEE_TYPE_WEALTH, 0, "免费"},
+        {MATCH_FEE_TYPE_DIAMOND, 3, "3钻石"},       {MATCH_FEE_TYPE_DIAMOND, 0, "免费"},
         {MATCH_FEE_TYPE_UNACCEPT, 0, "不接受报名"}, {MATCH_FEE_TYPE_CONTINUE, 0, "晋级参赛"},
         {MATCH_FEE_TYPE_FREE, 100, "免费"},
     };

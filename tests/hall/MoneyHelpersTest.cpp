@@ -56,7 +56,8 @@ TEST_F(MoneyHelpersTest, theCheapestPackageThatCoversTheShortfallOrElseTheDeares
 TEST_F(MoneyHelpersTest, aPurchaseTheUserCannotAffordAsksFirstAndTopsUpOnlyTheShortfall) {
     balances("100", "0", "120");
     std::vector<PurchaseOutcome> outcomes;
-    const auto agreed = Callback<void(const PurchaseOutcome&)>(this, [&](const PurchaseOutcome& o) { outcomes.push_back(o); });
+    const auto agreed =
+        Callback<void(const PurchaseOutcome&)>(this, [&](const PurchaseOutcome& o) { outcomes.push_back(o); });
 
     MallPurchase vcItem{.mallItemId = 30514, .mallInstId = 31003, .priceType = HallConstants::MALL_PAY_VC};
     EXPECT_FALSE(thePUtil->shoppingInMall(vcItem, 300, agreed));

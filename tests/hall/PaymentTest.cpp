@@ -117,8 +117,8 @@ TEST_F(PaymentTest, theWebPayPageCarriesTheCodeAndTheNameEncoded) {
     theHttpClient->setTransport([](const HttpRequest& request) {
         const bool isOrder = text::contains(request.url, "/recharge/web/order");
         const char* data = isOrder ? R"("DL7")" : R"("pay://code?a=1&b=2 #3")";
-        return std::optional(HttpResponse{200, format(R"({{"code": 200, "msg": "success", "data": {}}})", data),
-                                          "application/json"});
+        return std::optional(
+            HttpResponse{200, format(R"({{"code": 200, "msg": "success", "data": {}}})", data), "application/json"});
     });
     RechargeItem item = package(VC_60);
     item.name = "60VC&礼包";
@@ -131,7 +131,8 @@ TEST_F(PaymentTest, theWebPayPageCarriesTheCodeAndTheNameEncoded) {
     app.until([&] { return !page.empty(); }, "the pay page");
     theHttpClient->setTransport({});
     EXPECT_EQ(orderNo, "DL7");
-    EXPECT_TRUE(page.ends_with("/pay?qrcode=pay%3A%2F%2Fcode%3Fa%3D1%26b%3D2%20%233&price=6&props=60VC%26%E7%A4%BC%E5%8C%85"))
+    EXPECT_TRUE(
+        page.ends_with("/pay?qrcode=pay%3A%2F%2Fcode%3Fa%3D1%26b%3D2%20%233&price=6&props=60VC%26%E7%A4%BC%E5%8C%85"))
         << page;
 }
 

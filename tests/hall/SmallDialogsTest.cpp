@@ -65,9 +65,9 @@ TEST_F(SmallDialogsTest, theFramedPageTakesItsSizeFromTheAddressOnlyWhenTheCalle
     const Case cases[] = {
         {"?cy=300&cx=500", 0, 0, around(500, 300)},
         {"?cx=500&cy=300", 400, 200, around(400, 200)},
-        {"?cx=500&cy=300", 500, 0, frame},                     // half a size is none
-        {"?cx=500", 0, 0, frame},                              // the address must give both
-        {"?cx=5000&cy=5000", 0, 0, frame},                     // as large as the window: left alone
+        {"?cx=500&cy=300", 500, 0, frame},  // half a size is none
+        {"?cx=500", 0, 0, frame},           // the address must give both
+        {"?cx=5000&cy=5000", 0, 0, frame},  // as large as the window: left alone
         {"?cx=5000&cy=300", 0, 0, {window.width, around(0, 300).height}},
     };
     for (const Case& c : cases) {

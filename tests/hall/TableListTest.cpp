@@ -1,14 +1,14 @@
 // The table list of a self-seated room, its rows, its keypad and the seated player's card.
+#include "engine/ui/TableView.h"
+#include "hall/mgrs/HallEventType.h"
 #include "hall/ui/room/TableChairInfoLayer.h"
 #include "hall/ui/room/TableFindLayer.h"
 #include "hall/ui/room/TableListCell.h"
 #include "hall/ui/room/TableMainLayer.h"
 #include "hall/ui/room/TableSelfInfoView.h"
+#include "host/room/GameRoom.h"
 #include "host/room/RoomController.h"
 #include "host/room/RoomSession.h"
-#include "engine/ui/TableView.h"
-#include "hall/mgrs/HallEventType.h"
-#include "host/room/GameRoom.h"
 #include "support/AppTest.h"
 
 namespace qx {
@@ -20,7 +20,8 @@ TEST(TableListTexts, NumbersRatesAndWealth) {
     EXPECT_EQ(TableListCell::seatTag(12, 3), 123);
     EXPECT_EQ(TableListCell::seatOf(123), std::pair(12, 3));
 
-    const std::pair<int, const char*> rates[]{{0, "胜率: 0%"}, {5250, "胜率: 52.5%"}, {5200, "胜率: 52%"}, {1205, "胜率: 12.05%"}};
+    const std::pair<int, const char*> rates[]{
+        {0, "胜率: 0%"}, {5250, "胜率: 52.5%"}, {5200, "胜率: 52%"}, {1205, "胜率: 12.05%"}};
     for (const auto& [rate, shown] : rates) EXPECT_EQ(TableChairInfoLayer::winRateText(rate), shown);
 
     const std::pair<Money, const char*> wealth[]{

@@ -21,9 +21,9 @@ TEST(ShortAmount, roundsToThreeDecimalsThenCutsWithoutRounding) {
         {9999, "9999", ShortAmount::None},
         {10000, "1.000", ShortAmount::TenThousand},
         {15000, "1.500", ShortAmount::TenThousand},
-        {123456, "12.34", ShortAmount::TenThousand},       // from 12.346
-        {12345678, "1234", ShortAmount::TenThousand},      // from 1234.568: no point left at the end
-        {99999999, "10000", ShortAmount::TenThousand},     // 10000.000 rounds up before the cut
+        {123456, "12.34", ShortAmount::TenThousand},    // from 12.346
+        {12345678, "1234", ShortAmount::TenThousand},   // from 1234.568: no point left at the end
+        {99999999, "10000", ShortAmount::TenThousand},  // 10000.000 rounds up before the cut
         {100000000, "1.000", ShortAmount::HundredMillion},
         {123456789, "1.235", ShortAmount::HundredMillion},
     };
@@ -108,11 +108,12 @@ TEST(Conditions, everyTermMustHold) {
         bool holds;
     };
     const Case cases[] = {
-        {"ge4&le7", 7, true}, {"ge4&le7", 4, true},  {"ge4&le7", 8, false}, {"ge4&le7", 3, false},
-        {"eq3", 3, true},     {"ne3", 3, false},     {"gt3", 3, false},     {"lt3", 2.5, true},
-        {"", 0, false},       {"xx3", 3, false},     {"ge4&", 5, false},
+        {"ge4&le7", 7, true}, {"ge4&le7", 4, true}, {"ge4&le7", 8, false}, {"ge4&le7", 3, false},
+        {"eq3", 3, true},     {"ne3", 3, false},    {"gt3", 3, false},     {"lt3", 2.5, true},
+        {"", 0, false},       {"xx3", 3, false},    {"ge4&", 5, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(simpleConditionJudge(c.condition, c.value), c.holds) << c.condition << " " << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(simpleConditionJudge(c.condition, c.value), c.holds) << c.condition << " " << c.value;
 }
 
 }  // namespace

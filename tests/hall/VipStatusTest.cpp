@@ -36,7 +36,9 @@ protected:
         app.server(line);
         app.wait(0.5);
     }
-    void trialCard(int seconds) { serverSays(format("item {} 1 {}", HallConstants::ITEM_TRIAL_ARISTORCART_HOUR, seconds)); }
+    void trialCard(int seconds) {
+        serverSays(format("item {} 1 {}", HallConstants::ITEM_TRIAL_ARISTORCART_HOUR, seconds));
+    }
 
     const HallCfg& table = theConfigMgr->getHallCfg();
 };

@@ -8,7 +8,6 @@
 #include "host/channel/ChannelSdk.h"
 #include "host/channel/UserPlugin.h"
 
-
 namespace qx {
 
 TEST_F(SessionTest, aGuestLoginIsAnsweredOnLaterFramesInItsOrder) {

@@ -13,8 +13,7 @@ constexpr std::string_view SERIAL = "1000042-9f3ab2c4d5e6f708";
 
 bool onDisk(std::string_view text) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(thePaths->data))
-        if (entry.is_regular_file() && readFile(entry.path()).value_or("").find(text) != std::string::npos)
-            return true;
+        if (entry.is_regular_file() && readFile(entry.path()).value_or("").find(text) != std::string::npos) return true;
     return false;
 }
 

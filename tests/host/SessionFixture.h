@@ -52,7 +52,8 @@ protected:
     static std::vector<std::string> boxTexts() {
         std::vector<std::string> texts;
         for (Node* child : scene()->children())
-            if (auto* box = dynamic_cast<MessageBoxLayer*>(child); box && box->isRunning()) texts.push_back(box->text());
+            if (auto* box = dynamic_cast<MessageBoxLayer*>(child); box && box->isRunning())
+                texts.push_back(box->text());
         return texts;
     }
 

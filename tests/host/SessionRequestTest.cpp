@@ -35,7 +35,8 @@ protected:
 TEST_F(LoggedInSessionTest, aUserUpdateTellsWhichFieldsChanged) {
     std::vector<std::pair<bool, bool>> updates;  // wealth changed, nickname changed
     thePlazaSession->RegisterScriptHandler(Plaza::EVENT_USER_UPDATE, this, [&] {
-        updates.emplace_back(theMyself->IsFieldUpdate(USER_FIELD_WEALTH), theMyself->IsFieldUpdate(USER_FIELD_NICKNAME));
+        updates.emplace_back(theMyself->IsFieldUpdate(USER_FIELD_WEALTH),
+                             theMyself->IsFieldUpdate(USER_FIELD_NICKNAME));
     });
     const Money before = theMyself->GetWealth();
     ASSERT_TRUE(local::theLedger->add(me, local::Currency::Wealth, 500));
@@ -147,10 +148,9 @@ TEST_F(LoggedInSessionTest, aRoomQueryRefreshesTheRoomsAsked) {
 
 TEST_F(LoggedInSessionTest, contactsComeWithTheUserAndApplicationsWhenAskedFor) {
     std::vector<UserId> applicants;
-    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_CONTACT_USER_VERIFY, this,
-                                           [&](const FriendApplication& application) {
-                                               applicants.push_back(application.userId);
-                                           });
+    thePlazaSession->RegisterScriptHandler(
+        Plaza::EVENT_CONTACT_USER_VERIFY, this,
+        [&](const FriendApplication& application) { applicants.push_back(application.userId); });
     const UserId applicant = newGuest();
     ASSERT_EQ(local::contacts::apply(applicant, me, "加个好友"), ADD_FRIEND_ERR_VERIFING);
     ASSERT_TRUE(until([&] { return applicants.size() == 1; }));
@@ -217,8 +217,8 @@ namespace qx {
 TEST_F(LoggedInSessionTest, usersAreFoundByIdOrNickname) {
     const UserId other = newGuest();
     const std::string nickname = local::theLedger->user(other)->nickname;
-    for (const auto& [text, type] : {std::pair{std::to_string(other), SEARCH_TEXT_TYPE_USER_ID},
-                                     {nickname, SEARCH_TEXT_TYPE_NICKNAME}}) {
+    for (const auto& [text, type] :
+         {std::pair{std::to_string(other), SEARCH_TEXT_TYPE_USER_ID}, {nickname, SEARCH_TEXT_TYPE_NICKNAME}}) {
         thePlazaSession->SendSearchUser(text, type);
         const auto found = next(Plaza::EVENT_USER_SEARCH_USER);
         ASSERT_TRUE(found);
@@ -237,10 +237,9 @@ TEST_F(LoggedInSessionTest, messagesAndInvitationsReachAFriendOnly) {
     const auto connection = local::theLobby->connect(friendSession);
     connection->login({.type = LOGIN_T_GUEST, .guestSerial = local::theAccounts->guestSerial(friendId)});
     std::vector<std::string> heard;
-    friendSession.RegisterScriptHandler(Plaza::EVENT_USER_CONTACT_MESSAGE, this,
-                                        [&](UserId from, const std::string& text) {
-                                            heard.push_back(format("{} {}", from == me, text));
-                                        });
+    friendSession.RegisterScriptHandler(
+        Plaza::EVENT_USER_CONTACT_MESSAGE, this,
+        [&](UserId from, const std::string& text) { heard.push_back(format("{} {}", from == me, text)); });
     friendSession.RegisterScriptHandler(Plaza::EVENT_CONTACT_USER_INVITE_PLAY, this,
                                         [&](UserId from, int roomId, int, const std::string&, int) {
                                             heard.push_back(format("{} room {}", from == me, roomId));
@@ -260,8 +259,9 @@ TEST_F(LoggedInSessionTest, messagesAndInvitationsReachAFriendOnly) {
 
 TEST_F(LoggedInSessionTest, aBroadcastCostsOneBigHorn) {
     std::vector<std::string> broadcasts;
-    thePlazaSession->RegisterScriptHandler(Plaza::EVENT_PLAZA_MESSAGE, this,
-                                           [&](MsgType, unsigned, const std::string& text) { broadcasts.push_back(text); });
+    thePlazaSession->RegisterScriptHandler(
+        Plaza::EVENT_PLAZA_MESSAGE, this,
+        [&](MsgType, unsigned, const std::string& text) { broadcasts.push_back(text); });
     thePlazaSession->SendSpeakOverAll("大家好");
     wait(1);
     EXPECT_TRUE(broadcasts.empty()) << "without a horn";

@@ -23,11 +23,10 @@ protected:
                                       [=, this](UserId) { heard.push_back(who + " join"); });
         session.RegisterScriptHandler(Plaza::EVENT_USER_PLAZA_TEAM_MEMBER_QUIT, this,
                                       [=, this](UserId) { heard.push_back(who + " quit"); });
-        session.RegisterScriptHandler(Plaza::EVENT_USER_PLAZA_TEAM_MEMBER_STATUS_CHANGE, this,
-                                      [=, this](UserId, PlazaTeamUserStatus status) {
-                                          heard.push_back(who + (status == PLAZA_TEAM_USER_STATUS_READY ? " ready"
-                                                                                                      : " unready"));
-                                      });
+        session.RegisterScriptHandler(
+            Plaza::EVENT_USER_PLAZA_TEAM_MEMBER_STATUS_CHANGE, this, [=, this](UserId, PlazaTeamUserStatus status) {
+                heard.push_back(who + (status == PLAZA_TEAM_USER_STATUS_READY ? " ready" : " unready"));
+            });
         session.RegisterScriptHandler(Plaza::EVENT_USER_PLAZA_TEAM_GO_TO_ROOM, this,
                                       [=, this](int room) { heard.push_back(format("{} room {}", who, room)); });
         session.RegisterScriptHandler(Plaza::EVENT_USER_PLAZA_TEAM_DISMISS, this,
@@ -37,10 +36,9 @@ protected:
     }
     std::string createTeam() {
         std::optional<std::pair<PlazaTeamErrorCode, std::string>> created;
-        thePlazaSession->RegisterScriptHandler(Plaza::EVENT_USER_PLAZA_TEAM_CREATE, this,
-                                               [&](PlazaTeamErrorCode result, const std::string& teamId) {
-                                                   created.emplace(result, teamId);
-                                               });
+        thePlazaSession->RegisterScriptHandler(
+            Plaza::EVENT_USER_PLAZA_TEAM_CREATE, this,
+            [&](PlazaTeamErrorCode result, const std::string& teamId) { created.emplace(result, teamId); });
         thePlazaSession->SendUserPlazaTeamCreate(gameId, 2);
         if (!until([&] { return created.has_value(); })) return {};
         thePlazaSession->UnregisterScriptHandler(Plaza::EVENT_USER_PLAZA_TEAM_CREATE, this);

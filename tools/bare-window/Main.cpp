@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
-    const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto shown =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::printf("%lld %ld\n", static_cast<long long>(shown), residentKilobytes());
     std::fflush(stdout);
     SDL_DestroyRenderer(renderer);

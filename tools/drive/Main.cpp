@@ -27,8 +27,10 @@ int main(int argc, char** argv) {
              {"--monkey", "After the script, make this many random inputs", &monkeyInputs},
              {"--faults", "Let the monkey make the servers fail, hang, garble and drop", &faults},
              {"--evidence", "On failure, write PREFIX.png and PREFIX.txt (nodes and log)", &evidence},
-             {"--check-frames", "Paint the window by the parts that change, and every N frames compare it with the "
-                                "whole screen", &checkFrames}}))
+             {"--check-frames",
+              "Paint the window by the parts that change, and every N frames compare it with the "
+              "whole screen",
+              &checkFrames}}))
         return *status;
     std::optional<Driver> driver;
     try {

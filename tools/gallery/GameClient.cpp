@@ -15,8 +15,7 @@ constexpr const char* SAMPLE_LOG =
 const Entries ENTRIES{
     {"ColorLayer", "",
      [](Driver&) {
-         writeFile(Path(theFileUtils->writablePath()) / game::DebugLog::FILE_NAME,
-                   format(SAMPLE_LOG, theClock->now()));
+         writeFile(Path(theFileUtils->writablePath()) / game::DebugLog::FILE_NAME, format(SAMPLE_LOG, theClock->now()));
          game::ROUTE_DEBUG_LAYER.open();
      }},
 };

@@ -26,9 +26,10 @@ void openGuide(int page) {
 // The shipped bottom list is short of the bar's limit, so the strip is shown with the same buttons listed twice.
 void openOverflow(Driver& driver) {
     std::vector<std::string> bottom;
-    for (const char* name : {"WelfareCentre", "NoviceBoot", "GameHelp", "Share", "NoviceBoot", "GameHelp", "Share", "GameHelp"})
-        bottom.push_back(format(R"({{"pluginName": "{}", "pluginPositionId": {}, "pluginScene": 0}})", name,
-                                bottom.size()));
+    for (const char* name :
+         {"WelfareCentre", "NoviceBoot", "GameHelp", "Share", "NoviceBoot", "GameHelp", "Share", "GameHelp"})
+        bottom.push_back(
+            format(R"({{"pluginName": "{}", "pluginPositionId": {}, "pluginScene": 0}})", name, bottom.size()));
     writeFile(Path(theFileUtils->writablePath()) / "plugin" / "pluginlistEx.json",
               format(R"({{"bottom": [{}]}})", text::join(bottom, ", ")));
     driver.login();
@@ -51,7 +52,8 @@ const Entries LOBBY{
     {"HallScene", "login"},
     {"HallScene.Clouds", "login", [](Driver&) { ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_INNER); }, 0.7},
     {"HallScene.GameList", "login\ntap panel_3/btn_more\nuntil game_ScrollView"},
-    {"HallScene.Category", "login\ntap panel_3/btn_more\nuntil game_ScrollView\ntap sub_btn_0#2\nuntil game_ScrollView"},
+    {"HallScene.Category",
+     "login\ntap panel_3/btn_more\nuntil game_ScrollView\ntap sub_btn_0#2\nuntil game_ScrollView"},
     {"HallRoomLayer", "login\ntap panel_1/btn_game\nuntil HallRoomLayer"},
     {"HallRoomLayer.Own", "login\ntap panel_3/btn_more\nuntil game_ScrollView\ntap sub_btn_1\nuntil HallRoomLayer"},
     {"HallRoomLayer.Beans", "login\ntap panel_1/btn_game\nuntil HallRoomLayer\ntap btn_playmod_2"},
@@ -64,7 +66,8 @@ const Entries LOBBY{
     {"VcGuideNode", "login\nserver gold 30"},
     {"TodayRecordLayer", "login", [](Driver&) { openTodayRecord(); }},
     {"GuideLayer", "login", [](Driver&) { ROUTE_GUIDE.open(); }},
-    {"GuideLayer.Last", "login", [](Driver& driver) {
+    {"GuideLayer.Last", "login",
+     [](Driver& driver) {
          ROUTE_GUIDE.open();
          driver.tap("guide_page_1/guide_btn_2");
          driver.tap("guide_page_2/guide_btn_2");
@@ -74,7 +77,8 @@ const Entries LOBBY{
     {"ScoreRoomEnterLayer", "login", [](Driver&) { ROUTE_SCORE_ROOM_ENTER.open(); }},
     {"WelfareCentreLayer", "login\ntap WelfareCentreBtnLayer/btn"},
     {"CheckVerLayer", "login", [](Driver&) { ROUTE_CHECK_VER.open(); }},
-    {"CheckVerLayer.Newer", "login\nset web.newer_version 3.9.0", [](Driver& driver) {
+    {"CheckVerLayer.Newer", "login\nset web.newer_version 3.9.0",
+     [](Driver& driver) {
          ROUTE_CHECK_VER.open();
          driver.tap("checkver_btn");
      }},

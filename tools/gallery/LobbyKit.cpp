@@ -57,7 +57,8 @@ const Entries LOBBY_KIT_ENTRIES{
          thePayEventMgr->loadIAPPlugins();
          const RechargeItem& package = theConfigMgr->getVCJson().front();
          thePayEventMgr->payInWeb(package, thePayEventMgr->getIAPPlugins().front(),
-                                  {theDirector->runningScene(), [](const std::string& url, const std::string&) { WebViewLayer::show(url); }});
+                                  {theDirector->runningScene(),
+                                   [](const std::string& url, const std::string&) { WebViewLayer::show(url); }});
      },
      2},
     {"WebViewLayer", "login", [](Driver&) { WebViewLayer::show(theSettings->string("urls.base") + "/rules"); }, 2},

@@ -11,7 +11,9 @@ std::string seated() {
            "until player_1_layout 30\nwait 1\n";
 }
 
-std::string claimable() { return "login\nserver quest 923 1\nserver quest 920 3\n" + seated().substr(6) + "until Img_ok 10\n"; }
+std::string claimable() {
+    return "login\nserver quest 923 1\nserver quest 920 3\n" + seated().substr(6) + "until Img_ok 10\n";
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ const Entries QUESTS{
     {"TaskProgressNode.Claimable", claimable()},
     {"TaskProgressNode.Expanded", claimable() + "tap touch_layer\nwait 0.3\n"},
     {"TaskProgressNode.Rewards", claimable() + "tap imgClickArea\nwait 0.6\n", {}, 0.1},
-    {"TaskProgressNode.RedPack", "login\nserver quest 950 20\n" + seated().substr(6) + "tap btn_task\nuntil imgRedPackClickArea 10\n"},
+    {"TaskProgressNode.RedPack",
+     "login\nserver quest 950 20\n" + seated().substr(6) + "tap btn_task\nuntil imgRedPackClickArea 10\n"},
     {"ReminderLayer", seated() + "tap menu_btn\ntap quit_btn\nuntil reminder_img 10\n"},
     {"ReminderLayer.Banner",
      "login\nserver rounds won 10 202\n" + seated().substr(6) + "tap menu_btn\ntap quit_btn\nuntil click_area 10\n"},

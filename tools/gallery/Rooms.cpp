@@ -10,7 +10,8 @@ namespace qx::gallery {
 
 namespace {
 
-const std::string TABLE_LIST = "login\nserver wealth 20000\nurl rodive://goto_room?roomid=1201\nuntil TableMainLayer 15\n";
+const std::string TABLE_LIST =
+    "login\nserver wealth 20000\nurl rodive://goto_room?roomid=1201\nuntil TableMainLayer 15\n";
 const std::string LOCKED = "login\nurl rodive://goto_room?roomid=1202\nuntil RoomPwdLayer 15\n";
 
 constexpr int TIMED_MATCH = 1301;

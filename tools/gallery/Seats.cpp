@@ -32,15 +32,14 @@ void throwProps() {
 }
 
 void playAtOthers(const CardList& cards) {
-    for (const char* seat : {"player_2_node/outcard_layout", "player_3_node/outcard_layout", "player_4_node/outcard_layout"})
+    for (const char* seat :
+         {"player_2_node/outcard_layout", "player_3_node/outcard_layout", "player_4_node/outcard_layout"})
         if (Node* layout = Driver::find(seat); layout && !layout->children().empty())
             static_cast<CardView*>(layout->children().front())->setCards(cards);
 }
 
 // A long play at every other seat at once, as a bomb with its wild cards would be.
-void longPlays() {
-    playAtOthers({0x5F, 0x5F, 0x5E, 0x5E, 0x17, 0x17, 0x27, 0x27, 0x37, 0x37, 0x47, 0x47, 0x13, 0x13});
-}
+void longPlays() { playAtOthers({0x5F, 0x5F, 0x5E, 0x5E, 0x17, 0x17, 0x27, 0x27, 0x37, 0x37, 0x47, 0x47, 0x13, 0x13}); }
 
 // The longest play there is, a three-link of a whole hand, at every other seat at once.
 void longestPlays() {
@@ -70,12 +69,14 @@ const Entries SEATS{
     {"ReadyNode_Match", seated(1011) + "until start_btn 10\n"},
     {"ChatLayer", inHand(1011) + "tap chat_btn\n"},
     {"ChatLayer.Faces", inHand(1011) + "tap chat_btn\ntap face_btn\n"},
-    {"PlayerChatLayer", inHand(1011), [](Driver&) {
+    {"PlayerChatLayer", inHand(1011),
+     [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{2}, 3);
          postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{3}, 57);
          postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
          postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);
-     }, 1},
+     },
+     1},
     {"InfoLayer", inHand(1011) + "tap player_2_layout/face_img\n"},
     {"InfoLayer.Mine", inHand(1011) + "tap player_1_layout/face_img\n"},
     {"InfoLayer.Waiting", seated(1204) + "until ready_btn 10\ntap player_3_layout/face_img\n"},
@@ -83,26 +84,31 @@ const Entries SEATS{
     {"PropLayer.Hit", inHand(1011), [](Driver&) { throwProps(); }, 1.3},
     {"DoubleModeNode", seated(1012) + "tap start_btn\nuntil btn_double 30\n"},
     {"DoubleModeNode.Chosen", seated(1012) + "tap start_btn\nuntil btn_double 30\ntap btn_double\n"},
-    {"ShuffleNode", "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\ntap start_btn\n"
-                    "until btn_shuffle 30\n"},
+    {"ShuffleNode",
+     "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\ntap start_btn\n"
+     "until btn_shuffle 30\n"},
     {"GameBeforeToolLayer", "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\n"
                             "tap start_btn\nuntil item_layout 30\n"},
     {"GameCardsHelper", seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\n"},
-    {"GameCardsHelper.On", seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\ntap cardHelp_btn\nuntil textureCount_bg 5\n"},
-    {"GameCardsHelper.Limited", "login\nserver wealth 20000\nserver vip 3\nserver item 2009 2\n"
-                                "url rodive://goto_room?roomid=1204\nuntil ready_btn 30\ntap ready_btn\nuntil sort_btn 40\n"
-                                "wait 3\ntap player_1_layout/face_img\ntap tool_list_normal/prop_layout#1\n"
-                                "until \"记牌器已开启\" 3\ntap 1000 500\nuntil limitting_tip 3\n"},
+    {"GameCardsHelper.On",
+     seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\ntap cardHelp_btn\nuntil textureCount_bg 5\n"},
+    {"GameCardsHelper.Limited",
+     "login\nserver wealth 20000\nserver vip 3\nserver item 2009 2\n"
+     "url rodive://goto_room?roomid=1204\nuntil ready_btn 30\ntap ready_btn\nuntil sort_btn 40\n"
+     "wait 3\ntap player_1_layout/face_img\ntap tool_list_normal/prop_layout#1\n"
+     "until \"记牌器已开启\" 3\ntap 1000 500\nuntil limitting_tip 3\n"},
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
     {"GameScene.LongPlays", inHand(1011), [](Driver&) { longPlays(); }, 1},
     {"GameScene.LongestPlays", inHand(1011), [](Driver&) { longestPlays(); }, 1},
     {"GameScene.SideStraights", inHand(1011), [](Driver&) { sideStraights(); }, 0.5},
-    {"PlayerLayer.Places", inHand(1011), [](Driver&) {
+    {"PlayerLayer.Places", inHand(1011),
+     [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{4}, 2);
-     }, 1.5},
+     },
+     1.5},
 };
 
 }  // namespace qx::gallery

@@ -28,7 +28,8 @@ const Entries TABLE{
     {"GameScene.Menu", atTable(1011, 0) + "tap menu_btn\n"},
     {"SettingLayer.AtTable", atTable(1011, 0), [](Driver&) { open("setting_layer"); }},
     {"GameRuleLayer", atTable(1011, 0), [](Driver&) { open("gamerule_layer"); }},
-    {"TipNode", atTable(1011, 0), [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
+    {"TipNode", atTable(1011, 0),
+     [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
 };
 
 }  // namespace qx::gallery

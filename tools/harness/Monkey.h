@@ -8,8 +8,7 @@ namespace qx {
 class Monkey {
 public:
     // With faults, the local servers now and then fail, hang or garble a request, or drop a connection.
-    Monkey(Driver& driver, std::uint64_t seed, bool faults = false)
-        : _driver(driver), _random(seed), _faults(faults) {}
+    Monkey(Driver& driver, std::uint64_t seed, bool faults = false) : _driver(driver), _random(seed), _faults(faults) {}
 
     // Throws a DriveFailure that names the last inputs. Afterwards the servers answer again, and once the waits have
     // run out and the dialogs are closed, no busy overlay and no pop-up may be left waiting for good.

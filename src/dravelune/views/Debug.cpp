@@ -101,7 +101,8 @@ bool ColorLayer::handleTouch(const Touch& touch) {
 }
 
 bool ColorLayer::interceptTouch(const Touch& touch) {
-    if (touch.phase == TouchPhase::Began) _dragging = _panel->isVisible() && _panel->worldBox().contains(touch.location);
+    if (touch.phase == TouchPhase::Began)
+        _dragging = _panel->isVisible() && _panel->worldBox().contains(touch.location);
     return _dragging && touch.phase == TouchPhase::Moved;
 }
 

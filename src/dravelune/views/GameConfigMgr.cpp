@@ -21,7 +21,8 @@ constexpr const char* NEW_OFFERS_VERSION = "3.6.0";
 constexpr std::array<const char*, 6> OFFER_KEYS{"bankrupt", "1", "3", "6", "12", "30"};
 
 Json load(std::string_view name) {
-    Json table = theFileUtils ? theFileUtils->readJson(std::string(CONFIG_FOLDER) + std::string(name) + ".json") : Json();
+    Json table =
+        theFileUtils ? theFileUtils->readJson(std::string(CONFIG_FOLDER) + std::string(name) + ".json") : Json();
     if (!table.isObject()) log::error("the game's table {} is missing", name);
     return table;
 }
@@ -62,19 +63,17 @@ Json replaced(const Json& value, std::string_view word) {
 }  // namespace
 
 GameConfigMgr::GameConfigMgr(Platform platform, std::string_view hostVersion)
-    : _rawStrings(load("StringConfig")),
-      _strings(_rawStrings),
-      _equipment(load("EquipConfig")),
-      _recharge(load("GameLimitRechargeConfig")),
-      _propsTable(load("PropConfig")),
-      _rooms(load("RoomConfig")),
-      _tasks(load("TaskConfig")),
-      _chat(load("ChatConfig")) {
-    for (int group = 0; group < 3; ++group)
-        _props[group] = _propsTable[std::to_string(group)].map(propOf);
+    : _rawStrings(load("StringConfig")), _strings(_rawStrings), _equipment(load("EquipConfig")),
+      _recharge(load("GameLimitRechargeConfig")), _propsTable(load("PropConfig")), _rooms(load("RoomConfig")),
+      _tasks(load("TaskConfig")), _chat(load("ChatConfig")) {
+    for (int group = 0; group < 3; ++group) _props[group] = _propsTable[std::to_string(group)].map(propOf);
     for (const auto& [id, row] : _propsTable["3"].members())
-        _burners[row["id"].asInt()] = {propOf(row), row["aniName"].asString(), row["isSpine"].asBool(),
-                                       row["animation"].asString(), numbers<4>(row["angle"]), numbers<4>(row["scale"])};
+        _burners[row["id"].asInt()] = {propOf(row),
+                                       row["aniName"].asString(),
+                                       row["isSpine"].asBool(),
+                                       row["animation"].asString(),
+                                       numbers<4>(row["angle"]),
+                                       numbers<4>(row["scale"])};
 
     const bool newOffers = !hostVersion.empty() && compareVersion(NEW_OFFERS_VERSION, hostVersion);
     const Json& offers = _recharge[newOffers ? "host3.6" : platform == Platform::Ios ? "ios" : "default"];
@@ -106,7 +105,9 @@ std::optional<ThemeRow> GameConfigMgr::theme(int itemId) const {
     const Json& row = _equipment["23001"][std::to_string(itemId)];
     if (!row.isObject()) return {};
     const Json& rgb = row["rgb"];
-    return ThemeRow{row["csb"].asString(), {rgb["r"].asInt(), rgb["g"].asInt(), rgb["b"].asInt()}, row["id"].asInt(),
+    return ThemeRow{row["csb"].asString(),
+                    {rgb["r"].asInt(), rgb["g"].asInt(), rgb["b"].asInt()},
+                    row["id"].asInt(),
                     row["source"].asInt()};
 }
 
@@ -126,7 +127,9 @@ const BurnerRow* GameConfigMgr::burner(int itemId) const {
 }
 
 std::vector<RecommendQuest> GameConfigMgr::recommendQuests() const {
-    return _tasks["Recommend"].map([](const Json& row) { return RecommendQuest{row["id"].asInt(), row["text"].asString()}; });
+    return _tasks["Recommend"].map([](const Json& row) {
+        return RecommendQuest{row["id"].asInt(), row["text"].asString()};
+    });
 }
 
 std::vector<int> GameConfigMgr::lotteryQuests() const {
@@ -141,7 +144,8 @@ int GameConfigMgr::limitRechargeId(std::optional<std::string_view> payLevelLabel
     };
     std::optional<int> offer;
     if (payLevelLabel)
-        if (const auto label = text::toInt(*payLevelLabel)) offer = offerOf(_recharge["LabelRecharge"][std::to_string(*label)]);
+        if (const auto label = text::toInt(*payLevelLabel))
+            offer = offerOf(_recharge["LabelRecharge"][std::to_string(*label)]);
     if (!offer) offer = offerOf(_recharge["RoomRecharge"][std::to_string(roomModeCode)]["offer"]);
     return offer.value_or(offerId(RechargeOffer::Bankrupt));
 }
@@ -159,7 +163,9 @@ std::optional<int> GameConfigMgr::getUserCfg(std::string_view key) const {
     return found == _userSettings.end() ? std::nullopt : std::optional(found->second);
 }
 
-void GameConfigMgr::setUserCfg(std::string_view key, int value) { _userSettings.insert_or_assign(std::string(key), value); }
+void GameConfigMgr::setUserCfg(std::string_view key, int value) {
+    _userSettings.insert_or_assign(std::string(key), value);
+}
 
 void GameConfigMgr::saveUserConfig() {
     if (!_userFile) return;

@@ -16,7 +16,7 @@
 namespace qx::game {
 
 struct ThemeRow {
-    std::string csb;  // drawn behind the table
+    std::string csb;           // drawn behind the table
     std::array<int, 3> rgb{};  // of the base-score, mode and room-type labels
     int id = 0;
     int source = 0;

@@ -1,6 +1,6 @@
 // The table state's life: creation, the per-hand reset, leaving, the room switch, and the seated users.
-#include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/GameConfigMgr.h"
 
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -150,9 +150,7 @@ void GameData::switchRoom(std::optional<int> roomId, std::optional<int> roomMode
 
 Chair GameData::chairOf(const GameUser* user) { return user ? user->GetChairId() : GameShare::INVALID_CHAIR_ID; }
 
-ViewSeat GameData::chairToView(Chair chair) const {
-    return _client ? _client->chairToView(chair) : ViewSeat::INVALID;
-}
+ViewSeat GameData::chairToView(Chair chair) const { return _client ? _client->chairToView(chair) : ViewSeat::INVALID; }
 
 Chair GameData::viewToChair(ViewSeat view) const {
     return _client ? _client->viewToChair(view) : GameShare::INVALID_CHAIR_ID;
@@ -251,9 +249,7 @@ std::vector<const Contact*> GameData::getInviteList() const {
 
 Amount GameData::getNormalScoreByChairId(Chair chair) const { return isChair(chair) ? _normalScore[chair] : 0; }
 
-Amount GameData::getUpperLimitScoreByChairId(Chair chair) const {
-    return isChair(chair) ? _upperLimitScore[chair] : 0;
-}
+Amount GameData::getUpperLimitScoreByChairId(Chair chair) const { return isChair(chair) ? _upperLimitScore[chair] : 0; }
 
 void GameData::restartGroups() {
     if (theCardClearUpManage && !_replaceFriend) theCardClearUpManage->setCardList(_handCardsWithoutClearUp);

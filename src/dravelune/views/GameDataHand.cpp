@@ -12,7 +12,8 @@ constexpr int FLOWERS[] = {1011, 1013, 1015};
 }  // namespace
 
 void GameData::handleShortMsg(Chair chair, int messageId) {
-    if (const ViewSeat view = chairToView(chair); isView(view)) postEvent(GameEvents::GAME_EVENT_SHORT_MSG, view, messageId);
+    if (const ViewSeat view = chairToView(chair); isView(view))
+        postEvent(GameEvents::GAME_EVENT_SHORT_MSG, view, messageId);
 }
 
 // The multiples come as doubles, as a half multiple may; the views show whole ones.

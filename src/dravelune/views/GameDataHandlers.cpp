@@ -139,7 +139,8 @@ void GameData::handleUserUpdate(GameUser& user) {
         if (seatless) return;
     }
     if (user.GetId() != _myId) return;
-    if (user.IsFieldUpdate(UserGameFields::SCORE)) postEvent(GameEvents::EVENT_USER_UPDATE_SCORE, MY_VIEW, user.GetScore());
+    if (user.IsFieldUpdate(UserGameFields::SCORE))
+        postEvent(GameEvents::EVENT_USER_UPDATE_SCORE, MY_VIEW, user.GetScore());
     postEvent(GameEvents::EVENT_USER_UPDATE_SELF_INFO);
 }
 

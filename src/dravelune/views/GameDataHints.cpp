@@ -6,9 +6,9 @@
 #include "dravelune/views/TableServices.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/core/AppAds.h"
 #include "hall/mgrs/HallRecords.h"
 #include "host/ObjectMgr.h"
-#include "hall/core/AppAds.h"
 #include "host/room/GameRoom.h"
 
 #include <algorithm>
@@ -77,9 +77,9 @@ bool GameData::isAllShowHand() const {
 HandCards GameData::sortCards(CardSpan cards) const {
     const GameLogic logic = _client ? _client->GetGameLogic() : GameLogic{};
     switch (_sortType) {
-        case SORT_STACK: return logic.sortCardByStack(cards);
-        case SORT_COUNT: return logic.SortCardsByCount(cards);
-        default: return logic.SortCardList(cards);
+    case SORT_STACK: return logic.sortCardByStack(cards);
+    case SORT_COUNT: return logic.SortCardsByCount(cards);
+    default: return logic.SortCardList(cards);
     }
 }
 
@@ -96,9 +96,9 @@ void GameData::changeSort() {
 
 const char* GameData::getCardSortType() const {
     switch (_sortType) {
-        case SORT_STACK: return "Pile_arrange1";
-        case SORT_COUNT: return "Numeric_arrange";
-        default: return "Straight_arrange";
+    case SORT_STACK: return "Pile_arrange1";
+    case SORT_COUNT: return "Numeric_arrange";
+    default: return "Straight_arrange";
     }
 }
 
@@ -122,15 +122,18 @@ CardList GameData::getTurnWinCards() const {
 CardList GameData::getBaidaList() const {
     if (!_client) return {};
     switch (_client->GetPlayMode()) {
-        case GameMode::HuoPin: return {Card::BIG_JOKER};
-        case GameMode::QianBian: return {Card::BIG_JOKER, Card::SMALL_JOKER};
-        case GameMode::LaiZi: {
-            const int wild = _client->GetBaiDaCard();
-            return {static_cast<CardByte>(Card::COLOR_FANG_KUAI + wild), static_cast<CardByte>(Card::COLOR_MEI_HUA + wild),
-                    static_cast<CardByte>(Card::COLOR_HONG_TAO + wild), static_cast<CardByte>(Card::COLOR_HEI_TAO + wild),
-                    Card::BIG_JOKER, Card::SMALL_JOKER};
-        }
-        default: return {};
+    case GameMode::HuoPin: return {Card::BIG_JOKER};
+    case GameMode::QianBian: return {Card::BIG_JOKER, Card::SMALL_JOKER};
+    case GameMode::LaiZi: {
+        const int wild = _client->GetBaiDaCard();
+        return {static_cast<CardByte>(Card::COLOR_FANG_KUAI + wild),
+                static_cast<CardByte>(Card::COLOR_MEI_HUA + wild),
+                static_cast<CardByte>(Card::COLOR_HONG_TAO + wild),
+                static_cast<CardByte>(Card::COLOR_HEI_TAO + wild),
+                Card::BIG_JOKER,
+                Card::SMALL_JOKER};
+    }
+    default: return {};
     }
 }
 
@@ -161,7 +164,8 @@ void GameData::sendKickOutPlayer(Chair chair) {
 
 void GameData::sendBuyItem(int itemId, int count, bool useAtOnce) {
     _buyItemId = itemId;
-    if (!_buyTakesThird) _buyTakesThird = theScriptMgr && TableHints::compareVersion("1.2.36", theScriptMgr->GetVersion());
+    if (!_buyTakesThird)
+        _buyTakesThird = theScriptMgr && TableHints::compareVersion("1.2.36", theScriptMgr->GetVersion());
     if (_client) _client->SendBuyItem(itemId, count, *_buyTakesThird && useAtOnce);
 }
 

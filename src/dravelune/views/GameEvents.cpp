@@ -104,9 +104,7 @@ const EventKey* const ALL_EVENTS[] = {
 
 }  // namespace
 
-EventBus& gameBus() {
-    return engineBus();
-}
+EventBus& gameBus() { return engineBus(); }
 
 bool isInRunningScene(const Node* node) {
     return node && node->isRunning() && node->isWithin(theDirector->runningScene());

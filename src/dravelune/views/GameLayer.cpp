@@ -76,8 +76,8 @@ void GameLayer::onMemberAsigned() {
     _delegateCancelImg = child("delegate_cancel_img");
     _tableCost = child("img_tableCost");
     _bombCount = child("image_bombcount");
-    for (Node* hidden : {_opLayout, _noCardLayout, _laiziImg, _friendCardLayout, _delegateCancelImg, _tableCost,
-                         _bombCount})
+    for (Node* hidden :
+         {_opLayout, _noCardLayout, _laiziImg, _friendCardLayout, _delegateCancelImg, _tableCost, _bombCount})
         hidden->setVisible(false);
     _laiziImg->setZOrder(Z_LAIZI);
     _opLayout->setZOrder(Z_OP);
@@ -123,8 +123,10 @@ void GameLayer::buildCardViews() {
         out->setMinHoriSpace(OUT_STEP);
         out->setMaxHoriSpace(OUT_STEP);
         if (view == MY_VIEW) {
-            hand->addEventListener({this, [this](CardView* source, CardView::EventType type,
-                                                 std::optional<CardByte> card) { onBtnOutCardJudge(source, type, card); }});
+            hand->addEventListener(
+                {this, [this](CardView* source, CardView::EventType type, std::optional<CardByte> card) {
+                     onBtnOutCardJudge(source, type, card);
+                 }});
             hand->setCardViewEnabled(true);
             hand->setExpanded(false);
             hand->setMoveAnimationEnable(true);
@@ -154,20 +156,21 @@ void GameLayer::buildCardViews() {
 void GameLayer::onLinkBtnCallBack() {
     const auto clicked = [this](Button* button, void (GameLayer::*action)()) {
         button->onClick({this, [this, action] {
-            playGameEffect(GameSoundMgr::Effect::CLICK);
-            (this->*action)();
-        }});
+                             playGameEffect(GameSoundMgr::Effect::CLICK);
+                             (this->*action)();
+                         }});
     };
     clicked(_passBtn, &GameLayer::onPassButton);
     clicked(_tipBtn, &GameLayer::onTipButton);
     clicked(_outBtn, &GameLayer::onOutButton);
     static_cast<Widget*>(_noCardLayout)->onClick({this, [this] {
-        if (GameClient* client = data().getClient()) client->SendPass();
-    }});
+                                                      if (GameClient* client = data().getClient()) client->SendPass();
+                                                  }});
     static_cast<Widget*>(_delegateCancelImg)->onClick({this, [this] {
-        playGameEffect(GameSoundMgr::Effect::CLICK);
-        if (GameClient* client = data().getClient()) client->SendTuoGuan(false);
-    }});
+                                                           playGameEffect(GameSoundMgr::Effect::CLICK);
+                                                           if (GameClient* client = data().getClient())
+                                                               client->SendTuoGuan(false);
+                                                       }});
 }
 
 void GameLayer::setMyselfCardImg(const SeatCardImages& seats) {
@@ -387,8 +390,8 @@ void GameLayer::updateOpPos() {
         button->setPositionY(y);
     _clockAnchor->setPositionY(y);
     if (data().curView() == MY_VIEW)
-        _clock->setPosition(convertToNodeSpace(_opLayout->convertToWorldSpace({_clockAnchor->position().x,
-                                                                                 y + CLOCK_ABOVE_BUTTONS})));
+        _clock->setPosition(
+            convertToNodeSpace(_opLayout->convertToWorldSpace({_clockAnchor->position().x, y + CLOCK_ABOVE_BUTTONS})));
 }
 
 void GameLayer::updateHandCards(ViewSeat view) {
@@ -429,7 +432,8 @@ void GameLayer::updateHandCardsCount(ViewSeat view) {
         image->setVisible(false);
         return;
     }
-    if (auto* count = seek<AtlasText>(image, "cards_count_atlas")) count->setText(format("{}", data().handCardsCount(view)));
+    if (auto* count = seek<AtlasText>(image, "cards_count_atlas"))
+        count->setText(format("{}", data().handCardsCount(view)));
     image->setVisible(true);
 }
 

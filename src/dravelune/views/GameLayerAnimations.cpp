@@ -121,9 +121,9 @@ void GameLayer::playLaiziAni() {
         card->setPicture("dravelune/images/card-20102/" + cardImage(rankCard(rank)));
     Weak<Layout> turningHandle = turning;
     glow->onFrameEvent({this, [turningHandle](std::string_view name) {
-        if (name == "event_show")
-            if (Layout* node = turningHandle.get()) node->removeFromParent();
-    }});
+                            if (name == "event_show")
+                                if (Layout* node = turningHandle.get()) node->removeFromParent();
+                        }});
     glow->play();
     playGameEffect(GameSoundMgr::Effect::LAIZI);
     Weak<Layout> glowHandle = glow;
@@ -194,35 +194,35 @@ void GameLayer::playCardTypeAni(ViewSeat view, CardType type) {
     PlayAniRequest request;
     request.view = view;
     switch (type) {
-        case CARD_TYPE_THREE_KING:
-            voice = GameSoundMgr::getVoice(V::THREE_KING, gender);
-            request = {"zhadan", view, THREE_KING_LINE};
-            break;
-        case CARD_TYPE_FOUR_KING:
-            voice = GameSoundMgr::getVoice(V::FOUR_KING, gender);
-            request = {"zhadan", view, FOUR_KING_LINE};
-            break;
-        case CARD_TYPE_BOMB:
-            voice = GameSoundMgr::getVoice(V::BOMB, gender);
-            request = {"zhadan", view, client->GetTurnWinBombLine()};
-            break;
-        case CARD_TYPE_LINK:
-            voice = GameSoundMgr::getVoice(V::LINK, gender);
-            request = {"shunzi", view};
-            request.position = theConstDef->POS_OUT_CARD[view] - Vec2{0, STRAIGHT_DROP};
-            break;
-        case CARD_TYPE_DOUBLE_LINK:
-            voice = GameSoundMgr::getVoice(V::DOUBLE_LINK, gender);
-            request = {"liandui", view};
-            break;
-        case CARD_TYPE_THREE_LINK:
-            voice = GameSoundMgr::getVoice(V::THREE_LINK, gender);
-            request = {"sanshun", view};
-            break;
-        case CARD_TYPE_SINGLE: voice = GameSoundMgr::getVoice(V::SINGLE[std::clamp(index, 1, 15) - 1], gender); break;
-        case CARD_TYPE_PAIRS: voice = GameSoundMgr::getVoice(V::PAIRS[std::clamp(index, 1, 15) - 1], gender); break;
-        case CARD_TYPE_THREE: voice = GameSoundMgr::getVoice(V::THREE[std::clamp(index, 1, 13) - 1], gender); break;
-        default: break;
+    case CARD_TYPE_THREE_KING:
+        voice = GameSoundMgr::getVoice(V::THREE_KING, gender);
+        request = {"zhadan", view, THREE_KING_LINE};
+        break;
+    case CARD_TYPE_FOUR_KING:
+        voice = GameSoundMgr::getVoice(V::FOUR_KING, gender);
+        request = {"zhadan", view, FOUR_KING_LINE};
+        break;
+    case CARD_TYPE_BOMB:
+        voice = GameSoundMgr::getVoice(V::BOMB, gender);
+        request = {"zhadan", view, client->GetTurnWinBombLine()};
+        break;
+    case CARD_TYPE_LINK:
+        voice = GameSoundMgr::getVoice(V::LINK, gender);
+        request = {"shunzi", view};
+        request.position = theConstDef->POS_OUT_CARD[view] - Vec2{0, STRAIGHT_DROP};
+        break;
+    case CARD_TYPE_DOUBLE_LINK:
+        voice = GameSoundMgr::getVoice(V::DOUBLE_LINK, gender);
+        request = {"liandui", view};
+        break;
+    case CARD_TYPE_THREE_LINK:
+        voice = GameSoundMgr::getVoice(V::THREE_LINK, gender);
+        request = {"sanshun", view};
+        break;
+    case CARD_TYPE_SINGLE: voice = GameSoundMgr::getVoice(V::SINGLE[std::clamp(index, 1, 15) - 1], gender); break;
+    case CARD_TYPE_PAIRS: voice = GameSoundMgr::getVoice(V::PAIRS[std::clamp(index, 1, 15) - 1], gender); break;
+    case CARD_TYPE_THREE: voice = GameSoundMgr::getVoice(V::THREE[std::clamp(index, 1, 13) - 1], gender); break;
+    default: break;
     }
     if (!isBombKind(type) && type != CARD_TYPE_NULL && !data().isFirstOut()) {
         voice = GameSoundMgr::getVoice(V::FOLLOW[_followIdx - 1], gender);
@@ -257,8 +257,7 @@ void GameLayer::playCardslightAni(ViewSeat view) {
     if (!light) return;
     light->stopAllActions();
     light->setVisible(true);
-    light->runAction(act::forever(act::sequence(
-        {act::delay(0.4), act::fadeIn(1), act::delay(0.4), act::fadeOut(1)})));
+    light->runAction(act::forever(act::sequence({act::delay(0.4), act::fadeIn(1), act::delay(0.4), act::fadeOut(1)})));
 }
 
 void GameLayer::stopCardslightAni(ViewSeat view) {
@@ -276,7 +275,8 @@ void GameLayer::onGameEventDoubleTimesResult() {
                                              "dravelune/images/game/tip_double_super.png"};
     for (ViewSeat view : ALL_VIEWS) {
         const auto choice = static_cast<std::size_t>(client->getUserDoubleTimesResult(client->viewToChair(view)));
-        if (auto* image = dynamic_cast<ImageView*>(_doubleImages[view])) image->setPicture(IMAGES[std::min<std::size_t>(choice, 2)]);
+        if (auto* image = dynamic_cast<ImageView*>(_doubleImages[view]))
+            image->setPicture(IMAGES[std::min<std::size_t>(choice, 2)]);
         _doubleImages[view]->setVisible(true);
     }
     after(DOUBLE_SHOWN, [this] {
@@ -292,8 +292,8 @@ void GameLayer::showTableCost() {
     if (auto* label = seek<Text>(_tableCost, "lab_cost")) label->setText(text::fill(TableTexts::TABLE_COST, fee));
     _tableCost->setOpacity(0);
     _tableCost->setVisible(true);
-    _tableCost->runAction(act::sequence(
-        {act::delay(0.2), act::fadeIn(0.2), act::delay(2), act::fadeOut(0.3), act::hide()}));
+    _tableCost->runAction(
+        act::sequence({act::delay(0.2), act::fadeIn(0.2), act::delay(2), act::fadeOut(0.3), act::hide()}));
 }
 
 void GameLayer::onShowBombCount(bool show, int count) {
@@ -309,10 +309,11 @@ void GameLayer::onShowBombCount(bool show, int count) {
     _bombCount->runAction(act::sequence({
         act::delay(0.2),
         act::moveTo(0.25, {width + BOMB_BADGE_IN, BOMB_BADGE_Y}),
-        act::call(this, [this, frame] {
-            if (auto* image = dynamic_cast<ImageView*>(_bombCount)) image->setPicture(frame);
-            _bombCount->setVisible(true);
-        }),
+        act::call(this,
+                  [this, frame] {
+                      if (auto* image = dynamic_cast<ImageView*>(_bombCount)) image->setPicture(frame);
+                      _bombCount->setVisible(true);
+                  }),
         act::moveTo(0.25, {width - BOMB_BADGE_REST, BOMB_BADGE_Y}),
         act::delay(1.5),
         act::hide(),

@@ -37,9 +37,12 @@ void GameLayer::startOutCardTimer(int seconds, ViewSeat view) {
     if (!GameCache::isFriendRoomByLobby()) stopOutCardTimer();
     clockSeatToMove(view);
     const int time = getOutCardTime(seconds, data().isHaveResult(), view);
-    _clock->startClock(time, {this, [this, view, time] {
-        if (view == MY_VIEW) onUserOutTime(time);
-    }}, time == SHORT_TURN);
+    _clock->startClock(time,
+                       {this,
+                        [this, view, time] {
+                            if (view == MY_VIEW) onUserOutTime(time);
+                        }},
+                       time == SHORT_TURN);
     showOpPanel(view == MY_VIEW);
     updateHandCards(PARTNER_VIEW);
     data().setIsPlaySendCardsAni(false);
@@ -57,9 +60,10 @@ void GameLayer::clockSeatToMove(ViewSeat view) {
 // My clock stands between the buttons; another seat's where its played cards go.
 void GameLayer::placeClock(ViewSeat view) {
     if (!isView(view)) return;
-    const Vec2 place = view == MY_VIEW ? _opLayout->convertToWorldSpace({_clockAnchor->position().x,
-                                                                         _outBtn->position().y + CLOCK_ABOVE_BUTTONS})
-                                       : _outLayouts[view]->convertToWorldSpace({});
+    const Vec2 place =
+        view == MY_VIEW
+            ? _opLayout->convertToWorldSpace({_clockAnchor->position().x, _outBtn->position().y + CLOCK_ABOVE_BUTTONS})
+            : _outLayouts[view]->convertToWorldSpace({});
     _clock->setPosition(convertToNodeSpace(place));
 }
 
@@ -75,8 +79,8 @@ void GameLayer::startFallbackClock(ViewSeat view) {
     }
     clockSeatToMove(view);
     _clock->startClock(FALLBACK_SECONDS, {this, [this, view] {
-        if (view == MY_VIEW) onUserOutTime(FALLBACK_SECONDS);
-    }});
+                                              if (view == MY_VIEW) onUserOutTime(FALLBACK_SECONDS);
+                                          }});
     showOpPanel(view == MY_VIEW);
 }
 

@@ -3,15 +3,15 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "dravelune/models/GameCore.h"
-#include "dravelune/views/TableServices.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameLayer.h"
-#include "dravelune/views/animation/AnimationLayer.h"
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/MainLayer.h"
 #include "dravelune/views/MenuLayer.h"
 #include "dravelune/views/PlayAdsNode.h"
 #include "dravelune/views/TableRoutes.h"
+#include "dravelune/views/TableServices.h"
+#include "dravelune/views/animation/AnimationLayer.h"
 #include "dravelune/views/dialogs/GameRuleLayer.h"
 #include "dravelune/views/dialogs/SettingLayer.h"
 #include "dravelune/views/tip/TipNode.h"
@@ -23,9 +23,9 @@
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/common/ToastLayer.h"
+#include "host/GameAppRuntime.h"
 #include "host/MessageBoxLayer.h"
 #include "host/PlazaSession.h"
-#include "host/GameAppRuntime.h"
 #include "host/room/GameRoom.h"
 #include "host/room/RoomController.h"
 
@@ -58,9 +58,9 @@ GameScene::~GameScene() {
 
 void GameScene::onCreate() {
     setBackKeyHandler({this, [] {
-        postEvent(GameEvents::EVENT_HAND_BACK);
-        return true;
-    }});
+                           postEvent(GameEvents::EVENT_HAND_BACK);
+                           return true;
+                       }});
     buildLayers();
     const RoomSession* session = theGameAppRuntime->GetRoomSession();
     if (theGameConfigMgr && session && session->GetGameRoom())
@@ -92,7 +92,8 @@ void GameScene::onEnter() {
     _data->registerScriptHandler();
     if (theRoomController) theRoomController->setIgnoreKickedReasons({KICKED_OUT_NOVICE_EXPERIENCE_ROUND_FULL});
     if (theQxClientLogic)
-        theQxClientLogic->setGameProcessAppUrlCallFunc({this, [this](std::string_view url) { GameProcessAppUrl(url); }});
+        theQxClientLogic->setGameProcessAppUrlCallFunc(
+            {this, [this](std::string_view url) { GameProcessAppUrl(url); }});
     listen(EVENT_ENTER_BACKGROUND, [this] {
         if (theGameData) theGameData->setLastBackTime(theClock->now());
     });
@@ -105,8 +106,7 @@ void GameScene::listenTable() {
     addEvent(GameEvents::GAME_EVENT_GAME_END, this, [this](const ResultData& result) { onGameEnd(result); });
     addEvent(GameEvents::EVENT_CREATE_LAYER, this, [this](const CreateLayerRequest& request) { createLayer(request); });
     addEvent(GameEvents::EVENT_STAGE_CHANGE, this, [this] { updateMusic(); });
-    addEvent(GameEvents::EVENT_SHOW_TIP, this,
-             [this](const std::string& text) { showTip(create<TipNode>(), text); });
+    addEvent(GameEvents::EVENT_SHOW_TIP, this, [this](const std::string& text) { showTip(create<TipNode>(), text); });
     addEvent(GameEvents::EVENT_ROOMLEVEL_SHOW_TIP, this,
              [this](const std::string& text) { showTip(create<GameRoomLevelTipLayer>(), text); });
     addEvent(GameEvents::EVENT_RECHARGE, this, [this](std::optional<bool> flag) { onRecharge(flag); });
@@ -258,10 +258,10 @@ void GameScene::onEnterForeground() {
 
 void GameScene::showExitMessage(const std::string& text) {
     MessageBoxLayer::show(text, MSGBOX_TYPE_OK, {this, [](MessageBoxResult) {
-        if (!theGameData) return;
-        theGameData->setIsAllowQuit(true);
-        theGameData->quitGame();
-    }});
+                                                     if (!theGameData) return;
+                                                     theGameData->setIsAllowQuit(true);
+                                                     theGameData->quitGame();
+                                                 }});
 }
 
 void GameScene::GameProcessAppUrl(std::string_view url) {
@@ -287,9 +287,10 @@ void GameScene::GameProcessAppUrl(std::string_view url) {
         std::optional<int> quest;
         if (const auto id = parameters.find("questId"); id != parameters.end()) quest = text::toInt(id->second);
         AppShare::share(info, {this, [quest](ShareResult result) {
-            ToastLayer::show(AppShare::resultText(result));
-            if (result == kShareSuccess && quest && thePlazaSession) thePlazaSession->SendQuestShareWechat(*quest);
-        }});
+                                   ToastLayer::show(AppShare::resultText(result));
+                                   if (result == kShareSuccess && quest && thePlazaSession)
+                                       thePlazaSession->SendQuestShareWechat(*quest);
+                               }});
         return;
     }
     // The lobby's own commands, which may hold a "?" of their own: the command runs up to the last one.

@@ -2,10 +2,10 @@
 // advert where one can be watched, and otherwise out of the table. Also the limited offer of the result popup.
 #include "dravelune/views/GameScene.h"
 
-#include "dravelune/views/TableRoutes.h"
-#include "engine/Director.h"
 #include "dravelune/conf/GameConfig.h"
 #include "dravelune/views/GameConfigMgr.h"
+#include "dravelune/views/TableRoutes.h"
+#include "engine/Director.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/HallConstants.h"
 #include "hall/core/QxAppHelper.h"
@@ -40,8 +40,7 @@ Money GameScene::recordedWealth() const {
 
 void GameScene::onRecharge(std::optional<bool> flag) {
     if (!flag) return;
-    if (GameCache::isFriendRoomByLobby() && _data->getkickResult() == KICKED_OUT_TABLE_LESSTHANROOMMINSCORE &&
-        !*flag) {
+    if (GameCache::isFriendRoomByLobby() && _data->getkickResult() == KICKED_OUT_TABLE_LESSTHANROOMMINSCORE && !*flag) {
         postEvent(GameEvents::EVENT_RESULT_NOTENOUFH, true);
         return;
     }
@@ -63,14 +62,15 @@ void GameScene::showRecharge() {
             return;
         }
         MessageBoxLayer::show(theGameConfigMgr->text("KICKED_OUT_TABLE_REASON", reason), MSGBOX_TYPE_OK_CANCEL,
-                              {this, [this](MessageBoxResult result) {
-                                  if (result != MSGBOX_RESULT_OK) {
-                                      _data->destory();
-                                      return;
-                                  }
-                                  if (theAnalyticsMgr) theAnalyticsMgr->LogEvent("game_recharge", "game", 0);
-                                  if (Node* shop = ROUTE_TABLE_RECHARGE.create()) addChild(shop, POPUP_Z);
-                              }},
+                              {this,
+                               [this](MessageBoxResult result) {
+                                   if (result != MSGBOX_RESULT_OK) {
+                                       _data->destory();
+                                       return;
+                                   }
+                                   if (theAnalyticsMgr) theAnalyticsMgr->LogEvent("game_recharge", "game", 0);
+                                   if (Node* shop = ROUTE_TABLE_RECHARGE.create()) addChild(shop, POPUP_Z);
+                               }},
                               {RECHARGE_IMAGE, {}});
         return;
     }
@@ -122,9 +122,8 @@ void GameScene::showGiftBag() {
     if (theQxAppHelper && theQxAppHelper->getAppChannel() == NO_OFFER_CHANNEL) return;
     if (!_data->getClient()) return;
     const std::optional<std::string> payLevel = _data->getUserLable(HallConstants::UE_PAY_LVL);
-    const int offer = GameConfig::getGameLimitRechargeId(payLevel ? std::optional<std::string_view>(*payLevel)
-                                                                  : std::nullopt,
-                                                         _data->getClient()->GetRoomMode());
+    const int offer = GameConfig::getGameLimitRechargeId(
+        payLevel ? std::optional<std::string_view>(*payLevel) : std::nullopt, _data->getClient()->GetRoomMode());
     GameClientLibUtil::resetGameRechargeTime(offer);
     GameClientLibUtil::showGameLimitRechargeLayer({}, GameConfig::isBrokenRecharge(offer), _data->getScoreType());
     postEvent(GameEvents::EVENT_TIMELIMIT_RECHARGE);

@@ -124,7 +124,8 @@ void MainLayer::updateBackground() {
         }
     }
     const Color colour = themeColor();
-    for (Node* tinted : {_baseScoreImg, static_cast<Node*>(_baseScore), _modeBadge, _levelBadge}) tinted->setColor(colour);
+    for (Node* tinted : {_baseScoreImg, static_cast<Node*>(_baseScore), _modeBadge, _levelBadge})
+        tinted->setColor(colour);
 }
 
 void MainLayer::updateTableInfo() {
@@ -226,9 +227,7 @@ void MainLayer::updateFriend() {
     showFriendPanel();
 }
 
-void MainLayer::updateClock() {
-    setText("time_text", formatTime(theClock->now(), "%H:%M"));
-}
+void MainLayer::updateClock() { setText("time_text", formatTime(theClock->now(), "%H:%M")); }
 
 void MainLayer::updateNetwork() {
     const int level = lagLevel(thePlazaSession ? thePlazaSession->GetNetworkLag() : 0);

@@ -37,9 +37,9 @@ bool meSeated() {
 
 const char* MenuLayer::sortImage(int sortType) {
     switch (sortType) {
-        case 2: return "dravelune/images/menu/sort2.png";
-        case 3: return "dravelune/images/menu/sort1.png";
-        default: return "dravelune/images/menu/sort3.png";
+    case 2: return "dravelune/images/menu/sort2.png";
+    case 3: return "dravelune/images/menu/sort1.png";
+    default: return "dravelune/images/menu/sort3.png";
     }
 }
 
@@ -69,24 +69,24 @@ void MenuLayer::onEnter() {
 
 void MenuLayer::onPanelButton(const char* name, void (MenuLayer::*action)()) {
     child<Widget>(name)->onClick({this, [this, action] {
-        playGameEffect(GameSoundMgr::Effect::CLICK);
-        closePanel();
-        (this->*action)();
-    }});
+                                      playGameEffect(GameSoundMgr::Effect::CLICK);
+                                      closePanel();
+                                      (this->*action)();
+                                  }});
 }
 
 void MenuLayer::onLinkBtnCallBack() {
     static_cast<Widget*>(_touchLayout)->onClick({this, [this] { closePanel(); }});
     _touchLayout->setTouchEnabled(false);
     child<Widget>("menu_btn")->onClick({this, [this] {
-        playGameEffect(GameSoundMgr::Effect::CLICK);
-        openPanel();
-    }});
+                                            playGameEffect(GameSoundMgr::Effect::CLICK);
+                                            openPanel();
+                                        }});
     onPanelButton("close_btn", &MenuLayer::closePanel);
     child<Widget>("quit_btn")->onClick({this, [this] {
-        closePanel();
-        onQuit();
-    }});
+                                            closePanel();
+                                            onQuit();
+                                        }});
     onPanelButton("set_btn", &MenuLayer::openSettings);
     onPanelButton("btn_rule", &MenuLayer::openRules);
     onPanelButton("trustee_btn", &MenuLayer::autoPlay);
@@ -95,9 +95,9 @@ void MenuLayer::onLinkBtnCallBack() {
     onPanelButton("btn_diss", &MenuLayer::onDismiss);
     const auto side = [this](Button* button, auto action) {
         button->onClick({this, [action] {
-            playGameEffect(GameSoundMgr::Effect::CLICK);
-            action();
-        }});
+                             playGameEffect(GameSoundMgr::Effect::CLICK);
+                             action();
+                         }});
     };
     side(_chat, [] { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"chat_layer"}); });
     side(_sort, [this] {
@@ -200,9 +200,7 @@ void MenuLayer::onShowRecover() {
     _arrange->setEnabled(false);
 }
 
-void MenuLayer::enableChat() {
-    _chat->setEnabled(table() ? table()->getMyAristocraticInfo().isTalk : true);
-}
+void MenuLayer::enableChat() { _chat->setEnabled(table() ? table()->getMyAristocraticInfo().isTalk : true); }
 
 void MenuLayer::showDismissButton() {
     bool shown = false;
@@ -224,19 +222,21 @@ void MenuLayer::onQuit() {
         return;
     }
     if (checkTask()) return;
-    MessageBoxLayer::confirm(std::string(TableTexts::QUIT_CONFIRM), {this, [] {
-        GameData* data = table();
-        if (!data) return;
-        GameClient* client = data->getClient();
-        const bool novicesUsedUp = data->getKickedOutRoomReason() == KICKED_OUT_NOVICE_EXPERIENCE_ROUND_FULL;
-        if (meSeated() && client && client->GetTable() && !novicesUsedUp) {
-            data->setAllowUserLeave(true);
-            data->setIsAllowQuit(true);
-            client->SendSafeStandUp();
-        } else {
-            data->destory();
-        }
-    }});
+    MessageBoxLayer::confirm(std::string(TableTexts::QUIT_CONFIRM),
+                             {this, [] {
+                                  GameData* data = table();
+                                  if (!data) return;
+                                  GameClient* client = data->getClient();
+                                  const bool novicesUsedUp =
+                                      data->getKickedOutRoomReason() == KICKED_OUT_NOVICE_EXPERIENCE_ROUND_FULL;
+                                  if (meSeated() && client && client->GetTable() && !novicesUsedUp) {
+                                      data->setAllowUserLeave(true);
+                                      data->setIsAllowQuit(true);
+                                      client->SendSafeStandUp();
+                                  } else {
+                                      data->destory();
+                                  }
+                              }});
 }
 
 void MenuLayer::quitFriendRoom() {
@@ -244,23 +244,24 @@ void MenuLayer::quitFriendRoom() {
     if (meInPlay() || data->getCurRound() > 0) {
         MessageBoxLayer::show(std::string(TableTexts::QUIT_IN_PLAY), MSGBOX_TYPE_OK,
                               {this, [](MessageBoxResult) {
-                                  if (table()) table()->setIsAllowQuit(true);
-                              }});
+                                   if (table()) table()->setIsAllowQuit(true);
+                               }});
         return;
     }
     const bool owner = GameCache::isOwnerByChairId(data->getMyChairID());
-    const std::string words = owner ? theGameConfigMgr->text("FRIENDROOM_EXITTIP") : std::string(TableTexts::QUIT_CONFIRM);
+    const std::string words =
+        owner ? theGameConfigMgr->text("FRIENDROOM_EXITTIP") : std::string(TableTexts::QUIT_CONFIRM);
     MessageBoxLayer::confirm(words, {this, [] {
-        GameData* data = table();
-        GameClient* client = data ? data->getClient() : nullptr;
-        if (!client || client->GetGameScene() != GameShare::GAME_SCENE_FREE) return;
-        if (meSeated() && client->GetTable()) {
-            data->setIsAllowQuit(true);
-            client->SendSafeStandUp();
-        } else {
-            data->destory();
-        }
-    }});
+                                         GameData* data = table();
+                                         GameClient* client = data ? data->getClient() : nullptr;
+                                         if (!client || client->GetGameScene() != GameShare::GAME_SCENE_FREE) return;
+                                         if (meSeated() && client->GetTable()) {
+                                             data->setIsAllowQuit(true);
+                                             client->SendSafeStandUp();
+                                         } else {
+                                             data->destory();
+                                         }
+                                     }});
 }
 
 bool MenuLayer::checkTask() {
@@ -281,19 +282,21 @@ void MenuLayer::onDismiss() {
     const bool applying = data->getCurRound() > 0 || meInPlay();
     const std::string words = theGameConfigMgr->text(applying ? "FRIENDROOM_APPLYDISS" : "FRIENDROOM_MASTERDISS");
     if (Node* open = _dismissBox.get()) open->removeFromParent();
-    MessageBoxLayer* box = MessageBoxLayer::confirm(words, {this, [applying] {
-        GameData* data = table();
-        GameClient* client = data ? data->getClient() : nullptr;
-        if (!client) return;
-        if (applying) {
-            const GameUser* me = data->getMyself();
-            client->SendStandUpReq(text::fill(TableTexts::FRIENDROOM_DISMISS_REQUEST, me ? me->GetNickName() : ""));
-        } else if (GameCache::isOwnerByChairId(data->getMyChairID())) {
-            if (RoomSession* session = data->getRoomSession()) session->SendDismissBox();
-        } else {
-            postEvent(GameEvents::E_EXIT_GAME);
-        }
-    }});
+    MessageBoxLayer* box = MessageBoxLayer::confirm(
+        words, {this, [applying] {
+                    GameData* data = table();
+                    GameClient* client = data ? data->getClient() : nullptr;
+                    if (!client) return;
+                    if (applying) {
+                        const GameUser* me = data->getMyself();
+                        client->SendStandUpReq(
+                            text::fill(TableTexts::FRIENDROOM_DISMISS_REQUEST, me ? me->GetNickName() : ""));
+                    } else if (GameCache::isOwnerByChairId(data->getMyChairID())) {
+                        if (RoomSession* session = data->getRoomSession()) session->SendDismissBox();
+                    } else {
+                        postEvent(GameEvents::E_EXIT_GAME);
+                    }
+                }});
     if (box) {
         box->setTag(DISMISS_BOX_TAG);
         box->setZOrder(DISMISS_BOX_Z);

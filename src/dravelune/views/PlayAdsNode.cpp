@@ -10,10 +10,11 @@ void PlayAdsNode::onMemberAsigned() { setShown("btn_ads", false); }
 
 void PlayAdsNode::onLinkBtnCallBack() {
     child<Widget>("btn_ads")->onClick({this, [this] {
-        playGameEffect(GameSoundMgr::Effect::CLICK);
-        setShown("btn_ads", false);
-        postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"show_advertising"});
-    }});
+                                           playGameEffect(GameSoundMgr::Effect::CLICK);
+                                           setShown("btn_ads", false);
+                                           postEvent(GameEvents::EVENT_CREATE_LAYER,
+                                                     CreateLayerRequest{"show_advertising"});
+                                       }});
 }
 
 void PlayAdsNode::registEvent() {

@@ -63,8 +63,7 @@ void removeRepete(const CardGroups& source, CardGroups& target) {
 }
 
 void moveBombsLast(CardGroups& hints, const GameLogic& logic) {
-    std::stable_partition(hints.begin(), hints.end(),
-                          [&](const CardList& hint) { return !logic.IsBomb(hint); });
+    std::stable_partition(hints.begin(), hints.end(), [&](const CardList& hint) { return !logic.IsBomb(hint); });
 }
 
 std::vector<int> groupPositions(HandCards sorted, const CardGroups& groups) {

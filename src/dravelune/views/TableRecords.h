@@ -22,16 +22,16 @@ namespace qx::game {
 // One seat's line of a hand's result.
 struct ResultDataItem {
     std::string nickName;
-    std::string face;               // the custom face, or empty for the face id
+    std::string face;  // the custom face, or empty for the face id
     int faceId = 0;
-    std::optional<int> frame;       // head frame item
-    int rank = 0;                   // finishing place
+    std::optional<int> frame;  // head frame item
+    int rank = 0;              // finishing place
     Amount score = 0;
-    int resultMode = 0;             // the hand's result kind
-    int fiveBoom = 0;               // the bomb multiple that applies to the seat
+    int resultMode = 0;  // the hand's result kind
+    int fiveBoom = 0;    // the bomb multiple that applies to the seat
     Amount contribution = 0;
     bool isWin = false;
-    Amount lottery = 0;             // tickets won
+    Amount lottery = 0;  // tickets won
 };
 using ResultData = PerView<ResultDataItem>;
 

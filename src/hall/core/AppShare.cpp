@@ -38,10 +38,10 @@ void share(std::optional<ShareInfo> info, ShareCallback callback) {
 
 const char* resultText(ShareResult result) {
     switch (result) {
-        case kShareSuccess: return ClientString::STRING_SHARE_SUCCEED;
-        case kShareFail: return ClientString::STRING_SHARE_FAIL;
-        case kShareCancel: return ClientString::STRING_SHARE_CANCEL;
-        case kShareTimeOut: break;
+    case kShareSuccess: return ClientString::STRING_SHARE_SUCCEED;
+    case kShareFail: return ClientString::STRING_SHARE_FAIL;
+    case kShareCancel: return ClientString::STRING_SHARE_CANCEL;
+    case kShareTimeOut: break;
     }
     return ClientString::STRING_SHARE_NETWORK_REEOR;
 }

@@ -89,7 +89,8 @@ ApplicationInfo::ApplicationInfo(std::string name)
 bool ApplicationInfo::isInstalled(std::string_view name) {
     const std::string relative = std::string(name) + std::string(CONFIG_FILE);
     std::error_code error;
-    return thePaths->findResource(relative) || std::filesystem::exists(Path(theFileUtils->writablePath()) / relative, error);
+    return thePaths->findResource(relative) ||
+           std::filesystem::exists(Path(theFileUtils->writablePath()) / relative, error);
 }
 
 void ApplicationInfo::initAppConfig() {

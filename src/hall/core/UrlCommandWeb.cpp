@@ -21,8 +21,8 @@
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/common/WebViewLayer.h"
 #include "host/Myself.h"
-#include "host/channel/ChannelSdk.h"
 #include "host/PlazaSession.h"
+#include "host/channel/ChannelSdk.h"
 
 namespace qx::UrlCommand {
 

@@ -15,5 +15,4 @@ inline constexpr Route<> ROUTE_BIND_MOBILE_FOR_EXCHANGE{"BindMobileLayer.showWit
 // Changing the password, as the user typed it before.
 inline constexpr Route<> ROUTE_MODIFY_PASSWORD{"ModifyPwdLayer"};
 
-
 }  // namespace qx

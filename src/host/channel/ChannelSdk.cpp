@@ -17,8 +17,9 @@ std::optional<int> forcedResult(std::string_view setting) { return text::toInt(t
 std::string PushPlugin::getToken() const { return theSettings->string("plugins.push_token"); }
 
 void ServicePlugin::start() {
-    ChannelSheet::show({.title = "模拟渠道客服", .headline = "渠道客服", .detail = "这里是渠道自带的客服页面", .confirm = "好的"},
-                       {this, [](bool) {}});
+    ChannelSheet::show(
+        {.title = "模拟渠道客服", .headline = "渠道客服", .detail = "这里是渠道自带的客服页面", .confirm = "好的"},
+        {this, [](bool) {}});
 }
 
 ChannelSdk::ChannelSdk() : _analytics(theAnalyticsMgr) {

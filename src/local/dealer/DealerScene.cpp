@@ -75,7 +75,8 @@ Snapshot Dealer::snapshot(Chair chair) const {
 
 void Dealer::receiveFrameInit(Chair chair, const std::optional<ClientPacket>& packet) {
     if (packet && (packet->subOpcode != FRAME_INIT_OPCODE || packet->body.size() != 1))
-        log::warn("dealer: chair {} sent an odd frame init {} of {} bytes", chair, packet->subOpcode, packet->body.size());
+        log::warn("dealer: chair {} sent an odd frame init {} of {} bytes", chair, packet->subOpcode,
+                  packet->body.size());
     if (std::exchange(_stakes[chair].autoPlayForAbsence, false)) setAutoPlay(chair, false);
     sendScene(chair);
 }

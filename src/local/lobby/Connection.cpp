@@ -210,7 +210,8 @@ std::vector<MallItemTimes> Connection::purchasableTimes(const std::vector<int>& 
 bool Connection::speakOverAll(const std::string& text) {
     const std::string line = utf8::substr(text::trim(text), 0, MAX_BROADCAST_LENGTH);
     if (_userId == 0 || line.empty() || !theLedger->useItem(_userId, BIG_HORN)) return false;
-    theLobby->broadcast(MSG_TYPE_ITEM_USE, format("{}：{}", theLedger->user(_userId).value_or(UserProfile{}).nickname, line));
+    theLobby->broadcast(MSG_TYPE_ITEM_USE,
+                        format("{}：{}", theLedger->user(_userId).value_or(UserProfile{}).nickname, line));
     return true;
 }
 
@@ -256,8 +257,10 @@ bool Connection::removeContact(UserId userId) { return contacts::remove(_userId,
 
 std::vector<UserSearchResult> Connection::searchUser(const std::string& text, SearchTextType type) {
     std::optional<UserId> found;
-    if (type == SEARCH_TEXT_TYPE_USER_ID) found = text::toInt(text::trim(text));
-    else if (type == SEARCH_TEXT_TYPE_NICKNAME) found = theAccounts->findByNickname(text::trim(text));
+    if (type == SEARCH_TEXT_TYPE_USER_ID)
+        found = text::toInt(text::trim(text));
+    else if (type == SEARCH_TEXT_TYPE_NICKNAME)
+        found = theAccounts->findByNickname(text::trim(text));
     if (!found || !theLedger->user(*found)) return {};
     return {contacts::cardOf(*found)};
 }

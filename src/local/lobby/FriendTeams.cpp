@@ -97,7 +97,8 @@ void FriendTeams::exit(UserId userId) {
     auto& members = _teams[teamId].members;
     const ContactTeamMember left = *std::ranges::find(members, userId, &ContactTeamMember::memberId);
     std::erase_if(members, [&](const ContactTeamMember& member) { return member.memberId == userId; });
-    if (PlazaSession* session = sessionOf(userId)) session->push(Events::EVENT_USER_CONTACT_TEAM_STATUS_CHANGED, 0, false);
+    if (PlazaSession* session = sessionOf(userId))
+        session->push(Events::EVENT_USER_CONTACT_TEAM_STATUS_CHANGED, 0, false);
     const bool onlyBots = std::ranges::all_of(members, [](const auto& member) { return isBot(member.memberId); });
     if (members.size() < 2 || onlyBots) {
         for (const ContactTeamMember& member : members)

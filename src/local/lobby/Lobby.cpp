@@ -73,12 +73,13 @@ void Lobby::tellRewardCount(UserId userId, bool afterLogin) {
     PlazaSession* session = sessionOf(userId);
     if (!session) return;
     const auto quests = theQuests->of(userId);
-    const int count = static_cast<int>(std::ranges::count_if(quests, [](const auto& entry) {
-        return entry.second.IsComplete() && !entry.second.progress.rewarded;
-    }));
+    const int count = static_cast<int>(std::ranges::count_if(
+        quests, [](const auto& entry) { return entry.second.IsComplete() && !entry.second.progress.rewarded; }));
     const int before = std::exchange(_rewardCounts[userId], count);
-    if (afterLogin) session->push(PlazaSession::EventType::EVENT_QUERY_QUEST_REWARD_COUNT, userId, count);
-    else if (count != before) session->push(PlazaSession::EventType::EVENT_QUEST_REWARD_COUNT_CHANGE, userId, count - before);
+    if (afterLogin)
+        session->push(PlazaSession::EventType::EVENT_QUERY_QUEST_REWARD_COUNT, userId, count);
+    else if (count != before)
+        session->push(PlazaSession::EventType::EVENT_QUEST_REWARD_COUNT_CHANGE, userId, count - before);
 }
 
 void Lobby::roomChanged(int roomId) {

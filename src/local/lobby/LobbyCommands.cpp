@@ -237,8 +237,10 @@ constexpr Push PUSHES[] = {
          const bool joins = args.choice({"joins", "leaves"}) == 0;
          const UserId bot = readBot(args);
          if (!args.ok()) return;
-         if (joins) theLobby->friendTeams.invite(args.user(), bot);
-         else theLobby->friendTeams.exit(bot);
+         if (joins)
+             theLobby->friendTeams.invite(args.user(), bot);
+         else
+             theLobby->friendTeams.exit(bot);
      }},
     {"friend-team-end", "", [](ControlArgs& args, PlazaSession&) { theLobby->friendTeams.exit(args.user()); }},
 };

@@ -39,7 +39,7 @@ private:
     struct Team {
         int gameId = 0;
         std::size_t size = 2;
-        std::vector<Member> members;  // the captain first
+        std::vector<Member> members;             // the captain first
         std::map<UserId, UnixTime> invitations;  // by guest, with their end
 
         UserId captain() const { return members.front().userId; }

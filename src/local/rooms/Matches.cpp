@@ -67,8 +67,8 @@ Matches::Room* Matches::room(int roomId) {
     made.kind = kind == "loop" ? Kind::Loop : kind == "headcount" ? Kind::HeadCount : Kind::Timed;
     made.skipped =
         static_cast<double>(theLedger->db().number("SELECT skipped FROM match_timetables WHERE room = ?", roomId));
-    if (const auto row = theLedger->db().first(
-            "SELECT instance, playing_since_ms FROM match_headcounts WHERE room = ?", roomId)) {
+    if (const auto row =
+            theLedger->db().first("SELECT instance, playing_since_ms FROM match_headcounts WHERE room = ?", roomId)) {
         made.headIndex = row->integer(0);
         made.playingSinceMs = row->int64(1);
     }

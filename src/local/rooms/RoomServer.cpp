@@ -1,6 +1,7 @@
 #include "local/rooms/RoomServer.h"
 #include "local/rooms/RoomTable.h"
 
+#include "base/Crypto.h"
 #include "base/Log.h"
 #include "base/Loop.h"
 #include "base/Overloaded.h"
@@ -8,7 +9,6 @@
 #include "local/Control.h"
 #include "local/Ledger.h"
 #include "local/Quests.h"
-#include "base/Crypto.h"
 #include "local/World.h"
 #include "local/lobby/Lobby.h"
 
@@ -34,8 +34,9 @@ HouseRules houseRules(int roomId) {
     rules.roomId = roomId;
     rules.gameId = source["game"].asInt();
     const std::string score = source["score"].asString();
-    rules.scoreType = score == "happybean" ? ScoreType::HAPPYBEAN : score == "match" ? ScoreType::MATCH
-                                                                                       : ScoreType::WEALTH;
+    rules.scoreType = score == "happybean" ? ScoreType::HAPPYBEAN
+                      : score == "match"   ? ScoreType::MATCH
+                                           : ScoreType::WEALTH;
     rules.minScore = source["min"].asInt64();
     rules.maxScore = source["max"].asInt64();
     rules.fee = table["fee"].asInt64();
@@ -75,31 +76,32 @@ RoomServer::RoomServer()
     theLobby->signedRoomsOf = {this, [this](UserId userId) { return _matches.signedRooms(userId); }};
     // Steering for tests: the local player's own moves at his table, as the server sees them.
     theControl->add("table ready", "", {this, [this](ControlArgs& args) {
-        Link* link = linkOf(args.user());
-        if (!link) return args.fail("not in a room");
-        if (!link->table) link->send(room_request::MatchTable{});
-        link->send(room_request::GetReady{});
-    }});
+                                            Link* link = linkOf(args.user());
+                                            if (!link) return args.fail("not in a room");
+                                            if (!link->table) link->send(room_request::MatchTable{});
+                                            link->send(room_request::GetReady{});
+                                        }});
     theControl->add("table drop", "", {this, [this](ControlArgs& args) {
-        Link* link = linkOf(args.user());
-        if (!link) return args.fail("not in a room");
-        link->tell(Closed{});
-    }});
+                                           Link* link = linkOf(args.user());
+                                           if (!link) return args.fail("not in a room");
+                                           link->tell(Closed{});
+                                       }});
     // What a room tells its user unasked: a message of the system or of the match, or that he logged in elsewhere.
-    theControl->add("room message", "system|match info|scroller TEXT", {this, [this](ControlArgs& args) {
-                        const auto type = args.choice({"system", "match"}) == 0 ? MSG_TYPE_SYSTEM : MSG_TYPE_MATCH;
-                        const auto flag = args.choice({"info", "scroller"}) == 0 ? MSG_FLAG_SHOW_INFO
-                                                                                 : MSG_FLAG_SHOW_SCROLLER;
-                        const std::string text = args.rest();
-                        Link* link = args.ok() ? linkOf(args.user()) : nullptr;
-                        if (!link) return args.fail("not in a room");
-                        link->tell(Message{.type = type, .flags = unsigned(flag), .text = text});
-                    }});
+    theControl->add(
+        "room message", "system|match info|scroller TEXT",
+        {this, [this](ControlArgs& args) {
+             const auto type = args.choice({"system", "match"}) == 0 ? MSG_TYPE_SYSTEM : MSG_TYPE_MATCH;
+             const auto flag = args.choice({"info", "scroller"}) == 0 ? MSG_FLAG_SHOW_INFO : MSG_FLAG_SHOW_SCROLLER;
+             const std::string text = args.rest();
+             Link* link = args.ok() ? linkOf(args.user()) : nullptr;
+             if (!link) return args.fail("not in a room");
+             link->tell(Message{.type = type, .flags = unsigned(flag), .text = text});
+         }});
     theControl->add("room elsewhere", "", {this, [this](ControlArgs& args) {
-                        Link* link = linkOf(args.user());
-                        if (!link) return args.fail("not in a room");
-                        link->tell(LoginElsewhere{});
-                    }});
+                                               Link* link = linkOf(args.user());
+                                               if (!link) return args.fail("not in a room");
+                                               link->tell(LoginElsewhere{});
+                                           }});
     addTableCommands();
 }
 
@@ -128,8 +130,11 @@ RoomServer::Room* RoomServer::room(int roomId) {
     made.rules = houseRules(roomId);
     // A room that seats its players matches a table for each of them on request.
     const unsigned matched = unsigned(ROOM_OPT_SERVER_CTRL_SIT) | unsigned(ROOM_OPT_MATCH_TABLE_FOR_USER);
-    made.info = {.id = roomId, .gameId = made.rules.gameId, .scoreType = made.rules.scoreType,
-                 .options = made.rules.serverSeats ? matched : 0u, .tableCount = TABLE_COUNT};
+    made.info = {.id = roomId,
+                 .gameId = made.rules.gameId,
+                 .scoreType = made.rules.scoreType,
+                 .options = made.rules.serverSeats ? matched : 0u,
+                 .tableCount = TABLE_COUNT};
     // The world keeps only the digest that the client sends, never the password itself.
     made.password = theWorld->roomSource(roomId)["passwordDigest"].asString();
     if (!made.rules.serverSeats) seatRegulars(made);
@@ -242,8 +247,7 @@ void RoomServer::throwProp(Link& link, const room_request::ThrowProp& request) {
     const bool seated = std::ranges::any_of(table->seated(), [&](const Player* seat) {
         return seat != &table->human() && seat->info.id == request.targetId;
     });
-    if (!seated)
-        return link.tell(PropThrown{USE_ITEM_NO_TARGET, link.userId, request.targetId, request.itemId});
+    if (!seated) return link.tell(PropThrown{USE_ITEM_NO_TARGET, link.userId, request.targetId, request.itemId});
     const ItemPrototype* prop = theWorld->item(request.itemId);
     if (!prop) return link.tell(PropThrown{USE_ITEM_FAILED, link.userId, request.targetId, request.itemId});
     if (!table->human().pay(request.itemId, prop->price, table->rules.wealthFloor()))
@@ -302,7 +306,8 @@ void RoomServer::login(Link& link, const room_request::Login& request) {
         return;
     }
     if (!room->password.empty() && !crypto::sameSecret(request.roomPassword, room->password)) {
-        link.tell(LoginRefused{.code = request.roomPassword.empty() ? LOGIN_ERR_NEED_ROOMPASS : LOGIN_ERR_ROOMPASS_WRONG});
+        link.tell(
+            LoginRefused{.code = request.roomPassword.empty() ? LOGIN_ERR_NEED_ROOMPASS : LOGIN_ERR_ROOMPASS_WRONG});
         return;
     }
     if (room->rules.needsMobile && profile->mobile.empty()) {
@@ -360,15 +365,15 @@ void RoomServer::sitDown(Link& link, int tableId, int chairId) {
     }
     const auto [table_id, chair] = std::get<std::pair<int, Chair>>(seat);
     human->receiver = link.receiver;
-    auto table = std::make_unique<Table>(room->rules, table_id, std::move(human), chair,
-                                         botsFor(*room, table_id, chair));
+    auto table =
+        std::make_unique<Table>(room->rules, table_id, std::move(human), chair, botsFor(*room, table_id, chair));
     link.table = table.get();
     Table& made = *table;
     const int roomId = link.roomId;
     made.dealer->onHandBooked = {&made, [this, roomId, &made] {
-        made.human().refresh();
-        for (const Player* each : made.seated()) publish(*this->room(roomId), each->info);
-    }};
+                                     made.human().refresh();
+                                     for (const Player* each : made.seated()) publish(*this->room(roomId), each->info);
+                                 }};
     made.dealer->onHandOver = {&made, [this, roomId, &made] { onHandOver(roomId, made); }};
     made.dealer->onKick = {&made, [this, roomId, &made](Chair, Chair kicked) { kick(roomId, made, kicked); }};
     room->tables.push_back(std::move(table));

@@ -2,8 +2,8 @@
 // plays hands that the table's dealer runs; what he wins and pays goes to the ledger.
 #pragma once
 
-#include "host/room/RoomProtocol.h"
 #include "host/UserRecords.h"
+#include "host/room/RoomProtocol.h"
 #include "local/dealer/Dealer.h"
 #include "local/rooms/Matches.h"
 

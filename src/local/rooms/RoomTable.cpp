@@ -31,7 +31,6 @@ void addRounds(RoomUserInfo& info, int gameId) {
     info.breakRound = played->second.breakRound;
 }
 
-
 game::msg::TodayRoundInfo todayOf(UserId userId, int gameId) {
     game::msg::TodayRoundInfo day;
     for (const GameRecord& round : theLedger->rounds(userId, startOfDay(theClock->serverNow()))) {

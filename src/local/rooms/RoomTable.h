@@ -130,7 +130,7 @@ public:
 
     RoomNetwork::Receiver receiver;
     std::optional<int> matchIndex;  // the match instance that his hand counts for, from its deal
-    std::string prizeNotice;  // what the hand's match prize was, until it is told
+    std::string prizeNotice;        // what the hand's match prize was, until it is told
 
 private:
     Currency _currency;

@@ -57,7 +57,8 @@ constexpr TablePush PUSHES[] = {
      [](ControlArgs& args, RoomServer::Table& table, const Callback<void(RoomNotice)>&) {
          const Player* player = otherPlayer(args, table);
          const int message = args.integer();
-         if (player && args.ok()) table.dealer->tell(table.humanChair, game::msg::ShortMsg{chairOf(table, player), message});
+         if (player && args.ok())
+             table.dealer->tell(table.humanChair, game::msg::ShortMsg{chairOf(table, player), message});
      }},
     {"flower", "",
      [](ControlArgs&, RoomServer::Table& table, const Callback<void(RoomNotice)>&) {
@@ -75,7 +76,8 @@ constexpr TablePush PUSHES[] = {
      }},
     {"kicked-by-user", "SEAT",
      [](ControlArgs& args, RoomServer::Table& table, const Callback<void(RoomNotice)>& tell) {
-         if (const Player* kicker = otherPlayer(args, table)) tell(KickedByUser{table.human().info.id, kicker->info.id});
+         if (const Player* kicker = otherPlayer(args, table))
+             tell(KickedByUser{table.human().info.id, kicker->info.id});
      }},
     {"kicked-out-room", "REASON [TEXT]",
      [](ControlArgs& args, RoomServer::Table&, const Callback<void(RoomNotice)>& tell) {
@@ -92,17 +94,20 @@ constexpr TablePush PUSHES[] = {
 // One command, "table push EVENT ...", whose usage lists every event with its words.
 void RoomServer::addTableCommands() {
     std::vector<std::string> usages;
-    for (const TablePush& push : PUSHES) usages.push_back(std::string(text::trim(format("{} {}", push.name, push.usage))));
-    theControl->add("table push", text::join(usages, " | "), {this, [this](ControlArgs& args) {
-                        const std::string name = args.word();
-                        const auto push = std::ranges::find_if(PUSHES, [&](const TablePush& p) { return name == p.name; });
-                        if (!args.ok()) return;
-                        if (push == std::end(PUSHES)) return args.fail(format("no table event '{}'", name));
-                        Link* link = linkOf(args.user());
-                        if (!link || !link->table) return args.fail("not at a table");
-                        Link& to = *link;
-                        push->run(args, *link->table, {this, [&to](RoomNotice notice) { to.tell(notice); }});
-                    }});
+    for (const TablePush& push : PUSHES)
+        usages.push_back(std::string(text::trim(format("{} {}", push.name, push.usage))));
+    theControl->add("table push", text::join(usages, " | "),
+                    {this, [this](ControlArgs& args) {
+                         const std::string name = args.word();
+                         const auto push =
+                             std::ranges::find_if(PUSHES, [&](const TablePush& p) { return name == p.name; });
+                         if (!args.ok()) return;
+                         if (push == std::end(PUSHES)) return args.fail(format("no table event '{}'", name));
+                         Link* link = linkOf(args.user());
+                         if (!link || !link->table) return args.fail("not at a table");
+                         Link& to = *link;
+                         push->run(args, *link->table, {this, [&to](RoomNotice notice) { to.tell(notice); }});
+                     }});
 }
 
 // A kicked bot stands up at once, so that the table sees him go; the chair is filled again a little later.

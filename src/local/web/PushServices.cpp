@@ -22,7 +22,8 @@ MicroAnswer registerDevice(MicroCall& call) {
     const std::string token = call.field("push_device_token");
     if (device.empty() || !channel || token.empty() || token == "nil") return refusal(code::MALFORMED, "参数错误");
     theLedger->db().define(SCHEMA);
-    theLedger->db().run("INSERT OR REPLACE INTO push_devices VALUES (?, ?, ?, ?)", call.userId, device, *channel, token);
+    theLedger->db().run("INSERT OR REPLACE INTO push_devices VALUES (?, ?, ?, ?)", call.userId, device, *channel,
+                        token);
     return answer();
 }
 

@@ -62,7 +62,9 @@ Json olderQuestReward(FormCall& call) {
         case GIVE_ITEM_TYPE_DIAMOND: diamonds += item.param1; break;
         case GIVE_ITEM_TYPE_AWDTICKET: tickets += item.param1; break;
         case GIVE_ITEM_TYPE_ACTIVE_SCORE: active += item.param1; break;
-        case GIVE_ITEM_TYPE_ITEM: items.push(Json::object({{"ItemId", item.param1}, {"ItemCount", item.param2}})); break;
+        case GIVE_ITEM_TYPE_ITEM:
+            items.push(Json::object({{"ItemId", item.param1}, {"ItemCount", item.param2}}));
+            break;
         default: break;
         }
     }

@@ -5,7 +5,8 @@
 namespace qx::game {
 namespace {
 
-QuestItem record(int id, int type, int total, int current = 0, int status = QUEST_STATUS_ACCEPT, bool rewarded = false) {
+QuestItem record(int id, int type, int total, int current = 0, int status = QUEST_STATUS_ACCEPT,
+                 bool rewarded = false) {
     return QuestItem(QuestData{.QuestId = id,
                                .QuestType = type,
                                .Status = status,
@@ -34,9 +35,9 @@ TEST_F(QuestCacheTest, TimerQuestsAreNoviceQuestsOfAMinuteOrMoreHeldInOrderOnce)
 }
 
 TEST_F(QuestCacheTest, TheCurrentTimerQuestFollowsTheLastCompletedOne) {
-    cache.responseQuestsWithType({record(2, QUEST_TYPE_NEW, 60, 60, QUEST_STATUS_SUCCESS, true),
-                                  record(3, QUEST_TYPE_NEW, 180, 65)},
-                                 std::nullopt);
+    cache.responseQuestsWithType(
+        {record(2, QUEST_TYPE_NEW, 60, 60, QUEST_STATUS_SUCCESS, true), record(3, QUEST_TYPE_NEW, 180, 65)},
+        std::nullopt);
     ASSERT_NE(cache.getCurTimerQuest(), nullptr);
     EXPECT_EQ(cache.getCurTimerQuest()->getQuestId(), 3);
     EXPECT_EQ(cache.getLastTimerTick(), 60);

@@ -2,9 +2,9 @@
 // quest updates into one refresh, words the red pack's wait in minutes or hands, and expands to whole rows.
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/task/TaskProgressNode.h"
-#include "hall/core/QxApiResult.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "hall/core/QxApiResult.h"
 #include "support/EngineTest.h"
 
 namespace qx::game {
@@ -121,8 +121,8 @@ TEST_F(TaskPanelTest, RewardsClaimedElsewhereAddUpAndFloat) {
     const auto answer = [](bool success, int wealth) {
         return QxApiResult::fromJson(Json::object({{"IsSuccess", success}, {"WealthCount", wealth}}));
     };
-    postEvent(GameEvents::E_EVENT_WEB_TASK_REWARD, std::vector<QxApiResult>{answer(true, 300), answer(false, 900),
-                                                                           answer(true, 200)});
+    postEvent(GameEvents::E_EVENT_WEB_TASK_REWARD,
+              std::vector<QxApiResult>{answer(true, 300), answer(false, 900), answer(true, 200)});
     frame();
     ASSERT_EQ(panel->lastRewards().size(), 1u);
     EXPECT_EQ(panel->lastRewards().at("金蛋").count, 500);

@@ -1,6 +1,6 @@
 // The seats' chat bubbles: every phrase is spoken in the sender's voice, and other numbers show nothing.
-#include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameConfigMgr.h"
+#include "dravelune/views/GameEvents.h"
 #include "engine/Audio.h"
 #include "support/AppTest.h"
 

@@ -22,7 +22,8 @@ TEST(ResultTextsTest, TheShareAddressCarriesTheWinLevelAndEncodesTheNickname) {
     mine.score = 1200;
     mine.contribution = -40;
     const std::string url = resultShareUrl("https://x.example/share?", "release", mine, 4, 20);
-    EXPECT_EQ(url.rfind("https://x.example/share?game=dravelune&channel=release&scene=0&rank=2&gold=1200&nickname=", 0), 0u);
+    EXPECT_EQ(url.rfind("https://x.example/share?game=dravelune&channel=release&scene=0&rank=2&gold=1200&nickname=", 0),
+              0u);
     EXPECT_EQ(url.find("&rank=9"), std::string::npos);
     EXPECT_NE(url.find("&multiple=4&contribution=-40&basescore=20"), std::string::npos);
     EXPECT_EQ(url.find(' '), std::string::npos);

@@ -13,7 +13,9 @@ struct TestPanel : LayerEx<TestPanel> {
     static std::vector<Binding> RESOURCE_BINDING() {
         return {{"cancel", "btn_cancel", &TestPanel::onCancel}, {"missing", "no_such_widget", &TestPanel::onCancel}};
     }
-    void Events() { addEvent(GameEvents::EVENT_REINIT, this, [this] { ++reinits; }); }
+    void Events() {
+        addEvent(GameEvents::EVENT_REINIT, this, [this] { ++reinits; });
+    }
     void onCancel() { ++cancels; }
 
     int cancels = 0;

@@ -128,8 +128,10 @@ TEST_F(TableHandlersTest, ARoomsSystemNoticeRisesAtTheTable) {
 TEST_F(TableHandlersTest, APlayerKickedByAnotherIsToldAndSitsAtAnotherTable) {
     app.run("server wealth 20000\nurl rodive://goto_room?roomid=1204\nuntil ready_btn 10\n");
     const int before = theGameData->getClient()->GetTable()->GetId();
-    const std::string kicker = theGameData->getClient()->GetTable()->GetChair(
-        (theGameData->getMyChairID() + 1) % GameShare::GAME_PLAYER)->GetNickName();
+    const std::string kicker = theGameData->getClient()
+                                   ->GetTable()
+                                   ->GetChair((theGameData->getMyChairID() + 1) % GameShare::GAME_PLAYER)
+                                   ->GetNickName();
     app.server("table push kicked-by-user 1");
     app.run("until \"您被[ " + kicker + " ]请出了牌桌，正在为您另找座位\" 3\nwait 1\n");
     ASSERT_TRUE(theGameData->getClient()->GetTable());
@@ -157,7 +159,8 @@ TEST_F(TableHandlersTest, AKickedBotLeavesHisSeatAndAnotherSitsThereForTheNextHa
 TEST_F(TableHandlersTest, ARefusedSitDownNamesTheRoomsScore) {
     app.run("server wealth 20000\nurl rodive://goto_room?roomid=1204\nuntil ready_btn 10\n");
     std::string words;
-    addEvent(GameEvents::EVENT_SHOE_EXIT_MSG, scene()->add<Node>(), [&words](const std::string& text) { words = text; });
+    addEvent(GameEvents::EVENT_SHOE_EXIT_MSG, scene()->add<Node>(),
+             [&words](const std::string& text) { words = text; });
     app.run("server wealth 100\ntap change_btn\nwait 1\n");
     EXPECT_EQ(words, "您的金蛋不足，无法在本房间游戏");
 }
@@ -258,15 +261,14 @@ TEST_F(TableHandlersTest, AHandWarnsEachSeatOnceAndHintsBeforeTheTurnIsAnnounced
         EXPECT_EQ(theGameData->isHaveResult(), theGameData->getIsHaveResult());
         EXPECT_EQ(theGameData->isHaveResult(), !theGameData->getTipResult().empty());
     };
-    addEvent(GameEvents::GAME_EVENT_OUT_CARD, ear,
-             [&](ViewSeat view, CardType, const CardList&, bool, bool warning) {
-                 const int left = theGameData->handCardsCount(view);
-                 EXPECT_EQ(warning, before[view] > theGameData->getWarningCount() && left <= theGameData->getWarningCount())
-                     << number(view) << " down to " << left;
-                 warnings[view] += warning;
-                 before[view] = left;
-                 hintsInPlace();
-             });
+    addEvent(GameEvents::GAME_EVENT_OUT_CARD, ear, [&](ViewSeat view, CardType, const CardList&, bool, bool warning) {
+        const int left = theGameData->handCardsCount(view);
+        EXPECT_EQ(warning, before[view] > theGameData->getWarningCount() && left <= theGameData->getWarningCount())
+            << number(view) << " down to " << left;
+        warnings[view] += warning;
+        before[view] = left;
+        hintsInPlace();
+    });
     addEvent(GameEvents::GAME_EVENT_PASS, ear, [&](ViewSeat, ViewSeat) { hintsInPlace(); });
     app.run("gone sort_btn 600\n");
     for (ViewSeat view : ALL_VIEWS) EXPECT_LE(warnings[view], 1) << number(view);
@@ -274,8 +276,8 @@ TEST_F(TableHandlersTest, AHandWarnsEachSeatOnceAndHintsBeforeTheTurnIsAnnounced
     EXPECT_GT(myTurns, 0);
 }
 
-// The booking of a hand reaches every seat: each balance moves by its score (the fee taken) and contribution, and the seat
-// panel shows the new balance.
+// The booking of a hand reaches every seat: each balance moves by its score (the fee taken) and contribution, and the
+// seat panel shows the new balance.
 TEST_F(TableHandlersTest, EverySeatShowsItsBalanceAfterTheHand) {
     seat(1011);
     PerView<Money> before{};
@@ -291,7 +293,8 @@ TEST_F(TableHandlersTest, EverySeatShowsItsBalanceAfterTheHand) {
         EXPECT_EQ(user->GetWealth() - before[view], item.score + item.contribution) << number(view);
         if (view == MY_VIEW) continue;
         const SeatAmount shown = seatAmount(user->GetWealth());
-        const auto* text = dynamic_cast<const Text*>(Driver::find(format("player_{}_layout/wealth_text", number(view))));
+        const auto* text =
+            dynamic_cast<const Text*>(Driver::find(format("player_{}_layout/wealth_text", number(view))));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text(), shown.text + shown.unit) << number(view);
     }

@@ -55,8 +55,8 @@ TEST(TableHintsTest, VersionsCompareByTheirNumbers) {
         const char* b;
         bool atMost;
     };
-    for (const Case& c : {Case{"1.2.36", "1.2.36", true}, Case{"1.2.36", "1.2.4", false},
-                          Case{"1.2.4", "1.2.36", true}, Case{"1.2", "1.2.0", true}, Case{"2.0", "1.9.9", false}})
+    for (const Case& c : {Case{"1.2.36", "1.2.36", true}, Case{"1.2.36", "1.2.4", false}, Case{"1.2.4", "1.2.36", true},
+                          Case{"1.2", "1.2.0", true}, Case{"2.0", "1.9.9", false}})
         EXPECT_EQ(compareVersion(c.a, c.b), c.atMost) << c.a << " against " << c.b;
 }
 

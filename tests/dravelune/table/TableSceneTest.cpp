@@ -3,8 +3,8 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameLayer.h"
 #include "dravelune/views/clock/ClockNode.h"
-#include "dravelune/views/hand/CardSprite.h"
 #include "dravelune/views/dialogs/SettingLayer.h"
+#include "dravelune/views/hand/CardSprite.h"
 #include "hall/core/QxClientLogic.h"
 #include "support/AppTest.h"
 
@@ -33,7 +33,8 @@ TEST_F(TableSceneTest, TheTableFollowsTheWindowToEveryShape) {
         SCOPED_TRACE(width);
         const Node* quests = Driver::find("TaskProgressNode");
         ASSERT_NE(quests, nullptr);
-        EXPECT_FLOAT_EQ(quests->convertToWorldSpace({}).x, static_cast<float>(width)) << "the quest panel left the edge";
+        EXPECT_FLOAT_EQ(quests->convertToWorldSpace({}).x, static_cast<float>(width))
+            << "the quest panel left the edge";
         for (const CardSprite* card : table->handView(MY_VIEW)->getAllCardSprites()) {
             EXPECT_GE(card->worldBox().x, 0);
             EXPECT_LE(card->worldBox().right(), static_cast<float>(width));
@@ -71,10 +72,12 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
         app.run(format("resize {}\nwait 0.5\n", width));
         std::vector<std::pair<std::string, Rect>> badges;
         for (const char* seat : {"player_2_layout", "player_3_layout", "player_4_layout"}) {
-            badges.emplace_back(seat + std::string(" name"), Driver::find(format("{}/name_text", seat))->parent()->worldBox());
+            badges.emplace_back(seat + std::string(" name"),
+                                Driver::find(format("{}/name_text", seat))->parent()->worldBox());
             if (std::string_view(seat) != "player_3_layout") {
                 badges.emplace_back(seat + std::string(" face"), Driver::find(format("{}/face_img", seat))->worldBox());
-                badges.emplace_back(seat + std::string(" count"), Driver::find(format("{}/cards_img", seat))->worldBox());
+                badges.emplace_back(seat + std::string(" count"),
+                                    Driver::find(format("{}/cards_img", seat))->worldBox());
             }
         }
         for (const int count : {5, 14, 27}) {

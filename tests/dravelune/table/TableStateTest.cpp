@@ -46,7 +46,8 @@ TEST_F(TableStateTest, ARejoiningPlayerStillHoldingCardsPlaysThemHimself) {
     EXPECT_TRUE(table()->handView(MY_VIEW)->isCardViewEnabled());
     EXPECT_FALSE(theGameData->isTrustee(MY_VIEW));
     EXPECT_FALSE(shown("delegate_cancel_img"));
-    app.run("tap menu_btn\ntap trustee_btn\nuntil delegate_cancel_img 10\nserver table drop\nwait 8\nuntil sort_btn 30\n");
+    app.run(
+        "tap menu_btn\ntap trustee_btn\nuntil delegate_cancel_img 10\nserver table drop\nwait 8\nuntil sort_btn 30\n");
     ASSERT_TRUE(theGameData->isGameStart());
     EXPECT_TRUE(theGameData->isTrustee(MY_VIEW));
     EXPECT_TRUE(shown("delegate_cancel_img"));
@@ -69,8 +70,8 @@ TEST_F(TableStateTest, ARejoinRestoresTheHandTheTrickAndTheClock) {
         onTable += shown;
     }
     EXPECT_GT(onTable, 0u) << "no trick to restore";
-    EXPECT_EQ(table()->handView(MY_VIEW)->getCardCount(), static_cast<int>(client->GetUserHandCards(
-                                                              theGameData->viewToChair(MY_VIEW)).size()));
+    EXPECT_EQ(table()->handView(MY_VIEW)->getCardCount(),
+              static_cast<int>(client->GetUserHandCards(theGameData->viewToChair(MY_VIEW)).size()));
     EXPECT_TRUE(table()->clock()->isVisible());
 }
 

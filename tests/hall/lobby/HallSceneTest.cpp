@@ -5,11 +5,11 @@
 #include "base/Files.h"
 #include "engine/Layer.h"
 #include "hall/mgrs/HallDataMgr.h"
-#include "hall/ui/base/DialogBase.h"
-#include "host/WaitingLayer.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/base/DialogBase.h"
 #include "hall/ui/hall/HallMinorLayer.h"
 #include "hall/ui/hall/HallScene.h"
+#include "host/WaitingLayer.h"
 
 namespace qx {
 

@@ -15,9 +15,10 @@ TEST(LobbyFiguresTest, theLagLevelsAndTheirColoursMeetAtTheirLimits) {
         Color color;
     };
     namespace C = HallUIDefine::Color;
-    for (const Case& c : {Case{0, 4, C::GRAY_COLOR}, Case{1, 1, C::LIGHT_GREEN_COLOR}, Case{200, 1, C::LIGHT_GREEN_COLOR},
-                          Case{201, 2, C::YELLOW_COLOR}, Case{300, 2, C::YELLOW_COLOR}, Case{301, 3, C::ALERT_COLOR_2},
-                          Case{-1, 3, C::ALERT_COLOR_2}}) {
+    for (const Case& c :
+         {Case{0, 4, C::GRAY_COLOR}, Case{1, 1, C::LIGHT_GREEN_COLOR}, Case{200, 1, C::LIGHT_GREEN_COLOR},
+          Case{201, 2, C::YELLOW_COLOR}, Case{300, 2, C::YELLOW_COLOR}, Case{301, 3, C::ALERT_COLOR_2},
+          Case{-1, 3, C::ALERT_COLOR_2}}) {
         const auto level = HeadInfoLayer::lagLevel(c.lag);
         EXPECT_EQ(level.level, c.level) << c.lag;
         EXPECT_EQ(level.color, c.color) << c.lag;

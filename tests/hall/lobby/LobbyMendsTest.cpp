@@ -90,10 +90,12 @@ TEST_F(LoggedInTest, aPictureGuideWithNothingToShowClosesAtOnce) {
 
 TEST_F(LoggedInTest, theRulesButtonOpensTheRulesPageOfTheMainGamesAndTheSettingsOpenTheGuide) {
     app.tap("GameHelpBtnLayer/btn");
-    app.until([] {
-        auto* view = dynamic_cast<WebView*>(Driver::find("WebViewLayer/web_view"));
-        return view && !view->isLoading() && !view->pageTitle().empty();
-    }, "the rules page");
+    app.until(
+        [] {
+            auto* view = dynamic_cast<WebView*>(Driver::find("WebViewLayer/web_view"));
+            return view && !view->isLoading() && !view->pageTitle().empty();
+        },
+        "the rules page");
     auto* view = dynamic_cast<WebView*>(Driver::find("WebViewLayer/web_view"));
     const std::string url = view->url();
     const std::string page = "/gamerule/" + std::to_string(theConfigMgr->GetAppId()) + ".html?gameid%3D";

@@ -3,8 +3,8 @@
 #include "support/AppTest.h"
 
 #include "hall/core/QxApiResult.h"
-#include "hall/mgrs/HallEventMgr.h"
 #include "hall/core/WebEvents.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/OfferRoutes.h"
 
 namespace qx {

@@ -139,8 +139,9 @@ TEST_F(GuestRoadTest, aRefusedRegistrationIsToldAndTheSceneStaysUsable) {
 TEST(AccountList, readsBothNamingsOfTheWebApis) {
     const Json older = Json::parse(R"([{"UserId": 7, "NickName": "甲", "LoginRight": 1, "SerialId": "s7"}])").value();
     const Json newer = Json::parse(
-        R"([{"user_id": 8, "nick_name": "乙", "login_right": 0, "serial_id": "s8", "username": "u8",
-             "password_device": "p8"}])").value();
+                           R"([{"user_id": 8, "nick_name": "乙", "login_right": 0, "serial_id": "s8", "username": "u8",
+             "password_device": "p8"}])")
+                           .value();
     const AccountListEntry a = decodeAccountList(older).at(0);
     EXPECT_EQ(a.userId, 7);
     EXPECT_EQ(a.nickName, "甲");
@@ -182,9 +183,10 @@ TEST_F(LoginSceneTest, theWechatPromptFailsOnlyWhenItsConfirmationFailsForAWecha
         bool promptStays;
         bool failed;
     };
-    for (const Case& c : {Case{ACCOUNT_VALIDATE_REASON_WX_LOGIN_CONFIRM, CONFIRM_ACCOUNT_VALIDATE_ERR_FAILED, false, true},
-                          Case{ACCOUNT_VALIDATE_REASON_OFFSITE_LOGIN, CONFIRM_ACCOUNT_VALIDATE_ERR_FAILED, true, false},
-                          Case{ACCOUNT_VALIDATE_REASON_OFFSITE_LOGIN, CONFIRM_ACCOUNT_VALIDATE_ERR_SUCCESS, false, false}}) {
+    for (const Case& c :
+         {Case{ACCOUNT_VALIDATE_REASON_WX_LOGIN_CONFIRM, CONFIRM_ACCOUNT_VALIDATE_ERR_FAILED, false, true},
+          Case{ACCOUNT_VALIDATE_REASON_OFFSITE_LOGIN, CONFIRM_ACCOUNT_VALIDATE_ERR_FAILED, true, false},
+          Case{ACCOUNT_VALIDATE_REASON_OFFSITE_LOGIN, CONFIRM_ACCOUNT_VALIDATE_ERR_SUCCESS, false, false}}) {
         auto* prompt = scene()->add<WechatValidateLayer>();
         prompt->setValidateReason(c.reason);
         app.wait(59);

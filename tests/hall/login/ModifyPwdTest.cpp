@@ -2,11 +2,11 @@
 // lobby server, and an answer that the dialog does not know.
 #include "support/AppTest.h"
 
+#include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/AccountRoutes.h"
 #include "hall/ui/account/ModifyPwdLayer.h"
-#include "hall/config/ConfigMgr.h"
 #include "host/LoginData.h"
 #include "host/Myself.h"
 #include "local/Accounts.h"

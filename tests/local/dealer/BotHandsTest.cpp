@@ -267,7 +267,8 @@ private:
         const bool zeroWon = end.loseFlags[0] == 0;
         const Amount stake = BASE * end.resultKind * (zeroWon ? _multiples[0] : _multiples[1]);
         for (const Chair chair : ALL_CHAIRS) {
-            const Amount owed = stake * _doubling[chair] * (_doubling[after(chair)] + _doubling[partnerOf(after(chair))]) / 2;
+            const Amount owed =
+                stake * _doubling[chair] * (_doubling[after(chair)] + _doubling[partnerOf(after(chair))]) / 2;
             EXPECT_EQ(std::abs(end.scores[chair] + FEE), owed) << "chair " << chair;
             EXPECT_EQ(end.scores[chair], (*end.maxWinScore)[chair]);
         }

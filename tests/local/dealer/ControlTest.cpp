@@ -1,6 +1,6 @@
 // The server control as drive's "server" lines use it: each command changes what it says, a bad one changes nothing.
-#include "host/SessionFixture.h"
 #include "local/Control.h"
+#include "host/SessionFixture.h"
 #include "local/dealer/HouseRules.h"
 
 #include <gtest/gtest.h>

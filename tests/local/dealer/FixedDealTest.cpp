@@ -1,7 +1,7 @@
 // The control's "deal" command: the next hand of the user at the device is dealt as it says, once.
+#include "local/dealer/FixedDeal.h"
 #include "local/Control.h"
 #include "local/dealer/DealerFixture.h"
-#include "local/dealer/FixedDeal.h"
 
 namespace qx::local {
 namespace {
@@ -34,9 +34,12 @@ TEST_F(FixedDealTest, TheNextHandOfTheUserIsDealtAsFixedAndOnlyThatOne) {
     EXPECT_EQ(start.curChair, 0);
     EXPECT_EQ(start.baiDaCard, Card::VALUE_5);
     ASSERT_EQ(start.handCards.size(), GameShare::HAND_COUNT);
-    const CardList wanted{Card::COLOR_HONG_TAO | Card::VALUE_A, Card::COLOR_HONG_TAO | Card::VALUE_A,
-                          Card::COLOR_HEI_TAO | Card::VALUE_7,  Card::COLOR_FANG_KUAI | Card::VALUE_10,
-                          Card::SMALL_JOKER,                    Card::BIG_JOKER};
+    const CardList wanted{Card::COLOR_HONG_TAO | Card::VALUE_A,
+                          Card::COLOR_HONG_TAO | Card::VALUE_A,
+                          Card::COLOR_HEI_TAO | Card::VALUE_7,
+                          Card::COLOR_FANG_KUAI | Card::VALUE_10,
+                          Card::SMALL_JOKER,
+                          Card::BIG_JOKER};
     EXPECT_TRUE(containsCards(start.handCards, wanted));
     ASSERT_TRUE(playOut());
 

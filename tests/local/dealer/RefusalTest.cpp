@@ -28,7 +28,8 @@ protected:
     };
     State state() const {
         const Hand& hand = *dealer->hand();
-        return {hand.allCards(), hand.turn(), hand.trick().play, hand.trick().cardCount, hand.trickLeader(), players[0]->packets};
+        return {hand.allCards(),        hand.turn(),        hand.trick().play,
+                hand.trick().cardCount, hand.trickLeader(), players[0]->packets};
     }
     std::vector<int> positionsOf(Chair chair, const CardList& cards) const {
         const CardList& held = dealer->hand()->cardsOf(chair);

@@ -15,7 +15,8 @@ TEST_F(SessionTest, aRestartKeepsTheBalancesItemsAndRoundsThatAHandLeft) {
     // What a hand leaves: its winnings and record in one transaction, a counter bought and one used at the table.
     ASSERT_TRUE(theLedger->transact([&] {
         theLedger->add(guest, Currency::Wealth, 4321);
-        theLedger->recordRound(guest, {.gameId = 202, .roomId = 1011, .outcome = local::RoundOutcome::Win, .score = 4321});
+        theLedger->recordRound(guest,
+                               {.gameId = 202, .roomId = 1011, .outcome = local::RoundOutcome::Win, .score = 4321});
         return true;
     }));
     ASSERT_TRUE(theLedger->add(guest, Currency::HappyBean, 700));

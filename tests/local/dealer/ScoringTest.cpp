@@ -23,7 +23,8 @@ Hand afterBomb(GameMode mode, const CardList& bomb) {
     Deal deal;
     deal.hands[0] = bomb;
     deal.hands[0].push_back(Card::COLOR_HEI_TAO | Card::VALUE_3);
-    for (const Chair chair : {1, 2, 3}) deal.hands[chair] = {static_cast<CardByte>(Card::COLOR_HONG_TAO | Card::VALUE_4)};
+    for (const Chair chair : {1, 2, 3})
+        deal.hands[chair] = {static_cast<CardByte>(Card::COLOR_HONG_TAO | Card::VALUE_4)};
     if (mode == GameMode::LaiZi) deal.wildRank = Card::VALUE_K;
     Hand hand(mode, deal);
     EXPECT_TRUE(hand.play(0, bomb));
@@ -58,7 +59,8 @@ TEST(ScoringTest, BombsEarnTheMultiplesAndContributionsOfTheRulesPage) {
 
         // Classic, which has no link bombs, pays no contribution; the wild-rank mode has no multiple.
         if (bomb.size() <= 8) {
-            EXPECT_EQ(contributionFor(afterBomb(GameMode::JingDian, bomb), 0, BASE, rich), (PerChair<Amount>{})) << what;
+            EXPECT_EQ(contributionFor(afterBomb(GameMode::JingDian, bomb), 0, BASE, rich), (PerChair<Amount>{}))
+                << what;
         }
         EXPECT_EQ(bombMultiple(afterBomb(GameMode::LaiZi, bomb), 0), 1) << what;
     }

@@ -1,6 +1,6 @@
 // The shipped world offers a room for every way of playing, and a new guest can sit down in one at once.
-#include "host/SessionFixture.h"
 #include "local/World.h"
+#include "host/SessionFixture.h"
 #include "local/rooms/RoomServer.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The local room server as a room session meets it: locked rooms, chosen seats among the regulars, and the tables
 // that bots fill.
+#include "local/rooms/RoomServer.h"
 #include "host/LoginData.h"
 #include "host/SessionFixture.h"
 #include "host/room/RoomProtocol.h"
 #include "local/Control.h"
 #include "local/Quests.h"
 #include "local/rooms/MatchScores.h"
-#include "local/rooms/RoomServer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,9 @@ protected:
         heard.clear();
         link = theRoomNetwork->connect(roomId, {this, [this](const RoomNotice& notice) { heard.push_back(notice); }});
         ASSERT_TRUE(until([&] { return has<Connected>(); }));
-        link->send(room_request::Login{.account = {.type = LOGIN_T_GUEST,
-                                                   .guestSerial = local::theAccounts->guestSerial(userId)},
-                                       .roomPassword = std::move(roomPassword)});
+        link->send(room_request::Login{
+            .account = {.type = LOGIN_T_GUEST, .guestSerial = local::theAccounts->guestSerial(userId)},
+            .roomPassword = std::move(roomPassword)});
         ASSERT_TRUE(until([&] { return has<LoggedIn>() || has<LoginRefused>(); }));
     }
     template <class T>

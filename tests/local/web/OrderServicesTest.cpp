@@ -26,7 +26,9 @@ protected:
     Json status(const User& user, const std::string& number) {
         return micro({.path = "/recharge/web/order/" + number, .userId = user.id, .token = user.oauthToken});
     }
-    static Money balance(const User& user, local::Currency currency) { return local::theLedger->balance(user.id, currency); }
+    static Money balance(const User& user, local::Currency currency) {
+        return local::theLedger->balance(user.id, currency);
+    }
 
     Installed<local::Orders> orders{local::theOrders};
 };

@@ -112,10 +112,11 @@ TEST_F(WebServicesTest, AnUpgradedGuestsDeviceGetsItsNameAndPasswordWhileThePass
     const Json upgraded = micro(registration)["data"][std::size_t{0}];
     EXPECT_EQ(upgraded["username"].asString(), "dravel77");
     EXPECT_EQ(upgraded["password_device"].asString(), password);
-    EXPECT_EQ(theAccounts->authenticate({.type = LOGIN_T_USER_NAME, .userName = "dravel77",
-                                         .password = transformPassword(password)})
-                  .result,
-              LOGIN_ERR_SUCCESS);
+    EXPECT_EQ(
+        theAccounts
+            ->authenticate({.type = LOGIN_T_USER_NAME, .userName = "dravel77", .password = transformPassword(password)})
+            .result,
+        LOGIN_ERR_SUCCESS);
 
     theAccounts->setPassword(userId, local::PasswordKind::Login, transformPassword("chosen_1"));
     EXPECT_FALSE(micro(registration)["data"][std::size_t{0}].has("password_device"));

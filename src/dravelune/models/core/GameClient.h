@@ -43,8 +43,7 @@ public:
     static constexpr GameEvent<Chair, Chair, std::int64_t, std::int64_t, const PerChair<int>&, const PerChair<bool>&>
         GAME_EVENT_FORBID_TALK{21};
     // Levels, mutes left, may talk and privileges active, by chair.
-    static constexpr GameEvent<const PerChair<int>&, const PerChair<int>&, const PerChair<bool>&,
-                               const PerChair<bool>&>
+    static constexpr GameEvent<const PerChair<int>&, const PerChair<int>&, const PerChair<bool>&, const PerChair<bool>&>
         GAME_EVENT_ARISTOCRAT_INFO{22};
     static constexpr GameEvent<int> GAME_EVENT_ARISTOCRAT_DELAY{23};
     static constexpr GameEvent<> GAME_EVENT_TODAY_ROUND_INFO{24};
@@ -52,8 +51,8 @@ public:
     static constexpr GameEvent<Chair> GAME_EVENT_QIANGCHU_RESULT{26};  // who plays first
     static constexpr GameEvent<> GAME_EVENT_UPDATE_CAN_QIANGCHU{27};
     static constexpr GameEvent<PlayerId, PlayerId, int> GAME_EVENT_KICK_PLAYER_RESULT{28};  // kicker, kicked, result
-    static constexpr GameEvent<int, int, int> GAME_EVENT_UPDATE_KICK_TIMES{29};  // allowed, used, left
-    static constexpr GameEvent<PlayerId, PlayerId> GAME_EVENT_KICK_PLAYER{30};   // kicker, kicked
+    static constexpr GameEvent<int, int, int> GAME_EVENT_UPDATE_KICK_TIMES{29};             // allowed, used, left
+    static constexpr GameEvent<PlayerId, PlayerId> GAME_EVENT_KICK_PLAYER{30};              // kicker, kicked
 
     explicit GameClient(RoomSession& session);
 

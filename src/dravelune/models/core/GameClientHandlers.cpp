@@ -212,7 +212,9 @@ void GameClient::HandleGameTodayRoundInfo(const msg::TodayRoundInfo& m) {
     raiseGameEvent(GAME_EVENT_TODAY_ROUND_INFO);
 }
 
-void GameClient::HandleQiangChuSingle(const msg::QiangChuSingle& m) { raiseGameEvent(GAME_EVENT_QIANGCHU_SINGLE, m.chair); }
+void GameClient::HandleQiangChuSingle(const msg::QiangChuSingle& m) {
+    raiseGameEvent(GAME_EVENT_QIANGCHU_SINGLE, m.chair);
+}
 
 void GameClient::HandleQiangChuResult(const msg::QiangChuResult& m) {
     _curChairId = m.curChair;

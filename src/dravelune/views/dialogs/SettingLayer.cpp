@@ -8,9 +8,7 @@
 
 namespace qx::game {
 
-int SettingLayer::storedVolume(const char* key, int fallback) {
-    return theUserDefault->get(key).asInt(fallback);
-}
+int SettingLayer::storedVolume(const char* key, int fallback) { return theUserDefault->get(key).asInt(fallback); }
 
 void SettingLayer::onMemberAsigned() {
     _music = child<Slider>("music_vol_slider");
@@ -22,15 +20,16 @@ void SettingLayer::onMemberAsigned() {
 void SettingLayer::onLinkBtnCallBack() {
     onClick("touch_layout", [this] { onClose(); });
     _music->onChange({this, [](float percent) {
-        theAudioMgr->setBGMVolume(static_cast<int>(percent));
-        theAudioMgr->setBGMSwitch(percent > 0);
-    }});
+                          theAudioMgr->setBGMVolume(static_cast<int>(percent));
+                          theAudioMgr->setBGMSwitch(percent > 0);
+                      }});
     _effect->onChange({this, [](float percent) {
-        theAudioMgr->setEffectVolume(static_cast<int>(percent));
-        theAudioMgr->setEffectSwitch(percent > 0);
-    }});
+                           theAudioMgr->setEffectVolume(static_cast<int>(percent));
+                           theAudioMgr->setEffectSwitch(percent > 0);
+                       }});
     // Whole per cent, cut off and not rounded.
-    _music->onRelease({this, [](float percent) { theUserDefault->set(MUSIC_KEY, static_cast<int>(std::floor(percent))); }});
+    _music->onRelease(
+        {this, [](float percent) { theUserDefault->set(MUSIC_KEY, static_cast<int>(std::floor(percent))); }});
     _effect->onRelease(
         {this, [](float percent) { theUserDefault->set(EFFECT_KEY, static_cast<int>(std::floor(percent))); }});
 }

@@ -401,8 +401,8 @@ void CardView::sortCardList() {
     m_shootHeight = ROW_SHOOT_HEIGHT;
     float wrapWidth = m_maxWidth;
     if (m_fitRoom) {
-        const RowFit fit = fitRows(static_cast<int>(_sprites.size()), *m_fitRoom, cardOutline(), m_maxHoriSpace,
-                                   m_maxVertSpace);
+        const RowFit fit =
+            fitRows(static_cast<int>(_sprites.size()), *m_fitRoom, cardOutline(), m_maxHoriSpace, m_maxVertSpace);
         m_curHoriSpace = fit.horiStep;
         m_curVertSpace = fit.vertStep;
         wrapWidth = float(fit.perRow - 1) * fit.horiStep + WRAP_SLACK;

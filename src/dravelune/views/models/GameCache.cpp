@@ -36,18 +36,16 @@ int GameCache::getCardDeal() {
 int GameCache::getCardRasCal() {
     const GameClient* game = client();
     switch (game ? game->GetPlayMode() : GameMode::JingDian) {
-        case GameMode::HuoPin: return BigKing;
-        case GameMode::QianBian:
-        case GameMode::LaiZi: return AllKings;
-        default: return NoKing;
+    case GameMode::HuoPin: return BigKing;
+    case GameMode::QianBian:
+    case GameMode::LaiZi: return AllKings;
+    default: return NoKing;
     }
 }
 
 Amount GameCache::getBaseScore() { return client() ? client()->GetBaseScore() : 0; }
 
-bool GameCache::isFriendComplete() {
-    return theGameData && theGameData->getCurRound() >= theGameData->getBoxRound();
-}
+bool GameCache::isFriendComplete() { return theGameData && theGameData->getCurRound() >= theGameData->getBoxRound(); }
 
 bool GameCache::isSitFull() {
     if (!theGameData) return false;

@@ -37,7 +37,9 @@ std::vector<std::string> phrases() {
 
 }  // namespace
 
-std::string ShortMsgId::facePicture(int id) { return format("dravelune/images/chat/chat/face_{}.png", id - (FIRST_FACE - 1)); }
+std::string ShortMsgId::facePicture(int id) {
+    return format("dravelune/images/chat/chat/face_{}.png", id - (FIRST_FACE - 1));
+}
 
 // The panel
 
@@ -121,12 +123,13 @@ void PlayerChatLayer::onMemberAsigned() {
 
 void PlayerChatLayer::onLinkBtnCallBack() {
     for (ViewSeat view : ALL_VIEWS)
-        seek<Widget>(seat(view), "face_img")->onClick({this, [view] {
-            GameData* data = table();
-            if (!data || !data->getGameUser(view) || data->getIsUserLeave()) return;
-            playGameEffect(GameSoundMgr::Effect::CLICK);
-            postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"info_layer", view});
-        }});
+        seek<Widget>(seat(view), "face_img")
+            ->onClick({this, [view] {
+                           GameData* data = table();
+                           if (!data || !data->getGameUser(view) || data->getIsUserLeave()) return;
+                           playGameEffect(GameSoundMgr::Effect::CLICK);
+                           postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"info_layer", view});
+                       }});
     onClick(seek<Widget>(seat(MY_VIEW), "btn_ticket"), [] {
         if (theQxClientLogic) theQxClientLogic->processAppUrl(EXCHANGE_URL);
     });

@@ -53,7 +53,8 @@ void GameBeforeToolLayer::registEvent() {
             postEvent(GameEvents::EVENT_SHOW_TIP, theGameConfigMgr->text("QIANGCHU_BUY_TOOL_TIP"));
     });
     addEvent(GameEvents::EVENT_QIANGCHU_RESULT, this, [this](Chair chair) {
-        const BurnerRow* row = theGameConfigMgr && table() ? theGameConfigMgr->burner(table()->getFirstOutCardToolId()) : nullptr;
+        const BurnerRow* row =
+            theGameConfigMgr && table() ? theGameConfigMgr->burner(table()->getFirstOutCardToolId()) : nullptr;
         const ViewSeat view = table() ? table()->chairToView(chair) : ViewSeat::INVALID;
         if (!row || !isView(view)) return;
         playAnimation(view, *row);
@@ -69,7 +70,8 @@ bool GameBeforeToolLayer::isEnoughWealth() const {
 void GameBeforeToolLayer::onUserReady() {
     GameData* data = table();
     const GameUser* me = data ? data->getMyself() : nullptr;
-    if (!me || !me->InReady() || !_needShowPanel || !isEnoughWealth() || !data->isQiangchuMode() || !data->canQiangchu())
+    if (!me || !me->InReady() || !_needShowPanel || !isEnoughWealth() || !data->isQiangchuMode() ||
+        !data->canQiangchu())
         return hidePanel();
     initFirstOutCardTool();
     setShown("node_before_game_anim", true);
@@ -113,8 +115,8 @@ void GameBeforeToolLayer::onListPanelClicked() {
     if (!data) return;
     hidePanel();
     _needShowPanel = false;
-    data->sendUseTool(toolToSend(data->getFirstOutCardToolId(), _firstOutCardItemCount, data->getFirstOutCardToolIdNormal(),
-                                 _firstOutCardToolIdNormalItemCount));
+    data->sendUseTool(toolToSend(data->getFirstOutCardToolId(), _firstOutCardItemCount,
+                                 data->getFirstOutCardToolIdNormal(), _firstOutCardToolIdNormalItemCount));
 }
 
 void GameBeforeToolLayer::playAnimation(ViewSeat view, const BurnerRow& row) {

@@ -39,7 +39,8 @@ Chair myChair() {
 
 void CardCounts::initWithData() {
     _counts.fill(0);
-    for (int value = 3; value <= Card::LOGIC_BIG_JOKER; ++value) _counts[value] = value >= Card::LOGIC_SMALL_JOKER ? FULL_JOKER : FULL_RANK;
+    for (int value = 3; value <= Card::LOGIC_BIG_JOKER; ++value)
+        _counts[value] = value >= Card::LOGIC_SMALL_JOKER ? FULL_JOKER : FULL_RANK;
 }
 
 void CardCounts::subtract(const CardList& cards) {
@@ -80,7 +81,8 @@ void GameCardsHelper::registEvent() {
     addEvent(GameEvents::GAME_EVENT_OUT_CARD, this,
              [this](ViewSeat view, CardType, const CardList& cards, bool, bool) { onEventSendOutCard(view, cards); });
     addEvent(GameEvents::EVENT_USE_TOOLS, this, [this] { eventUseTools(); });
-    addEvent(GameEvents::EVENT_USE_TOOL_RESULT, this, [this](const ToolUseResult& result) { onGameEventUseResult(result); });
+    addEvent(GameEvents::EVENT_USE_TOOL_RESULT, this,
+             [this](const ToolUseResult& result) { onGameEventUseResult(result); });
     addEvent(GameEvents::E_EVENT_BUY_ITEM, this, [this] { onEventBuyTools(); });
     addEvent(GameEvents::GAME_EVENT_GAME_END, this, [this](const ResultData&) { onGameEventGameEnd(); });
     addEvent(GameEvents::EVENT_SHOW_START, this, [this] { onEventUserLeft(); });

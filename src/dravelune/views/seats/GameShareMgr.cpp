@@ -43,18 +43,25 @@ void ScreenShot(const std::string& fileName) {
     if (!scene) return;
     createTouchLayer();
     scene->stopActionByTag(CAPTURE_TAG);
-    scene->runAction(act::sequence({act::delay(CAPTURE_DELAY), act::call(scene, [scene, fileName] {
-                                        CaptureScreen(
-                                            fileName, {scene, [](const std::string& step) {
-                                                if (step == "begin") postEvent(GameEvents::E_EVENT_SHARE_RESULT);
-                                                if (step == "end") postEvent(GameEvents::E_EVENT_SHARE_RESULT_END);
-                                            }},
-                                            {scene, [scene](bool saved, const std::string& path) {
-                                                removeTouchLayer({scene, [saved, path] {
-                                                    if (saved) showShareLayer(path);
-                                                }});
-                                            }});
-                                    })})
+    scene->runAction(act::sequence({act::delay(CAPTURE_DELAY),
+                                    act::call(scene,
+                                              [scene, fileName] {
+                                                  CaptureScreen(fileName,
+                                                                {scene,
+                                                                 [](const std::string& step) {
+                                                                     if (step == "begin")
+                                                                         postEvent(GameEvents::E_EVENT_SHARE_RESULT);
+                                                                     if (step == "end")
+                                                                         postEvent(
+                                                                             GameEvents::E_EVENT_SHARE_RESULT_END);
+                                                                 }},
+                                                                {scene, [scene](bool saved, const std::string& path) {
+                                                                     removeTouchLayer({scene, [saved, path] {
+                                                                                           if (saved)
+                                                                                               showShareLayer(path);
+                                                                                       }});
+                                                                 }});
+                                              })})
                          .tagged(CAPTURE_TAG));
 }
 
@@ -114,8 +121,8 @@ void showToast(const std::string& words) {
     Scene* scene = theDirector->runningScene();
     if (!scene) return;
     scene->stopActionByTag(TOAST_TAG);
-    scene->runAction(
-        act::sequence({act::delay(TOAST_DELAY), act::call(scene, [words] { ToastLayer::show(words); })}).tagged(TOAST_TAG));
+    scene->runAction(act::sequence({act::delay(TOAST_DELAY), act::call(scene, [words] { ToastLayer::show(words); })})
+                         .tagged(TOAST_TAG));
 }
 
 void showShareResult(ShareResult result) { showToast(AppShare::resultText(result)); }

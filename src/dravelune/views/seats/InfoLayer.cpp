@@ -60,15 +60,19 @@ InfoRules::Refusal InfoRules::forbid(const AristocratInfo& mine, const Aristocra
     return Refusal::None;
 }
 
-InfoRules::Refusal InfoRules::kick(const AristocratInfo& mine, const AristocratInfo& target, bool inHand, int kicksLeft) {
+InfoRules::Refusal InfoRules::kick(const AristocratInfo& mine, const AristocratInfo& target, bool inHand,
+                                   int kicksLeft) {
     if (inHand) return Refusal::NotNow;
     if (mine.level < KICK_LEVEL || mine.isFrozen) return Refusal::NeedVip;
     if (kicksLeft <= 0) return Refusal::NoTimesLeft;
-    if (target.level >= mine.level && !target.isFrozen) return target.level == TOP_VIP_LEVEL ? Refusal::TargetTop : Refusal::TargetTooHigh;
+    if (target.level >= mine.level && !target.isFrozen)
+        return target.level == TOP_VIP_LEVEL ? Refusal::TargetTop : Refusal::TargetTooHigh;
     return Refusal::None;
 }
 
-std::string InfoLayer::text(std::string_view key) const { return theGameConfigMgr ? theGameConfigMgr->text(key) : std::string(); }
+std::string InfoLayer::text(std::string_view key) const {
+    return theGameConfigMgr ? theGameConfigMgr->text(key) : std::string();
+}
 
 bool InfoLayer::inHand() const {
     const GameClient* client = table() ? table()->getClient() : nullptr;
@@ -87,9 +91,9 @@ void InfoLayer::onMemberAsigned() {
 
 void InfoLayer::onLinkBtnCallBack() {
     child<Widget>("touch_layout")->onClick({this, [this] {
-        playGameEffect(GameSoundMgr::Effect::CLICK);
-        removeFromParent();
-    }});
+                                                playGameEffect(GameSoundMgr::Effect::CLICK);
+                                                removeFromParent();
+                                            }});
     child<Widget>("btn_forbid")->onClick({this, [this] { forbidTalk(); }});
     child<Widget>("btn_kickout")->onClick({this, [this] { onKickOutPlayer(); }});
     child<Widget>("btn_addfriend")->onClick({this, [this] { addFriend(); }});
@@ -115,7 +119,8 @@ void InfoLayer::registEvent() {
         tip(theGameConfigMgr ? theGameConfigMgr->text("USE_ITEM_TIPS", "ITEM_BUY_SUCCESS") : std::string());
         after(BUY_REFRESH, [this] { showUseSelfItems(); });
     });
-    addEvent(GameEvents::E_EVENT_USE_ITEM, this, [this](UseItemResult, int) { after(USE_REFRESH, [this] { showUseSelfItems(); }); });
+    addEvent(GameEvents::E_EVENT_USE_ITEM, this,
+             [this](UseItemResult, int) { after(USE_REFRESH, [this] { showUseSelfItems(); }); });
     listen(HallEventType::EVENT_ITEM_UPDATE, [this](int) { after(ITEM_REFRESH, [this] { refillProps(); }); });
     listen(HallEventType::EVENT_IAP_PLUGIN_CALL_BACK,
            [](PayResultCode code, const std::string&, PayPlugin*, std::optional<int>) {
@@ -142,14 +147,17 @@ void InfoLayer::setUserInfo(ViewSeat view) {
 void InfoLayer::placeCard(Node* card) {
     const Size screen = theDirector->visibleSize();
     const Vec2 centre = theDirector->center();
-    const Vec2 places[] = {{centre.x, EDGE_INSET}, {screen.width - SIDE_INSET, centre.y},
-                           {centre.x, screen.height - EDGE_INSET}, {SIDE_INSET, centre.y}};
+    const Vec2 places[] = {{centre.x, EDGE_INSET},
+                           {screen.width - SIDE_INSET, centre.y},
+                           {centre.x, screen.height - EDGE_INSET},
+                           {SIDE_INSET, centre.y}};
     card->setPosition(card->parent()->convertToNodeSpace(places[number(_view) - 1]));
 }
 
 void InfoLayer::fillStats(Node* card, GameUser& user) {
     if (theAppDelegateBase)
-        seek<ImageView>(card, "face_img")->setPicture(theAppDelegateBase->loadFace(user.GetCustomFace(), user.GetFaceId()));
+        seek<ImageView>(card, "face_img")
+            ->setPicture(theAppDelegateBase->loadFace(user.GetCustomFace(), user.GetFaceId()));
     seek<Text>(card, "name_text")->setText(user.GetNickName());
     seek<Text>(card, "wealth_text")->setText(format("{}", user.GetWealth()));
     seek<Text>(card, "charm_text")->setText(format("{}", user.GetCharm()));
@@ -206,7 +214,8 @@ void InfoLayer::fillProps(std::string_view name, PropGroup group, bool enabled) 
         auto* item = _propModel.make<Widget>();
         seek<ImageView>(item, "icon_img")->setPicture(row.iconPath);
         seek<AtlasText>(item, "charm_atlas")->setText(row.explain);
-        for (const char* charm : {"charm_atlas", "charm_img"}) seek<Node>(item, charm)->setVisible(!row.explain.empty());
+        for (const char* charm : {"charm_atlas", "charm_img"})
+            seek<Node>(item, charm)->setVisible(!row.explain.empty());
         item->setEnabled(enabled);
         item->onClick({this, [this, id = row.id] { onThrow(id); }});
         list->addItem(item);
@@ -250,7 +259,8 @@ void InfoLayer::showUseSelfItems() {
         for (const char* charm : {"charm_atlas", "charm_img"}) seek<Node>(item, charm)->setVisible(false);
         const int count = held(row.id);
         Money price = priceOf(row.id);
-        if (row.id == CARD_COUNTER && client && client->IsCanUseJipaiqiTool() && count <= 0) price = priceOf(CARD_COUNTER);
+        if (row.id == CARD_COUNTER && client && client->IsCanUseJipaiqiTool() && count <= 0)
+            price = priceOf(CARD_COUNTER);
         seek<Text>(item, "num_text")->setText(format("{}", count));
         seek<Node>(item, "hold_img")->setVisible(count > 0);
         seek<Text>(item, "price_text")->setText(format("{}", price));
@@ -264,8 +274,7 @@ void InfoLayer::refillProps() {
     if (_view != MY_VIEW) {
         _propItems.clear();
         showNormalProp();
-        if (_myAristocratInfo.level != 0 || _myAristocratInfo.isFrozen)
-            showAristocraticProp();
+        if (_myAristocratInfo.level != 0 || _myAristocratInfo.isFrozen) showAristocraticProp();
     }
     showUseSelfItems();
 }
@@ -303,12 +312,12 @@ void InfoLayer::forbidTalk() {
     GameData* data = table();
     if (!data) return;
     switch (InfoRules::forbid(_myAristocratInfo, _userAristocratic, inHand())) {
-        case InfoRules::Refusal::NeedVip: return offerVip(1, "GAME_FORZEN_NO_VIP");
-        case InfoRules::Refusal::NotNow: return tip(text("GAME_FORZEN_NOSTART"));
-        case InfoRules::Refusal::NoTimesLeft: return tip(text("GAME_FORBID_NOTALK_COUNT"));
-        case InfoRules::Refusal::TargetTooHigh:
-        case InfoRules::Refusal::TargetTop: return tip(text("GAME_ARISTOCRATIC_LOW_LEVEL"));
-        case InfoRules::Refusal::None: break;
+    case InfoRules::Refusal::NeedVip: return offerVip(1, "GAME_FORZEN_NO_VIP");
+    case InfoRules::Refusal::NotNow: return tip(text("GAME_FORZEN_NOSTART"));
+    case InfoRules::Refusal::NoTimesLeft: return tip(text("GAME_FORBID_NOTALK_COUNT"));
+    case InfoRules::Refusal::TargetTooHigh:
+    case InfoRules::Refusal::TargetTop: return tip(text("GAME_ARISTOCRATIC_LOW_LEVEL"));
+    case InfoRules::Refusal::None: break;
     }
     if (GameClient* client = data->getClient()) client->SendForbidTalk(data->viewToChair(_view));
 }
@@ -317,12 +326,12 @@ void InfoLayer::onKickOutPlayer() {
     GameData* data = table();
     if (!data) return;
     switch (InfoRules::kick(_myAristocratInfo, _userAristocratic, inHand(), data->getLastPlayerRestKickTimes())) {
-        case InfoRules::Refusal::NotNow: return tip(text("GAME_KICKOUT_NOSTART"));
-        case InfoRules::Refusal::NeedVip: return offerVip(KICK_LEVEL, "GAME_KICKOUT_NO_VIP");
-        case InfoRules::Refusal::NoTimesLeft: return tip(text("GAME_KICKOUT_COUNT_NO"));
-        case InfoRules::Refusal::TargetTop: return tip(text("GAME_KICKOUT_MAX_LEVEL"));
-        case InfoRules::Refusal::TargetTooHigh: return tip(text("GAME_KICKOUT_LOW_LEVEL"));
-        case InfoRules::Refusal::None: break;
+    case InfoRules::Refusal::NotNow: return tip(text("GAME_KICKOUT_NOSTART"));
+    case InfoRules::Refusal::NeedVip: return offerVip(KICK_LEVEL, "GAME_KICKOUT_NO_VIP");
+    case InfoRules::Refusal::NoTimesLeft: return tip(text("GAME_KICKOUT_COUNT_NO"));
+    case InfoRules::Refusal::TargetTop: return tip(text("GAME_KICKOUT_MAX_LEVEL"));
+    case InfoRules::Refusal::TargetTooHigh: return tip(text("GAME_KICKOUT_LOW_LEVEL"));
+    case InfoRules::Refusal::None: break;
     }
     data->sendKickOutPlayer(data->viewToChair(_view));
 }
@@ -344,7 +353,8 @@ bool InfoLayer::checkTimes(int seconds) {
 
 void InfoLayer::addFriend() {
     if (!checkTimes(FRIEND_REQUEST_GAP)) return tip(text("ADD_FREIND_MANEYTIME"));
-    if (thePlazaSession && table() && table()->getGameUser(_view)) thePlazaSession->SendAddFriend(_userId, text("ADD_FREIND_TIP"));
+    if (thePlazaSession && table() && table()->getGameUser(_view))
+        thePlazaSession->SendAddFriend(_userId, text("ADD_FREIND_TIP"));
 }
 
 void InfoLayer::onOwnThrow(int propId) {
@@ -367,8 +377,8 @@ void InfoLayer::updataBtnForbidState() {
 void InfoLayer::updataBtnKickOutState() {
     GameData* data = table();
     if (!data || _view == MY_VIEW) return;
-    const bool kick = InfoRules::kick(_myAristocratInfo, _userAristocratic, inHand(), data->getLastPlayerRestKickTimes()) ==
-                      InfoRules::Refusal::None;
+    const bool kick = InfoRules::kick(_myAristocratInfo, _userAristocratic, inHand(),
+                                      data->getLastPlayerRestKickTimes()) == InfoRules::Refusal::None;
     child("btn_kickout")->setColor(kick ? ACTIVE : REFUSED);
 }
 

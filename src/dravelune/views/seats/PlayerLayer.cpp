@@ -32,9 +32,10 @@ namespace {
 constexpr const char* IMG_YI = "dravelune/images/player/jinbishuzi_yi.png";
 constexpr const char* IMG_WAN = "dravelune/images/player/jinbishuzi_wan.png";
 // The mark beside a seat's amount says what it counts: eggs, silver eggs, or a match's own score.
-constexpr std::pair<ScoreType, const char*> AMOUNT_ICONS[] = {{ScoreType::WEALTH, "dravelune/images/player/egg.png"},
-                                                              {ScoreType::HAPPYBEAN, "dravelune/images/player/bean.png"},
-                                                              {ScoreType::MATCH, "dravelune/images/player/score.png"}};
+constexpr std::pair<ScoreType, const char*> AMOUNT_ICONS[] = {
+    {ScoreType::WEALTH, "dravelune/images/player/egg.png"},
+    {ScoreType::HAPPYBEAN, "dravelune/images/player/bean.png"},
+    {ScoreType::MATCH, "dravelune/images/player/score.png"}};
 constexpr const char* EXCHANGE_URL = "rodive://goto_exchange?showLayer=award";
 constexpr const char* RECHARGE_URL = "rodive://goto_recharge?showLayer=wealth";
 constexpr const char* DOUBLE_MARKS[] = {"", "dravelune/images/doubleBtn/double_1.png",
@@ -74,7 +75,8 @@ constexpr RankFile RANK_FILES[] = {
 GameData* table() { return theGameData.get(); }
 
 std::string shortText(double number) {
-    if (number == static_cast<double>(static_cast<std::int64_t>(number))) return format("{}", static_cast<std::int64_t>(number));
+    if (number == static_cast<double>(static_cast<std::int64_t>(number)))
+        return format("{}", static_cast<std::int64_t>(number));
     return format("{}", number);
 }
 
@@ -151,10 +153,13 @@ void PlayerLayer::placeByScreen() {
 void PlayerLayer::onLinkBtnCallBack() {
     for (ViewSeat view : ALL_VIEWS) {
         static_cast<Widget*>(_seats[view].frame)->onClick({this, [this, view] { onSeatTapped(view); }});
-        seek<Widget>(_sitPanel, format("img_sit{}", number(view)))->onClick({this, [this, view] { onSitTapped(view); }});
+        seek<Widget>(_sitPanel, format("img_sit{}", number(view)))->onClick({this, [this, view] {
+                                                                                 onSitTapped(view);
+                                                                             }});
     }
-    onClick(seek<Widget>(_seats[MY_VIEW].panel, "btn_ticket"),
-            [] { if (theQxClientLogic) theQxClientLogic->processAppUrl(EXCHANGE_URL); });
+    onClick(seek<Widget>(_seats[MY_VIEW].panel, "btn_ticket"), [] {
+        if (theQxClientLogic) theQxClientLogic->processAppUrl(EXCHANGE_URL);
+    });
     onClick(seek<Widget>(_seats[MY_VIEW].panel, "bnt_add_wealth"), [this] { openShop(); });
 }
 
@@ -407,14 +412,16 @@ void PlayerLayer::registEvent() {
     addEvent(GameEvents::GAME_EVENT_GAME_START, this, [this] { onGameStart(); });
     addEvent(GameEvents::EVENT_UPDATE_ALL_USER, this, [this] { resetView(); });
     addEvent(GameEvents::EVENT_CLEAR_VIEW, this, [this] { resetView(); });
-    addEvent(GameEvents::GAME_EVENT_TUO_GUAN, this, [this](ViewSeat view, bool on) { updateGameUserDelegate(view, on); });
+    addEvent(GameEvents::GAME_EVENT_TUO_GUAN, this,
+             [this](ViewSeat view, bool on) { updateGameUserDelegate(view, on); });
     addEvent(GameEvents::GAME_EVENT_CONTRIBUTE_SCORE, this,
              [this](ViewSeat, const PerView<int>& changes) { showContribution(changes); });
     addEvent(GameEvents::GAME_EVENT_UPDATE_RANK, this, [this](ViewSeat view, int place) { onRankUpdate(view, place); });
     addEvent(GameEvents::EVENT_DOUBLE_TIMES_RESULT, this, [this] {
         GameClient* client = table() ? table()->getClient() : nullptr;
         if (!client) return;
-        for (ViewSeat view : ALL_VIEWS) updateDoubleState(view, client->getUserDoubleTimesResult(client->viewToChair(view)));
+        for (ViewSeat view : ALL_VIEWS)
+            updateDoubleState(view, client->getUserDoubleTimesResult(client->viewToChair(view)));
     });
     addEvent(GameEvents::EVENT_FORBID_TALK, this, [this](ViewSeat forbidder, ViewSeat forbidden) {
         forEachSeat(&PlayerLayer::updataImgForbid);
@@ -436,8 +443,10 @@ void PlayerLayer::registEvent() {
             if (const GameUser* user = table()->getGameUser(view))
                 updateUserFace(view, theAppDelegateBase->loadFace(user->GetCustomFace(), user->GetFaceId()));
     });
-    addEvent(GameEvents::EVENT_USER_UPDATE_WEALTH, this, [this](ViewSeat view, Money wealth) { updateUserWealth(view, wealth); });
-    addEvent(GameEvents::EVENT_USER_UPDATE_SCORE, this, [this](ViewSeat view, Money score) { updateUserScore(view, score); });
+    addEvent(GameEvents::EVENT_USER_UPDATE_WEALTH, this,
+             [this](ViewSeat view, Money wealth) { updateUserWealth(view, wealth); });
+    addEvent(GameEvents::EVENT_USER_UPDATE_SCORE, this,
+             [this](ViewSeat view, Money score) { updateUserScore(view, score); });
     addEvent(GameEvents::EVENT_USER_UPDATE_SELF_INFO, this, [this] {
         GameClient* client = table() ? table()->getClient() : nullptr;
         const GameUser* me = client ? client->GetMyself() : nullptr;
@@ -501,9 +510,9 @@ void PlayerLayer::onRankUpdate(ViewSeat view, int place) {
     Node* holder = _seats[view].rankHolder;
     request.end = holder->convertToWorldSpace({});
     request.onArrive = {this, [this, view, place] {
-        playGameEffect(GameSoundMgr::Effect::RANK);
-        updateGameUserRank(view, place, true);
-    }};
+                            playGameEffect(GameSoundMgr::Effect::RANK);
+                            updateGameUserRank(view, place, true);
+                        }};
     postEvent(GameEvents::EVENT_PLAY_ANI, request);
 }
 
@@ -516,8 +525,8 @@ void PlayerLayer::showContribution(const PerView<int>& changes) {
         atlas->setPosition(atlas->position().x, _seats[view].frame->position().y);
         atlas->setOpacity(0);
         atlas->setVisible(true);
-        atlas->runAction(act::spawn({act::sequence({act::fadeIn(0.3), act::delay(1), act::fadeOut(0.2)}),
-                                     act::moveBy(1.5, {0, POPUP_RISE})}));
+        atlas->runAction(act::spawn(
+            {act::sequence({act::fadeIn(0.3), act::delay(1), act::fadeOut(0.2)}), act::moveBy(1.5, {0, POPUP_RISE})}));
     }
 }
 
@@ -529,13 +538,14 @@ void PlayerLayer::onUserLeft(ViewSeat view) {
     const std::optional<KickOutInfo> kick = data->getKickOutInfo();
     const bool bothKnown = kick && kick->kickUser && kick->kickedUser;
     if (bothKnown && kick->kickUserId != data->getMyId() && kick->kickedUserId != data->getMyId() && theGameConfigMgr)
-        postEvent(GameEvents::EVENT_SHOW_TIP, text::fill(theGameConfigMgr->text("GAME_KICKOUTED_SUCCESS_TIP_1"),
-                                                         kick->kickedUser->GetNickName(), kick->kickUser->GetNickName()));
+        postEvent(GameEvents::EVENT_SHOW_TIP,
+                  text::fill(theGameConfigMgr->text("GAME_KICKOUTED_SUCCESS_TIP_1"), kick->kickedUser->GetNickName(),
+                             kick->kickUser->GetNickName()));
     if (!bothKnown || kick->kickedUserId == data->getMyId()) return redrawAfterLeave(view);
     playKickOutAnim(kick->kickViewId, kick->kickedViewId, {this, [this, view] {
-        redrawAfterLeave(view);
-        if (table()) table()->setKickOutInfo(0, 0);
-    }});
+                                                               redrawAfterLeave(view);
+                                                               if (table()) table()->setKickOutInfo(0, 0);
+                                                           }});
 }
 
 void PlayerLayer::redrawAfterLeave(ViewSeat view) {
@@ -558,17 +568,18 @@ void PlayerLayer::playKickOutAnim(ViewSeat kicker, ViewSeat kicked, Callback<> d
     const Vec2 home = holder->position();
     Weak<Node> weakHolder = holder;
     boot->onComplete({this, [weakHolder, home, done](const std::string&) {
-        if (Node* node = weakHolder.get()) {
-            node->setVisible(false);
-            node->setPosition(home);
-            node->setScaleX(1);
-        }
-        done();
-    }});
-    holder->runAction(act::sequence({act::moveTo(KICK_WALK, target->position()), act::call(this, [weakBoot = Weak<Layout>(boot)] {
-                                         playGameEffect(GameSoundMgr::Effect::KICKUSER);
-                                         if (Layout* kick = weakBoot.get()) kick->play("animation");
-                                     })}));
+                          if (Node* node = weakHolder.get()) {
+                              node->setVisible(false);
+                              node->setPosition(home);
+                              node->setScaleX(1);
+                          }
+                          done();
+                      }});
+    holder->runAction(
+        act::sequence({act::moveTo(KICK_WALK, target->position()), act::call(this, [weakBoot = Weak<Layout>(boot)] {
+                           playGameEffect(GameSoundMgr::Effect::KICKUSER);
+                           if (Layout* kick = weakBoot.get()) kick->play("animation");
+                       })}));
 }
 
 void PlayerLayer::onKickResult(UserId kicker, UserId, int code) {

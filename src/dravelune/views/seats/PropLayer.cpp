@@ -75,7 +75,8 @@ void PropAniBase::autoFix() {
         _picture->setScaleX(-std::abs(_picture->scaleX()));
     }
     if (_animCfg->imgOffset)
-        _flightEnd = _flightEnd + (_flipped && _animCfg->imgOffsetFlip ? *_animCfg->imgOffsetFlip : *_animCfg->imgOffset);
+        _flightEnd =
+            _flightEnd + (_flipped && _animCfg->imgOffsetFlip ? *_animCfg->imgOffsetFlip : *_animCfg->imgOffset);
 }
 
 void PropAniBase::play() {
@@ -83,16 +84,17 @@ void PropAniBase::play() {
     _picture->setPosition(_sourPos);
     _picture->setVisible(true);
     _hit->onFrameEvent({this, [this](const std::string& event) {
-        if (event == "event_start") _hit->setVisible(true);
-        if (event != "event_end") return;
-        _hit->setVisible(false);
-        removeFromParent();
-    }});
-    _picture->runAction(act::sequence({act::bezierTo(FLIGHT_SECONDS, _sourPos, corner, _flightEnd), act::call(this, [this] {
-                                           _picture->setVisible(false);
-                                           _hit->play();
-                                           theAudio->playEffect(_propInfo.soundPath);
-                                       })}));
+                            if (event == "event_start") _hit->setVisible(true);
+                            if (event != "event_end") return;
+                            _hit->setVisible(false);
+                            removeFromParent();
+                        }});
+    _picture->runAction(
+        act::sequence({act::bezierTo(FLIGHT_SECONDS, _sourPos, corner, _flightEnd), act::call(this, [this] {
+                           _picture->setVisible(false);
+                           _hit->play();
+                           theAudio->playEffect(_propInfo.soundPath);
+                       })}));
 }
 
 // The layer
@@ -131,8 +133,8 @@ void PropLayer::showNum(ViewSeat view, int count) {
     label->setOpacity(255);
     label->setVisible(true);
     label->setText(format(".{}", count));
-    label->runAction(act::sequence({act::spawn({act::moveBy(COUNT_SECONDS, {0, COUNT_RISE}), act::fadeOut(COUNT_SECONDS)}),
-                                    act::hide()}));
+    label->runAction(act::sequence(
+        {act::spawn({act::moveBy(COUNT_SECONDS, {0, COUNT_RISE}), act::fadeOut(COUNT_SECONDS)}), act::hide()}));
 }
 
 }  // namespace qx::game

@@ -124,10 +124,10 @@ void ReadyBar::startReadyTimer() {
     const int seconds = frame && frame->GetReadyTime() > 0 ? frame->GetReadyTime() : DEFAULT_READY_TIME;
     _clock->setVisible(true);
     _clock->startClock(seconds, {this, [this] {
-        startStauts();
-        postEvent(GameEvents::EVENT_READY_OUTTIME);
-        if (GameClient* frame = client()) frame->SendSafeStandUp();
-    }});
+                                     startStauts();
+                                     postEvent(GameEvents::EVENT_READY_OUTTIME);
+                                     if (GameClient* frame = client()) frame->SendSafeStandUp();
+                                 }});
 }
 
 void ReadyBar::stopReadyTimer() {
@@ -153,7 +153,8 @@ void ReadyBar::onBtnLevelRoomCallback() {
     const GameClient* frame = client();
     if (!frame || !table()) return;
     const int code = frame->getUpLevelRoomMode();
-    if (theFileUtil && theFileUtil->getIntValue(ADVANCE_GUIDE_KEY, 0) == 0) theFileUtil->setIntValue(ADVANCE_GUIDE_KEY, code);
+    if (theFileUtil && theFileUtil->getIntValue(ADVANCE_GUIDE_KEY, 0) == 0)
+        theFileUtil->setIntValue(ADVANCE_GUIDE_KEY, code);
     table()->switchRoom(std::nullopt, code);
 }
 
@@ -246,10 +247,12 @@ void ReadyNode::startTime() {
     _lockText->setText(format("{}", _lockLeft));
     _lockText->setVisible(true);
     _change->stopAllActions();
-    _change->runAction(act::repeat(act::sequence({act::delay(1), act::call(this, [this] {
-                                       _lockText->setText(format("{}", --_lockLeft));
-                                       if (_lockLeft <= 0) endLock();
-                                   })}),
+    _change->runAction(act::repeat(act::sequence({act::delay(1), act::call(this,
+                                                                           [this] {
+                                                                               _lockText->setText(
+                                                                                   format("{}", --_lockLeft));
+                                                                               if (_lockLeft <= 0) endLock();
+                                                                           })}),
                                    CHANGE_LOCK_SECONDS));
 }
 
@@ -295,7 +298,8 @@ void ReadyNode::onStartBtnCallback() {
         } else if (_highLevel == "more") {
             _highLevel.clear();
             data->switchRoom();
-        } else if ((kick == KICKED_OUT_TABLE_NONE || kick == KICKED_OUT_TABLE_READY_TIMEOUT) && wealth >= START_WEALTH) {
+        } else if ((kick == KICKED_OUT_TABLE_NONE || kick == KICKED_OUT_TABLE_READY_TIMEOUT) &&
+                   wealth >= START_WEALTH) {
             sendSitDown();
         } else {
             data->destory();

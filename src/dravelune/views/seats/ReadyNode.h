@@ -9,7 +9,7 @@ namespace qx {
 class Button;
 class Layout;
 class Text;
-}
+}  // namespace qx
 
 namespace qx::game {
 

@@ -63,11 +63,14 @@ constexpr int MAX_STATE = 4;
 GameData* table() { return theGameData.get(); }
 std::string image(const char* name) { return std::string(ResultNewLayer::IMAGES) + name; }
 std::string wholeText(double value) {
-    return value == static_cast<double>(static_cast<std::int64_t>(value)) ? format("{}", static_cast<std::int64_t>(value))
-                                                                            : format("{}", value);
+    return value == static_cast<double>(static_cast<std::int64_t>(value))
+               ? format("{}", static_cast<std::int64_t>(value))
+               : format("{}", value);
 }
 // The first glyph of an amount's atlas is its plus sign, the second its minus sign.
-std::string signedAmount(bool win, Amount value) { return (win ? "." : "/") + format("{}", value < 0 ? -value : value); }
+std::string signedAmount(bool win, Amount value) {
+    return (win ? "." : "/") + format("{}", value < 0 ? -value : value);
+}
 
 }  // namespace
 
@@ -109,9 +112,9 @@ void ResultNewLayer::onLinkBtnCallBack() {
     child<Widget>("share_btn")->onClick({this, [this] { onBtnShareCallBack(); }});
     for (const auto& [name, summary] : {std::pair{"btn_xiangqing", false}, std::pair{"btn_return", true}})
         child<Widget>(name)->onClick({this, [this, summary] {
-            playGameEffect(GameSoundMgr::Effect::CLICK);
-            showBaseLayer(summary);
-        }});
+                                          playGameEffect(GameSoundMgr::Effect::CLICK);
+                                          showBaseLayer(summary);
+                                      }});
 }
 
 void ResultNewLayer::onNodeLoaded() {
@@ -124,10 +127,10 @@ void ResultNewLayer::onNodeLoaded() {
 }
 
 void ResultNewLayer::playOpening() {
-    std::vector<Action> steps{act::delay(1), act::call(this, [this] { setVisible(true); }), act::scaleTo(0.3, 1),
-                              act::delay(0.5), act::call(this, [this] {
-                                  playRewardAni(theConstDef ? theConstDef->POS_FACE_IMG[MY_VIEW] : theDirector->center());
-                              })};
+    std::vector<Action> steps{
+        act::delay(1), act::call(this, [this] { setVisible(true); }), act::scaleTo(0.3, 1), act::delay(0.5),
+        act::call(this,
+                  [this] { playRewardAni(theConstDef ? theConstDef->POS_FACE_IMG[MY_VIEW] : theDirector->center()); })};
     if (_result[MY_VIEW].lottery > 0) {
         steps.push_back(act::delay(1));
         steps.push_back(act::delay(0.5));
@@ -196,7 +199,8 @@ void ResultNewLayer::setDetail(const Once& stored) {
     if (!client) return;
     const bool iWon = _result[MY_VIEW].isWin;
     seek<Text>(child("txt_difen"), "text")->setText(format("{}", client->GetBaseScore()));
-    const double times = client->GetPlayMode() < GameMode::LaiZi ? (iWon ? client->GetWinBombTimes() : client->GetLoseBombTimes()) : 1;
+    const double times =
+        client->GetPlayMode() < GameMode::LaiZi ? (iWon ? client->GetWinBombTimes() : client->GetLoseBombTimes()) : 1;
     seek<Text>(child("txt_beishu"), "text")->setText(wholeText(times));
     for (ViewSeat view : ALL_VIEWS) {
         if (!table()->getGameUser(view)) continue;
@@ -246,17 +250,17 @@ void ResultNewLayer::setBadges(Node* row, const char* first, const char* second,
     Node* bubble = seek<Node>(row, "img_statue_tip_bg");
     const Amount score = _result[view].score;
     one->setTouchHandler({this, [this, bubble, state, one, score](const Touch& touch) {
-        if (touch.phase != TouchPhase::Began) return true;
-        bubble->setVisible(false);
-        onPlayerStatueClick(bubble, state, one->position().x, score);
-        return true;
-    }});
+                              if (touch.phase != TouchPhase::Began) return true;
+                              bubble->setVisible(false);
+                              onPlayerStatueClick(bubble, state, one->position().x, score);
+                              return true;
+                          }});
     two->setTouchHandler({this, [this, bubble, one, score](const Touch& touch) {
-        if (touch.phase != TouchPhase::Began) return true;
-        bubble->setVisible(false);
-        onPlayerStatueClick(bubble, FinalState::Bankrupt, one->position().x + BADGE_STEP, score);
-        return true;
-    }});
+                              if (touch.phase != TouchPhase::Began) return true;
+                              bubble->setVisible(false);
+                              onPlayerStatueClick(bubble, FinalState::Bankrupt, one->position().x + BADGE_STEP, score);
+                              return true;
+                          }});
 }
 
 void ResultNewLayer::onPlayerStatueClick(Node* bubble, FinalState state, float x, Amount score) {
@@ -284,23 +288,23 @@ void ResultNewLayer::explainOnce(Node* row, const char* first, const char* secon
         theFileUtil->save();
     };
     switch (stateOf(MY_VIEW)) {
-        case FinalState::WinLimited:
-            if (stored.poChan != day) show(FinalState::WinLimited, x, KEY_STATE_1);
-            break;
-        case FinalState::TooMuchAutoPlay:
-            if (stored.shangXian != day) show(FinalState::TooMuchAutoPlay, x, KEY_STATE_2);
-            break;
-        case FinalState::Bankrupt:
-            if (stored.tuoGuan != day) show(FinalState::Bankrupt, x, KEY_STATE_3);
-            break;
-        case FinalState::Compensated:
-            if (stored.baoPei != day) {
-                show(FinalState::Compensated, x, KEY_STATE_4);
-            } else if (stored.tuoGuan != day) {
-                show(FinalState::Bankrupt, seek<Node>(row, second)->position().x, KEY_STATE_3);
-            }
-            break;
-        default: break;
+    case FinalState::WinLimited:
+        if (stored.poChan != day) show(FinalState::WinLimited, x, KEY_STATE_1);
+        break;
+    case FinalState::TooMuchAutoPlay:
+        if (stored.shangXian != day) show(FinalState::TooMuchAutoPlay, x, KEY_STATE_2);
+        break;
+    case FinalState::Bankrupt:
+        if (stored.tuoGuan != day) show(FinalState::Bankrupt, x, KEY_STATE_3);
+        break;
+    case FinalState::Compensated:
+        if (stored.baoPei != day) {
+            show(FinalState::Compensated, x, KEY_STATE_4);
+        } else if (stored.tuoGuan != day) {
+            show(FinalState::Bankrupt, seek<Node>(row, second)->position().x, KEY_STATE_3);
+        }
+        break;
+    default: break;
     }
 }
 
@@ -346,8 +350,8 @@ void ResultNewLayer::playRewardAni(Vec2 target) {
     Layout* light = loadLayout(REWARD_LIGHT);
     seek<Node>(node, "ani_node")->addChild(light);
     light->onFrameEvent({light, [light](const std::string& event) {
-        if (event == "end") light->removeFromParent();
-    }});
+                             if (event == "end") light->removeFromParent();
+                         }});
     light->loop();
     node->setScale(0);
     const Vec2 end = reward->convertToNodeSpace(target);
@@ -386,7 +390,8 @@ void ResultNewLayer::onBtnGotoCallBack() {
     const GameClient* client = data ? data->getClient() : nullptr;
     if (!client) return;
     const int code = client->getUpLevelRoomMode();
-    if (theFileUtil && theFileUtil->getIntValue(ADVANCE_GUIDE_KEY, 0) == 0) theFileUtil->setIntValue(ADVANCE_GUIDE_KEY, code);
+    if (theFileUtil && theFileUtil->getIntValue(ADVANCE_GUIDE_KEY, 0) == 0)
+        theFileUtil->setIntValue(ADVANCE_GUIDE_KEY, code);
     data->switchRoom(std::nullopt, code);
 }
 
@@ -431,7 +436,8 @@ void ResultNewLayer::destroyEvent() {
     const GameClient* client = data ? data->getClient() : nullptr;
     if (client && client->GetBoxMode() && data->getIsAllowQuit())
         postEvent(GameEvents::EVENT_CREATE_LAYER,
-                  CreateLayerRequest{"friend_record_layer", std::string(GameCache::isFriendComplete() ? "reuslt" : "dismiss"), 1});
+                  CreateLayerRequest{"friend_record_layer",
+                                     std::string(GameCache::isFriendComplete() ? "reuslt" : "dismiss"), 1});
     postEvent(GameEvents::EVENT_RESULT_CLOSE);
     removeFromParent();
     runExitStep();

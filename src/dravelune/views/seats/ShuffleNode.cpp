@@ -44,7 +44,8 @@ void ShuffleNode::onMemberAsigned() {
     const int free = frame->getChairIdFreeCount(data->getMyChairID());
     const GameUser* me = data->getMyself();
     const Money wealth = me ? me->GetWealth() : 0;
-    if (free <= 0 && (wealth - frame->GetXiPaiValue() < data->getRoomMinScore() || wealth < frame->GetMinBuyXiePaiMoney())) {
+    if (free <= 0 &&
+        (wealth - frame->GetXiPaiValue() < data->getRoomMinScore() || wealth < frame->GetMinBuyXiePaiMoney())) {
         _button->setEnabled(false);
         setShown("img_tip", false);
         setShown("show_node", true);
@@ -54,7 +55,9 @@ void ShuffleNode::onMemberAsigned() {
     startTime(frame->GetXiPaiTime());
 }
 
-void ShuffleNode::onLinkBtnCallBack() { _button->onClick({this, [this] { onEventShuffleBtnCallBack(); }}); }
+void ShuffleNode::onLinkBtnCallBack() {
+    _button->onClick({this, [this] { onEventShuffleBtnCallBack(); }});
+}
 
 void ShuffleNode::registEvent() {
     addEvent(GameEvents::GAME_EVENT_SHUFFLE_PLAY, this, [this] { onGameEventShufflePlay(); });

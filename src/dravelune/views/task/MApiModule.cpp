@@ -94,8 +94,10 @@ void MApiModule::initModule() {
 }
 
 void MApiModule::requestQuestReward(int questId, MApiCallback callback) {
-    if (_client == Client::Lobby) theMApiClient->requestQuestReward(std::move(callback), questId);
-    else if (_client == Client::Game) _game->requestQuestReward(std::move(callback), questId);
+    if (_client == Client::Lobby)
+        theMApiClient->requestQuestReward(std::move(callback), questId);
+    else if (_client == Client::Game)
+        _game->requestQuestReward(std::move(callback), questId);
 }
 
 void MApiModule::requestLotteryOpportunities(const std::string& lotteryIds, MApiCallback callback) {
@@ -113,7 +115,8 @@ void requestLegacyQuestReward(const std::string& formBaseUrl, int questId, QxApi
     if (!theQxApiClient || !theMyself || !theConfigStore) return;
     const std::string body = fmt::format("Uid={}&Key={}&AppId={}", theMyself->GetId(),
                                          text::urlEncode(theMyself->GetSessionKey()), theConfigStore->GetAppId());
-    theQxApiClient->postDataFromUrl(fmt::format("{}/v2/QuestReward/{}", formBaseUrl, questId), std::move(callback), body);
+    theQxApiClient->postDataFromUrl(fmt::format("{}/v2/QuestReward/{}", formBaseUrl, questId), std::move(callback),
+                                    body);
 }
 
 void logTaskReward(int taskId, std::string_view scene, Money wealth) {

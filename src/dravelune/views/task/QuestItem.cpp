@@ -175,13 +175,17 @@ std::string QuestItem::getCurrentProgress() const {
 }
 
 void QuestItem::setState(int state) {
-    if (!_isHost) _record.Status = state;
-    else if (PlazaQuest* quest = _host.get()) quest->SetStatus(state);
+    if (!_isHost)
+        _record.Status = state;
+    else if (PlazaQuest* quest = _host.get())
+        quest->SetStatus(state);
 }
 
 void QuestItem::setRewarded(bool rewarded) {
-    if (!_isHost) _record.Rewarded = rewarded;
-    else if (PlazaQuest* quest = _host.get()) quest->SetRewarded(rewarded);
+    if (!_isHost)
+        _record.Rewarded = rewarded;
+    else if (PlazaQuest* quest = _host.get())
+        quest->SetRewarded(rewarded);
 }
 
 void QuestItem::updateQuestProgress(int status, int eventFlag, const std::vector<int>& counts) {
@@ -195,7 +199,8 @@ void QuestItem::updateQuestProgress(int status, int eventFlag, const std::vector
         if (!_record.Events.empty() && eventFlag != 0) _record.Events.front().CurrentCount = counts.front();
         return;
     }
-    for (std::size_t i = 0; i < counts.size() && i < _record.Events.size(); ++i) _record.Events[i].CurrentCount = counts[i];
+    for (std::size_t i = 0; i < counts.size() && i < _record.Events.size(); ++i)
+        _record.Events[i].CurrentCount = counts[i];
 }
 
 void QuestItem::updateTimerProgress(int count) {
@@ -215,7 +220,8 @@ std::vector<PackageItem> QuestItem::getPackageItems() const {
     const GivePackage* package = host() ? host()->GetGivePkg() : nullptr;
     if (!package) return entries;
     for (const GiveItem& item : package->giveItems)
-        entries.push_back({.Name = item.name, .PackageType = item.giveItemType, .Param1 = item.param1, .Param2 = item.param2});
+        entries.push_back(
+            {.Name = item.name, .PackageType = item.giveItemType, .Param1 = item.param1, .Param2 = item.param2});
     return entries;
 }
 

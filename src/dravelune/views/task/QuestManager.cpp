@@ -49,7 +49,8 @@ void QuestManager::requestAllQuests() {
 void QuestManager::responseQuestsWithType(const std::vector<QuestItem>& quests, std::optional<int> questType) {
     for (const QuestItem& quest : quests) insertQuest(quest);
     const UnixTime now = theClock ? theClock->now() : 0;
-    if (questType) _typeRecord[*questType] = now;
+    if (questType)
+        _typeRecord[*questType] = now;
     else
         for (int type = 0; type <= LAST_RECORDED_TYPE; ++type) _typeRecord[type] = now;
     if (questType != QUEST_TYPE_ACTIVITY_ANSWER) postChange();
@@ -78,7 +79,8 @@ void QuestManager::insertQuest(QuestItem item) {
     held->setTag(QuestTag::TIMER);
     if (std::ranges::find(_timerQuests, id) != _timerQuests.end()) return;
     _timerQuests.push_back(id);
-    std::ranges::stable_sort(_timerQuests, {}, [this](int questId) { return _questsMap[questId]->getTotalEventCount(); });
+    std::ranges::stable_sort(_timerQuests, {},
+                             [this](int questId) { return _questsMap[questId]->getTotalEventCount(); });
 }
 
 void QuestManager::updateQuestionProgress(int questId, int status, int eventFlag, int count) {
@@ -110,17 +112,20 @@ void QuestManager::requestLotteryOpportunities() {
     if (!lotteryId && theConfigMgr) lotteryId = theConfigMgr->getLotteryJson()["LotteryId"].toInt();
     if (!lotteryId) return;
     const int id = *lotteryId;
-    theMApiModule->requestLotteryOpportunities(std::to_string(id), {this, [this, id](bool ok, const MApiOutput& out) {
-        if (!ok || !out.succeeded()) return;
-        for (const Json& entry : out.data.items()) {
-            if (entry["lottery_id"].asInt(-1) != id) continue;
-            if (_gameData) _gameData->setLotteryCount(entry["opportunities"].asInt());
-            postEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT, _gameData ? _gameData->getLotteryCount() : 0);
-            postEvent(GameEvents::EVENT_STATE_SCENE_ICON);
-            updateLotteryCount();
-            return;
-        }
-    }});
+    theMApiModule->requestLotteryOpportunities(std::to_string(id),
+                                               {this, [this, id](bool ok, const MApiOutput& out) {
+                                                    if (!ok || !out.succeeded()) return;
+                                                    for (const Json& entry : out.data.items()) {
+                                                        if (entry["lottery_id"].asInt(-1) != id) continue;
+                                                        if (_gameData)
+                                                            _gameData->setLotteryCount(entry["opportunities"].asInt());
+                                                        postEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT,
+                                                                  _gameData ? _gameData->getLotteryCount() : 0);
+                                                        postEvent(GameEvents::EVENT_STATE_SCENE_ICON);
+                                                        updateLotteryCount();
+                                                        return;
+                                                    }
+                                                }});
 }
 
 void QuestManager::requestForQuestReward(const QuestItem& quest, bool inPlay, QuestRewardCallback callback) {
@@ -132,15 +137,15 @@ void QuestManager::requestForQuestReward(const QuestItem& quest, bool inPlay, Qu
     };
     if (theMApiModule && theMApiModule->isValidate()) {
         theMApiModule->requestQuestReward(questId, {this, [callback, report](bool ok, const MApiOutput& out) {
-            callback(ok, ok ? &out : nullptr, nullptr);
-            if (ok && out.succeeded()) report();
-        }});
+                                                        callback(ok, ok ? &out : nullptr, nullptr);
+                                                        if (ok && out.succeeded()) report();
+                                                    }});
         return;
     }
     requestLegacyQuestReward(_formBaseUrl, questId, {this, [callback, report](bool ok, const QxApiResult& out) {
-        callback(ok, nullptr, ok && out.present() ? &out : nullptr);
-        if (ok && out.IsSuccess) report();
-    }});
+                                                         callback(ok, nullptr, ok && out.present() ? &out : nullptr);
+                                                         if (ok && out.IsSuccess) report();
+                                                     }});
 }
 
 QuestItem* QuestManager::getQuestById(int id) const {

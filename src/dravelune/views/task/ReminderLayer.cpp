@@ -1,11 +1,11 @@
 #include "dravelune/views/task/ReminderLayer.h"
 
+#include "base/Random.h"
 #include "base/Text.h"
 #include "dravelune/models/core/GameClient.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/task/QuestManager.h"
-#include "base/Random.h"
 #include "engine/FileUtils.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
@@ -39,8 +39,10 @@ ReminderLayer::PromotionGameInfo promotionOf(const Json& entry) {
                                           .url = entry["url"].asString(),
                                           .firstShowTimes = entry["firstShowTimes"].asInt(DEFAULT_FIRST_SHOW_TIMES)};
     const Json& channels = entry["channels"];
-    if (channels.isArray()) game.channels = channels.map([](const Json& name) { return name.asString(); });
-    else if (channels.isString() && channels.asString() != "all") game.channels = std::vector<std::string>{};
+    if (channels.isArray())
+        game.channels = channels.map([](const Json& name) { return name.asString(); });
+    else if (channels.isString() && channels.asString() != "all")
+        game.channels = std::vector<std::string>{};
     return game;
 }
 
@@ -66,8 +68,8 @@ void ReminderLayer::onNodeLoaded() {
     inItPromotionGame();
 }
 
-std::vector<ReminderLayer::PromotionGameInfo> ReminderLayer::getChannelPromotion(
-    const std::vector<PromotionGameInfo>& games, std::string_view channel) {
+std::vector<ReminderLayer::PromotionGameInfo>
+ReminderLayer::getChannelPromotion(const std::vector<PromotionGameInfo>& games, std::string_view channel) {
     std::vector<PromotionGameInfo> kept;
     for (const PromotionGameInfo& game : games) {
         const bool anywhere = !game.channels;

@@ -50,9 +50,7 @@ int sortKey(const QuestItem* quest) { return quest->isCompleted() ? quest->getSo
 
 void sortQuests(QuestList& quests) { std::ranges::sort(quests, {}, sortKey); }
 
-Action ticking(Callback<> tick) {
-    return act::forever(act::sequence({act::call(std::move(tick)), act::delay(1)}));
-}
+Action ticking(Callback<> tick) { return act::forever(act::sequence({act::call(std::move(tick)), act::delay(1)})); }
 
 std::string packagedIcon(int itemId) {
     const std::string path = fmt::format("images/addin/package/{:03}.png", itemId);
@@ -230,7 +228,8 @@ void TaskProgressNode::updateListViewState() {
     placeGlow();
     _listView->setContentSize({_bgSize, wholeRowsHeight(_itemHeight * LIST_SHARE)});
     _listView->setPosition(_bgSize / 2, _itemHeight / 2 - LIST_DROP);
-    _arrow->setPosition(_bg->position().x - _bgSize / 2, _bg->position().y - _itemHeight - _arrow->contentSize().height / 2);
+    _arrow->setPosition(_bg->position().x - _bgSize / 2,
+                        _bg->position().y - _itemHeight - _arrow->contentSize().height / 2);
     child("touch_layer")->setPosition(_arrow->position());
     fitBesidePartner();
     updateProgressNodeState();
@@ -322,9 +321,9 @@ void TaskProgressNode::claim(QuestItem& quest, bool novice) {
     _claiming = true;
     _questManager->requestForQuestReward(
         quest, inPlay(), {this, [this, novice](bool ok, const MApiOutput* service, const QxApiResult* legacy) {
-            _claiming = false;
-            onClaimAnswer(ok, service, legacy, novice);
-        }});
+                              _claiming = false;
+                              onClaimAnswer(ok, service, legacy, novice);
+                          }});
 }
 
 // A refusal is told as such; only a claim that the service grants floats rewards.
@@ -375,7 +374,8 @@ bool TaskProgressNode::analyzeRewards(const MApiOutput* service, const QxApiResu
     return true;
 }
 
-void TaskProgressNode::addReward(const std::string& key, const std::string& name, const std::string& icon, Money count) {
+void TaskProgressNode::addReward(const std::string& key, const std::string& name, const std::string& icon,
+                                 Money count) {
     auto [entry, added] = _rewards.try_emplace(key, Reward{name, icon, 0});
     entry->second.count += count;
 }
@@ -397,8 +397,10 @@ void TaskProgressNode::_analyzeRewards(const QxApiResult& answer) {
                   {"TicketCount", "奖劵", "images/Task3/ticket.png"},
                   {"ActiveScore", "活跃积分", "images/Task3/star.png"}};
     for (const auto& kind : counts)
-        if (const Money count = answer[kind.field].asInt64(); count > 0) addReward(kind.name, kind.name, kind.icon, count);
-    if (QuestManager::isLotteryTask(answer["TaskId"].asInt(-1))) addReward("福袋", "福袋", "lottery/lucky_bag_img.png", 1);
+        if (const Money count = answer[kind.field].asInt64(); count > 0)
+            addReward(kind.name, kind.name, kind.icon, count);
+    if (QuestManager::isLotteryTask(answer["TaskId"].asInt(-1)))
+        addReward("福袋", "福袋", "lottery/lucky_bag_img.png", 1);
     for (const Json& item : answer["Items"].items()) {
         const int itemId = item["ItemId"].asInt();
         const ItemPrototype* prototype = theObjectMgr ? theObjectMgr->FindItemPrototype(itemId) : nullptr;
@@ -508,10 +510,11 @@ void TaskProgressNode::updateQuestState() {
 void TaskProgressNode::onEvenQuestStateUpdate() {
     if (_isInDelayUpdate || _isDisConnected) return;
     _isInDelayUpdate = true;
-    runAction(act::sequence({act::delay(DEBOUNCE_SECONDS), act::call(this, [this] {
-                                 _isInDelayUpdate = false;
-                                 updateQuestState();
-                             })})
+    runAction(act::sequence({act::delay(DEBOUNCE_SECONDS), act::call(this,
+                                                                     [this] {
+                                                                         _isInDelayUpdate = false;
+                                                                         updateQuestState();
+                                                                     })})
                   .tagged(ACTION_TAG_UPDATE_QUEST));
 }
 
@@ -562,13 +565,14 @@ void TaskProgressNode::onShowTimeLimitRecharge() {
         _limitCD = OFFER_SECONDS - static_cast<int>(now - GameClientLibUtil::getGameLimitTime());
         stopActionByTag(ACTION_TAG_LIMIT_CD);
         if (_limitCD <= 0) return _countdown->setVisible(false);
-        runAction(ticking({this, [this] {
-                      --_limitCD;
-                      setText("txt_lefttime", QuestManager::getTimeString(std::max(_limitCD, 0)));
-                      if (_limitCD > 0) return;
-                      _countdown->setVisible(false);
-                      stopActionByTag(ACTION_TAG_LIMIT_CD);
-                  }})
+        runAction(ticking({this,
+                           [this] {
+                               --_limitCD;
+                               setText("txt_lefttime", QuestManager::getTimeString(std::max(_limitCD, 0)));
+                               if (_limitCD > 0) return;
+                               _countdown->setVisible(false);
+                               stopActionByTag(ACTION_TAG_LIMIT_CD);
+                           }})
                       .tagged(ACTION_TAG_LIMIT_CD));
         return;
     }
@@ -596,15 +600,16 @@ void TaskProgressNode::onReset() {
 }
 
 void TaskProgressNode::onReinit() {
-    runAction(act::sequence({act::delay(REINIT_SECONDS), act::call(this, [this] {
-                                 _isDisConnected = false;
-                                 _questManager = theQuestManager.get();
-                                 if (!_questManager) return;
-                                 _questManager->requestAllQuests();
-                                 filterQuests();
-                                 updateQuestState();
-                                 if (inPlay()) startTimerQuest();
-                             })})
+    runAction(act::sequence({act::delay(REINIT_SECONDS), act::call(this,
+                                                                   [this] {
+                                                                       _isDisConnected = false;
+                                                                       _questManager = theQuestManager.get();
+                                                                       if (!_questManager) return;
+                                                                       _questManager->requestAllQuests();
+                                                                       filterQuests();
+                                                                       updateQuestState();
+                                                                       if (inPlay()) startTimerQuest();
+                                                                   })})
                   .tagged(ACTION_TAG_REINIT));
 }
 

@@ -26,11 +26,10 @@ void RisingTip::showTip(std::string_view text) {
 
     const Action fade = act::call(_background, [this] {
         _background->stopAllActions();
-        _background->runAction(act::sequence({act::fadeOut(FADE_SECONDS), act::delay(LINGER_SECONDS),
-                                              act::call(this, [this] { removeFromParent(); })}));
+        _background->runAction(act::sequence(
+            {act::fadeOut(FADE_SECONDS), act::delay(LINGER_SECONDS), act::call(this, [this] { removeFromParent(); })}));
     });
-    _background->runAction(
-        act::sequence({act::moveBy(RISE_SECONDS, {0, _rise}), act::delay(REST_SECONDS), fade}));
+    _background->runAction(act::sequence({act::moveBy(RISE_SECONDS, {0, _rise}), act::delay(REST_SECONDS), fade}));
 }
 
 void TipNode::placeIcon(Node* background) {

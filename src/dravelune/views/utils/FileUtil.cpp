@@ -17,9 +17,7 @@ std::string FileUtil::getStringValue(std::string_view key, std::string_view fall
 
 bool FileUtil::getBoolValue(std::string_view key, bool fallback) { return store().GetBoolDefault(key, fallback); }
 
-double FileUtil::getFloatValue(std::string_view key, double fallback) {
-    return store().GetFloatDefault(key, fallback);
-}
+double FileUtil::getFloatValue(std::string_view key, double fallback) { return store().GetFloatDefault(key, fallback); }
 
 void FileUtil::setIntValue(std::string_view key, int value) {
     store().SetInt(key, value);

@@ -3,8 +3,8 @@
 
 #include "base/Files.h"
 #include "engine/Action.h"
-#include "engine/Image.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
 #include "engine/Picture.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"

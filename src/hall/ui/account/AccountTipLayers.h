@@ -12,7 +12,8 @@ public:
     void onClose() override { dismiss(); }
 
 protected:
-    AccountTipLayer(const char* layout, std::string popUpItem) : QxBaseDialog(layout), _popUpItem(std::move(popUpItem)) {}
+    AccountTipLayer(const char* layout, std::string popUpItem)
+        : QxBaseDialog(layout), _popUpItem(std::move(popUpItem)) {}
     void onEnter() override { showEnterAnimation(_rootNode); }
     void onExit() override;
     void openBindMobile();

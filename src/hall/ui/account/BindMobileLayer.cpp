@@ -78,11 +78,10 @@ void BindMobileLayer::showWithSysProperty(RoomInfo& roomInfo) {
 }
 
 void BindMobileLayer::onEnter() {
-    listen(HallEventType::EVENT_QUEST_REWARD,
-           [this](bool ok, const MApiOutput& answer, const RequestInfo& info) {
-               // Other screens claim quest rewards too; only the answer to this dialog's claim is its own.
-               if (_rewardRequest != RequestId::None && info.requestId == _rewardRequest) onRewardAnswer(ok, answer);
-           });
+    listen(HallEventType::EVENT_QUEST_REWARD, [this](bool ok, const MApiOutput& answer, const RequestInfo& info) {
+        // Other screens claim quest rewards too; only the answer to this dialog's claim is its own.
+        if (_rewardRequest != RequestId::None && info.requestId == _rewardRequest) onRewardAnswer(ok, answer);
+    });
     showEnterAnimation(_rootNode);
 }
 
@@ -165,11 +164,11 @@ void BindMobileLayer::onBindAnswer(bool ok, const MApiOutput& answer) {
     theHallDataMgr->mobilePhone = _boundNumber;
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_BINDED_MOBILE);
     MessageBoxLayer::show(text::replaceAll(ClientString::STRING_BIND_MOBILE_SUCCEED, "$MobileNumber$", _boundNumber),
-                          MSGBOX_TYPE_OK, {theDirector->overlay(), [](MessageBoxResult result) {
-                                               if (result == MSGBOX_RESULT_OK)
-                                                   theHallEventMgr->sendUiHandler(
-                                                       HallEventType::EVENT_BINDED_MOBILE_CLICKED);
-                                           }});
+                          MSGBOX_TYPE_OK,
+                          {theDirector->overlay(), [](MessageBoxResult result) {
+                               if (result == MSGBOX_RESULT_OK)
+                                   theHallEventMgr->sendUiHandler(HallEventType::EVENT_BINDED_MOBILE_CLICKED);
+                           }});
     if (const int questId = theConfigMgr->getHallCfg().BindQuestId; questId > 0)
         after(REWARD_DELAY, [this, questId] { _rewardRequest = theMicroServiceApi->requestQuestReward(questId); });
     theMicroServiceApi->requestReliefInfo();

@@ -85,8 +85,7 @@ void ModifyPwdLayer::onKeyBack() {
 void ModifyPwdLayer::save() {
     const std::string oldPassword = _oldPassword->text();
     const std::string newPassword = _newPassword->text();
-    if (const auto complaint = checkEntries(oldPassword, newPassword, _repeated->text()))
-        return showToast(*complaint);
+    if (const auto complaint = checkEntries(oldPassword, newPassword, _repeated->text())) return showToast(*complaint);
     WaitingLayer::show(true);
     thePlazaSession->SendModifyPassword(oldPassword, newPassword);
     _pending = newPassword;

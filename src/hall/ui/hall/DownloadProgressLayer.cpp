@@ -24,20 +24,20 @@ void DownloadProgressLayer::onEnter() {
     showEnterAnimation(child("bg_img"));
     listen(EVENT_GAMEAPP_UPDATE_STATUS_CHANGED, [this](GameAppInfo* app) { onStatus(app); });
     listen(EVENT_CANCEL_DOWNLOAD_WHILE_IN_LTE, [this] { onClose(); });
-    runAction(act::sequence({act::delay(AUTO_CLOSE_SECONDS), act::call(this, [this] { onClose(); })})
-                  .tagged(TAG_AUTO_CLOSE));
+    runAction(
+        act::sequence({act::delay(AUTO_CLOSE_SECONDS), act::call(this, [this] { onClose(); })}).tagged(TAG_AUTO_CLOSE));
 }
 
 void DownloadProgressLayer::onStatus(const GameAppInfo* app) {
     stopActionByTag(TAG_AUTO_CLOSE);
     if (!app || app->GetGameId() != _gameId || isClosing()) return;
     switch (app->GetUpdateStatus()) {
-        case GAMEAPP_UPDATE_STATUS_ERROR:
-            MessageBoxLayer::show(std::string(ClientString::STRING_GAMEAPP_UPDATE_STATUS_ERROR));
-            return finish(false);
-        case GAMEAPP_UPDATE_STATUS_SUCCESS: return finish(true);
-        case GAMEAPP_UPDATE_STATUS_UPDATING: _bar->setPercent(app->GetUpdatePercent()); return;
-        default: return;
+    case GAMEAPP_UPDATE_STATUS_ERROR:
+        MessageBoxLayer::show(std::string(ClientString::STRING_GAMEAPP_UPDATE_STATUS_ERROR));
+        return finish(false);
+    case GAMEAPP_UPDATE_STATUS_SUCCESS: return finish(true);
+    case GAMEAPP_UPDATE_STATUS_UPDATING: _bar->setPercent(app->GetUpdatePercent()); return;
+    default: return;
     }
 }
 

@@ -34,9 +34,10 @@ std::vector<GuideLayer::GuidePage> GuideLayer::readPages(const Json& rules) {
         GuidePage page{entry["page"].asInt(), entry["imgPath"].asString(), std::nullopt, {}};
         if (!entry["event"].asString().empty()) page.action = actionOf(entry);
         for (const Json& button : entry["btns"].items())
-            page.btns.push_back({button["btnPath"].asString(),
-                                 {static_cast<float>(button["x"].asDouble()), static_cast<float>(button["y"].asDouble())},
-                                 actionOf(button)});
+            page.btns.push_back(
+                {button["btnPath"].asString(),
+                 {static_cast<float>(button["x"].asDouble()), static_cast<float>(button["y"].asDouble())},
+                 actionOf(button)});
         pages.push_back(std::move(page));
     }
     return pages;
@@ -88,26 +89,22 @@ void GuideLayer::showPage(int page) {
 void GuideLayer::act(const Action& action) {
     theAudioMgr->playClick();
     switch (action.event) {
-        case GUIDE_BTN_CLICK_EVENT_CLOSE: return onClose();
-        case GUIDE_BTN_CLICK_EVENT_NEXT_PAGE:
-            if (_current < pageCount()) showPage(_current + 1);
-            return;
-        case GUIDE_BTN_CLICK_EVENT_PREVIOUS_PAGE:
-            if (_current > 1) showPage(_current - 1);
-            return;
-        case GUIDE_BTN_CLICK_EVENT_LOAD_MODULE:
-            if (Node* screen = Route<>{action.srcPath.c_str()}.create()) {
-                theDirector->runningScene()->addChild(screen);
-                onClose();
-            }
-            return;
-        case GUIDE_BTN_CLICK_APP_URL:
-            theQxClientLogic->processAppUrl(action.url);
-            return onClose();
-        case GUIDE_BTN_CLICK_GOTO_URL:
-            WebViewLayer::show(action.url);
-            return onClose();
-        default: return;
+    case GUIDE_BTN_CLICK_EVENT_CLOSE: return onClose();
+    case GUIDE_BTN_CLICK_EVENT_NEXT_PAGE:
+        if (_current < pageCount()) showPage(_current + 1);
+        return;
+    case GUIDE_BTN_CLICK_EVENT_PREVIOUS_PAGE:
+        if (_current > 1) showPage(_current - 1);
+        return;
+    case GUIDE_BTN_CLICK_EVENT_LOAD_MODULE:
+        if (Node* screen = Route<>{action.srcPath.c_str()}.create()) {
+            theDirector->runningScene()->addChild(screen);
+            onClose();
+        }
+        return;
+    case GUIDE_BTN_CLICK_APP_URL: theQxClientLogic->processAppUrl(action.url); return onClose();
+    case GUIDE_BTN_CLICK_GOTO_URL: WebViewLayer::show(action.url); return onClose();
+    default: return;
     }
 }
 

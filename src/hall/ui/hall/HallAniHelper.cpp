@@ -85,8 +85,8 @@ void initGameButtonAni(Node* image, int gameId, int displayId) {
 }
 
 void playInnerAgain(Layout* skeleton) {
-    skeleton->runAction(act::sequence(
-        {act::delay(INNER_ANI_PAUSE), act::call(skeleton, [skeleton] { skeleton->play("animation"); })}));
+    skeleton->runAction(
+        act::sequence({act::delay(INNER_ANI_PAUSE), act::call(skeleton, [skeleton] { skeleton->play("animation"); })}));
 }
 
 }  // namespace
@@ -105,8 +105,8 @@ Layout* loadLoginBgAni(Node* parent) { return loopIn(parent, HallUIDefine::Skele
 Layout* loadHallBgAni(Node* parent) { return loopIn(parent, HallUIDefine::Skeleton::HALL_BG_SPINE); }
 
 Layout* loadFastStartSaoGuangAni(Node* button) {
-    Layout* sweepSkeleton = clippedSweep(button, HallUIDefine::Skeleton::HALL_BTN_SPINE_FAST,
-                                         button->contentSize().center());
+    Layout* sweepSkeleton =
+        clippedSweep(button, HallUIDefine::Skeleton::HALL_BTN_SPINE_FAST, button->contentSize().center());
     if (Node* lion = tryFind(button, "img_lion")) {
         lion->setZOrder(LION_Z);
         lion->removeChildByName(IMG_SKELETION);
@@ -158,8 +158,8 @@ void initHallButtonAni(int index, const GameTreeNode* node, Node* /*button*/, No
 
 void initInnerButtonAni(Node* parent, Vec2 position) {
     const std::size_t pick = theRandom->chance(0.5) ? 1 : 0;
-    Layout* skeleton = addSpineAni(parent, position, std::string(BUTTON_SPINE_FOLDER) + INNER_BUTTON_SPINES[pick],
-                                   "animation", false);
+    Layout* skeleton =
+        addSpineAni(parent, position, std::string(BUTTON_SPINE_FOLDER) + INNER_BUTTON_SPINES[pick], "animation", false);
     skeleton->onComplete({skeleton, [skeleton](const std::string&) { playInnerAgain(skeleton); }});
 }
 
@@ -170,8 +170,7 @@ Layout* addCsbAni(Node* parent, Vec2 position, std::string_view path) {
     ani->setName(ANI_NODE);
     ani->setPosition(position);
     parent->addChild(ani);
-    ani->runAction(act::forever(
-        act::sequence({act::call(ani, [ani] { ani->play(); }), act::delay(BUTTON_ANI_PAUSE)})));
+    ani->runAction(act::forever(act::sequence({act::call(ani, [ani] { ani->play(); }), act::delay(BUTTON_ANI_PAUSE)})));
     return ani;
 }
 

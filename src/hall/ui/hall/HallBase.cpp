@@ -16,13 +16,13 @@
 #include "hall/mgrs/HallEventType.h"
 #include "hall/tools/GameStageHelper.h"
 #include "hall/tools/PlazaTeamHelper.h"
+#include "hall/ui/common/ToastLayer.h"
 #include "host/GameAppInfo.h"
 #include "host/GameAppRuntime.h"
 #include "host/GameTree.h"
 #include "host/MessageBoxLayer.h"
 #include "host/ObjectMgr.h"
 #include "host/PlazaController.h"
-#include "hall/ui/common/ToastLayer.h"
 
 namespace qx {
 
@@ -32,14 +32,14 @@ bool showButtonProgress(Widget* button, UpdateStatus status, int percent) {
     Node* bar = GameClientLibUtil::seekChildByName(button, "loadingbar_bg");
     if (!bar) return false;
     switch (status) {
-        case GAMEAPP_UPDATE_STATUS_ERROR:
-        case GAMEAPP_UPDATE_STATUS_SUCCESS: bar->setVisible(false); return true;
-        case GAMEAPP_UPDATE_STATUS_UPDATING:
-            bar->setVisible(true);
-            if (auto* fill = dynamic_cast<ProgressBar*>(GameClientLibUtil::seekChildByName(bar, "loadingbar")))
-                fill->setPercent(percent);
-            return false;
-        default: return false;
+    case GAMEAPP_UPDATE_STATUS_ERROR:
+    case GAMEAPP_UPDATE_STATUS_SUCCESS: bar->setVisible(false); return true;
+    case GAMEAPP_UPDATE_STATUS_UPDATING:
+        bar->setVisible(true);
+        if (auto* fill = dynamic_cast<ProgressBar*>(GameClientLibUtil::seekChildByName(bar, "loadingbar")))
+            fill->setPercent(percent);
+        return false;
+    default: return false;
     }
 }
 
@@ -51,12 +51,12 @@ void HallBase::_initHallBase() {
 void HallBase::hallBtnClicked(Widget* sender, GameTreeNode* node) {
     if (!node) return;
     switch (node->GetType()) {
-        case GTI_CATEGORY: onCategoryClick(sender, node); break;
-        case GTI_ROOM: onRoomBtnClick(sender, node); break;
-        case GTI_GAME: onGameBtnClickEvent(sender, node->GetData(), node); break;
-        case GTI_WEB: onWebClick(sender, node); break;
-        case GTI_INNERAPPLICATION: onInnerAppBtnClickEvent(sender, node); break;
-        default: break;  // a station is only a group
+    case GTI_CATEGORY: onCategoryClick(sender, node); break;
+    case GTI_ROOM: onRoomBtnClick(sender, node); break;
+    case GTI_GAME: onGameBtnClickEvent(sender, node->GetData(), node); break;
+    case GTI_WEB: onWebClick(sender, node); break;
+    case GTI_INNERAPPLICATION: onInnerAppBtnClickEvent(sender, node); break;
+    default: break;  // a station is only a group
     }
 }
 
@@ -127,10 +127,9 @@ void HallBase::onStageGameClick(int gameId) {
 
 void HallBase::onPlazaTeamClicked(GameTreeNode* node, int gameId) {
     if (GameClientLibUtil::getGameCurrency() < PlazaTeamHelper::getLimitGameCurrency()) {
-        MessageBoxLayer::show(std::string(ClientString::STRING_PLAZA_TEAM_CURRENCY_LOW_CREATE), MSGBOX_TYPE_OK,
-                              {theGameClientLibUtil.get(), [](MessageBoxResult) {
-                                   GameClientLibUtil::showPreRechargeLayer();
-                               }});
+        MessageBoxLayer::show(
+            std::string(ClientString::STRING_PLAZA_TEAM_CURRENCY_LOW_CREATE), MSGBOX_TYPE_OK,
+            {theGameClientLibUtil.get(), [](MessageBoxResult) { GameClientLibUtil::showPreRechargeLayer(); }});
         return;
     }
     theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_PLAZA_TEAM, node, gameId);

@@ -1,18 +1,18 @@
 #include "hall/ui/hall/HallFeature.h"
 
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/OfferRoutes.h"
+#include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/hall/CheckVerLayer.h"
 #include "hall/ui/hall/CloseLayer.h"
 #include "hall/ui/hall/DownloadProgressLayer.h"
-#include "hall/routes/OfferRoutes.h"
-#include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/hall/GuideLayer.h"
 #include "hall/ui/hall/HallScene.h"
 #include "hall/ui/hall/NoviceBootLayer.h"
 #include "hall/ui/hall/ScoreRoomEnterLayer.h"
+#include "hall/ui/hall/ShortcutButtons.h"
 #include "hall/ui/hall/TodayRecordLayer.h"
 #include "hall/ui/hall/WelfareCentre.h"
-#include "hall/ui/hall/ShortcutButtons.h"
 
 namespace qx {
 

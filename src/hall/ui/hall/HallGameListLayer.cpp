@@ -1,5 +1,6 @@
 #include "hall/ui/hall/HallGameListLayer.h"
 
+#include "base/Text.h"
 #include "engine/anim/Particles.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
@@ -13,7 +14,6 @@
 #include "hall/tools/GameStageHelper.h"
 #include "host/GameTree.h"
 #include "host/ObjectMgr.h"
-#include "base/Text.h"
 
 namespace qx {
 
@@ -39,21 +39,22 @@ bool isStageGame(const GameTreeNode* node) {
 
 std::string gameListPicture(const GameTreeNode* node, bool main) {
     const int iconId = GameTreeHelper::getGameIconId(node->GetUiBehaveId());
-    if (iconId > 0) return text::fill(main ? Images::ADDIN_HALL_LOGO_BEHAVE_MAIN : Images::ADDIN_HALL_LOGO_BEHAVE_SUB, iconId);
+    if (iconId > 0)
+        return text::fill(main ? Images::ADDIN_HALL_LOGO_BEHAVE_MAIN : Images::ADDIN_HALL_LOGO_BEHAVE_SUB, iconId);
     switch (node->GetType()) {
-        case GTI_GAME: return main ? text::fill(Images::ADDIN_HALL_LOGO_GAME_MAIN, node->GetData()) : std::string();
-        case GTI_CATEGORY: {
-            const CategoryInfo* category = theScriptMgr->GetCategoryInfoPtr(node);
-            if (!category) return {};
-            if (category->GetType() == CATEGORY_TYPE_MATCH)
-                return main ? Images::ADDIN_HALL_LOGO_MATCH_MAIN : Images::ADDIN_HALL_LOGO_MATCH_SUB;
-            return text::fill(main ? Images::ADDIN_HALL_LOGO_CATEGORY_MAIN : Images::ADDIN_HALL_LOGO_CATEGORY_SUB,
-                              category->GetID());
-        }
-        case GTI_INNERAPPLICATION:
-            return text::fill(main ? Images::ADDIN_HALL_LOGO_INNERAPP_MAIN : Images::ADDIN_HALL_LOGO_INNERAPP_SUB,
-                              innerAppName(node));
-        default: return {};
+    case GTI_GAME: return main ? text::fill(Images::ADDIN_HALL_LOGO_GAME_MAIN, node->GetData()) : std::string();
+    case GTI_CATEGORY: {
+        const CategoryInfo* category = theScriptMgr->GetCategoryInfoPtr(node);
+        if (!category) return {};
+        if (category->GetType() == CATEGORY_TYPE_MATCH)
+            return main ? Images::ADDIN_HALL_LOGO_MATCH_MAIN : Images::ADDIN_HALL_LOGO_MATCH_SUB;
+        return text::fill(main ? Images::ADDIN_HALL_LOGO_CATEGORY_MAIN : Images::ADDIN_HALL_LOGO_CATEGORY_SUB,
+                          category->GetID());
+    }
+    case GTI_INNERAPPLICATION:
+        return text::fill(main ? Images::ADDIN_HALL_LOGO_INNERAPP_MAIN : Images::ADDIN_HALL_LOGO_INNERAPP_SUB,
+                          innerAppName(node));
+    default: return {};
     }
 }
 

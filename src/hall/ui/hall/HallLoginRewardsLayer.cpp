@@ -25,32 +25,38 @@ void HallLoginRewardsLayer::onInit() {
 
 void HallLoginRewardsLayer::onMemberAsigned() { _openBtn = child<Button>("btn_open"); }
 
-void HallLoginRewardsLayer::onLinkBtnCallBack() { onClick(_openBtn, [this] { onOpenRewards(); }); }
+void HallLoginRewardsLayer::onLinkBtnCallBack() {
+    onClick(_openBtn, [this] { onOpenRewards(); });
+}
 
 void HallLoginRewardsLayer::onNodeLoaded() {
     Layout* light = HallAniHelper::createSkeletion(Skeleton::FIRST_LOGIN_BTN_ANIM.path);
     _openBtn->addChild(HallAniHelper::makeClipSkeletion(_openBtn->contentSize().center(),
                                                         create<Sprite>(_openBtn->pictureName()), light));
-    light->runAction(act::forever(act::sequence({act::call(light, [light] { light->play(Skeleton::FIRST_LOGIN_BTN_ANIM.anim); }),
-                                                 act::delay(light->duration(Skeleton::FIRST_LOGIN_BTN_ANIM.anim) + LIGHT_PAUSE)})));
+    light->runAction(
+        act::forever(act::sequence({act::call(light, [light] { light->play(Skeleton::FIRST_LOGIN_BTN_ANIM.anim); }),
+                                    act::delay(light->duration(Skeleton::FIRST_LOGIN_BTN_ANIM.anim) + LIGHT_PAUSE)})));
 
     _gift = HallAniHelper::createSkeletion(Skeleton::FIRST_LOGIN_ANIM.path);
     const Vec2 button = _openBtn->convertToWorldSpace(_openBtn->contentSize().center());
-    _gift->setPosition(theDirector->visibleSize().width / 2, button.y + _openBtn->contentSize().height / 2 + GIFT_ABOVE_BUTTON);
+    _gift->setPosition(theDirector->visibleSize().width / 2,
+                       button.y + _openBtn->contentSize().height / 2 + GIFT_ABOVE_BUTTON);
     addChild(_gift);
-    _gift->onComplete({this, [this](const std::string& animation) {
-                           if (animation == Skeleton::FIRST_LOGIN_ANIM.animStart) {
-                               _gift->loop(Skeleton::FIRST_LOGIN_ANIM.animWait);
-                               delayPerform(AUTO_OPEN_SECONDS, TAG_AUTO_OPEN, [this] { onOpenRewards(); });
-                           } else if (animation == Skeleton::FIRST_LOGIN_ANIM.animOpen) {
-                               runAction(act::sequence({act::delay(REWARDS_DELAY),
-                                                        act::call(this, [this] { playRewardsAnim(); })}));
-                           }
-                       }});
+    _gift->onComplete(
+        {this, [this](const std::string& animation) {
+             if (animation == Skeleton::FIRST_LOGIN_ANIM.animStart) {
+                 _gift->loop(Skeleton::FIRST_LOGIN_ANIM.animWait);
+                 delayPerform(AUTO_OPEN_SECONDS, TAG_AUTO_OPEN, [this] { onOpenRewards(); });
+             } else if (animation == Skeleton::FIRST_LOGIN_ANIM.animOpen) {
+                 runAction(act::sequence({act::delay(REWARDS_DELAY), act::call(this, [this] { playRewardsAnim(); })}));
+             }
+         }});
     _gift->play(Skeleton::FIRST_LOGIN_ANIM.animStart);
 }
 
-void HallLoginRewardsLayer::registEvent() { listen(EVENT_RECEIVE_REWARD_BTN_CLICK, [this] { onCloseView(); }); }
+void HallLoginRewardsLayer::registEvent() {
+    listen(EVENT_RECEIVE_REWARD_BTN_CLICK, [this] { onCloseView(); });
+}
 
 void HallLoginRewardsLayer::onEnter() { theHallEventMgr->sendUiHandler(EVENT_HALL_POP_FULL_LAYER); }
 

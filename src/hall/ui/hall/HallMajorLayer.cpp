@@ -1,5 +1,6 @@
 #include "hall/ui/hall/HallMajorLayer.h"
 
+#include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ui/ImageView.h"
@@ -28,7 +29,6 @@
 #include "host/ObjectMgr.h"
 #include "host/PlazaController.h"
 #include "host/UserRecords.h"
-#include "base/Text.h"
 
 namespace qx {
 
@@ -62,32 +62,32 @@ EntryPictures entryPictures(const GameTreeNode* node, bool sub) {
         return {text::fill(sub ? Images::ADDIN_HALL_IMG_BEHAVE_SUB : Images::ADDIN_HALL_IMG_BEHAVE_MAIN, iconId),
                 text::fill(sub ? Images::ADDIN_HALL_TITLE_BEHAVE_SUB : Images::ADDIN_HALL_TITLE_BEHAVE_MAIN, iconId)};
     switch (node->GetType()) {
-        case GTI_GAME:
-            return {text::fill(sub ? Images::ADDIN_HALL_IMG_GAME_SUB : Images::ADDIN_HALL_IMG_GAME_MAIN, node->GetData()),
-                    text::fill(sub ? Images::ADDIN_HALL_TITLE_GAME_SUB : Images::ADDIN_HALL_TITLE_GAME_MAIN,
-                               node->GetData())};
-        case GTI_CATEGORY: {
-            const CategoryInfo* category = theScriptMgr->GetCategoryInfoPtr(node);
-            if (!category) return {};
-            if (category->GetType() == CATEGORY_TYPE_MATCH)
-                return {sub ? Images::ADDIN_HALL_IMG_MATCH_SUB : Images::ADDIN_HALL_IMG_MATCH_MAIN,
-                        sub ? Images::ADDIN_HALL_TITLE_MATCH_SUB : Images::ADDIN_HALL_TITLE_MATCH_MAIN};
-            if (sub)
-                return {text::fill(Images::ADDIN_HALL_IMG_CATEGORY_SUB, category->GetID()),
-                        text::fill(Images::ADDIN_HALL_TITLE_CATEGORY_SUB, category->GetID())};
-            return {text::fill(Images::ADDIN_HALL_IMG_GAME_MAIN, category->GetID()),
-                    text::fill(Images::ADDIN_HALL_TITLE_GAME_MAIN, category->GetID())};
-        }
-        case GTI_WEB:
-            return {text::fill(sub ? Images::ADDIN_HALL_IMG_WEB_SUB : Images::ADDIN_HALL_IMG_WEB_MAIN, node->GetData()),
-                    text::fill(sub ? Images::ADDIN_HALL_TITLE_WEB_SUB : Images::ADDIN_HALL_TITLE_WEB_MAIN,
-                               node->GetData())};
-        case GTI_INNERAPPLICATION:
-            return {text::fill(sub ? Images::ADDIN_HALL_IMG_INNERAPP_SUB : Images::ADDIN_HALL_IMG_INNERAPP_MAIN,
-                               appName(node)),
-                    text::fill(sub ? Images::ADDIN_HALL_TITLE_INNERAPP_SUB : Images::ADDIN_HALL_TITLE_INNERAPP_MAIN,
-                               appName(node))};
-        default: return {};
+    case GTI_GAME:
+        return {
+            text::fill(sub ? Images::ADDIN_HALL_IMG_GAME_SUB : Images::ADDIN_HALL_IMG_GAME_MAIN, node->GetData()),
+            text::fill(sub ? Images::ADDIN_HALL_TITLE_GAME_SUB : Images::ADDIN_HALL_TITLE_GAME_MAIN, node->GetData())};
+    case GTI_CATEGORY: {
+        const CategoryInfo* category = theScriptMgr->GetCategoryInfoPtr(node);
+        if (!category) return {};
+        if (category->GetType() == CATEGORY_TYPE_MATCH)
+            return {sub ? Images::ADDIN_HALL_IMG_MATCH_SUB : Images::ADDIN_HALL_IMG_MATCH_MAIN,
+                    sub ? Images::ADDIN_HALL_TITLE_MATCH_SUB : Images::ADDIN_HALL_TITLE_MATCH_MAIN};
+        if (sub)
+            return {text::fill(Images::ADDIN_HALL_IMG_CATEGORY_SUB, category->GetID()),
+                    text::fill(Images::ADDIN_HALL_TITLE_CATEGORY_SUB, category->GetID())};
+        return {text::fill(Images::ADDIN_HALL_IMG_GAME_MAIN, category->GetID()),
+                text::fill(Images::ADDIN_HALL_TITLE_GAME_MAIN, category->GetID())};
+    }
+    case GTI_WEB:
+        return {
+            text::fill(sub ? Images::ADDIN_HALL_IMG_WEB_SUB : Images::ADDIN_HALL_IMG_WEB_MAIN, node->GetData()),
+            text::fill(sub ? Images::ADDIN_HALL_TITLE_WEB_SUB : Images::ADDIN_HALL_TITLE_WEB_MAIN, node->GetData())};
+    case GTI_INNERAPPLICATION:
+        return {
+            text::fill(sub ? Images::ADDIN_HALL_IMG_INNERAPP_SUB : Images::ADDIN_HALL_IMG_INNERAPP_MAIN, appName(node)),
+            text::fill(sub ? Images::ADDIN_HALL_TITLE_INNERAPP_SUB : Images::ADDIN_HALL_TITLE_INNERAPP_MAIN,
+                       appName(node))};
+    default: return {};
     }
 }
 
@@ -230,7 +230,8 @@ void HallMajorLayer::fillMainButton(int index, Button* button, GameTreeNode* ent
                      }});
 }
 
-void HallMajorLayer::fillPanel3(const std::vector<GameTreeNode*>& entries, const std::vector<GameTreeNode*>& innerApps) {
+void HallMajorLayer::fillPanel3(const std::vector<GameTreeNode*>& entries,
+                                const std::vector<GameTreeNode*>& innerApps) {
     auto* third = child<Button>("panel_3/btn_game");
     auto* more = child<Button>("panel_3/btn_more");
     for (Button* button : {third, more}) {
@@ -289,9 +290,10 @@ void HallMajorLayer::quickStart(GameTreeNode* node) {
     if (!target) return;
     thePlazaController->setSelectGameId(gameId);
     if (theQxClientLogic->checkUpdateGame(gameId)) return startQuick(target, gameId);
-    Node* progress = ROUTE_DOWNLOAD_PROGRESS.create(gameId, {this, [this, weak = Weak<GameTreeNode>(target), gameId](bool ready) {
-                                                             if (ready && weak) startQuick(weak, gameId);
-                                                         }});
+    Node* progress =
+        ROUTE_DOWNLOAD_PROGRESS.create(gameId, {this, [this, weak = Weak<GameTreeNode>(target), gameId](bool ready) {
+                                                    if (ready && weak) startQuick(weak, gameId);
+                                                }});
     addChild(progress, HallUIDefine::ZORDER_DOWNLOAD);
 }
 
@@ -309,16 +311,17 @@ void HallMajorLayer::startAnimations() {
         _upperPanel->runAction(act::forever(act::sequence({
             act::delay(RESIDENT_PAUSE),
             act::delay(RESIDENT_PAUSE),
-            act::call(this, [this, timeline = Weak<Layout>(fastTimeline)] {
-                if (timeline) timeline->play();
-                if (_fastSweep) _fastSweep->play(HallUIDefine::Skeleton::HALL_BTN_SPINE_FAST.anim);
-            }),
+            act::call(this,
+                      [this, timeline = Weak<Layout>(fastTimeline)] {
+                          if (timeline) timeline->play();
+                          if (_fastSweep) _fastSweep->play(HallUIDefine::Skeleton::HALL_BTN_SPINE_FAST.anim);
+                      }),
         })));
     }
     if (!std::exchange(_buttonSaoGuangAniLoaded, true)) {
         std::array<HallAniHelper::Sweep, HallAniHelper::SWEEP_COUNT> sweeps{};
-        const std::array<const char*, HallAniHelper::SWEEP_COUNT> buttons{
-            "panel_1/btn_game", "panel_2/btn_game", "panel_3/btn_game", "panel_3/btn_more"};
+        const std::array<const char*, HallAniHelper::SWEEP_COUNT> buttons{"panel_1/btn_game", "panel_2/btn_game",
+                                                                          "panel_3/btn_game", "panel_3/btn_more"};
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             Node* sweepNode = child(std::string(buttons[i]) + "/saoguang_node");
             sweepNode->setZOrder(UPPER_Z);
@@ -328,7 +331,8 @@ void HallMajorLayer::startAnimations() {
     }
     for (std::size_t i = 0; i < _hallBtnInfoArr.size(); ++i) {
         const HallBtnInfo& info = _hallBtnInfoArr[i];
-        if (info.treeNode) HallAniHelper::initHallButtonAni(static_cast<int>(i + 1), info.treeNode, info.button, info.image);
+        if (info.treeNode)
+            HallAniHelper::initHallButtonAni(static_cast<int>(i + 1), info.treeNode, info.button, info.image);
     }
 }
 
@@ -393,8 +397,8 @@ void HallMajorLayer::fitGirlBesidePanels(float leftEdge) {
 void HallMajorLayer::checkFingerHint(const UserGameInfo* record) {
     if (!record) record = theMyself->FindUserGameInfo(theConfigMgr->GetGameId());
     if (!record) return;
-    const int played = record->GetWinRound() + record->GetLostRound() + record->GetDrawRound() +
-                       record->fleeRound + record->breakRound;
+    const int played = record->GetWinRound() + record->GetLostRound() + record->GetDrawRound() + record->fleeRound +
+                       record->breakRound;
     if (played != 0 || tryFind(_fastStartBtn, FINGER_NODE)) return;
     Layout* finger = loadLayout(HallUIDefine::Csb::HALL_FAST_FINGER_TIP);
     finger->setName(FINGER_NODE);

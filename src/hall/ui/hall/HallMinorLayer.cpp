@@ -146,7 +146,8 @@ void HallMinorLayer::showMatchLayer(GameTreeNode* node) {
 
 void HallMinorLayer::showPlazaTeamLayer(GameTreeNode* node, int gameId) {
     if (!node)
-        if (GameTreeNode* main = GameClientLibUtil::getMainTreeNode()) node = GameTreeHelper::screenPlazaTeam(main, gameId);
+        if (GameTreeNode* main = GameClientLibUtil::getMainTreeNode())
+            node = GameTreeHelper::screenPlazaTeam(main, gameId);
     Node* page = ROUTE_HALL_PLAZA_TEAM.create(node, gameId);
     if (!page) return;
     addPage(page);
@@ -180,19 +181,19 @@ void HallMinorLayer::playOpening() {
     _rightWindow->setPositionX(width);
     const float leftOpen = _leftWindow->contentSize().width;
     const float rightOpen = width - _rightWindow->contentSize().width;
-    _leftWindow->runAction(act::sequence(
-        {act::delay(WINDOW_DELAY), act::moveTo(WINDOW_TIME, {leftOpen, _leftWindow->position().y})}));
-    _rightWindow->runAction(act::sequence(
-        {act::delay(WINDOW_DELAY), act::moveTo(WINDOW_TIME, {rightOpen, _rightWindow->position().y})}));
+    _leftWindow->runAction(
+        act::sequence({act::delay(WINDOW_DELAY), act::moveTo(WINDOW_TIME, {leftOpen, _leftWindow->position().y})}));
+    _rightWindow->runAction(
+        act::sequence({act::delay(WINDOW_DELAY), act::moveTo(WINDOW_TIME, {rightOpen, _rightWindow->position().y})}));
 }
 
 void HallMinorLayer::slideOut(Node* page, bool keep) {
     page->stopAllActions();
-    Action gone = keep ? act::call(this, [this, weak = Weak<Node>(page)] { _backupLayers.push_back(weak); })
-                       : act::removeSelf();
-    page->runAction(act::sequence({act::spawn({act::moveBy(TIME_SUB_LAYER_MOVEOUT, {-screenWidth(), 0}),
-                                               act::fadeOut(TIME_SUB_LAYER_FADEOUT)}),
-                                   std::move(gone)}));
+    Action gone =
+        keep ? act::call(this, [this, weak = Weak<Node>(page)] { _backupLayers.push_back(weak); }) : act::removeSelf();
+    page->runAction(act::sequence(
+        {act::spawn({act::moveBy(TIME_SUB_LAYER_MOVEOUT, {-screenWidth(), 0}), act::fadeOut(TIME_SUB_LAYER_FADEOUT)}),
+         std::move(gone)}));
 }
 
 void HallMinorLayer::slideIn(Node* page) {
@@ -206,9 +207,10 @@ void HallMinorLayer::slideIn(Node* page) {
         act::show(),
         act::spawn({act::moveTo(TIME_SUB_LAYER_MOVE, {PAGE_OVERSHOOT, 0}), act::fadeIn(TIME_SUB_LAYER_FADEIN)}),
         act::moveTo(TIME_SUB_LAYER_MOVEBACK, {0, 0}),
-        act::call(this, [this, weak = Weak<Node>(page)] {
-            if (weak) onSlideInFinished(weak);
-        }),
+        act::call(this,
+                  [this, weak = Weak<Node>(page)] {
+                      if (weak) onSlideInFinished(weak);
+                  }),
     }));
 }
 
@@ -253,9 +255,8 @@ void HallMinorLayer::playExit() {
         act::sequence({act::delay(WINDOWS_AFTER), act::moveTo(WINDOWS_TIME, {0, _leftWindow->position().y})}));
     _rightWindow->runAction(act::sequence(
         {act::delay(WINDOWS_AFTER), act::moveTo(WINDOWS_TIME, {screenWidth(), _rightWindow->position().y})}));
-    _board->runAction(act::sequence({act::delay(BOARD_AFTER), act::fadeOut(BOARD_FADE), act::call(this, [] {
-                                         theHallEventMgr->sendUiHandler(EVENT_HALL_BACK_HOME);
-                                     })}));
+    _board->runAction(act::sequence({act::delay(BOARD_AFTER), act::fadeOut(BOARD_FADE),
+                                     act::call(this, [] { theHallEventMgr->sendUiHandler(EVENT_HALL_BACK_HOME); })}));
 }
 
 void HallMinorLayer::tryLoadInnerButton() {
@@ -270,8 +271,8 @@ void HallMinorLayer::tryLoadInnerButton() {
     HallAniHelper::initInnerButtonAni(_innerBtn, _innerBtn->contentSize().center());
     cycleInnerTip(0);
     Node* light = child("img_light");
-    light->runAction(act::forever(act::sequence({act::show(), act::rotateBy(LIGHT_SECONDS, LIGHT_TURN), act::hide(),
-                                                 act::delay(LIGHT_SECONDS)})));
+    light->runAction(act::forever(act::sequence(
+        {act::show(), act::rotateBy(LIGHT_SECONDS, LIGHT_TURN), act::hide(), act::delay(LIGHT_SECONDS)})));
 }
 
 void HallMinorLayer::cycleInnerTip(int next) {

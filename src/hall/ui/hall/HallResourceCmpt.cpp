@@ -34,10 +34,10 @@ constexpr Vec2 GUIDE_OFFSET{15, -10};
 
 std::int64_t balance(HallResourceCmpt::Kind kind) {
     switch (kind) {
-        case HallResourceCmpt::WEALTH: return theMyself->GetWealth();
-        case HallResourceCmpt::HPBEAN: return theMyself->GetHpBeen();
-        case HallResourceCmpt::GOLD: return theMyself->GetGold();
-        default: return theMyself->GetAwardTicket();
+    case HallResourceCmpt::WEALTH: return theMyself->GetWealth();
+    case HallResourceCmpt::HPBEAN: return theMyself->GetHpBeen();
+    case HallResourceCmpt::GOLD: return theMyself->GetGold();
+    default: return theMyself->GetAwardTicket();
     }
 }
 
@@ -73,7 +73,9 @@ void HallResourceCmpt::onNodeLoaded() {
     startResidentAni();
 }
 
-void HallResourceCmpt::registEvent() { listen(EVENT_USER_UPDATE, [this] { fillUpdated(); }); }
+void HallResourceCmpt::registEvent() {
+    listen(EVENT_USER_UPDATE, [this] { fillUpdated(); });
+}
 
 void HallResourceCmpt::layoutPanels() {
     std::size_t place = 0;
@@ -134,13 +136,15 @@ void HallResourceCmpt::startResidentAni() {
     wealth->stopAllActions();
     wealth->runAction(act::forever(act::sequence({
         act::delay(ANI_PAUSE),
-        act::call(this, [wealthAni = Weak<Layout>(wealthAni)] {
-            if (wealthAni) wealthAni->play();
-        }),
+        act::call(this,
+                  [wealthAni = Weak<Layout>(wealthAni)] {
+                      if (wealthAni) wealthAni->play();
+                  }),
         act::delay(ANI_PAUSE),
-        act::call(this, [goldAni = Weak<Layout>(goldAni)] {
-            if (goldAni) goldAni->play();
-        }),
+        act::call(this,
+                  [goldAni = Weak<Layout>(goldAni)] {
+                      if (goldAni) goldAni->play();
+                  }),
     })));
 }
 
@@ -153,6 +157,8 @@ void VcGuideNode::onLinkBtnCallBack() {
     });
 }
 
-void VcGuideNode::onEnter() { after(LIFE_SECONDS, [this] { removeFromParent(); }); }
+void VcGuideNode::onEnter() {
+    after(LIFE_SECONDS, [this] { removeFromParent(); });
+}
 
 }  // namespace qx

@@ -1,9 +1,9 @@
 #include "hall/ui/hall/HallRoomLayer.h"
 
+#include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
-#include "host/Myself.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -24,9 +24,9 @@
 #include "hall/ui/hall/HallAniHelper.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
 #include "host/GameTree.h"
+#include "host/Myself.h"
 #include "host/ObjectMgr.h"
 #include "host/PlazaController.h"
-#include "base/Text.h"
 
 namespace qx {
 
@@ -75,7 +75,9 @@ void HallRoomLayer::onLinkBtnCallBack() {
 
 void HallRoomLayer::onNodeLoaded() { checkExtPlugin(); }
 
-void HallRoomLayer::registEvent() { listen(EVENT_RECEIVE_GAME_TREE, [this] { handleReceiveGameTree(); }); }
+void HallRoomLayer::registEvent() {
+    listen(EVENT_RECEIVE_GAME_TREE, [this] { handleReceiveGameTree(); });
+}
 
 bool HallRoomLayer::isSupportBackBtn() const { return !theConfigMgr->IsOnlyGame(); }
 
@@ -218,8 +220,8 @@ void HallRoomLayer::_addRoomRecommendAni(Button* button) {
     const auto& entry = HallUIDefine::Skeleton::HALL_ROOM_RECOMMEND;
     Layout* skeleton = HallAniHelper::createSkeletion(entry.path);
     const auto* mask = tryFind<Sprite>(button, "sp_mask");
-    Node* clip = mask ? HallAniHelper::makeClipSkeletion(centre, create<Sprite>(mask->pictureName()), skeleton)
-                      : skeleton;
+    Node* clip =
+        mask ? HallAniHelper::makeClipSkeletion(centre, create<Sprite>(mask->pictureName()), skeleton) : skeleton;
     if (!mask) skeleton->setPosition(centre);
     clip->setName(RECOMMEND_CLIP);
     button->addChild(clip);
@@ -271,8 +273,8 @@ bool HallRoomLayer::dispatchFastQuickClicked() {
     if (theQxClientLogic->checkUpdateGame(_gameId)) {
         startQuick();
     } else if (Node* progress = ROUTE_DOWNLOAD_PROGRESS.create(_gameId, {this, [this](bool ready) {
-                                                                     if (ready) startQuick();
-                                                                 }})) {
+                                                                             if (ready) startQuick();
+                                                                         }})) {
         theDirector->runningScene()->addChild(progress, HallUIDefine::ZORDER_DOWNLOAD);
     }
     return true;
@@ -280,7 +282,8 @@ bool HallRoomLayer::dispatchFastQuickClicked() {
 
 void HallRoomLayer::startQuick() {
     theAnalyticsHelper->beginQuickStart(AnalyticsEventDefine::QUICK_START_IN_START_BUTTON);
-    GameTreeNode* from = theQxClientLogic->isInNewerState() ? GameClientLibUtil::getMainTreeNode(_gameId) : _gameNode.get();
+    GameTreeNode* from =
+        theQxClientLogic->isInNewerState() ? GameClientLibUtil::getMainTreeNode(_gameId) : _gameNode.get();
     if (const auto result = theRoomEntry->QueryFastStartGame2(from, {}, _gameId))
         GameClientLibUtil::fastQueryRoomError(*result, _gameId, "room");
 }

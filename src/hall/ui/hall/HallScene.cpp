@@ -5,13 +5,13 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ui/ImageView.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/config/MSApiError.h"
 #include "hall/controller/RoomEntry.h"
-#include "host/GameTree.h"
 #include "hall/core/AnalyticsHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/PopUpMgr.h"
@@ -27,7 +27,6 @@
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
-#include "hall/common/GameClientLibUtil.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/hall/HallAniHelper.h"
 #include "hall/ui/hall/HallLoginRewardsLayer.h"
@@ -36,6 +35,7 @@
 #include "hall/ui/hall/NoviceBootLayer.h"
 #include "host/AppDelegateBase.h"
 #include "host/GameAppRuntime.h"
+#include "host/GameTree.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 #include "host/PlazaController.h"
@@ -107,7 +107,8 @@ void HallScene::registerEvents() {
     listen(EVENT_HALL_OPEN_BOX, [this](GameTreeNode*) { _enterMinorHall()->showGameBox(); });
     listen(EVENT_HALL_OPEN_CATEGORY, [this](GameTreeNode* node) { _enterMinorHall()->showGameList(node); });
     listen(EVENT_HALL_OPEN_MOREGAME, [this](const GameEntryLists& lists) { _enterMinorHall()->showGameList(lists); });
-    listen(EVENT_HALL_OPEN_ROOM, [this](GameTreeNode* node, int gameId) { _enterMinorHall()->showRoomList(node, gameId); });
+    listen(EVENT_HALL_OPEN_ROOM,
+           [this](GameTreeNode* node, int gameId) { _enterMinorHall()->showRoomList(node, gameId); });
     listen(EVENT_HALL_BACK_HOME, [this] { loadHall(); });
     listen(EVENT_HALL_OPEN_FRIENDROOM, [this](GameTreeNode* node) {
         const RoomInfo* room = node ? RoomEntry::getRawRoomInfo(node) : nullptr;
@@ -118,11 +119,13 @@ void HallScene::registerEvents() {
     listen(EVENT_HALL_POP_FULL_LAYER, [this] { onFullLayer(true); });
     listen(EVENT_HALL_EXIT_FULL_LAYER, [this] { onFullLayer(false); });
     listen(EVENT_HALL_OPEN_RECHARGE, [this](std::string_view kind) { onEventHallOpenRecharge(kind); });
-    listen(EVENT_HALL_OPEN_PLAZA_TEAM, [this](GameTreeNode* node, int gameId) { onEventHallOpenPlazaTeam(node, gameId); });
+    listen(EVENT_HALL_OPEN_PLAZA_TEAM,
+           [this](GameTreeNode* node, int gameId) { onEventHallOpenPlazaTeam(node, gameId); });
     listen(EVENT_REALAUTH_NAME, [](bool) { theQxClientLogic->popUpRealAuth(); });
     listen(EVENT_REALAUTH_NAME_TIP, [](const std::string&) { theQxClientLogic->popUpRealAuth(); });
     listen(EVENT_HALL_POPUP_FINISHED, [](int) { theQxClientLogic->popUpRealAuth(); });
-    listen(EVENT_API_RECHARGE_LIMIT, [this](bool ok, const MApiOutput& answer) { onEventApiRechargeLimit(ok, answer); });
+    listen(EVENT_API_RECHARGE_LIMIT,
+           [this](bool ok, const MApiOutput& answer) { onEventApiRechargeLimit(ok, answer); });
     listen(EVENT_USER_PLAZA_TEAM_INVITES_INFO, [this](const auto&) { onEventUserPlazaTeamInvitesInfo(); });
     listen(EVENT_QUERY_REAL_NAME, [this](bool, const MApiOutput&) {
         if (auto call = std::exchange(_queryRealNameCall, nullptr)) call();
@@ -329,9 +332,10 @@ void HallScene::checkPopUpEvent() {
 void HallScene::tryEnterPlazaTeam() {
     const int gameId = theConfigMgr->GetGameId();
     if (theQxClientLogic->checkUpdateGame(gameId)) return _enterMinorHall()->showPlazaTeamLayer(nullptr, gameId);
-    Node* progress = ROUTE_DOWNLOAD_PROGRESS.create(gameId, {this, [this, gameId](bool ready) {
-                                                             if (ready) _enterMinorHall()->showPlazaTeamLayer(nullptr, gameId);
-                                                         }});
+    Node* progress =
+        ROUTE_DOWNLOAD_PROGRESS.create(gameId, {this, [this, gameId](bool ready) {
+                                                    if (ready) _enterMinorHall()->showPlazaTeamLayer(nullptr, gameId);
+                                                }});
     theDirector->runningScene()->addChild(progress, HallUIDefine::ZORDER_DOWNLOAD);
 }
 
@@ -394,9 +398,9 @@ void HallScene::onEventApiRechargeLimit(bool ok, const MApiOutput& answer) {
     }
     if (!ok || !answer.msg) return;
     if (answer.code == MSApiError::RECHARGE_WITHOUT_REALNAME) {
-        MessageBoxLayer::confirm(std::string(ClientString::STRING_RECHARGE_AUTH_NAME), {theQxClientLogic.get(), [] {
-                                     theQxClientLogic->processAppUrl("rodive://open_certification_layer?");
-                                 }});
+        MessageBoxLayer::confirm(
+            std::string(ClientString::STRING_RECHARGE_AUTH_NAME),
+            {theQxClientLogic.get(), [] { theQxClientLogic->processAppUrl("rodive://open_certification_layer?"); }});
         return;
     }
     showToast(*answer.msg);

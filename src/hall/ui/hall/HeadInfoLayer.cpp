@@ -45,8 +45,9 @@ void HeadInfoLayer::onNodeLoaded() {
     showAristocrat(status.level, status.isFrozen);
     if (tryFind(_rootNode, "lag_text")) {
         showLag();
-        child("lag_text")->runAction(act::forever(
-            act::sequence({act::delay(LAG_SECONDS), act::call(this, [this] { showLag(); })})));
+        child("lag_text")->runAction(act::forever(act::sequence({act::delay(LAG_SECONDS), act::call(this, [this] {
+                                                                     showLag();
+                                                                 })})));
     }
 }
 

@@ -84,8 +84,8 @@ void NoviceBootLayer::onQuestAnswer(bool ok, const QxApiResult& answer) {
 void NoviceBootLayer::showRewards() {
     RewardList list;
     for (const Reward& reward : _rewards) {
-        const RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(reward.packageType,
-                                                                            static_cast<int>(reward.param1));
+        const RewardIcon icon =
+            GameClientLibUtil::getRewardIconPathAndName(reward.packageType, static_cast<int>(reward.param1));
         GameClientLibUtil::rewardConfig(list, rewardCount(reward), icon.img, icon.name, true);
     }
     auto* dialog = create<ReceiveRewardsLayer>(std::move(list));

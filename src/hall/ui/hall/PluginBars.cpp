@@ -61,7 +61,8 @@ Node* createShownPluginButton(std::string_view pluginName, int entryScene, int h
 PluginSideLayer::PluginSideLayer(std::string_view layout, PluginType side, int scene)
     : QxBaseLayer(layout), _side(side), _scene(scene) {}
 
-PluginLeftLayer::PluginLeftLayer(int scene) : PluginSideLayer("ui/ui_3/plugin/leftBtns_layer.csb", PLUGIN_TYPE_LEFT, scene) {}
+PluginLeftLayer::PluginLeftLayer(int scene)
+    : PluginSideLayer("ui/ui_3/plugin/leftBtns_layer.csb", PLUGIN_TYPE_LEFT, scene) {}
 PluginRightLayer::PluginRightLayer(int scene)
     : PluginSideLayer("ui/ui_3/plugin/rightBtns_layer.csb", PLUGIN_TYPE_RIGHT, scene) {}
 
@@ -275,8 +276,7 @@ void PluginBottomMoreLayer::onNodeLoaded() {
     }
     if (_count == 0) return;
     const auto count = static_cast<float>(_count);
-    const float width =
-        count * (_button.size().width + 2 * GAP) + (count - 1) * _separator.size().width + 2.5F * GAP;
+    const float width = count * (_button.size().width + 2 * GAP) + (count - 1) * _separator.size().width + 2.5F * GAP;
     _background->setContentSize({width, _background->contentSize().height});
     if (width > _scroll->contentSize().width) _scroll->setContentSize(_background->contentSize());
     _scroll->setInnerSize({x, _scroll->contentSize().height});

@@ -1,5 +1,6 @@
 #include "hall/ui/hall/ScoreRoomEnterLayer.h"
 
+#include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/Route.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -15,7 +16,6 @@
 #include "hall/ui/common/ShareSelectLayer.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
-#include "base/Text.h"
 
 namespace qx {
 

@@ -82,8 +82,7 @@ void NoviceBootBtnLayer::onBtnClicked() {
     announceClick();
 }
 
-ServiceBtnLayer::ServiceBtnLayer()
-    : ShortcutBtnLayer(TOP_NORMAL, "plugin/qxPluginService/res/service_btn.png", true) {}
+ServiceBtnLayer::ServiceBtnLayer() : ShortcutBtnLayer(TOP_NORMAL, "plugin/qxPluginService/res/service_btn.png", true) {}
 
 bool ServiceBtnLayer::isShowBtn() {
     return channel() != EXCLUDED_CHANNEL && !theConfigMgr->HasSwitchOption(SWITCH_OPT_CUSTOMER_SERVICE);

@@ -1,10 +1,10 @@
 #include "hall/ui/hall/TodayRecordLayer.h"
 
+#include "base/Clock.h"
+#include "base/Text.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ImageView.h"
-#include "base/Clock.h"
-#include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
@@ -86,8 +86,8 @@ void TodayRecordLayer::onShare() {
     Node* card = child("share_panel");
     setText("share_panel/nick_name", theMyself->GetNickname());
     setText("share_panel/ID", format("ID:{}", theMyself->GetId()));
-    child<ImageView>("share_panel/head")->setPicture(
-        theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));
+    child<ImageView>("share_panel/head")
+        ->setPicture(theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));
     child<ImageView>("share_panel/img_logo")->setPicture(LOGO);
     const std::string code = GameClientLibUtil::getShareQrCodePath();
     const bool hasCode = !code.empty() && theFileUtils->isFileExist(code);
@@ -124,8 +124,8 @@ void TodayRecordLayer::quickStart(bool sameRoom) {
     if (sameRoom && theHallDataMgr->lastRoomData) lastRoom = theHallDataMgr->lastRoomData->roomId;
     QuickStartOptions options;
     options.sameRoomFirst = sameRoom;
-    if (const auto result = theRoomEntry->QueryFastStartGame2(node, sameRoom ? lastRoom : std::nullopt, record->gameId,
-                                                              options))
+    if (const auto result =
+            theRoomEntry->QueryFastStartGame2(node, sameRoom ? lastRoom : std::nullopt, record->gameId, options))
         GameClientLibUtil::fastQueryRoomError(*result, record->gameId, "today_record");
 }
 

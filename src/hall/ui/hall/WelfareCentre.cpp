@@ -81,9 +81,8 @@ void WelfareCentreLayer::onCreate() {
         Particles* sparkle = loadParticles(ROW_SPARKLE);
         sparkle->setPosition(picture->position());
         picture->parent()->addChild(sparkle, picture->zOrder() + SPARKLE_Z);
-        onClick(seek<Widget>(row, "btn"), [src = item.src] {
-            theDirector->runningScene()->addChild(Route<>{src.c_str()}.create());
-        });
+        onClick(seek<Widget>(row, "btn"),
+                [src = item.src] { theDirector->runningScene()->addChild(Route<>{src.c_str()}.create()); });
         ++_rows;
     }
     fitToRows(list);
@@ -105,7 +104,8 @@ void registerWelfareCentre() {
     theModules->add<Route<>::Factory>(pluginModuleName(PLUGIN, "WelfareCentreLayer"),
                                       [] { return static_cast<Node*>(create<WelfareCentreLayer>()); });
     // The lobby's own screens that a row may open.
-    theModules->add<Route<>::Factory>(std::string(LOBBY_MODULES) + "ShareLayer", [] { return createAppShareChooser(); });
+    theModules->add<Route<>::Factory>(std::string(LOBBY_MODULES) + "ShareLayer",
+                                      [] { return createAppShareChooser(); });
     theModules->add<Route<>::Factory>(std::string(LOBBY_MODULES) + "NoviceBootLayer", [] {
         auto* guide = create<NoviceBootLayer>();
         guide->showWithFirstPage();

@@ -47,9 +47,13 @@ void AccountListLayer::onMemberAsigned() {
     _list->removeAllItems();
 }
 
-void AccountListLayer::onLinkBtnCallBack() { onClick("cancel_btn", [this] { onClose(); }); }
+void AccountListLayer::onLinkBtnCallBack() {
+    onClick("cancel_btn", [this] { onClose(); });
+}
 
-void AccountListLayer::onEnter() { showEnterAnimation(_rootNode, {this, [this] { fill(); }}); }
+void AccountListLayer::onEnter() {
+    showEnterAnimation(_rootNode, {this, [this] { fill(); }});
+}
 
 void AccountListLayer::fill() {
     const std::vector<AccountListEntry>& accounts = theHallDataMgr->accountList;

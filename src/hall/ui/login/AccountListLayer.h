@@ -22,8 +22,8 @@ public:
     static constexpr const char* KEY_MOBILE_TOKEN = "mobile-token";
 
     // With a token the chooser logs the picked account in by mobile, without one as a guest.
-    explicit AccountListLayer(std::optional<std::string> token) : QxBaseDialog(RESOURCE_FILENAME, CLEAR),
-                                                                  _token(std::move(token)) {
+    explicit AccountListLayer(std::optional<std::string> token)
+        : QxBaseDialog(RESOURCE_FILENAME, CLEAR), _token(std::move(token)) {
         setName(NAME);
     }
 

@@ -10,8 +10,8 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/core/AnalyticsHelper.h"
-#include "hall/mgrs/AudioMgr.h"
 #include "hall/core/WebEvents.h"
+#include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/WebViewLayer.h"
 #include "hall/ui/login/KeyboardShift.h"
@@ -42,7 +42,8 @@ std::optional<bool>& inMobile() {
 
 // Eleven characters: the digit 1 and ten more digits.
 bool isMobileNumber(const std::string& name) {
-    return name.size() == 11 && name[0] == '1' && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+    return name.size() == 11 && name[0] == '1' &&
+           std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void styleField(EditBox* field, int maxLength) {
@@ -84,7 +85,8 @@ void LoginLayer::onCreate() {
 
 void LoginLayer::onEnter() {
     listen(HallEventType::EVENT_PLAZA_INIT_FINISHED, [] { WaitingLayer::show(false); });
-    listen(HallEventType::EVENT_LOGIN_MOBILE_SMS, [this](bool ok, const MApiOutput& answer) { onSmsAnswer(ok, answer); });
+    listen(HallEventType::EVENT_LOGIN_MOBILE_SMS,
+           [this](bool ok, const MApiOutput& answer) { onSmsAnswer(ok, answer); });
     listen(HallEventType::EVENT_LOGIN_WITH_MOBILE,
            [this](bool ok, const MApiOutput& answer) { onCodeChecked(ok, answer); });
     listen(HallEventType::EVENT_LOGIN_CHECK_SMS_VERIFY_CODE,
@@ -199,8 +201,7 @@ void LoginLayer::onUserNameEdit(int event) {
             setStoredPassword("");
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -11,8 +11,8 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/login/AccountListLayer.h"
-#include "hall/ui/login/LoginLayer.h"
 #include "hall/ui/login/KeyboardShift.h"
+#include "hall/ui/login/LoginLayer.h"
 #include "hall/ui/login/LoginVerifyLayer.h"
 #include "host/WaitingLayer.h"
 
@@ -151,7 +151,8 @@ void LoginLayer::onCodeChecked(bool ok, const MApiOutput& answer) {
 void LoginLayer::onFormCodeChecked(bool ok, const QxApiResult& answer) {
     afterCodeCheck();
     const Json& users = answer["UserInfos"];
-    if (ok && answer.IsSuccess && !users.empty()) return accountStep(decodeAccountList(users), answer["Token"].asString());
+    if (ok && answer.IsSuccess && !users.empty())
+        return accountStep(decodeAccountList(users), answer["Token"].asString());
     if (ok && answer.IsSuccess) return showToast(ClientString::STRING_MOBILE_PHONE_NO_BIND);
     showToast(answer.messageOr(ClientString::STRING_GET_ACCOUNT_LIST_FAILED));
 }

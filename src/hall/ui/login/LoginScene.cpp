@@ -14,9 +14,9 @@
 #include "hall/config/HallUIDefine.h"
 #include "hall/core/AnalyticsHelper.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/core/WebEvents.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventType.h"
-#include "hall/core/WebEvents.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/LoginRoutes.h"
 #include "hall/ui/login/ConsentLayers.h"
@@ -112,7 +112,8 @@ void LoginScene::addRegisterPresent() {
     badge->setAnchorPoint({0.5f, 0});
     badge->setPosition(PRESENT_POSITION);
     badge->setSkew({PRESENT_SKEW, PRESENT_SKEW});
-    const Action swing = act::sequence({act::rotateBy(SWING_TIME, PRESENT_SWING), act::rotateBy(SWING_TIME, -PRESENT_SWING)});
+    const Action swing =
+        act::sequence({act::rotateBy(SWING_TIME, PRESENT_SWING), act::rotateBy(SWING_TIME, -PRESENT_SWING)});
     badge->runAction(act::forever(act::sequence({act::repeat(swing, SWINGS), act::delay(SWING_PAUSE)})));
 }
 
@@ -146,9 +147,8 @@ void LoginScene::setUpBackground() {
 
 void LoginScene::onEnter() {
     listen(EVENT_PLAZA_INIT_FINISHED, [this] { onPlazaInitFinished(); });
-    listen(EVENT_USER_ACCOUNT_VALIDATE, [this](ValidateReason reason, ValidateMethod method) {
-        onAccountValidate(reason, method);
-    });
+    listen(EVENT_USER_ACCOUNT_VALIDATE,
+           [this](ValidateReason reason, ValidateMethod method) { onAccountValidate(reason, method); });
     listen(EVENT_USER_AGREED_AGREEMENT, [this] { onAgreed(KEY_AGREED, KEY_PRIVATE); });
     listen(EVENT_USER_AGREED_PRIVACY, [this] { onAgreed(KEY_PRIVATE, KEY_AGREED); });
     listen(EVENT_GUEST_REGISTER, [this](bool ok, const MApiOutput& answer) { onGuestRegistered(ok, answer); });
@@ -319,8 +319,7 @@ void LoginScene::onAccountLoginBtnClick() {
         if ((_userplugin = theChannelSdk->getUserPlugin())) startPluginLogin(*_userplugin);
         return;
     }
-    if (onWindows() && theConfigMgr->isBrantelClient())
-        return theAppDelegateBase->openWebDlg("", WUIWEBDLG_TYPE_LOGIN);
+    if (onWindows() && theConfigMgr->isBrantelClient()) return theAppDelegateBase->openWebDlg("", WUIWEBDLG_TYPE_LOGIN);
     add<LoginLayer>();
 }
 

@@ -1,5 +1,6 @@
 // The guest road of the login scene: the stored serial, the accounts already offered, the upgraded guest, or a
 // registration of the device.
+#include "base/Text.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
@@ -10,7 +11,6 @@
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/GuestWarningLayer.h"
 #include "hall/ui/login/LoginScene.h"
-#include "base/Text.h"
 #include "host/AppDelegateBase.h"
 #include "host/PlazaController.h"
 #include "host/WaitingLayer.h"

@@ -148,7 +148,9 @@ void HallMatchLayer::setTreeNodeInfo(GameTreeNode* node) {
         onClick(dynamic_cast<Widget*>(row), [this, position] { signUp(position); });
         onClick(seek<Widget>(row, "sign_btn"), [this, position] { signUp(position); });
         const std::string& own = room->GetMatchName();
-        const std::string title = !own.empty() ? own : !daemon.getMatchName().empty() ? daemon.getMatchName() : room->GetName();
+        const std::string title = !own.empty()                     ? own
+                                  : !daemon.getMatchName().empty() ? daemon.getMatchName()
+                                                                   : room->GetName();
         daemon.setMatchName(title);
         seek<Text>(row, "title_text")->setText(title);
         const std::string logo = format("images/addin/match/logo/{}.png", room->GetId());
@@ -221,7 +223,8 @@ void HallMatchLayer::registEvent() {
     bus.on(EVENT_MATCH_SIGN_SUCCESS, this, [this](RoomInfo& room) {
         setSignPicture(room, SIGNED_IMG);
         if (room.GetMatchSignMode() != MATCH_SIGN_MODE_MATCHERS)
-            if (MatchRoomDaemon* daemon = theHallDataMgr->findMatchRoomDaemon(room.GetId())) daemon->confirmEntryMatch();
+            if (MatchRoomDaemon* daemon = theHallDataMgr->findMatchRoomDaemon(room.GetId()))
+                daemon->confirmEntryMatch();
     });
     bus.on(EVENT_MATCH_QUIT_SUCCESS, this, [this](RoomInfo& room) { setSignPicture(room, SIGN_IMG); });
     bus.on(EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, this, [this](RoomInfo& room) {

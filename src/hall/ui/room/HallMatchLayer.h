@@ -2,9 +2,9 @@
 // Each row acts through the match room's daemon, which the lobby's data keeps.
 #pragma once
 
+#include "base/Clock.h"
 #include "hall/ui/base/QxBaseLayer.h"
 #include "hall/ui/hall/IHallMinor.h"
-#include "base/Clock.h"
 #include "host/Codes.h"
 
 namespace qx {

@@ -39,8 +39,9 @@ MatchInfoLayer::Reward readReward(std::string_view word) {
     if (close == std::string_view::npos) return {{}, std::string(word)};
     const std::string_view name = word.substr(open + 1, close - open - 1);
     const auto digits = std::ranges::find_if(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-    const bool wellFormed = std::all_of(name.begin(), digits, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
-                            std::all_of(digits, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    const bool wellFormed =
+        std::all_of(name.begin(), digits, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
+        std::all_of(digits, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     if (!wellFormed) return {{}, std::string(word)};
     return {std::string(name), std::string(word.substr(0, open)) + std::string(word.substr(close + 1))};
 }
@@ -105,8 +106,10 @@ void MatchInfoLayer::showButtons() {
 void MatchInfoLayer::selectTab(bool rewards) {
     child<Widget>("reward_tab_btn")->setEnabled(!rewards);
     child<Widget>("info_tab_btn")->setEnabled(rewards);
-    child<ImageView>("reward_tab_img")->setPicture(rewards ? "images/Match3/reward_text_1.png" : "images/Match3/reward_text_2.png");
-    child<ImageView>("info_tab_img")->setPicture(rewards ? "images/Match3/match_info_text_2.png" : "images/Match3/match_info_text_1.png");
+    child<ImageView>("reward_tab_img")
+        ->setPicture(rewards ? "images/Match3/reward_text_1.png" : "images/Match3/reward_text_2.png");
+    child<ImageView>("info_tab_img")
+        ->setPicture(rewards ? "images/Match3/match_info_text_2.png" : "images/Match3/match_info_text_1.png");
     setShown("reward_list", rewards);
     setShown("detail_scroll", !rewards);
 }
@@ -128,7 +131,8 @@ void MatchInfoLayer::addRewardRow(ListView* list, const RewardLine& line) {
         Node* item = items->addItem(_item.make());
         auto* icon = seek<ImageView>(item, "icon_img");
         std::string shown = reward.text;
-        const auto known = std::ranges::find(REWARD_ICONS, reward.tag, &std::pair<std::string_view, const char*>::first);
+        const auto known =
+            std::ranges::find(REWARD_ICONS, reward.tag, &std::pair<std::string_view, const char*>::first);
         if (known != std::end(REWARD_ICONS)) {
             icon->setPicture(known->second);
         } else if (!reward.tag.empty()) {
@@ -148,9 +152,9 @@ void MatchInfoLayer::addRewardRow(ListView* list, const RewardLine& line) {
     const float gap = ITEM_GAP;
     const float total = overflow ? *overflow : (itemWidth + ITEM_PADDING + gap) * count - gap;
     const float distance = total - items->contentSize().width;
-    items->innerContainer()->runAction(act::forever(act::sequence(
-        {act::delay(SCROLL_WAIT_FIRST), act::moveBy(SCROLL_MOVE, {-distance, 0}), act::delay(SCROLL_WAIT),
-         act::moveBy(SCROLL_MOVE, {distance, 0}), act::delay(SCROLL_WAIT)})));
+    items->innerContainer()->runAction(act::forever(
+        act::sequence({act::delay(SCROLL_WAIT_FIRST), act::moveBy(SCROLL_MOVE, {-distance, 0}), act::delay(SCROLL_WAIT),
+                       act::moveBy(SCROLL_MOVE, {distance, 0}), act::delay(SCROLL_WAIT)})));
 }
 
 void MatchInfoLayer::buildDetails() {

@@ -61,7 +61,8 @@ void TableChairInfoLayer::draw() {
 
 void TableChairInfoLayer::drawFace() {
     if (const GameUser* user = _user)
-        child<ImageView>("face_img")->setPicture(theAppDelegateBase->loadFace(user->GetCustomFace(), user->GetFaceId()));
+        child<ImageView>("face_img")
+            ->setPicture(theAppDelegateBase->loadFace(user->GetCustomFace(), user->GetFaceId()));
 }
 
 }  // namespace qx

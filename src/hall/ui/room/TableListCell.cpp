@@ -92,8 +92,8 @@ void TableListCell::drawSeat(Node* place, const GameUser* user) {
     auto* face = seek<ImageView>(place, "face_img");
     face->setVisible(user != nullptr);
     if (user) face->setPicture(theAppDelegateBase->loadFace(user->GetCustomFace(), user->GetFaceId()));
-    seek<Text>(place, "name_text")->setText(
-        user ? GameClientLibUtil::getShortName(user->GetNickName(), NAME_WIDTH, NAME_CUT_WIDTH) : "");
+    seek<Text>(place, "name_text")
+        ->setText(user ? GameClientLibUtil::getShortName(user->GetNickName(), NAME_WIDTH, NAME_CUT_WIDTH) : "");
 }
 
 }  // namespace qx

@@ -57,7 +57,8 @@ void TableMainLayer::onLinkBtnCallBack() {
     onClick("setting_btn", [] { ROUTE_SETTING.open(); });
     for (int k = 0; k < TableConfig::JUMP_COUNT; ++k)
         onClick("jump_btn_" + std::to_string(k + 1), [this, k] {
-            if (const auto tableId = _config.jumps[k]) theHallEventMgr->sendUiHandler(HallEventType::EVENT_TABLE_SEARCH, *tableId);
+            if (const auto tableId = _config.jumps[k])
+                theHallEventMgr->sendUiHandler(HallEventType::EVENT_TABLE_SEARCH, *tableId);
         });
 }
 
@@ -66,7 +67,9 @@ void TableMainLayer::onEnter() {
     if (std::exchange(_built, true)) return;
     const LayoutTemplate row = _row;
     const float width = _list->contentSize().width;
-    _list->setCells({width, row.size().height}, {this, [this, row, width]() -> Node* {
+    _list->setCells({width, row.size().height},
+                    {this,
+                     [this, row, width]() -> Node* {
                          Node* made = row.make();
                          made->setContentSize({width, row.size().height});
                          auto* cell = create<TableListCell>(made, _seatsShown, _config);

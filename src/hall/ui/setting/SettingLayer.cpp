@@ -28,7 +28,7 @@ namespace {
 
 constexpr int FULL_VOLUME = 100;
 constexpr std::size_t HELP_GAMES = 4;
-constexpr const char* BOTTOM_ROW[] = {"agreement_btn", "privacy_btn", "custody_btn",
+constexpr const char* BOTTOM_ROW[] = {"agreement_btn", "privacy_btn",     "custody_btn",
                                       "repair_btn",    "account_mgr_btn", "close_game_btn"};
 constexpr std::string_view PUBLIC_SITE = "$base$";
 constexpr std::string_view GAME_RULE_SITE_KEY = "urls.game_rule_site";
@@ -64,8 +64,8 @@ std::string SettingLayer::helpAddress() {
         if (++taken == HELP_GAMES) break;
         ids += "&";
     }
-    return theConfigMgr->expandUrl(theSettings->string(GAME_RULE_SITE_KEY)) + "/gamerule/" + std::to_string(theConfigMgr->GetAppId()) +
-           ".html?gameid" + GameClientLibUtil::encodeUrl("=" + ids);
+    return theConfigMgr->expandUrl(theSettings->string(GAME_RULE_SITE_KEY)) + "/gamerule/" +
+           std::to_string(theConfigMgr->GetAppId()) + ".html?gameid" + GameClientLibUtil::encodeUrl("=" + ids);
 }
 
 void SettingLayer::onCreate() {
@@ -76,7 +76,8 @@ void SettingLayer::onCreate() {
     applyVisibility();
     drawSwitch("music", theAudioMgr->getBGMSwitch());
     drawSwitch("sound", theAudioMgr->getEffectSwitch());
-    child<ImageView>("head_img")->setPicture(theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));
+    child<ImageView>("head_img")
+        ->setPicture(theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));
     setText("name_text", theMyself->GetNickname());
     layOutBottomRow();
 
@@ -87,7 +88,8 @@ void SettingLayer::onCreate() {
     child<Widget>("sound_off_btn")->onClick({this, [this] { onSoundClick(true); }});
     onClick("switch_account_btn", [this] { switchAccount(false); });
     onClick("account_mgr_btn", [this] {
-        MessageBoxLayer::confirm(std::string(ClientString::STRING_ASK_ACCOUNT_MGR), {this, [this] { switchAccount(true); }});
+        MessageBoxLayer::confirm(std::string(ClientString::STRING_ASK_ACCOUNT_MGR),
+                                 {this, [this] { switchAccount(true); }});
     });
     onClick("help_btn", [this] { openPage(helpAddress()); });
     onClick("check_version_btn", [this] {

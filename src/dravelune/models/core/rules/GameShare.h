@@ -100,7 +100,7 @@ enum class ViewSeat : int { INVALID = 65535 };
 inline constexpr ViewSeat MY_VIEW{1};
 inline constexpr ViewSeat PARTNER_VIEW{3};
 inline constexpr std::array<ViewSeat, GameShare::GAME_PLAYER> ALL_VIEWS{ViewSeat{1}, ViewSeat{2}, ViewSeat{3},
-                                                                       ViewSeat{4}};
+                                                                        ViewSeat{4}};
 inline constexpr std::array<ViewSeat, GameShare::GAME_PLAYER - 1> OTHER_VIEWS{ViewSeat{2}, ViewSeat{3}, ViewSeat{4}};
 
 constexpr int number(ViewSeat view) { return static_cast<int>(view); }
