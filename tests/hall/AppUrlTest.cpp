@@ -5,8 +5,8 @@
 #include "base/Settings.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/core/UrlCommand.h"
 #include "host/Myself.h"
 
 namespace qx {

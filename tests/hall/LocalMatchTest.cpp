@@ -2,7 +2,7 @@
 // that takes the signed player to the game.
 #include "support/AppTest.h"
 
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/MatchRoutes.h"

@@ -1,6 +1,6 @@
 // The match dialogs: the info dialog's rewards and buttons, the start dialog, the floating countdown, and a match
 // signed up for, reminded of, started, played and ended through them.
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"

@@ -1,5 +1,5 @@
 // The match list's row texts, its order, and its rows as the lobby's match page shows them.
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/ui/room/HallMatchLayer.h"
 #include "host/GameTree.h"
 #include "support/AppTest.h"

@@ -3,7 +3,7 @@
 #include "support/AppTest.h"
 
 #include "game/TestRoomNetwork.h"
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/MatchRoutes.h"

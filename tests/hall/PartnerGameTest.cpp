@@ -3,8 +3,8 @@
 #include "support/AppTest.h"
 
 #include "base/Http.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/core/UrlCommand.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
 #include "local/web/WebServer.h"

@@ -7,8 +7,8 @@
 #include "engine/net/HttpClient.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/core/PayEventMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "hall/mgrs/PayEventMgr.h"
 #include "host/Myself.h"
 #include "local/web/WebServer.h"
 

@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
-#include "hall/tools/AristocratHelper.h"
+#include "hall/core/AristocratHelper.h"
 #include "hall/tools/DressUpHelper.h"
 #include "host/Myself.h"
 

@@ -1,6 +1,6 @@
 // The screens between the choice of a room and its table: the password prompt and the table list with its views.
 #include "gallery/Gallery.h"
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/MatchRoutes.h"
 #include "hall/ui/room/TableMainLayer.h"

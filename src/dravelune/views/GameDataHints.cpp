@@ -6,8 +6,8 @@
 #include "dravelune/views/TableServices.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/config/HallRecords.h"
 #include "hall/core/AppAds.h"
-#include "hall/mgrs/HallRecords.h"
 #include "host/ObjectMgr.h"
 #include "host/room/GameRoom.h"
 

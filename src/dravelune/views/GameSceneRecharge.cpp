@@ -8,11 +8,11 @@
 #include "engine/Director.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/HallConstants.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/HallRecords.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "hall/mgrs/HallRecords.h"
 #include "host/MessageBoxLayer.h"
 #include "host/channel/AnalyticsMgr.h"
 

@@ -9,7 +9,7 @@
 #include "dravelune/views/models/GameCache.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "host/MessageBoxLayer.h"
 #include "host/room/RoomSession.h"
 

@@ -10,11 +10,11 @@
 #include "hall/config/BuildEnv.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/HallConstants.h"
+#include "hall/config/HallRecords.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/config/MallMapping.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/core/QxAppHelper.h"
-#include "hall/mgrs/HallRecords.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
 

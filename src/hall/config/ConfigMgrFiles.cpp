@@ -4,7 +4,7 @@
 #include "engine/Route.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "host/ObjectMgr.h"
 #include "host/channel/SharePlugin.h"
 

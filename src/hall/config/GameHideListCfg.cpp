@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "hall/config/HallConstants.h"
-#include "hall/mgrs/HallRecords.h"
+#include "hall/config/HallRecords.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/FileUtils.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The match daemon's match side: signing up and quitting, following the instance's status, the reminders, the entry
 // window, the floating countdown and the start of the game on the daemon's session.
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 
 #include "engine/Director.h"
 #include "hall/config/ClientString.h"

@@ -2,8 +2,8 @@
 
 #include "base/Loop.h"
 #include "base/Text.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/core/QxAppHelper.h"
 #include "host/Config.h"
 #include "host/ConfigStore.h"
 #include "host/Myself.h"

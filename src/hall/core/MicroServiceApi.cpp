@@ -5,7 +5,7 @@
 #include "base/Loop.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/MSApiError.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/WebRecords.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/AppDelegateBase.h"

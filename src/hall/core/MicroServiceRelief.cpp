@@ -2,10 +2,10 @@
 #include "apisdk/GivePkgItem.h"
 #include "base/Log.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/core/AnalyticsHelper.h"
+#include "hall/core/AristocratHelper.h"
 #include "hall/core/MicroServiceApi.h"
+#include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
-#include "hall/tools/AristocratHelper.h"
 
 namespace qx {
 

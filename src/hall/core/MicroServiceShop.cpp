@@ -1,9 +1,9 @@
 // The requests of MicroServiceApi for orders, the mall, the prize wheel, quests, mail and prizes.
 #include "base/Text.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/core/AnalyticsHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
 
 namespace qx {

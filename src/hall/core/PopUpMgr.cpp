@@ -6,8 +6,8 @@
 #include "engine/Node.h"
 #include "hall/common/Helpers.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/PopCommond.h"
-#include "hall/core/QxAppHelper.h"
 #include "hall/mgrs/HallEventMgr.h"
 
 #include <algorithm>

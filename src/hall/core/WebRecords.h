@@ -1,7 +1,7 @@
 // Reads the records of the web services' answers into those of the lobby's data store.
 #pragma once
 
-#include "hall/mgrs/HallRecords.h"
+#include "hall/config/HallRecords.h"
 
 namespace qx {
 

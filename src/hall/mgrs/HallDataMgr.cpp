@@ -1,9 +1,9 @@
 #include "hall/mgrs/HallDataMgr.h"
 
 #include "base/Loop.h"
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
+#include "hall/core/PayEventMgr.h"
 #include "hall/mgrs/HallCacheMgr.h"
-#include "hall/mgrs/PayEventMgr.h"
 #include "hall/mgrs/TimerCenter.h"
 #include "host/GameTree.h"
 #include "host/Myself.h"

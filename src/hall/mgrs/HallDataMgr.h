@@ -5,7 +5,7 @@
 #include "base/Json.h"
 #include "base/Owner.h"
 #include "base/Singleton.h"
-#include "hall/mgrs/HallRecords.h"
+#include "hall/config/HallRecords.h"
 
 #include <set>
 #include <typeindex>

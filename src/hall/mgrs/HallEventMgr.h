@@ -1,5 +1,5 @@
 // The lobby's event bus, and the one listener of the host: it keeps theHallDataMgr in step with the host's events and
-// passes them on as lobby events. The handlers are in hall/mgrs/relays/, by topic.
+// passes them on as lobby events. The handlers are in hall/controller/relays/, by topic.
 #pragma once
 
 #include "base/Singleton.h"

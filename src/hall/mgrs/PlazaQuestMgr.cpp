@@ -2,7 +2,7 @@
 
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/core/AnalyticsHelper.h"
+#include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/GameAppRuntime.h"
 #include "host/Myself.h"

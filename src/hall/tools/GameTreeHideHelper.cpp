@@ -4,7 +4,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ExtendProperties.h"
 #include "hall/config/GameHideListCfg.h"
-#include "hall/mgrs/HallRecords.h"
+#include "hall/config/HallRecords.h"
 #include "host/GameTree.h"
 
 namespace qx::GameTreeHideHelper {

@@ -12,7 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
 #include "host/room/GameUser.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
 #include "host/AppDelegateBase.h"
 #include "host/room/GameRoom.h"

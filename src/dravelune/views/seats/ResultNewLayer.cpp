@@ -20,7 +20,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Helpers.h"
 #include "hall/config/ClientString.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/ui/common/ShareSelectLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "host/AppDelegateBase.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "host/GameAppRuntime.h"
 #include "host/room/GameUser.h"
 #include "host/room/RoomCodes.h"

@@ -1,7 +1,7 @@
 #include "hall/ui/common/ShareReporter.h"
 
-#include "hall/core/AnalyticsHelper.h"
 #include "hall/core/AppShare.h"
+#include "hall/mgrs/AnalyticsHelper.h"
 
 namespace qx {
 

@@ -1,7 +1,7 @@
 // Lets the user pick one of the accounts of a mobile number or of a device, and logs that account in.
 #pragma once
 
-#include "hall/mgrs/HallRecords.h"
+#include "hall/config/HallRecords.h"
 #include "hall/ui/base/QxBaseDialog.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 #include "base/Settings.h"
 #include "engine/Director.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/WebViewLayer.h"
 #include "host/AppDelegateBase.h"

@@ -9,7 +9,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventType.h"

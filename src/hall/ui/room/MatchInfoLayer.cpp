@@ -4,7 +4,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "hall/config/ClientString.h"
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallEventType.h"
 #include "host/room/GameRoom.h"
 #include "host/room/GameUser.h"

@@ -1,6 +1,6 @@
 #include "hall/ui/room/MatchPrepareLayer.h"
 
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallEventType.h"
 #include "host/room/GameRoom.h"
 #include "host/room/RoomSession.h"

@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/Director.h"
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/MatchRoutes.h"
 #include "host/room/GameRoom.h"

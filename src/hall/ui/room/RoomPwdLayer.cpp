@@ -2,7 +2,7 @@
 
 #include "engine/ui/EditBox.h"
 #include "hall/config/ClientString.h"
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "host/ObjectMgr.h"
 #include "host/PlazaController.h"
 #include "host/room/RoomController.h"

@@ -1,8 +1,8 @@
 // Broadcasts, system messages, the count of unread mail, and red packets.
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/relays/HostRelay.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
-#include "hall/mgrs/relays/HostRelay.h"
 #include "hall/routes/SocialRoutes.h"
 #include "host/Config.h"
 #include "host/GameAppRuntime.h"

@@ -1,4 +1,4 @@
-#include "hall/mgrs/PayEventMgr.h"
+#include "hall/core/PayEventMgr.h"
 
 #include "base/Settings.h"
 #include "base/Text.h"
@@ -7,9 +7,9 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/MSApiError.h"
-#include "hall/core/AnalyticsHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiRequest.h"
+#include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"

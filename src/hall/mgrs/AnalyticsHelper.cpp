@@ -1,9 +1,9 @@
-#include "hall/core/AnalyticsHelper.h"
+#include "hall/mgrs/AnalyticsHelper.h"
 
 #include "base/Json.h"
 #include "base/Text.h"
 #include "hall/config/AnalyticsEventDefine.h"
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"

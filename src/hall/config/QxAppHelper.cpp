@@ -1,4 +1,4 @@
-#include "hall/core/QxAppHelper.h"
+#include "hall/config/QxAppHelper.h"
 
 #include "base/Http.h"
 #include "base/Log.h"

@@ -1,5 +1,5 @@
 // The app commands that leave the app's own screens: sharing, web pages, the partner's web game and customer service.
-#include "hall/core/UrlCommand.h"
+#include "hall/controller/UrlCommand.h"
 
 #include "base/Clock.h"
 #include "base/Http.h"
@@ -12,11 +12,11 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
-#include "hall/core/AnalyticsHelper.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/AppShare.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/core/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/common/WebViewLayer.h"

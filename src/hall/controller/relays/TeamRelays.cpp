@@ -1,8 +1,8 @@
 // Keeps the lobby's copies of the friend team and of the two-player team in step with the server.
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/controller/relays/HostRelay.h"
 #include "hall/mgrs/HallDataMgr.h"
-#include "hall/mgrs/relays/HostRelay.h"
 #include "hall/routes/SocialRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "hall/tools/PlazaTeamHelper.h"

@@ -1,5 +1,5 @@
 // The app command table. Each command reads what it needs from the parameters and goes where the link points.
-#include "hall/core/UrlCommand.h"
+#include "hall/controller/UrlCommand.h"
 
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -9,10 +9,10 @@
 #include "hall/config/HallConstants.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/controller/RoomEntry.h"
-#include "hall/core/AnalyticsHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/UpdateMgr.h"
+#include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/PopUpRoutes.h"

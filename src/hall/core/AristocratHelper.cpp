@@ -1,4 +1,4 @@
-#include "hall/tools/AristocratHelper.h"
+#include "hall/core/AristocratHelper.h"
 
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"

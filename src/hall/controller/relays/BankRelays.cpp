@@ -1,8 +1,8 @@
 // The bank's answers, and the silent login by which the lobby learns the balance.
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/relays/HostRelay.h"
 #include "hall/mgrs/HallDataMgr.h"
-#include "hall/mgrs/relays/HostRelay.h"
 #include "hall/routes/ShopRoutes.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"

@@ -1,13 +1,13 @@
 // The match daemon's session: making it, connecting, logging in as the lobby did, and what follows a close, a failure
 // or a login elsewhere.
-#include "hall/controller/MatchRoomDaemon.h"
+#include "hall/core/MatchRoomDaemon.h"
 
 #include "base/Text.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/core/QxAppHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/AppDelegateBase.h"

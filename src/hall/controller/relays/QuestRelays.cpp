@@ -1,8 +1,8 @@
 // Keeps the quest index and the count of waiting rewards in step with the servers.
-#include "hall/core/AnalyticsHelper.h"
+#include "hall/controller/relays/HostRelay.h"
+#include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/PlazaQuestMgr.h"
-#include "hall/mgrs/relays/HostRelay.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
 #include "host/room/RoomController.h"
