@@ -1,4 +1,4 @@
-#include "hall/tools/PayResultHandler.h"
+#include "hall/ui/common/PayResultHandler.h"
 
 #include "engine/Director.h"
 #include "hall/common/GameClientLibUtil.h"
