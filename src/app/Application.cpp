@@ -4,7 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Route.h"
 #include "hall/Hall.h"
-#include "plugin/qxPluginHallExConfig/HallExConfig.h"
+#include "plugin/Plugins.h"
 
 #include "host/Host.h"
 #include "local/Servers.h"
@@ -64,8 +64,7 @@ struct Application::Members {
 
 Application::Application(const AppOptions& options) : _members(std::make_unique<Members>(options)) {
     registerFeatures();
-    // The product's additions to the lobby's tables come last, before the first scene.
-    registerHallExConfig();
+    registerPlugins();
 }
 
 // Screens, and what the modules keep, go while the singletons that they use still exist.

@@ -45,7 +45,7 @@ bool isPlainName(std::string_view name) {
 
 Paths::Paths(Path dataFolder) : data(std::move(dataFolder)) {
     const Path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    resourceRoots = {build / "data", build / "res"};
+    resourceRoots = {build / "data", build / "res", build / "plugins"};
 }
 
 std::optional<Path> Paths::findResource(std::string_view relative) const {

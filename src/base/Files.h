@@ -22,7 +22,8 @@ bool isPlainName(std::string_view name);
 struct Paths {
     explicit Paths(Path dataFolder);
 
-    // A shipped file, written by hand (res/) or baked, by its path below the resource roots.
+    // A shipped file, written by hand (res/, or a plug-in's own src/plugin/<name>/res/) or baked, by its path
+    // below the resource roots.
     std::optional<Path> findResource(std::string_view relative) const;
     std::optional<std::string> readResource(std::string_view relative) const;
 

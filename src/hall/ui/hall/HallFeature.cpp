@@ -12,7 +12,6 @@
 #include "hall/ui/hall/ScoreRoomEnterLayer.h"
 #include "hall/ui/hall/ShortcutButtons.h"
 #include "hall/ui/hall/TodayRecordLayer.h"
-#include "hall/ui/hall/WelfareCentre.h"
 
 namespace qx {
 
@@ -32,7 +31,6 @@ void registerLobby() {
     });
     ROUTE_SCORE_ROOM_ENTER.fill<ScoreRoomEnterLayer>();
     registerShortcutButtons();
-    registerWelfareCentre();
 }
 
 }  // namespace qx

@@ -1,4 +1,4 @@
-#include "hall/ui/hall/WelfareCentre.h"
+#include "plugin/qxPluginWelfareCentre/WelfareCentre.h"
 
 #include "base/Clock.h"
 #include "engine/Director.h"
