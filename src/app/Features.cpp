@@ -7,6 +7,7 @@
 #include "hall/ui/hall/HallFeature.h"
 #include "hall/ui/login/LoginFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
+#include "hall/ui/usercentre/UserCentreFeature.h"
 
 namespace qx {
 
@@ -19,6 +20,7 @@ void registerFeatures() {
     registerLobby();
     registerLogin();
     game::registerQuests();
+    registerUserCentre();
 }
 
 }  // namespace qx

@@ -85,6 +85,9 @@ public:
     static void alignItemsWith(ScrollView* view, const Node* itemModel, Direction direction, int perLine,
                                std::optional<float> gap = {}, std::optional<float> factor = {});
     static void setAllChildCascadeColorAndCascadeOpacityEnabled(Node* node);
+    // Shows a VIP level on the badge below root ("vip_badge" with its normal and frozen backgrounds), or on the level
+    // picture and frozen mark ("img_level", "img_frozen") in the game that has level pictures.
+    static void showAristocratBadge(Node* root, int level, bool frozen);
     static void copyLayoutComponent(Placeable* target, const Placeable* source);
     // Makes the widget that fraction of its parent's width.
     static void setProcessPercent(Placeable* widget, double fraction);
@@ -126,6 +129,8 @@ public:
     // A deferred URL runs when the lobby scene is next shown.
     static void processAppUrl(const std::string& url, bool deferred = false);
     static UnixTime getServerTime();
+    // Logged in through the WeChat plug-in, which owns the face and the nickname.
+    static bool isWechatLogin();
     static const UserLabels& getUserLabels();
     // Nothing for a label that is missing or not a number.
     static std::optional<double> getUserLabelNumber(std::string_view name);

@@ -1,5 +1,6 @@
 // The utility object's operations on files, the screen and shared data.
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/Desktop.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -9,6 +10,9 @@
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
+#include "host/PlazaController.h"
+#include "host/channel/ChannelSdk.h"
+#include "host/channel/UserPlugin.h"
 
 namespace qx {
 
@@ -72,6 +76,13 @@ void GameClientLibUtil::processAppUrl(const std::string& url, bool deferred) {
 }
 
 UnixTime GameClientLibUtil::getServerTime() { return theClock->now() + theHallDataMgr->diffTimeInServer; }
+
+bool GameClientLibUtil::isWechatLogin() {
+    if (theConfigMgr->GetPlatform() == Platform::Windows) return false;
+    const UserPlugin* plugin = theChannelSdk->getUserPlugin();
+    if (!plugin || thePlazaController->getLoginType() != LOGIN_T_THIRD_PLATFORM) return false;
+    return plugin->getPluginName() == "Weixin" || text::toLower(plugin->getPluginName()) == "wechat";
+}
 
 const UserLabels& GameClientLibUtil::getUserLabels() { return theHallDataMgr->myLabels; }
 

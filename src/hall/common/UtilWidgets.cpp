@@ -3,7 +3,10 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
 #include "host/WaitingLayer.h"
 
 namespace qx {
@@ -86,6 +89,27 @@ void GameClientLibUtil::setAllChildCascadeColorAndCascadeOpacityEnabled(Node* no
     node->setCascadeColorEnabled(true);
     node->setCascadeOpacityEnabled(true);
     for (Node* child : node->children()) setAllChildCascadeColorAndCascadeOpacityEnabled(child);
+}
+
+void GameClientLibUtil::showAristocratBadge(Node* root, int level, bool frozen) {
+    constexpr int GAME_WITH_LEVEL_PICTURES = 230;
+    auto* picture = seek<ImageView>(root, "img_level");
+    Node* badge = seek<Node>(root, "vip_badge");
+    if (theConfigMgr->GetGameId() == GAME_WITH_LEVEL_PICTURES) {
+        badge->setVisible(false);
+        picture->setVisible(level > 0);
+        if (level > 0) picture->setPicture(fmt::format("images/Hall3/aristocratHead/level_{}.png", level));
+        seek<Node>(root, "img_frozen")->setVisible(frozen);
+        return;
+    }
+    badge->setVisible(true);
+    picture->setVisible(false);
+    seek<Node>(root, "img_frozen")->setVisible(false);
+    for (const char* name : {"vip_badge/normal_bg/level_text", "vip_badge/frozen_bg/level_text"})
+        seek<Text>(root, name)->setText(std::to_string(level));
+    const bool grey = level <= 0 || frozen;
+    seek<Node>(root, "vip_badge/frozen_bg")->setVisible(grey);
+    seek<Node>(root, "vip_badge/normal_bg")->setVisible(!grey);
 }
 
 void GameClientLibUtil::copyLayoutComponent(Placeable* target, const Placeable* source) {

@@ -38,6 +38,9 @@ inline constexpr int PLAZA_TEAM_COUNT = 2;
 inline constexpr Text MALL_PAY_VC = "gold";
 inline constexpr Text MALL_PAY_WEALTH = "wealth";
 
+// The kinds of face that the micro-service keeps.
+inline constexpr int FACE_TYPE_CUSTOM = 1;
+
 inline constexpr int ITEM_BIG_HORN = 2;
 inline constexpr int ITEM_DOUBLE_SCORE_CARD_1_HOUR = 5;
 inline constexpr int ITEM_NEGATIVE_SCORE_ZERO = 7;

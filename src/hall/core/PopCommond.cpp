@@ -145,15 +145,8 @@ Node* popUpdatedVersion(const PopItem&) {
     return pluginDialog("UpdatedVersion", "UpdatedVersionModule", "UpdatedVersionLayer");
 }
 
-bool isWechatLogin() {
-    if (theConfigMgr->GetPlatform() == Platform::Windows) return false;
-    const UserPlugin* plugin = theChannelSdk->getUserPlugin();
-    if (!plugin || thePlazaController->getLoginType() != LOGIN_T_THIRD_PLATFORM) return false;
-    return plugin->getPluginName() == "Weixin" || text::toLower(plugin->getPluginName()) == "wechat";
-}
-
 bool modifyUserInfoActive(const PopItem&) {
-    if (isWechatLogin()) return false;
+    if (GameClientLibUtil::isWechatLogin()) return false;
     return roundsPlayed() >= theConfigMgr->getHallCfg().ModifyUserInfoRoundCount &&
            !theConfigMgr->getUserCfg().GetBoolDefault(KEY_MODIFY_USER_INFO);
 }

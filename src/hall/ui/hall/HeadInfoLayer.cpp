@@ -18,7 +18,6 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr int GAME_WITH_LEVEL_PICTURES = 230;
 constexpr int GOOD_LAG = 200;
 constexpr int FAIR_LAG = 300;
 
@@ -94,21 +93,7 @@ void HeadInfoLayer::showLag() {
 }
 
 void HeadInfoLayer::showAristocrat(int level, bool frozen) {
-    auto* picture = child<ImageView>("img_level");
-    if (theConfigMgr->GetGameId() == GAME_WITH_LEVEL_PICTURES) {
-        setShown("vip_badge", false);
-        picture->setVisible(level > 0);
-        if (level > 0) picture->setPicture(fmt::format("images/Hall3/aristocratHead/level_{}.png", level));
-        setShown("img_frozen", frozen);
-        return;
-    }
-    setShown("vip_badge", true);
-    picture->setVisible(false);
-    setText("vip_badge/normal_bg/level_text", std::to_string(level));
-    setText("vip_badge/frozen_bg/level_text", std::to_string(level));
-    const bool grey = level <= 0 || frozen;
-    setShown("vip_badge/frozen_bg", grey);
-    setShown("vip_badge/normal_bg", !grey);
+    GameClientLibUtil::showAristocratBadge(_rootNode, level, frozen);
 }
 
 }  // namespace qx

@@ -1,0 +1,20 @@
+"""The user centre: its profile, backpack and achievement tabs, the face chooser and the account dialogs."""
+
+from kit import *
+
+# The pencil is a picture of its own, since a WeChat login keeps the button but not the pencil.
+picture("images/UserInfo3/Info/rename_btn.png", round_button(52, BLUE, canvas(100, 100)))
+picture("images/UserInfo3/Info/edit.png", symbol("edit", 28, WHITE, BLUE.edge, 13))
+picture("images/UserInfo3/Info/charm.png", icon("💖"))
+picture("images/UserInfo3/Info/update_account_label_1.png", label("升级账号", 26, WHITE, GREEN.edge))
+picture("images/UserInfo3/Info/update_account_label_2.png", label("修改密码", 26, WHITE, GREEN.edge))
+
+# The backpack's one button shows what it will do.
+picture("images/Package3/equip.png", pill(200, 76, GOLD, "装扮"))
+picture("images/Package3/unequip.png", pill(200, 76, BLUE, "卸下"))
+picture("images/UserInfo3/Info/user_label.png", pill(200, 76, GREEN, "使用"))
+picture("images/Package3/equiped.png", corner_flag("已装扮", PURPLE, 60))
+picture("images/Package3/select.png", canvas(100, 100, rect(3, 3, 94, 94, "none", 16, stroke=GOLD.stops[1],
+                                                            stroke_width=5)))
+
+picture("images/UserInfo3/rename/dice_btn.png", round_button(76, PURPLE, "🎲"))

@@ -1,0 +1,13 @@
+// The dialogs that the user centre opens and that other features supply.
+#pragma once
+
+#include "engine/Route.h"
+
+namespace qx {
+
+// The upgrade of a guest to an account with a mobile number and a password.
+inline constexpr Route<> ROUTE_GUEST_UPGRADE{"GuestUpgradeLayer"};
+// An item's details, with its purchase.
+inline constexpr Route<int> ROUTE_PROP_DETAILS{"PropDetailsLayer"};
+
+}  // namespace qx
