@@ -11,9 +11,10 @@ namespace {
 
 constexpr const char* RICH = "login\nserver wealth 1280000\nserver gold 36\nserver tickets 120\nserver charm -12\n"
                              "server vip 3\nserver nickname 春风十里\nwait 1";
-constexpr const char* BAG = "login\nserver item 2 3\nserver item 27 1\nserver item 1013 12\nserver item 2201 0 604800\n"
-                            "server item 2202 0 7000\nserver item 2701 0 259500\nserver item 2003 5\nserver item 5 0 3600\n"
-                            "wait 1";
+constexpr const char* BAG =
+    "login\nserver item 2 3\nserver item 27 1\nserver item 1013 12\nserver item 2201 0 604800\n"
+    "server item 2202 0 7000\nserver item 2701 0 259500\nserver item 2003 5\nserver item 5 0 3600\n"
+    "wait 1";
 
 void openOn(UserInfoPage page) { ROUTE_USER_INFO.open(page); }
 
@@ -23,7 +24,8 @@ const Entries USER_CENTRE_ENTRIES{
     {"UserInfoLayer", RICH, [](Driver&) { openOn(UserInfoPage::UserCenter); }},
     {"UserInfoLayer.guest", "login", [](Driver&) { openOn(UserInfoPage::UserCenter); }},
     {"UserInfoLayer.package", BAG, [](Driver&) { openOn(UserInfoPage::Package); }},
-    {"UserInfoLayer.emptyPackage", "login", [](Driver&) { openOn(UserInfoPage::Package); }},
+    {"UserInfoLayer.emptyPackage", "login\nserver item 27 0\nserver item 2003 0\nserver item 23005 0\nwait 1",
+     [](Driver&) { openOn(UserInfoPage::Package); }},
     {"UserFaceLayer", "login", [](Driver&) { theDirector->runningScene()->add<UserFaceLayer>(); }},
     {"RenameLayer", "login", [](Driver&) { ROUTE_RENAME.open(); }},
     {"HonoraryTitleRuleLayer", "login", [](Driver&) { theDirector->runningScene()->add<HonoraryTitleRuleLayer>(); }},

@@ -1,9 +1,9 @@
 // The utility object's operations on nodes and widgets.
 #include "engine/Image.h"
 #include "engine/Sprite.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"

@@ -147,6 +147,7 @@ void addPokerFrame(CardView* view, const std::string& frame) {
         const Size size = sprite->contentSize();
         overlay->setPosition(size.width / 2 + POKER_FRAME_SHIFT, size.height / 2);
         overlay->setTag(POKERFRAME);
+        overlay->setName("poker_frame");
     }
 }
 

@@ -34,9 +34,15 @@ constexpr Color LAST_DAY_COLOR{0xDE, 0x3D, 0x3D};
 constexpr Color TIME_COLOR{0x5A, 0x3A, 0x1E};
 
 // Props and tools that only a table can use.
-constexpr int TABLE_ITEMS[] = {ITEM_LIKE,  ITEM_EGG,  ITEM_FLOWER,
-                               ITEM_BRICK, ITEM_HEART, ITEM_BOMB,
-                               ITEM_DOUBLE_SCORE_CARD_1_HOUR, ITEM_NEGATIVE_SCORE_ZERO, ITEM_CARD_NOTE_DEVICE_ONCE};
+constexpr int TABLE_ITEMS[] = {ITEM_LIKE,
+                               ITEM_EGG,
+                               ITEM_FLOWER,
+                               ITEM_BRICK,
+                               ITEM_HEART,
+                               ITEM_BOMB,
+                               ITEM_DOUBLE_SCORE_CARD_1_HOUR,
+                               ITEM_NEGATIVE_SCORE_ZERO,
+                               ITEM_CARD_NOTE_DEVICE_ONCE};
 
 std::string iconPath(const ItemPrototype& prototype) { return fmt::format("items/img/{:03}.png", prototype.imageId); }
 
@@ -86,6 +92,7 @@ void PackagePanel::initPacketInfo() {
         if (!prototype || !isOwned(item, now) || !prototype->onBag) continue;
         Node* cell = _grid->addItem(_cellTemplate->make());
         cell->setTag(itemId);
+        cell->setName(fmt::format("item_{}", itemId));
         _packageList.push_back(item);
         showIcon(seek<ImageView>(cell, "icon_img"), *prototype);
         seek<AtlasText>(cell, "count_text")->setText("/" + std::to_string(shownCount(item)));
@@ -96,9 +103,10 @@ void PackagePanel::initPacketInfo() {
         auto* widget = seek<Widget>(cell, "cell_btn");
         onClick(widget, [this, cell, item] { selectCell(cell, item); });
     }
-    GameClientLibUtil::alignItemsWithAverage(_grid, _grid->innerContainer()->children().empty()
-                                                        ? child("package_scroll")
-                                                        : _grid->innerContainer()->children().front(),
+    GameClientLibUtil::alignItemsWithAverage(_grid,
+                                             _grid->innerContainer()->children().empty()
+                                                 ? child("package_scroll")
+                                                 : _grid->innerContainer()->children().front(),
                                              GameClientLibUtil::Direction::Horizontally, COLUMNS);
     const bool empty = _packageList.empty();
     setShown("empty_tip", empty);
@@ -106,8 +114,8 @@ void PackagePanel::initPacketInfo() {
     setShown("package_scroll", !empty);
     auto* background = child<Widget>("package_bg_img");
     const float fullWidth = _rootNode->contentSize().width;
-    background->setContentSize({empty ? fullWidth : child("package_scroll")->contentSize().width + 20,
-                                background->contentSize().height});
+    background->setContentSize(
+        {empty ? fullWidth : child("package_scroll")->contentSize().width + 20, background->contentSize().height});
     if (empty) return;
     Node* first = _grid->innerContainer()->children().front();
     seek<Node>(first, "select_img")->setVisible(true);
@@ -196,8 +204,8 @@ void PackagePanel::showEquipped() {
     const ItemPrototype* prototype = theObjectMgr->FindItemPrototype(_shown->itemId);
     if (!prototype) return;
     const char* picture = theMyself->IsItemEquiped(prototype->itemId, prototype->equipSlotId) ? UNEQUIP_PICTURE
-                          : prototype->equipSlotId != 0                                        ? EQUIP_PICTURE
-                                                                                               : USE_PICTURE;
+                          : prototype->equipSlotId != 0                                       ? EQUIP_PICTURE
+                                                                                              : USE_PICTURE;
     child<Button>("use_btn")->setPictures(picture);
 }
 

@@ -113,15 +113,14 @@ void RenameLayer::showTip(std::string_view words) { setText("tip_text", words); 
 
 void RenameLayer::onAnswer(ModifyNicknameResult code) {
     switch (code) {
-    case MODIFY_NICKNAME_ERR_SUCCESS:
-        removeFromParent();
-        return showToast(ClientString::MODIFY_NICKNAME_ERR_SUCCESS);
+    case MODIFY_NICKNAME_ERR_SUCCESS: removeFromParent(); return showToast(ClientString::MODIFY_NICKNAME_ERR_SUCCESS);
     case MODIFY_NICKNAME_ERR_NO_ITEM:
         showTip(ClientString::MODIFY_NICKNAME_ERR_NO_ITEM);
-        MessageBoxLayer::confirm(std::string(ClientString::STRING_GET_NICKNAME_CARD), {this, [] {
-                                     if (theObjectMgr->FindItemPrototype(HallConstants::ITEM_RENAME_CARD))
-                                         ROUTE_PROP_DETAILS.open(HallConstants::ITEM_RENAME_CARD);
-                                 }});
+        MessageBoxLayer::confirm(std::string(ClientString::STRING_GET_NICKNAME_CARD),
+                                 {this, [] {
+                                      if (theObjectMgr->FindItemPrototype(HallConstants::ITEM_RENAME_CARD))
+                                          ROUTE_PROP_DETAILS.open(HallConstants::ITEM_RENAME_CARD);
+                                  }});
         return;
     case MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR: return showTip(ClientString::MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR);
     case MODIFY_NICKNAME_ERR_TOO_LONG: return showTip(ClientString::MODIFY_NICKNAME_ERR_TOO_LONG);

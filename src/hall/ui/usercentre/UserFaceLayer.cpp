@@ -6,11 +6,11 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
+#include "hall/config/QxAppHelper.h"
+#include "hall/core/AristocratHelper.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/core/QxAppHelper.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
-#include "hall/tools/AristocratHelper.h"
 #include "host/AppDelegateBase.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
@@ -65,7 +65,8 @@ void UserFaceLayer::confirm() {
 
 void UserFaceLayer::customFace() {
     if (!AristocratHelper::isAristorcratEffecting())
-        return GameClientLibUtil::showAristocratRechargeLayer(1, std::string(ClientString::STRING_ARISTOCRAT_CUSTOM_HEAD));
+        return GameClientLibUtil::showAristocratRechargeLayer(1,
+                                                              std::string(ClientString::STRING_ARISTOCRAT_CUSTOM_HEAD));
     theQxAppHelper->uploadFace();
 }
 

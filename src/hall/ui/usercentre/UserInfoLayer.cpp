@@ -8,6 +8,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/core/AristocratHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -17,7 +18,6 @@
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/routes/UserCentreRoutes.h"
-#include "hall/tools/AristocratHelper.h"
 #include "hall/ui/usercentre/HonoraryTitleCtrl.h"
 #include "hall/ui/usercentre/PackagePanel.h"
 #include "hall/ui/usercentre/UserFaceLayer.h"
@@ -35,7 +35,7 @@ struct TabParts {
     UserInfoLayer::Tab tab;
     const char* button;
     const char* panel;
-    const char* title;     // shown while the tab is not chosen
+    const char* title;    // shown while the tab is not chosen
     const char* titleOn;  // and while it is
 };
 
@@ -61,6 +61,7 @@ void UserInfoLayer::onCreate() {
     closeOnTapOutside("bg_img");
     onClick("close_btn", [this] { onClose(); });
     _wechatLogin = GameClientLibUtil::isWechatLogin();
+    _nicknameFontSize = child<Text>("nickname_text")->style().size;
     for (const TabParts& parts : TABS) {
         child<Widget>(parts.button)->onClick({this, [this, tab = parts.tab] { selectTab(tab); }});
         setShown(parts.title, false);
@@ -220,7 +221,7 @@ void UserInfoLayer::initUserCenter() {
     auto* nickname = child<Text>("nickname_text");
     nickname->setText(me.GetNickname());
     TextStyle style = nickname->style();
-    if (utf8::length(me.GetNickname()) > LONG_NICKNAME) style.size = LONG_NICKNAME_FONT_SIZE;
+    style.size = utf8::length(me.GetNickname()) > LONG_NICKNAME ? LONG_NICKNAME_FONT_SIZE : _nicknameFontSize;
     nickname->setStyle(style);
     showFace();
     showAristocrat();
@@ -232,8 +233,8 @@ void UserInfoLayer::initUserCenter() {
 }
 
 void UserInfoLayer::showFace() {
-    child<ImageView>("face_img")->setPicture(
-        theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));
+    child<ImageView>("face_img")
+        ->setPicture(theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));
 }
 
 void UserInfoLayer::showAristocrat() {

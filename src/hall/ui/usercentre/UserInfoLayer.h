@@ -53,6 +53,7 @@ private:
 
     bool _changedGender = false;
     bool _wechatLogin = false;
+    float _nicknameFontSize = 0;
     PackagePanel* _package = nullptr;
 };
 

@@ -1,0 +1,105 @@
+// The user centre: the rules of its texts and names, the gender sent once as it closes, the backpack's marks that
+// follow whatever equips an item, and the honorary title of a score.
+#include "support/AppTest.h"
+
+#include "hall/config/ClientString.h"
+#include "hall/config/ConfigRecords.h"
+#include "hall/core/HonoraryTitleHelper.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/usercentre/PackagePanel.h"
+#include "hall/ui/usercentre/RenameLayer.h"
+#include "hall/ui/usercentre/UserInfoLayer.h"
+#include "host/Myself.h"
+#include "host/PlazaSession.h"
+#include "local/Ledger.h"
+
+namespace qx {
+
+TEST(UserCentreTexts, aNameIsCheckedForSpacesAndWidth) {
+    const std::optional<std::string_view> none;
+    const struct {
+        std::string name;
+        std::optional<std::string_view> complaint;
+    } cases[] = {
+        {"abcdefghijklmn", none},
+        {"abcdefghijklmno", ClientString::MODIFY_NICKNAME_ERR_TOO_LONG},
+        {"春风十里春风十", none},
+        {"春风十里春风十里", ClientString::MODIFY_NICKNAME_ERR_TOO_LONG},
+        {"春风 十里", ClientString::MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR},
+        {"春风\t十里", ClientString::MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR},
+        {std::string("ab\x7f"), ClientString::MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR},
+        {"春风　十里", none},  // an ideographic space is a character like another
+    };
+    for (const auto& [name, complaint] : cases) EXPECT_EQ(RenameLayer::checkName(name), complaint) << name;
+}
+
+TEST(UserCentreTexts, timeLeftChargeAndOwnership) {
+    EXPECT_EQ(PackagePanel::timeLeftText(3 * 86400 + 5 * 60), "3天00时05分");
+    EXPECT_EQ(PackagePanel::timeLeftText(2 * 3600 + 59), "0天02时00分");
+    EXPECT_EQ(PackagePanel::timeLeftText(0), "0天00时00分");
+    EXPECT_EQ(PackagePanel::timeLeftText(-40), "0天00时00分");
+    EXPECT_EQ(UserInfoLayer::charmText(-12), "/-12");
+    EXPECT_EQ(UserInfoLayer::charmText(0), "0");
+    constexpr UnixTime NOW = 1'000'000;
+    EXPECT_TRUE(PackagePanel::isOwned({.itemId = 5, .count = 0, .timeExpired = NOW + 1}, NOW));
+    EXPECT_FALSE(PackagePanel::isOwned({.itemId = 5, .count = 0, .timeExpired = NOW}, NOW));
+    EXPECT_FALSE(PackagePanel::isOwned({.itemId = 5, .count = 0, .timeExpired = 0}, NOW));
+    EXPECT_TRUE(PackagePanel::isOwned({.itemId = 2, .count = 3, .timeExpired = 0}, NOW));
+}
+
+class UserCentreTest : public LoggedInTest {
+protected:
+    static UserId me() { return theMyself->GetId(); }
+};
+
+TEST_F(UserCentreTest, theGenderGoesOnceWithTheLastChoiceWhenTheCentreCloses) {
+    ROUTE_USER_INFO.open(UserInfoPage::UserCenter);
+    app.wait(0.5);
+    ASSERT_NE(theMyself->GetGenderType(), GENDER_FEMALE);
+    app.tap("female_check");
+    app.tap("male_check");
+    app.tap("female_check");
+    app.wait(0.2);
+    EXPECT_NE(local::theLedger->user(me())->gender, GENDER_FEMALE);  // nothing is sent while the centre is open
+    app.tap("UserInfoLayer/close_btn");
+    app.wait(1);
+    EXPECT_FALSE(shown("UserInfoLayer"));
+    EXPECT_EQ(local::theLedger->user(me())->gender, GENDER_FEMALE);
+}
+
+TEST_F(UserCentreTest, anEquipThatAnotherScreenAsksForMarksTheItemItNames) {
+    app.server("item 2701 0 604800");
+    app.server("item 2702 0 604800");
+    thePlazaSession->SendEquipSlotEquip(23003, 2701);
+    app.wait(0.5);
+    ROUTE_USER_INFO.open(UserInfoPage::Package);
+    app.wait(1);
+    ASSERT_TRUE(shown("item_2701/equiped_img"));
+    app.tap("item_2701/cell_btn");
+    // As the dress-up helper does for a new frame, with the backpack open on another one.
+    thePlazaSession->SendEquipSlotEquip(23003, 2702);
+    app.wait(0.5);
+    EXPECT_TRUE(shown("item_2702/equiped_img"));
+    EXPECT_FALSE(shown("item_2701/equiped_img"));
+    EXPECT_TRUE(theMyself->IsItemEquiped(2702, 23003));
+    // The shown item is no longer worn, so its button offers to wear it again.
+    app.tap("use_btn");
+    app.wait(0.5);
+    EXPECT_TRUE(shown("item_2701/equiped_img"));
+    EXPECT_FALSE(shown("item_2702/equiped_img"));
+}
+
+TEST_F(UserCentreTest, aScoreEarnsTheTitleOfItsLevel) {
+    const struct {
+        std::optional<Money> score;
+        int level;
+    } cases[] = {{-5, 1}, {0, 1}, {9999, 1}, {10000, 2}, {19'999'999, 6}, {20'000'000, 7}, {999'999'999'999'9, 7}};
+    for (const auto& [score, level] : cases) {
+        const HonoraryTitleLevel* title = HonoraryTitleHelper::getUserHonoraryTitleByScore(score);
+        ASSERT_NE(title, nullptr) << *score;
+        EXPECT_EQ(title->level, level) << *score;
+    }
+    EXPECT_EQ(HonoraryTitleHelper::getUserHonoraryTitleByScore(std::nullopt), nullptr);
+}
+
+}  // namespace qx
