@@ -21,11 +21,11 @@ TEST(TableListTexts, NumbersRatesAndWealth) {
     EXPECT_EQ(TableListCell::seatOf(123), std::pair(12, 3));
 
     const std::pair<int, const char*> rates[]{
-        {0, "胜率: 0%"}, {5250, "胜率: 52.5%"}, {5200, "胜率: 52%"}, {1205, "胜率: 12.05%"}};
+        {0, "胜率：0%"}, {5250, "胜率：52.5%"}, {5200, "胜率：52%"}, {1205, "胜率：12.05%"}};
     for (const auto& [rate, shown] : rates) EXPECT_EQ(TableChairInfoLayer::winRateText(rate), shown);
 
     const std::pair<Money, const char*> wealth[]{
-        {123456, "12.34万"}, {9999, "9999"}, {10000, "1.000万"}, {150000000, "1.500亿"}};
+        {123456, "12.34万"}, {9999, "9999"}, {10000, "1万"}, {150000000, "1.5亿"}};
     for (const auto& [amount, shown] : wealth) EXPECT_EQ(TableSelfInfoView::wealthText(amount), shown);
 }
 

@@ -35,6 +35,25 @@ TEST(ShortAmount, roundsToThreeDecimalsThenCutsWithoutRounding) {
     EXPECT_EQ(GameClientLibUtil::wealthConvertion(15000).withUnit(), "1.500万");
 }
 
+TEST(ShortAmount, isWrittenWithoutTrailingZerosAndWithASignOnlyForALoss) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"},
+        {9999, "9999"},
+        {10000, "1万"},
+        {15000, "1.5万"},
+        {100000, "10万"},
+        {123456, "12.34万"},
+        {12345678, "1234万"},
+        {100000000, "1亿"},
+        {123456789, "1.235亿"},
+        {-25000, "-2.5万"},
+        {-300, "-300"},
+    };
+    for (const auto& [amount, text] : cases) EXPECT_EQ(GameClientLibUtil::amountText(amount), text) << amount;
+    EXPECT_EQ(GameClientLibUtil::amountOf(-100000).text, "-10");
+    EXPECT_EQ(GameClientLibUtil::amountOf(-100000).unit, ShortAmount::TenThousand);
+}
+
 TEST(StringSplit, dropsEmptyPiecesUnlessAskedAndCanKeepTheSeparators) {
     EXPECT_EQ(GameClientLibUtil::StringSplit("a,,b", ","), (Pieces{"a", "b"}));
     EXPECT_EQ(GameClientLibUtil::StringSplit("a,,b", ",", true), (Pieces{"a", "", "b"}));

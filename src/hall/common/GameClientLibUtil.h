@@ -110,6 +110,10 @@ public:
     // Texts and numbers
 
     static ShortAmount wealthConvertion(std::int64_t amount);
+    // How every screen writes an amount of wealth, beans, VC, score or a prize: as the short amount, without the
+    // zeros at the end of its decimals (9999, 1.5万, 10万, 12.34万, 1.235亿), a minus sign before a loss, never "-0".
+    static ShortAmount amountOf(std::int64_t amount);
+    static std::string amountText(std::int64_t amount) { return amountOf(amount).withUnit(); }
     // The decimal digits, least significant first.
     static std::vector<int> resolveNumber(std::int64_t number);
     // Shortens a text wider than maxWidth to keepWidth (by default 3 less) and "..". Non-ASCII characters are 2 wide.

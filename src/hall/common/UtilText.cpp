@@ -28,6 +28,17 @@ ShortAmount GameClientLibUtil::wealthConvertion(std::int64_t amount) {
     return {text, isHuge ? ShortAmount::HundredMillion : ShortAmount::TenThousand};
 }
 
+ShortAmount GameClientLibUtil::amountOf(std::int64_t amount) {
+    const bool loss = amount < 0;
+    ShortAmount shown = wealthConvertion(loss ? -amount : amount);
+    if (shown.text.find('.') != std::string::npos) {
+        while (shown.text.ends_with('0')) shown.text.pop_back();
+        if (shown.text.ends_with('.')) shown.text.pop_back();
+    }
+    if (loss) shown.text.insert(0, "-");
+    return shown;
+}
+
 std::vector<int> GameClientLibUtil::resolveNumber(std::int64_t number) { return numberToArray(number); }
 
 double GameClientLibUtil::calProcessPercent(double current, double maximum) {

@@ -35,7 +35,7 @@ TEST_F(LoggedInTest, aShareSendsAPictureOfTheRecordAndSaysHowItWent) {
     recordADay(0);
     ROUTE_TODAY_RECORD.open();
     app.wait(0.5);
-    EXPECT_TRUE(shown("txt_win_money/\"+0\""));
+    EXPECT_TRUE(shown("txt_win_money/\"0\""));
     app.tap("btn_share");
     app.until([] { return shown("\"分享成功\""); }, "the share's toast");
     EXPECT_FALSE(shown("share_panel")) << "the card is only for the picture";

@@ -40,7 +40,7 @@ void TodayRecordLayer::onMemberAsigned() {
     setText("txt_round", std::to_string(record->round));
     setText("txt_win_round", std::to_string(record->winRound));
     setText("txt_win_rate", winRateText(record->winRate));
-    const std::string money = format("{:+d}", record->winMoney);
+    const std::string money = (record->winMoney > 0 ? "+" : "") + GameClientLibUtil::amountText(record->winMoney);
     setText("txt_win_money", money);
     setText("txt_win_money_hb", money);
     const bool beans = record->scoreType == ScoreType::HAPPYBEAN;

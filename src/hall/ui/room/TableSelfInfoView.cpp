@@ -20,9 +20,7 @@ constexpr int NAME_CUT_WIDTH = 6;
 
 }  // namespace
 
-std::string TableSelfInfoView::wealthText(Money wealth) {
-    return GameClientLibUtil::wealthConvertion(wealth).withUnit();
-}
+std::string TableSelfInfoView::wealthText(Money wealth) { return GameClientLibUtil::amountText(wealth); }
 
 void TableSelfInfoView::onMemberAsigned() {
     child("add_btn")->setVisible(theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_RECHARGE));
