@@ -12,13 +12,14 @@ picture("images/Common/waiting_bg.png", panel(190, 190, NIGHT, 28, RIM, 2, opaci
 picture("images/Common/waiting_ring.png", canvas(112, 112, [
     circle(*polar(56, 56, 47, i * 30), 3 + i * 0.35, RIM, opacity=0.15 + i * 0.077) for i in range(12)]))
 
-# The toast hangs from the top edge, so only its lower corners are round.
+# The toast floats under the currency bar, a card of paper round on every corner.
 picture("images/Common3/img_exit_hosting.png", canvas(170, 60, shadowed(
-    rect(6, -40, 158, 92, "#FFF8E4", 26, stroke="#FFC95C", stroke_width=3), blur=2, dy=2)))
+    rect(6, 4, 158, 50, "#FFF8E4", 22, stroke="#FFC95C", stroke_width=3), blur=2, dy=2)))
 
 picture("images/Rewards/title.png", ribbon(560, 112, "恭喜获得"))
-picture("images/Rewards/band.png", light_band(650, 145, "#3D2487", 0.88).plus(
-    light_band(650, 2, RIM, 1).at(325, 1), light_band(650, 2, RIM, 1).at(325, 144)))
+# An opaque band with round ends, so that nothing of the screen behind reads through the rewards.
+picture("images/Rewards/band.png", canvas(650, 145, rect(1, 1, 648, 143, PURPLE, 30, stroke=RIM, stroke_width=2),
+                                          light_band(560, 40, WHITE, 0.12).at(325, 24)))
 
 
 def picture_frame():

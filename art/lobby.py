@@ -18,12 +18,12 @@ for number, words in {1: "新玩法上线", 2: "点我试试"}.items():
 
 # The sub-lobby's frame.
 picture("images/Hall3/minor/board.png", panel(1240, 520, MIDNIGHT, 36, RIM, 3, opacity=0.45))
-# The side windows stay within the pages' margins, so that a 4:3 window's room columns and group switcher clear them.
-CURTAIN = 70
+# The side windows are as wide as the pages' margins, so that no room column or game tile passes under them.
+CURTAIN = 50
 for side, flip in (("left", False), ("right", True)):
     curtain = canvas(CURTAIN, 768, rect(0, 0, CURTAIN, 768, ("#6A45D0", "#3D2487"), 0),
                      [rect(9 + 16 * i, 0, 6, 768, WHITE, 3, opacity=0.08) for i in range(4)],
-                     rect(0, 0, CURTAIN, 40, RIM, 0), lantern().at(CURTAIN / 2, 120, 56))
+                     lantern().at(CURTAIN / 2, 120, 44))
     picture(f"images/Hall3/minor/window_{side}.png",
             canvas(CURTAIN, 768, curtain.at(CURTAIN / 2, 384, 768, flip=flip)), scale=1)
 picture("images/Hall3/minor/upper.png", panel(400, 96, MIDNIGHT, 0, opacity=0.6))
@@ -98,10 +98,10 @@ GUIDE_PAGES = {1: ("欢迎来到 Dravelune", "两副牌，四个人，两两组�
                2: ("选择玩法，进入房间", "点击玩法进入房间列表，按自己的金蛋选一个房间", "🎪"),
                3: ("快速开始，马上开局", "不想挑房间？点右下角的快速开始，系统帮你找桌", "🚀")}
 for number, (heading, words, glyph) in GUIDE_PAGES.items():
+    # The frame of every dialog, its title in the band; the buttons stand on the paper's lower part.
     picture(f"images/Guide/page_{number}.png", canvas(
-        900, 520, rect(4, 4, 892, 512, NIGHT, 36, stroke=RIM, stroke_width=4), glow(420).at(450, 200),
-        icon(glyph, 150).at(450, 160), title(heading, 54, NIGHT).at(450, 295),
-        text(words, 450, 355, 26, WHITE, font=TEXT_FONT)))
+        900, 520, dialog_frame(900, 520), title(heading, 46, RED).at(450, 44), glow(300, CREAM, 0.9).at(450, 200),
+        icon(glyph, 130).at(450, 196), text(words, 450, 330, 28, INK, font=TEXT_FONT)))
 for name, (tone, words) in {"next": (GOLD, "下一页"), "previous": (BLUE, "上一页"), "start": (GREEN, "开始游戏"),
                             "skip": (GREY, "跳过")}.items():
     picture(f"images/Guide/btn_{name}.png", pill(200, 76, tone, words))

@@ -168,6 +168,11 @@ def face(glyph, tone, size=128):
 def digits(characters, w, h, fill=SHINE, outline=GOLD.edge, font=TITLE_FONT):
     """A digit atlas: one cell of w by h for each character, left to right."""
     size = h * (0.92 if font == TITLE_FONT else 0.8)
-    return canvas(w * len(characters), h, [
-        text(character, w * (index + 0.47), h * 0.5, min(size, w * 1.15 / text_width(character, 1, font)), fill, outline,
-             font) for index, character in enumerate(characters)])
+
+    def cell(index, character):
+        # The title font's times sign reads as a letter x, so that one comes from the text font.
+        face = TEXT_FONT if character == "×" else font
+        return text(character, w * (index + 0.47), h * 0.5, min(size, w * 1.15 / text_width(character, 1, face)), fill,
+                    outline, face)
+
+    return canvas(w * len(characters), h, [cell(index, character) for index, character in enumerate(characters)])

@@ -13,15 +13,15 @@ namespace qx {
 namespace {
 
 constexpr const char* BACKGROUND = "images/Common3/img_exit_hosting.png";
-constexpr Insets BACKGROUND_INSETS{80, 10, 80, 45};
+constexpr Insets BACKGROUND_INSETS{30, 26, 30, 26};
 constexpr float FONT_SIZE = 28;
 constexpr float CODE_FONT_SIZE = 27;
 constexpr float LINE_HEIGHT = 30;
 constexpr float WIDTH_SHARE = 0.6f;
 constexpr Size MARGIN{100, 45};
 constexpr float WRAP_MARGIN = 48;
-constexpr float TEXT_BOTTOM = 20;
-constexpr float SLIDE_IN_TEXT_HEIGHTS = 1.6f;
+constexpr float TOP_CLEARANCE = 122;  // under the top bar of the lobby and the table
+constexpr float SLIDE_IN = 40;
 constexpr double SLIDE_IN_SECONDS = 0.5;
 constexpr double SLIDE_OUT_SECONDS = 0.6;
 constexpr std::size_t SHORTEST_CODE = 4;
@@ -68,21 +68,26 @@ void ToastLayer::onCreate() {
     if (wraps) label->setFixedSize(limit - WRAP_MARGIN, {});
     const Size area{wraps ? limit : lineWidth + MARGIN.width, label->contentSize().height};
     label->setName("toast_text");
-    label->setPosition(area.width / 2, area.height / 2 + TEXT_BOTTOM);
+    const Size card{area.width, area.height + MARGIN.height};
+    label->setPosition(card.width / 2, card.height / 2);
 
     auto* background = add<Sprite>(BACKGROUND);
     background->setName("toast_bg");
     background->setInsets(BACKGROUND_INSETS);
-    background->setContentSize({area.width, area.height + MARGIN.height});
+    background->setContentSize(card);
     background->addChild(label);
-    slide(area.height);
+    slide(card.height);
 }
 
-void ToastLayer::slide(float textHeight) {
-    setPosition(theDirector->center().x, theDirector->visibleSize().height + textHeight);
-    const Vec2 way{0, SLIDE_IN_TEXT_HEIGHTS * textHeight};
-    runAction(act::sequence({act::moveBy(SLIDE_IN_SECONDS, -way), act::delay(_seconds),
-                             act::moveBy(SLIDE_OUT_SECONDS, way), act::removeSelf()}));
+// Down from a little higher while it fades in, and back up as it fades out; it stays whole on the screen.
+void ToastLayer::slide(float cardHeight) {
+    setPosition(theDirector->center().x, theDirector->visibleSize().height - TOP_CLEARANCE - cardHeight / 2);
+    setPositionY(position().y + SLIDE_IN);
+    setOpacity(0);
+    const Vec2 way{0, SLIDE_IN};
+    runAction(act::sequence(
+        {act::spawn({act::moveBy(SLIDE_IN_SECONDS, -way), act::fadeIn(SLIDE_IN_SECONDS)}), act::delay(_seconds),
+         act::spawn({act::moveBy(SLIDE_OUT_SECONDS, way), act::fadeOut(SLIDE_OUT_SECONDS)}), act::removeSelf()}));
 }
 
 // Also reached when the toast goes with its scene, which must not keep its text from being shown again.

@@ -1,4 +1,4 @@
-// A short message that slides in from the top edge, rests and slides out. It takes no touches.
+// A short message that floats in under the top bar, rests and floats out. It takes no touches.
 #pragma once
 
 #include "engine/Node.h"
@@ -19,7 +19,7 @@ private:
     void onCreate() override;
     void onCleanup() override;
     void onScreenResized() override;
-    void slide(float textHeight);
+    void slide(float cardHeight);
 
     std::string _text;
     double _seconds;

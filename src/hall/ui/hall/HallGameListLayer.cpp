@@ -86,6 +86,8 @@ void HallGameListLayer::updateGameLsit(const GameList& list) {
     int count = 0;
     for (const auto& node : list.lists.subGame)
         if (node) addSubEntry(node, count++, cell);
+    // A sub entry left alone in its cell stands in the cell's middle, level with the pair beside it.
+    if (count % 2 == 1) seek(cell, "sub_btn_0")->setPositionY(cell->contentSize().height / 2);
     layoutScrollView();
 }
 

@@ -225,8 +225,7 @@ void HallMinorLayer::onSlideInFinished(Node* page) {
     _upperPanel->setVisible(true);
     _fastStartBtn->setVisible(minor->isSupportFastQuick());
     _title->setVisible(minor->isSupportLayerTitle());
-    _title->setPositionX(back ? _backBtn->position().x + _backBtn->contentSize().width / 2 + TITLE_BESIDE_BACK
-                              : TITLE_BESIDE_BACK);
+    _title->setPositionX(back ? TITLE_BESIDE_BACK : 0);
 }
 
 void HallMinorLayer::onBackClicked() {

@@ -127,6 +127,7 @@ void HallRoomLayer::initSwitcher() {
         _roomScrollView->setContentSize({width - switcherRight - RIGHT_BORDER, viewHeight});
         _roomScrollView->setAnchorPoint({0, _roomScrollView->anchorPoint().y});
         _roomScrollView->setPositionX(switcherRight);
+        _frame = {switcherRight, _roomScrollView->contentSize().width, _switcher->position().x};
         for (int i = 0; i < PLAYMOD_COUNT; ++i) {
             Button* button = _playmodBtns[i];
             const GameTreeNode* group = i < stationCount() ? _stationList[i].get() : nullptr;
@@ -143,6 +144,7 @@ void HallRoomLayer::initSwitcher() {
     _roomScrollView->setContentSize({width - LEFT_BORDER - RIGHT_BORDER, viewHeight});
     _roomScrollView->setAnchorPoint({0, _roomScrollView->anchorPoint().y});
     _roomScrollView->setPositionX(LEFT_BORDER);
+    _frame = {LEFT_BORDER, _roomScrollView->contentSize().width, _switcher->position().x};
 }
 
 void HallRoomLayer::_showStationTree(int index) {
@@ -155,6 +157,9 @@ void HallRoomLayer::_showStationTree(int index) {
 
 void HallRoomLayer::updateRoomList(GameTreeNode* group) {
     _roomScrollView->removeAllItems();
+    _roomScrollView->setContentSize({_frame.width, _roomScrollView->contentSize().height});
+    _roomScrollView->setPositionX(_frame.left);
+    _switcher->setPositionX(_frame.switcherX);
     if (!group) return;
     Node* column = nullptr;
     int count = 0;
@@ -169,14 +174,23 @@ void HallRoomLayer::updateRoomList(GameTreeNode* group) {
         ++count;
     }
     if (_roomScrollView->itemCount() == 0) return;
+    // A room left alone in its column stands in the column's middle, level with the pair beside it.
+    if (count % 2 == 1) seek(column, "room_btn_1")->setPositionY(column->contentSize().height / 2);
     GameClientLibUtil::alignItemsWithAverage(_roomScrollView, _roomScrollView->item(0),
                                              GameClientLibUtil::Direction::Vertically, 1, 0.0F);
+    centreColumns();
+}
+
+// Columns that fit are centred on the screen as one group with the switcher, rather than packed to the left.
+void HallRoomLayer::centreColumns() {
     const float columns = _listExample.size().width * static_cast<float>(_roomScrollView->itemCount());
-    if (!_switcher->isVisible() && columns < _roomScrollView->contentSize().width) {
-        _roomScrollView->setContentSize({columns, _roomScrollView->contentSize().height});
-        _roomScrollView->setInnerSize(_roomScrollView->contentSize());
-        _roomScrollView->setPositionX((screenWidth() - columns) / 2);
-    }
+    if (columns >= _roomScrollView->contentSize().width) return;
+    const float switcher = _switcher->isVisible() ? _switcher->contentSize().width : 0;
+    const float left = std::floor((screenWidth() - switcher - columns) / 2);
+    if (_switcher->isVisible()) _switcher->setPositionX(left + switcher / 2);
+    _roomScrollView->setContentSize({columns, _roomScrollView->contentSize().height});
+    _roomScrollView->setInnerSize(_roomScrollView->contentSize());
+    _roomScrollView->setPositionX(left + switcher);
 }
 
 void HallRoomLayer::_addNewRoom(Button* button, GameTreeNode* node) {

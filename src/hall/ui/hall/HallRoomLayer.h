@@ -49,6 +49,7 @@ private:
     void initSwitcher();
     void _showStationTree(int index);
     void updateRoomList(GameTreeNode* group);
+    void centreColumns();
     void _addNewRoom(Button* button, GameTreeNode* node);
     void _addRoomRecommendAni(Button* button);
     void _clearRoomRecommendAni(Button* button);
@@ -65,6 +66,11 @@ private:
     int _lastSlectedIdx = 0;
     std::string _appChannel;
     Node* _switcher = nullptr;
+    struct Frame {
+        float left = LEFT_BORDER;
+        float width = 0;
+        float switcherX = 0;
+    } _frame;  // where the view and the switcher lie before the columns are centred
     ScrollView* _roomScrollView = nullptr;
     LayoutTemplate _listExample;
     std::vector<PluginListEntry> _extPlugins;

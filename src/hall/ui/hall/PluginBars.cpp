@@ -182,21 +182,21 @@ void PluginBottomLayer::build() {
     placeSlots(false);
 }
 
+// The buttons stand at even steps across the bar, each in the middle of its share; a button sits at the left of its
+// slot, whose first one is wider.
 void PluginBottomLayer::placeSlots(bool visibleOnly) {
     const float usable = contentSize().width - HallUIDefine::HALL_BOTTOM_RIGHT_BORDER;
-    const auto count = static_cast<float>(_slots.size());
     const float slotWidth = _template.size().width;
-    const float margin =
-        count > 1 ? std::max(0.0F, (usable - HallUIDefine::HALL_BOTTOM_FIRST_BTN_WIDTH - slotWidth * (count - 1)) /
-                                       (count - 1))
-                  : 0.0F;
-    float x = 0;
+    const auto placed = [visibleOnly](const auto& slot) { return slot && (!visibleOnly || slotVisible(slot)); };
+    const auto count = static_cast<float>(std::count_if(_slots.begin(), _slots.end(), placed));
+    if (count == 0) return;
+    const float pitch = usable / count;
+    float centre = pitch / 2;
     for (const auto& slot : _slots) {
-        if (!slot || (visibleOnly && !slotVisible(slot))) continue;
-        const float own = slot->contentSize().width;
+        if (!placed(slot)) continue;
         slot->setAnchorPoint({0.5F, 0.5F});
-        slot->setPosition(x + own / 2, _panel->contentSize().height / 2);
-        x += own + margin;
+        slot->setPosition(centre - slotWidth / 2 + slot->contentSize().width / 2, _panel->contentSize().height / 2);
+        centre += pitch;
     }
 }
 
