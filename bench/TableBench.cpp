@@ -18,7 +18,7 @@ void TableFrameDuringBomb(benchmark::State& state) {
     Driver driver;
     driver.run(TO_TABLE);
     driver.run("server table ready\nuntil sort_btn 30\nwait 2\n");
-    const auto bomb = [] { postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{"zhadan", ViewSeat{2}, 7}); };
+    const auto bomb = [] { postEvent(GameEvents::EVENT_PLAY_ANI, ZhadanAni{ViewSeat{2}, 7}); };
     bomb();
     driver.frame();
     theRenderer->discardBatches();

@@ -54,8 +54,7 @@ void sideStraights() {
     for (const char* seat : {"player_2_node/outcard_layout", "player_4_node/outcard_layout"})
         if (Node* layout = Driver::find(seat); layout && !layout->children().empty())
             static_cast<CardView*>(layout->children().front())->setCards(straight);
-    for (const ViewSeat view : {ViewSeat{2}, ViewSeat{4}})
-        postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{.name = "shunzi", .view = view});
+    for (const ViewSeat view : {ViewSeat{2}, ViewSeat{4}}) postEvent(GameEvents::EVENT_PLAY_ANI, ShunziAni{view});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The table: a hand in play in each mode, the deal of the wild rank, the end of a hand, and the table's dialogs.
 #include "dravelune/views/GameEvents.h"
+#include "dravelune/views/TableRoutes.h"
 #include "gallery/Gallery.h"
 
 namespace qx::gallery {
@@ -15,8 +16,6 @@ std::string atTable(int roomId, double seconds) {
                   roomId, seconds);
 }
 
-void open(const char* name) { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{name}); }
-
 }  // namespace
 
 const Entries TABLE{
@@ -26,8 +25,8 @@ const Entries TABLE{
     {"GameScene.HandOver", atTable(1011, 0) + "gone sort_btn 600\n"},
     {"GameScene.Stacked", atTable(1031, 0) + "tap sort_btn\nwait 1\n"},
     {"GameScene.Menu", atTable(1011, 0) + "tap menu_btn\n"},
-    {"SettingLayer.AtTable", atTable(1011, 0), [](Driver&) { open("setting_layer"); }},
-    {"GameRuleLayer", atTable(1011, 0), [](Driver&) { open("gamerule_layer"); }},
+    {"SettingLayer.AtTable", atTable(1011, 0), [](Driver&) { ROUTE_TABLE_SETTING_LAYER.open(); }},
+    {"GameRuleLayer", atTable(1011, 0), [](Driver&) { ROUTE_GAME_RULE_LAYER.open(); }},
     {"TipNode", atTable(1011, 0),
      [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
 };

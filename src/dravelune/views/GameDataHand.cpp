@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/TableRoutes.h"
 #include "host/channel/AnalyticsMgr.h"
 
 namespace qx::game {
@@ -44,7 +45,7 @@ void GameData::handleDoubleTimesResult() { postEvent(GameEvents::EVENT_DOUBLE_TI
 void GameData::handleDoubleTimes() {
     _isGameStart = true;
     postEvent(GameEvents::EVENT_START_DOUBLE_TIMES);
-    postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"doubleScene", {}, 0});
+    ROUTE_DOUBLE_MODE_NODE.open();
 }
 
 void GameData::handleGameStartOutCard() {

@@ -4,6 +4,7 @@
 #include "dravelune/models/GameCore.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/TableServices.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -220,7 +221,7 @@ void GameData::rebuildRunningHand() {
     updateMyHints();
     if (_client->GetGameScene() == GameShare::GAME_SCENE_DOUBLE_TIMES) {
         postEvent(GameEvents::EVENT_START_DOUBLE_TIMES);
-        postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"doubleScene", {}, 0});
+        ROUTE_DOUBLE_MODE_NODE.open();
     }
 }
 

@@ -93,7 +93,9 @@ struct GameEvents {
     static constexpr TableEvent<const std::string&> EVENT_SHOW_TIP{"event_show_tip"};
     static constexpr TableEvent<const std::string&> EVENT_ROOMLEVEL_SHOW_TIP{"event_roomlevel_show_tip"};
     static constexpr TableEvent<const std::string&> EVENT_SHOE_EXIT_MSG{"event_shoe_exit_msg"};
-    static constexpr TableEvent<const CreateLayerRequest&> EVENT_CREATE_LAYER{"event_create_layer"};
+    // The table's gift bag, and the advert that pays for a free gift.
+    static constexpr TableEvent<> EVENT_SHOW_GIFT_BAG{"event_show_gift_bag"};
+    static constexpr TableEvent<> EVENT_SHOW_ADVERTISING{"event_show_advertising"};
     static constexpr TableEvent<const PlayAniRequest&> EVENT_PLAY_ANI{"event_play_ani"};
     static constexpr TableEvent<ViewSeat> EVENT_SHOW_LITTLEFONT{"event_show_littlefont"};
     static constexpr TableEvent<> EVENT_STAGE_CHANGE{"event_stage_change"};

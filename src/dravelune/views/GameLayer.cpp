@@ -318,9 +318,7 @@ void GameLayer::onPass(ViewSeat passed, ViewSeat next) {
     }
     if (GameClient* client = data().getClient()) {
         if (client->GetJieFengFlag() && isView(next)) {
-            PlayAniRequest connect{"connect"};
-            connect.position = theConstDef->POS_OUT_CARD[next];
-            postEvent(GameEvents::EVENT_PLAY_ANI, connect);
+            postEvent(GameEvents::EVENT_PLAY_ANI, ConnectAni{theConstDef->POS_OUT_CARD[next]});
         }
         startOutCardTimer(client->GetFollowCardTime(), next);
     }

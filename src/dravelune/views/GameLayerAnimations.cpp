@@ -28,7 +28,6 @@ constexpr double FEW_CARDS_DELAY = 0.8;
 constexpr double DOUBLE_SHOWN = 1.5;
 constexpr int THREE_KING_LINE = 6;
 constexpr int FOUR_KING_LINE = 13;
-constexpr float STRAIGHT_DROP = 40;
 constexpr int FALLING_STONE_LEVEL = 3;
 constexpr int FOLLOW_VOICES = 3;
 constexpr int BOMB_BADGE_Y = 380;
@@ -191,33 +190,31 @@ void GameLayer::playCardTypeAni(ViewSeat view, CardType type) {
     using V = GameSoundMgr::Voice;
     const int index = rankIndex(client->GetTurnWinKeyCard());
     std::string voice;
-    PlayAniRequest request;
-    request.view = view;
+    std::optional<PlayAniRequest> effect;
     switch (type) {
     case CARD_TYPE_THREE_KING:
         voice = GameSoundMgr::getVoice(V::THREE_KING, gender);
-        request = {"zhadan", view, THREE_KING_LINE};
+        effect = ZhadanAni{view, THREE_KING_LINE};
         break;
     case CARD_TYPE_FOUR_KING:
         voice = GameSoundMgr::getVoice(V::FOUR_KING, gender);
-        request = {"zhadan", view, FOUR_KING_LINE};
+        effect = ZhadanAni{view, FOUR_KING_LINE};
         break;
     case CARD_TYPE_BOMB:
         voice = GameSoundMgr::getVoice(V::BOMB, gender);
-        request = {"zhadan", view, client->GetTurnWinBombLine()};
+        effect = ZhadanAni{view, client->GetTurnWinBombLine()};
         break;
     case CARD_TYPE_LINK:
         voice = GameSoundMgr::getVoice(V::LINK, gender);
-        request = {"shunzi", view};
-        request.position = theConstDef->POS_OUT_CARD[view] - Vec2{0, STRAIGHT_DROP};
+        effect = ShunziAni{view};
         break;
     case CARD_TYPE_DOUBLE_LINK:
         voice = GameSoundMgr::getVoice(V::DOUBLE_LINK, gender);
-        request = {"liandui", view};
+        effect = LianduiAni{view};
         break;
     case CARD_TYPE_THREE_LINK:
         voice = GameSoundMgr::getVoice(V::THREE_LINK, gender);
-        request = {"sanshun", view};
+        effect = SanshunAni{view};
         break;
     case CARD_TYPE_SINGLE: voice = GameSoundMgr::getVoice(V::SINGLE[std::clamp(index, 1, 15) - 1], gender); break;
     case CARD_TYPE_PAIRS: voice = GameSoundMgr::getVoice(V::PAIRS[std::clamp(index, 1, 15) - 1], gender); break;
@@ -229,10 +226,11 @@ void GameLayer::playCardTypeAni(ViewSeat view, CardType type) {
         _followIdx = _followIdx % FOLLOW_VOICES + 1;
     }
     if (!voice.empty()) playGameVoice(voice);
-    if (request.name.empty()) return;
+    if (!effect) return;
     const AristocratInfo vip = data().getUserAristocratic(client->viewToChairReal(view));
-    if (isBombKind(type) && vip.level > FALLING_STONE_LEVEL && !vip.isFrozen) request.name = "fallingStone";
-    after(ANIMATION_DELAY, [request] { postEvent(GameEvents::EVENT_PLAY_ANI, request); });
+    if (const auto* bomb = std::get_if<ZhadanAni>(&*effect); bomb && vip.level > FALLING_STONE_LEVEL && !vip.isFrozen)
+        effect = FallingStoneAni{bomb->view, bomb->bombLine};
+    after(ANIMATION_DELAY, [effect] { postEvent(GameEvents::EVENT_PLAY_ANI, *effect); });
 }
 
 void GameLayer::playLittleCards(ViewSeat view) {

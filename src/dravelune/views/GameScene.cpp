@@ -12,8 +12,6 @@
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/TableServices.h"
 #include "dravelune/views/animation/AnimationLayer.h"
-#include "dravelune/views/dialogs/GameRuleLayer.h"
-#include "dravelune/views/dialogs/SettingLayer.h"
 #include "dravelune/views/tip/TipNode.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -35,7 +33,6 @@ namespace {
 
 constexpr std::string_view SCHEME = "rodive://";
 constexpr int RESULT_SHARE_Z = 100;
-constexpr int STACK_DOUBLE_RISE = 80;
 
 // Commands that would leave the table: the player stands up instead.
 bool leavesTable(std::string_view command) {
@@ -104,7 +101,8 @@ void GameScene::listenTable() {
     addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { onDataInitComplete(); });
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onFrameInitComplete(); });
     addEvent(GameEvents::GAME_EVENT_GAME_END, this, [this](const ResultData& result) { onGameEnd(result); });
-    addEvent(GameEvents::EVENT_CREATE_LAYER, this, [this](const CreateLayerRequest& request) { createLayer(request); });
+    addEvent(GameEvents::EVENT_SHOW_GIFT_BAG, this, [this] { showGiftBag(); });
+    addEvent(GameEvents::EVENT_SHOW_ADVERTISING, this, [this] { onFreeAds(); });
     addEvent(GameEvents::EVENT_STAGE_CHANGE, this, [this] { updateMusic(); });
     addEvent(GameEvents::EVENT_SHOW_TIP, this, [this](const std::string& text) { showTip(create<TipNode>(), text); });
     addEvent(GameEvents::EVENT_ROOMLEVEL_SHOW_TIP, this,
@@ -172,65 +170,15 @@ void GameScene::onFrameInitComplete() {
     updateMusic();
     if (GameCache::isFriendRoomByLobby() && GameCache::isFirstFriendRoom() && !ruleLayer) {
         ruleLayer = true;
-        postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"friend_record_layer", {}, 1});
+        ROUTE_FRIEND_ACH_LAYER.open(std::string());
     }
 }
 
 void GameScene::onGameEnd(const ResultData& result) {
     GameShuffleNode = nullptr;
     updateMusic();
-    createLayer({"result_layer", result, 0});
+    ROUTE_RESULT_LAYER.open(result);
     if (const GameUser* me = _data->getMyself()) _myWealth = me->GetWealth();
-}
-
-void GameScene::createLayer(const CreateLayerRequest& request) {
-    if (Node* open = childByName(request.name)) open->removeFromParent();
-    Node* layer = makeLayer(request);
-    if (!layer) return;
-    layer->setName(request.name);
-    addChild(layer, request.zOrder);
-}
-
-Node* GameScene::makeLayer(const CreateLayerRequest& request) {
-    const std::string& name = request.name;
-    if (name == "setting_layer") return create<SettingLayer>();
-    if (name == "gamerule_layer") return create<GameRuleLayer>();
-    if (name == "chat_layer") return ROUTE_CHAT_LAYER.create();
-    if (name == "info_layer") {
-        const auto* view = std::get_if<ViewSeat>(&request.argument);
-        return view ? ROUTE_INFO_LAYER.create(*view) : nullptr;
-    }
-    if (name == "result_layer") {
-        const auto* result = std::get_if<ResultData>(&request.argument);
-        return ROUTE_RESULT_LAYER.create(result ? *result : ResultData{});
-    }
-    if (name == "friend_record_layer") {
-        const auto* page = std::get_if<std::string>(&request.argument);
-        return ROUTE_FRIEND_ACH_LAYER.create(page ? *page : std::string());
-    }
-    if (name == "friend_dissmiss_layer") {
-        const auto* vote = std::get_if<StandUpRequest>(&request.argument);
-        return vote ? ROUTE_FRIEND_DISMISS_LAYER.create(*vote) : nullptr;
-    }
-    if (name == "task") return ROUTE_TABLE_TASKS.create();
-    if (name == "show_invite") return ROUTE_INVITE_FRIEND_LAYER.create();
-    if (name == "show_gift_bag") {
-        showGiftBag();
-        return nullptr;
-    }
-    if (name == "show_advertising") {
-        onFreeAds();
-        return nullptr;
-    }
-    if (name == "doubleScene") {
-        Node* chooser = ROUTE_DOUBLE_MODE_NODE.create();
-        if (chooser) {
-            const Vec2 centre = theDirector->center();
-            chooser->setPosition(centre.x, centre.y + (_data->isStackType() ? STACK_DOUBLE_RISE : 0));
-        }
-        return chooser;
-    }
-    return nullptr;
 }
 
 void GameScene::updateMusic() {

@@ -1,5 +1,6 @@
-// The card game's one screen, the table: it builds the table's layers, brings the table state to life, opens the
-// table's pop-ups by name, plays the music, takes the app's links, and leads a player short of wealth to the shop.
+// The card game's one screen, the table: it builds the table's layers, brings the table state to life, holds the
+// table's pop-ups (TableRoutes.h), plays the music, takes the app's links, and leads a player short of wealth to the
+// shop.
 #pragma once
 
 #include "apisdk/MApiOutput.h"
@@ -24,8 +25,6 @@ public:
 
     // The app's links while the table is shown.
     void GameProcessAppUrl(std::string_view url);
-    // Opens a table pop-up by name, in place of an open one of that name.
-    void createLayer(const CreateLayerRequest& request);
 
 protected:
     void onCreate() override;
@@ -45,7 +44,6 @@ private:
     void onEnterForeground();
     void showExitMessage(const std::string& text);
     void showTip(Node* tip, const std::string& text);
-    Node* makeLayer(const CreateLayerRequest& request);
 
     // The road of a player short of wealth. GameSceneRecharge.cpp.
     void onRecharge(std::optional<bool> flag);

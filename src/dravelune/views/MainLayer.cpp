@@ -12,6 +12,7 @@
 #include "host/PlazaController.h"
 #include "host/PlazaSession.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace qx::game {
@@ -196,11 +197,11 @@ void MainLayer::onBombTimesChange(const BombTimesChange& change) {
         updateBombTimes();
         return;
     }
-    PlayAniRequest request{"doubleAni", client->chairToView(change.chair)};
-    request.target = ours ? static_cast<Node*>(_win) : static_cast<Node*>(_lose);
-    request.ratio = ratio;
-    request.localSide = ours;
-    postEvent(GameEvents::EVENT_PLAY_ANI, request);
+    DoubleAni figure{client->chairToView(change.chair)};
+    figure.target = ours ? static_cast<Node*>(_win) : static_cast<Node*>(_lose);
+    figure.multiple = static_cast<int>(std::lround(ratio));
+    figure.localSide = ours;
+    postEvent(GameEvents::EVENT_PLAY_ANI, figure);
 }
 
 void MainLayer::showFriendPanel() {

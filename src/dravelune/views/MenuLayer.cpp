@@ -99,7 +99,7 @@ void MenuLayer::onLinkBtnCallBack() {
                              action();
                          }});
     };
-    side(_chat, [] { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"chat_layer"}); });
+    side(_chat, [] { ROUTE_CHAT_LAYER.open(); });
     side(_sort, [this] {
         if (!table()) return;
         table()->changeSort();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dravelune/views/GameEvents.h"
+#include "dravelune/views/TableRoutes.h"
 #include "hall/ui/base/QxBaseLayer.h"
 
 namespace qx {
@@ -45,10 +46,10 @@ private:
     void onShowRecover();
     void enableChat();
 
-    void openSettings() { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"setting_layer"}); }
-    void openRules() { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"gamerule_layer"}); }
-    void openTasks() { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"task"}); }
-    void openRecord() { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"friend_record_layer", {}, 1}); }
+    void openSettings() { ROUTE_TABLE_SETTING_LAYER.open(); }
+    void openRules() { ROUTE_GAME_RULE_LAYER.open(); }
+    void openTasks() { ROUTE_TABLE_TASKS.open(); }
+    void openRecord() { ROUTE_FRIEND_ACH_LAYER.open(std::string()); }
     void autoPlay();
 
     Node* _touchLayout = nullptr;

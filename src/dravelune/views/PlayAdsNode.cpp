@@ -12,8 +12,7 @@ void PlayAdsNode::onLinkBtnCallBack() {
     child<Widget>("btn_ads")->onClick({this, [this] {
                                            playGameEffect(GameSoundMgr::Effect::CLICK);
                                            setShown("btn_ads", false);
-                                           postEvent(GameEvents::EVENT_CREATE_LAYER,
-                                                     CreateLayerRequest{"show_advertising"});
+                                           postEvent(GameEvents::EVENT_SHOW_ADVERTISING);
                                        }});
 }
 

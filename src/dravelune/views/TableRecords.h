@@ -87,29 +87,47 @@ struct ToolUseResult {
     int failFlag = 0;
 };
 
-// What a table pop-up is opened with: a seat, a page name such as "reuslt" or "dismiss", a result, or a vote.
-using LayerArgument = std::variant<std::monostate, ViewSeat, std::string, ResultData, StandUpRequest>;
-
-// Opens a table pop-up by name; one of the same name is replaced.
-struct CreateLayerRequest {
-    std::string name;
-    LayerArgument argument;
-    int zOrder = 0;
+// The effects of the table's effect layer, one kind each, under the names that the effect files use.
+// A straight ("shunzi"), a run of pairs ("liandui") and a run of triples ("sanshun") at a seat's play.
+struct ShunziAni {
+    ViewSeat view = ViewSeat::INVALID;
 };
-
-// An animation of the effect layer: "zhadan" and "fallingStone" take the seat and bomb line, "shunzi", "liandui"
-// and "sanshun" the seat, "connect" and "bombeffect" a position, "doubleAni" the figure, seat, new multiple (ratio)
-// and whether the figure is the local side's, "lizi" the position, the end and what to do on arrival.
-struct PlayAniRequest {
-    std::string name;
+struct LianduiAni {
+    ViewSeat view = ViewSeat::INVALID;
+};
+struct SanshunAni {
+    ViewSeat view = ViewSeat::INVALID;
+};
+// A bomb of that line thrown from a seat ("zhadan"), or the falling stone of a high VIP ("fallingStone").
+struct ZhadanAni {
     ViewSeat view = ViewSeat::INVALID;
     int bombLine = 0;
-    Vec2 position{};
+};
+struct FallingStoneAni {
+    ViewSeat view = ViewSeat::INVALID;
+    int bombLine = 0;
+};
+// The new multiple flying from a seat to the figure of the side that it raises ("doubleAni").
+struct DoubleAni {
+    ViewSeat view = ViewSeat::INVALID;
     Weak<Node> target;
-    double ratio = 1;
+    int multiple = 1;
     bool localSide = false;
-    Vec2 end{};
+};
+// Sparks flying from one point to another, then what to do on arrival ("lizi").
+struct LiziAni {
+    Vec2 from{};
+    Vec2 to{};
     Callback<> onArrive;
 };
+// The blast at a point ("bombeffect"), and the lead handed on after a seat has finished ("connect").
+struct BombEffectAni {
+    Vec2 position{};
+};
+struct ConnectAni {
+    Vec2 position{};
+};
+using PlayAniRequest = std::variant<ShunziAni, LianduiAni, SanshunAni, ZhadanAni, FallingStoneAni, DoubleAni, LiziAni,
+                                    BombEffectAni, ConnectAni>;
 
 }  // namespace qx::game

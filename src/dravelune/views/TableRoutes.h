@@ -31,23 +31,42 @@ inline constexpr Route<> ROUTE_READY_NODE_MATCH{"dravelune.ReadyNode_Match"};
 inline constexpr Route<> ROUTE_FRIEND_READY_LAYER{"dravelune.FriendReadyLayer"};
 inline constexpr Route<> ROUTE_SHUFFLE_NODE{"dravelune.ShuffleNode"};
 
-// Pop-ups of the table, opened by name.
-inline constexpr Route<> ROUTE_CHAT_LAYER{"dravelune.ChatLayer"};
-inline constexpr Route<ViewSeat> ROUTE_INFO_LAYER{"dravelune.InfoLayer"};
-inline constexpr Route<const ResultData&> ROUTE_RESULT_LAYER{"dravelune.ResultNewLayer"};
+// Shows a pop-up on the running table under its name, in place of an open one of that name. Off the table the
+// pop-up is not made; null also when its route is unfilled.
+Node* showOnTable(const char* layerName, int zOrder, const std::function<Node*()>& make);
+
+// A pop-up of the table: a route whose screen the table shows under the pop-up's own node name.
+template <class... Args>
+struct TablePopUp : Route<Args...> {
+    Node* open(Args... args) const {
+        return showOnTable(layerName, this->zOrder, [&] { return this->create(std::forward<Args>(args)...); });
+    }
+
+    const char* layerName = "";
+};
+
+// Pop-ups of the table.
+inline constexpr TablePopUp<> ROUTE_TABLE_SETTING_LAYER{{"dravelune.SettingLayer"}, "setting_layer"};
+inline constexpr TablePopUp<> ROUTE_GAME_RULE_LAYER{{"dravelune.GameRuleLayer"}, "gamerule_layer"};
+inline constexpr TablePopUp<> ROUTE_CHAT_LAYER{{"dravelune.ChatLayer"}, "chat_layer"};
+inline constexpr TablePopUp<ViewSeat> ROUTE_INFO_LAYER{{"dravelune.InfoLayer"}, "info_layer"};
+inline constexpr TablePopUp<const ResultData&> ROUTE_RESULT_LAYER{{"dravelune.ResultNewLayer"}, "result_layer"};
 // "reuslt", "dismiss", or empty for the rules page.
-inline constexpr Route<const std::string&> ROUTE_FRIEND_ACH_LAYER{"dravelune.FriendAchLayer"};
-inline constexpr Route<const StandUpRequest&> ROUTE_FRIEND_DISMISS_LAYER{"dravelune.FriendDismissLayer"};
-inline constexpr Route<> ROUTE_INVITE_FRIEND_LAYER{"dravelune.InviteFriendLayer"};
-inline constexpr Route<> ROUTE_DOUBLE_MODE_NODE{"dravelune.DoubleModeNode"};
+inline constexpr TablePopUp<const std::string&> ROUTE_FRIEND_ACH_LAYER{{"dravelune.FriendAchLayer", 1},
+                                                                       "friend_record_layer"};
+inline constexpr TablePopUp<const StandUpRequest&> ROUTE_FRIEND_DISMISS_LAYER{{"dravelune.FriendDismissLayer"},
+                                                                              "friend_dissmiss_layer"};
+inline constexpr TablePopUp<> ROUTE_INVITE_FRIEND_LAYER{{"dravelune.InviteFriendLayer"}, "show_invite"};
+// The doubling's chooser, which its factory places.
+inline constexpr TablePopUp<> ROUTE_DOUBLE_MODE_NODE{{"dravelune.DoubleModeNode"}, "doubleScene"};
 // The reminder of an open quest before leaving; its leave button carries on the quit road.
 inline constexpr Route<> ROUTE_REMINDER_LAYER{"dravelune.ReminderLayer"};
 
-// The lobby's screens that the table opens: the compact shop, the relief claim, the task centre and the advert
-// ladder.
+// The lobby's screens that the table opens: the compact shop, the relief claim, the task centre (a pop-up of the
+// table) and the advert ladder.
 inline constexpr Route<> ROUTE_TABLE_RECHARGE{"RechargeLayer"};
 inline constexpr Route<> ROUTE_TABLE_RELIEF{"GetReliefLayer"};
-inline constexpr Route<> ROUTE_TABLE_TASKS{"TaskLayer"};
+inline constexpr TablePopUp<> ROUTE_TABLE_TASKS{{"TaskLayer"}, "task"};
 inline constexpr Route<> ROUTE_TABLE_ADVERTISING{"plugin.qxPluginAdvertising.src.AdvertisingLayer"};
 
 }  // namespace qx::game

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToTheCentre) {
-    ask({.name = "zhadan", .view = PARTNER_VIEW, .bombLine = 4});
+    ask(ZhadanAni{PARTNER_VIEW, 4});
     EXPECT_EQ(theAudio->lastEffect(), GameSoundMgr::getEffect("bomb_1.mp3"));
     Node* launch = effectShowing("firecracker");
     ASSERT_TRUE(launch);
@@ -66,7 +66,7 @@ TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToTheCentre) {
 }
 
 TEST_F(AnimationLayerTest, BigBombsLaunchFromThePlayedCardsAndShakeTheTable) {
-    ask({.name = "zhadan", .view = MY_VIEW, .bombLine = 9});
+    ask(ZhadanAni{MY_VIEW, 9});
     Node* launch = effectShowing("rocket");
     ASSERT_TRUE(launch);
     EXPECT_EQ(launch->position(), (Vec2{682, 330}));
@@ -83,10 +83,10 @@ TEST_F(AnimationLayerTest, BigBombsLaunchFromThePlayedCardsAndShakeTheTable) {
 }
 
 TEST_F(AnimationLayerTest, MeteorsOnlyForLinesOfEightAndUp) {
-    ask({.name = "fallingStone", .view = MY_VIEW, .bombLine = 7});
+    ask(FallingStoneAni{MY_VIEW, 7});
     EXPECT_TRUE(effectShowing("rocket"));
     wait(3);
-    ask({.name = "fallingStone", .view = MY_VIEW, .bombLine = 13});
+    ask(FallingStoneAni{MY_VIEW, 13});
     EXPECT_TRUE(effectShowing("ani_meteoricSwarm/title"));
     EXPECT_FALSE(effectShowing("rocket"));
     EXPECT_EQ(theAudio->lastEffect(), GameSoundMgr::getEffect("bomb_4.mp3")) << "from the line-7 bomb only";
@@ -109,9 +109,9 @@ TEST_F(AnimationLayerTest, OnlyTheLastMultiplierFlightIsReported) {
     figure->setPosition(300, 700);
     int reported = 0;
     addEvent(GameEvents::E_EVENT_CHANGE_BOMB_TIMES, scene(), [&] { ++reported; });
-    ask({.name = "doubleAni", .view = ViewSeat{2}, .target = figure, .ratio = 2, .localSide = true});
+    ask(DoubleAni{ViewSeat{2}, figure, 2, true});
     wait(0.5);
-    ask({.name = "doubleAni", .view = ViewSeat{2}, .target = figure, .ratio = 4, .localSide = true});
+    ask(DoubleAni{ViewSeat{2}, figure, 4, true});
     auto* label = seek<AtlasText>(layer, "win_label");
     EXPECT_EQ(label->text(), "/4");
     wait(0.9);
@@ -123,15 +123,14 @@ TEST_F(AnimationLayerTest, OnlyTheLastMultiplierFlightIsReported) {
 
 TEST_F(AnimationLayerTest, FinishingPlaceSparkArrivesAndQuietRequestsDrawNothing) {
     int arrived = 0;
-    ask({.name = "lizi", .position = {100, 100}, .end = {600, 500}, .onArrive = {this, [&] { ++arrived; }}});
+    ask(LiziAni{{100, 100}, {600, 500}, {this, [&] { ++arrived; }}});
     wait(0.5);
     EXPECT_EQ(arrived, 0);
     wait(0.2);
     EXPECT_EQ(arrived, 1);
-    ask({.name = "lizi", .position = {100, 100}, .end = {600, 500}});
+    ask(LiziAni{{100, 100}, {600, 500}, {}});
     const auto before = layer->children().size();
-    ask({.name = "connect", .position = {100, 100}});
-    ask({.name = "nothing"});
+    ask(ConnectAni{{100, 100}});
     EXPECT_EQ(layer->children().size(), before);
     wait(1);
 }

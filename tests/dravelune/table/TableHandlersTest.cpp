@@ -1,6 +1,7 @@
 // The table state's handlers at a real table: which events it attaches and detaches, and what the table's pushes,
 // kicks, refusals and the hand's booking make it tell the views.
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/seats/PlayerLayer.h"
 #include "engine/ui/Text.h"
 #include "hall/core/QxApiResult.h"
@@ -222,8 +223,11 @@ TEST_F(TableHandlersTest, ARejoinDuringTheDoublingOpensItBeforeTheTableIsDrawn) 
     Node* listener = scene()->add<Node>();
     std::vector<std::string> heard;
     addEvent(GameEvents::EVENT_START_DOUBLE_TIMES, listener, [&heard] { heard.push_back("start"); });
-    addEvent(GameEvents::EVENT_CREATE_LAYER, listener,
-             [&heard](const CreateLayerRequest& request) { heard.push_back(request.name); });
+    const auto chooser = *theModules->find<Route<>::Factory>(ROUTE_DOUBLE_MODE_NODE.name);
+    ROUTE_DOUBLE_MODE_NODE.fill([&heard, chooser] {
+        heard.emplace_back(ROUTE_DOUBLE_MODE_NODE.layerName);
+        return chooser();
+    });
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, listener, [&heard] { heard.push_back("frame"); });
     app.run("server table drop\nwait 6\n");
     const std::vector<std::string> expected{"start", "doubleScene", "frame"};

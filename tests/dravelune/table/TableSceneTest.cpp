@@ -2,6 +2,7 @@
 // changes shape in the middle of a hand, and the others' long plays and the turn clock on every shape.
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameLayer.h"
+#include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/dialogs/SettingLayer.h"
 #include "dravelune/views/hand/CardSprite.h"
@@ -123,9 +124,9 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
 }
 
 TEST_F(TableSceneTest, APopUpOfTheSameNameReplacesTheOpenOne) {
-    postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"setting_layer"});
+    ROUTE_TABLE_SETTING_LAYER.open();
     app.frame();
-    postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"setting_layer"});
+    ROUTE_TABLE_SETTING_LAYER.open();
     app.frame();
     EXPECT_EQ(count("setting_layer"), 1);
     EXPECT_TRUE(shown("SettingLayer"));

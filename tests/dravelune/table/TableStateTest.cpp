@@ -77,13 +77,14 @@ TEST_F(TableStateTest, ARejoinRestoresTheHandTheTrickAndTheClock) {
 
 TEST_F(TableStateTest, ABombOfThePartnerRaisesOurSide) {
     seat(1011);
-    std::optional<PlayAniRequest> heard;
+    std::optional<DoubleAni> heard;
     Node* ear = scene()->add<Node>();
-    addEvent(GameEvents::EVENT_PLAY_ANI, ear, [&heard](const PlayAniRequest& request) { heard = request; });
+    addEvent(GameEvents::EVENT_PLAY_ANI, ear, [&heard](const PlayAniRequest& request) {
+        if (const auto* figure = std::get_if<DoubleAni>(&request)) heard = *figure;
+    });
     const Chair partner = theGameData->viewToChair(PARTNER_VIEW);
     postEvent(GameEvents::GAME_EVENT_UPDATE_BOMB_TIMES, BombTimesChange{2, 1, partner, 2, 1});
     ASSERT_TRUE(heard);
-    EXPECT_EQ(heard->name, "doubleAni");
     EXPECT_TRUE(heard->localSide);
     EXPECT_EQ(heard->view, PARTNER_VIEW);
 }

@@ -1,5 +1,6 @@
 #include "dravelune/views/animation/AnimationLayer.h"
 
+#include "base/Overloaded.h"
 #include "base/Text.h"
 #include "dravelune/views/ConstDef.h"
 #include "dravelune/views/GameEvents.h"
@@ -122,18 +123,20 @@ void AnimationLayer::onCreate() {
 }
 
 void AnimationLayer::onEventPlayAni(const PlayAniRequest& request) {
-    const std::string_view name = request.name;
-    if (name == "shunzi") return playShunzi(request.view);
-    if (name == "liandui") return playLiandui(request.view);
-    if (name == "sanshun") return playSanshun(request.view);
-    if (name == "zhadan") return bombAnimation(request.view, request.bombLine);
-    if (name == "fallingStone") return playFallingStone(request.view, request.bombLine);
-    if (name == "doubleAni")
-        return playDoubleAniParticle(request.target, request.view, static_cast<int>(std::lround(request.ratio)),
-                                     request.localSide);
-    if (name == "lizi") return playLizi(request.position, request.end, request.onArrive);
-    if (name == "bombeffect") return playBombEffect(request.position);
-    if (name == "connect") return playConnect(request.position);
+    std::visit(Overloaded{
+                   [this](const ShunziAni& ani) { playShunzi(ani.view); },
+                   [this](const LianduiAni& ani) { playLiandui(ani.view); },
+                   [this](const SanshunAni& ani) { playSanshun(ani.view); },
+                   [this](const ZhadanAni& ani) { bombAnimation(ani.view, ani.bombLine); },
+                   [this](const FallingStoneAni& ani) { playFallingStone(ani.view, ani.bombLine); },
+                   [this](const DoubleAni& ani) {
+                       playDoubleAniParticle(ani.target.get(), ani.view, ani.multiple, ani.localSide);
+                   },
+                   [this](const LiziAni& ani) { playLizi(ani.from, ani.to, ani.onArrive); },
+                   [this](const BombEffectAni& ani) { playBombEffect(ani.position); },
+                   [this](const ConnectAni& ani) { playConnect(ani.position); },
+               },
+               request);
 }
 
 Layout* AnimationLayer::loadAniRes(std::string_view path) {

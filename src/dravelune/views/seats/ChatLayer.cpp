@@ -123,13 +123,14 @@ void PlayerChatLayer::onMemberAsigned() {
 
 void PlayerChatLayer::onLinkBtnCallBack() {
     for (ViewSeat view : ALL_VIEWS)
-        seek<Widget>(seat(view), "face_img")
-            ->onClick({this, [view] {
-                           GameData* data = table();
-                           if (!data || !data->getGameUser(view) || data->getIsUserLeave()) return;
-                           playGameEffect(GameSoundMgr::Effect::CLICK);
-                           postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"info_layer", view});
-                       }});
+        seek<Widget>(seat(view), "face_img")->onClick({this, [view] {
+                                                           GameData* data = table();
+                                                           if (!data || !data->getGameUser(view) ||
+                                                               data->getIsUserLeave())
+                                                               return;
+                                                           playGameEffect(GameSoundMgr::Effect::CLICK);
+                                                           ROUTE_INFO_LAYER.open(view);
+                                                       }});
     onClick(seek<Widget>(seat(MY_VIEW), "btn_ticket"), [] {
         if (theQxClientLogic) theQxClientLogic->processAppUrl(EXCHANGE_URL);
     });

@@ -6,6 +6,7 @@
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameSoundMgr.h"
+#include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/models/GameCache.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -382,7 +383,7 @@ void PlayerLayer::onSeatTapped(ViewSeat view) {
     GameData* data = table();
     if (!data || !data->getGameUser(view) || data->getIsUserLeave()) return;
     playGameEffect(GameSoundMgr::Effect::CLICK);
-    postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"info_layer", view});
+    ROUTE_INFO_LAYER.open(view);
 }
 
 // Events
@@ -505,15 +506,14 @@ void PlayerLayer::onGameStart() {
 
 void PlayerLayer::onRankUpdate(ViewSeat view, int place) {
     if (!isView(view)) return;
-    PlayAniRequest request{.name = "lizi"};
-    request.position = theConstDef ? theConstDef->POS_OUT_CARD[view] : Vec2{};
-    Node* holder = _seats[view].rankHolder;
-    request.end = holder->convertToWorldSpace({});
-    request.onArrive = {this, [this, view, place] {
-                            playGameEffect(GameSoundMgr::Effect::RANK);
-                            updateGameUserRank(view, place, true);
-                        }};
-    postEvent(GameEvents::EVENT_PLAY_ANI, request);
+    LiziAni sparks;
+    sparks.from = theConstDef ? theConstDef->POS_OUT_CARD[view] : Vec2{};
+    sparks.to = _seats[view].rankHolder->convertToWorldSpace({});
+    sparks.onArrive = {this, [this, view, place] {
+                           playGameEffect(GameSoundMgr::Effect::RANK);
+                           updateGameUserRank(view, place, true);
+                       }};
+    postEvent(GameEvents::EVENT_PLAY_ANI, sparks);
 }
 
 void PlayerLayer::showContribution(const PerView<int>& changes) {

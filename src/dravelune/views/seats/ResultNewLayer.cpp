@@ -6,6 +6,7 @@
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameSoundMgr.h"
+#include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/models/GameCache.h"
 #include "dravelune/views/seats/GameShareMgr.h"
 #include "dravelune/views/utils/FileUtil.h"
@@ -332,7 +333,7 @@ void ResultNewLayer::showCapOfGiftBag() {
     const Amount capped = data->getUpperLimitScoreByChairId(_myChair);
     const Amount uncapped = data->getNormalScoreByChairId(_myChair);
     if (capped <= 0 || capped >= uncapped || stateOf(MY_VIEW) != FinalState::WinLimited) return;
-    after(0.5, [] { postEvent(GameEvents::EVENT_CREATE_LAYER, CreateLayerRequest{"show_gift_bag"}); });
+    after(0.5, [] { postEvent(GameEvents::EVENT_SHOW_GIFT_BAG); });
 }
 
 void ResultNewLayer::playRewardAni(Vec2 target) {
@@ -435,9 +436,7 @@ void ResultNewLayer::destroyEvent() {
     GameData* data = table();
     const GameClient* client = data ? data->getClient() : nullptr;
     if (client && client->GetBoxMode() && data->getIsAllowQuit())
-        postEvent(GameEvents::EVENT_CREATE_LAYER,
-                  CreateLayerRequest{"friend_record_layer",
-                                     std::string(GameCache::isFriendComplete() ? "reuslt" : "dismiss"), 1});
+        ROUTE_FRIEND_ACH_LAYER.open(GameCache::isFriendComplete() ? "reuslt" : "dismiss");
     postEvent(GameEvents::EVENT_RESULT_CLOSE);
     removeFromParent();
     runExitStep();

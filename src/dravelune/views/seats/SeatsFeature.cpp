@@ -1,5 +1,6 @@
 #include "dravelune/views/seats/SeatsFeature.h"
 
+#include "dravelune/views/GameData.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/seats/ChatLayer.h"
 #include "dravelune/views/seats/DoubleModeNode.h"
@@ -12,8 +13,16 @@
 #include "dravelune/views/seats/ReadyNode.h"
 #include "dravelune/views/seats/ResultNewLayer.h"
 #include "dravelune/views/seats/ShuffleNode.h"
+#include "engine/Director.h"
 
 namespace qx::game {
+
+namespace {
+
+// The chooser stands higher over a stacked hand.
+constexpr float STACK_DOUBLE_RISE = 80;
+
+}  // namespace
 
 void registerSeats() {
     ROUTE_PLAYER_LAYER.fill<PlayerLayer>();
@@ -26,7 +35,12 @@ void registerSeats() {
         return card;
     });
     ROUTE_READY_NODE.fill<ReadyNode>();
-    ROUTE_DOUBLE_MODE_NODE.fill<DoubleModeNode>();
+    ROUTE_DOUBLE_MODE_NODE.fill([]() -> Node* {
+        auto* chooser = create<DoubleModeNode>();
+        const bool stacked = theGameData && theGameData->isStackType();
+        chooser->setPosition(theDirector->center() + Vec2{0, stacked ? STACK_DOUBLE_RISE : 0.0f});
+        return chooser;
+    });
     ROUTE_SHUFFLE_NODE.fill<ShuffleNode>();
     ROUTE_GAME_BEFORE_TOOL_LAYER.fill<GameBeforeToolLayer>();
     ROUTE_GAME_CARDS_HELPER.fill<GameCardsHelper>();
