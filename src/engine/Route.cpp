@@ -5,13 +5,21 @@
 
 namespace qx {
 
-void ModuleRegistry::store(std::string_view name, const std::type_info& kind, std::shared_ptr<void> factory) {
+void ModuleRegistry::store(std::string_view name, const std::type_info& kind, std::shared_ptr<void> factory,
+                           bool screen) {
     for (auto [entry, end] = _entries.equal_range(name); entry != end; ++entry) {
         if (*entry->second.kind != kind) continue;
         entry->second.factory = std::move(factory);
         return;
     }
-    _entries.emplace(name, Entry{&kind, std::move(factory)});
+    _entries.emplace(name, Entry{&kind, std::move(factory), screen});
+}
+
+std::set<std::string, std::less<>> ModuleRegistry::screens() const {
+    std::set<std::string, std::less<>> names;
+    for (const auto& [name, entry] : _entries)
+        if (entry.screen) names.insert(name);
+    return names;
 }
 
 const void* ModuleRegistry::lookUp(std::string_view name, const std::type_info& kind) const {

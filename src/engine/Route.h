@@ -9,16 +9,27 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <typeinfo>
 
 namespace qx {
+
+namespace detail {
+// A factory that answers a node makes a screen; the registry notes each one made.
+template <class Factory>
+struct ScreenFactory : std::false_type {};
+template <class... Args>
+struct ScreenFactory<std::function<Node*(Args...)>> : std::true_type {};
+}  // namespace detail
 
 // Factories by name. A factory's type is a std::function alias that both sides know.
 class ModuleRegistry {
 public:
     template <class Factory>
     void add(std::string_view name, std::type_identity_t<Factory> factory) {
-        store(name, typeid(Factory), std::make_shared<Factory>(std::move(factory)));
+        constexpr bool screen = detail::ScreenFactory<Factory>::value;
+        if constexpr (screen) factory = noting(std::string(name), std::move(factory));
+        store(name, typeid(Factory), std::make_shared<Factory>(std::move(factory)), screen);
     }
     // Null when there is no module of that name and kind.
     template <class Factory>
@@ -26,18 +37,35 @@ public:
         return static_cast<const Factory*>(lookUp(name, typeid(Factory)));
     }
     bool exists(std::string_view name) const { return _entries.contains(name); }
-    void clear() { _entries.clear(); }
+    void clear() {
+        _entries.clear();
+        _made.clear();
+    }
+
+    // The names of the modules that make screens, and of those that have made one since the start: what the screen
+    // test and the gallery compare.
+    std::set<std::string, std::less<>> screens() const;
+    const std::set<std::string, std::less<>>& made() const { return _made; }
 
 private:
     struct Entry {
         const std::type_info* kind;
         std::shared_ptr<void> factory;
+        bool screen;
     };
 
-    void store(std::string_view name, const std::type_info& kind, std::shared_ptr<void> factory);
+    template <class... Args>
+    std::function<Node*(Args...)> noting(std::string name, std::function<Node*(Args...)> make) {
+        return [this, name = std::move(name), make = std::move(make)](Args... args) {
+            _made.insert(name);
+            return make(std::forward<Args>(args)...);
+        };
+    }
+    void store(std::string_view name, const std::type_info& kind, std::shared_ptr<void> factory, bool screen);
     const void* lookUp(std::string_view name, const std::type_info& kind) const;
 
     std::multimap<std::string, Entry, std::less<>> _entries;
+    std::set<std::string, std::less<>> _made;
 };
 
 inline Singleton<ModuleRegistry> theModules;

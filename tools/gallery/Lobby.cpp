@@ -17,9 +17,11 @@ namespace qx::gallery {
 
 namespace {
 
-void openGuide(int page) {
+const std::string WELFARE_CENTRE = "login\ntap WelfareCentreBtnLayer/btn\nuntil WelfareCentreLayer\n";
+
+void openSecondGuidePage() {
     auto* guide = create<NoviceBootLayer>();
-    page == 1 ? guide->showWithFirstPage() : guide->showWithSecondPage();
+    guide->showWithSecondPage();
     theDirector->runningScene()->addChild(guide);
 }
 
@@ -59,8 +61,8 @@ const Entries LOBBY{
     {"HallRoomLayer.Beans", "login\ntap panel_1/btn_game\nuntil HallRoomLayer\ntap btn_playmod_2"},
     {"HallLoginRewardsLayer", "login first\nuntil btn_open"},
     {"HallLoginRewardsLayer.Opened", "login first\ntap btn_open\nuntil ReceiveRewardsLayer"},
-    {"NoviceBootLayer", "login", [](Driver&) { openGuide(1); }},
-    {"NoviceBootLayer.Second", "login", [](Driver&) { openGuide(2); }},
+    {"NoviceBootLayer", "login", [](Driver&) { ROUTE_NOVICE_BOOT.open(); }},
+    {"NoviceBootLayer.Second", "login", [](Driver&) { openSecondGuidePage(); }},
     {"HallScene.GameHelp", "login\ntap GameHelpBtnLayer/btn\nuntil WebViewLayer", {}, 2},
     {"HallScene.WebActivity", "login\ntap WebActivityBtnLayer/btn\nuntil WebViewLayer", {}, 2},
     {"VcGuideNode", "login\nserver gold 30"},
@@ -76,6 +78,8 @@ const Entries LOBBY{
     {"PluginBottomMoreLayer", "", openOverflow},
     {"ScoreRoomEnterLayer", "login", [](Driver&) { ROUTE_SCORE_ROOM_ENTER.open(); }},
     {"WelfareCentreLayer", "login\ntap WelfareCentreBtnLayer/btn"},
+    {"WelfareCentreLayer.Guide", WELFARE_CENTRE + "tap WelfareCentreLayer/btn#1\nuntil NoviceBootLayer"},
+    {"WelfareCentreLayer.Share", WELFARE_CENTRE + "tap WelfareCentreLayer/btn#2\nuntil ShareSelectLayer"},
     {"CheckVerLayer", "login", [](Driver&) { ROUTE_CHECK_VER.open(); }},
     {"CheckVerLayer.Newer", "login\nset web.newer_version 3.9.0",
      [](Driver& driver) {

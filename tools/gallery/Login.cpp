@@ -4,16 +4,19 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/AccountRoutes.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/LoginRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/LoginLayer.h"
 #include "hall/ui/login/LoginVerifyLayer.h"
 #include "hall/ui/login/WechatValidateLayer.h"
+#include "host/ObjectMgr.h"
 
 namespace qx::gallery {
 
 namespace {
 
+constexpr int BEANS_ROOM = 1011;
 constexpr const char* CONSENTED = "wait 1\ntap ok_btn\nwait 1\ntap ok_btn\nwait 1";
 
 std::string consented(std::string_view more) { return std::string(CONSENTED) + "\n" + std::string(more); }
@@ -40,6 +43,8 @@ const Entries LOGIN_ENTRIES{
     {"PrivacyLayer", "wait 1\ntap ok_btn\nwait 1"},
     {"GuestWarningLayer", consented("tap guest_btn")},
     {"LoginLayer", consented("tap account_btn")},
+    // As the lobby shows it again after a failed login with a user name.
+    {"LoginLayer.again", CONSENTED, [](Driver&) { ROUTE_LOGIN_LAYER.open(); }},
     {"LoginLayer.account", consented("tap account_btn\nwait 1\ntap btn_account_login")},
     {"AccountListLayer", CONSENTED, openChooser, 1.2},
     {"LoginVerifyLayer", CONSENTED, openCaptcha, 1.5},
@@ -48,6 +53,8 @@ const Entries LOGIN_ENTRIES{
      [](Driver&) { theDirector->runningScene()->add<WechatValidateFailLayer>(); }},
     {"BindMobileLayer", consented("login"), [](Driver&) { ROUTE_BIND_MOBILE.open(); }},
     {"BindMobileLayer.exchange", consented("login"), [](Driver&) { ROUTE_BIND_MOBILE_FOR_EXCHANGE.open(); }},
+    {"BindMobileLayer.room", consented("login"),
+     [](Driver&) { ROUTE_BIND_MOBILE_FOR_ROOM.open(*theObjectMgr->GetRoom(BEANS_ROOM)); }},
     {"GuestAccountTipLayer", consented("login"),
      [](Driver&) { ROUTE_GUEST_ACCOUNT_TIP.open("Guest58321", "k7Qm2x9A"); }},
     {"AccountBindTipLayer", consented("login"), [](Driver&) { ROUTE_ACCOUNT_BIND_TIP.open(); }},

@@ -9,13 +9,6 @@
 
 namespace qx::gallery {
 
-Entries::Entries(std::initializer_list<Entry> entries) { all().insert(all().end(), entries); }
-
-std::vector<Entry>& Entries::all() {
-    static std::vector<Entry> entries;
-    return entries;
-}
-
 namespace {
 
 constexpr int SHEET_SIDE = 3;  // pictures in a row, and rows

@@ -1,0 +1,146 @@
+// Every screen that the features register: each declared route is filled or listed as still to come, the gallery
+// shows every filled one, and each gallery entry opens, draws and closes at the three widths, with the answers to
+// what it asked for arriving after it closed.
+#include "base/Files.h"
+#include "base/Text.h"
+#include "engine/Route.h"
+#include "gallery/Gallery.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+namespace qx {
+
+namespace {
+
+// The routes that are declared for screens still to be built. A route leaves this list in the change that fills it:
+// the test fails on a listed route that a feature fills, as on an unlisted one that none does.
+constexpr std::string_view STILL_TO_COME[] = {
+    "AristocratRechargeLayer",
+    "BankLayer",
+    "BankLoginLayer",
+    "CertificationLayer",
+    "CommitmentLetterLayer",
+    "ContactInviteLayer",
+    "ContactTeamInviteTipLayer",
+    "DailyShareLayer",
+    "ExchangeLayer",
+    "GameBoxMiniHallLayer",
+    "GameLimitRechargeLayer",
+    "GetReliefLayer",
+    "HallGameBoxLayer",
+    "HallPlazaTeamLayer",
+    "InviteCodeLayer",
+    "MessageLayer",
+    "ModifyConfirmLayer",
+    "PlazaMessageLayer",
+    "PlazaTeamInvitaionLayer",
+    "PreferentialRechargeLayer",
+    "PropGuideModifyUserInfoLayer",
+    "RechargeLayer",
+    "RechargeLayer.showWithDiamond",
+    "RechargePayLayer",
+    "RechargeScene",
+    "RechargeScene.showDressUpPanel",
+    "RedPacketTipsLayer",
+    "RenameLayer",
+    "TaskLayer",
+    "TrumpetLayer",
+    "UpdatedVersionLayer.loginNotice",
+    "UserInfoLayer",
+    "dravelune.FriendAchLayer",
+    "dravelune.FriendDismissLayer",
+    "dravelune.FriendReadyLayer",
+    "dravelune.InviteFriendLayer",
+    "layerContact",
+    "plugin.qxPluginActivity.src.ActivityLayer",
+    "plugin.qxPluginAdvertising.src.AdvertisingLayer",
+    "rechargeLimit.CertificationLayer",
+};
+
+// Screens that no player reaches, so the gallery has no picture of them: the developers' panel.
+constexpr std::string_view NOT_IN_GALLERY[] = {"dravelune.debug"};
+
+// A screen that closes at once still gets the answers to what it asked for, which come on later frames.
+constexpr double LATE_ANSWERS_SECONDS = 3;
+
+bool listed(std::span<const std::string_view> list, std::string_view name) {
+    return std::ranges::find(list, name) != list.end();
+}
+
+// The name of every route constant declared in the sources' headers.
+std::set<std::string> declaredRoutes() {
+    static const std::regex DECLARATION(
+        R"re(inline constexpr (?:Route|TablePopUp)<[^;{]*>\s+ROUTE_\w+\s*\{\s*\{?\s*"([^"]+)")re");
+    const Path sources = Driver::journeysFolder().parent_path().parent_path() / "src";
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
+        if (file.path().extension() != ".h") continue;
+        std::string code;
+        for (const auto& line : text::split(readFile(file.path()).value_or(""), "\n"))
+            if (!text::trim(line).starts_with("//")) (code += line) += '\n';
+        for (std::sregex_iterator found(code.begin(), code.end(), DECLARATION), end; found != end; ++found)
+            names.insert((*found)[1]);
+    }
+    return names;
+}
+
+AppOptions atWidth(int width) {
+    AppOptions options = Driver::defaults();
+    options.engine.width = width;
+    return options;
+}
+
+// Runs the entry in a fresh application, draws it, closes it with its scene and lets the late answers come.
+// Gives the screens that the registry made meanwhile.
+std::set<std::string, std::less<>> openDrawAndClose(const gallery::Entry& entry, int width) {
+    Driver app(atWidth(width));
+    try {
+        app.run(entry.script, entry.name);
+        if (entry.open) entry.open(app);
+        app.frame();
+        theDirector->render();
+        theDirector->replaceScene(create<Scene>());
+        app.wait(LATE_ANSWERS_SECONDS);
+    } catch (const DriveFailure& failure) {
+        ADD_FAILURE() << entry.name << " at " << width << ": " << failure.what();
+    }
+    for (const auto& error : app.takeErrors()) ADD_FAILURE() << entry.name << " at " << width << ": " << error;
+    return theModules->made();
+}
+
+}  // namespace
+
+TEST(ScreenRegistryTest, EveryDeclaredRouteIsFilledOrListedAsStillToCome) {
+    Driver app;
+    app.login();
+    const auto filled = theModules->screens();
+    const auto declared = declaredRoutes();
+    ASSERT_FALSE(declared.empty()) << "no route declarations found";
+    for (const std::string& route : declared) {
+        if (filled.contains(route))
+            EXPECT_FALSE(listed(STILL_TO_COME, route)) << route << " is filled: take it off the list of routes to come";
+        else
+            EXPECT_TRUE(listed(STILL_TO_COME, route)) << route << " is declared, but no feature fills it";
+    }
+    for (const std::string_view route : STILL_TO_COME)
+        EXPECT_TRUE(declared.contains(std::string(route))) << route << " is listed, but no longer declared";
+}
+
+class ScreenAtWidthTest : public testing::TestWithParam<int> {};
+
+TEST_P(ScreenAtWidthTest, EveryScreenOpensDrawsAndClosesAndTheGalleryShowsEachOne) {
+    std::set<std::string, std::less<>> made;
+    for (const gallery::Entry& entry : gallery::Entries::all()) made.merge(openDrawAndClose(entry, GetParam()));
+    Driver app(atWidth(GetParam()));
+    app.login();
+    for (const std::string& screen : theModules->screens())
+        EXPECT_TRUE(made.contains(screen) || listed(NOT_IN_GALLERY, screen))
+            << screen << " is in no gallery entry: give it one in tools/gallery/<Feature>.cpp";
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenAtWidthTest, testing::Values(1024, 1364, 1664));
+
+}  // namespace qx
