@@ -50,7 +50,8 @@ std::string GetMicroServiceSign(std::string_view url, const SignedFields& header
         crypto::hmacSha256(theSettings->string("security.sign_key"), canonicalText(url, headers, queries, bodies)));
 }
 
-std::string GetMillisecondsString() { return std::to_string(theClock->nowMs()); }
+// The server's time, which the lobby tells, so that a device clock that is wrong does not make every request stale.
+std::string GetMillisecondsString() { return std::to_string(theClock->serverNowMs()); }
 
 std::string RandomUUID() {
     const std::string digits = text::toHex(crypto::randomBytes(16));

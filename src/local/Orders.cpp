@@ -1,5 +1,6 @@
 #include "local/Orders.h"
 
+#include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
@@ -12,8 +13,14 @@ namespace {
 
 constexpr const char* SCHEMA = R"(
 CREATE TABLE IF NOT EXISTS orders (number TEXT PRIMARY KEY, user INTEGER, recharge INTEGER, status INTEGER,
-    time INTEGER) WITHOUT ROWID;
+    time INTEGER, pay_token TEXT) WITHOUT ROWID;
 )";
+// Older ledgers made their orders without a payment token; those cannot be paid by their code.
+constexpr const char* PAY_TOKEN_COLUMN = "ALTER TABLE orders ADD COLUMN pay_token TEXT";
+
+// Random, so that nobody learns the numbers of other users' orders from his own.
+constexpr std::size_t ORDER_NUMBER_BYTES = 8;
+constexpr std::size_t PAY_TOKEN_BYTES = 16;
 
 // The lists of every channel, for a package that the lobby shows is one that can be bought.
 constexpr std::pair<const char*, const char*> PACKAGE_LISTS[] = {
@@ -39,13 +46,15 @@ Json readList(const char* file) {
 }
 
 Order orderOfRow(const Row& row) {
-    return {row.text(0), row.integer(1), row.integer(2), static_cast<OrderStatus>(row.integer(3))};
+    return {row.text(0), row.integer(1), row.integer(2), static_cast<OrderStatus>(row.integer(3)), row.text(4)};
 }
 
 }  // namespace
 
 Orders::Orders() {
     theLedger->db().define(SCHEMA);
+    if (theLedger->db().number("SELECT count(*) FROM pragma_table_info('orders') WHERE name = 'pay_token'") == 0)
+        theLedger->db().define(PAY_TOKEN_COLUMN);
     for (const auto& [file, key] : PACKAGE_LISTS) readPackages(readList(file)[key]);
     readPayGiveExtras(readList(PAY_GIVE_EXTRA_FILE)["recharges"]);
 }
@@ -80,17 +89,19 @@ void Orders::readPayGiveExtras(const Json& list) {
 std::optional<Order> Orders::create(UserId userId, int rechargeId) {
     if (!_packages.contains(rechargeId)) return {};
     const UnixTime now = theClock->serverNow();
-    const int serial = static_cast<int>(theLedger->db().number("SELECT count(*) FROM orders")) + 1;
-    Order order{format("DL{}{:06}", now, serial), userId, rechargeId, OrderStatus::Open};
-    const bool made = theLedger->db().run("INSERT INTO orders VALUES (?, ?, ?, ?, ?)", order.number, userId, rechargeId,
-                                          static_cast<int>(order.status), now) == 1;
+    Order order{format("DL{}{}", now, text::toHex(crypto::randomBytes(ORDER_NUMBER_BYTES))), userId, rechargeId,
+                OrderStatus::Open, text::toHex(crypto::randomBytes(PAY_TOKEN_BYTES))};
+    const bool made =
+        theLedger->db().run(
+            "INSERT INTO orders (number, user, recharge, status, time, pay_token) VALUES (?, ?, ?, ?, ?, ?)",
+            order.number, userId, rechargeId, static_cast<int>(order.status), now, order.payToken) == 1;
     if (!made) return {};
     return order;
 }
 
 std::optional<Order> Orders::find(std::string_view number) {
     const auto row =
-        theLedger->db().first("SELECT number, user, recharge, status FROM orders WHERE number = ?", number);
+        theLedger->db().first("SELECT number, user, recharge, status, pay_token FROM orders WHERE number = ?", number);
     if (!row) return {};
     return orderOfRow(*row);
 }

@@ -16,6 +16,8 @@ struct Order {
     UserId userId = 0;
     int rechargeId = 0;
     OrderStatus status = OrderStatus::Open;
+    // What a payment code carries beside the number, so that only whoever was shown the code can pay it.
+    std::string payToken;
 };
 
 class Orders : public PaymentProvider {

@@ -37,7 +37,6 @@ protected:
         return {this, [this](bool ok, const MApiOutput& output) { answers.push_back({ok, output.code, output.data}); }};
     }
 
-    Installed<HttpClient> http{theHttpClient};
     Installed<MApiClient> client{theMApiClient};
     std::vector<HttpRequest> sent;
     std::vector<Answer> answers;

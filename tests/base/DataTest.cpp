@@ -21,6 +21,26 @@ TEST(Json, ForgivesAbsenceAndWrongKinds) {
               R"({"b":"\"蛋","a":[1,true,null]})");
 }
 
+// A parse takes time in proportion to the text, however many members an object has or names twice.
+TEST(Json, ParsesManyMembersInLinearTimeAndKeepsTheFirstPlaceAndTheLastValueOfARepeatedName) {
+    std::string text = "{\"a\": 1, \"b\": [1, {\"c\": 2}], \"a\": 3";
+    for (int key = 0; key < 80'000; ++key) text += format(", \"k{}\": {}", key, key);
+    const auto started = std::chrono::steady_clock::now();
+    const auto parsed = Json::parse(text + "}");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->members().size(), 80'002u);
+    EXPECT_EQ(parsed->members().front().first, "a");
+    EXPECT_EQ((*parsed)["a"].asInt(), 3);
+    EXPECT_EQ((*parsed)["b"][1]["c"].asInt(), 2);
+    EXPECT_EQ((*parsed)["k79999"].asInt(), 79999);
+
+    std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const auto nested = Json::parse(deep);
+    ASSERT_TRUE(nested);
+    EXPECT_FALSE(Json::parse(deep.substr(1)));
+}
+
 TEST(Text, FillsPatternsFromDataSafely) {
     EXPECT_EQ(text::fill("%s得%02d分 %.1f%%", "甲", 7, 2.25f + 0.01f), "甲得07分 2.3%");
     EXPECT_EQ(text::fill("%n %s %d 100%", "%s"), "%n %s %d 100%");

@@ -20,7 +20,7 @@ constexpr std::chrono::seconds LONGEST_REAL_WAIT{10};
 // One request on the wire.
 class Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request) : _multi(multi), _easy(curl_easy_init()) {
+    Transfer(CURLM* multi, const HttpRequest& request, bool mayFollow) : _multi(multi), _easy(curl_easy_init()) {
         // "name;" is how curl is told to send a header with an empty value.
         for (const auto& [name, value] : request.headers) addHeader(value.empty() ? name + ";" : name + ": " + value);
         addHeader("Expect:");
@@ -32,8 +32,7 @@ public:
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        // Headers of our own may carry credentials, which must not follow a redirect to another host.
-        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, long{request.method == "GET" && request.headers.empty()});
+        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, long{mayFollow});
         curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         if (request.body || request.method == "POST" || request.method == "PUT") {
             const std::string body = request.body.value_or("");
@@ -90,7 +89,9 @@ public:
         curl_multi_cleanup(_multi);
     }
 
-    void enqueue(std::uint64_t id, HttpRequest request) { _waiting.emplace(id, std::move(request)); }
+    void enqueue(std::uint64_t id, HttpRequest request, bool mayFollow) {
+        _waiting.try_emplace(id, std::move(request), mayFollow);
+    }
     bool isRunning(std::uint64_t id) const { return _running.contains(id); }
     std::map<std::uint64_t, HttpResponse> takeFinished() { return std::exchange(_finished, {}); }
     void sleepUntilActive() { curl_multi_poll(_multi, nullptr, 0, POLL_MS, nullptr); }
@@ -103,7 +104,7 @@ public:
     std::optional<std::uint64_t> startNext() {
         if (_waiting.empty()) return {};
         const auto next = _waiting.extract(_waiting.begin());
-        _running.try_emplace(next.key(), _multi, next.mapped());
+        _running.try_emplace(next.key(), _multi, next.mapped().first, next.mapped().second);
         return next.key();
     }
 
@@ -121,7 +122,7 @@ public:
 
 private:
     CURLM* _multi;
-    std::map<std::uint64_t, HttpRequest> _waiting;
+    std::map<std::uint64_t, std::pair<HttpRequest, bool>> _waiting;
     std::map<std::uint64_t, Transfer> _running;
     std::map<std::uint64_t, HttpResponse> _finished;
 };
@@ -132,7 +133,20 @@ HttpClient::HttpClient() {
 
 HttpClient::~HttpClient() = default;
 
+void HttpClient::stamp(std::string origin, Callback<void(HttpRequest&)> stamper) {
+    std::erase_if(_stamps, [](const auto& entry) { return !entry.second; });
+    _stamps.emplace_back(std::move(origin), std::move(stamper));
+}
+
 void HttpClient::send(HttpRequest request, HttpCallback callback, double timeout) {
+    // Headers of our own may carry credentials, which must not follow a redirect to another host.
+    bool mayFollow = request.method == "GET" && request.headers.empty();
+    const std::string origin = splitUrl(request.url).origin;
+    for (const auto& [stamped, stamper] : _stamps)
+        if (stamped == origin && stamper) {
+            stamper(request);
+            mayFollow = false;
+        }
     for (const auto& watcher : _watchers) watcher(request);
     const auto id = ++_lastId;
     const auto timer = theLoop->after(this, timeout, [this, id, path = splitUrl(request.url).path] {
@@ -149,7 +163,7 @@ void HttpClient::send(HttpRequest request, HttpCallback callback, double timeout
     }
     // Made late, because setting up TLS costs start-up time.
     if (!_network) _network = std::make_unique<Network>();
-    _network->enqueue(id, std::move(request));
+    _network->enqueue(id, std::move(request), mayFollow);
 }
 
 void HttpClient::awaitAnswers(const std::function<std::size_t()>& serve) {

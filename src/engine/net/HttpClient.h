@@ -28,6 +28,10 @@ public:
 
     // For later requests; an empty transport goes back to the network.
     void setTransport(Transport transport) { _transport = std::move(transport); }
+    // Every later request for this origin ("http://host:port") passes through the stamp before it is watched and sent:
+    // the one place where what every request to a service must carry, such as a key, is added. Requests for other
+    // origins never see it, and a stamped request follows no redirect.
+    void stamp(std::string origin, Callback<void(HttpRequest&)> stamper);
     // Sees every request as it is sent.
     void watch(Callback<void(const HttpRequest&)> watcher) { _watchers.push_back(std::move(watcher)); }
 
@@ -50,6 +54,7 @@ private:
 
     std::unique_ptr<Network> _network;
     Transport _transport;
+    std::vector<std::pair<std::string, Callback<void(HttpRequest&)>>> _stamps;
     std::vector<Callback<void(const HttpRequest&)>> _watchers;
     std::map<std::uint64_t, Pending> _pending;
     std::uint64_t _lastId = 0;

@@ -15,6 +15,8 @@ constexpr const char* SCHEMA = R"(
 CREATE TABLE IF NOT EXISTS real_names (user INTEGER PRIMARY KEY, id_digest TEXT, verified INTEGER);
 )";
 
+constexpr int GUESTS_PER_HOUR = 5;
+
 constexpr std::size_t ID_LENGTH = 18;
 constexpr int ADULT_AGE = 18;
 constexpr std::size_t SHORTEST_NAME = 2;
@@ -98,6 +100,12 @@ std::vector<UserId> guestsOfDevice(const std::vector<std::string>& keys) {
         for (const UserId userId : theAccounts->linked(DEVICE_LINK, key))
             if (std::ranges::find(users, userId) == users.end()) users.push_back(userId);
     if (!users.empty() || keys.empty()) return users;
+    // Every request comes from this one machine, which a real service would let make only a few guests.
+    const auto recent =
+        theLedger->db().number("SELECT count(DISTINCT links.user) FROM links JOIN users ON users.id = links.user "
+                               "WHERE links.kind = ? AND users.registered > ?",
+                               DEVICE_LINK, theClock->serverNow() - SECONDS_PER_HOUR);
+    if (recent >= GUESTS_PER_HOUR) return users;
     theLedger->transact([&] {
         const UserId created = theAccounts->createUser(UT_GUEST);
         if (created == 0) return false;

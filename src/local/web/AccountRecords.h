@@ -16,8 +16,9 @@ Json olderAccountEntry(UserId userId);
 
 // The ids in a client key: the device id and serials joined by ",".
 std::vector<std::string> deviceKeys(std::string_view clientKey);
-// The device's guests; a device that has none gets a new one.
+// The device's guests; a device that has none gets a new one, unless this machine has made a few in the last hour.
 std::vector<UserId> guestsOfDevice(const std::vector<std::string>& keys);
+inline constexpr const char* GUESTS_EXHAUSTED = "本设备注册游客过于频繁，请稍后再试";
 
 // Several accounts may share a number, and the mobile login offers them all. False when the ledger fails.
 bool bindMobile(UserId userId, const std::string& mobile);

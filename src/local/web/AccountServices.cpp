@@ -37,8 +37,10 @@ Json accountList(const std::vector<UserId>& userIds) {
 MicroAnswer guestRegister(MicroCall& call) {
     const auto keys = deviceKeys(call.field("client_key"));
     if (keys.empty()) return refusal(code::MALFORMED, "缺少设备信息");
+    const auto guests = guestsOfDevice(keys);
+    if (guests.empty()) return refusal(code::REFUSED, GUESTS_EXHAUSTED);
     Json list = Json::array();
-    for (const UserId userId : guestsOfDevice(keys)) {
+    for (const UserId userId : guests) {
         Json entry = accountEntry(userId);
         if (const auto password = theAccounts->currentDevicePassword(userId); password && entry.has("username"))
             entry.set("password_device", *password);

@@ -76,8 +76,9 @@ Json loginWithSms(FormCall& call) {
 }
 
 Json guestRegister(FormCall& call) {
-    const auto users = guestsOfDevice(deviceKeys(call.field({"ClientKey"})));
-    if (users.empty()) return formAnswer(false, "缺少设备信息");
+    const auto keys = deviceKeys(call.field({"ClientKey"}));
+    const auto users = guestsOfDevice(keys);
+    if (users.empty()) return formAnswer(false, keys.empty() ? "缺少设备信息" : GUESTS_EXHAUSTED);
     Json result = formAnswer(true);
     if (users.size() == 1) {
         const Json entry = olderAccountEntry(users.front());

@@ -1,6 +1,7 @@
 // The recharge services: an order for a package, to be paid through a channel's payment plug-in or on a web page with
 // a payment code, and an order's state, which the lobby asks when a plug-in reports a failure soon after the payment
 // began and when the web page is closed.
+#include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "local/Orders.h"
@@ -21,6 +22,7 @@ MicroAnswer createOrder(MicroCall& call) {
 }
 
 constexpr std::string_view CODE_PREFIX = "dravelune-pay:";
+constexpr char TOKEN_SEPARATOR = '.';
 constexpr const char* PAY_PAGE = "local/web/pay.html";
 
 MicroAnswer createWebOrder(MicroCall& call) {
@@ -36,12 +38,19 @@ MicroAnswer webPaymentCode(MicroCall& call) {
     const auto order = theOrders->find(call.query("order_no"));
     if (!order || order->userId != call.userId) return refusal(code::REFUSED, "订单不存在");
     if (order->status != OrderStatus::Open) return refusal(code::REFUSED, "订单已支付");
-    return answer(Json(std::string(CODE_PREFIX) + order->number));
+    return answer(Json(format("{}{}{}{}", CODE_PREFIX, order->number, TOKEN_SEPARATOR, order->payToken)));
 }
 
+// Only a code with the order's own token names the order.
 std::optional<Order> orderOfCode(std::string_view code) {
     if (!code.starts_with(CODE_PREFIX)) return {};
-    return theOrders->find(code.substr(CODE_PREFIX.size()));
+    code.remove_prefix(CODE_PREFIX.size());
+    const auto separator = code.find(TOKEN_SEPARATOR);
+    if (separator == code.npos) return {};
+    auto order = theOrders->find(code.substr(0, separator));
+    if (!order || order->payToken.empty() || !crypto::sameSecret(order->payToken, code.substr(separator + 1)))
+        return {};
+    return order;
 }
 
 // The page with the payment code. Its link stands for the phone that scans the code and pays.

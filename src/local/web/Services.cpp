@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "host/Signature.h"
 #include "local/Accounts.h"
+#include "local/web/Verification.h"
 
 namespace qx::local::web {
 
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int STATUS_BAD_REQUEST = 400;
 constexpr int STATUS_FORBIDDEN = 403;
+constexpr int STATUS_TOO_LARGE = 413;
+// A micro-service takes a few fields; the parse of a larger body is not worth the frame that it would cost.
+constexpr std::size_t MAX_MICRO_BODY_BYTES = 64 << 10;
 
 Json microBody(const MicroAnswer& answer) {
     return Json::object({{"code", answer.code}, {"msg", answer.msg}, {"data", answer.data}});
@@ -45,10 +49,17 @@ std::variant<UserId, MicroAnswer> microUser(const WebRequest& request) {
 }
 
 HttpResponse serveMicro(WebRequest& request, Access access, const MicroHandler& handler) {
+    if (request.body.size() > MAX_MICRO_BODY_BYTES)
+        return microAnswer(refusal(code::MALFORMED, "请求内容过长"), STATUS_TOO_LARGE);
+    if (request.header("x-qx-sign").empty()) return microAnswer(refusal(code::SIGN_WRONG, "请求签名有误"));
     std::optional<Json> body = Json::object();
     if (!text::trim(request.body).empty()) body = Json::parse(request.body);
     if (!body || !body->isObject()) return microAnswer(refusal(code::MALFORMED, "请求格式有误"), STATUS_BAD_REQUEST);
     if (!signatureHolds(request, *body)) return microAnswer(refusal(code::SIGN_WRONG, "请求签名有误"));
+    // Only after the signature, so that nobody else can spend a nonce of the client's.
+    if (!theVerification->isFresh(request.header("x-qx-nonce"),
+                                  text::toInt64(request.header("x-qx-timestamp")).value_or(0)))
+        return microAnswer(refusal(code::SIGN_WRONG, "请求已过期或重复"));
     if (request.header("x-qx-appid") != theSettings->string("app.id"))
         return microAnswer(refusal(code::APP_WRONG, "应用编号有误"));
 

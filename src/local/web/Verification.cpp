@@ -63,4 +63,17 @@ CodeCheck Verification::check(std::map<std::string, Code, std::less<>>& codes, c
     return CodeCheck::Wrong;
 }
 
+bool Verification::isFresh(std::string_view nonce, std::int64_t sentMs) {
+    const std::int64_t now = theClock->serverNowMs();
+    // A nonce older than the window would be refused for its time, so it need not be remembered.
+    while (!_noncesByTime.empty() && _noncesByTime.begin()->first < now - REQUEST_WINDOW_MS) {
+        _nonces.erase(_noncesByTime.begin()->second);
+        _noncesByTime.erase(_noncesByTime.begin());
+    }
+    if (nonce.empty() || std::abs(sentMs - now) > REQUEST_WINDOW_MS) return false;
+    if (!_nonces.emplace(nonce).second) return false;
+    _noncesByTime.emplace(sentMs, nonce);
+    return true;
+}
+
 }  // namespace qx::local::web

@@ -1,5 +1,6 @@
 // The codes that prove a person: SMS codes, which the simulated phone shows as a text message, and the answers of
-// picture codes. They live in memory for minutes, so a restart forgets them as a real service's would be lost.
+// picture codes; and the nonces that prove a signed request new. They live in memory for minutes, so a restart
+// forgets them as a real service's would be lost.
 #pragma once
 
 #include "base/Clock.h"
@@ -7,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace qx::local::web {
@@ -29,6 +31,11 @@ public:
     // A right code is used up.
     CodeCheck checkSms(std::string_view purpose, std::string_view mobile, std::string_view code);
 
+    // A signed request is taken once, and only while its time is this near the server's clock.
+    static constexpr std::int64_t REQUEST_WINDOW_MS = 5 * SECONDS_PER_MINUTE * 1000;
+    // Remembers the nonce of a request that is fresh.
+    bool isFresh(std::string_view nonce, std::int64_t sentMs);
+
     // Keeps the answer for the key, in place of an earlier one.
     void setPictureAnswer(std::string_view key, std::string answer);
     CodeCheck checkPicture(std::string_view key, std::string_view answer);
@@ -45,6 +52,8 @@ private:
 
     std::map<std::string, Code, std::less<>> _sms;
     std::map<std::string, Code, std::less<>> _pictures;
+    std::set<std::string, std::less<>> _nonces;
+    std::multimap<std::int64_t, std::string> _noncesByTime;
 };
 
 inline Singleton<Verification> theVerification;

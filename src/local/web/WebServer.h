@@ -1,28 +1,27 @@
 // The local web services: an HTTP server on 127.0.0.1 at a free port, whose requests are answered on the frame loop,
-// where the ledger lives. Tests may hand requests to handle() in place of the network.
+// where the ledger lives. Over the network it serves only this process: each request must name the server's own
+// host and port and carry the launch key, which is made at start, kept in memory only and added by the HTTP client
+// to every request for this origin. Tests may hand requests to handle() in place of the network.
 #pragma once
 
 #include "base/Owner.h"
 #include "base/Singleton.h"
+#include "local/web/Listener.h"
 #include "local/web/Router.h"
 #include "local/web/Verification.h"
 
 #include <atomic>
 #include <deque>
-#include <future>
 #include <mutex>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace qx::local {
 
 class WebServer : public Owner {
 public:
+    static constexpr const char* LAUNCH_KEY_HEADER = "x-launch-key";
+
     // Puts its address into the setting "urls.base" when that is empty.
-    WebServer();
+    explicit WebServer(Listener::Limits limits = {});
     ~WebServer();
 
     int port() const { return _port; }
@@ -45,24 +44,25 @@ public:
 private:
     struct Job {
         HttpRequest request;
-        std::promise<HttpResponse> answer;
+        Listener::Reply answer;
     };
 
-    HttpResponse waitForAnswer(HttpRequest request);
+    std::optional<HttpResponse> refusalOf(const HttpRequest& head) const;
+    void arrive(HttpRequest request, Listener::Reply reply);
     void addCommands();
 
     Installed<web::Verification> _verification{web::theVerification};
     Router _router;
-    std::unique_ptr<httplib::Server> _server;
-    std::thread _thread;
-    std::atomic<bool> _listenEnded = false;
-    int _port = 0;
+    const std::string _launchKey;
+    std::atomic<int> _port = 0;
     std::mutex _mutex;
     std::deque<Job> _waiting;
     std::vector<Job> _held;
     bool _closing = false;
     bool _silent = false;
     std::optional<Fault> _nextFault;
+    // Last, so that its thread has ended before the rest goes.
+    std::unique_ptr<Listener> _listener;
 };
 
 inline Singleton<WebServer> theWebServer;

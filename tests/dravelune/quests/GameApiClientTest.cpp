@@ -26,7 +26,6 @@ protected:
         return {this, [this](bool ok, const MApiOutput& output) { answers.emplace_back(ok, output); }};
     }
 
-    Installed<HttpClient> http{theHttpClient};
     GameMApiClient client;
     User user;
     std::vector<HttpRequest> sent;

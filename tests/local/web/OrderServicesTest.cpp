@@ -73,4 +73,36 @@ TEST_F(OrderServicesTest, refusesUnknownPackagesOrdersAndOtherUsersOrders) {
     EXPECT_EQ(status(user, number)["code"].asInt(), 200);
 }
 
+// The payment page's link pays only with the code that the user was shown, whose order number cannot be guessed.
+TEST_F(OrderServicesTest, aWebOrderIsPaidOnlyWithItsOwnCode) {
+    const User user = loggedIn();
+    const auto webOrder = [&] {
+        return micro({.method = "POST",
+                      .path = "/recharge/web/order",
+                      .body = Json::object({{"recharge_id", std::to_string(VC_300)}, {"channel", "web"}}),
+                      .userId = user.id,
+                      .token = user.oauthToken})["data"]
+            .asString();
+    };
+    const std::string number = webOrder();
+    const std::string next = webOrder();
+    EXPECT_NE(number.substr(0, number.size() - 4), next.substr(0, next.size() - 4));
+    const std::string code =
+        micro({.path = "/recharge/web/pay/web?order_no=" + number, .userId = user.id, .token = user.oauthToken})["data"]
+            .asString();
+    ASSERT_TRUE(code.starts_with("dravelune-pay:" + number + "."));
+    const auto scan = [](const std::string& shown) { send({.url = "/pay/scan?qrcode=" + text::urlEncode(shown)}); };
+    for (const std::string& forged :
+         {"dravelune-pay:" + number, "dravelune-pay:" + number + ".",
+          "dravelune-pay:" + number + ".0123456789abcdef0123456789abcdef", code.substr(0, code.size() - 1),
+          "dravelune-pay:" + next + code.substr(code.find('.'))}) {
+        scan(forged);
+        EXPECT_EQ(local::theOrders->find(number)->status, local::OrderStatus::Open) << forged;
+        EXPECT_EQ(local::theOrders->find(next)->status, local::OrderStatus::Open) << forged;
+    }
+    scan(code);
+    EXPECT_EQ(local::theOrders->find(number)->status, local::OrderStatus::Delivered);
+    EXPECT_EQ(balance(user, local::Currency::Gold), 315);
+}
+
 }  // namespace qx

@@ -3,6 +3,7 @@
 
 #include "base/Settings.h"
 #include "base/Text.h"
+#include "engine/net/HttpClient.h"
 #include "host/Signature.h"
 #include "local/Accounts.h"
 #include "local/Control.h"
@@ -72,6 +73,8 @@ protected:
         return format("Uid={}&Key={}&AppId=31001", user.id, user.sessionKey);
     }
 
+    // Before the services, which give it their launch key for every request that it sends them.
+    Installed<HttpClient> http{theHttpClient};
     Installed<local::Control> control{local::theControl};
     Installed<local::World> world{local::theWorld, local::World::shipped()};
     Installed<local::Ledger> ledger{local::theLedger, thePaths->data / "server" / "ledger.db"};

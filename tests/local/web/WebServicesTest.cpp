@@ -53,6 +53,59 @@ TEST_F(WebServicesTest, RefusesWhatItCannotTrust) {
     EXPECT_EQ(send({.method = "DELETE", .url = "/rules"}).status, 404);
 }
 
+// A signed request is taken once and only near its time, and a body too large for a micro-service is not parsed.
+TEST_F(WebServicesTest, RefusesReplayedStaleAndOversizedRequests) {
+    const User user = loggedIn();
+    const Signed labels{.path = "/individual/user/scene?sceneId=2", .userId = user.id, .sessionKey = user.sessionKey};
+    const auto codeOf = [](const HttpRequest& request) {
+        return Json::parse(send(request).body).value_or(Json())["code"].asInt();
+    };
+    const HttpRequest once = signedRequest(labels);
+    EXPECT_EQ(codeOf(once), OK);
+    EXPECT_EQ(codeOf(once), local::web::code::SIGN_WRONG);
+
+    for (const std::int64_t minutes : {-6, 6}) {
+        HttpRequest stale = signedRequest(labels);
+        stale.headers["x-qx-timestamp"] = std::to_string(theClock->serverNowMs() + minutes * 60'000);
+        stale.headers["x-qx-sign"] = GetMicroServiceSign(labels.path, stale.headers, {}, Json::object());
+        EXPECT_EQ(codeOf(stale), local::web::code::SIGN_WRONG) << minutes;
+    }
+    HttpRequest withoutNonce = signedRequest(labels);
+    withoutNonce.headers.erase("x-qx-nonce");
+    withoutNonce.headers["x-qx-sign"] = GetMicroServiceSign(labels.path, withoutNonce.headers, {}, Json::object());
+    EXPECT_EQ(codeOf(withoutNonce), local::web::code::SIGN_WRONG);
+    // Still within the window a little later, and after the window a nonce may be forgotten without harm.
+    theClock->setServerNow(theClock->serverNow() + 4 * SECONDS_PER_MINUTE);
+    EXPECT_EQ(codeOf(signedRequest(labels)), OK);
+
+    std::string keys;
+    for (int key = 0; key < 80'000; ++key) keys += format("{}\"k{}\": {}", key ? ", " : "{", key, key);
+    HttpRequest huge = signedRequest({.method = "PUT", .path = "/account/app/login/guest"});
+    huge.body = keys + "}";
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(send(huge).status, 413);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
+}
+
+// Every request comes from this one machine, which may register only a few new devices in an hour.
+TEST_F(WebServicesTest, RegistersOnlyAFewNewGuestsAnHour) {
+    const auto registration = [](int device) {
+        return micro({.method = "PUT",
+                      .path = "/account/app/login/guest",
+                      .body = Json::object({{"product_key", "202"}, {"client_key", format("device-{}", device)}})});
+    };
+    for (int device = 0; device < 5; ++device) ASSERT_EQ(registration(device)["code"].asInt(), OK) << device;
+    const Json refused = registration(5);
+    EXPECT_EQ(refused["code"].asInt(), local::web::code::REFUSED);
+    EXPECT_EQ(refused["msg"].asString(), "本设备注册游客过于频繁，请稍后再试");
+    EXPECT_FALSE(
+        form("POST", "/v2/User/Guest2", "ProductKey=202&ClientKey=device-6&AppId=31001")["IsSuccess"].asBool());
+    // A device that has its guest still gets him.
+    EXPECT_EQ(registration(2)["code"].asInt(), OK);
+    theClock->setServerNow(theClock->serverNow() + SECONDS_PER_HOUR + 1);
+    EXPECT_EQ(registration(5)["code"].asInt(), OK);
+}
+
 TEST_F(WebServicesTest, ExpiresTokensAndRenewsThemWithTheRefreshToken) {
     const User user = loggedIn();
     const Signed withToken{.path = "/account/safety/is_real_name", .userId = user.id, .token = user.oauthToken};
