@@ -4,14 +4,20 @@
 #include "engine/Director.h"
 #include "engine/Route.h"
 #include "hall/Hall.h"
+#include "hall/routes/LoginRoutes.h"
+#include "host/MessageBoxLayer.h"
 #include "plugin/Plugins.h"
 
 #include "host/Host.h"
+#include "local/Ledger.h"
 #include "local/Servers.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace qx {
 
@@ -21,10 +27,13 @@ namespace {
 class DataFolderLock {
 public:
     explicit DataFolderLock(const Path& folder) {
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-        _descriptor = ::open((folder / "lock").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (_descriptor < 0) throw std::runtime_error(format("cannot write to the data folder {}", folder.string()));
+        const auto refuse = [&](std::string_view cause) {
+            throw std::runtime_error(format("cannot write to the data folder {}: {}", folder.string(), cause));
+        };
+        if (const auto failed = makePrivateFolder(folder)) refuse(failed.message());
+        const Path lock = folder / "lock";
+        _descriptor = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (_descriptor < 0) refuse(format("{}: {}", lock.string(), std::strerror(errno)));
         if (::flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
         ::close(_descriptor);
         throw std::runtime_error(format("already running on the data folder {}", folder.string()));
@@ -65,6 +74,17 @@ struct Application::Members {
 Application::Application(const AppOptions& options) : _members(std::make_unique<Members>(options)) {
     registerFeatures();
     registerPlugins();
+    tellOfRecovery();
+}
+
+// The login screen shows it before anything else, and waits for the player's own tap on a login button.
+void Application::tellOfRecovery() {
+    const auto& recovery = local::theLedger->recovery();
+    if (!recovery || ROUTE_LOGIN_NOTICE.isFilled()) return;
+    ROUTE_LOGIN_NOTICE.fill([text = local::describeRecovery(*recovery), told = false]() mutable -> Node* {
+        if (std::exchange(told, true)) return nullptr;
+        return create<MessageBoxLayer>(text);
+    });
 }
 
 // Screens, and what the modules keep, go while the singletons that they use still exist.

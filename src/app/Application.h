@@ -17,6 +17,9 @@ public:
     int run();
 
 private:
+    // Of a ledger that was found damaged at the start and restored.
+    static void tellOfRecovery();
+
     struct Members;
     std::unique_ptr<Members> _members;
 };

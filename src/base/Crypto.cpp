@@ -1,5 +1,7 @@
 #include "base/Crypto.h"
 
+#include "base/Files.h"
+#include "base/Log.h"
 #include "base/Text.h"
 
 #include <openssl/crypto.h>
@@ -8,6 +10,8 @@
 #include <openssl/rand.h>
 
 #include <cassert>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -103,6 +107,23 @@ std::optional<std::string> unseal(std::string_view key, std::string_view sealed)
     if (sealed.size() < NONCE_BYTES + TAG_BYTES) return {};
     std::string tag(sealed.substr(NONCE_BYTES, TAG_BYTES));
     return runGcm(false, key, sealed.substr(0, NONCE_BYTES), sealed.substr(NONCE_BYTES + TAG_BYTES), tag);
+}
+
+std::string loadKey(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (const auto status = fs::status(file, ignored); fs::exists(status)) {
+        errno = 0;
+        const auto key = fs::is_regular_file(status) ? readFile(file) : std::nullopt;
+        if (!key)
+            throw std::runtime_error(format("cannot read the key file {}: {}", file.string(),
+                                            fs::is_regular_file(status) ? std::strerror(errno) : "it is not a file"));
+        if (key->size() == KEY_BYTES) return *key;
+        log::warn("the key file {} holds no key, and a new key is made", file.string());
+    }
+    std::string key = randomBytes(KEY_BYTES);
+    if (!writeFile(file, key)) throw std::runtime_error(format("cannot write the key file {}", file.string()));
+    return key;
 }
 
 }  // namespace qx::crypto

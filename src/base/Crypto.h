@@ -1,6 +1,7 @@
 // Digests, encodings and sealing. Bytes travel in std::string; text::toHex makes them readable.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,5 +25,10 @@ inline constexpr std::size_t KEY_BYTES = 32;
 // AES-GCM. Opening gives nothing for another key or altered data.
 std::string seal(std::string_view key, std::string_view plain);
 std::optional<std::string> unseal(std::string_view key, std::string_view sealed);
+
+// The key kept in a file of its own, for the user alone: made when the file is missing, and made anew when the file
+// holds no key, since what was sealed under a broken key is lost anyway. A file that is there but cannot be read
+// throws rather than be replaced, which would lose everything sealed under it.
+std::string loadKey(const std::filesystem::path& file);
 
 }  // namespace qx::crypto

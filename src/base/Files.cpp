@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -36,6 +37,23 @@ bool writeFile(const Path& file, std::string_view content) {
     fs::remove(draft, ignored);
     log::warn("Cannot write {}", file.string());
     return false;
+}
+
+std::error_code makePrivateFolder(const Path& folder) {
+    ::umask(S_IRWXG | S_IRWXO);
+    std::error_code failed;
+    fs::create_directories(folder, failed);
+    if (failed) return failed;
+    constexpr auto FOLDER = fs::perms::owner_all;
+    constexpr auto FILE = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(folder, FOLDER, failed);
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, failed);
+         !failed && entry != fs::recursive_directory_iterator(); entry.increment(failed)) {
+        std::error_code ignored;
+        if (entry->is_symlink(ignored)) continue;
+        fs::permissions(entry->path(), entry->is_directory(ignored) ? FOLDER : FILE, ignored);
+    }
+    return {};
 }
 
 bool isPlainName(std::string_view name) {

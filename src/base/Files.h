@@ -16,6 +16,9 @@ using Path = std::filesystem::path;
 std::optional<std::string> readFile(const Path& file);
 // Makes the folders, and writes by rename so that a kill leaves the old or the new content. Only the user may read it.
 bool writeFile(const Path& file, std::string_view content);
+// Makes the folder, and from now on every file and folder that the program makes, for the user alone; tightens what an
+// older version left in it to the same. Gives why the folder cannot be made.
+std::error_code makePrivateFolder(const Path& folder);
 // One folder or file name that cannot lead anywhere else.
 bool isPlainName(std::string_view name);
 

@@ -5,19 +5,8 @@
 
 namespace qx {
 
-namespace {
-
-std::string installationKey(const Path& file) {
-    if (auto key = readFile(file); key && key->size() == crypto::KEY_BYTES) return *key;
-    std::string key = crypto::randomBytes(crypto::KEY_BYTES);
-    writeFile(file, key);
-    return key;
-}
-
-}  // namespace
-
 KeyValueStore::KeyValueStore(Path file, const Path& keyFile)
-    : _file(std::move(file)), _key(keyFile.empty() ? "" : installationKey(keyFile)) {
+    : _file(std::move(file)), _key(keyFile.empty() ? "" : crypto::loadKey(keyFile)) {
     const auto stored = readFile(_file);
     if (!stored) return;
     const auto values = Json::parse(_key.empty() ? *stored : crypto::unseal(_key, *stored).value_or(""));

@@ -27,6 +27,7 @@ constexpr int FULL = 100;
 constexpr int HALF = 50;
 
 constexpr const char* CANNOT_CONNECT = "无法连接服务器，请检查网络后重试！";
+constexpr const char* GUEST_SERIAL_FORGOTTEN = "本机保存的游客身份已失效，将为您重新进入游客账号。";
 constexpr const char* CONNECTION_LOST = "与服务器的连接已断开，请重新登录！";
 constexpr const char* LOGGED_IN_ELSEWHERE = "您的账号已在其他地方登录，如非本人操作，请及时修改密码！";
 constexpr const char* DOWNLOAD_FAILED = "下载中断";
@@ -213,6 +214,13 @@ void PlazaController::onInitFinished() {
 
 void PlazaController::onLoginError(LoginResult result) {
     _retry.renew();
+    // Kept, such a serial would be refused at every start.
+    if (result == LOGIN_ERR_USER_NOT_EXIST && _currentLoginType == LOGIN_T_GUEST && _reconnectTimes < 0) {
+        _initFinished = false;
+        WaitingLayer::show(false);
+        raise(EventType::EVENT_GUEST_SERIAL_REFUSED, std::string(GUEST_SERIAL_FORGOTTEN));
+        return;
+    }
     backToLogin(loginErrorText(result));
 }
 

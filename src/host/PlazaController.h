@@ -27,6 +27,9 @@ public:
         static constexpr Event<const std::string&, UpdateStatus, int> EVENT_APP_UPDATE_STATUS_CHANGED{};
         // Text, seconds.
         static constexpr Event<const std::string&, double> EVENT_SHOW_TOAST_LAYER{};
+        // The lobby does not know the guest whose serial the login presented, such as after the loss of its ledger:
+        // the screen forgets the serial and takes the guest road again, telling the player so in this text.
+        static constexpr Event<const std::string&> EVENT_GUEST_SERIAL_REFUSED{};
     };
 
     PlazaController();

@@ -29,13 +29,7 @@ constexpr const char* LIFETIME_SETTINGS[] = {"server.session_token_seconds", "se
                                              "server.oauth_token_seconds", "server.refresh_token_seconds"};
 
 // The key lives beside the ledger, so that the ledger alone yields no guest's serial.
-std::string loadSerialKey() {
-    const Path file = thePaths->data / "server" / "serial.key";
-    if (auto key = readFile(file); key && key->size() == crypto::KEY_BYTES) return *key;
-    const std::string key = crypto::randomBytes(crypto::KEY_BYTES);
-    writeFile(file, key);
-    return key;
-}
+std::string loadSerialKey() { return crypto::loadKey(thePaths->data / "server" / "serial.key"); }
 
 std::vector<UserId> idsOf(const std::vector<Row>& rows) {
     std::vector<UserId> ids;

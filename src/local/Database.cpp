@@ -1,14 +1,141 @@
 #include "local/Database.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace qx::local {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr const char* BACKUP_TIME_TABLE = "backup_made";
+// Past a page that cannot be read, the salvage tries rowids this many times further on, each jump twice the last.
+constexpr int MAX_SALVAGE_JUMPS = 40;
+
+// Before SQLite sees the file: what it would otherwise report as many failures later, or not at all.
+void refuseUnusable(const Path& file) {
+    std::error_code ignored;
+    const auto status = fs::status(file, ignored);
+    const auto refuse = [&](std::string_view why) {
+        throw std::runtime_error(format("cannot open {}: {}", file.string(), why));
+    };
+    if (fs::exists(status) && !fs::is_regular_file(status)) refuse("it is not a file");
+    if (fs::exists(status) && ::access(file.c_str(), R_OK | W_OK) != 0) refuse(std::strerror(errno));
+    const Path folder = file.parent_path();
+    fs::create_directories(folder, ignored);
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        throw std::runtime_error(format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
+}
+
+bool isSound(sqlite3* handle) {
+    sqlite3_stmt* check = nullptr;
+    bool sound = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+                 sqlite3_step(check) == SQLITE_ROW &&
+                 std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    return sound;
+}
+
+std::string sqlName(std::string_view name) { return '"' + text::replaceAll(name, "\"", "\"\"") + '"'; }
+
+std::vector<std::string> textColumn(sqlite3* handle, const std::string& sql) {
+    std::vector<std::string> texts;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            if (const auto* text = sqlite3_column_text(statement, 0))
+                texts.emplace_back(reinterpret_cast<const char*>(text));
+    sqlite3_finalize(statement);
+    return texts;
+}
+
+// When the backup was made; none for a file that is missing, damaged or no backup.
+std::optional<UnixTime> soundBackupTime(const Path& file) {
+    std::error_code ignored;
+    if (file.empty() || !fs::is_regular_file(file, ignored)) return {};
+    sqlite3* handle = nullptr;
+    std::optional<UnixTime> time;
+    if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK && isSound(handle))
+        if (const auto found = textColumn(handle, format("SELECT time FROM {}", BACKUP_TIME_TABLE)); !found.empty())
+            time = text::toInt64(found.front());
+    sqlite3_close(handle);
+    return time;
+}
+
+// Copies into one table what SQLite can read of it from the damaged file. A read row takes the place of the backup's,
+// being newer; rowid tables keep their rowids, so that a row of both is not counted twice, and their reading goes on
+// past a page that cannot be read, by ever longer jumps of rowid. Other tables are read up to the first such page.
+std::int64_t salvageTable(sqlite3* into, sqlite3* from, const std::string& table) {
+    const auto columns = textColumn(into, format("SELECT name FROM pragma_table_info({})", sqlName(table)));
+    if (columns.empty()) return 0;
+    std::vector<std::string> names;
+    for (const std::string& column : columns) names.push_back(sqlName(column));
+    const bool hasRowid = textColumn(into, format("SELECT 1 FROM sqlite_schema WHERE name = {} AND sql LIKE "
+                                                  "'%WITHOUT ROWID%'",
+                                                  text::replaceAll(sqlName(table), "\"", "'")))
+                              .empty();
+    if (hasRowid) names.insert(names.begin(), "rowid");
+    const std::string list = text::join(names, ", ");
+    const std::vector<std::string> marks(names.size(), "?");
+    sqlite3_stmt* write = nullptr;
+    if (sqlite3_prepare_v2(
+            into,
+            format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", sqlName(table), list, text::join(marks, ", ")).c_str(),
+            -1, &write, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(write);
+        return 0;
+    }
+    const std::string select = hasRowid
+                                   ? format("SELECT {} FROM {} WHERE rowid > ? ORDER BY rowid", list, sqlName(table))
+                                   : format("SELECT {} FROM {}", list, sqlName(table));
+    std::int64_t rows = 0;
+    std::int64_t after = std::numeric_limits<std::int64_t>::min();
+    for (int jump = 0; jump <= MAX_SALVAGE_JUMPS; ++jump) {
+        sqlite3_stmt* read = nullptr;
+        int state = sqlite3_prepare_v2(from, select.c_str(), -1, &read, nullptr);
+        if (state == SQLITE_OK && hasRowid) sqlite3_bind_int64(read, 1, after);
+        while (state == SQLITE_OK && (state = sqlite3_step(read)) == SQLITE_ROW) {
+            for (int column = 0; column < static_cast<int>(names.size()); ++column)
+                sqlite3_bind_value(write, column + 1, sqlite3_column_value(read, column));
+            rows += sqlite3_step(write) == SQLITE_DONE;
+            sqlite3_reset(write);
+            if (hasRowid) after = sqlite3_column_int64(read, 0);
+            jump = 0;
+            state = SQLITE_OK;
+        }
+        sqlite3_finalize(read);
+        if (state == SQLITE_DONE || !hasRowid) break;
+        after = after < 0 && rows == 0 ? 0 : after + (std::int64_t{1} << std::min(jump, 62));
+    }
+    sqlite3_finalize(write);
+    return rows;
+}
+
+// The damaged file's tables that the restored one lacks are made first, from the damaged file's own schema.
+std::int64_t salvage(sqlite3* into, const Path& damaged) {
+    sqlite3* from = nullptr;
+    std::int64_t rows = 0;
+    if (sqlite3_open_v2(damaged.c_str(), &from, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        const auto tables = textColumn(from, "SELECT name FROM sqlite_schema WHERE type = 'table' AND "
+                                             "name NOT LIKE 'sqlite_%'");
+        const auto schemas = textColumn(from, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND "
+                                              "name NOT LIKE 'sqlite_%'");
+        sqlite3_exec(into, "BEGIN", nullptr, nullptr, nullptr);
+        for (const std::string& schema : schemas) sqlite3_exec(into, schema.c_str(), nullptr, nullptr, nullptr);
+        for (const std::string& table : tables)
+            if (table != BACKUP_TIME_TABLE) rows += salvageTable(into, from, table);
+        sqlite3_exec(into, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(from);
+    return rows;
+}
 
 void bind(sqlite3_stmt* statement, int place, const SqlValue& bound) {
     if (const auto* number = std::get_if<std::int64_t>(&bound.value))
@@ -45,18 +172,21 @@ std::string Row::text(std::size_t column) const {
     return text ? *text : std::string();
 }
 
-Database::Database(const Path& file) {
-    if (open(file)) return;
-    const int reason = sqlite3_errcode(_handle);
-    if (reason == SQLITE_NOTADB || reason == SQLITE_CORRUPT) {
-        log::warn("{} is damaged and is set aside", file.string());
-        sqlite3_close(std::exchange(_handle, nullptr));
-        std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::rename(file.string() + suffix, file.string() + ".damaged" + suffix, ignored);
-        if (open(file)) return;
+Database::Database(const Path& file, Path backupFolder) : _file(file), _backupFolder(std::move(backupFolder)) {
+    refuseUnusable(_file);
+    std::error_code ignored;
+    const bool empty = fs::exists(_file, ignored) && fs::file_size(_file, ignored) == 0;
+    if (empty && fs::exists(backupFile(0), ignored)) {
+        recover("the file is empty");
+        return;
     }
-    fail(file.string());
+    const int state = open();
+    if (state == SQLITE_OK) return;
+    const std::string reason = _handle ? sqlite3_errmsg(_handle) : sqlite3_errstr(state);
+    sqlite3_close(std::exchange(_handle, nullptr));
+    if (state != SQLITE_NOTADB && state != SQLITE_CORRUPT)
+        throw std::runtime_error(format("cannot open {}: {}", _file.string(), reason));
+    recover(reason);
 }
 
 Database::~Database() {
@@ -64,15 +194,90 @@ Database::~Database() {
     sqlite3_close(_handle);
 }
 
-bool Database::open(const Path& file) {
+// SQLITE_CORRUPT also for a file that opens but fails the check of its pages.
+int Database::open() {
     // SQLite gives its journals the mode of the file, which is thus made here, for the user alone.
     std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) writeFile(file, "");
-    if (sqlite3_open(file.c_str(), &_handle) != SQLITE_OK) return false;
+    if (!fs::exists(_file, ignored)) writeFile(_file, "");
+    if (const int state = sqlite3_open(_file.c_str(), &_handle); state != SQLITE_OK) return state;
     sqlite3_busy_timeout(_handle, BUSY_TIMEOUT_MS);
     // A commit has reached the write-ahead log when it returns, so it survives a kill, and no frame waits for the disk.
-    const char* setUp = "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; SELECT count(*) FROM sqlite_schema";
-    return sqlite3_exec(_handle, setUp, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const char* setUp = "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL";
+    if (const int state = sqlite3_exec(_handle, setUp, nullptr, nullptr, nullptr); state != SQLITE_OK)
+        return sqlite3_errcode(_handle);
+    return isSound(_handle) ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+// The damaged file stays beside the new one, for whoever wants to look at it.
+void Database::recover(std::string damage) {
+    Recovery recovery{.damage = std::move(damage),
+                      .setAside = format("{}.damaged-{}", _file.string(), theClock->serverNow())};
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code failed;
+        if (fs::exists(_file.string() + suffix, failed))
+            fs::rename(_file.string() + suffix, recovery.setAside.string() + suffix, failed);
+        if (failed)
+            throw std::runtime_error(format("cannot set aside the damaged {}: {}", _file.string(), failed.message()));
+    }
+    recovery.backupTime = restoreNewestBackup();
+    if (const int state = open(); state != SQLITE_OK)
+        throw std::runtime_error(format("cannot open {}: {}", _file.string(), sqlite3_errstr(state)));
+    sqlite3_exec(_handle, format("DROP TABLE IF EXISTS {}", BACKUP_TIME_TABLE).c_str(), nullptr, nullptr, nullptr);
+    recovery.salvagedRows = salvage(_handle, recovery.setAside);
+    log::warn("{} was damaged ({}) and is set aside as {}; restored the backup of {}, and salvaged {} rows",
+              _file.string(), recovery.damage, recovery.setAside.string(),
+              recovery.backupTime ? formatTime(*recovery.backupTime) : "nowhere", recovery.salvagedRows);
+    _recovery = std::move(recovery);
+}
+
+Path Database::backupFile(int age) const {
+    if (_backupFolder.empty()) return {};
+    return _backupFolder / format("{}-{}{}", _file.stem().string(), age + 1, _file.extension().string());
+}
+
+// The time of the newest sound backup, which is now the file; none when there is none.
+std::optional<UnixTime> Database::restoreNewestBackup() {
+    for (int age = 0; age < BACKUPS_KEPT && !_backupFolder.empty(); ++age) {
+        const auto time = soundBackupTime(backupFile(age));
+        if (!time) continue;
+        std::error_code failed;
+        const Path draft = _file.string() + ".new";
+        writeFile(draft, "");
+        fs::copy_file(backupFile(age), draft, fs::copy_options::overwrite_existing, failed);
+        if (!failed) fs::rename(draft, _file, failed);
+        if (!failed) return time;
+        log::warn("cannot restore {}: {}", backupFile(age).string(), failed.message());
+    }
+    return {};
+}
+
+bool Database::backUp(UnixTime now) {
+    if (_backupFolder.empty() || !_handle) return false;
+    const Path draft = backupFile(0).string() + ".new";
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    if (!writeFile(draft, "")) return false;
+    sqlite3* copy = nullptr;
+    bool made = sqlite3_open(draft.c_str(), &copy) == SQLITE_OK;
+    if (made) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", _handle, "main");
+        made = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        made = sqlite3_backup_finish(backup) == SQLITE_OK && made;
+    }
+    // A backup is one file of its own, which knows when it was made.
+    const std::string stamp = format("PRAGMA journal_mode = DELETE; CREATE TABLE IF NOT EXISTS {0} (time INTEGER); "
+                                     "DELETE FROM {0}; INSERT INTO {0} VALUES ({1})",
+                                     BACKUP_TIME_TABLE, now);
+    made = made && sqlite3_exec(copy, stamp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && isSound(copy);
+    sqlite3_close(copy);
+    if (!made) {
+        log::warn("the backup of {} failed", _file.string());
+        fs::remove(draft, ignored);
+        return false;
+    }
+    for (int age = BACKUPS_KEPT - 1; age > 0; --age) fs::rename(backupFile(age - 1), backupFile(age), ignored);
+    fs::rename(draft, backupFile(0), ignored);
+    return !ignored;
 }
 
 void Database::define(const char* statements) {

@@ -2,6 +2,7 @@
 //     for (const Row& row : db.query("SELECT id, name FROM t WHERE owner = ?", userId)) use(row.integer(0));
 #pragma once
 
+#include "base/Clock.h"
 #include "base/Files.h"
 
 #include <cstdint>
@@ -34,12 +35,30 @@ struct Row {
     std::vector<SqlValue> columns;
 };
 
+// What the opening of a damaged file did about it.
+struct Recovery {
+    std::string damage;                  // as SQLite reported it
+    std::optional<UnixTime> backupTime;  // of the backup restored; none when there was no good one
+    std::int64_t salvagedRows = 0;       // read from the damaged file into the restored one
+    Path setAside;                       // where the damaged file now is
+};
+
 class Database {
 public:
-    // A file that is not a database is set aside, and a new one begun.
-    explicit Database(const Path& file);
+    static constexpr int BACKUPS_KEPT = 2;
+
+    // Opens the file, in WAL mode, made for the user alone when missing. A damaged file, or an empty one where a
+    // backup exists, is set aside and replaced by the newest sound backup in the folder (or by a new file), into which
+    // the rows that SQLite can still read from the damaged one are salvaged. Throws, touching nothing, when the file
+    // cannot be opened at all: a folder in its place, or no permission.
+    explicit Database(const Path& file, Path backupFolder = {});
     Database(const Database&) = delete;
     ~Database();
+
+    // Copies the whole file through SQLite's online backup into a new backup, which is checked before it takes the
+    // place of the older ones; the newest BACKUPS_KEPT are kept. False, and the older ones stay, when it fails.
+    bool backUp(UnixTime now);
+    const std::optional<Recovery>& recovery() const { return _recovery; }
 
     // Several statements without values, such as CREATE TABLE IF NOT EXISTS.
     void define(const char* statements);
@@ -68,11 +87,17 @@ public:
     int failures() const { return _failures; }
 
 private:
-    bool open(const Path& file);
+    int open();
+    void recover(std::string damage);
+    Path backupFile(int age) const;
+    std::optional<UnixTime> restoreNewestBackup();
     std::vector<Row> execute(std::string_view sql, const std::vector<SqlValue>& values);
     int change(std::string_view sql, const std::vector<SqlValue>& values);
     void fail(std::string_view sql);
 
+    Path _file;
+    Path _backupFolder;
+    std::optional<Recovery> _recovery;
     sqlite3* _handle = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
     int _failures = 0;

@@ -1,5 +1,7 @@
 #include "local/Ledger.h"
 
+#include "base/Loop.h"
+#include "base/Text.h"
 #include "local/World.h"
 
 #include <algorithm>
@@ -56,7 +58,24 @@ UnixTime dayOf(Currency currency) { return currency == Currency::ActiveScore ? s
 
 }  // namespace
 
-Ledger::Ledger(const Path& file) : _db(file) { _db.define(SCHEMA); }
+Ledger::Ledger(const Path& file) : _db(file, file.parent_path() / "backups") {
+    _db.define(SCHEMA);
+    theLoop->every(this, BACKUP_INTERVAL, [this] { _db.backUp(theClock->serverNow()); });
+}
+
+Ledger::~Ledger() { _db.backUp(theClock->serverNow()); }
+
+std::string describeRecovery(const Recovery& recovery) {
+    const std::string rows = format("{}条", recovery.salvagedRows);
+    if (!recovery.backupTime)
+        return recovery.salvagedRows > 0
+                   ? format("游戏数据文件已损坏，且没有可用的备份。已从损坏的文件中找回{}记录，其余的无法找回。", rows)
+                   : "游戏数据文件已损坏，且没有可用的备份，账号和财富只能重新开始。";
+    const std::string when = formatTime(*recovery.backupTime, "%Y年%m月%d日 %H:%M");
+    return recovery.salvagedRows > 0
+               ? format("游戏数据文件已损坏，已恢复到{}的备份，并从损坏的文件中找回了此后的{}记录。", when, rows)
+               : format("游戏数据文件已损坏，已恢复到{}的备份，此后的变化无法找回。", when);
+}
 
 bool Ledger::transact(const std::function<bool()>& body) {
     const int failuresBefore = _db.failures();

@@ -24,13 +24,20 @@ struct GameRecord {
     UnixTime time = 0;  // filled in by the ledger
 };
 
-class Ledger {
+class Ledger : public Owner {
 public:
     // Sent once for each user that a transaction touched, as soon as it is committed.
     static constexpr Event<UserId> EVENT_USER_CHANGED{};
     static constexpr Money MAX_BALANCE = 999'999'999'999;
+    // Of play, on the frame clock; and at each clean exit.
+    static constexpr double BACKUP_INTERVAL = 3600;
 
+    // Keeps its backups in the folder "backups" beside the file.
     explicit Ledger(const Path& file);
+    ~Ledger();
+
+    // What the start did about a damaged file, for the player to be told.
+    const std::optional<Recovery>& recovery() const { return _db.recovery(); }
 
     EventBus& events() { return _events; }
     Database& db() { return _db; }
@@ -91,5 +98,8 @@ private:
 };
 
 inline Singleton<Ledger> theLedger;
+
+// What the player is told of a recovery: what was restored, and from when.
+std::string describeRecovery(const Recovery& recovery);
 
 }  // namespace qx::local

@@ -124,14 +124,29 @@ TEST_F(SessionTest, aMobileLoginPresentsItsToken) {
 }
 
 TEST_F(SessionTest, aRefusedLoginIsToldToTheUserAndLeavesNobodyLoggedIn) {
-    thePlazaController->setGuestSerialId("7-0000");
-    thePlazaController->setLoginType(LOGIN_T_GUEST);
+    thePlazaController->setUserName("nobody_here");
+    thePlazaController->setUserPwd(thePlazaController->getUserPassword("secret1"));
+    thePlazaController->setLoginType(LOGIN_T_USER_NAME);
     thePlazaController->connectPlaza();
     ASSERT_TRUE(until([&] { return !boxTexts().empty(); }));
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"账号不存在，请检查后重新登录！"});
     EXPECT_EQ(theMyself->GetId(), 0);
     EXPECT_FALSE(thePlazaSession->isLoggedIn());
     EXPECT_EQ(initsFinished, 0);
+}
+
+// A serial that the lobby does not know would be refused at every start: the screen is told to forget it.
+TEST_F(SessionTest, aRefusedGuestSerialIsHandedToTheScreenToForgetInsteadOfShown) {
+    std::vector<std::string> told;
+    thePlazaController->RegisterScriptHandler(PlazaController::EventType::EVENT_GUEST_SERIAL_REFUSED, this,
+                                              [&](const std::string& text) { told.push_back(text); });
+    thePlazaController->setGuestSerialId("7-0000");
+    thePlazaController->setLoginType(LOGIN_T_GUEST);
+    thePlazaController->connectPlaza();
+    ASSERT_TRUE(until([&] { return !told.empty(); }));
+    EXPECT_EQ(told, std::vector<std::string>{"本机保存的游客身份已失效，将为您重新进入游客账号。"});
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_FALSE(thePlazaSession->isLoggedIn());
 }
 
 }  // namespace qx

@@ -90,6 +90,29 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(folder=folder):
                 self.assertRefused(["--data-dir", folder], f"cannot write to the data folder {folder}")
 
+    def test_a_file_that_cannot_be_opened_stops_the_start_naming_it_and_stays_as_it_was(self):
+        env = without_display() | {"SDL_VIDEODRIVER": "offscreen"}
+        cases = [("lock", "lock: Is a directory"), ("install.key", "cannot read the key file"),
+                 ("server/serial.key", "cannot read the key file"), ("server/ledger.db", "ledger.db: it is not a file")]
+        for name, message in cases:
+            with self.subTest(name=name):
+                data = self.folder / name.replace("/", "-")
+                (data / name).mkdir(parents=True)
+                self.assertRefused(["--data-dir", str(data)], str(data / name), env=env)
+                self.assertRefused(["--data-dir", str(data)], message, env=env)
+                self.assertTrue((data / name).is_dir())
+        if os.geteuid() == 0:
+            return
+        for name in ["install.key", "server/serial.key", "server/ledger.db"]:
+            with self.subTest(name=name, mode="000"):
+                data = self.folder / ("locked-" + name.replace("/", "-"))
+                (data / name).parent.mkdir(parents=True, exist_ok=True)
+                (data / name).write_bytes(b"k" * 32)
+                (data / name).chmod(0)
+                self.assertRefused(["--data-dir", str(data)], f"{data / name}: Permission denied", env=env)
+                (data / name).chmod(0o600)
+                self.assertEqual((data / name).read_bytes(), b"k" * 32)
+
     def test_no_display_is_said_once(self):
         data = ["--data-dir", str(self.folder / "data")]
         # D-Bus's buffer, kept when SDL finds no X server, is allocated under libraries built without frame pointers:

@@ -42,6 +42,8 @@ inline constexpr HallEvent<> EVENT_BINDED_MOBILE{19};
 inline constexpr HallEvent<> EVENT_BINDED_MOBILE_CLICKED{36};
 inline constexpr HallEvent<UserId, const std::string&> EVENT_LOGIN_MOBILE_TOKEN_CALL_BACK{30};
 inline constexpr HallEvent<UnixTime> EVENT_SERVER_TIME{37};
+// The guest's saved serial was refused and is forgotten; the text tells the player, before the guest road runs again.
+inline constexpr HallEvent<const std::string&> EVENT_GUEST_SERIAL_FORGOTTEN{10101};
 inline constexpr HallEvent<ValidateReason, ValidateMethod> EVENT_USER_ACCOUNT_VALIDATE{200};
 inline constexpr HallEvent<ValidateResult> EVENT_USER_CONFIRM_ACCOUNT_VALIDATE{201};
 inline constexpr HallEvent<> EVENT_OAUTH_INFO_INVALIDATE{3120};

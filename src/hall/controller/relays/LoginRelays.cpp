@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/config/HallConstants.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/core/AppPushHelper.h"
@@ -15,6 +16,7 @@
 #include "host/AppDelegateBase.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
+#include "host/PlazaController.h"
 #include "host/PlazaSession.h"
 
 namespace qx {
@@ -42,6 +44,12 @@ void onLoginError(LoginResult code) {
     theAnalyticsHelper->logLoginEvent(code);
     if (code == LOGIN_ERR_ACCESS_TOKEN_EXPIRED || code == LOGIN_ERR_ACCESS_TOKEN_WRONG)
         theHallEventMgr->sendUiHandler(EVENT_OAUTH_INFO_INVALIDATE);
+}
+
+void onGuestSerialRefused(const std::string& text) {
+    theConfigMgr->SetSecret(HallConstants::KEY_GUEST_SERIAL, "");
+    theHallDataMgr->accountList.clear();
+    theHallEventMgr->sendUiHandler(EVENT_GUEST_SERIAL_FORGOTTEN, text);
 }
 
 void requestLabelsThenRelief() {
@@ -102,6 +110,9 @@ void registLoginHandlers(const Owner* listener) {
     plaza.relay(Plaza::EVENT_USER_MOBILE_LOGIN_TOKEN, EVENT_LOGIN_MOBILE_TOKEN_CALL_BACK);
     plaza.relay(Plaza::EVENT_USER_ACCOUNT_VALIDATE, EVENT_USER_ACCOUNT_VALIDATE);
     plaza.relay(Plaza::EVENT_USER_CONFIRM_ACCOUNT_VALIDATE, EVENT_USER_CONFIRM_ACCOUNT_VALIDATE);
+
+    const HostRelay lobby(*thePlazaController, listener);
+    lobby.on(PlazaController::EventType::EVENT_GUEST_SERIAL_REFUSED, onGuestSerialRefused);
 
     const HostRelay app(*theAppDelegateBase, listener);
     app.on(AppDelegateBase::EventType::ThirdPlatformLoginedCallback, onThirdPlatformLogined);

@@ -152,6 +152,9 @@ void LoginScene::onEnter() {
     listen(EVENT_USER_AGREED_AGREEMENT, [this] { onAgreed(KEY_AGREED, KEY_PRIVATE); });
     listen(EVENT_USER_AGREED_PRIVACY, [this] { onAgreed(KEY_PRIVATE, KEY_AGREED); });
     listen(EVENT_GUEST_REGISTER, [this](bool ok, const MApiOutput& answer) { onGuestRegistered(ok, answer); });
+    listen(EVENT_GUEST_SERIAL_FORGOTTEN, [this](const std::string& text) {
+        MessageBoxLayer::show(text, MSGBOX_TYPE_OK, {this, [this] { startLoginWithGuest(); }});
+    });
 }
 
 void LoginScene::onExit() { hallEventBus().off(this); }
