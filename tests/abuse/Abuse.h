@@ -8,11 +8,13 @@ namespace qx::abuse {
 // The application on this data folder.
 AppOptions in(const Path& folder);
 
-// Logs a new guest in, as Driver::login does, and keeps him on this device as the guest button does.
+// A fresh install's player: consents, taps the guest button, and is registered as this device's guest.
 void logInKeptGuest(Driver& app);
 
-// The guest of this device again, as the login screen's guest button does, up to the lobby; a new guest when the
-// device has forgotten him.
+// The guest of this device again, through the login screen as a player gets there: he closes what it tells him with
+// OK, gives his consent where it is asked again, and taps the guest button where he is not logged in by himself. A
+// new guest only where the device and the servers have both forgotten him. Ends in the lobby, or at the table where a
+// hand of his still plays.
 void logInAgain(Driver& app);
 
 }  // namespace qx::abuse

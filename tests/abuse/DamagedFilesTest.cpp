@@ -1,5 +1,6 @@
-// A file left half-written by a crash, or damaged on the disk, must not keep the program from starting: the user
-// may lose what it held, but gets to the login screen and into the lobby.
+// A file left half-written by a crash, or damaged on the disk, must not keep the program from starting, nor cost the
+// player his account: through the login screen's own buttons he gets back into the lobby as himself, and where the
+// ledger was damaged, one dialog tells him what was restored and from when.
 #include "abuse/Abuse.h"
 
 #include "hall/ui/hall/HallScene.h"
@@ -17,9 +18,11 @@ namespace fs = std::filesystem;
 using abuse::in;
 using abuse::logInAgain;
 
-enum class Damage { Empty, Truncated, Garbled, Binary };
+enum class Damage { Empty, Truncated, Garbled, Binary, LostPage };
 
-constexpr std::array DAMAGES{Damage::Empty, Damage::Truncated, Damage::Garbled, Damage::Binary};
+constexpr std::array DAMAGES{Damage::Empty, Damage::Truncated, Damage::Garbled, Damage::Binary, Damage::LostPage};
+constexpr std::size_t PAGE_BYTES = 4096;
+constexpr const char* LEDGER = "server/ledger.db";
 
 std::string damaged(std::string content, Damage damage) {
     switch (damage) {
@@ -34,12 +37,19 @@ std::string damaged(std::string content, Damage damage) {
         for (std::size_t at = 0; at < noise.size(); ++at) noise[at] = static_cast<char>((at * 7919 + 13) % 256);
         return noise;
     }
+    case Damage::LostPage: {
+        // The page in the middle, as a disk that lost one block gives it back; in a short file, its second half.
+        const std::size_t page =
+            content.size() > 2 * PAGE_BYTES ? content.size() / 2 / PAGE_BYTES * PAGE_BYTES : content.size() / 2;
+        const std::size_t length = std::min(PAGE_BYTES, content.size() - page);
+        return content.replace(page, length, length, '\0');
+    }
     }
     return content;
 }
 
 const char* nameOf(Damage damage) {
-    constexpr std::array NAMES{"empty", "truncated", "garbled", "binary"};
+    constexpr std::array NAMES{"empty", "truncated", "garbled", "binary", "lost page"};
     return NAMES[static_cast<std::size_t>(damage)];
 }
 
@@ -79,7 +89,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DamagedFilesTest, everyStoredFileDamagedInEveryWayStillLetsTheUserIntoTheLobby) {
+TEST_F(DamagedFilesTest, everyStoredFileDamagedInEveryWayStillLetsTheUserBackIntoTheLobbyAsHimself) {
     for (const std::string& name : files())
         for (const Damage damage : DAMAGES) {
             SCOPED_TRACE(format("{} {}", nameOf(damage), name));
@@ -92,18 +102,12 @@ TEST_F(DamagedFilesTest, everyStoredFileDamagedInEveryWayStillLetsTheUserIntoThe
             std::optional<Driver> app;
             try {
                 app.emplace(in(folder.path()));
-                app->wait(2);
-                if (name.starts_with("server/")) {
-                    // The local servers forget the guest: the login says so, and a new guest goes on.
-                    try {
-                        logInAgain(*app);
-                    } catch (const DriveFailure&) {
-                        app->tap("msgbox_ok_btn");
-                        app->login();
-                    }
-                } else {
-                    logInAgain(*app);
+                if (name == LEDGER && damage != Damage::LostPage) {
+                    // A lost page may be one that no row uses.
+                    app->until("\"游戏数据文件已损坏，已恢复到\"", 5);
                 }
+                logInAgain(*app);
+                EXPECT_EQ(theMyself->GetId(), user) << "another account";
                 EXPECT_EQ(theDirector->runningScene()->name(), HallScene::NAME);
                 for (const auto& line : app->takeErrors()) ADD_FAILURE() << "logged error: " << line;
             } catch (const std::exception& failure) {
