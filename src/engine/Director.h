@@ -13,7 +13,7 @@ struct Image;
 inline constexpr Size DESIGN_SIZE{1364, 768};
 // The height is fixed; a window of a shape outside these widths gets black bars.
 inline constexpr float MIN_SCREEN_WIDTH = 1024;
-inline constexpr float MAX_SCREEN_WIDTH = 1664;
+inline constexpr float MAX_SCREEN_WIDTH = 1820;
 
 // Custom events bound to a node or any other owner: listen(EVENT_ENTER_BACKGROUND, ...) and EVENT_X.send(...).
 EventBus& engineBus();

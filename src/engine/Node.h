@@ -147,9 +147,12 @@ public:
     // Runs once, just after the node's own onExit.
     void whenExits(Callback<> function) { _exitHooks.push_back(std::move(function)); }
 
-    // For tools: the words that this node itself shows, and whether its box cuts them off.
+    // For tools: the words that this node itself shows, and whether its box cuts them off; where in its own space
+    // they lie, and the lines that they are broken into.
     virtual std::string displayedText() const { return {}; }
     virtual bool isTextCutOff() const { return false; }
+    virtual Rect textBox() const { return bounds(); }
+    virtual std::vector<std::u32string> textLines() const { return {}; }
 
 protected:
     // The second step of construction: virtual calls work and the node may remove itself.

@@ -152,7 +152,7 @@ TEST_F(WindowTest, MinimisingSendsTheGameToTheBackgroundOnceAndRestoringBringsIt
 TEST_F(WindowTest, TheScreenKeepsItsHeightAndTakesTheWindowsShapeWithinItsLimits) {
     // A window wider or narrower than the screen may be gets the nearest shape, with bars beside or above it.
     for (const auto& [across, down, screen] : std::vector<std::tuple<int, int, Size>>{
-             {1820, 768, {1664, 768}}, {1024, 768, {1024, 768}}, {2728, 1536, {1364, 768}}, {800, 800, {1024, 768}}}) {
+             {1920, 768, {1820, 768}}, {1024, 768, {1024, 768}}, {2728, 1536, {1364, 768}}, {800, 800, {1024, 768}}}) {
         engine.reset();
         engine.emplace(windowed());
         SDL_Window* window = SDL_GetWindowFromID(1);

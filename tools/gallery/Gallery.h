@@ -23,7 +23,4 @@ struct Entries {
     static std::vector<Entry>& all();
 };
 
-// What is wrong with the screen as it stands: cut-off text and controls off the screen.
-std::vector<std::string> findFlaws();
-
 }  // namespace qx::gallery

@@ -1,6 +1,8 @@
-// Opens every screen at three window shapes, each in a process of its own, and writes pictures and contact sheets.
+// Opens every screen at five window shapes, each in a process of its own, writes pictures and contact sheets, and fails
+// on what a player would call unfinished.
 #include "engine/Image.h"
 #include "gallery/Gallery.h"
+#include "harness/Flaws.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@ namespace qx::gallery {
 
 namespace {
 
+// Every desktop shape at the fixed height, from 4:3 to 21:9.
+constexpr int WIDTHS[] = {1024, 1364, 1536, 1664, 1820};
 constexpr int SHEET_SIDE = 3;  // pictures in a row, and rows
 constexpr int SHEET_CELL_WIDTH = 660;
 constexpr int SHEET_GAP = 6;
@@ -35,7 +39,7 @@ bool photograph(const Entry& entry, AppOptions options, int width, const Path& f
         driver->run(entry.script, entry.name);
         if (entry.open) entry.open(*driver);
         driver->wait(entry.settleSeconds);
-        flaws = findFlaws();
+        flaws = findScreenFlaws();
     } catch (const DriveFailure& failure) {
         flaws.emplace_back(failure.what());
     }
@@ -65,22 +69,22 @@ bool writeSheet(std::span<const Entry> entries, const Path& folder, int width, c
     return sheet.savePng(file) && writeFile(Path(file).replace_extension(".txt"), names);
 }
 
-// A crash then costs one picture, not the rest. Gives the number of jobs that failed.
-int runInProcesses(const std::vector<Job>& jobs, int atOnce) {
-    std::map<pid_t, const Job*> running;
-    int failed = 0;
-    for (auto next = jobs.begin(); next != jobs.end() || !running.empty();) {
-        if (next != jobs.end() && std::ssize(running) < atOnce) {
+// A crash then costs one picture, not the rest. Gives which jobs failed.
+std::vector<bool> runInProcesses(const std::vector<Job>& jobs, int atOnce) {
+    std::map<pid_t, std::size_t> running;
+    std::vector<bool> failed(jobs.size());
+    for (std::size_t next = 0; next < jobs.size() || !running.empty();) {
+        if (next < jobs.size() && std::ssize(running) < atOnce) {
             const pid_t child = fork();
             if (child < 0) throw std::runtime_error("cannot start a process");
-            if (child == 0) _exit(next->work() ? 0 : 1);
-            running[child] = &*next++;
+            if (child == 0) _exit(jobs[next].work() ? 0 : 1);
+            running[child] = next++;
             continue;
         }
         int status = 0;
         const auto ended = running.extract(::wait(&status));
-        if (WIFSIGNALED(status)) fmt::print(stderr, "{}: crashed\n", ended.mapped()->name);
-        failed += status != 0;
+        if (WIFSIGNALED(status)) fmt::print(stderr, "{}: crashed\n", jobs[ended.mapped()].name);
+        failed[ended.mapped()] = status != 0;
     }
     return failed;
 }
@@ -103,8 +107,41 @@ std::vector<Entry> chosenEntries(const std::string& only) {
     return entries;
 }
 
+// The entries that still fail, one name a line, which the run forgives. The list can only shrink: a run of every
+// width fails on a name that passes, or that no screen has.
+std::set<std::string> readFailing(const Path& file) {
+    std::set<std::string> names;
+    for (const auto& line : text::split(readFile(file).value_or(""), "\n"))
+        if (const auto name = text::trim(line); !name.empty() && !name.starts_with('#')) names.emplace(name);
+    return names;
+}
+
+struct Outcome {
+    int failed = 0;
+    int forgiven = 0;
+    std::vector<std::string> stale;
+};
+
+Outcome judge(const std::vector<Entry>& entries, const std::vector<bool>& failed, const std::set<std::string>& failing,
+              bool everyWidth, bool everyEntry) {
+    Outcome outcome;
+    std::set<std::string> failingNow;
+    for (std::size_t i = 0; i < failed.size(); ++i) {
+        const std::string& name = entries[i % entries.size()].name;
+        if (!failed[i]) continue;
+        failingNow.insert(name);
+        ++(failing.contains(name) ? outcome.forgiven : outcome.failed);
+    }
+    for (const std::string& name : failing) {
+        const bool known = std::ranges::count(entries, name, &Entry::name) > 0;
+        if ((known && everyWidth && !failingNow.contains(name)) || (!known && everyEntry))
+            outcome.stale.push_back(name);
+    }
+    return outcome;
+}
+
 int run(const std::vector<Entry>& entries, const AppOptions& options, const std::vector<int>& widths,
-        const Path& folder, int atOnce) {
+        const Path& folder, int atOnce, const std::set<std::string>& failing, bool everyEntry) {
     constexpr std::size_t CELLS = SHEET_SIDE * SHEET_SIDE;
     std::vector<Job> pictures, sheets;
     for (const int width : widths) {
@@ -117,10 +154,16 @@ int run(const std::vector<Entry>& entries, const AppOptions& options, const std:
             sheets.push_back({file, [=] { return writeSheet(page, folder, width, file); }});
         }
     }
-    const int failed = runInProcesses(pictures, atOnce);
-    const int failedSheets = runInProcesses(sheets, atOnce);
-    fmt::print("gallery: {} pictures in {}, {} with faults\n", pictures.size(), folder.string(), failed);
-    return failed + failedSheets > 0 || pictures.empty();
+    const auto failed = runInProcesses(pictures, atOnce);
+    const auto failedSheets = runInProcesses(sheets, atOnce);
+    const Outcome outcome = judge(entries, failed, failing, std::size(WIDTHS) == widths.size(), everyEntry);
+    for (const auto& name : outcome.stale)
+        fmt::print(stderr, "gallery: {} is listed as failing but passes, or is no screen: take it off the list\n",
+                   name);
+    fmt::print("gallery: {} pictures in {}, {} with faults, and {} more of the screens listed as still failing\n",
+               pictures.size(), folder.string(), outcome.failed, outcome.forgiven);
+    return outcome.failed > 0 || !outcome.stale.empty() || std::ranges::count(failedSheets, true) > 0 ||
+           pictures.empty();
 }
 
 }  // namespace
@@ -131,14 +174,16 @@ int main(int argc, char** argv) {
     using namespace qx;
     AppOptions options = Driver::defaults();
     std::string folder, only;
+    std::string failing = (Driver::journeysFolder().parent_path().parent_path() / "tools/gallery/failing.txt").string();
     int width = 0;
     int atOnce = static_cast<int>(std::thread::hardware_concurrency());
     if (const auto status =
             parseCommandLine(argc, argv, "Takes a picture of every screen of Dravelune and checks it", options,
                              {{"folder", "Where the pictures go", &folder},
                               {"--only", "Pieces of screen names, separated by commas", &only},
-                              {"--width", "One width in place of 1024, 1364 and 1664", &width},
-                              {"--jobs", "How many screens at once", &atOnce}}))
+                              {"--width", "One width in place of the usual five", &width},
+                              {"--jobs", "How many screens at once", &atOnce},
+                              {"--failing", "The list of screens that still fail", &failing}}))
         return *status;
     if (folder.empty()) {
         fmt::print(stderr, "gallery: give the folder for the pictures (see --help)\n");
@@ -148,7 +193,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "gallery: two screens are called {}\n", *name);
         return 2;
     }
-    const std::vector<int> widths = width > 0 ? std::vector{width} : std::vector{1024, 1364, 1664};
+    const std::vector<int> widths =
+        width > 0 ? std::vector{width} : std::vector(std::begin(gallery::WIDTHS), std::end(gallery::WIDTHS));
     return gallery::run(gallery::chosenEntries(only), options, widths, std::filesystem::absolute(folder),
-                        std::max(atOnce, 1));
+                        std::max(atOnce, 1), gallery::readFailing(failing), only.empty());
 }

@@ -90,7 +90,8 @@ void applyCommon(Node& node, const Placeable::Origin& origin) {
     if (const auto rotation = element.number("rotation")) node.setRotation(*rotation);
     if (const auto opacity = element.number("opacity")) node.setOpacity(static_cast<int>(*opacity));
     if (const auto tint = element.color("tint")) node.setColor(*tint);
-    element.find("data");  // read when it is asked for
+    element.find("data");  // these two are read when they are asked for
+    element.find("over");
     node.setCascadeColorEnabled(true);
     dynamic_cast<Placeable&>(node).origin = origin;
     if (origin.layout)
@@ -246,9 +247,17 @@ LayoutTemplate takeTemplate(Node* node) {
     return model;
 }
 
-std::string customProperty(const Node* node) {
+namespace {
+
+std::string attributeOf(const Node* node, std::string_view attribute) {
     const auto* placed = dynamic_cast<const Placeable*>(node);
-    return placed && placed->origin.element ? std::string(placed->origin.element->string("data")) : std::string();
+    return placed && placed->origin.element ? std::string(placed->origin.element->string(attribute)) : std::string();
 }
+
+}  // namespace
+
+std::string customProperty(const Node* node) { return attributeOf(node, "data"); }
+
+std::string liesOver(const Node* node) { return attributeOf(node, "over"); }
 
 }  // namespace qx

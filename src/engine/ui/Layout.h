@@ -82,5 +82,7 @@ T* clone(const T* node) {
 
 // The node's data="..." attribute, or nothing.
 std::string customProperty(const Node* node);
+// The node's over="..." attribute: the name of the widget that it is meant to lie on, as a badge on its button.
+std::string liesOver(const Node* node);
 
 }  // namespace qx

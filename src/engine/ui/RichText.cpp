@@ -105,6 +105,16 @@ std::string RichText::displayedText() const {
     return words;
 }
 
+std::vector<std::u32string> RichText::textLines() const {
+    std::vector<std::u32string> lines;
+    for (const Line& line : _lines) {
+        std::u32string& words = lines.emplace_back();
+        for (const Piece& piece : line.pieces)
+            for (const auto& part : piece.text.lines()) words += part.text;
+    }
+    return lines;
+}
+
 bool RichText::isTextCutOff() const {
     return _extent.height > contentSize().height + _style.lineHeight() - _style.size;
 }

@@ -24,6 +24,7 @@ public:
 
     std::string displayedText() const override;
     bool isTextCutOff() const override;
+    std::vector<std::u32string> textLines() const override;
 
 protected:
     Size measure() override;

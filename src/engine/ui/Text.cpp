@@ -85,6 +85,22 @@ void Text::setOverflow(Overflow overflow) {
 
 bool Text::isTextCutOff() const { return !_text.empty() && !fits(_block, fixedWidth(), fixedHeight()); }
 
+// Of the glyphs, without the line spacing above the first line and below the last.
+Rect Text::textBox() const {
+    const Size size = contentSize();
+    const Size words = _block.size();
+    const float spacing = (_style.lineHeight() - _style.size) / 2;
+    const float left = (size.width - words.width) * static_cast<float>(_align) / 2;
+    const float bottom = (size.height - words.height) * (1 - alignShare(_verticalAlign));
+    return Rect{left, bottom + spacing, words.width, std::max(words.height - 2 * spacing, 0.0f)}.intersection(bounds());
+}
+
+std::vector<std::u32string> Text::textLines() const {
+    std::vector<std::u32string> lines;
+    for (const auto& line : _block.lines()) lines.push_back(line.text);
+    return lines;
+}
+
 Size Text::measure() {
     _block = fitText(_text, _style, fixedWidth(), fixedHeight(), _overflow);
     return {_block.size().width, std::max(_block.size().height, _style.lineHeight())};

@@ -32,6 +32,8 @@ public:
 
     std::string displayedText() const override { return _text; }
     bool isTextCutOff() const override;
+    Rect textBox() const override;
+    std::vector<std::u32string> textLines() const override;
 
 protected:
     Size measure() override;

@@ -69,7 +69,7 @@ CardList longestPlay(int count) {
 TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
     auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
     ASSERT_NE(table, nullptr);
-    for (const int width : {1024, 1364, 1664}) {
+    for (const int width : {1024, 1364, 1820}) {
         app.run(format("resize {}\nwait 0.5\n", width));
         std::vector<std::pair<std::string, Rect>> badges;
         for (const char* seat : {"player_2_layout", "player_3_layout", "player_4_layout"}) {

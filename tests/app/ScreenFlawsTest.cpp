@@ -1,0 +1,129 @@
+#include "engine/WidgetFixture.h"
+#include "engine/ui/ListView.h"
+#include "harness/Flaws.h"
+
+namespace qx {
+
+namespace {
+
+// Each case is a small screen, with a finished twin that must pass.
+struct Case {
+    const char* what;
+    const char* bad;
+    const char* good;
+    const char* flaw;
+};
+
+std::string joined(const std::vector<std::string>& flaws) { return text::join(flaws, "\n"); }
+
+}  // namespace
+
+class ScreenFlawsTest : public WidgetFixture {
+protected:
+    ScreenFlawsTest() {
+        writePicture("curtain.png", 8, 8, Color{40, 20, 60, 255});
+        writePicture("plus.png", 8, 8, Color{240, 180, 40, 255});
+    }
+
+    std::vector<std::string> flawsOf(std::string_view elements) {
+        if (root) root->removeFromParent();
+        show(elements);
+        frame();
+        return findScreenFlaws();
+    }
+
+    void check(const Case& example) {
+        const auto bad = flawsOf(example.bad);
+        EXPECT_TRUE(text::contains(joined(bad), example.flaw)) << example.what << ":\n" << joined(bad);
+        const auto good = flawsOf(example.good);
+        EXPECT_TRUE(good.empty()) << example.what << ", finished:\n" << joined(good);
+    }
+};
+
+TEST_F(ScreenFlawsTest, TextsAndControlsOfDifferentWidgetsMayNotMeetUnlessTheLayoutSaysOneLiesOnTheOther) {
+    for (const Case& example : std::initializer_list<Case>{
+             {"two texts", R"(<text name="a" text="金币" pos="300 300"/><text name="b" text="钻石" pos="310 305"/>)",
+              R"(<text name="a" text="金币" pos="300 300"/><text name="b" text="钻石" pos="400 300"/>)",
+              "b \"钻石\" lies on a \"金币\""},
+             {"a text on a control",
+              R"(<button name="buy_btn" src="plus.png" size="120 50" pos="300 300"/>
+                 <text name="badge_text" text="新" pos="350 320"/>)",
+              R"(<button name="buy_btn" src="plus.png" size="120 50" pos="300 300"/>
+                 <text name="badge_text" text="新" pos="350 320" over="buy_btn"/>)",
+              "badge_text \"新\" lies on buy_btn"},
+             {"two controls",
+              R"(<button name="one_btn" src="plus.png" size="120 50" pos="300 300"/>
+                 <button name="two_btn" src="plus.png" size="120 50" pos="380 300"/>)",
+              R"(<button name="one_btn" src="plus.png" size="120 50" pos="300 300"/>
+                 <button name="two_btn" src="plus.png" size="120 50" pos="440 300"/>)",
+              "two_btn lies on one_btn"},
+             {"a label on its own plate, said by what holds it",
+              R"(<button name="plate_btn" src="plus.png" size="200 60" pos="300 300"/>
+                 <node name="label" pos="300 300" size="0 0"><text name="label_text" text="领取"/></node>)",
+              R"(<button name="plate_btn" src="plus.png" size="200 60" pos="300 300"/>
+                 <node name="label" pos="300 300" size="0 0" over="plate_btn"><text name="label_text" text="领取"/></node>)",
+              "lies on plate_btn"},
+         })
+        check(example);
+}
+
+TEST_F(ScreenFlawsTest, AModalPanelMayNotLetWhatLiesBehindItShowThrough) {
+    constexpr const char* BEHIND =
+        R"(<panel fill="0" color="#E03030"/><text text="大厅" pos="50% 50%" font-size="60"/>)";
+    check(
+        {"a see-through panel",
+         format(
+             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A5090"/></panel>)",
+             BEHIND)
+             .c_str(),
+         format(
+             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A50"/></panel>)",
+             BEHIND)
+             .c_str(),
+         "plate lets"});
+}
+
+TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheScreensEdgeOrByACurtainDrawnOverThem) {
+    for (const Case& example : std::initializer_list<Case>{
+             {"a text over the edge", R"(<text name="tip_text" text="今日签到" left="-30" bottom="300"/>)",
+              R"(<text name="tip_text" text="今日签到" left="10" bottom="300"/>)",
+              "tip_text \"今日签到\" is cut by the screen's edge"},
+             {"a tile under the curtain",
+              R"(<button name="tile_btn" src="plus.png" size="160 100" left="30" bottom="300"/>
+                 <image name="curtain_img" src="curtain.png" size="80 768" left="0" bottom="0"/>)",
+              R"(<button name="tile_btn" src="plus.png" size="160 100" left="90" bottom="300"/>
+                 <image name="curtain_img" src="curtain.png" size="80 768" left="0" bottom="0"/>)",
+              "tile_btn is cut by curtain_img"},
+         })
+        check(example);
+}
+
+TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesAndNoStrayLatin) {
+    for (const Case& example : std::initializer_list<Case>{
+             {"a lone last character", R"(<text name="tip_text" text="天地玄黄宇宙" width="130" font-size="24"/>)",
+              R"(<text name="tip_text" text="天地玄黄宇宙" width="100" font-size="24"/>)", "leaves one character"},
+             {"an ASCII times", R"(<text name="count_text" text="金币x100"/>)",
+              R"(<text name="count_text" text="金币×100"/>)", "writes \"x\""},
+             {"a Latin unit", R"(<text name="left_text" text="还剩 5 s"/>)",
+              R"(<text name="left_text" text="还剩5秒"/>)", "the Latin \"s\""},
+             {"a name and a unit that belong", R"(<text name="level_text" text="App版本"/>)",
+              R"(<text name="nick_text" text="游客Tom"/><text name="level_text" text="VIP 3" pos="300 300"/>)",
+              "the Latin \"App\""},
+         })
+        check(example);
+}
+
+TEST_F(ScreenFlawsTest, TilesAreCentredAsAGroupInWhatHoldsThem) {
+    constexpr const char* TILES = R"(<panel name="tile" size="100 100" color="#2C7BE0"/>)";
+    flawsOf(format(R"(<list name="rooms" direction="horizontal" size="800 200" gap="10">{}</list>)", TILES));
+    auto* list = get<ListView>("rooms");
+    const LayoutTemplate tile = takeTemplate(get("tile"));
+    for (int i = 0; i < 2; ++i) list->addItem(tile.make());
+    frame();
+    const auto packed = joined(findScreenFlaws());
+    EXPECT_TRUE(text::contains(packed, "rooms holds 2 tiles off centre")) << packed;
+    const auto row = flawsOf(format(R"(<row name="rooms" size="800 200" gap="10">{}{}</row>)", TILES, TILES));
+    EXPECT_TRUE(row.empty()) << joined(row);
+}
+
+}  // namespace qx

@@ -1,0 +1,378 @@
+#include "harness/Flaws.h"
+
+#include "base/Text.h"
+#include "engine/ClassName.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Sprite.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace qx {
+
+namespace {
+
+// Pictures have soft margins that may hang over the edge or over their neighbours.
+constexpr float OVERHANG = 14;
+// Boxes that share less than this, across and up, only touch.
+constexpr float TOUCHING = 2;
+// A node fainter than this is not read.
+constexpr int FAINT = 40;
+// A group of tiles whose margins differ by less than this, or by this share of the view, is centred.
+constexpr float OFF_CENTRE = 24;
+constexpr float OFF_CENTRE_SHARE = 0.04f;
+// The panel's own rounded corners and shadow are not its inside.
+constexpr float PANEL_RIM = 18;
+// Of the panel's inside, the share that may change with what lies behind it, and the change of a channel that counts.
+constexpr double SEE_THROUGH_SHARE = 0.01;
+constexpr int SEE_THROUGH_CHANGE = 3;
+constexpr float CAPTURE_DENSITY = 0.5f;
+
+// Latin words that belong in Chinese text: units, marks and the game's own name.
+constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "Dravelune", "K", "M", "MB", "KB", "GB", "Q"};
+
+bool isControl(const Node* node) {
+    return node->isTouchEnabled() && (dynamic_cast<const Button*>(node) || dynamic_cast<const CheckBox*>(node) ||
+                                      dynamic_cast<const EditBox*>(node));
+}
+
+bool isText(const Node* node) {
+    return (dynamic_cast<const Text*>(node) || dynamic_cast<const RichText*>(node) ||
+            dynamic_cast<const AtlasText*>(node)) &&
+           !node->displayedText().empty();
+}
+
+bool isPicture(const Node* node) { return dynamic_cast<const ImageView*>(node) || dynamic_cast<const Sprite*>(node); }
+
+int shownOpacity(const Node* node) {
+    int opacity = 255;
+    for (; node; node = node->parent()) opacity = opacity * node->opacity() / 255;
+    return opacity;
+}
+
+Rect screenBox() { return {{}, theDirector->visibleSize()}; }
+
+// What of the box the clipping views around the node let show.
+Rect unclipped(const Node* node, Rect box) {
+    for (const Node* holder = node->parent(); holder; holder = holder->parent())
+        if (holder->clipsChildren()) box = box.intersection(holder->worldBox());
+    return box;
+}
+
+Rect worldOf(const Node* node, const Rect& local) {
+    const Vec2 a = node->convertToWorldSpace(local.origin());
+    const Vec2 b = node->convertToWorldSpace({local.right(), local.top()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool meets(const Rect& a, const Rect& b) {
+    const Rect shared = a.intersection(b);
+    return shared.width > TOUCHING && shared.height > TOUCHING;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+}
+
+std::string describe(const Node* node) {
+    std::vector<std::string> names;
+    for (const Node* at = node; at && names.size() < 2; at = at->parent())
+        if (!at->name().empty()) names.insert(names.begin(), at->name());
+    std::string words = names.empty() ? className(node) : text::join(names, "/");
+    if (const std::string shown = node->displayedText(); !shown.empty())
+        words += format(" \"{}\"", utf8::substr(shown, 0, 16));
+    return words;
+}
+
+// The texts and controls that a player sees, with their boxes on the screen, topmost first.
+struct Item {
+    const Node* node;
+    Rect box;
+    bool text;
+};
+
+bool fillsScreen(const Node* node) { return holds(node->worldBox(), screenBox().grown(-TOUCHING)); }
+
+// The topmost node that takes every touch on the screen: a dialog's dimmed cover, or a page.
+const Node* modalCover(const std::vector<Node*>& shown) {
+    for (const Node* node : shown)
+        if (node->parent() && node->isTouchEnabled() && node->swallowsTouches() && fillsScreen(node)) return node;
+    return nullptr;
+}
+
+// That cover, or a picture that fills the screen above it, such as a page's background, if it is higher.
+const Node* sightCover(const std::vector<Node*>& shown) {
+    const Node* modal = modalCover(shown);
+    for (const Node* node : shown) {
+        if (node == modal) break;
+        if (dynamic_cast<const ImageView*>(node) && shownOpacity(node) == 255 && fillsScreen(node)) return node;
+    }
+    return modal;
+}
+
+// What moves, as a passing effect does, is not a curtain.
+bool isMoving(const Node* node) {
+    for (const Node* at = node; at; at = at->parent()) {
+        const auto* layout = dynamic_cast<const Layout*>(at);
+        if (at->hasActions() || (layout && layout->isPlaying())) return true;
+    }
+    return false;
+}
+
+// Above the cover, or the cover's own.
+std::vector<Node*> inSight(const std::vector<Node*>& shown, const Node* cover) {
+    if (!cover) return shown;
+    const auto end = std::ranges::find(shown, cover);
+    return {shown.begin(), end == shown.end() ? end : end + 1};
+}
+
+std::vector<Item> itemsOf(const std::vector<Node*>& nodes) {
+    std::vector<Item> items;
+    for (const Node* node : nodes) {
+        const bool text = isText(node);
+        if ((!text && !isControl(node)) || shownOpacity(node) < FAINT) continue;
+        const Rect box = unclipped(node, text ? worldOf(node, node->textBox()) : node->worldBox());
+        if (box.width > TOUCHING && box.height > TOUCHING) items.push_back({node, box, text});
+    }
+    return items;
+}
+
+bool related(const Node* a, const Node* b) { return a->isWithin(b) || b->isWithin(a); }
+
+// Whether the layout says that the one, or what holds it, lies over the other or what holds that.
+bool liesOn(const Node* top, const Node* below) {
+    for (const Node* at = top; at; at = at->parent())
+        if (const std::string named = liesOver(at); !named.empty())
+            for (const Node* under = below; under; under = under->parent())
+                if (under->name() == named) return true;
+    return false;
+}
+
+void findOverlaps(const std::vector<Item>& items, std::vector<std::string>& flaws) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            const Item &top = items[i], &below = items[j];
+            if (related(top.node, below.node) || !meets(top.box, below.box) || liesOn(top.node, below.node) ||
+                liesOn(below.node, top.node))
+                continue;
+            flaws.push_back(format("{} lies on {}", describe(top.node), describe(below.node)));
+        }
+}
+
+bool touchesEdge(const Rect& box, const Rect& screen) {
+    return box.x <= screen.x + TOUCHING || box.right() >= screen.right() - TOUCHING || box.y <= screen.y + TOUCHING ||
+           box.top() >= screen.top() - TOUCHING;
+}
+
+void findCutEdges(const std::vector<Node*>& nodes, const std::vector<Item>& items, std::vector<std::string>& flaws) {
+    const Rect screen = screenBox();
+    for (const Item& item : items) {
+        if (item.node->isTextCutOff()) flaws.push_back(format("{} is cut off by its box", describe(item.node)));
+        if (!holds(screen.grown(item.text ? TOUCHING : OVERHANG), item.box)) {
+            flaws.push_back(format("{} is cut by the screen's edge", describe(item.node)));
+            continue;
+        }
+        // A curtain or a bar at the screen's edge, drawn over it.
+        for (const Node* node : nodes) {
+            if (node == item.node) break;
+            if (!isPicture(node) || related(node, item.node) || shownOpacity(node) < FAINT || isMoving(node)) continue;
+            const Rect cover = unclipped(node, node->worldBox());
+            if (touchesEdge(cover, screen) && meets(cover, item.box) && !holds(cover, item.box)) {
+                flaws.push_back(format("{} is cut by {}", describe(item.node), describe(node)));
+                break;
+            }
+        }
+    }
+}
+
+bool isChinese(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF); }
+bool isLatin(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+// Punctuation and spaces, which do not make a line of their own worth reading.
+bool isMark(char32_t c) { return !isChinese(c) && !isLatin(c) && !isDigit(c) && c < 0x1F000; }
+
+bool isName(const Node* node) {
+    for (const Node* at = node; at; at = at->parent())
+        if (text::contains(at->name(), "name") || text::contains(at->name(), "nick")) return true;
+    return false;
+}
+
+// An "x" that stands alone beside a digit, as in "x2" or "3 x 4".
+bool writesTimes(const std::u32string& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != U'x' || (i > 0 && isLatin(words[i - 1])) || (i + 1 < words.size() && isLatin(words[i + 1])))
+            continue;
+        const auto digitAt = [&](std::size_t at) { return at < words.size() && isDigit(words[at]); };
+        if ((i > 0 && digitAt(i - 1)) || digitAt(i + 1) || (i > 1 && words[i - 1] == U' ' && digitAt(i - 2)) ||
+            (words.size() > i + 2 && words[i + 1] == U' ' && digitAt(i + 2)))
+            return true;
+    }
+    return false;
+}
+
+void findLatin(const Node* node, const std::u32string& words, std::vector<std::string>& flaws) {
+    for (std::size_t i = 0; i < words.size();) {
+        if (!isLatin(words[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < words.size() && isLatin(words[end])) ++end;
+        const std::string word = utf8::encode(words.substr(i, end - i));
+        const bool byDigit = (i > 0 && isDigit(words[i - 1])) || (end < words.size() && isDigit(words[end]));
+        if (word == "x" && byDigit)
+            flaws.push_back(format("{} writes \"x\" for \"×\"", describe(node)));
+        else if (std::ranges::find(LATIN_WORDS, word) == std::end(LATIN_WORDS) && !isName(node))
+            flaws.push_back(format("{} has the Latin \"{}\" in Chinese text", describe(node), word));
+        i = end;
+    }
+}
+
+// The last line of a paragraph that wrapped holds a single character.
+bool endsInOrphan(const Node* node) {
+    const auto lines = node->textLines();
+    if (lines.size() < 2) return false;
+    const std::u32string whole = utf8::decode(node->displayedText());
+    const auto lastBreak = whole.rfind(U'\n');
+    const std::u32string lastParagraph = lastBreak == std::u32string::npos ? whole : whole.substr(lastBreak + 1);
+    if (lines.back() == lastParagraph) return false;
+    return std::ranges::count_if(lines.back(), [](char32_t c) { return !isMark(c); }) == 1;
+}
+
+void findTypography(const std::vector<Item>& items, std::vector<std::string>& flaws) {
+    for (const Item& item : items) {
+        if (!item.text && !dynamic_cast<const Button*>(item.node)) continue;
+        const std::u32string words = utf8::decode(item.node->displayedText());
+        if (std::ranges::none_of(words, isChinese)) {
+            const bool onlyX = std::ranges::all_of(words, [](char32_t c) { return !isLatin(c) || c == U'x'; });
+            if (onlyX && writesTimes(words)) flaws.push_back(format("{} writes \"x\" for \"×\"", describe(item.node)));
+            continue;
+        }
+        findLatin(item.node, words, flaws);
+        if (endsInOrphan(item.node))
+            flaws.push_back(format("{} leaves one character on its last line", describe(item.node)));
+    }
+}
+
+// A view, grid or row whose children are laid out across a width larger than they take.
+void findLopsided(const std::vector<Node*>& nodes, std::vector<std::string>& flaws) {
+    for (const Node* node : nodes) {
+        const auto* view = dynamic_cast<const ScrollView*>(node);
+        const auto* stack = dynamic_cast<const Stack*>(node);
+        if (!view && !stack) continue;
+        const auto& tiles = view ? view->items() : node->children();
+        Rect group;
+        int count = 0;
+        for (const Node* tile : tiles)
+            if (tile->isVisible()) group = count++ ? uniteBoxes(group, tile->worldBox()) : tile->worldBox();
+        if (count < 2) continue;
+        const Rect frame = node->worldBox();
+        if (group.width >= frame.width - OFF_CENTRE) continue;
+        const float left = group.x - frame.x, right = frame.right() - group.right();
+        if (std::abs(left - right) > std::max(OFF_CENTRE, OFF_CENTRE_SHARE * frame.width))
+            flaws.push_back(format("{} holds {} tiles off centre ({:.0f} to the left, {:.0f} to the right)",
+                                   describe(node), count, left, right));
+    }
+}
+
+const Node* largestPanel(const std::vector<Node*>& nodes, const Node* holder) {
+    const float screenArea = screenBox().width * screenBox().height;
+    const Node* panel = nullptr;
+    float largest = 0;
+    for (const Node* node : nodes) {
+        if (!node->isWithin(holder) || !(isPicture(node) || dynamic_cast<const Panel*>(node))) continue;
+        const Rect box = node->worldBox().intersection(screenBox());
+        const float area = box.width * box.height;
+        if (area < 0.9f * screenArea && area > largest) std::tie(panel, largest) = std::tie(node, area);
+    }
+    return panel;
+}
+
+// The largest of the cover's pictures and panels that is not the whole screen: the panel that it shows. A cover that
+// is only a catcher of touches shows the panel that lies over it in its layer.
+const Node* panelOf(const std::vector<Node*>& nodes, const Node* cover) {
+    if (const Node* panel = largestPanel(nodes, cover)) return panel;
+    return cover->parent() ? largestPanel(nodes, cover->parent()) : nullptr;
+}
+
+// Hides what is drawn before the node, at every level up to the screen, and shows it again when done.
+class Behind {
+public:
+    explicit Behind(const Node* node) {
+        for (const Node* at = node; at->parent(); at = at->parent()) {
+            const auto& siblings = at->parent()->children();
+            const auto place = std::ranges::find(siblings, at) - siblings.begin();
+            for (std::ptrdiff_t i = 0; i < std::ssize(siblings); ++i)
+                if (const int z = siblings[i]->zOrder(); z < at->zOrder() || (z == at->zOrder() && i < place))
+                    hide(siblings[i]);
+        }
+        if (node->isWithin(theDirector->overlay())) hide(theDirector->runningScene());
+    }
+    ~Behind() {
+        for (Node* node : _hidden) node->setVisible(true);
+    }
+    Behind(const Behind&) = delete;
+    Behind& operator=(const Behind&) = delete;
+
+private:
+    void hide(Node* node) {
+        if (!node->isVisible()) return;
+        node->setVisible(false);
+        _hidden.push_back(node);
+    }
+    std::vector<Node*> _hidden;
+};
+
+double changedShare(const Image& before, const Image& after, const Rect& box) {
+    const int left = std::max(0, static_cast<int>(box.x * CAPTURE_DENSITY));
+    const int right = std::min(before.width, static_cast<int>(box.right() * CAPTURE_DENSITY));
+    const int top = std::max(0, before.height - static_cast<int>(box.top() * CAPTURE_DENSITY));
+    const int bottom = std::min(before.height, before.height - static_cast<int>(box.y * CAPTURE_DENSITY));
+    int changed = 0, all = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x, ++all) {
+            const Color a = before.at(x, y), b = after.at(x, y);
+            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > SEE_THROUGH_CHANGE;
+        }
+    return all ? static_cast<double>(changed) / all : 0;
+}
+
+void findSeeThrough(const std::vector<Node*>& nodes, const Node* cover, std::vector<std::string>& flaws) {
+    const Node* panel = cover ? panelOf(nodes, cover) : nullptr;
+    if (!panel) return;
+    const Rect inside = panel->worldBox().intersection(screenBox()).grown(-PANEL_RIM);
+    if (inside.empty()) return;
+    const Image before = theDirector->capture(CAPTURE_DENSITY);
+    const Image after = [&] {
+        Behind hidden(cover);
+        return theDirector->capture(CAPTURE_DENSITY);
+    }();
+    if (const double share = changedShare(before, after, inside); share > SEE_THROUGH_SHARE)
+        flaws.push_back(format("{} lets {:.0f}% of what lies behind it show through", describe(panel), share * 100));
+}
+
+}  // namespace
+
+std::vector<std::string> findScreenFlaws() {
+    const std::vector<Node*> shown = Input::shownNodes();
+    const Node* cover = modalCover(shown);
+    const std::vector<Node*> nodes = inSight(shown, sightCover(shown));
+    const std::vector<Item> items = itemsOf(nodes);
+    std::vector<std::string> flaws;
+    findCutEdges(nodes, items, flaws);
+    findOverlaps(items, flaws);
+    findTypography(items, flaws);
+    findLopsided(nodes, flaws);
+    findSeeThrough(nodes, cover, flaws);
+    return flaws;
+}
+
+}  // namespace qx

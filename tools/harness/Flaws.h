@@ -1,0 +1,20 @@
+// What a player would call unfinished on the screen as it stands: what the gallery fails a picture for, and what a
+// test may ask of a screen that it built. Each entry names the nodes that it is about.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qx {
+
+// Of the screen above its topmost modal cover (and that cover's panel):
+// - a text cut off by its box; a text or a control cut by the screen's edge, or by a picture at the edge drawn over it;
+// - two texts, a text and a control, or two controls of different widgets whose boxes meet, unless one of them (or
+//   what holds it) says in its layout that it lies over the other (over="plate_img");
+// - a modal panel through which what lies behind it shows;
+// - in Chinese text, a last line of one character, an ASCII "x" by a digit, and Latin letters that are not a name,
+//   a unit or a word of the game's own;
+// - tiles that are not centred as a group in the view, grid or row that holds them.
+std::vector<std::string> findScreenFlaws();
+
+}  // namespace qx
