@@ -36,8 +36,8 @@ constexpr double SEE_THROUGH_SHARE = 0.01;
 constexpr int SEE_THROUGH_CHANGE = 3;
 constexpr float CAPTURE_DENSITY = 0.5f;
 
-// Latin words that belong in Chinese text: units, marks and the game's own name.
-constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "Dravelune", "K", "M", "MB", "KB", "GB", "Q"};
+// Latin words that belong in Chinese text: units, marks, the game's own name and its currency (V币).
+constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "K", "M", "MB", "KB", "GB", "Q"};
 
 bool isControl(const Node* node) {
     return node->isTouchEnabled() && (dynamic_cast<const Button*>(node) || dynamic_cast<const CheckBox*>(node) ||
