@@ -71,7 +71,7 @@ std::string describeRecovery(const Recovery& recovery) {
         return recovery.salvagedRows > 0
                    ? format("游戏数据文件已损坏，且没有可用的备份。已从损坏的文件中找回{}记录，其余的无法找回。", rows)
                    : "游戏数据文件已损坏，且没有可用的备份，账号和财富只能重新开始。";
-    const std::string when = formatTime(*recovery.backupTime, "%Y年%m月%d日 %H:%M");
+    const std::string when = formatTime(*recovery.backupTime, "%Y年%-m月%-d日 %H:%M");
     return recovery.salvagedRows > 0
                ? format("游戏数据文件已损坏，已恢复到{}的备份，并从损坏的文件中找回了此后的{}记录。", when, rows)
                : format("游戏数据文件已损坏，已恢复到{}的备份，此后的变化无法找回。", when);

@@ -3,6 +3,7 @@
 // ledger was damaged, one dialog tells him what was restored and from when.
 #include "abuse/Abuse.h"
 
+#include "hall/core/QxClientLogic.h"
 #include "hall/ui/hall/HallScene.h"
 #include "host/Myself.h"
 
@@ -114,6 +115,31 @@ TEST_F(DamagedFilesTest, everyStoredFileDamagedInEveryWayStillLetsTheUserBackInt
                 ADD_FAILURE() << failure.what() << (app && std::getenv("QX_TREE") ? "\n" + Driver::tree() : "");
             }
         }
+}
+
+// With the ledger and its backups all lost, the account is truly gone: the login screen says so, the saved serial is
+// refused and forgotten, and the guest road makes the device a new guest.
+TEST_F(DamagedFilesTest, aGuestWhoseAccountIsGoneIsToldSoAndGetsANewOne) {
+    TempFolder folder;
+    fs::copy(pristine->path(), folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove(folder.path() / "lock");
+    fs::remove_all(folder.path() / "server" / "backups");
+    const Path ledger = folder.path() / LEDGER;
+    writeFile(ledger, damaged(readFile(ledger).value_or(""), Damage::Garbled));
+    Driver app(in(folder.path()));
+    app.run("until \"没有可用的备份\" 5\n"
+            "tap msgbox_ok_btn\n"
+            "tap LoginScene/guest_btn\n"
+            "tap \"继续游客登录\"\n"
+            "until \"本机保存的游客身份已失效，将为您重新进入游客账号。\" 10\n"
+            "tap msgbox_ok_btn\n"
+            "until HallScene 10\n");
+    // A new ledger numbers its users from the start again, so only the guest's serial tells him apart.
+    EXPECT_NE(theMyself->GetId(), 0);
+    EXPECT_NE(QxClientLogic::savedGuestSerial(), "");
+    EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(ledger.parent_path()), [](const auto& entry) {
+        return entry.path().filename().string().starts_with("ledger.db.damaged-");
+    })) << "the damaged file is kept beside the new one";
 }
 
 }  // namespace qx

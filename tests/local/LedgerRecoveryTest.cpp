@@ -88,7 +88,7 @@ TEST_F(LedgerRecoveryTest, aDamagedFileGivesWayToTheNewestSoundBackupAndWhatCanS
     EXPECT_GT(rows, ROWS + ROWS / 2) << "most of what came after the backup is salvaged";
     EXPECT_LE(rows, 2 * ROWS) << "a row of both is counted once";
     EXPECT_EQ(ledger.db().first("PRAGMA integrity_check")->text(0), "ok");
-    EXPECT_NE(describeRecovery(*ledger.recovery()).find(formatTime(BACKED_UP, "%Y年%m月%d日 %H:%M")),
+    EXPECT_NE(describeRecovery(*ledger.recovery()).find(formatTime(BACKED_UP, "%Y年%-m月%-d日 %H:%M")),
               std::string::npos);
 }
 
