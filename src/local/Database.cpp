@@ -182,7 +182,10 @@ Database::Database(const Path& file, Path backupFolder) : _file(file), _backupFo
     }
     const int state = open();
     if (state == SQLITE_OK) return;
-    const std::string reason = _handle ? sqlite3_errmsg(_handle) : sqlite3_errstr(state);
+    const bool failedItsCheck = _handle && sqlite3_errcode(_handle) == SQLITE_OK;
+    const std::string reason = failedItsCheck ? "its pages fail their check"
+                               : _handle      ? sqlite3_errmsg(_handle)
+                                              : sqlite3_errstr(state);
     sqlite3_close(std::exchange(_handle, nullptr));
     if (state != SQLITE_NOTADB && state != SQLITE_CORRUPT)
         throw std::runtime_error(format("cannot open {}: {}", _file.string(), reason));

@@ -177,7 +177,7 @@ void Listener::read(Connection& connection) {
     connection.input.append(chunk, static_cast<std::size_t>(count));
     if (connection.state == Connection::State::Head && !takeHead(connection)) return;
     if (connection.state != Connection::State::Body || connection.input.size() < connection.bodyBytes) return;
-    connection.request.body = connection.input.substr(0, connection.bodyBytes);
+    if (connection.bodyBytes > 0) connection.request.body = connection.input.substr(0, connection.bodyBytes);
     connection.input.clear();
     connection.state = Connection::State::Answering;
     connection.deadline = Clock::now() + _limits.answerTime;
