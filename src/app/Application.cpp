@@ -57,11 +57,19 @@ struct OverriddenBasics : Basics {
     }
 };
 
+// device.renderer: auto (the machine decides), gpu or memory.
+EngineOptions withDrawing(EngineOptions engine) {
+    const std::string chosen = theSettings->string("device.renderer");
+    if (chosen == "gpu") engine.drawing = Drawing::Card;
+    if (chosen == "memory") engine.drawing = Drawing::Memory;
+    return engine;
+}
+
 }  // namespace
 
 struct Application::Members {
     explicit Members(const AppOptions& options)
-        : lock(options.basics.dataFolder), basics(options), engine(options.engine) {}
+        : lock(options.basics.dataFolder), basics(options), engine(withDrawing(options.engine)) {}
 
     DataFolderLock lock;
     OverriddenBasics basics;

@@ -151,10 +151,15 @@ void Canvas::drawNineSlice(const Picture& picture, const Rect& box, const Insets
         for (int column = 0; column < 3; ++column)
             for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
                 points.push_back({{xs[column + x], ys[row + y]}, {us[column + x], vs[row + y]}, paint.tint});
-    if (isVisible(box)) drawMesh(picture, points, paint.additive);
+    // SDL's drawing in memory shrinks a large middle with a stray column, where a smaller copy does better.
+    const Rect& pixels = picture.pixels();
+    const float shrink = _renderer.blendsOwn() ? 1
+                                               : magnification(_toPixels) *
+                                                     std::max(box.width / pixels.width, box.height / pixels.height);
+    if (isVisible(box)) drawMesh(picture, points, paint.additive, shrink);
 }
 
-void Canvas::drawMesh(const Picture& picture, std::span<const MeshPoint> points, bool additive) {
+void Canvas::drawMesh(const Picture& picture, std::span<const MeshPoint> points, bool additive, float shrink) {
     if (_tint.a == 0) return;
     std::vector<Vertex> vertices;
     vertices.reserve(points.size());
@@ -167,7 +172,7 @@ void Canvas::drawMesh(const Picture& picture, std::span<const MeshPoint> points,
             addInk(boxAround(std::span(vertices).subspan(first, std::min(QUAD_VERTICES, vertices.size() - first))));
         if (_measureOnly) return;
     }
-    _renderer.draw(picture ? picture.texture().surface(_renderer, 1) : nullptr, vertices);
+    _renderer.draw(picture ? picture.texture().surface(_renderer, shrink) : nullptr, vertices);
 }
 
 void Canvas::drawText(const TextBlock& text, const Rect& box, TextAlign align) {

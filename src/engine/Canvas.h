@@ -41,7 +41,8 @@ public:
     void drawPicture(const Picture& picture, const Rect& box, const Paint& paint = {});
     void drawNineSlice(const Picture& picture, const Rect& box, const Insets& insets, const Paint& paint = {});
     // Three points a triangle; with an empty picture, in plain colours.
-    void drawMesh(const Picture& picture, std::span<const MeshPoint> points, bool additive = false);
+    // A mesh drawn much smaller than its picture may take a smaller copy where the renderer shrinks badly.
+    void drawMesh(const Picture& picture, std::span<const MeshPoint> points, bool additive = false, float shrink = 1);
     // The first line stands at the top of the box; lines are aligned within its width and not clipped.
     void drawText(const TextBlock& text, const Rect& box, TextAlign align = TextAlign::Left);
     // Paints a node and its descendants, placed in the current space.

@@ -5,12 +5,18 @@
 
 namespace qx {
 
+// How the window's pictures are made: through the graphics card, or by SDL in memory. Where the machine has no card,
+// the card's drawing is done by the processor too, through a heavier stack, so drawing in memory costs less.
+enum class Drawing { ByMachine, Card, Memory };
+
 struct EngineOptions {
     // No window and no sound device; pixels are made only when something is captured.
     bool headless = true;
     int width = 1364;
     int height = 768;
     bool fullscreen = false;
+    // A headless engine draws through the card unless told otherwise.
+    Drawing drawing = Drawing::ByMachine;
 };
 
 struct Engine {

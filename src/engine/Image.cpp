@@ -71,6 +71,32 @@ Image Image::greyed() const {
     return result;
 }
 
+namespace {
+
+// How far around a pixel its neighbours must differ too: glyphs' strokes are thinner than this.
+constexpr int NEIGHBOURHOOD = 2;
+
+}  // namespace
+
+int Image::areaApartFrom(const Image& other, int tolerance) const {
+    if (width != other.width || height != other.height) return std::max(width * height, other.width * other.height);
+    std::vector<bool> apart(pixels.size());
+    for (std::size_t index = 0; index < pixels.size(); ++index) {
+        const Color a = pixels[index], b = other.pixels[index];
+        apart[index] = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > tolerance;
+    }
+    int area = 0;
+    for (int y = NEIGHBOURHOOD; y + NEIGHBOURHOOD < height; ++y)
+        for (int x = NEIGHBOURHOOD; x + NEIGHBOURHOOD < width; ++x) {
+            bool all = true;
+            for (int down = -NEIGHBOURHOOD; down <= NEIGHBOURHOOD && all; ++down)
+                for (int across = -NEIGHBOURHOOD; across <= NEIGHBOURHOOD && all; ++across)
+                    all = apart[(y + down) * width + x + across];
+            area += all;
+        }
+    return area;
+}
+
 Image Image::cropped(int left, int top, int across, int down) const {
     Image result(across, down);
     result.paste(*this, -left, -top);

@@ -22,6 +22,11 @@ struct Image {
     Image greyed() const;
     Image cropped(int left, int top, int across, int down) const;
     void paste(const Image& source, int left, int top);
+    // The pixels that differ from the other picture's by more than the tolerance in a colour, together with all
+    // their neighbours two pixels around: an edge or a glyph that two renderers smooth a little differently, or place
+    // half a pixel apart, counts for nothing, a wrong colour over an area by its area. Every pixel, for pictures of
+    // different sizes.
+    int areaApartFrom(const Image& other, int tolerance) const;
 
     Color& at(int x, int y) { return pixels[y * width + x]; }
     Color at(int x, int y) const { return pixels[y * width + x]; }

@@ -11,6 +11,8 @@ namespace {
 
 // Below this, sampling four texture pixels for one of the screen starts to show.
 constexpr float SMOOTH_SHRINK = 0.42f;
+// SDL's drawing in memory shrinks a picture by one pixel in two or more with a stray column, and by less, better.
+constexpr float SMOOTH_SHRINK_IN_MEMORY = 0.71f;
 // Larger pictures are backgrounds, which are never drawn small.
 constexpr int MOST_PIXELS_TO_REDUCE = 3'000'000;
 constexpr int SMALLEST_TO_REDUCE = 16;
@@ -54,7 +56,8 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
     std::size_t level = 0;
     // Pixels that the renderer was handed have no smaller copies.
     const bool reducible = !_file.empty() || !_image.pixels.empty();
-    for (Size size = _size; reducible && shrink < SMOOTH_SHRINK && level + 1 < _levels.size(); shrink *= 2, ++level) {
+    const float smooth = renderer.blendsOwn() ? SMOOTH_SHRINK : SMOOTH_SHRINK_IN_MEMORY;
+    for (Size size = _size; reducible && shrink < smooth && level + 1 < _levels.size(); shrink *= 2, ++level) {
         if (size.width * size.height > MOST_PIXELS_TO_REDUCE || std::min(size.width, size.height) < SMALLEST_TO_REDUCE)
             break;
         size = {std::floor(size.width / 2), std::floor(size.height / 2)};

@@ -166,6 +166,39 @@ int run(const std::vector<Entry>& entries, const AppOptions& options, const std:
            pictures.empty();
 }
 
+// Two renderers smooth edges a little differently; a mask that came out white, or a panel darker, is an area.
+constexpr int DRAWING_TOLERANCE = 32;
+constexpr int MOST_PIXELS_APART = 150;
+
+// Every screen drawn through the graphics card and in memory, and the two pictures compared.
+int compareDrawing(const std::vector<Entry>& entries, const AppOptions& options, const std::vector<int>& widths,
+                   const Path& folder, int atOnce) {
+    constexpr std::array DRAWINGS{"gpu", "memory"};
+    // The screens' own faults are the gallery's to judge; here only the two pictures of each count.
+    for (const char* drawing : DRAWINGS) {
+        AppOptions drawn = options;
+        drawn.settings.push_back(format("device.renderer={}", drawing));
+        run(entries, drawn, widths, folder / drawing, atOnce, {}, false);
+    }
+    int failed = 0;
+    for (const int width : widths)
+        for (const Entry& entry : entries) {
+            const auto picture = [&](const char* drawing) {
+                return Image::decode(readFile(pictureOf(entry, folder / drawing, width)).value_or(""));
+            };
+            const auto card = picture(DRAWINGS[0]);
+            const auto memory = picture(DRAWINGS[1]);
+            if (!card || !memory) continue;
+            if (const int area = card->areaApartFrom(*memory, DRAWING_TOLERANCE); area > MOST_PIXELS_APART) {
+                fmt::print(stderr, "{} at {}: {} pixels drawn in memory differ from the card's\n", entry.name, width,
+                           area);
+                ++failed;
+            }
+        }
+    fmt::print("gallery: {} screens drawn both ways, {} with faults\n", entries.size() * widths.size(), failed);
+    return failed > 0;
+}
+
 }  // namespace
 
 }  // namespace qx::gallery
@@ -176,6 +209,7 @@ int main(int argc, char** argv) {
     std::string folder, only;
     std::string failing = (Driver::journeysFolder().parent_path().parent_path() / "tools/gallery/failing.txt").string();
     int width = 0;
+    bool compare = false;
     int atOnce = static_cast<int>(std::thread::hardware_concurrency());
     if (const auto status =
             parseCommandLine(argc, argv, "Takes a picture of every screen of Dravelune and checks it", options,
@@ -183,7 +217,11 @@ int main(int argc, char** argv) {
                               {"--only", "Pieces of screen names, separated by commas", &only},
                               {"--width", "One width in place of the usual five", &width},
                               {"--jobs", "How many screens at once", &atOnce},
-                              {"--failing", "The list of screens that still fail", &failing}}))
+                              {"--failing", "The list of screens that still fail", &failing},
+                              {"--compare-drawing",
+                               "Draw each screen through the graphics card and in memory, and "
+                               "compare the two",
+                               &compare}}))
         return *status;
     if (folder.empty()) {
         fmt::print(stderr, "gallery: give the folder for the pictures (see --help)\n");
@@ -195,6 +233,9 @@ int main(int argc, char** argv) {
     }
     const std::vector<int> widths =
         width > 0 ? std::vector{width} : std::vector(std::begin(gallery::WIDTHS), std::end(gallery::WIDTHS));
+    if (compare)
+        return gallery::compareDrawing(gallery::chosenEntries(only), options, widths, std::filesystem::absolute(folder),
+                                       std::max(atOnce, 1));
     return gallery::run(gallery::chosenEntries(only), options, widths, std::filesystem::absolute(folder),
                         std::max(atOnce, 1), gallery::readFailing(failing), only.empty());
 }

@@ -44,6 +44,16 @@ SDL_Rect wholePixels(const Rect& box) {
     return {round(box.x), round(box.y), round(box.right()) - round(box.x), round(box.top()) - round(box.y)};
 }
 
+std::uint8_t divided(int value, int by) {
+    return static_cast<std::uint8_t>(std::min(255, (value * 255 + by / 2) / by));
+}
+
+// A premultiplied colour as one that the opacity has not yet darkened.
+Color straight(Color color) {
+    if (color.a == 0 || color.a == 255) return color;
+    return {divided(color.r, color.a), divided(color.g, color.a), divided(color.b, color.a), color.a};
+}
+
 }  // namespace
 
 std::shared_ptr<Surface> Renderer::makeSurface(int width, int height, int access) {
@@ -61,7 +71,26 @@ std::shared_ptr<Surface> Renderer::upload(const Image& image) {
 
 void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     const SDL_Rect area{left, top, image.width, image.height};
-    SDL_UpdateTexture(surface.texture, &area, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
+    if (blendsOwn())
+        return void(SDL_UpdateTexture(surface.texture, &area, image.pixels.data(),
+                                      image.width * static_cast<int>(sizeof(Color))));
+    std::vector<Color> pixels(image.pixels.size());
+    std::ranges::transform(image.pixels, pixels.begin(), straight);
+    SDL_UpdateTexture(surface.texture, &area, pixels.data(), image.width * static_cast<int>(sizeof(Color)));
+}
+
+bool Renderer::blendsOwn() {
+    if (!_blendsOwn) {
+        SDL_Texture* probe =
+            SDL_CreateTexture(_window.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        _blendsOwn = probe && SDL_SetTextureBlendMode(probe, over()) == 0;
+        SDL_DestroyTexture(probe);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(_window.renderer(), &info);
+        log::debug("Drawing with SDL's {} renderer, {}", info.name,
+                   *_blendsOwn ? "premultiplied" : "with straight colours and masks combined in memory");
+    }
+    return *_blendsOwn;
 }
 
 Rect Renderer::screenBox(Size screen) const { return _window.screenBox(screen); }
@@ -162,6 +191,7 @@ std::shared_ptr<Surface> Renderer::borrowLayer() {
 
 void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content, bool maskFillsClip) {
     if (_discards) return mask(), content();
+    if (!blendsOwn()) return drawMaskedHere(mask, inverted, content);
     const auto contentLayer = borrowLayer();
     const SDL_Rect area = wholePixels(_clip);
     const auto copy = [&](const Surface& layer, SDL_BlendMode mode) {
@@ -210,6 +240,60 @@ void Renderer::drawMasked(const Paint& mask, bool inverted, const Paint& content
     copy(*contentLayer, over());
 }
 
+// The layers' pixels within the clip, read back and combined here, and the result drawn over the target.
+void Renderer::drawMaskedHere(const Paint& mask, bool inverted, const Paint& content) {
+    const Size size = _target ? _target->size : _window.pixelSize();
+    const Rect area = _clip.intersection({{}, size});
+    const SDL_Rect pixels = wholePixels(area);
+    if (SDL_RectEmpty(&pixels)) return;
+    const auto layer = borrowLayer();
+    const auto drawn = [&](const Paint& paint) {
+        Image image;
+        drawInto(
+            layer.get(),
+            [&] {
+                SDL_Renderer* renderer = _window.renderer();
+                SDL_RenderSetClipRect(renderer, nullptr);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                SDL_RenderFillRect(renderer, &pixels);
+                paint();
+                flush();
+                image = readBack(area);
+            },
+            Clear::Not);
+        return image;
+    };
+    const Image stencil = drawn(mask);
+    Image through = drawn(content);
+    for (std::size_t index = 0; index < through.pixels.size(); ++index) {
+        const int share = inverted ? 255 - stencil.pixels[index].a : stencil.pixels[index].a;
+        Color& pixel = through.pixels[index];
+        const auto scaled = [share](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * share + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), scaled(pixel.a)};
+    }
+    if (!_maskedArea || _maskedArea->size.width < pixels.w || _maskedArea->size.height < pixels.h)
+        _maskedArea = makeSurface(std::max(pixels.w, _maskedArea ? static_cast<int>(_maskedArea->size.width) : 0),
+                                  std::max(pixels.h, _maskedArea ? static_cast<int>(_maskedArea->size.height) : 0),
+                                  SDL_TEXTUREACCESS_STREAMING);
+    update(*_maskedArea, through, 0, 0);
+    flush();
+    SDL_Renderer* renderer = _window.renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Rect from{0, 0, pixels.w, pixels.h};
+    SDL_RenderCopy(renderer, _maskedArea->texture, &from, &pixels);
+}
+
+Image Renderer::readBack(const Rect& area) {
+    const SDL_Rect pixels = wholePixels(area);
+    Image image(pixels.w, pixels.h);
+    SDL_RenderReadPixels(_window.renderer(), &pixels, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                         pixels.w * static_cast<int>(sizeof(Color)));
+    return image;
+}
+
 void Renderer::setClip(const Rect& pixels) {
     if (pixels != _clip) flush();
     _clip = pixels;
@@ -229,6 +313,12 @@ void Renderer::flush() {
         const SDL_Rect clip = wholePixels(_clip);
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_Texture* texture = _batchSurface ? _batchSurface->texture : nullptr;
+        if (!blendsOwn()) {
+            if (!SDL_RectEmpty(&clip)) flushStraight(texture);
+            _batch.clear();
+            _batchSurface.reset();
+            return;
+        }
         const SDL_BlendMode mode = _multiplying ? multiply() : over();
         if (SDL_SetRenderDrawBlendMode(renderer, mode) != 0) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         if (texture && _multiplying) setBlend(texture, mode);
@@ -239,6 +329,146 @@ void Renderer::flush() {
     }
     _batch.clear();
     _batchSurface.reset();
+}
+
+namespace {
+
+// SDL's drawing in memory misplaces the texture of a large triangle, so large ones go as four halves as large, and
+// upright rectangles go whole as rectangles, which it also smooths when it scales them.
+constexpr float LARGEST_SIDE = 192;
+
+Vertex halfway(const Vertex& one, const Vertex& other) {
+    const auto mean = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a + b + 1) / 2); };
+    return {(one.pixel + other.pixel) * 0.5f,
+            {mean(one.color.r, other.color.r), mean(one.color.g, other.color.g), mean(one.color.b, other.color.b),
+             mean(one.color.a, other.color.a)},
+            (one.place + other.place) * 0.5f};
+}
+
+// Light that covers nothing (no opacity, some colour) is added; a corner that covers nothing takes the colour of one
+// that covers something, so that the colour does not fade to black along with the opacity.
+bool straighten(std::array<Vertex, 3>& corners) {
+    const auto covers = [](const Vertex& vertex) { return vertex.color.a > 0; };
+    const auto lit = [](const Vertex& vertex) { return vertex.color.r + vertex.color.g + vertex.color.b > 0; };
+    const bool adds = std::ranges::none_of(corners, covers) && std::ranges::any_of(corners, lit);
+    const auto covering = std::ranges::find_if(corners, covers);
+    const Color fallback = covering == corners.end() ? Color{0, 0, 0, 0} : straight(covering->color);
+    for (Vertex& vertex : corners) {
+        if (adds)
+            vertex.color.a = 255;
+        else
+            vertex.color = vertex.color.a > 0 ? straight(vertex.color) : fallback.withAlpha(0);
+    }
+    return adds;
+}
+
+struct Upright {
+    SDL_FRect box;
+    Vec2 fromPlace, toPlace;  // at the box's top left and bottom right
+    Color color;
+};
+
+// Two triangles p q r and p r s that make an upright rectangle of one colour, with the texture upright in it.
+std::optional<Upright> uprightRectangle(std::span<const Vertex> six) {
+    const Vertex &p = six[0], &q = six[1], &r = six[2], &s = six[5];
+    if (six[3].pixel != p.pixel || six[4].pixel != r.pixel || six[3].place != p.place || six[4].place != r.place)
+        return {};
+    const bool acrossFirst = q.pixel.y == p.pixel.y && q.pixel.x == r.pixel.x && s.pixel.x == p.pixel.x &&
+                             s.pixel.y == r.pixel.y && q.place.y == p.place.y && q.place.x == r.place.x &&
+                             s.place.x == p.place.x && s.place.y == r.place.y;
+    const bool downFirst = q.pixel.x == p.pixel.x && q.pixel.y == r.pixel.y && s.pixel.y == p.pixel.y &&
+                           s.pixel.x == r.pixel.x && q.place.x == p.place.x && q.place.y == r.place.y &&
+                           s.place.y == p.place.y && s.place.x == r.place.x;
+    if (!acrossFirst && !downFirst) return {};
+    if (!(p.color == q.color && p.color == r.color && p.color == s.color && six[3].color == p.color &&
+          six[4].color == p.color))
+        return {};
+    const bool leftFirst = p.pixel.x < r.pixel.x, topFirst = p.pixel.y < r.pixel.y;
+    const Vertex& left = leftFirst ? p : r;
+    const Vertex& right = leftFirst ? r : p;
+    const Vertex& top = topFirst ? p : r;
+    const Vertex& bottom = topFirst ? r : p;
+    return Upright{{left.pixel.x, top.pixel.y, right.pixel.x - left.pixel.x, bottom.pixel.y - top.pixel.y},
+                   {left.place.x, top.place.y},
+                   {right.place.x, bottom.place.y},
+                   p.color};
+}
+
+}  // namespace
+
+void Renderer::addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured) {
+    const Vec2 one = corners[1].pixel - corners[0].pixel, other = corners[2].pixel - corners[0].pixel;
+    if (std::abs(one.x * other.y - one.y * other.x) < 1e-3f) return;
+    const auto side = [&](int from, int to) { return (corners[to].pixel - corners[from].pixel).length(); };
+    if (!textured || std::max({side(0, 1), side(1, 2), side(2, 0)}) <= LARGEST_SIDE) {
+        _straight.insert(_straight.end(), corners.begin(), corners.end());
+        return;
+    }
+    const Vertex a = halfway(corners[0], corners[1]);
+    const Vertex b = halfway(corners[1], corners[2]);
+    const Vertex c = halfway(corners[2], corners[0]);
+    for (const auto& part : {std::array{corners[0], a, c}, std::array{a, corners[1], b}, std::array{c, b, corners[2]},
+                             std::array{a, b, c}})
+        addSmallTriangles(part, textured);
+}
+
+// Straight colours blend as premultiplied ones do, in runs of triangles that blend alike.
+void Renderer::flushStraight(SDL_Texture* texture) {
+    SDL_Renderer* renderer = _window.renderer();
+    bool adding = false;
+    const auto blendAs = [&](bool adds) {
+        const SDL_BlendMode mode = adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+        if (texture) SDL_SetTextureBlendMode(texture, mode);
+    };
+    const auto send = [&] {
+        if (_straight.empty()) return;
+        blendAs(adding);
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(_straight.data()),
+                           static_cast<int>(_straight.size()), nullptr, 0);
+        _straight.clear();
+    };
+    int width = 0, height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    for (std::size_t first = 0; first + 3 <= _batch.size(); first += 3) {
+        const auto rectangle =
+            first + 6 <= _batch.size() ? uprightRectangle(std::span(_batch).subspan(first, 6)) : std::nullopt;
+        if (rectangle) {
+            std::array<Vertex, 3> corners{};
+            corners.fill({{}, rectangle->color, {}});
+            const bool adds = straighten(corners);
+            const Color color = corners[0].color;
+            send();
+            blendAs(adds);
+            if (texture) {
+                const auto at = [](float share, int pixels) { return static_cast<int>(std::lround(share * pixels)); };
+                const int left = at(rectangle->fromPlace.x, width), right = at(rectangle->toPlace.x, width);
+                const int top = at(rectangle->fromPlace.y, height), bottom = at(rectangle->toPlace.y, height);
+                const SDL_Rect from{std::min(left, right), std::min(top, bottom), std::abs(right - left),
+                                    std::abs(bottom - top)};
+                const auto flip = static_cast<SDL_RendererFlip>((right < left ? SDL_FLIP_HORIZONTAL : 0) |
+                                                                (bottom < top ? SDL_FLIP_VERTICAL : 0));
+                SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+                SDL_SetTextureAlphaMod(texture, color.a);
+                if (!SDL_RectEmpty(&from))
+                    SDL_RenderCopyExF(renderer, texture, &from, &rectangle->box, 0, nullptr, flip);
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            } else {
+                SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+                SDL_RenderFillRectF(renderer, &rectangle->box);
+            }
+            first += 3;
+            continue;
+        }
+        std::array<Vertex, 3> corners{_batch[first], _batch[first + 1], _batch[first + 2]};
+        const bool adds = straighten(corners);
+        if (adds != adding) send();
+        adding = adds;
+        addSmallTriangles(corners, texture != nullptr);
+    }
+    send();
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 const Picture& Renderer::disc() {

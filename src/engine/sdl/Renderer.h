@@ -1,4 +1,5 @@
-// Batches triangles for the graphics card. Positions are pixels from the top left; colours are premultiplied.
+// Batches triangles for the graphics card, or for SDL's own drawing in memory where the card's would cost more.
+// Positions are pixels from the top left; colours are premultiplied.
 #pragma once
 
 #include "engine/Image.h"
@@ -6,6 +7,8 @@
 
 #include <functional>
 #include <span>
+
+struct SDL_Texture;
 
 namespace qx {
 
@@ -54,6 +57,9 @@ public:
 
     // For benchmarks: batches are built and then dropped, which leaves only the program's own work.
     void discardBatches() { _discards = true; }
+    // Whether the renderer blends as we ask (premultiplied colours, masks multiplying); SDL's drawing in memory
+    // blends only with straight colours, so pictures go to it straight and masks are combined here.
+    bool blendsOwn();
 
 private:
     std::shared_ptr<Surface> makeSurface(int width, int height, int access);
@@ -62,6 +68,10 @@ private:
     void drawInto(Surface* target, const Paint& paint, Clear clear = Clear::Transparent);
     bool windowKeepsPicture();
     void flush();
+    void flushStraight(SDL_Texture* texture);
+    void addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured);
+    void drawMaskedHere(const Paint& mask, bool inverted, const Paint& content);
+    Image readBack(const Rect& area);
 
     Window& _window;
     std::optional<bool> _windowKeepsPicture;
@@ -73,7 +83,10 @@ private:
     Surface* _target = nullptr;
     std::vector<std::shared_ptr<Surface>> _layers;
     Picture _disc;
-    bool _multiplying = false;  // what is drawn now multiplies what is there by its opacity
+    std::optional<bool> _blendsOwn;
+    std::vector<Vertex> _straight;
+    std::shared_ptr<Surface> _maskedArea;  // what a mask let through, for renderers that do not blend as we ask
+    bool _multiplying = false;             // what is drawn now multiplies what is there by its opacity
     bool _discards = false;
 };
 

@@ -6,8 +6,11 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -64,6 +67,20 @@ void keepLoadedLibraries() {
 #endif
 }
 
+// A graphics card shows itself as a render node that we may open.
+bool hasGraphicsCard() {
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed))
+        if (entry.path().filename().string().starts_with("renderD") && ::access(entry.path().c_str(), R_OK | W_OK) == 0)
+            return true;
+    return false;
+}
+
+bool drawsInMemory(const EngineOptions& options) {
+    if (options.drawing != Drawing::ByMachine) return options.drawing == Drawing::Memory;
+    return !options.headless && !hasGraphicsCard();
+}
+
 }  // namespace
 
 Window::Window(const EngineOptions& options) : _options(options) {
@@ -93,6 +110,9 @@ void Window::open() {
         chooseDisplay();
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Drawn in memory, the window's pixels go straight to the display, not through a texture of the card's.
+    const bool inMemory = drawsInMemory(_options);
+    if (inMemory) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");
@@ -105,7 +125,9 @@ void Window::open() {
                                _options.height, flags);
     if (!_window) fail("cannot open a window");
     SDL_SetWindowMinimumSize(_window, SMALLEST_WIDTH, SMALLEST_HEIGHT);
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_TARGETTEXTURE);
+    Uint32 kind = SDL_RENDERER_TARGETTEXTURE;
+    if (inMemory) kind |= SDL_RENDERER_SOFTWARE;
+    _renderer = SDL_CreateRenderer(_window, -1, kind);
     if (!_renderer) fail("cannot draw in the window");
     keepLoadedLibraries();
     SDL_StopTextInput();

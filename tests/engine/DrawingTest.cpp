@@ -1,0 +1,97 @@
+// Drawn in memory, a screen looks as it does through the graphics card: translucent panels, masks upright and turned,
+// light that is added, and pictures turned and scaled, small and large, within a little at the edges.
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+#include "support/BaseTest.h"
+
+namespace qx {
+namespace {
+
+constexpr int TOLERANCE = 32;
+constexpr int MOST_PIXELS_APART = 150;
+
+// A soft disc of one colour with a spot of another off its middle, so that turning shows; or rays, which fill a
+// large picture with long edges.
+Picture picture(int side, Color spot, Color rest, bool rays = false) {
+    Image image(side, side);
+    const Vec2 middle{side / 2.f, side / 2.f};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Vec2 at = Vec2(x + 0.5f, y + 0.5f) - middle;
+            const float inSpot = std::clamp(side / 4.f - (at + middle * 0.4f).length(), 0.f, 1.f);
+            float alpha = std::clamp((side / 2.f - at.length()) * 8, 0.f, 255.f);
+            if (rays) alpha *= 0.6f + 0.4f * std::cos(std::atan2(at.y, at.x) * 9) * std::min(1.f, at.length() / 40);
+            const auto opacity = static_cast<std::uint8_t>(alpha);
+            image.at(x, y) = mix(rest, spot, inSpot) * Color{opacity, opacity, opacity, opacity};
+        }
+    return Picture(std::move(image));
+}
+
+Image drawn(Drawing drawing) {
+    Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = drawing}};
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(Color{40, 90, 60, 255});
+    const Picture disc = picture(64, {250, 200, 40, 255}, {200, 40, 80, 255});
+    scene->add<Sprite>(disc)->setPosition(150, 300);
+    auto* panel = scene->add<LayerColor>(Color{20, 20, 70, 128}, Size{400, 250});
+    panel->setPosition(50, 150);
+    auto* turned = scene->add<Sprite>(picture(200, {250, 200, 40, 255}, {200, 40, 80, 255}));
+    turned->setPosition(550, 400);
+    turned->setRotation(30);
+    turned->setScale(1.4f);
+    auto* rays = scene->add<Sprite>(picture(640, WHITE, {255, 230, 160, 255}, true));
+    rays->setPosition(900, 300);
+    rays->setRotation(25.7f);
+    rays->setScale(1.5f);
+    rays->setOpacity(160);
+    for (const float angle : {0.f, 20.f}) {
+        auto* stencil = create<Sprite>(picture(64, WHITE, WHITE.withAlpha(120)));
+        stencil->setRotation(angle);
+        auto* clip = scene->add<ClippingNode>(stencil);
+        clip->setScale(3);
+        clip->setPosition(angle == 0 ? 850 : 1050, 600);
+        auto* content = clip->add<LayerColor>(Color{240, 120, 30, 220}, Size{50, 90});
+        content->setPosition(-25, -45);
+    }
+    // A large translucent board in a frame, its middle stretched and shrunk.
+    Image board(1240, 520, {10, 10, 30, 115});
+    for (int y = 0; y < board.height; ++y)
+        for (int x = 0; x < board.width; ++x)
+            if (std::min({x, y, board.width - 1 - x, board.height - 1 - y}) < 4) board.at(x, y) = {255, 220, 150, 255};
+    auto* frame = scene->add<Sprite>(Picture(std::move(board), 2));
+    frame->setInsets({20, 20, 20, 20});
+    frame->setContentSize({1184, 508});
+    frame->setPosition(682, 350);
+    auto* light = scene->add<Sprite>(disc);
+    light->setAdditive(true);
+    light->setScale(3);
+    light->setPosition(1200, 200);
+    light->setOpacity(180);
+    return theDirector->capture();
+}
+
+using DrawingTest = BaseTest;
+
+TEST_F(DrawingTest, InMemoryAsThroughTheCard) {
+    const Image card = drawn(Drawing::Card);
+    const Image memory = drawn(Drawing::Memory);
+    EXPECT_LE(card.areaApartFrom(memory, TOLERANCE), MOST_PIXELS_APART);
+}
+
+TEST(ImageTest, AnAreaApartCountsAndALineDoesNot) {
+    const Image plain(40, 30, {90, 90, 90, 255});
+    Image edged = plain;
+    for (int y = 0; y < edged.height; ++y) edged.at(20, y) = edged.at(21, y) = edged.at(22, y) = WHITE;
+    EXPECT_EQ(plain.areaApartFrom(edged, TOLERANCE), 0);
+    Image patched = plain;
+    for (int y = 5; y < 15; ++y)
+        for (int x = 5; x < 15; ++x) patched.at(x, y) = WHITE;
+    EXPECT_EQ(plain.areaApartFrom(patched, TOLERANCE), 6 * 6);
+    EXPECT_EQ(plain.areaApartFrom(Image(4, 4), TOLERANCE), 40 * 30);
+}
+
+}  // namespace
+}  // namespace qx
