@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::size_t MOST_PARTICLES = 600;
 constexpr float RADIANS_PER_DEGREE = std::numbers::pi_v<float> / 180;
+// Slow particles are moved, and drawn again, only once they have gone a visible way, and at least this often, so
+// that drifting stars cost a few frames a second and not sixty.
+constexpr double LONGEST_STEP = 1.0 / 15;
+constexpr float VISIBLE_WAY = 1;
 
 }  // namespace
 
@@ -44,8 +48,19 @@ void Particles::emit() {
     });
 }
 
+bool Particles::isDue() const {
+    if (_particles.empty() || _unstepped >= LONGEST_STEP) return true;
+    float fastest = 0;
+    for (const Particle& particle : _particles)
+        fastest = std::max(fastest, (particle.velocity + _recipe.gravity * static_cast<float>(_unstepped)).length() +
+                                        std::abs(particle.spin) * RADIANS_PER_DEGREE * particle.size / 2);
+    return fastest * _unstepped >= VISIBLE_WAY;
+}
+
 void Particles::advance(double elapsed) {
-    const auto step = static_cast<float>(elapsed);
+    _unstepped += elapsed;
+    if (!isDue()) return;
+    const auto step = static_cast<float>(std::exchange(_unstepped, 0));
     if (!_particles.empty() && isShown()) invalidate();
     for (Particle& particle : _particles) {
         particle.age += step;

@@ -60,6 +60,7 @@ private:
         Color color;
     };
 
+    bool isDue() const;
     void advance(double elapsed);
     void emit();
 
@@ -67,7 +68,8 @@ private:
     Random _random;
     std::vector<Particle> _particles;
     float _time = 0;
-    float _owed = 0;  // particles due but not yet emitted
+    float _owed = 0;        // particles due but not yet emitted
+    double _unstepped = 0;  // time that the particles have not been moved on by yet
     bool _emitting = false;
     bool _autoRemove = false;
 };

@@ -5,6 +5,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/ImageView.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace qx {
 
 namespace {
@@ -25,22 +28,47 @@ void showPicture(Node& node, const std::string& name) {
     if (auto* shows = dynamic_cast<Shows*>(&node); shows && shows->pictureName() != name) shows->setPicture(name);
 }
 
+// Between the keys, a node is moved, turned or scaled only once that shows: by this much, in its parent's units, at
+// its farthest corner. A slow drift is then drawn a few times a second and not at every frame.
+constexpr float VISIBLE_WAY = 1;
+
 // Offsets are applied as differences, so that a node can be placed anew while it is animated.
-void shiftBy(Node& node, Property axis, float& applied, float wanted) {
+void shiftBy(Node& node, Property axis, float& applied, float wanted, bool exactly = true) {
+    if (!exactly && std::abs(wanted - applied) < VISIBLE_WAY) return;
     const float change = wanted - std::exchange(applied, wanted);
     if (change != 0) node.setPosition(node.position() + (axis == Property::X ? Vec2{change, 0} : Vec2{0, change}));
 }
 
-void apply(const Track& track, float time, Node& node, float& shift) {
+// How far the farthest corner goes for a change of one in the scale, and for one radian of turn.
+float reach(const Node& node) {
+    const Size size = node.contentSize();
+    return std::max(std::abs(node.scaleX()), std::abs(node.scaleY())) * std::hypot(size.width, size.height) / 2;
+}
+
+void apply(const Track& track, float time, Node& node, float& shift, bool exactly) {
     const auto [from, to, progress] = track.keys.spanAt(time);
     const float value = std::lerp(from.number, to.number, progress);
+    // A node without a size of its own may hold large children, so it follows at every frame.
+    const auto shows = [&](float change, float farthest) {
+        return exactly || farthest == 0 || std::abs(change) * farthest >= VISIBLE_WAY;
+    };
+    const float halfSize = std::hypot(node.contentSize().width, node.contentSize().height) / 2;
+    constexpr float RADIANS = std::numbers::pi_v<float> / 180;
     switch (track.property) {
     case Property::X:
-    case Property::Y: return shiftBy(node, track.property, shift, value);
-    case Property::Scale: return node.setScale(value);
-    case Property::ScaleX: return node.setScaleX(value);
-    case Property::ScaleY: return node.setScaleY(value);
-    case Property::Rotation: return node.setRotation(value);
+    case Property::Y: return shiftBy(node, track.property, shift, value, exactly);
+    case Property::Scale:
+        if (shows(value - node.scaleX(), halfSize) || shows(value - node.scaleY(), halfSize)) node.setScale(value);
+        return;
+    case Property::ScaleX:
+        if (shows(value - node.scaleX(), halfSize)) node.setScaleX(value);
+        return;
+    case Property::ScaleY:
+        if (shows(value - node.scaleY(), halfSize)) node.setScaleY(value);
+        return;
+    case Property::Rotation:
+        if (shows((value - node.rotation()) * RADIANS, reach(node))) node.setRotation(value);
+        return;
     case Property::Opacity: return node.setOpacity(std::clamp(static_cast<int>(std::lround(value)), 0, 255));
     case Property::Tint:
         return node.setColor(mix(*Color::parse(from.text), *Color::parse(to.text), std::clamp(progress, 0.f, 1.f)));
@@ -112,11 +140,11 @@ void Timeline::resume() {
     if (_current && !isPlaying()) _timer = _host.every(0, [this](double elapsed) { advance(elapsed); });
 }
 
-void Timeline::pose() {
+void Timeline::pose(bool exactly) {
     for (Binding& binding : _bindings) {
         if (!binding.target) continue;
         if (binding.track->animation == _current->name)
-            apply(*binding.track, _time, *binding.target, binding.shift);
+            apply(*binding.track, _time, *binding.target, binding.shift, exactly);
         else
             shiftBy(*binding.target, binding.track->property, binding.shift, 0);
     }
@@ -127,7 +155,7 @@ void Timeline::advance(double elapsed) {
     const TimerId run = _timer;
     const float reached = _time + static_cast<float>(elapsed) * _speed;
     _time = std::min(reached, animation.length);
-    pose();
+    pose(reached >= animation.length);
 
     while (_nextEvent < animation.events.size() && animation.events[_nextEvent].time <= _time) {
         _eventHandler(animation.events[_nextEvent++].text);

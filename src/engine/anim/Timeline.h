@@ -47,7 +47,8 @@ private:
     bool select(std::string_view animation);
     void start(std::string_view animation, bool looping);
     void advance(double elapsed);
-    void pose();
+    // Exactly, or only what shows between the keys.
+    void pose(bool exactly = true);
 
     Node& _host;
     std::shared_ptr<const std::vector<Animation>> _animations;
