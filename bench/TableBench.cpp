@@ -1,9 +1,11 @@
 #include "dravelune/views/GameEvents.h"
-#include "engine/sdl/Renderer.h"
+#include "engine/Director.h"
 #include "harness/Driver.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 namespace qx {
@@ -13,24 +15,34 @@ using namespace game;
 
 constexpr const char* TO_TABLE = "login\nserver wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n";
 
-// One frame of the table while a bomb goes off over a dealt hand, without the graphics driver's share.
+// A frame of the table while bombs go off over a dealt hand, its logic and its drawing, in memory as on a machine
+// without a graphics card. Besides the mean: the 99th percentile, the longest, and the frames that miss 60 a second.
 void TableFrameDuringBomb(benchmark::State& state) {
-    Driver driver;
+    constexpr double FRAME_MS = 1000.0 / 60;
+    AppOptions options = Driver::defaults();
+    options.settings.emplace_back("device.renderer=memory");
+    Driver driver(options);
     driver.run(TO_TABLE);
     driver.run("server table ready\nuntil sort_btn 30\nwait 2\n");
     const auto bomb = [] { postEvent(GameEvents::EVENT_PLAY_ANI, ZhadanAni{ViewSeat{2}, 7}); };
     bomb();
     driver.frame();
-    theRenderer->discardBatches();
-    int frames = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         // A blast lasts about two seconds; a new one keeps the effect on screen.
-        if (++frames % 90 == 0) bomb();
+        if (times.size() % 90 == 89) bomb();
+        const auto start = std::chrono::steady_clock::now();
         theDirector->tick(1.0 / 60);
         theDirector->render();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    std::ranges::sort(times);
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["longest_ms"] = times.back();
+    state.counters["over_16.7ms"] =
+        static_cast<double>(std::ranges::count_if(times, [](double ms) { return ms > FRAME_MS; }));
 }
-BENCHMARK(TableFrameDuringBomb)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableFrameDuringBomb)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 // A whole hand under drive, from getting ready to the hand's end, with the player's turns running out.
 void WholeHandUnderDrive(benchmark::State& state) {

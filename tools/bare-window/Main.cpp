@@ -1,6 +1,6 @@
 // The least that a program with a window does: an SDL window of the game's size that draws one frame. bench/measure
 // holds the game's start and memory against it. Prints the Unix time in milliseconds once the frame is shown, and the
-// resident memory in kB.
+// resident memory in kB, and keeps the window until its input ends, so that the picture can be seen on the display.
 #include <SDL.h>
 
 #include <chrono>
@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
             .count();
     std::printf("%lld %ld\n", static_cast<long long>(shown), residentKilobytes());
     std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
