@@ -8,9 +8,9 @@
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/mgrs/HallCacheMgr.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "hall/routes/OfferRoutes.h"
 #include "hall/tools/GameClientLibHelper.h"
-#include "hall/ui/common/ToastLayer.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 
@@ -65,7 +65,7 @@ bool GameClientLibUtil::rechargePay(const RechargeItem& entry) {
     log::info("rechargePay: {} {} for {:.2f}", entry.id, entry.name, entry.price);
     const auto& plugins = thePayEventMgr->getIAPPlugins();
     if (plugins.empty()) {
-        ToastLayer::show(ClientString::STRING_FAILED_TO_GET_DATA);
+        showToast(ClientString::STRING_FAILED_TO_GET_DATA);
         return false;
     }
     theHallCacheMgr->setPurchaseItem(entry);

@@ -13,9 +13,9 @@
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/TimerCenter.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "hall/tools/GameTreeHideHelper.h"
-#include "hall/ui/common/ToastLayer.h"
 #include "host/GameAppRuntime.h"
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
@@ -172,9 +172,9 @@ void GameClientLibUtil::convertWealthToHpbean(const RoomInfo& room, std::int64_t
     // An expired token is answered twice: with the refusal, and again once it has been refreshed.
     auto onAnswer = [=, this, isFirst = true](bool, const MApiOutput& answer) mutable {
         const bool callerWaits = std::exchange(isFirst, false);
-        ToastLayer::show(answer.succeeded() ? text::replaceAll(ClientString::STRING_WEALTH_TO_HPBEAN_SUCCESS, "$count$",
-                                                               std::to_string(amount))
-                                            : MicroServiceApi::getErrorMsg(answer));
+        showToast(answer.succeeded() ? text::replaceAll(ClientString::STRING_WEALTH_TO_HPBEAN_SUCCESS, "$count$",
+                                                        std::to_string(amount))
+                                     : MicroServiceApi::getErrorMsg(answer));
         if (!callerWaits) return;
         if (answer.succeeded()) return awaitHpbeans(minimum, done);
         WaitingLayer::show(false);
@@ -235,7 +235,7 @@ void GameClientLibUtil::fastQueryRoomError(int result, int gameId, const std::st
         theHallCacheMgr->setReliefEnter(source);
         showPreRechargeLayer();
     } else {
-        ToastLayer::show(ClientString::STRING_FASTSTART_NOROOM);
+        showToast(ClientString::STRING_FASTSTART_NOROOM);
     }
 }
 

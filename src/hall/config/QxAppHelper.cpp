@@ -8,7 +8,7 @@
 #include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
 #include "hall/config/HallConstants.h"
-#include "hall/ui/common/ToastLayer.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/ConfigStore.h"
 #include "host/MessageBoxLayer.h"
@@ -113,7 +113,7 @@ bool QxAppHelper::captureScreen(const std::string& imagePath) {
     if (isAndroid())
         showSystemNotice("模拟相册", message);
     else if (saved)
-        theLoop->post(this, [message] { ToastLayer::show(message); });
+        theLoop->post(this, [message] { showToast(message); });
     else
         theLoop->post(this, [message] { MessageBoxLayer::show(message); });
     return saved;

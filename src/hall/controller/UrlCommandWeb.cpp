@@ -18,8 +18,7 @@
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
-#include "hall/ui/common/ToastLayer.h"
-#include "hall/ui/common/WebViewLayer.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
 #include "host/channel/ChannelSdk.h"
@@ -52,7 +51,7 @@ std::string qrCodePath() {
 }
 
 void reportShare(const ShareInfo& info, std::int64_t shareId, std::optional<int> questId, ShareResult result) {
-    ToastLayer::show(AppShare::resultText(result));
+    showToast(AppShare::resultText(result));
     if (result == kShareSuccess && questId) return thePlazaSession->SendQuestShareWechat(*questId);
     theAnalyticsHelper->logShareOut(shareId, info.title, info.platform, result);
 }
@@ -136,14 +135,13 @@ void webTorvaneSy(const Parameters&) {
                  theHallDataMgr->extra.torvaneUrl = url;
                  theQxAppHelper->openWebView(url);
              } else {
-                 ToastLayer::show(MicroServiceApi::getErrorMsg(answer));
+                 showToast(MicroServiceApi::getErrorMsg(answer));
              }
          }});
 }
 
 void gotoService(const Parameters&) {
-    if (theConfigMgr->GetPlatform() == Platform::Windows)
-        return ToastLayer::show(ClientString::STRING_PLEASE_LOOK_FORWARD_TO);
+    if (theConfigMgr->GetPlatform() == Platform::Windows) return showToast(ClientString::STRING_PLEASE_LOOK_FORWARD_TO);
     const UserId userId = theMyself->GetId();
     if (ServicePlugin* service = theChannelSdk->getServicePlugin(); service && userId > 0) return service->start();
     const std::string page = theConfigMgr->expandUrl(theSettings->string(CUSTOMER_SERVICE_KEY));
@@ -152,7 +150,7 @@ void gotoService(const Parameters&) {
                                   ? format("appId={}&userId={}&nickname={}&channel={}", theConfigMgr->GetAppId(),
                                            userId, GameClientLibUtil::encodeUrl(theMyself->GetNickname()), channel)
                                   : format("appId={}&channel={}", theConfigMgr->GetAppId(), channel);
-    WebViewLayer::show(page + (page.find('?') == std::string::npos ? "?" : "&") + query);
+    ROUTE_WEB_VIEW.open(page + (page.find('?') == std::string::npos ? "?" : "&") + query);
 }
 
 }  // namespace qx::UrlCommand

@@ -13,7 +13,7 @@
 #include "hall/core/QxApiClient.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/LobbyRoutes.h"
-#include "hall/ui/common/ToastLayer.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/MessageBoxLayer.h"
 #include "host/PlazaController.h"
@@ -179,7 +179,7 @@ void ApplicationInfo::entryApplication() {
     if (_appConfig.entry.empty() || !_appConfig.hasEntry) {
         // A failed entry must not keep the next tap out.
         _isTryEnterRoom = false;
-        ToastLayer::show(_appConfig.hasEntry ? TOAST_ENTRY_FAILED : TOAST_NO_CONFIG);
+        showToast(_appConfig.hasEntry ? TOAST_ENTRY_FAILED : TOAST_NO_CONFIG);
         return;
     }
     theFileUtils->addSearchPath(theFileUtils->writablePath() + _name);
@@ -188,7 +188,7 @@ void ApplicationInfo::entryApplication() {
     if (!route.isFilled()) {
         log::warn("no inner application is built in under {}", _appConfig.entry);
         _isTryEnterRoom = false;
-        ToastLayer::show(TOAST_ENTRY_FAILED);
+        showToast(TOAST_ENTRY_FAILED);
         return;
     }
     auto& stack = theHallDataMgr->InnerPlaza;

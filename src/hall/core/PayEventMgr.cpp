@@ -14,7 +14,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
-#include "hall/ui/common/ToastLayer.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 #include "host/WaitingLayer.h"
@@ -54,7 +54,7 @@ PayOrderInfo describePurchase(const RechargeItem& item) {
 
 void abandonWebOrder(const MApiOutput& answer) {
     WaitingLayer::show(false);
-    ToastLayer::show(MicroServiceApi::getErrorMsg(answer));
+    showToast(MicroServiceApi::getErrorMsg(answer));
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void PayEventMgr::handOver(const Order& order, PayPlugin::ResultCallback onResul
 
 void PayEventMgr::abandonOrder(std::string_view toast) {
     WaitingLayer::show(false);
-    ToastLayer::show(toast);
+    showToast(toast);
     theHallCacheMgr->setPurchaseItem({});
 }
 
@@ -156,7 +156,7 @@ void PayEventMgr::explainRefusal(const MApiOutput& answer) {
     case MSApiError::RECHARGE_LOCK_MAX_MONTH: theMicroServiceApi->requstCanAddRechargeLimit(); break;
     case MSApiError::RECHARGE_WITHOUT_REALNAME:
     case MSApiError::RECHARGE_LOCKED_REALNAME: askForRealName(); break;
-    default: ToastLayer::show(MicroServiceApi::getErrorMsg(answer));
+    default: showToast(MicroServiceApi::getErrorMsg(answer));
     }
     abandonOrder();
 }
@@ -164,7 +164,7 @@ void PayEventMgr::explainRefusal(const MApiOutput& answer) {
 void PayEventMgr::explainRefusal(const QxApiResult& answer) {
     const Json& identity = answer["IsBindIdentityNumber"];
     if (identity.isNull()) {
-        ToastLayer::show(answer.messageOr(ClientString::STRING_CREATE_ORDER_FAILED));
+        showToast(answer.messageOr(ClientString::STRING_CREATE_ORDER_FAILED));
         if (text::contains(text::replaceAll(answer.Message, "<br/><br/>", ""), MONTHLY_LIMIT_MESSAGE)) {
             theMicroServiceApi->requstCanAddRechargeLimit();
         }
@@ -234,9 +234,9 @@ void PayEventMgr::replaceOrder(PayPlugin* plugin) {
     const PayOrderInfo pending = theConfigMgr->loadPayOrderInfoJson();
     // The App Store keeps its own record of unfinished payments.
     if (paysInAppStore()) {
-        ToastLayer::show(ClientString::STRING_REPLACING_ORDER);
+        showToast(ClientString::STRING_REPLACING_ORDER);
     } else if (pending.empty()) {
-        return ToastLayer::show(ClientString::STRING_REPLACE_ORDER_ERROR);
+        return showToast(ClientString::STRING_REPLACE_ORDER_ERROR);
     }
     const auto onResult = [plugin](PayResultCode code, const std::string& message) {
         theHallDataMgr->replaceOrder = true;

@@ -5,7 +5,7 @@
 #include "base/Log.h"
 #include "hall/core/ApplicationInfo.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "hall/ui/common/ToastLayer.h"
+#include "hall/routes/NoticeRoutes.h"
 
 namespace qx {
 
@@ -41,13 +41,13 @@ ApplicationInfo* UpdateMgr::descriptor(std::string_view name) {
 
 void UpdateMgr::checkAppStatus(std::string_view name) {
     ApplicationInfo* application = name.empty() ? nullptr : descriptor(name);
-    if (!application) return ToastLayer::show(TOAST_CHECK_FAILED);
+    if (!application) return showToast(TOAST_CHECK_FAILED);
     application->checkAppStatus();
 }
 
 void UpdateMgr::checkUpdate(std::string_view name) {
     ApplicationInfo* application = name.empty() ? nullptr : descriptor(name);
-    if (!application) return ToastLayer::show(TOAST_UPDATE_FAILED);
+    if (!application) return showToast(TOAST_UPDATE_FAILED);
     if (application->getUpdateInstallStatus() != ApplicationInfo::APP_UPDATE_STATUS_UPDATING)
         application->checkUpdate();
 }

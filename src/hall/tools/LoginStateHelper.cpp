@@ -1,7 +1,7 @@
 #include "hall/tools/LoginStateHelper.h"
 
 #include "hall/config/ConfigMgr.h"
-#include "hall/ui/common/ToastLayer.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/Config.h"
 
@@ -59,7 +59,7 @@ void LoginStateHelper::logLoginState() const {
     std::string lines = "登陆信息说明\n";
     for (const auto& [flag, text] : FLAG_TEXTS)
         if (_state.*flag) (lines += text) += '\n';
-    ToastLayer::show(lines);
+    showToast(lines);
 }
 
 }  // namespace qx

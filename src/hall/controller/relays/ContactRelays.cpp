@@ -5,7 +5,7 @@
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
-#include "hall/ui/common/ToastLayer.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "host/GameAppRuntime.h"
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
@@ -44,7 +44,7 @@ void onContactUserUpdate() {
 
 void onContactUserRemove() {
     theHallEventMgr->sendUiHandler(EVENT_CONTACT_USER_REMOVE);
-    ToastLayer::show(ClientString::STRING_REMOVE_CONTACT_SCCUESS);
+    showToast(ClientString::STRING_REMOVE_CONTACT_SCCUESS);
 }
 
 void createGameBoxInviteLayer(const ContactInvitation& invitation) {

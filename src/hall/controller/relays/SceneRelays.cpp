@@ -11,7 +11,7 @@
 #include "hall/mgrs/TimerCenter.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/LoginRoutes.h"
-#include "hall/ui/common/ToastLayer.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/GameAppRuntime.h"
 #include "host/PlazaController.h"
@@ -99,7 +99,7 @@ void registSceneHandlers(const Owner* listener) {
     lobby.on(Lobby::EVENT_SWITCH_LOGIN_SCENE, onSwitchToLoginScene);
     lobby.on(Lobby::EVENT_ADD_CLOSE_LAYER, [] { ROUTE_CLOSE_LAYER.open(); });
     lobby.on(Lobby::EVENT_ADD_RECHARGE_LAYER, [] { theHallEventMgr->onAddRechargeLayer(); });
-    lobby.on(Lobby::EVENT_SHOW_TOAST_LAYER, ToastLayer::show);
+    lobby.on(Lobby::EVENT_SHOW_TOAST_LAYER, showToast);
     lobby.on(Lobby::EVENT_GAMEAPP_UPDATE_STATUS_CHANGED, onGameAppUpdateStatusChanged);
     lobby.on(Lobby::EVENT_APP_UPDATE_STATUS_CHANGED, onAppUpdateStatusChanged);
 

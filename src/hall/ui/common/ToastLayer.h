@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "hall/routes/NoticeRoutes.h"
 
 namespace qx {
 
 class ToastLayer : public Node {
 public:
-    static constexpr double DEFAULT_SECONDS = 3;
+    static constexpr double DEFAULT_SECONDS = TOAST_SECONDS;
 
     // Does nothing for an empty text, or for the text of the toast started last while that is still up.
     static void show(std::string_view text, double seconds = DEFAULT_SECONDS);

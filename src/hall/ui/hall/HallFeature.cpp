@@ -1,8 +1,11 @@
 #include "hall/ui/hall/HallFeature.h"
 
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "hall/routes/OfferRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/common/ToastLayer.h"
+#include "hall/ui/common/WebViewLayer.h"
 #include "hall/ui/hall/CheckVerLayer.h"
 #include "hall/ui/hall/CloseLayer.h"
 #include "hall/ui/hall/DownloadProgressLayer.h"
@@ -16,6 +19,11 @@
 namespace qx {
 
 void registerLobby() {
+    ROUTE_TOAST.fill([](std::string_view text, double seconds) -> Node* {
+        ToastLayer::show(text, seconds);
+        return nullptr;
+    });
+    ROUTE_WEB_VIEW.fill([](std::string url) -> Node* { return WebViewLayer::show(std::move(url)); });
     ROUTE_HALL_SCENE.fill<HallScene>();
     ROUTE_CLOSE_LAYER.fill<CloseLayer>();
     ROUTE_CHECK_VER.fill<CheckVerLayer>();
