@@ -6,10 +6,10 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "hall/ui/common/PropGuideLayer.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/common/ShareSelectLayer.h"
-#include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/common/WebViewLayer.h"
 
 namespace qx::gallery {
@@ -24,9 +24,9 @@ RewardConfigItem reward(GiveItemType type, int id, std::int64_t count) {
 }  // namespace
 
 const Entries LOBBY_KIT_ENTRIES{
-    {"ToastLayer", "login", [](Driver&) { ToastLayer::show("领取成功，奖励已放入背包"); }},
+    {"ToastLayer", "login", [](Driver&) { showToast("领取成功，奖励已放入背包"); }},
     {"ToastLayer.code", "login",
-     [](Driver&) { ToastLayer::show("网络连接失败，请检查您的网络设置后重新尝试登录游戏，或联系客服(80510)"); }},
+     [](Driver&) { showToast("网络连接失败，请检查您的网络设置后重新尝试登录游戏，或联系客服(80510)"); }},
     {"ReceiveRewardsLayer", "login",
      [](Driver&) {
          ReceiveRewardsLayer::show({reward(GIVE_ITEM_TYPE_WEALTH, 0, 30000), reward(GIVE_ITEM_TYPE_HB, 0, 20000),
@@ -61,7 +61,7 @@ const Entries LOBBY_KIT_ENTRIES{
                                    [](const std::string& url, const std::string&) { WebViewLayer::show(url); }});
      },
      2},
-    {"WebViewLayer", "login", [](Driver&) { WebViewLayer::show(theSettings->string("urls.base") + "/rules"); }, 2},
+    {"WebViewLayer", "login", [](Driver&) { ROUTE_WEB_VIEW.open(theSettings->string("urls.base") + "/rules"); }, 2},
 };
 
 }  // namespace qx::gallery
