@@ -35,6 +35,8 @@ function(see_only_what_the_layer_may name folder)
         return()
     endif()
     string(REGEX REPLACE "^src/" "" layer "${folder}")
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 "${PROJECT_SOURCE_DIR}/tools/check-layers")
     execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/check-layers" --sees "${layer}" OUTPUT_VARIABLE seen
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     set(root "${PROJECT_BINARY_DIR}/include/${name}")
