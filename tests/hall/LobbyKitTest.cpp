@@ -183,24 +183,24 @@ TEST(PushPlans, areRegisteredAndSubscribedWithThePushService) {
 }
 
 TEST_F(LobbyKitTest, aRefusedAcceptanceOfATeamInvitationIsForgotten) {
-    theHallDataMgr->plazaTeamInviteAnswerTeamId = "team-9";
+    PlazaTeamHelper::lasting().plazaTeamInviteAnswerTeamId = "team-9";
     thePlazaSession->raise(PlazaSession::EventType::EVENT_USER_PLAZA_TEAM_INVITE_ANSWER, PLAZA_TEAM_OPE_RES_FULL);
-    EXPECT_EQ(theHallDataMgr->plazaTeamInviteAnswerTeamId, std::nullopt);
-    EXPECT_FALSE(theHallDataMgr->plazaTeamInviteAnswered);
+    EXPECT_EQ(PlazaTeamHelper::lasting().plazaTeamInviteAnswerTeamId, std::nullopt);
+    EXPECT_FALSE(PlazaTeamHelper::lasting().plazaTeamInviteAnswered);
 }
 
 TEST_F(LobbyKitTest, teamInvitationsKeepOneEntryATeamAndOfferOnlyThoseWithTimeToLive) {
     const UnixTime now = theClock->now();
     PlazaTeamHelper::updatePlazaTeamInvites({{"A", now + 30}, {"B", now + 90, 1}, {"C", now + 200}});
     PlazaTeamHelper::updatePlazaTeamInvites({{"B", now + 300, 2}});
-    ASSERT_EQ(theHallDataMgr->plazaTeamInvites.size(), 3u);
-    EXPECT_EQ(theHallDataMgr->plazaTeamInvites[1].inviterId, 2);
+    ASSERT_EQ(PlazaTeamHelper::team().plazaTeamInvites.size(), 3u);
+    EXPECT_EQ(PlazaTeamHelper::team().plazaTeamInvites[1].inviterId, 2);
 
     const auto first = PlazaTeamHelper::popInvitation();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->teamId, "B");
-    ASSERT_EQ(theHallDataMgr->plazaTeamInvites.size(), 1u);
-    EXPECT_EQ(theHallDataMgr->plazaTeamInvites[0].teamId, "C");
+    ASSERT_EQ(PlazaTeamHelper::team().plazaTeamInvites.size(), 1u);
+    EXPECT_EQ(PlazaTeamHelper::team().plazaTeamInvites[0].teamId, "C");
 
     // Exactly the margin is too little.
     PlazaTeamHelper::updatePlazaTeamInvites({{"C", theClock->now() + PlazaTeamHelper::FIX_TIME}});

@@ -158,7 +158,7 @@ void gotoMatch(const Parameters& parameters) {
 
 void enterGameTeam(const Parameters& parameters) {
     const std::string teamId = parameter(parameters, "teamid");
-    theHallDataMgr->plazaTeamInviteAnswerTeamId = teamId;
+    PlazaTeamHelper::lasting().plazaTeamInviteAnswerTeamId = teamId;
     thePlazaSession->SendUserPlazaTeamInviteAnswer(teamId, true);
 }
 

@@ -33,12 +33,14 @@ void HallDataMgr::clean() {
     // A daemon that was only dropped would leave its room session open in the previous user's name.
     for (const RoomDaemon& entry : std::exchange(_daemons, {})) entry.daemon->reset();
     static_cast<PerLoginData&>(*this) = {};
-    _featureRecords.clear();
+    _loginRecords.clear();
     theHallCacheMgr->clean();
 }
 
 void HallDataMgr::relogin() {
-    if (std::exchange(_uid, theMyself->GetId()) != theMyself->GetId()) static_cast<PerUserData&>(*this) = {};
+    if (std::exchange(_uid, theMyself->GetId()) == theMyself->GetId()) return;
+    static_cast<PerUserData&>(*this) = {};
+    _userRecords.clear();
 }
 
 void HallDataMgr::cleanTree() {

@@ -33,14 +33,9 @@ struct PerLoginData {
         std::optional<std::string> torvaneUrl;
         std::optional<bool> firstRechargeUsed;
     };
-    struct UserCache {
-        std::set<UserId> _plazaTeamRequestingMap;  // users whose game profile has been asked for
-        bool isInPlazaTeamInvitaionLayer = false;
-    };
 
     bool plazaInited = false;  // the lobby scene has handled the end of the login
     Extra extra;
-    UserCache userCache;
     std::optional<std::string> toastMsg;  // the text of the toast on screen
 
     std::optional<std::string> mobilePhone;
@@ -71,8 +66,6 @@ struct PerLoginData {
     std::vector<FriendApplication> verifyContacts;           // newest first, one per applicant
     std::map<UserId, ContactInvitation> contactInviterList;  // by contact id
     bool readingInvite = false;                              // the invitation dialog is open
-    PlazaTeamInfo plazaTeamInfo;
-    std::vector<PlazaTeamInvite> plazaTeamInvites;
 
     std::vector<AchievementRecord> achievementMainList;
     std::vector<SubAchievementRecord> achievementSubList;
@@ -105,12 +98,19 @@ public:
     void relogin();
     void cleanTree();
 
-    // A feature's own record for the length of a login, made on first use. Ask again rather than keeping it.
+    // A feature's own record, made on first use: for the length of a login, until another user logs in, or for the
+    // whole run. A feature declares its record beside its manager; ask again rather than keeping it.
     template <class T>
     T& perLogin() {
-        auto& record = _featureRecords[typeid(T)];
-        if (!record) record = std::make_shared<T>();
-        return *static_cast<T*>(record.get());
+        return record<T>(_loginRecords);
+    }
+    template <class T>
+    T& perUser() {
+        return record<T>(_userRecords);
+    }
+    template <class T>
+    T& perRun() {
+        return record<T>(_runRecords);
     }
 
     // The room's daemon, made if need be; null for anything but a match room.
@@ -142,10 +142,6 @@ public:
     std::optional<std::string> gameJumpUrl;  // to run once the lobby scene is shown
 
     ContactTeam contactTeam;
-    PlazaTeamInfo _lastPlazaTeamInfo;                        // the team that the user last left
-    std::optional<std::string> plazaTeamInviteAnswerTeamId;  // the team whose invitation he has just accepted
-    bool plazaTeamInviteAnswered = false;                    // the next team information opens the team page
-    bool _willQuitDelay = false;                             // the next team information is answered by quitting
 
 private:
     struct RoomDaemon {
@@ -153,10 +149,20 @@ private:
         std::unique_ptr<MatchRoomDaemon> daemon;
     };
 
+    using Records = std::map<std::type_index, std::shared_ptr<void>>;
+
+    template <class T>
+    static T& record(Records& records) {
+        auto& record = records[typeid(T)];
+        if (!record) record = std::make_shared<T>();
+        return *static_cast<T*>(record.get());
+    }
     void tick(double dt);
 
     std::vector<RoomDaemon> _daemons;
-    std::map<std::type_index, std::shared_ptr<void>> _featureRecords;
+    Records _loginRecords;
+    Records _userRecords;
+    Records _runRecords;
     std::optional<UserId> _uid;  // whose PerUserData this is
     std::int64_t _runningMS = 0;
 };

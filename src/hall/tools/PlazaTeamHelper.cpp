@@ -26,6 +26,10 @@ const UserGameInfo* gameInfoOf(UserId userId) {
 
 }  // namespace
 
+PlazaTeamRecord& team() { return theHallDataMgr->perLogin<PlazaTeamRecord>(); }
+
+PlazaTeamRunRecord& lasting() { return theHallDataMgr->perRun<PlazaTeamRunRecord>(); }
+
 std::string getPlazaTeamError(int code) {
     const auto* known = std::ranges::find(ERROR_TEXTS, code, &std::pair<int, const char*>::first);
     return format("{}({})", known == std::end(ERROR_TEXTS) ? ClientString::STRING_PLAZA_TEAM_ERRCODE_M1 : known->second,
@@ -33,32 +37,32 @@ std::string getPlazaTeamError(int code) {
 }
 
 void resetPlazaTeamInfo(std::string teamId) {
-    theHallDataMgr->plazaTeamInfo.teamId = std::move(teamId);
-    theHallDataMgr->_willQuitDelay = false;
+    team().plazaTeamInfo.teamId = std::move(teamId);
+    lasting()._willQuitDelay = false;
 }
 
-void updatePlazaTeamInfo(const PlazaTeamInfo& info) { theHallDataMgr->plazaTeamInfo = info; }
+void updatePlazaTeamInfo(const PlazaTeamInfo& info) { team().plazaTeamInfo = info; }
 
 void updateMemberStatus(UserId userId, PlazaTeamUserStatus status) {
-    for (PlazaTeamMember& member : theHallDataMgr->plazaTeamInfo.members)
+    for (PlazaTeamMember& member : team().plazaTeamInfo.members)
         if (member.userId == userId) member.status = status;
 }
 
 void leftTeam() {
-    theHallDataMgr->_lastPlazaTeamInfo = std::exchange(theHallDataMgr->plazaTeamInfo, {});
-    theHallDataMgr->_willQuitDelay = false;
+    lasting()._lastPlazaTeamInfo = std::exchange(team().plazaTeamInfo, {});
+    lasting()._willQuitDelay = false;
 }
 
-bool isInPlazaTeam() { return !theHallDataMgr->plazaTeamInfo.teamId.empty(); }
+bool isInPlazaTeam() { return !team().plazaTeamInfo.teamId.empty(); }
 
 bool isCaptain(UserId userId) {
-    const PlazaTeamInfo& team = isInPlazaTeam() ? theHallDataMgr->plazaTeamInfo : theHallDataMgr->_lastPlazaTeamInfo;
-    return team.captainId != 0 && team.captainId == userId;
+    const PlazaTeamInfo& info = isInPlazaTeam() ? team().plazaTeamInfo : lasting()._lastPlazaTeamInfo;
+    return info.captainId != 0 && info.captainId == userId;
 }
 
 Money getMemberWealth(UserId userId) {
     if (userId == theMyself->GetId()) return theMyself->GetWealth();
-    const auto& members = theHallDataMgr->plazaTeamInfo.members;
+    const auto& members = team().plazaTeamInfo.members;
     const auto member = std::ranges::find(members, userId, &PlazaTeamMember::userId);
     return member == members.end() ? 0 : member->wealth;
 }
@@ -69,12 +73,12 @@ std::optional<Money> getMemberScore(UserId userId) {
 }
 
 void requestGameProfile(UserId userId) {
-    const bool isFirstRequest = theHallDataMgr->userCache._plazaTeamRequestingMap.insert(userId).second;
+    const bool isFirstRequest = team()._plazaTeamRequestingMap.insert(userId).second;
     if (isFirstRequest && !gameInfoOf(userId)) theHallEventMgr->queryGameProfile(userId);
 }
 
 void updatePlazaTeamInvites(const std::vector<PlazaTeamInvite>& invites) {
-    auto& pending = theHallDataMgr->plazaTeamInvites;
+    auto& pending = team().plazaTeamInvites;
     for (const PlazaTeamInvite& invite : invites) {
         const auto earlier = std::ranges::find(pending, invite.teamId, &PlazaTeamInvite::teamId);
         if (earlier == pending.end())
@@ -84,10 +88,10 @@ void updatePlazaTeamInvites(const std::vector<PlazaTeamInvite>& invites) {
     }
 }
 
-bool hasInvitaion() { return std::ranges::any_of(theHallDataMgr->plazaTeamInvites, isValid); }
+bool hasInvitaion() { return std::ranges::any_of(team().plazaTeamInvites, isValid); }
 
 std::optional<PlazaTeamInvite> popInvitation() {
-    auto& pending = theHallDataMgr->plazaTeamInvites;
+    auto& pending = team().plazaTeamInvites;
     std::erase_if(pending, std::not_fn(isValid));
     if (pending.empty()) return {};
     const PlazaTeamInvite first = pending.front();
@@ -95,8 +99,8 @@ std::optional<PlazaTeamInvite> popInvitation() {
     return first;
 }
 
-void tryQuitPlazaTeam() { theHallDataMgr->_willQuitDelay = true; }
+void tryQuitPlazaTeam() { lasting()._willQuitDelay = true; }
 
-bool shouldQuitPlazaTeam() { return theHallDataMgr->_willQuitDelay; }
+bool shouldQuitPlazaTeam() { return lasting()._willQuitDelay; }
 
 }  // namespace qx::PlazaTeamHelper

@@ -1,9 +1,30 @@
-// The operations on the lobby's copy of the two-player team, which theHallDataMgr holds.
+// The lobby's copy of the two-player team, and the operations on it.
 #pragma once
 
 #include "host/Social.h"
 
+#include <set>
+
 namespace qx::PlazaTeamHelper {
+
+// The team of this login, as the lobby server last told it, and the invitations into others.
+struct PlazaTeamRecord {
+    PlazaTeamInfo plazaTeamInfo;
+    std::vector<PlazaTeamInvite> plazaTeamInvites;
+    std::set<UserId> _plazaTeamRequestingMap;  // users whose game profile has been asked for
+    bool isInPlazaTeamInvitaionLayer = false;
+};
+
+// What outlasts a login: the team last left, and the answers still on their way.
+struct PlazaTeamRunRecord {
+    PlazaTeamInfo _lastPlazaTeamInfo;                        // the team that the user last left
+    std::optional<std::string> plazaTeamInviteAnswerTeamId;  // the team whose invitation he has just accepted
+    bool plazaTeamInviteAnswered = false;                    // the next team information opens the team page
+    bool _willQuitDelay = false;                             // the next team information is answered by quitting
+};
+
+PlazaTeamRecord& team();
+PlazaTeamRunRecord& lasting();
 
 // An invitation is offered only while it has more seconds than this to live.
 inline constexpr UnixTime FIX_TIME = 90;

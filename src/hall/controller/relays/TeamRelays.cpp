@@ -52,7 +52,8 @@ void onContactTeamRemoveMember(const Members& removed, int /*teamId*/, int count
 }
 
 void refreshPlazaTeam() {
-    if (PlazaTeamHelper::isInPlazaTeam()) thePlazaSession->SendUserPlazaTeamInfo(theHallDataMgr->plazaTeamInfo.teamId);
+    if (PlazaTeamHelper::isInPlazaTeam())
+        thePlazaSession->SendUserPlazaTeamInfo(PlazaTeamHelper::team().plazaTeamInfo.teamId);
 }
 
 void onUserPlazaTeamCreate(PlazaTeamErrorCode result, const std::string& teamId) {
@@ -65,10 +66,10 @@ void onUserPlazaTeamCreate(PlazaTeamErrorCode result, const std::string& teamId)
 
 // A refused acceptance is forgotten too, or the next declined invitation would count as accepted.
 void onUserPlazaTeamInviteAnswer(PlazaTeamErrorCode result) {
-    const auto accepted = std::exchange(theHallDataMgr->plazaTeamInviteAnswerTeamId, std::nullopt);
+    const auto accepted = std::exchange(PlazaTeamHelper::lasting().plazaTeamInviteAnswerTeamId, std::nullopt);
     if (accepted && result == PLAZA_TEAM_OPE_RES_SUCCESS) {
         thePlazaSession->SendUserPlazaTeamInfo(*accepted);
-        theHallDataMgr->plazaTeamInviteAnswered = true;
+        PlazaTeamHelper::lasting().plazaTeamInviteAnswered = true;
     }
     theHallEventMgr->sendUiHandler(EVENT_USER_PLAZA_TEAM_INVITE_ANSWER, result);
 }
@@ -106,15 +107,15 @@ void onUserPlazaTeamGotoRoom(int roomId) {
 
 void onUserPlazaTeamInvitesInfo(const std::vector<PlazaTeamInvite>& invites) {
     PlazaTeamHelper::updatePlazaTeamInvites(invites);
-    theHallEventMgr->sendUiHandler(EVENT_USER_PLAZA_TEAM_INVITES_INFO, theHallDataMgr->plazaTeamInvites);
+    theHallEventMgr->sendUiHandler(EVENT_USER_PLAZA_TEAM_INVITES_INFO, PlazaTeamHelper::team().plazaTeamInvites);
 }
 
 void onUserPlazaTeamInfo(const PlazaTeamInfo& info) {
     PlazaTeamHelper::updatePlazaTeamInfo(info);
-    if (std::exchange(theHallDataMgr->plazaTeamInviteAnswered, false))
+    if (std::exchange(PlazaTeamHelper::lasting().plazaTeamInviteAnswered, false))
         theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_PLAZA_TEAM, nullptr, theConfigMgr->GetGameId());
     if (PlazaTeamHelper::shouldQuitPlazaTeam()) thePlazaSession->SendUserPlazaTeamQuit();
-    theHallEventMgr->sendUiHandler(EVENT_USER_PLAZA_TEAM_INFO, theHallDataMgr->plazaTeamInfo);
+    theHallEventMgr->sendUiHandler(EVENT_USER_PLAZA_TEAM_INFO, PlazaTeamHelper::team().plazaTeamInfo);
 }
 
 }  // namespace

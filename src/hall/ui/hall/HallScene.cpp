@@ -27,6 +27,7 @@
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
+#include "hall/tools/PlazaTeamHelper.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/hall/HallAniHelper.h"
 #include "hall/ui/hall/HallLoginRewardsLayer.h"
@@ -278,7 +279,7 @@ void HallScene::checkTodoListWithDelay() {
 
 void HallScene::checkThinsInFirst() {
     checkRealNameNotice();
-    if (!theHallDataMgr->plazaTeamInfo.teamId.empty()) return tryEnterPlazaTeam();
+    if (!PlazaTeamHelper::team().plazaTeamInfo.teamId.empty()) return tryEnterPlazaTeam();
     auto& extra = theHallDataMgr->extra;
     if (theMyself->IsFirstLogin() && !extra.bShowFirstLoginRewards) {
         extra.bShowFirstLoginRewards = true;
@@ -425,8 +426,8 @@ void HallScene::_clearOtherLayer() {
 }
 
 void HallScene::onEventUserPlazaTeamInvitesInfo() {
-    if (!theHallDataMgr->plazaTeamInfo.teamId.empty()) return;
-    if (theHallDataMgr->userCache.isInPlazaTeamInvitaionLayer) return;
+    if (!PlazaTeamHelper::team().plazaTeamInfo.teamId.empty()) return;
+    if (PlazaTeamHelper::team().isInPlazaTeamInvitaionLayer) return;
     addChild(ROUTE_PLAZA_TEAM_INVITATION.create());
 }
 
