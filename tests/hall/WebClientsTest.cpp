@@ -28,10 +28,11 @@ std::optional<bool> lastReliefRecord() {
 
 TEST_F(WebClientsTest, TheLobbyHasWhatItAskedForAfterTheLogin) {
     const auto& data = *theHallDataMgr;
-    ASSERT_TRUE(data.reliefWealthInfo);
-    EXPECT_EQ(data.reliefWealthInfo->ReliefWealth, 1000);
-    EXPECT_EQ(data.reliefWealthInfo->CurrentCount, data.reliefWealthInfo->TotalCount);
-    EXPECT_GE(data.reliefWealthInfo->TotalCount, 3);
+    const auto& relief = MicroServiceApi::relief().reliefWealthInfo;
+    ASSERT_TRUE(relief);
+    EXPECT_EQ(relief->ReliefWealth, 1000);
+    EXPECT_EQ(relief->CurrentCount, relief->TotalCount);
+    EXPECT_GE(relief->TotalCount, 3);
     ASSERT_TRUE(data.realNameInfo);
     EXPECT_FALSE(data.realNameInfo->isRealName);
     ASSERT_TRUE(data.gameWeights);
@@ -51,7 +52,8 @@ TEST_F(WebClientsTest, AReliefClaimReachesTheUsersRecord) {
     app.until([&] { return !codes.empty(); }, "the claim");
     EXPECT_EQ(codes, std::vector{200});
     app.until([] { return theMyself->GetWealth() == 1100; }, "the new balance");
-    EXPECT_EQ(theHallDataMgr->reliefWealthInfo->CurrentCount, theHallDataMgr->reliefWealthInfo->TotalCount - 1);
+    const auto& relief = MicroServiceApi::relief().reliefWealthInfo;
+    EXPECT_EQ(relief->CurrentCount, relief->TotalCount - 1);
     EXPECT_EQ(lastReliefRecord(), true);
 
     theMicroServiceApi->requestGetRelief();  // 1100 is too much for another
@@ -129,9 +131,9 @@ TEST_F(WebClientsTest, OverlappingRoundLogsAreKeptOnce) {
 
     EXPECT_EQ(stamps, (std::vector<std::string>{"0", "0"}));
     std::vector<int> codes;
-    for (const auto& entry : theHallDataMgr->gameBoxRecordList) codes.push_back(entry.BoxCode);
+    for (const auto& entry : QxApiRequest::boxRecords().gameBoxRecordList) codes.push_back(entry.BoxCode);
     EXPECT_EQ(codes, (std::vector{2, 1, 3}));
-    EXPECT_EQ(theHallDataMgr->lastRoundLog, 30);
+    EXPECT_EQ(QxApiRequest::boxRecords().lastRoundLog, 30);
 }
 
 TEST_F(WebClientsTest, ANetworkFailureLeavesTheStoredTokenAlone) {

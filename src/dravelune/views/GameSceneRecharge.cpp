@@ -10,6 +10,7 @@
 #include "hall/config/HallConstants.h"
 #include "hall/config/HallRecords.h"
 #include "hall/config/QxAppHelper.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -79,7 +80,7 @@ void GameScene::showRecharge() {
 }
 
 void GameScene::showReliefLayer() {
-    const auto& relief = theHallDataMgr ? theHallDataMgr->reliefWealthInfo : std::nullopt;
+    const auto& relief = theHallDataMgr ? MicroServiceApi::relief().reliefWealthInfo : std::nullopt;
     if (relief && relief->CurrentCount > 0) {
         if (relieflayer) return;
         if (Node* dialog = ROUTE_TABLE_RELIEF.create()) {

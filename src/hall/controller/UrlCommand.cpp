@@ -164,7 +164,7 @@ void enterGameTeam(const Parameters& parameters) {
 
 void gotoRelief(const Parameters&) {
     if (theConfigMgr->HasSwitchOption(SWITCH_OPT_RELIEF_WEALTH)) return;
-    const auto& relief = theHallDataMgr->reliefWealthInfo;
+    const auto& relief = MicroServiceApi::relief().reliefWealthInfo;
     if (relief && relief->Wealth > 0 && theMyself->GetWealth() < relief->Wealth)
         GameClientLibUtil::showPreRechargeLayer();
 }

@@ -3,11 +3,17 @@
 #pragma once
 
 #include "apisdk/MApiClient.h"
+#include "hall/config/HallRecords.h"
 #include "hall/core/WebEvents.h"
 
 #include <functional>
 
 namespace qx {
+
+// What the services last said of this login's relief.
+struct ReliefRecord {
+    std::optional<ReliefWealthInfo> reliefWealthInfo;
+};
 
 class MicroServiceApi : public Owner {
 public:
@@ -100,6 +106,9 @@ public:
     RequestId requestAwardTicketList(const PageRequest& page);                   // EVENT_AWARD_TICKET_LIST
     RequestId requestAwardRecord(const PageRequest& page);                       // EVENT_PRIZE_RECORD_LIST
     RequestId requestPrizeShipLog(const PageRequest& page);                      // EVENT_PRIZE_RECORD_LIST
+
+    // Kept for the length of the login.
+    static ReliefRecord& relief();
 
 private:
     // Callbacks that send the answer on the lobby bus.

@@ -49,16 +49,18 @@ void storeCounts(ReliefWealthInfo info, const Json& data, int advertTimes) {
     info.TotalCount = data["daily_relieve_times"].asInt() + advertTimes;
     info.CurrentCount = info.TotalCount - data["today_relieve_times"].asInt();
     info.ReliefWealth = firstAmount(GivePkg::fromJson(data["givepkg"])).value_or(info.ReliefWealth);
-    theHallDataMgr->reliefWealthInfo = info;
+    MicroServiceApi::relief().reliefWealthInfo = info;
 }
 
 void storeClaim(const Json& data, bool advert) {
-    const ReliefWealthInfo info = theHallDataMgr->reliefWealthInfo.value_or(defaultInfo());
+    const ReliefWealthInfo info = MicroServiceApi::relief().reliefWealthInfo.value_or(defaultInfo());
     const int advertTimes = advert ? data["last_times"].asInt() : info.AdsRewardCount;
     storeCounts(info, data, theConfigMgr->isAdvertisingSuggest() ? advertTimes : 0);
 }
 
 }  // namespace
+
+ReliefRecord& MicroServiceApi::relief() { return theHallDataMgr->perLogin<ReliefRecord>(); }
 
 void MicroServiceApi::requestReliefInfo(std::optional<int> schemeId, std::optional<int> ruleId) {
     const auto store = [](const Json& data) { storeCounts(defaultInfo(), data, data["last_times"].asInt()); };

@@ -58,9 +58,10 @@ QxApiCallback storeSorted(const char* list, const char* sortKey, void (*store)(c
 
 // Two requests in flight ask from the same time stamp, so their answers overlap.
 void appendRoundLogs(const QxApiResult& result) {
-    auto& logs = theHallDataMgr->gameBoxRecordList;
+    GameBoxRecords& records = QxApiRequest::boxRecords();
+    auto& logs = records.gameBoxRecordList;
     if (const auto stamp = result["TimeStamp"].toInt64())
-        theHallDataMgr->lastRoundLog = std::max(*stamp, theHallDataMgr->lastRoundLog.value_or(*stamp));
+        records.lastRoundLog = std::max(*stamp, records.lastRoundLog.value_or(*stamp));
     const auto answered = result["Data"].map(decodeRoundLog);
     for (auto entry = answered.rbegin(); entry != answered.rend(); ++entry)
         if (std::ranges::find(logs, *entry) == logs.end()) logs.push_back(*entry);
@@ -71,6 +72,8 @@ void appendRoundLogs(const QxApiResult& result) {
 QxApiRequest::QxApiRequest()
     : _apiDomain(theConfigMgr->GetUrl(CONFIG_URL_API_DOMAIN)),
       _updateCheckTemplate(theConfigMgr->GetUrl(CONFIG_URL_AUTOUPDATE_CHECK)) {}
+
+GameBoxRecords& QxApiRequest::boxRecords() { return theHallDataMgr->perLogin<GameBoxRecords>(); }
 
 void QxApiRequest::get(std::string_view path, const QxApiForm& form, QxApiCallback callback) {
     theQxApiClient->getDataFromUrl(format("{}{}?{}", _apiDomain, path, form.text()), std::move(callback));
@@ -179,7 +182,7 @@ void QxApiRequest::requestBoxRecordList(const std::vector<int>& gameIds) {
     for (const int id : gameIds) ids.push_back(std::to_string(id));
     QxApiForm form = lowerCaseUser();
     form.add("gameId", text::join(ids, "&")).add("appId", appId());
-    form.add("TimeStamp", theHallDataMgr->lastRoundLog.value_or(0));
+    form.add("TimeStamp", boxRecords().lastRoundLog.value_or(0));
     const auto onAnswer = [](bool ok, const QxApiResult& result) {
         if (result.IsSuccess) appendRoundLogs(result);
         hallEventBus().send(EVENT_BOX_RECORD_LIST, ok);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "hall/config/HallRecords.h"
 #include "hall/core/QxApiResult.h"
 
 namespace qx {
@@ -10,6 +11,12 @@ namespace qx {
 class PayPlugin;
 class QxApiForm;
 struct PrizeReceiver;
+
+// The private rooms' round logs of this login, as far as they have been asked for.
+struct GameBoxRecords {
+    std::vector<GameBoxRoundLog> gameBoxRecordList;
+    std::optional<std::int64_t> lastRoundLog;  // the time stamp of their last page
+};
 
 class QxApiRequest : public Owner {
 public:
@@ -43,7 +50,7 @@ public:
 
     // EVENT_SINGLE_TASK. The game and the app default to our own.
     void requestSingleTaskInfo(int questId, std::optional<int> gameId = {}, std::optional<int> appId = {});
-    // Appends to gameBoxRecordList of the data store; EVENT_BOX_RECORD_LIST.
+    // Appends to boxRecords(); EVENT_BOX_RECORD_LIST.
     void requestBoxRecordList(const std::vector<int>& gameIds);
 
     // Prizes. The receiver goes only when all three of its fields are filled.
@@ -69,6 +76,9 @@ public:
     void requestUserLoginInfo();     // EVENT_USER_LOGIN_INFO
     void requestMonthCardState();    // EVENT_MONTH_CARD_STATE
     void requestMonthCardReceive();  // EVENT_MONTH_CARD_RECEIVE
+
+    // Kept for the length of the login.
+    static GameBoxRecords& boxRecords();
 
 private:
     void get(std::string_view path, const QxApiForm& form, QxApiCallback callback);

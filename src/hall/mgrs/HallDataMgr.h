@@ -42,7 +42,6 @@ struct PerLoginData {
     std::vector<AccountListEntry> accountList;
     std::optional<InviteCodeInfo> inviteCodeInfo;
     std::optional<bool> bindedInviteCode;
-    std::optional<ReliefWealthInfo> reliefWealthInfo;
     Money BankWealth = 0;
     std::optional<int> lotteryId;
     int mailCount = 0;
@@ -53,8 +52,6 @@ struct PerLoginData {
     std::optional<LastRoom> lastRoom;          // the room list page last shown
     std::optional<LastRoomData> lastRoomData;  // the game last started
     std::vector<std::string> InnerPlaza;       // entry modules of inner lobbies, the innermost last
-    std::vector<GameBoxRoundLog> gameBoxRecordList;
-    std::optional<std::int64_t> lastRoundLog;  // the time stamp of their last page
     std::vector<int> matchRoomsSigned;
 
     std::vector<PlazaMessageLogEntry> plazaMessageLog;

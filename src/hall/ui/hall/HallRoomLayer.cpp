@@ -12,6 +12,7 @@
 #include "hall/config/HallUIDefine.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/AudioMgr.h"
@@ -267,10 +268,11 @@ void HallRoomLayer::onGameRoomBtnClickEvent(GameTreeNode* node) {
     GameTreeNode* target = node;
     if (theQxClientLogic->isInNewerState(gameId))
         if (GameTreeNode* newer = GameClientLibUtil::getNewerRoomNode(gameId)) target = newer;
-    if (pressed && !theConfigMgr->HasSwitchOption(SWITCH_OPT_RELIEF_WEALTH) && theHallDataMgr->reliefWealthInfo) {
+    if (pressed && !theConfigMgr->HasSwitchOption(SWITCH_OPT_RELIEF_WEALTH) &&
+        MicroServiceApi::relief().reliefWealthInfo) {
         const bool beans = pressed->GetScoreType() == ScoreType::HAPPYBEAN;
         const std::int64_t currency = beans ? GameClientLibUtil::getGameCurrency() : theMyself->GetWealth();
-        if (currency < pressed->GetMinScore() && currency < theHallDataMgr->reliefWealthInfo->Wealth) {
+        if (currency < pressed->GetMinScore() && currency < MicroServiceApi::relief().reliefWealthInfo->Wealth) {
             const auto method = GameClientLibUtil::getNodeProperty(target, "PlayMethod");
             const auto type = GameClientLibUtil::getNodeProperty(target, "RoomType");
             const std::string key = method && type ? fmt::format("{}{}", *method, *type) : std::string();
