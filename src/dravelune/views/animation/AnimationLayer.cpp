@@ -117,8 +117,6 @@ void AnimationLayer::onCreate() {
     _panel = seek<Node>(_root, "panel_animation");
     _winLabel = seek<AtlasText>(_root, "win_label");
     _loseLabel = seek<AtlasText>(_root, "lose_label");
-    _winLabel->setVisible(false);
-    _loseLabel->setVisible(false);
     addEvent(GameEvents::EVENT_PLAY_ANI, this, [this](const PlayAniRequest& request) { onEventPlayAni(request); });
 }
 

@@ -126,11 +126,9 @@ void HallMajorLayer::onMemberAsigned() {
     _hallPanel = child("hall_panel");
     _girl = child("img_girl");
     _fastStartBtn = child<Button>("btn_fast_start");
-    _upperPanel->setZOrder(UPPER_Z);
 }
 
 void HallMajorLayer::onLinkBtnCallBack() {
-    _fastStartBtn->setZoomScale(PRESSED_SCALE);
     onClick(_fastStartBtn, [this] { quickStart(nullptr); });
 }
 

@@ -78,7 +78,6 @@ void HallMinorLayer::onNodeLoaded() {
     }
     hideControls();
     _upperPanel->setVisible(true);
-    _upperPanel->setZOrder(ZORDER_UPLAYER);
     Node* placeholder = child("resource_cmpt_node");
     Node* parent = placeholder->parent();
     parent->addChild(create<HallResourceCmpt>(placeholder, HallResourceCmpt::Options{}));

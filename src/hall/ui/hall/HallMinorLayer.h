@@ -18,7 +18,6 @@ struct GameEntryLists;
 class HallMinorLayer : public QxBaseLayer {
 public:
     static constexpr const char* NAME = "HallMinorLayer";
-    static constexpr int ZORDER_UPLAYER = 5;
     static constexpr int ZORDER_INNER = 3;
     static constexpr double TIME_SUB_LAYER_DELAY = 0.05;
     static constexpr double TIME_SUB_LAYER_MOVE = 0.2;
