@@ -65,7 +65,7 @@ void WelfareCentreBtnLayer::onBtnClicked() {
     setShown("tip_flag_img", false);
 }
 
-void WelfareCentreLayer::onCreate() {
+void WelfareCentreLayer::onInit() {
     loadRoot("plugin/qxPluginWelfareCentre/res/ui/welfare_centre_layer.csb");
     onClick("close_btn", [this] { onClose(); });
     auto* list = child<ListView>("item_list");

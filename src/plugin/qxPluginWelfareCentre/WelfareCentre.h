@@ -44,7 +44,7 @@ public:
     int rowCount() const { return _rows; }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override { showEnterAnimation(child("bg_img")); }
     void fitToRows(ListView* list);
 

@@ -1,13 +1,13 @@
 // The rules of the game in six tabs: how to play, playing cards, card types, scoring and two play modes.
 #pragma once
 
-#include "hall/ui/base/QxBaseDialog.h"
+#include "hall/ui/base/DialogBase.h"
 
 #include <array>
 
 namespace qx::game {
 
-class GameRuleLayer : public QxBaseDialog {
+class GameRuleLayer : public DialogBase {
 public:
     static constexpr const char* RESOURCE_FILENAME = "dravelune/ui/gamerule_layer.csb";
     static constexpr std::array<const char*, 6> TABS{"playMethod", "outCard", "cardType",
@@ -15,7 +15,7 @@ public:
     // Only this page scrolls; the others hold what fits.
     static constexpr const char* SCROLLING_TAB = "huoPin";
 
-    GameRuleLayer() : QxBaseDialog(RESOURCE_FILENAME, CLEAR) {}
+    GameRuleLayer() : DialogBase(RESOURCE_FILENAME, CLEAR) {}
     void onClose() override { removeFromParent(); }
 
     const std::string& currentTab() const { return _current; }

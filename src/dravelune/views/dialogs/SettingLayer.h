@@ -1,7 +1,7 @@
 // The table's sound settings: music and effect volume, remembered under the game's own keys.
 #pragma once
 
-#include "hall/ui/base/QxBaseDialog.h"
+#include "hall/ui/base/DialogBase.h"
 
 namespace qx {
 class Slider;
@@ -9,7 +9,7 @@ class Slider;
 
 namespace qx::game {
 
-class SettingLayer : public QxBaseDialog {
+class SettingLayer : public DialogBase {
 public:
     static constexpr const char* RESOURCE_FILENAME = "dravelune/ui/setting_layer.csb";
     static constexpr const char* MUSIC_KEY = "dravelune-sound-bg";
@@ -17,7 +17,7 @@ public:
     static constexpr int DEFAULT_MUSIC = 50;
     static constexpr int DEFAULT_EFFECT = 90;
 
-    SettingLayer() : QxBaseDialog(RESOURCE_FILENAME, CLEAR) {}
+    SettingLayer() : DialogBase(RESOURCE_FILENAME, CLEAR) {}
     void onClose() override { removeFromParent(); }
 
     // The stored value, in whole per cent.

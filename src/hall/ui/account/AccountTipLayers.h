@@ -3,17 +3,16 @@
 #pragma once
 
 #include "hall/config/HallUIDefine.h"
-#include "hall/ui/base/QxBaseDialog.h"
+#include "hall/ui/base/DialogBase.h"
 
 namespace qx {
 
-class AccountTipLayer : public QxBaseDialog {
+class AccountTipLayer : public DialogBase {
 public:
     void onClose() override { dismiss(); }
 
 protected:
-    AccountTipLayer(const char* layout, std::string popUpItem)
-        : QxBaseDialog(layout), _popUpItem(std::move(popUpItem)) {}
+    AccountTipLayer(const char* layout, std::string popUpItem) : DialogBase(layout), _popUpItem(std::move(popUpItem)) {}
     void onEnter() override { showEnterAnimation(_rootNode); }
     void onExit() override;
     void openBindMobile();

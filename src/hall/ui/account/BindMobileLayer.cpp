@@ -35,7 +35,7 @@ constexpr const char* SYS_PROPERTY_TITLE = "images/Hall3/SysProperty/title.png";
 
 }  // namespace
 
-void BindMobileLayer::onCreate() {
+void BindMobileLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     _number = child<EditBox>("mobile_num_textfield");

@@ -24,7 +24,7 @@ public:
     void onClose() override { runCloseAnimationAndRemove(_rootNode); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override;
     void onTouchEnded(const Touch& touch) override;

@@ -42,7 +42,7 @@ std::optional<std::string_view> ModifyPwdLayer::checkEntries(std::string_view ol
     return std::nullopt;
 }
 
-void ModifyPwdLayer::onCreate() {
+void ModifyPwdLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     const auto field = [this](const char* name, float shift) {

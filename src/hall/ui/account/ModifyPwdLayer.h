@@ -27,7 +27,7 @@ public:
     void onClose() override { dismiss(); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override;
     void onTouchEnded(const Touch& touch) override;

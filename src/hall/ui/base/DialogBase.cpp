@@ -13,12 +13,12 @@ constexpr int TAG_POP = 7001;
 
 }  // namespace
 
-DialogBase::DialogBase(Color color) : Screen(color) {
+ModalLayer::ModalLayer(Color color) : Screen(color) {
     setName(NAME);
     setTouchEnabled(true);
 }
 
-void DialogBase::showEnterAnimation(Node* node, Callback<> onDone) {
+void ModalLayer::showEnterAnimation(Node* node, Callback<> onDone) {
     if (_closing) return;
     _poppedIn = node;
     node->setAnchorPoint(ANCHOR_CENTER);
@@ -28,7 +28,7 @@ void DialogBase::showEnterAnimation(Node* node, Callback<> onDone) {
     node->runAction(act::sequence({popIn(), act::call(std::move(onDone))}).tagged(TAG_POP));
 }
 
-void DialogBase::runCloseAnimationAndRemove(Node* node, Callback<> onDone) {
+void ModalLayer::runCloseAnimationAndRemove(Node* node, Callback<> onDone) {
     if (std::exchange(_closing, true)) return;
 
     Layer* cover = create<Layer>();
@@ -44,25 +44,25 @@ void DialogBase::runCloseAnimationAndRemove(Node* node, Callback<> onDone) {
     });
 }
 
-void DialogBase::dismiss(Callback<> onDone) {
+void ModalLayer::dismiss(Callback<> onDone) {
     if (_closing) return;
     theAudioMgr->playClick();
     runCloseAnimationAndRemove(_rootNode ? _rootNode : this, std::move(onDone));
 }
 
-void DialogBase::onTouchEnded(const Touch& touch) {
+void ModalLayer::onTouchEnded(const Touch& touch) {
     // While the panel is still growing, the second half of a double tap would count as outside it.
     if (!_panel || (_poppedIn && _poppedIn->hasAction(TAG_POP))) return;
     const Rect panel = _panel->worldBox();
     if (!panel.contains(touch.location) && !panel.contains(touch.start)) onClose();
 }
 
-bool DialogBase::handleTouch(const Touch& touch) {
+bool ModalLayer::handleTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Ended && !_closing) onTouchEnded(touch);
     return true;
 }
 
-bool DialogBase::onBackKey() {
+bool ModalLayer::onBackKey() {
     if (!_keyboardEnabled) return false;
     if (!_closing) onKeyBack();
     return true;

@@ -1,19 +1,21 @@
 // The base of modal dialogs: a dimming layer that takes every touch and the back key, with the shared pop-in and
-// pop-out. A subclass loads its layout in onCreate; QxBaseDialog does that by itself.
+// pop-out, built through the loader's chain of hooks around its layout.
 #pragma once
 
 #include "engine/Layer.h"
-#include "hall/ui/base/Screen.h"
+#include "hall/ui/base/BaseNodeLoader.h"
 
 namespace qx {
 
-class DialogBase : public Screen<LayerColor> {
+// What makes a dialog modal; dialogs derive from DialogBase below.
+class ModalLayer : public Screen<LayerColor> {
 public:
+    // A dialog that keeps this name is taken away when the lobby server has become ready (HallScene).
     static constexpr const char* NAME = "DialogBase";
     static constexpr Color DIM = BLACK.withAlpha(191);
     static constexpr Color CLEAR = BLACK.withAlpha(0);
 
-    explicit DialogBase(Color color = DIM);
+    explicit ModalLayer(Color color = DIM);
 
     // Off, the back key goes to whatever lies below. setTouchEnabled does the same for touches.
     void setKeyboardEnabled(bool enabled) { _keyboardEnabled = enabled; }
@@ -46,6 +48,16 @@ private:
     Weak<Node> _poppedIn;
     bool _keyboardEnabled = true;
     bool _closing = false;
+};
+
+// A dialog loads the layout that it is given after onInit; one without a path loads its own there.
+class DialogBase : public BaseNodeLoader<ModalLayer> {
+public:
+    explicit DialogBase(std::string_view layoutPath = {}, Color color = DIM) : BaseNodeLoader(layoutPath) {
+        setColor(color);
+        setOpacity(color.a);
+    }
+    explicit DialogBase(Color color) : DialogBase({}, color) {}
 };
 
 }  // namespace qx

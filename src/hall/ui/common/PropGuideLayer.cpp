@@ -19,7 +19,7 @@ void recordAsShown(const std::string& guideId) {
 
 }  // namespace
 
-void PropGuideLayer::onCreate() {
+void PropGuideLayer::onInit() {
     setName("PropGuideLayer");
     setKeyboardEnabled(false);
     loadRoot("ui/ui_3/prop_guide_layer.csb");

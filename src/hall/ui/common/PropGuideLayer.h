@@ -14,7 +14,7 @@ public:
     void setPropInfo(const PropGuideInfo& info);
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void use();
 
     std::string _scheme;

@@ -38,7 +38,7 @@ ReceiveRewardsLayer* ReceiveRewardsLayer::show(RewardList rewards) {
     return theDirector->runningScene()->add<ReceiveRewardsLayer>(std::move(rewards));
 }
 
-void ReceiveRewardsLayer::onCreate() {
+void ReceiveRewardsLayer::onInit() {
     loadRoot("ui/ui_3/receive_rewards_layer.csb");
     closeOnTapOutside("receive_rewards_panel");
     child("rewards_scrollview")->setTouchEnabled(false);

@@ -18,7 +18,7 @@ public:
     void onClose() override;
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onEnterTransitionFinish() override;
     void showPage();

@@ -14,7 +14,7 @@ void ShareSelectLayer::setWCMomentsShareInfo(ShareInfo info, ShareCallback callb
     _moments.callback = std::move(callback);
 }
 
-void ShareSelectLayer::onCreate() {
+void ShareSelectLayer::onInit() {
     loadRoot("ui/ui_3/share_layer.csb");
     closeOnTapOutside("bg_img");
     onClick("close_btn", [this] { onClose(); });

@@ -20,7 +20,7 @@ private:
         ShareCallback callback;
     };
 
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override { showEnterAnimation(_rootNode); }
     void share(const Choice& choice);
 

@@ -34,7 +34,7 @@ WebLayer2* WebLayer2::show(std::string_view url, float width, float height, std:
     return layer;
 }
 
-void WebLayer2::onCreate() {
+void WebLayer2::onInit() {
     loadRoot("ui/web_ui.csb");
     onClick("close_btn", [this] { onClose(); });
     _webView = embedPage(child("web_bg"), {}, {this, [this] { showPage(); }});

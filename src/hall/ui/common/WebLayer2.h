@@ -19,7 +19,7 @@ public:
     void onClose() override;
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onExit() override;
     void showPage();
     void resizeFrame(Size size);

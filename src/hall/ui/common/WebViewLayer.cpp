@@ -23,7 +23,7 @@ WebViewLayer* WebViewLayer::show(std::string url, int zOrder) {
     return layer;
 }
 
-void WebViewLayer::onCreate() {
+void WebViewLayer::onInit() {
     loadRoot("ui/ui_3/webview_layer.csb");
     onClick("close_btn", [this] { onClose(); });
     onClick("share_btn", [this] { share(); });

@@ -18,7 +18,7 @@ public:
     void onClose() override;
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onExit() override;
     void linkNavigation();
     void showLoading(bool loading);

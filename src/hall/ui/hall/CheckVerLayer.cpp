@@ -34,7 +34,7 @@ void startDownload(const std::string& path) {
 
 }  // namespace
 
-void CheckVerLayer::onCreate() {
+void CheckVerLayer::onInit() {
     loadRoot("ui/ui_3/checkver_layer.csb");
     const bool windows = theConfigMgr->GetPlatform() == Platform::Windows;
     const std::string app = windows ? WINDOWS_APP_VERSION : theAppDelegateBase->getVersion();

@@ -13,7 +13,7 @@ public:
     void onClose() override { dismiss(); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
 
     void showNewVersion();

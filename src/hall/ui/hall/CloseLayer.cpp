@@ -4,7 +4,7 @@
 
 namespace qx {
 
-void CloseLayer::onCreate() {
+void CloseLayer::onInit() {
     loadRoot("ui/close_layer.csb");
     onClick("close_btn", [this] { onClose(); });
     onClick("cancel_btn", [this] { onClose(); });

@@ -10,7 +10,7 @@ public:
     void onClose() override { dismiss(); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override { showEnterAnimation(child("bg_img")); }
 };
 

@@ -13,7 +13,7 @@ using namespace HallEventType;
 DownloadProgressLayer::DownloadProgressLayer(Color color, int gameId, Callback<void(bool ready)> done)
     : DialogBase(color), _gameId(gameId), _done(std::move(done)) {}
 
-void DownloadProgressLayer::onCreate() {
+void DownloadProgressLayer::onInit() {
     loadRoot("ui/ui_3/download_progress_layer.csb");
     _bar = child<ProgressBar>("loadingbar");
     _bar->setPercent(0);

@@ -43,7 +43,7 @@ std::vector<GuideLayer::GuidePage> GuideLayer::readPages(const Json& rules) {
     return pages;
 }
 
-void GuideLayer::onCreate() {
+void GuideLayer::onInit() {
     loadRoot("ui/ui_3/guide_layer.csb");
     for (const GuidePage& page : readPages(GameClientLibUtil::readJsonToTable(_rules)))
         if (exists(page.imgPath)) addPage(page);

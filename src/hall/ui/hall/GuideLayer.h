@@ -44,7 +44,7 @@ public:
     int pageCount() const { return static_cast<int>(_pages.size()); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void addPage(const GuidePage& page);
     void act(const Action& action);

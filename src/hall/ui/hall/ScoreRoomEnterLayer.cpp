@@ -32,7 +32,7 @@ bool sharesOnly() { return theConfigMgr->HasSwitchOption(SWITCH_OPT_SCORE_ROOM_E
 
 ScoreRoomEnterLayer::ScoreRoomEnterLayer() : _cfg(theConfigMgr->getScoreRoomCfg()) {}
 
-void ScoreRoomEnterLayer::onCreate() {
+void ScoreRoomEnterLayer::onInit() {
     loadRoot("ui/ui_3/score_room_enter_layer.csb");
     closeOnTapOutside("bg");
     onClick("close_btn", [this] { onClose(); });

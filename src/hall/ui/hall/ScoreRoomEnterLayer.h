@@ -19,7 +19,7 @@ public:
     void onClose() override { dismiss(); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
 
     bool holdsTicket() const;

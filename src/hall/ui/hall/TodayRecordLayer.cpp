@@ -32,7 +32,9 @@ std::string TodayRecordLayer::winRateText(double winRate) {
     return format("{}%", static_cast<int>(std::floor(winRate * PERCENT + ROUNDING_SLACK)));
 }
 
-TodayRecordLayer::TodayRecordLayer() : QxBaseDialog(HallUIDefine::Csb::TODAY_RECORD_LAYER) {}
+TodayRecordLayer::TodayRecordLayer() : DialogBase(HallUIDefine::Csb::TODAY_RECORD_LAYER) {
+    setName("TodayRecordLayer");
+}
 
 void TodayRecordLayer::onMemberAsigned() {
     const auto& record = theGameClientLibUtil->getTodayRecordData();
@@ -70,7 +72,7 @@ void TodayRecordLayer::onNodeLoaded() {
 }
 
 void TodayRecordLayer::unregistEvent() {
-    QxBaseDialog::unregistEvent();
+    DialogBase::unregistEvent();
     theHallEventMgr->removePopUpHandler(POP_EVENT);
 }
 

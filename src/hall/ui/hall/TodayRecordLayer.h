@@ -2,12 +2,12 @@
 // picture and two ways back to a table. One item of the lobby's pop-up queue.
 #pragma once
 
-#include "hall/ui/base/QxBaseDialog.h"
+#include "hall/ui/base/DialogBase.h"
 #include "host/channel/SharePlugin.h"
 
 namespace qx {
 
-class TodayRecordLayer : public QxBaseDialog {
+class TodayRecordLayer : public DialogBase {
 public:
     static constexpr float CLOSED_UP = 75;
     static constexpr const char* POP_EVENT = "todayRecord";

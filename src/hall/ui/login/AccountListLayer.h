@@ -2,7 +2,7 @@
 #pragma once
 
 #include "hall/config/HallRecords.h"
-#include "hall/ui/base/QxBaseDialog.h"
+#include "hall/ui/base/DialogBase.h"
 
 #include <optional>
 
@@ -14,7 +14,7 @@ class Json;
 AccountListEntry decodeAccountListEntry(const Json& record);
 std::vector<AccountListEntry> decodeAccountList(const Json& records);
 
-class AccountListLayer : public QxBaseDialog {
+class AccountListLayer : public DialogBase {
 public:
     static constexpr const char* NAME = "AccountListLayer";
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/account_list_layer.csb";
@@ -23,7 +23,7 @@ public:
 
     // With a token the chooser logs the picked account in by mobile, without one as a guest.
     explicit AccountListLayer(std::optional<std::string> token)
-        : QxBaseDialog(RESOURCE_FILENAME, CLEAR), _token(std::move(token)) {
+        : DialogBase(RESOURCE_FILENAME, CLEAR), _token(std::move(token)) {
         setName(NAME);
     }
 

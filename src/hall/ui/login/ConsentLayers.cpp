@@ -34,7 +34,7 @@ std::string ConsentLayer::pageAddress() const {
     return address;
 }
 
-void ConsentLayer::onCreate() {
+void ConsentLayer::onInit() {
     setName(_pageName);
     loadRoot(RESOURCE_FILENAME);
     onClick("close_btn", [this] { onClose(); });

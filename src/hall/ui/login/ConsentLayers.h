@@ -18,7 +18,7 @@ protected:
         : _pageName(std::move(pageName)), _address(address), _agreed(agreed), _title(std::move(title)) {}
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override { showEnterAnimation(_rootNode); }
     void onOk();
     std::string pageAddress() const;

@@ -53,7 +53,7 @@ void styleField(EditBox* field, int maxLength) {
 
 }  // namespace
 
-void LoginLayer::onCreate() {
+void LoginLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     onClick("cacel_btn", [this] { onClose(); });

@@ -33,7 +33,7 @@ public:
     static bool checkMobileNumber(const std::string& number);
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override;
     void onTouchEnded(const Touch& touch) override;

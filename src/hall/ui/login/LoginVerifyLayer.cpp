@@ -24,7 +24,7 @@ constexpr float KEYBOARD_SHIFT = 50;
 
 }  // namespace
 
-void LoginVerifyLayer::onCreate() {
+void LoginVerifyLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     _answer = child<EditBox>("verify_code_textfield");

@@ -21,7 +21,7 @@ public:
     void onClose() override;
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override;
     void onTouchEnded(const Touch& touch) override;

@@ -53,7 +53,7 @@ void WechatValidateLayer::fail() {
     thePlazaController->cancelConnectPlaza();
 }
 
-void WechatValidateFailLayer::onCreate() {
+void WechatValidateFailLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     onClick("close_btn", [this] { onClose(); });

@@ -61,7 +61,7 @@ std::vector<MatchInfoLayer::RewardLine> MatchInfoLayer::parseRewards(std::string
     return lines;
 }
 
-void MatchInfoLayer::onCreate() {
+void MatchInfoLayer::onInit() {
     loadRoot("ui/ui_3/match_info_layer.csb");
     _row = takeTemplate(child("templates/reward_row"));
     _item = takeTemplate(child("templates/reward_item"));

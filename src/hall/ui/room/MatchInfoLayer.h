@@ -28,7 +28,7 @@ public:
     void onClose() override;
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override { hallEventBus().off(this); }
     void showButtons();

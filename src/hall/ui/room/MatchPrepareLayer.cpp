@@ -15,7 +15,7 @@ constexpr double TICK_SECONDS = 1;
 
 MatchPrepareLayer::MatchPrepareLayer(MatchRoomDaemon& daemon) : _daemon(&daemon) {}
 
-void MatchPrepareLayer::onCreate() {
+void MatchPrepareLayer::onInit() {
     loadRoot("ui/ui_3/match_prepare_layer.csb");
     MatchRoomDaemon* daemon = _daemon;
     setText("match_title_text", daemon ? daemon->getMatchName() : "");

@@ -15,7 +15,7 @@ public:
     int remaining() const { return _remaining; }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override { hallEventBus().off(this); }
     void tick();

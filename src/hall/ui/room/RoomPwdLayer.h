@@ -3,18 +3,18 @@
 #pragma once
 
 #include "hall/config/HallUIDefine.h"
-#include "hall/ui/base/QxBaseDialog.h"
+#include "hall/ui/base/DialogBase.h"
 
 namespace qx {
 
 class EditBox;
 class MatchRoomDaemon;
 
-class RoomPwdLayer : public QxBaseDialog {
+class RoomPwdLayer : public DialogBase {
 public:
     static constexpr int MAX_PASSWORD_LENGTH = 12;
 
-    RoomPwdLayer() : QxBaseDialog(HallUIDefine::Csb::ROOM_PWD_LAYER) {}
+    RoomPwdLayer() : DialogBase(HallUIDefine::Csb::ROOM_PWD_LAYER) { setName("RoomPwdLayer"); }
 
     void setMatchRoomDaemon(MatchRoomDaemon* daemon);
     void enterPwdModel();

@@ -1,15 +1,15 @@
 // The keypad of the table list: the user types a table number of up to three digits, and the list finds it.
 #pragma once
 
-#include "hall/ui/base/QxBaseDialog.h"
+#include "hall/ui/base/DialogBase.h"
 
 namespace qx {
 
-class TableFindLayer : public QxBaseDialog {
+class TableFindLayer : public DialogBase {
 public:
     static constexpr std::size_t MAX_DIGITS = 3;
 
-    TableFindLayer() : QxBaseDialog("ui/ui_3/table/table_find_layer.csb") {}
+    TableFindLayer() : DialogBase("ui/ui_3/table/table_find_layer.csb") { setName("TableFindLayer"); }
 
     void press(int digit);
     void erase();

@@ -68,7 +68,7 @@ std::string SettingLayer::helpAddress() {
            std::to_string(theConfigMgr->GetAppId()) + ".html?gameid" + GameClientLibUtil::encodeUrl("=" + ids);
 }
 
-void SettingLayer::onCreate() {
+void SettingLayer::onInit() {
     setName(NAME);
     privacyAddress();
     loadRoot(RESOURCE_FILENAME);

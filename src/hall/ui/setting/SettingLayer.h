@@ -20,7 +20,7 @@ public:
     static std::string helpAddress();
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void applyVisibility();
     void drawSwitch(const char* prefix, bool on);

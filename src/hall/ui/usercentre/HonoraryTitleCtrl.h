@@ -3,7 +3,7 @@
 #pragma once
 
 #include "hall/config/HallUIDefine.h"
-#include "hall/ui/base/QxBaseDialog.h"
+#include "hall/ui/base/DialogBase.h"
 #include "hall/ui/base/QxBaseNode.h"
 #include "host/Codes.h"
 
@@ -26,11 +26,11 @@ public:
 };
 
 // How titles are earned: the layout's own words.
-class HonoraryTitleRuleLayer : public QxBaseDialog {
+class HonoraryTitleRuleLayer : public DialogBase {
 public:
     static constexpr const char* NAME = "HonoraryTitleRuleLayer";
 
-    HonoraryTitleRuleLayer() : QxBaseDialog(HallUIDefine::Csb::HONORARY_TITLE_RULE_LAYER) { setName(NAME); }
+    HonoraryTitleRuleLayer() : DialogBase(HallUIDefine::Csb::HONORARY_TITLE_RULE_LAYER) { setName(NAME); }
     void onClose() override { dismiss(); }
 
 private:

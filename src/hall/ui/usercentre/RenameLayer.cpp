@@ -41,7 +41,7 @@ std::optional<std::string_view> RenameLayer::checkName(std::string_view name) {
     return std::nullopt;
 }
 
-void RenameLayer::onCreate() {
+void RenameLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     _name = child<EditBox>("name_field");

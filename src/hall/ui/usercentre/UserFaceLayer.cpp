@@ -19,7 +19,7 @@ namespace qx {
 
 using namespace HallEventType;
 
-void UserFaceLayer::onCreate() {
+void UserFaceLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     closeOnTapOutside("bg_img");

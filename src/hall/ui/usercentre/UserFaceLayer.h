@@ -20,7 +20,7 @@ public:
     std::optional<int> chosenFace() const { return _faceId; }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override;
     void showFaces();

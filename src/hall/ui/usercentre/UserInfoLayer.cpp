@@ -55,7 +55,7 @@ std::string UserInfoLayer::charmText(Money charm) {
     return charm < 0 ? "/" + std::to_string(charm) : std::to_string(charm);
 }
 
-void UserInfoLayer::onCreate() {
+void UserInfoLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     closeOnTapOutside("bg_img");

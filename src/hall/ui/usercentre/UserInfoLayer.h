@@ -35,7 +35,7 @@ public:
     void leave();
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override;
 
