@@ -23,24 +23,26 @@ TEST(Json, ForgivesAbsenceAndWrongKinds) {
 
 // A parse takes time in proportion to the text, however many members an object has or names twice.
 TEST(Json, ParsesManyMembersInLinearTimeAndKeepsTheFirstPlaceAndTheLastValueOfARepeatedName) {
-    const auto objectOf = [](int keys) {
-        std::string text = "{\"a\": 1, \"b\": [1, {\"c\": 2}], \"a\": 3";
-        for (int key = 0; key < keys; ++key) text += format(", \"k{}\": {}", key, key);
-        return text + "}";
-    };
-    // Measured against a tenth of the text, so that a slow or busy machine (or the sanitizers) cannot fail it:
-    // a linear parse takes about ten times as long, a quadratic one about a hundred.
-    const auto fastest = [](const std::string& text) {
+    // The same members as an object and as a plain list of names and values: a parse whose cost grew with the
+    // members already read would take a hundred times as long for the object, a linear one a few times.
+    std::string text = "{\"a\": 1, \"b\": [1, {\"c\": 2}], \"a\": 3";
+    std::string list = "[\"a\", 1, \"b\", [1, {\"c\": 2}], \"a\", 3";
+    for (int key = 0; key < 80'000; ++key) {
+        text += format(", \"k{}\": {}", key, key);
+        list += format(", \"k{}\", {}", key, key);
+    }
+    text += "}";
+    list += "]";
+    const auto fastest = [](const std::string& json) {
         auto best = std::chrono::steady_clock::duration::max();
         for (int round = 0; round < 3; ++round) {
             const auto started = std::chrono::steady_clock::now();
-            (void)Json::parse(text);
+            (void)Json::parse(json);
             best = std::min(best, std::chrono::steady_clock::now() - started);
         }
         return best;
     };
-    const std::string text = objectOf(80'000);
-    EXPECT_LT(fastest(text), 30 * fastest(objectOf(8'000)));
+    EXPECT_LT(fastest(text), 20 * fastest(list));
     const auto parsed = Json::parse(text);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->members().size(), 80'002u);
