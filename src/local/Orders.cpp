@@ -89,8 +89,8 @@ void Orders::readPayGiveExtras(const Json& list) {
 std::optional<Order> Orders::create(UserId userId, int rechargeId) {
     if (!_packages.contains(rechargeId)) return {};
     const UnixTime now = theClock->serverNow();
-    Order order{format("DL{}{}", now, text::toHex(crypto::randomBytes(ORDER_NUMBER_BYTES))), userId, rechargeId,
-                OrderStatus::Open, text::toHex(crypto::randomBytes(PAY_TOKEN_BYTES))};
+    Order order{format("DL{}{}", now, text::toHex(_randomBytes(ORDER_NUMBER_BYTES))), userId, rechargeId,
+                OrderStatus::Open, text::toHex(_randomBytes(PAY_TOKEN_BYTES))};
     const bool made =
         theLedger->db().run(
             "INSERT INTO orders (number, user, recharge, status, time, pay_token) VALUES (?, ?, ?, ?, ?, ?)",

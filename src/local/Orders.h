@@ -3,6 +3,7 @@
 // give in the form of the world file.
 #pragma once
 
+#include "base/Crypto.h"
 #include "base/Json.h"
 #include "host/channel/PayPlugin.h"
 #include "local/Ledger.h"
@@ -31,6 +32,11 @@ public:
     bool charge(const PayOrderInfo& order) override;
     bool redeliver(const PayOrderInfo& order) override;
 
+    // Where order numbers and payment codes come from: the system's own random bytes, or, for a run that must show
+    // the same screens each time (the gallery and the scripted plays), a seeded source.
+    using RandomBytes = std::function<std::string(std::size_t)>;
+    void drawRandomBytesFrom(RandomBytes source) { _randomBytes = std::move(source); }
+
 private:
     struct Package {
         Money vc = 0;  // which the world's packages do not count among their gifts
@@ -43,6 +49,7 @@ private:
     std::optional<Order> orderOf(const PayOrderInfo& info);
 
     std::map<int, Package> _packages;
+    RandomBytes _randomBytes = crypto::randomBytes;
 };
 
 inline Singleton<Orders> theOrders;

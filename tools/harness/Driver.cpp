@@ -12,6 +12,7 @@
 #include "host/PlazaController.h"
 #include "local/Accounts.h"
 #include "local/Control.h"
+#include "local/Orders.h"
 #include "local/web/WebServer.h"
 
 namespace qx {
@@ -58,6 +59,13 @@ void Driver::launch() {
                                   }};
     _application = std::make_unique<Application>(_options);
     _application->start();
+    // Drawn from the run's seed, apart from the play's own chance, so that a page showing an order looks the same
+    // in every run with that seed.
+    local::theOrders->drawRandomBytesFrom([random = Random(_options.basics.seed)](std::size_t count) mutable {
+        std::string bytes;
+        while (bytes.size() < count) bytes += static_cast<char>(random.next() & 0xFF);
+        return bytes;
+    });
     frame();
 }
 
