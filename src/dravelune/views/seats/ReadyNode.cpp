@@ -344,12 +344,14 @@ void ReadyNode_Match::registEvent() {
         stopDelayPerform(REMATCH_TAG);
         if (!inFreeScene()) return playStauts();
         updateTip();
-        if (GameClient* frame = client()) frame->SendGetReady();
+        if (!std::exchange(_waitsForReadyTap, false))
+            if (GameClient* frame = client()) frame->SendGetReady();
         _isReady = false;
     });
     addEvent(GameEvents::GAME_EVENT_GAME_START, this, [this] {
         _isReady = false;
         _isAllContinue = false;
+        _waitsForReadyTap = false;
         setState(0);
         setVisible(false);
     });
@@ -402,10 +404,12 @@ void ReadyNode_Match::onClearView() {
         commonStauts();
     }
     if (!hasTable()) startStauts();
+    _waitsForReadyTap = hasTable() && shows(_STAT_CONTINUE);
     setVisible(true);
 }
 
 void ReadyNode_Match::sendReady() {
+    _waitsForReadyTap = false;
     if (GameClient* frame = client()) frame->SendGetReady();
 }
 

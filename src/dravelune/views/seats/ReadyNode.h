@@ -140,6 +140,9 @@ private:
     Layout* _matching = nullptr;
     bool _isReady = false;
     bool _isAllContinue = false;
+    // The result was closed beside its buttons: the player stays unready, free to leave, until he presses ready
+    // or the ready clock stands him up.
+    bool _waitsForReadyTap = false;
 };
 
 }  // namespace qx::game
