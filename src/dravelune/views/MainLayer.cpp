@@ -8,6 +8,8 @@
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/controller/RoomEntry.h"
 #include "host/AppDelegateBase.h"
 #include "host/PlazaController.h"
 #include "host/PlazaSession.h"
@@ -24,6 +26,8 @@ constexpr const char* MODE_BADGES[] = {"dravelune/images/main/0.png", "dravelune
 constexpr const char* LEVEL_BADGES[] = {"dravelune/images/main/xinshou.png", "dravelune/images/main/chuji.png",
                                         "dravelune/images/main/zhongji.png", "dravelune/images/main/gaoji.png"};
 constexpr const char* NOT_SHUFFLE_BADGE = "dravelune/images/main/notShuffle.png";
+// The novice room has the beginners' level but a name of its own.
+constexpr const char* NOVICE_ROOM_BADGE = "dravelune/images/main/tiyan.png";
 constexpr const char* CLASSIC_INFO = "dravelune/images/main/info_2.png";
 constexpr const char* INFO = "dravelune/images/main/info_1.png";
 constexpr float CLASSIC_INFO_HEIGHT = 92;
@@ -139,13 +143,23 @@ void MainLayer::updateTableInfo() {
     const bool hasLevel = level >= 1 && level <= 4;
     if (hasMode && modeBadge) modeBadge->setPicture(MODE_BADGES[mode - 1]);
     if (hasLevel && levelBadge)
-        levelBadge->setPicture(mode == 4 && level == 3 ? NOT_SHUFFLE_BADGE : LEVEL_BADGES[level - 1]);
+        levelBadge->setPicture(inNoviceRoom()            ? NOVICE_ROOM_BADGE
+                               : mode == 4 && level == 3 ? NOT_SHUFFLE_BADGE
+                                                         : LEVEL_BADGES[level - 1]);
     _modeBadge->setVisible(hasMode);
     _levelBadge->setVisible(hasLevel);
     showTitle();
     const float centre = _modeBadge->parent()->contentSize().width / 2;
     _modeBadge->setPositionX(centre - _levelBadge->contentSize().width / 2);
     _levelBadge->setPositionX(centre + _modeBadge->contentSize().width / 2);
+}
+
+bool MainLayer::inNoviceRoom() const {
+    const RoomSession* session = theGameData ? theGameData->getRoomSession() : nullptr;
+    const GameRoom* room = session ? session->GetGameRoom() : nullptr;
+    if (!room) return false;
+    const RoomInfo* novice = RoomEntry::getRawRoomInfo(GameClientLibUtil::getNewerRoomNode(room->GetGameId()));
+    return novice && novice->GetId() == room->GetId();
 }
 
 void MainLayer::updateBaseScore() {

@@ -30,6 +30,7 @@ private:
 
     void updateBackground();
     void updateTableInfo();
+    bool inNoviceRoom() const;
     void updateBaseScore();
     void showTitle();
     void updateGameInfo();

@@ -80,8 +80,7 @@ void HallBase::onRoomBtnClick(Widget* sender, GameTreeNode* node) {
     const int gameId = room->GetGameId();
     theHallDataMgr->currentGameId = gameId;
     thePlazaController->setSelectGameId(gameId);
-    if (theQxClientLogic->isInNewerState(gameId))
-        if (GameTreeNode* newer = GameClientLibUtil::getNewerRoomNode(gameId)) node = newer;
+    // The room pressed is the room entered, a novice's too.
     if (theQxClientLogic->checkUpdateGame(gameId))
         theRoomEntry->QueryEnterRoom2(node);
     else

@@ -265,9 +265,8 @@ void HallRoomLayer::onGameRoomBtnClickEvent(GameTreeNode* node) {
             theDirector->runningScene()->addChild(progress, HallUIDefine::ZORDER_TOPEST);
         return;
     }
+    // The room pressed is the room entered, a novice's too: the quick start is what leads him to the novice room.
     GameTreeNode* target = node;
-    if (theQxClientLogic->isInNewerState(gameId))
-        if (GameTreeNode* newer = GameClientLibUtil::getNewerRoomNode(gameId)) target = newer;
     if (pressed && !theConfigMgr->HasSwitchOption(SWITCH_OPT_RELIEF_WEALTH) &&
         MicroServiceApi::relief().reliefWealthInfo) {
         const bool beans = pressed->GetScoreType() == ScoreType::HAPPYBEAN;
