@@ -57,6 +57,25 @@ Accounts::Accounts() : _serialKey(loadSerialKey()) {
             if (theLedger->addUser(bot) != 0) theLedger->setBalance(bot.id, Currency::Wealth, bot.wealth);
         return true;
     });
+    seedAccounts();
+}
+
+// Numbered below the bots, so that the ids of the guests made later stay as they were.
+void Accounts::seedAccounts() {
+    constexpr UserId FIRST_SEEDED_ID = 400001;
+    for (std::size_t index = 0; index < theWorld->accounts.size(); ++index) {
+        const SeededAccount& account = theWorld->accounts[index];
+        if (findByName(account.name)) continue;
+        const UserProfile profile{.id = FIRST_SEEDED_ID + static_cast<UserId>(index),
+                                  .nickname = account.nickname,
+                                  .faceId = 1 + static_cast<int>(index) % theWorld->faceCount,
+                                  .userType = UT_NORMAL,
+                                  .registerTime = theClock->serverNow()};
+        theLedger->transact([&] {
+            return theLedger->addUser(profile) == profile.id && theLedger->give(profile.id, theWorld->startingGift) &&
+                   upgrade(profile.id, account.name, transformPassword(account.password));
+        });
+    }
 }
 
 UserId Accounts::createUser(UserType type) {

@@ -18,7 +18,7 @@ struct Authentication {
 
 class Accounts {
 public:
-    // Adds the world's bots to the ledger, as users who cannot log in.
+    // Adds the world's bots to the ledger, as users who cannot log in, and its seeded accounts, who log in by name.
     Accounts();
 
     // A new user with a nickname, a face and the world's starting gift; 0 when the ledger fails.
@@ -58,6 +58,7 @@ public:
     Authentication authenticate(const LoginData& data);
 
 private:
+    void seedAccounts();
     Authentication identify(const LoginData& data);
     Authentication identifyByToken(UserId userId, TokenKind kind, std::string_view token);
     Authentication identifyByMobileToken(UserId userId, std::string_view token);

@@ -120,6 +120,7 @@ World::World(Json source) : _source(std::move(source)) {
     aristocratPeriod = aristocrat["days"].asInt() * SECONDS_PER_DAY;
     aristocratLevelPoints = aristocrat["levelPoints"].map([](const Json& points) { return points.asInt64(); });
     readBots();
+    readAccounts();
 }
 
 TreeNodeData World::readNode(const Json& node, int& lastId) {
@@ -201,6 +202,13 @@ void World::readBots() {
                         .userType = UT_ROBOT,
                         .wealth = BOT_WEALTH});
     }
+}
+
+void World::readAccounts() {
+    for (const Json& entry : _source["accounts"].items())
+        accounts.push_back({.name = entry["name"].asString(),
+                            .password = entry["password"].asString(),
+                            .nickname = entry["nickname"].asString()});
 }
 
 GivePackage World::readPackage(const Json& entries) const {

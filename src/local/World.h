@@ -1,4 +1,5 @@
-// What the local servers offer, read from res/local/world.json: tree, games, rooms, items, mall, quests and bots.
+// What the local servers offer, read from res/local/world.json: tree, games, rooms, items, mall, quests, bots and
+// the accounts that exist from the start.
 #pragma once
 
 #include "base/Json.h"
@@ -17,6 +18,13 @@ struct MallOffer {
     Money goldPrice = 0;
     Money dailyLimit = 0;  // 0: none
     GivePackage package;
+};
+
+// An account with a name and password that the world has from its start, for trying the login by name.
+struct SeededAccount {
+    std::string name;
+    std::string password;
+    std::string nickname;
 };
 
 struct QuestRule {
@@ -46,6 +54,7 @@ public:
 
     std::vector<QuestRule> quests;
     std::vector<UserProfile> bots;
+    std::vector<SeededAccount> accounts;
     bool isBot(UserId userId) const { return std::ranges::find(bots, userId, &UserProfile::id) != bots.end(); }
     std::vector<PlazaSysMsg> sysMsgs;
     GivePackage startingGift;
@@ -59,6 +68,7 @@ private:
     void readItems();
     void readQuests();
     void readBots();
+    void readAccounts();
 
     Json _source;
     Catalog _catalog;
