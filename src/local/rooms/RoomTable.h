@@ -98,6 +98,8 @@ public:
             const Money change = _inMatch ? entry.change - entry.fee
                                           : std::max(entry.change - entry.fee, -theLedger->balance(info.id, _currency));
             if (!_inMatch) theLedger->add(info.id, _currency, change);
+            // The result shows these as his, so they are: a big win's award tickets.
+            if (entry.tickets > 0) theLedger->add(info.id, Currency::AwardTicket, entry.tickets);
             if (matchIndex) prizeText = _matches.scores().book(_roomId, *matchIndex, info.id, change, entry.won);
             theLedger->recordRound(info.id, {.gameId = _gameId,
                                              .roomId = _roomId,
@@ -122,6 +124,7 @@ public:
     }
     void refresh() {
         info.wealth = theLedger->balance(info.id, _currency);
+        info.ticket = theLedger->balance(info.id, Currency::AwardTicket);
         info.score = info.wealth;
         if (_inMatch) info.score = matchIndex ? _matches.scores().standing(_roomId, *matchIndex, info.id).score : 0;
     }
