@@ -2,6 +2,7 @@
 #include "host/PlazaController.h"
 
 #include "base/Crypto.h"
+#include "base/Log.h"
 #include "base/Loop.h"
 #include "base/Settings.h"
 #include "base/Text.h"
@@ -334,6 +335,7 @@ void PlazaController::resetRemoteAssets() {
         info.updatePercent = 0;
     }
     installed.Save();
+    log::info("the downloaded games are reset; each is checked again before it starts");
 }
 
 // The programs are compiled in, so a download only takes the time that the settings give it.

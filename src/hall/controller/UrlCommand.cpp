@@ -5,6 +5,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/AnalyticsEventDefine.h"
+#include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/config/HallUIDefine.h"
@@ -19,6 +20,7 @@
 #include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "hall/tools/PlazaTeamHelper.h"
+#include "hall/ui/common/ToastLayer.h"
 #include "host/GameAppRuntime.h"
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
@@ -103,6 +105,8 @@ constexpr ShopPage SHOP_PAGES[] = {
 };
 
 void gotoRecharge(const Parameters& parameters) {
+    // Every road to the shop ends here; until the shop is in the build, the player is told so.
+    if (!ROUTE_RECHARGE_SCENE.isFilled()) return ToastLayer::show(ClientString::STRING_SHOP_NOT_OPEN);
     const std::string page = parameter(parameters, "showLayer");
     const auto found = std::ranges::find(SHOP_PAGES, page, &ShopPage::name);
     if (found == std::end(SHOP_PAGES)) return void(ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH));

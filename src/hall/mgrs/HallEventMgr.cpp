@@ -83,7 +83,7 @@ void HallEventMgr::queryGameProfile(UserId userId, std::optional<int> gameId) {
     thePlazaController->sendQueryGameProfile(gameId.value_or(theConfigMgr->GetGameId()), mask.to_string(), userId);
 }
 
-void HallEventMgr::onAddRechargeLayer() { ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH); }
+void HallEventMgr::onAddRechargeLayer() { theQxClientLogic->processAppUrl("rodive://goto_recharge?showLayer=wealth"); }
 
 void HallEventMgr::onRoomPassword(bool previousWrong, MatchRoomDaemon* matchRoomDaemon) {
     ROUTE_ROOM_PASSWORD.open(previousWrong, matchRoomDaemon);

@@ -18,7 +18,8 @@ enum class CodeCheck { Right, Wrong, Expired };
 class Verification {
 public:
     static constexpr UnixTime SMS_LIFETIME = 5 * SECONDS_PER_MINUTE;
-    static constexpr UnixTime SMS_INTERVAL = 60;
+    // The shortest wait that a screen shows before its resend button: the binding dialog's 30 s.
+    static constexpr UnixTime SMS_INTERVAL = 30;
     static constexpr UnixTime PICTURE_LIFETIME = 5 * SECONDS_PER_MINUTE;
     // A code that has been guessed wrong this often is spent.
     static constexpr int MOST_TRIES = 5;

@@ -22,6 +22,7 @@ constexpr Page PAGES[] = {
     {"/customer-service.html", "customer-service.html", "text/html; charset=utf-8"},
     {"/security/index", "account-security.html", "text/html; charset=utf-8"},
     {"/activity/summer", "summer-activity.html", "text/html; charset=utf-8"},
+    {"/notice/jh.html", "guardian.html", "text/html; charset=utf-8"},
     {"/style.css", "style.css", "text/css; charset=utf-8"},
 };
 

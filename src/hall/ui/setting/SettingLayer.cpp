@@ -12,6 +12,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/common/WebViewLayer.h"
 #include "hall/ui/login/LoginScene.h"
 #include "host/AppDelegateBase.h"
@@ -100,7 +101,10 @@ void SettingLayer::onInit() {
     onClick("agreement_btn", [this] { openPage(theConfigMgr->getUserAgreementUrl()); });
     onClick("privacy_btn", [this] { openPage(privacyAddress()); });
     onClick("custody_btn", [this] { openPage(theConfigMgr->expandUrl(PUBLIC_SITE) + "/notice/jh.html"); });
-    onClick("repair_btn", [] { thePlazaController->resetRemoteAssets(); });
+    onClick("repair_btn", [] {
+        thePlazaController->resetRemoteAssets();
+        ToastLayer::show(ClientString::STRING_REPAIR_DONE);
+    });
     child<Widget>("close_game_btn")->onClick({this, [] { theAppDelegateBase->tryClose(); }});
 }
 
