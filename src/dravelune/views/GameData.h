@@ -51,6 +51,11 @@ public:
     void initClient() { resetClient(); }
     void resetClient();
     void resetClientData();
+    // The finishing places and auto-play marks of the hand that is over, once its result has been closed.
+    void clearHandMarks() {
+        _rank = {};
+        _trustee = {};
+    }
     bool quitGame();
     void destory();
     void switchRoom(std::optional<int> roomId = {}, std::optional<int> roomModeCode = {});

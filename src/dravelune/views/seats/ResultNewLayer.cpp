@@ -427,6 +427,8 @@ void ResultNewLayer::closeView() {
     const GameClient* client = data->getClient();
     if (client && client->GetBoxMode() && !data->getIsAllowQuit())
         data->setIsAllowQuit(data->getBoxRound() == data->getCurRound());
+    // The seats are redrawn for the next hand without the last one's places and auto-play marks.
+    data->clearHandMarks();
     postEvent(GameEvents::EVENT_CLEAR_VIEW);
     data->setGameEnding(false);
     destroyEvent();

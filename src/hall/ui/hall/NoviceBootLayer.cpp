@@ -108,7 +108,9 @@ void NoviceBootLayer::startGame() {
     if (GameTreeNode* node = GameClientLibUtil::getMainTreeNode(gameId)) {
         theAnalyticsHelper->beginQuickStart("新手引导");
         thePlazaController->setSelectGameId(gameId);
-        theRoomEntry->QueryFastStartGame2(node, {}, gameId);
+        // A refused quick start says why, as the lobby's own quick start does, rather than only closing the guide.
+        if (const auto refused = theRoomEntry->QueryFastStartGame2(node, {}, gameId))
+            GameClientLibUtil::fastQueryRoomError(*refused, gameId, "hall");
     }
     if (_stage == 2) theAnalyticsHelper->logNoviceBootGuide("game");
     removeFromParent();
