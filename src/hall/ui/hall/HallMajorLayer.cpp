@@ -1,5 +1,6 @@
 #include "hall/ui/hall/HallMajorLayer.h"
 
+#include "base/Loop.h"
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -116,6 +117,16 @@ T* replacePlaceholder(Node* placeholder, T* node) {
     return node;
 }
 
+// Puts the node inside the placeholder, which keeps its place at the edges it is laid out from when the window
+// changes shape.
+template <class T>
+T* fillPlaceholder(Node* placeholder, T* node) {
+    node->setAnchorPoint({0, 0});
+    node->setPosition(0, 0);
+    placeholder->addChild(node);
+    return node;
+}
+
 }  // namespace
 
 HallMajorLayer::HallMajorLayer() : QxBaseLayer(HallUIDefine::Csb::HALL_MAJOR_LAYER) { setName(NAME); }
@@ -146,13 +157,19 @@ void HallMajorLayer::onNodeLoaded() {
     if (theHallDataMgr->plazaInited) onPlazaInited();
 }
 
+// The panels take their new places after this layer hears of the new shape; the picture beside them follows.
+void HallMajorLayer::onScreenResized() {
+    QxBaseLayer::onScreenResized();
+    theLoop->post(this, [this] { placeGirl(); });
+}
+
 void HallMajorLayer::placeHeadAndBars() {
     _head = replacePlaceholder(child("head_node"), create<HeadInfoLayer>());
     Node* resource = child("resource_cmpt_node");
     Node* resourceParent = resource->parent();
     resourceParent->addChild(create<HallResourceCmpt>(resource, HallResourceCmpt::Options{.hasTicket = true}));
 
-    auto* top = replacePlaceholder(child("top_node"), create<PluginTopLayer>(0));
+    auto* top = fillPlaceholder(child("top_node"), create<PluginTopLayer>(0));
     // Turned about its corner, the bar grows leftwards from the top right; its items turn back upright.
     top->setAnchorPoint({0, 0});
     top->setRotation(TOP_BAR_TURN);
@@ -169,11 +186,10 @@ void HallMajorLayer::placeHeadAndBars() {
     Node* bottomPlace = child("bottom_node");
     auto* bottom = create<PluginBottomLayer>(0);
     bottom->setContentSize(bottomPlace->contentSize());
-    bottom->setAnchorPoint(bottomPlace->anchorPoint());
-    replacePlaceholder(bottomPlace, bottom);
+    fillPlaceholder(bottomPlace, bottom);
 
     _leftBar = replacePlaceholder(child("left_node"), create<PluginLeftLayer>(0));
-    _rightBar = replacePlaceholder(child("right_node"), create<PluginRightLayer>(0));
+    _rightBar = fillPlaceholder(child("right_node"), create<PluginRightLayer>(0));
 }
 
 void HallMajorLayer::registEvent() {
@@ -359,7 +375,7 @@ void HallMajorLayer::placeGirl() {
     if (!_girlY) _girlY = _girl->position().y;
     const float leftEdge = _leftBar->position().x + _leftBar->contentSize().width;
     float x = leftEdge + _girl->contentSize().width / 2 + HallUIDefine::GIRL_OFFESTX;
-    const float rightBar = _rightBar->position().x;
+    const float rightBar = _rightBar->parent()->position().x;
     if (rightBar < x) x = (leftEdge + rightBar) / 2;
     _girl->setPosition(x, *_girlY + HallUIDefine::GIRL_OFFESTY);
     fitGirlBesidePanels(leftEdge);

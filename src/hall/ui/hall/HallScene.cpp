@@ -52,6 +52,8 @@ namespace {
 constexpr const char* RELEASE_CHANNEL = "release";
 constexpr int NO_RECONNECTION = -1;
 constexpr double CLOUD_REMOVE_DELAY = 0.2;
+// The width that the animated background is drawn for.
+constexpr float ANIMATED_BG_WIDTH = 1664;
 
 }  // namespace
 
@@ -78,9 +80,21 @@ void HallScene::loadUI() {
             picture->setPicture(HallUIDefine::Images::ADDIN_HALL_BG);
         _imgBg = picture;
     }
-    const float width = theDirector->visibleSize().width;
-    if (picture->contentSize().width < width) picture->setScale(width / picture->contentSize().width);
+    fitBackground();
     activeMaskLayer();
+}
+
+// The background covers the window's width, as it changes too.
+void HallScene::fitBackground() {
+    const float width = theDirector->visibleSize().width;
+    if (auto* picture = tryFind<ImageView>(_hallRoot, "bg_img"))
+        picture->setScale(std::max(1.0F, width / picture->contentSize().width));
+    if (Node* holder = tryFind<Node>(_hallRoot, "bg_ani")) holder->setScale(std::max(1.0F, width / ANIMATED_BG_WIDTH));
+}
+
+void HallScene::onScreenResized() {
+    Screen<Scene>::onScreenResized();
+    if (_hallRoot) fitBackground();
 }
 
 void HallScene::activeMaskLayer() {

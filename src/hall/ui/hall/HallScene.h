@@ -47,6 +47,8 @@ protected:
 private:
     void loadUI();
     void activeMaskLayer();
+    void fitBackground();
+    void onScreenResized() override;
     void registerEvents();
     void handlePlazaInitFinished();
     void onPlazaInitDidFinish();

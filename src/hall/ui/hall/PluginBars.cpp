@@ -146,6 +146,21 @@ void PluginBottomLayer::onEnter() {
     build();
 }
 
+// The bar keeps its place's size when the window changes shape. The slots spread out again, or, when the bar now
+// holds more or fewer of them, are made again.
+void PluginBottomLayer::onParentResized() {
+    const Size place = parent()->contentSize();
+    if (!_built || place == contentSize()) return;
+    const int before = slotLimit();
+    setContentSize(place);
+    _rootNode->setContentSize(place);
+    if (slotLimit() == before) return placeSlots(true);
+    for (const auto& slot : _slots)
+        if (slot) slot->removeFromParent();
+    _slots.clear();
+    build();
+}
+
 // Six slots, or seven on a wide screen; on a narrow one no more than stand side by side in the bar's width.
 int PluginBottomLayer::slotLimit() const {
     const float slotWidth = _template.size().width;

@@ -78,6 +78,7 @@ public:
 private:
     void onMemberAsigned() override;
     void onEnter() override;
+    void onParentResized() override;
     void registEvent() override;
     int slotLimit() const;
     void build();
