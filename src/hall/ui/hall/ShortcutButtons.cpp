@@ -18,6 +18,7 @@
 #include "hall/ui/hall/NoviceBootLayer.h"
 #include "hall/ui/setting/SettingLayer.h"
 #include "host/AppDelegateBase.h"
+#include "host/PlazaSession.h"
 #include "host/channel/SharePlugin.h"
 
 namespace qx {
@@ -36,6 +37,13 @@ constexpr int APP_SHARE_ENTER_ID = 5;
 const std::string& channel() { return theQxAppHelper->getAppChannel(); }
 
 void showShareResult(ShareResult result) { ToastLayer::show(AppShare::resultText(result)); }
+
+// A share of the game counts toward the daily share quest, whose reward the table's quest panel pays.
+void reportAppShare(ShareResult result) {
+    showShareResult(result);
+    const int quest = theConfigMgr->getHallCfg().DailyShareTaskId;
+    if (result == kShareSuccess && quest != 0) thePlazaSession->SendQuestShareWechat(quest);
+}
 
 template <class Button>
 void registerButton(const char* plugin) {
@@ -105,8 +113,8 @@ Node* createAppShareChooser() {
     friends.platform = SharePlatform::Friend;
     ShareInfo moments = info;
     moments.platform = SharePlatform::Moments;
-    chooser->setWechatShareInfo(friends, {chooser, showShareResult});
-    chooser->setWCMomentsShareInfo(moments, {chooser, showShareResult});
+    chooser->setWechatShareInfo(friends, {chooser, reportAppShare});
+    chooser->setWCMomentsShareInfo(moments, {chooser, reportAppShare});
     return chooser;
 }
 
