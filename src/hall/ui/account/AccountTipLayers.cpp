@@ -33,9 +33,11 @@ constexpr double PICTURE_FADE = 0.5;
 
 void AccountTipLayer::onExit() { theHallEventMgr->removePopUpHandler(_popUpItem); }
 
+// The binding dialog stands over the tip on the scene, so that it outlives a tip that closes once the number is
+// bound, with its confirmation and reward still to come.
 void AccountTipLayer::openBindMobile() {
     if (theMyself->IsBindMobile()) return showToast(ClientString::STRING_BINDED_MOBILE);
-    add<BindMobileLayer>();
+    theDirector->runningScene()->add<BindMobileLayer>();
 }
 
 // The upgraded guest's tip
@@ -56,6 +58,10 @@ void GuestAccountTipLayer::onLinkBtnCallBack() {
         theAppDelegateBase->copyToClipboard(_password);
         showToast(ClientString::STRING_COPY_RIGHT);
     });
+}
+
+void GuestAccountTipLayer::registEvent() {
+    listen(HallEventType::EVENT_BINDED_MOBILE, [this] { setShown("bind_mobile_btn", false); });
 }
 
 void GuestAccountTipLayer::onExit() {
@@ -97,6 +103,11 @@ void AccountBindTipLayer::onNodeLoaded() {
 void AccountBindTipLayer::onLinkBtnCallBack() {
     onClick("back_btn", [this] { onClose(); });
     onClick("bind_mobile_btn", [this] { openBindMobile(); });
+}
+
+// Its offer is taken: the tip goes.
+void AccountBindTipLayer::registEvent() {
+    listen(HallEventType::EVENT_BINDED_MOBILE, [this] { onClose(); });
 }
 
 }  // namespace qx

@@ -35,6 +35,7 @@ public:
 private:
     void onNodeLoaded() override;
     void onLinkBtnCallBack() override;
+    void registEvent() override;
     void onExit() override;
     void savePicture();
     void onPictureSaved(bool saved, const std::string& path);
@@ -52,6 +53,7 @@ public:
 private:
     void onNodeLoaded() override;
     void onLinkBtnCallBack() override;
+    void registEvent() override;
 };
 
 }  // namespace qx

@@ -163,9 +163,12 @@ void BindMobileLayer::onBindAnswer(bool ok, const MApiOutput& answer) {
     _isBound = true;
     theHallDataMgr->mobilePhone = _boundNumber;
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_BINDED_MOBILE);
+    _confirmationOpen = true;
+    const Weak<BindMobileLayer> self(this);
     MessageBoxLayer::show(text::replaceAll(ClientString::STRING_BIND_MOBILE_SUCCEED, "$MobileNumber$", _boundNumber),
                           MSGBOX_TYPE_OK,
-                          {theDirector->overlay(), [](MessageBoxResult result) {
+                          {theDirector->overlay(), [self](MessageBoxResult result) {
+                               if (BindMobileLayer* dialog = self.get()) dialog->onConfirmationClosed();
                                if (result == MSGBOX_RESULT_OK)
                                    theHallEventMgr->sendUiHandler(HallEventType::EVENT_BINDED_MOBILE_CLICKED);
                            }});
@@ -177,7 +180,21 @@ void BindMobileLayer::onBindAnswer(bool ok, const MApiOutput& answer) {
 void BindMobileLayer::onRewardAnswer(bool ok, const MApiOutput& answer) {
     if (!ok || !answer.success) return showToast(MicroServiceApi::getErrorMsg(answer));
     const auto items = GivePkgItem::listFromJson(answer.data["givepkg"]["givepkg_items"]);
-    ReceiveRewardsLayer::show(GameClientLibUtil::parsePackageItems(items));
+    RewardList rewards = GameClientLibUtil::parsePackageItems(items);
+    if (_confirmationOpen) {
+        _pendingRewards = std::move(rewards);
+        return;
+    }
+    showRewards(std::move(rewards));
+}
+
+void BindMobileLayer::onConfirmationClosed() {
+    _confirmationOpen = false;
+    if (_pendingRewards) showRewards(*std::exchange(_pendingRewards, std::nullopt));
+}
+
+void BindMobileLayer::showRewards(RewardList rewards) {
+    ReceiveRewardsLayer::show(std::move(rewards));
     onClose();
 }
 

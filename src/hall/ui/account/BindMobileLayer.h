@@ -3,8 +3,11 @@
 #pragma once
 
 #include "base/Owner.h"
+#include "hall/common/Rewards.h"
 #include "hall/core/WebEvents.h"
 #include "hall/ui/base/DialogBase.h"
+
+#include <optional>
 
 namespace qx {
 
@@ -36,8 +39,13 @@ private:
     void onSmsAnswer(bool ok, const MApiOutput& answer);
     void onBindAnswer(bool ok, const MApiOutput& answer);
     void onRewardAnswer(bool ok, const MApiOutput& answer);
+    void onConfirmationClosed();
+    void showRewards(RewardList rewards);
 
     bool _isBound = false;
+    // The bind's reward waits for its confirmation to be closed, so that it is not drawn under it.
+    bool _confirmationOpen = false;
+    std::optional<RewardList> _pendingRewards;
     Weak<RoomInfo> _roomInfo;
     bool _bEditClose = true;
     int _seconds = 0;
