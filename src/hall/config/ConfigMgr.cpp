@@ -239,8 +239,9 @@ const HallCfg& ConfigMgr::getHallCfg() {
     return *_hallCfg;
 }
 
+// What the gift shows is what the first login gave: the local world's starting eggs.
 std::vector<LoginReward> ConfigMgr::getLoginRewards() const {
-    return {{1000, ClientString::STRING_SCORE_TYPE_WEALTH, HallUIDefine::Images::WEALTH_ICON}};
+    return {{10000, ClientString::STRING_SCORE_TYPE_WEALTH, HallUIDefine::Images::WEALTH_ICON}};
 }
 
 int ConfigMgr::getMallId(int id) const { return MallMapping::convertToDebugMallId(id); }
