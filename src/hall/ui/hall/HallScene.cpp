@@ -421,11 +421,9 @@ void HallScene::onEventApiRechargeLimit(bool ok, const MApiOutput& answer) {
     showToast(*answer.msg);
 }
 
+// The balances' pluses take the shop's one road, which says so while the shop is not in the build.
 void HallScene::onEventHallOpenRecharge(std::string_view kind) {
-    const HallConstants::ShopPanel panel = kind == "vc"       ? HallConstants::SHOP_VC
-                                           : kind == "hpbean" ? HallConstants::SHOP_HAPPYBEANS
-                                                              : HallConstants::SHOP_WEALTH;
-    addChild(ROUTE_RECHARGE_SCENE.create(panel));
+    theQxClientLogic->processAppUrl(format("rodive://goto_recharge?showLayer={}", kind));
 }
 
 void HallScene::onEventHallOpenPlazaTeam(GameTreeNode* node, int gameId) {
