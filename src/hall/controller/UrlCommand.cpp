@@ -16,11 +16,11 @@
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/NoticeRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "hall/tools/PlazaTeamHelper.h"
-#include "hall/ui/common/ToastLayer.h"
 #include "host/GameAppRuntime.h"
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
@@ -106,7 +106,7 @@ constexpr ShopPage SHOP_PAGES[] = {
 
 void gotoRecharge(const Parameters& parameters) {
     // Every road to the shop ends here; until the shop is in the build, the player is told so.
-    if (!ROUTE_RECHARGE_SCENE.isFilled()) return ToastLayer::show(ClientString::STRING_SHOP_NOT_OPEN);
+    if (!ROUTE_RECHARGE_SCENE.isFilled()) return showToast(ClientString::STRING_SHOP_NOT_OPEN);
     const std::string page = parameter(parameters, "showLayer");
     const auto found = std::ranges::find(SHOP_PAGES, page, &ShopPage::name);
     if (found == std::end(SHOP_PAGES)) return void(ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH));
