@@ -163,23 +163,16 @@ TEST_F(TableSceneTest, ATricksPassesStayInViewUntilTheNextLead) {
     std::optional<double> trickOver;
     int tricks = 0;
     const auto passShown = [](ViewSeat view) { return Driver::find(format("player_{}_node/pass_img", number(view))); };
-    addEvent(GameEvents::GAME_EVENT_PASS, ear, [&](ViewSeat passed, ViewSeat next) {
+    addEvent(GameEvents::GAME_EVENT_PASS, ear, [&](ViewSeat passed, ViewSeat) {
         if (theGameData->getTurnWinViewId() != ViewSeat::INVALID) return;
         trickOver = theLoop->now();
-        // A passer who leads next has his seat cleared for his clock.
-        if (passed == next) return;
-        // Once every view has heard of it.
-        theLoop->post(ear, [&, passed] { EXPECT_NE(passShown(passed), nullptr) << "the last pass is not shown"; });
+        EXPECT_NE(passShown(passed), nullptr) << "the last pass is not shown";
     });
     addEvent(GameEvents::GAME_EVENT_OUT_CARD, ear, [&](ViewSeat view, CardType, const CardList&, bool, bool) {
         if (!trickOver) return;
         EXPECT_GE(theLoop->now() - *trickOver, 1.0) << "the next lead came at once";
-        theLoop->post(ear, [&, view] {
-            for (ViewSeat seat : ALL_VIEWS) {
-                if (seat == view) continue;
-                EXPECT_EQ(passShown(seat), nullptr) << "a pass of the last trick stayed";
-            }
-        });
+        for (ViewSeat seat : ALL_VIEWS)
+            if (seat != view) EXPECT_EQ(passShown(seat), nullptr) << "a pass of the last trick stayed";
         trickOver.reset();
         ++tricks;
     });
