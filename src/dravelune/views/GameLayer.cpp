@@ -293,7 +293,6 @@ void GameLayer::onOutCard(ViewSeat view, CardType type, const CardList&, bool en
 
 void GameLayer::playOutCard(ViewSeat view, CardType type, bool warning) {
     stopOutCardTimer();
-    if (_trickOver) clearTrick();
     raiseSeat(view);
     playGameEffect(GameSoundMgr::Effect::OUTCARD);
     greyOtherPlays(view);
@@ -330,20 +329,15 @@ void GameLayer::playPass(ViewSeat passed) {
     const GameUser* user = isView(passed) ? data().getGameUser(passed) : nullptr;
     playGameVoice(GameSoundMgr::getVoice(GameSoundMgr::Voice::PASS, user ? user->GetGender() : GENDER_MALE));
     if (isView(passed)) updatePass(passed);
-    // The trick is over: its plays and passes stay in view until the next lead is played, so that the last pass
-    // can be read; the leader's own seat clears as his clock stands on it.
-    if (data().getTurnWinViewId() == ViewSeat::INVALID) _trickOver = true;
-    if (passed == MY_VIEW) updataClearupBtnEnable();
-}
-
-void GameLayer::clearTrick() {
-    _trickOver = false;
-    for (ViewSeat view : ALL_VIEWS) {
-        _passImages[view]->setVisible(false);
-        clearOutCards(view);
-        _seatNodes[view]->setZOrder(0);
+    if (data().getTurnWinViewId() == ViewSeat::INVALID) {
+        for (ViewSeat view : ALL_VIEWS) {
+            _passImages[view]->setVisible(false);
+            clearOutCards(view);
+            _seatNodes[view]->setZOrder(0);
+        }
+        _outcardLayoutZOrder = 0;
     }
-    _outcardLayoutZOrder = 0;
+    if (passed == MY_VIEW) updataClearupBtnEnable();
 }
 
 void GameLayer::onTuoGuan(ViewSeat view, bool on) {
@@ -376,7 +370,6 @@ void GameLayer::onUpdateRank(ViewSeat view) {
 }
 
 void GameLayer::clearView() {
-    _trickOver = false;
     for (ViewSeat view : ALL_VIEWS) {
         _handCards[view]->clearCards();
         _handCards[view]->clearlabel();

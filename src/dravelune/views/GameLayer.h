@@ -60,7 +60,6 @@ private:
     void playOutCard(ViewSeat view, CardType type, bool warning);
     void onPass(ViewSeat passed, ViewSeat next);
     void playPass(ViewSeat passed);
-    void clearTrick();
     void onTuoGuan(ViewSeat view, bool on);
     void onUpdateFriendCards();
     void onGameEnd();
@@ -146,8 +145,6 @@ private:
     std::vector<int> _selectedCards;
     int _clearUpCount = 0;
     int _outcardLayoutZOrder = 0;
-    // The last trick's plays and passes wait for the next lead to clear them.
-    bool _trickOver = false;
     int _followIdx = 1;
     bool _isOnActive = false;
     bool _playSendCardsAni = false;

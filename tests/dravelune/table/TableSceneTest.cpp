@@ -1,8 +1,6 @@
 // The table scene: its pop-ups by name, the back key, the app links it takes while it is shown, a window that
 // changes shape in the middle of a hand, and the others' long plays and the turn clock on every shape.
-#include "base/Loop.h"
 #include "dravelune/views/GameData.h"
-#include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameLayer.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/clock/ClockNode.h"
@@ -154,30 +152,6 @@ TEST_F(TableSceneTest, ALinkToARoomStandsThePlayerUpInstead) {
     theGameData->setGameEnding(false);
     theQxClientLogic->processAppUrl("rodive://goto_room?roomid=1021");
     app.run("wait 2\nlogged \"HallScene\"\n");
-}
-
-// Over a whole hand, a trick's last pass can be read: the three passes stay over their seats, and the next lead
-// comes a second later at the earliest, clearing them.
-TEST_F(TableSceneTest, ATricksPassesStayInViewUntilTheNextLead) {
-    Node* ear = scene()->add<Node>();
-    std::optional<double> trickOver;
-    int tricks = 0;
-    const auto passShown = [](ViewSeat view) { return Driver::find(format("player_{}_node/pass_img", number(view))); };
-    addEvent(GameEvents::GAME_EVENT_PASS, ear, [&](ViewSeat passed, ViewSeat) {
-        if (theGameData->getTurnWinViewId() != ViewSeat::INVALID) return;
-        trickOver = theLoop->now();
-        EXPECT_NE(passShown(passed), nullptr) << "the last pass is not shown";
-    });
-    addEvent(GameEvents::GAME_EVENT_OUT_CARD, ear, [&](ViewSeat view, CardType, const CardList&, bool, bool) {
-        if (!trickOver) return;
-        EXPECT_GE(theLoop->now() - *trickOver, 1.0) << "the next lead came at once";
-        for (ViewSeat seat : ALL_VIEWS)
-            if (seat != view) EXPECT_EQ(passShown(seat), nullptr) << "a pass of the last trick stayed";
-        trickOver.reset();
-        ++tricks;
-    });
-    app.run("gone sort_btn 600\n");
-    EXPECT_GT(tricks, 0);
 }
 
 }  // namespace
