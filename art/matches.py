@@ -12,7 +12,13 @@ picture("images/Match3/matched_btn.png", pill(170, 66, GREY, "比赛中"))
 picture("images/Match3/timer_bg.png", canvas(150, 86, shadowed(
     rect(4, 4, 142, 78, ("#3D2487", "#1A1240"), 22, stroke=RIM, stroke_width=3), blur=3, dy=3),
     emoji("⏰", 30).at(26, 43)))
-picture("images/Match3/logo.png", canvas(104, 104, shadowed(
-    circle(52, 52, 48, ("#B892FF", "#6A45D0"), stroke=RIM, stroke_width=3), blur=2, dy=2),
-    emoji("🏆", 58).at(52, 52)))
+def match_logo(tone, glyph):
+    return canvas(104, 104, shadowed(circle(52, 52, 48, tone, stroke=RIM, stroke_width=3), blur=2, dy=2),
+                  emoji(glyph, 58).at(52, 52))
+
+
+picture("images/Match3/logo.png", match_logo(PURPLE, "🏆"))
+# Each match room of the world has its own, after its kind: on the hour, four players, a loop all day.
+for room, (tone, glyph) in {1301: (RED, "🏆"), 1302: (BLUE, "⚡"), 1303: (GREEN, "🔁")}.items():
+    picture(f"images/addin/match/logo/{room}.png", match_logo(tone, glyph))
 picture("images/Match3/people.png", emoji("👥", 30))

@@ -66,12 +66,16 @@ picture(MAIN + "contribute_digits.png", canvas(12 * 22, 38, [
     text(glyph, 11 + i * 22, 19, 32, SHINE, GOLD.edge) for i, glyph in enumerate("−+0123456789")]))
 
 
+# The lag's level: 1 is a quick answer, 2 a slow one, 3 a very slow one, 4 none measured yet.
+LIT_BARS = {1: 4, 2: 3, 3: 1, 4: 0}
+BAR_COLOURS = {1: GREEN.stops[0], 2: GOLD.stops[0], 3: RED.stops[0], 4: WHITE}
+
+
 def signal(kind, level):
-    """Four bars for the connection; level 4 is the best."""
-    bars = [rect(4 + i * 9, 26 - i * 6, 6, 6 + i * 6, "#5FE0B0" if i < level else "#FFFFFF",
-                 1.5, fill_opacity=1 if i < level else 0.3) for i in range(4)]
-    mark = text("4G" if kind == "mobile" else "W", 44, 8, 10, WHITE, None, TEXT_FONT)
-    return canvas(50, 34, bars, mark)
+    """Bars for the connection, rising to the right; a phone's are narrower than the wireless network's."""
+    lit, width = LIT_BARS[level], 5 if kind == "mobile" else 6
+    return canvas(50, 34, [rect(8 + i * 9, 28 - i * 6, width, 6 + i * 6, BAR_COLOURS[level] if i < lit else WHITE,
+                                1.5, fill_opacity=1 if i < lit else 0.3) for i in range(4)])
 
 
 for kind in ("wifi", "mobile"):

@@ -9,6 +9,9 @@
 
 namespace qx::gallery {
 
+// The first start's agreement and privacy dialogs, accepted: the login screen stands alone.
+inline constexpr const char* CONSENTED = "wait 1\ntap ok_btn\nwait 1\ntap ok_btn\nwait 1";
+
 // A fresh application runs the script and then the function; the picture is taken a moment later.
 struct Entry {
     std::string name;

@@ -17,7 +17,6 @@ namespace qx::gallery {
 namespace {
 
 constexpr int BEANS_ROOM = 1011;
-constexpr const char* CONSENTED = "wait 1\ntap ok_btn\nwait 1\ntap ok_btn\nwait 1";
 
 std::string consented(std::string_view more) { return std::string(CONSENTED) + "\n" + std::string(more); }
 

@@ -14,12 +14,14 @@ std::function<void(Driver&)> page(const char* path) {
 
 }  // namespace
 
+// Over the login screen once the user has agreed, as a player opens them from its links: the first start's consent
+// dialogs would otherwise lie under the frame.
 const Entries WEB_PAGE_ENTRIES{
-    {"RulesPage", "", page("/rules"), 2},
-    {"UserAgreementPage", "", page("/user-agreement"), 2},
-    {"PrivacyPolicyPage", "", page("/privacy-policy"), 2},
-    {"CustomerServicePage", "", page("/customer-service.html"), 2},
-    {"AccountSecurityPage", "", page("/security/index?site=0"), 2},
+    {"RulesPage", CONSENTED, page("/rules"), 2},
+    {"UserAgreementPage", CONSENTED, page("/user-agreement"), 2},
+    {"PrivacyPolicyPage", CONSENTED, page("/privacy-policy"), 2},
+    {"CustomerServicePage", CONSENTED, page("/customer-service.html"), 2},
+    {"AccountSecurityPage", CONSENTED, page("/security/index?site=0"), 2},
     {"SimulatedSms", "", [](Driver&) { local::web::theVerification->sendSms("login", "13800138000"); }},
 };
 

@@ -15,6 +15,7 @@ public:
     int indexOf(const Node* item) const;
 
     void setGap(float gap) { _gap = gap; }
+    float gap() const { return _gap; }
     // Before the first item and after the last.
     void setPadding(float padding) { _padding = padding; }
     void setAlign(Align align) { _align = align; }

@@ -1,5 +1,6 @@
 #include "hall/ui/hall/DownloadProgressLayer.h"
 
+#include "base/Text.h"
 #include "engine/ui/ProgressBar.h"
 #include "hall/config/ClientString.h"
 #include "hall/mgrs/HallEventType.h"
@@ -16,7 +17,7 @@ DownloadProgressLayer::DownloadProgressLayer(Color color, int gameId, Callback<v
 void DownloadProgressLayer::onInit() {
     loadRoot("ui/ui_3/download_progress_layer.csb");
     _bar = child<ProgressBar>("loadingbar");
-    _bar->setPercent(0);
+    showPercent(0);
     onClick("cancel_btn", [this] { onClose(); });
 }
 
@@ -36,9 +37,14 @@ void DownloadProgressLayer::onStatus(const GameAppInfo* app) {
         MessageBoxLayer::show(std::string(ClientString::STRING_GAMEAPP_UPDATE_STATUS_ERROR));
         return finish(false);
     case GAMEAPP_UPDATE_STATUS_SUCCESS: return finish(true);
-    case GAMEAPP_UPDATE_STATUS_UPDATING: _bar->setPercent(app->GetUpdatePercent()); return;
+    case GAMEAPP_UPDATE_STATUS_UPDATING: showPercent(app->GetUpdatePercent()); return;
     default: return;
     }
+}
+
+void DownloadProgressLayer::showPercent(int percent) {
+    _bar->setPercent(percent);
+    setText("percent_text", format("{}%", percent));
 }
 
 void DownloadProgressLayer::finish(bool ready) {

@@ -22,6 +22,7 @@ private:
     void onInit() override;
     void onEnter() override;
     void onStatus(const GameAppInfo* app);
+    void showPercent(int percent);
     void finish(bool ready);
 
     int _gameId;

@@ -2,6 +2,7 @@
 #include "hall/ui/login/AccountListLayer.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "engine/KeyValueStore.h"
 #include "engine/ui/ListView.h"
 #include "hall/config/ConfigMgr.h"
@@ -45,6 +46,17 @@ void AccountListLayer::onMemberAsigned() {
     _list = child<ListView>("account_list");
     _item = takeTemplate(_list->items().front());
     _list->removeAllItems();
+    fitRows();
+}
+
+// A few accounts make a shorter dialog, not a tall one with empty paper under them.
+void AccountListLayer::fitRows() {
+    constexpr std::size_t MOST_ROWS = 5;
+    const auto rows = static_cast<float>(std::clamp<std::size_t>(theHallDataMgr->accountList.size(), 1, MOST_ROWS));
+    Node* dialog = child("bg_img");
+    const float above = dialog->contentSize().height - _list->contentSize().height;
+    const float list = rows * _item.size().height + (rows - 1) * _list->gap();
+    dialog->setContentSize({dialog->contentSize().width, above + list});
 }
 
 void AccountListLayer::onLinkBtnCallBack() {
@@ -62,6 +74,7 @@ void AccountListLayer::fill() {
         auto* item = static_cast<Button*>(_item.make());
         auto* name = seek<Text>(item, "item_text");
         name->setText(account.nickName);
+        seek<Text>(item, "id_text")->setText(format("编号：{}", account.userId));
         if (!account.loginRight) item->setOpacity(DISABLED_OPACITY);
         item->setEnabled(account.loginRight);
         item->setBright(account.loginRight);

@@ -39,6 +39,7 @@ private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
     void onEnter() override;
+    void fitRows();
     void fill();
 
     std::optional<std::string> _token;

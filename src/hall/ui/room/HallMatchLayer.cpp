@@ -161,6 +161,8 @@ void HallMatchLayer::setTreeNodeInfo(GameTreeNode* node) {
 
 void HallMatchLayer::fillRow(Node* row, const MatchRoomDaemon& daemon) {
     const RoomInfo& room = *daemon.getRoomInfo();
+    // Nobody signed up yet is no news worth a line.
+    seek(row, "count_row")->setVisible(room.GetMatcherCount() > 0);
     seek<Text>(row, "count_text")->setText(std::to_string(room.GetMatcherCount()));
     if (const std::string fee = feeText(room); !fee.empty()) seek<Text>(row, "fee_text")->setText(fee);
     seek<Text>(row, "date_text")->setText(dateText(room, _serverTime.value_or(theClock->now())));
