@@ -1,5 +1,6 @@
 // The match dialogs: the info dialog's rewards and buttons, the start dialog, the floating countdown, and a match
 // signed up for, reminded of, started, played and ended through them.
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -31,9 +32,9 @@ TEST(MatchDialogTexts, RewardsSkipBlanksAndTakeOneTagAWord) {
 }
 
 TEST(MatchDialogTexts, CountdownAndEdges) {
-    const std::pair<int, const char*> times[]{
-        {59, "00.59"}, {60, "01.00"}, {0, "00.00"}, {125, "02.05"}, {-3, "00.00"}};
-    for (const auto& [seconds, shown] : times) EXPECT_EQ(MatchTimerLayer::timeText(seconds), shown);
+    const std::pair<int, const char*> times[]{{59, "59秒"},   {60, "1:00"},      {0, "0秒"}, {125, "2:05"},
+                                              {898, "14:58"}, {3725, "1:02:05"}, {-3, "0秒"}};
+    for (const auto& [seconds, shown] : times) EXPECT_EQ(GameClientLibUtil::countdownText(seconds), shown);
 
     const Size screen{1364, 768}, layer{150, 86};
     const std::pair<Vec2, Vec2> snaps[]{

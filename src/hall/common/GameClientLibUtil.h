@@ -114,6 +114,8 @@ public:
     // zeros at the end of its decimals (9999, 1.5万, 10万, 12.34万, 1.235亿), a minus sign before a loss, never "-0".
     static ShortAmount amountOf(std::int64_t amount);
     static std::string amountText(std::int64_t amount) { return amountOf(amount).withUnit(); }
+    // How every countdown reads: "59秒" under a minute, then as a clock, "14:59" or "1:02:05"; never below 0.
+    static std::string countdownText(int seconds);
     // The decimal digits, least significant first.
     static std::vector<int> resolveNumber(std::int64_t number);
     // Shortens a text wider than maxWidth to keepWidth (by default 3 less) and "..". Non-ASCII characters are 2 wide.

@@ -39,6 +39,15 @@ ShortAmount GameClientLibUtil::amountOf(std::int64_t amount) {
     return shown;
 }
 
+std::string GameClientLibUtil::countdownText(int seconds) {
+    constexpr int MINUTE = 60;
+    constexpr int HOUR = 3600;
+    seconds = std::max(seconds, 0);
+    if (seconds < MINUTE) return format("{}秒", seconds);
+    if (seconds < HOUR) return format("{}:{:02}", seconds / MINUTE, seconds % MINUTE);
+    return format("{}:{:02}:{:02}", seconds / HOUR, seconds % HOUR / MINUTE, seconds % MINUTE);
+}
+
 std::vector<int> GameClientLibUtil::resolveNumber(std::int64_t number) { return numberToArray(number); }
 
 double GameClientLibUtil::calProcessPercent(double current, double maximum) {

@@ -1,5 +1,7 @@
 #include "hall/ui/room/MatchTimerLayer.h"
 
+#include "hall/common/GameClientLibUtil.h"
+
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "hall/core/MatchRoomDaemon.h"
@@ -16,11 +18,6 @@ constexpr double TICK_SECONDS = 1;
 }  // namespace
 
 MatchTimerLayer::MatchTimerLayer(MatchRoomDaemon& daemon) : _daemon(&daemon) {}
-
-std::string MatchTimerLayer::timeText(int seconds) {
-    seconds = std::max(seconds, 0);
-    return format("{:02}.{:02}", seconds / 60, seconds % 60);
-}
 
 // To the nearer side when the point lies further out across than up or down, else to the nearer of top and bottom.
 Vec2 MatchTimerLayer::snapped(Vec2 point, Size screen, Size layer) {
@@ -55,7 +52,7 @@ void MatchTimerLayer::refresh() {
     if (!current || (_read && _remaining <= 0)) return stop();
     _remaining = current->GetMatchStageRemainSeconds();
     _read = true;
-    setText("time_text", timeText(_remaining));
+    setText("time_text", GameClientLibUtil::countdownText(_remaining));
 }
 
 // The daemon forgets its timer, so that nothing brings this one back.

@@ -14,8 +14,6 @@ class MatchTimerLayer : public Screen<Layer> {
 public:
     explicit MatchTimerLayer(MatchRoomDaemon& daemon);
 
-    // "00.59", "01.00", "02.05".
-    static std::string timeText(int seconds);
     // Where the layer's corner goes when a touch ends at the point, on a screen of that size.
     static Vec2 snapped(Vec2 point, Size screen, Size layer);
 
