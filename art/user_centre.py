@@ -18,3 +18,18 @@ picture("images/Package3/select.png", canvas(100, 100, rect(3, 3, 94, 94, "none"
                                                             stroke_width=5)))
 
 picture("images/UserInfo3/rename/dice_btn.png", round_button(76, PURPLE, "🎲"))
+
+# The achievements: a medal for each step, in the tone of its ladder, and the point box closed and open.
+LADDERS = {1: (BLUE, "局"), 2: (RED, "胜"), 3: (GOLD, "富")}
+STEPS = {1: 5, 2: 4, 3: 3}
+for ladder, (tone, mark) in LADDERS.items():
+    for step in range(1, STEPS[ladder] + 1):
+        picture(f"achievement/icon/ac_{ladder * 100 + step}.png",
+                icon(canvas(100, 100, medal(tone, mark).at(50, 50, 92), [star(GOLD).at(50 + (i - (step - 1) / 2) * 14,
+                                                                               90, 14) for i in range(step)])))
+picture("images/Achievement/box.png", icon(chest(GOLD)))
+picture("images/Achievement/box_open.png", icon(chest(GOLD, True)))
+picture("images/Achievement/detail.png", round_button(44, BLUE, "search"))
+picture("images/Achievement/done.png", stamp("已完成", RED.stops[1], 90))
+picture("images/Achievement/arrow.png", symbol("right", 26, GOLD.stops[1], GOLD.edge))
+picture("images/Achievement/box_small.png", icon(chest(GOLD), 60))

@@ -1,6 +1,7 @@
 #include "local/Servers.h"
 
 #include "local/Accounts.h"
+#include "local/Achievements.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
 #include "local/Orders.h"
@@ -19,6 +20,7 @@ struct Servers::Members {
     Installed<Ledger> ledger{theLedger, thePaths->data / "server" / "ledger.db"};
     Installed<Accounts> accounts{theAccounts};
     Installed<Quests> quests{theQuests};
+    Installed<Achievements> achievements{theAchievements};
     Installed<Orders> orders{theOrders};
     Alias<PaymentProvider> payments{thePaymentProvider, *orders};
     Installed<Lobby> lobby{theLobby};

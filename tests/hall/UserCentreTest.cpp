@@ -6,6 +6,7 @@
 #include "hall/config/ConfigRecords.h"
 #include "hall/core/HonoraryTitleHelper.h"
 #include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/usercentre/AchievementDialogs.h"
 #include "hall/ui/usercentre/PackagePanel.h"
 #include "hall/ui/usercentre/RenameLayer.h"
 #include "hall/ui/usercentre/UserInfoLayer.h"
@@ -87,6 +88,25 @@ TEST_F(UserCentreTest, anEquipThatAnotherScreenAsksForMarksTheItemItNames) {
     app.wait(0.5);
     EXPECT_TRUE(shown("item_2701/equiped_img"));
     EXPECT_FALSE(shown("item_2702/equiped_img"));
+}
+
+TEST_F(UserCentreTest, aFailedStepListShowsNoCardsRatherThanAnotherAchievements) {
+    const auto open = [](int achievementId) {
+        auto* dialog = create<AchievementSubLayer>();
+        dialog->setAchievementId(achievementId);
+        scene()->addChild(dialog);
+        return dialog;
+    };
+    AchievementSubLayer* first = open(1);
+    app.wait(1);
+    EXPECT_TRUE(shown("step_101"));
+    first->removeFromParent();
+    app.server("web fail");
+    open(2);
+    app.wait(1);
+    EXPECT_TRUE(shown("AchievementSubLayer"));
+    EXPECT_FALSE(shown("step_101"));
+    EXPECT_FALSE(shown("step_201"));
 }
 
 TEST_F(UserCentreTest, aScoreEarnsTheTitleOfItsLevel) {

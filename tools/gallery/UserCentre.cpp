@@ -2,6 +2,7 @@
 #include "engine/Director.h"
 #include "gallery/Gallery.h"
 #include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/usercentre/AchievementDialogs.h"
 #include "hall/ui/usercentre/HonoraryTitleCtrl.h"
 #include "hall/ui/usercentre/UserFaceLayer.h"
 
@@ -16,6 +17,11 @@ constexpr const char* BAG =
     "server item 2202 0 7000\nserver item 2701 0 259500\nserver item 2003 5\nserver item 5 0 3600\n"
     "wait 1";
 
+// Enough for the first box and most of the way to the second; the centre fetches the achievements as it opens.
+constexpr const char* ACHIEVER = "login\nserver rounds won 12 202\nserver rounds lost 40 202\nserver wealth 60000\n"
+                                 "url rodive://goto_userInfo?showLayer=achievement\nwait 2\ntap center_tab_btn\n"
+                                 "tap achievement_tab_btn\nwait 1";
+
 void openOn(UserInfoPage page) { ROUTE_USER_INFO.open(page); }
 
 }  // namespace
@@ -26,6 +32,10 @@ const Entries USER_CENTRE_ENTRIES{
     {"UserInfoLayer.package", BAG, [](Driver&) { openOn(UserInfoPage::Package); }},
     {"UserInfoLayer.emptyPackage", "login\nserver item 27 0\nserver item 2003 0\nserver item 23005 0\nwait 1",
      [](Driver&) { openOn(UserInfoPage::Package); }},
+    {"UserInfoLayer.achievement", ACHIEVER, [](Driver&) {}},
+    {"AchievementSubLayer", std::string(ACHIEVER) + "\ntap achievement_1/cell_btn\nwait 1", [](Driver&) {}},
+    {"AchievementRewardListLayer", ACHIEVER,
+     [](Driver&) { theDirector->runningScene()->add<AchievementRewardListLayer>(); }},
     {"UserFaceLayer", "login", [](Driver&) { theDirector->runningScene()->add<UserFaceLayer>(); }},
     {"RenameLayer", "login", [](Driver&) { ROUTE_RENAME.open(); }},
     {"HonoraryTitleRuleLayer", "login", [](Driver&) { theDirector->runningScene()->add<HonoraryTitleRuleLayer>(); }},

@@ -59,7 +59,8 @@ AchievementRecord decodeAchievement(const Json& record) {
             .Status = record["Status"].asInt(),
             .Sort = record["Sort"].asInt(),
             .ChildAchievementIds = decodeIds(record["ChildAchievementIds"]),
-            .UserFinishedChildIds = decodeIds(record["UserFinishedChildIds"])};
+            .UserFinishedChildIds = decodeIds(record["UserFinishedChildIds"]),
+            .ReceivedTime = record["ReceivedTime"].asString()};
 }
 
 SubAchievementRecord decodeSubAchievement(const Json& record) {

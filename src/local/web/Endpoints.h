@@ -9,6 +9,7 @@ void addAccountServices(Router& router);
 void addLobbyServices(Router& router);
 void addFormServices(Router& router);
 void addQuestServices(Router& router);
+void addAchievementServices(Router& router);
 void addMallServices(Router& router);
 void addOrderServices(Router& router);
 void addPushServices(Router& router);

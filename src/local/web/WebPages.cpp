@@ -42,6 +42,7 @@ void addAllServices(Router& router) {
     addLobbyServices(router);
     addFormServices(router);
     addQuestServices(router);
+    addAchievementServices(router);
     addMallServices(router);
     addOrderServices(router);
     addPushServices(router);

@@ -55,12 +55,6 @@ void showIcon(ImageView* image, const ItemPrototype& prototype) {
     if (const std::string path = iconPath(prototype); theFileUtils->isFileExist(path)) image->setPicture(path);
 }
 
-UserInfoLayer* centreOf(Node* node) {
-    for (Node* up = node; up; up = up->parent())
-        if (auto* centre = dynamic_cast<UserInfoLayer*>(up)) return centre;
-    return nullptr;
-}
-
 }  // namespace
 
 bool PackagePanel::isOwned(const OwnedItem& item, UnixTime now) {
@@ -174,7 +168,7 @@ void PackagePanel::onItemBtnClick(const ItemPrototype& prototype) {
             thePlazaSession->SendEquipSlotEquip(prototype.equipSlotId, itemId);
         return;
     }
-    if (UserInfoLayer* centre = centreOf(this)) centre->leave();
+    if (UserInfoLayer* centre = UserInfoLayer::of(this)) centre->leave();
 }
 
 // The user's record already holds the result when it is told, whichever screen asked for it.

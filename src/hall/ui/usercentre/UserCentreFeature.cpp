@@ -12,7 +12,7 @@ void registerUserCentre() {
         switch (page) {
         case UserInfoPage::UserCenter: centre->showWithUserCenter(); break;
         case UserInfoPage::Package: centre->showWithPackage(); break;
-        case UserInfoPage::Achievement:
+        case UserInfoPage::Achievement: centre->showWithAchievement(); break;
         case UserInfoPage::Default: break;
         }
         return centre;

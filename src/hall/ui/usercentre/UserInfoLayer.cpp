@@ -10,6 +10,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/AristocratHelper.h"
 #include "hall/core/MicroServiceApi.h"
+#include "hall/core/QxApiRequest.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -18,6 +19,7 @@
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/routes/UserCentreRoutes.h"
+#include "hall/ui/usercentre/AchievementPanel.h"
 #include "hall/ui/usercentre/HonoraryTitleCtrl.h"
 #include "hall/ui/usercentre/PackagePanel.h"
 #include "hall/ui/usercentre/UserFaceLayer.h"
@@ -42,6 +44,8 @@ struct TabParts {
 constexpr TabParts TABS[] = {
     {UserInfoLayer::Tab::UserCenter, "center_tab_btn", "profile_panel", "center_title_1", "center_title_2"},
     {UserInfoLayer::Tab::Package, "package_tab_btn", "package_panel", "package_title_1", "package_title_2"},
+    {UserInfoLayer::Tab::Achievement, "achievement_tab_btn", "achievement_panel", "achievement_title_1",
+     "achievement_title_2"},
 };
 
 constexpr const char* GUEST_ACCOUNT_LABEL = "images/UserInfo3/Info/update_account_label_1.png";
@@ -73,12 +77,19 @@ void UserInfoLayer::onInit() {
     Node* panels = packageNode->parent();
     _package = create<PackagePanel>(packageNode, _wechatLogin);
     panels->addChild(_package);
+    _achievement = create<AchievementPanel>(child("achievement_panel"));
+    panels->addChild(_achievement);
+    if (theConfigMgr->HasSwitchOption(SWITCH_OPT_ACHIEVMENT)) setShown("achievement_tab_btn", false);
 }
 
 void UserInfoLayer::selectTab(Tab tab) {
     switch (tab) {
     case Tab::UserCenter: initUserCenter(); break;
     case Tab::Package: _package->initPacketInfo(); break;
+    case Tab::Achievement:
+        _achievement->initAchievementInfo();
+        _achievement->initMyAchievementRewardInfo();
+        break;
     }
     for (const TabParts& parts : TABS) {
         const bool chosen = parts.tab == tab;
@@ -105,6 +116,8 @@ void UserInfoLayer::onEnter() {
     });
     listen(EVENT_EQUIP_SLOT_EQUIP, [this](EquipResult result) { _package->handleEquipSlotEquip(result); });
     listen(EVENT_EQUIP_SLOT_UNWIELD, [this](EquipResult result) { _package->handleEquipSlotUnwield(result); });
+    listen(EVENT_ACHIEVEMENT_GET_REWARD,
+           [this](bool ok, const QxApiResult& answer) { _achievement->onBoxReward(ok, answer); });
     showEnterAnimation(_rootNode, {this, [this] { afterPopIn(); }});
 }
 
@@ -115,6 +128,9 @@ void UserInfoLayer::afterPopIn() {
         else
             setText("mobile_text", *theHallDataMgr->mobilePhone);
     }
+    theQxApiRequest->requestAchievementMainList();
+    theQxApiRequest->requestAchievementRewardList();
+    theQxApiRequest->requestMyAchievementPt();
     const float width = theDirector->visibleSize().width;
     if (width < FULL_WIDTH) _rootNode->setScale(width / FULL_WIDTH);
 }
@@ -133,6 +149,12 @@ void UserInfoLayer::onClose() {
 }
 
 void UserInfoLayer::leave() { removeFromParent(); }
+
+UserInfoLayer* UserInfoLayer::of(Node* node) {
+    for (Node* up = node; up; up = up->parent())
+        if (auto* centre = dynamic_cast<UserInfoLayer*>(up)) return centre;
+    return nullptr;
+}
 
 void UserInfoLayer::prepareProfile() {
     onClick("face_panel", [this] {
@@ -178,9 +200,8 @@ void UserInfoLayer::prepareProfile() {
     const bool titles = theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HONORARY_TITLE);
     setShown("title_panel", titles);
     if (titles) {
-        auto* badge = create<HonoraryTitleCtrl>();
-        badge->setMySelfHonoraryTitleInfo();
-        child("title_holder")->addChild(badge);
+        _titleBadge = create<HonoraryTitleCtrl>();
+        child("title_holder")->addChild(_titleBadge);
         onClick("title_rule_btn", [this] { addChild(create<HonoraryTitleRuleLayer>()); });
     }
     placeBalanceRows();
@@ -230,6 +251,7 @@ void UserInfoLayer::initUserCenter() {
     child<Widget>("certification_btn")->setEnabled(guardianUnknown);
     const UserGameInfo* game = theUserGameInfoMgr->FindUserGameInfo(me.GetId(), theConfigMgr->GetGameId());
     setText("title_score_text", "积分：" + std::to_string(game ? game->GetScore() : 0));
+    if (_titleBadge) _titleBadge->setMySelfHonoraryTitleInfo();
 }
 
 void UserInfoLayer::showFace() {

@@ -10,6 +10,8 @@
 
 namespace qx {
 
+class AchievementPanel;
+class HonoraryTitleCtrl;
 class PackagePanel;
 
 class UserInfoLayer : public DialogBase {
@@ -22,10 +24,11 @@ public:
     static constexpr std::size_t LONG_NICKNAME = 7;
     static constexpr float LONG_NICKNAME_FONT_SIZE = 20;
 
-    enum class Tab { UserCenter, Package };
+    enum class Tab { UserCenter, Package, Achievement };
 
     void showWithUserCenter() { selectTab(Tab::UserCenter); }
     void showWithPackage() { selectTab(Tab::Package); }
+    void showWithAchievement() { selectTab(Tab::Achievement); }
     void onClose() override;
 
     // How the profile writes a charm: below zero as "/" and the signed value.
@@ -33,6 +36,8 @@ public:
 
     // Removes the dialog at once, as an action that leads to another screen does.
     void leave();
+    // The user centre that holds the node, if one does.
+    static UserInfoLayer* of(Node* node);
 
 private:
     void onInit() override;
@@ -55,6 +60,8 @@ private:
     bool _wechatLogin = false;
     float _nicknameFontSize = 0;
     PackagePanel* _package = nullptr;
+    AchievementPanel* _achievement = nullptr;
+    HonoraryTitleCtrl* _titleBadge = nullptr;
 };
 
 }  // namespace qx

@@ -1,0 +1,130 @@
+#include "hall/ui/usercentre/AchievementDialogs.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ClientString.h"
+#include "hall/core/QxApiRequest.h"
+#include "hall/core/QxApiResult.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+
+#include <cmath>
+
+namespace qx {
+
+namespace {
+
+std::string countText(std::int64_t count) { return "×" + std::to_string(count); }
+
+void showReward(Node* holder, const std::vector<AchievementPackageItem>& items, const char* icon, const char* count) {
+    if (items.empty()) return seek<Text>(holder, count)->setText(countText(0));
+    const AchievementPackageItem& item = items.front();
+    seek<ImageView>(holder, icon)
+        ->setPicture(GameClientLibUtil::getPackagesIconAndName(item.Type, item.Id, item.Name).img);
+    seek<Text>(holder, count)->setText(countText(item.Count));
+}
+
+}  // namespace
+
+void AchievementSubLayer::onCreate() {
+    setName(NAME);
+    loadRoot(RESOURCE_FILENAME);
+    child<Widget>("close_btn")->onClick({this, [this] { onClose(); }});
+    auto* strip = child<ScrollView>("detail_strip");
+    strip->setTouchEnabled(false);
+    _cardTemplate = takeTemplate(child("sub_card"));
+}
+
+void AchievementSubLayer::setAchievementId(int achievementId) {
+    _achievementId = achievementId;
+    theQxApiRequest->requestAchievementSubList(achievementId);
+}
+
+void AchievementSubLayer::onEnter() {
+    listen(HallEventType::EVENT_ACHIEVEMENT_SUB_LIST, [this](bool ok, const QxApiResult& answer) {
+        // The store still holds the steps of the achievement asked for before, which are not this one's.
+        if (!ok || !answer.IsSuccess) return child<ScrollView>("detail_strip")->removeAllItems();
+        showCards();
+    });
+    showEnterAnimation(_rootNode);
+}
+
+void AchievementSubLayer::onExit() { hallEventBus().off(this); }
+
+void AchievementSubLayer::showCards() {
+    auto* strip = child<ScrollView>("detail_strip");
+    strip->removeAllItems();
+    const auto& steps = theHallDataMgr->achievementSubList;
+    const std::size_t count = steps.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const SubAchievementRecord& step = steps[k];
+        Node* card = strip->addItem(_cardTemplate->make());
+        card->setName(fmt::format("step_{}", step.Id));
+        seek<ImageView>(card, "icon_img")->setPicture(GameClientLibUtil::getAchievementImg(step.Id));
+        seek<Text>(card, "name_text")->setText(step.Name);
+        seek<Text>(card, "desc_text")->setText(step.Events.empty() ? "" : step.Events.front().Content);
+        showReward(card, step.PackageItems, "reward_img", "reward_text");
+        int current = 0;
+        int required = 0;
+        for (const auto& condition : step.Events) {
+            current += condition.CurrentCount;
+            required += condition.RequireCount;
+        }
+        Node* shade = seek<Node>(card, "shade_img");
+        if (step.Status == 1) {
+            seek<Text>(card, "progress_text")->setText(ClientString::STRING_FINISHED);
+            shade->setVisible(false);
+        } else if (step.Status == 0) {
+            seek<Text>(card, "progress_text")->setText(fmt::format("({}/{})", current, required));
+            shade->setVisible(true);
+        }
+        if (k == 0) shade->setVisible(false);
+        if (k + 1 == count) seek<Node>(card, "arrow_img")->setVisible(false);
+    }
+    if (count == 0) return;
+    const Size card = strip->innerContainer()->children().front()->contentSize();
+    const Size area = strip->contentSize();
+    const float width = static_cast<float>(count) * card.width;
+    if (width > area.width)
+        return GameClientLibUtil::alignItemsWithAverage(strip, strip->innerContainer()->children().front(),
+                                                        GameClientLibUtil::Direction::Vertically, 1, 0.0f);
+    strip->setInnerSize(area);
+    const float left = std::floor((area.width - width - static_cast<float>(count - 1) * CARD_GAP) / 2);
+    float x = left;
+    for (Node* item : strip->innerContainer()->children()) {
+        item->setAnchorPoint({0, 0});
+        item->setPosition({x, area.height - card.height});
+        x += card.width + CARD_GAP;
+    }
+}
+
+void AchievementRewardListLayer::onCreate() {
+    setName(NAME);
+    loadRoot(RESOURCE_FILENAME);
+    child<Widget>("close_btn")->onClick({this, [this] { onClose(); }});
+    auto* list = child<ListView>("box_list");
+    const LayoutTemplate rowTemplate = takeTemplate(child("box_row"));
+    const LayoutTemplate itemTemplate = takeTemplate(seek<Node>(rowTemplate.make(), "item_cell"));
+    for (const AchievementBoxRecord& box : theHallDataMgr->achievementBoxReward) {
+        if (box.IsOpened) continue;
+        Node* row = list->addItem(rowTemplate.make());
+        seek<Text>(row, "point_text")->setText(fmt::format("{}点", box.ReqPoint));
+        auto* strip = seek<ListView>(row, "item_strip");
+        strip->removeAllItems();
+        for (const AchievementPackageItem& item : box.PackageItems) {
+            Node* cell = strip->addItem(itemTemplate.make());
+            const RewardIcon reward = GameClientLibUtil::getPackagesIconAndName(item.Type, item.Id, item.Name);
+            seek<ImageView>(cell, "icon_img")->setPicture(reward.img);
+            seek<Text>(cell, "count_text")->setText(countText(item.Count));
+        }
+        if (!box.PackageItems.empty())
+            GameClientLibUtil::alignItemsWithAverage(strip, strip->innerContainer()->children().front(),
+                                                     GameClientLibUtil::Direction::Vertically, 1, ITEM_GAP, 0.5f);
+        seek<Widget>(row, "reward_btn")->setEnabled(true);
+    }
+}
+
+}  // namespace qx
