@@ -33,3 +33,5 @@ picture("images/Achievement/detail.png", round_button(44, BLUE, "search"))
 picture("images/Achievement/done.png", stamp("已完成", RED.stops[1], 90))
 picture("images/Achievement/arrow.png", symbol("right", 26, GOLD.stops[1], GOLD.edge))
 picture("images/Achievement/box_small.png", icon(chest(GOLD), 60))
+
+picture("images/UserInfo3/upgrade/resend.png", label("重新获取", 28, WHITE, BLUE.edge))

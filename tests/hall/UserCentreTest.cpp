@@ -7,12 +7,17 @@
 #include "hall/core/HonoraryTitleHelper.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/usercentre/AchievementDialogs.h"
+#include "hall/ui/usercentre/CertificationLayer.h"
 #include "hall/ui/usercentre/PackagePanel.h"
 #include "hall/ui/usercentre/RenameLayer.h"
+#include "hall/ui/usercentre/UpGradeAccountLayer.h"
 #include "hall/ui/usercentre/UserInfoLayer.h"
+#include "host/LoginData.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
 #include "local/Ledger.h"
+
+#include <filesystem>
 
 namespace qx {
 
@@ -32,6 +37,16 @@ TEST(UserCentreTexts, aNameIsCheckedForSpacesAndWidth) {
         {"春风　十里", none},  // an ideographic space is a character like another
     };
     for (const auto& [name, complaint] : cases) EXPECT_EQ(RenameLayer::checkName(name), complaint) << name;
+}
+
+TEST(UserCentreTexts, theRealNameAndTheUpgradePasswordAreCheckedBeforeTheyGo) {
+    EXPECT_EQ(CertificationLayer::checkEntries("", ""), "请输入真实姓名");
+    EXPECT_EQ(CertificationLayer::checkEntries("张三", ""), "请输入身份证号码");
+    EXPECT_EQ(CertificationLayer::checkEntries("张三", "11010519491231002"), "请输入正确的身份证号码");
+    EXPECT_EQ(CertificationLayer::checkEntries("张三", "11010519491231002X"), std::nullopt);
+    EXPECT_EQ(CertificationLayer::checkEntries("张三", "六个汉字够长"), std::nullopt);  // 18 bytes
+    EXPECT_EQ(UpGradeAccountLayer::checkPassword("abc"), std::nullopt);
+    EXPECT_EQ(UpGradeAccountLayer::checkPassword("abc-123"), ClientString::STRING_WRONG_PWD_CHAR);
 }
 
 TEST(UserCentreTexts, timeLeftChargeAndOwnership) {
@@ -107,6 +122,27 @@ TEST_F(UserCentreTest, aFailedStepListShowsNoCardsRatherThanAnotherAchievements)
     EXPECT_TRUE(shown("AchievementSubLayer"));
     EXPECT_FALSE(shown("step_101"));
     EXPECT_FALSE(shown("step_201"));
+}
+
+// The journey upgrades a guest, changes his password and logs in with the new one after a restart.
+TEST_F(UserCentreTest, theUpgradeAndThePasswordChangeLeaveNoSecretInTheLogOrInClear) {
+    app.runFile(Driver::journeysFolder() / "usercentre_upgrade.drive");
+    const std::map<std::string, std::string> secrets{
+        {"first password", "abc_123"},
+        {"new password", "Newer_pass9"},
+        {"stored password", transformPassword("Newer_pass9")},
+        {"session key", theMyself->GetSessionKey()},
+    };
+    std::map<std::string, std::string> places{{"the log", app.logText()}};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(thePaths->data)) {
+        const Path relative = std::filesystem::relative(entry.path(), thePaths->data);
+        if (entry.is_regular_file() && *relative.begin() != "server")
+            places[relative.generic_string()] = readFile(entry.path()).value_or("");
+    }
+    for (const auto& [what, secret] : secrets)
+        for (const auto& [where, content] : places)
+            EXPECT_EQ(content.find(secret), std::string::npos) << "the " << what << " is in " << where;
+    EXPECT_EQ(app.logText().find("246810"), std::string::npos) << "the SMS code is in the log";
 }
 
 TEST_F(UserCentreTest, aScoreEarnsTheTitleOfItsLevel) {

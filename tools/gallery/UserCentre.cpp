@@ -2,8 +2,10 @@
 #include "engine/Director.h"
 #include "gallery/Gallery.h"
 #include "hall/routes/PopUpRoutes.h"
+#include "hall/routes/UserCentreRoutes.h"
 #include "hall/ui/usercentre/AchievementDialogs.h"
 #include "hall/ui/usercentre/HonoraryTitleCtrl.h"
+#include "hall/ui/usercentre/UpGradeAccountLayer.h"
 #include "hall/ui/usercentre/UserFaceLayer.h"
 
 namespace qx::gallery {
@@ -36,6 +38,15 @@ const Entries USER_CENTRE_ENTRIES{
     {"AchievementSubLayer", std::string(ACHIEVER) + "\ntap achievement_1/cell_btn\nwait 1", [](Driver&) {}},
     {"AchievementRewardListLayer", ACHIEVER,
      [](Driver&) { theDirector->runningScene()->add<AchievementRewardListLayer>(); }},
+    {"UpGradeAccountLayer", "login", [](Driver&) { ROUTE_GUEST_UPGRADE.open(); }},
+    {"UpGradeAccountVerifyLayer", "login\nset web.picture_answer 2468",
+     [](Driver&) {
+         theDirector->runningScene()->add<UpGradeAccountLayer>()->addChild(
+             create<UpGradeAccountVerifyLayer>("13800138000"));
+     },
+     1.5},
+    {"CertificationLayer", "login", [](Driver&) { ROUTE_CERTIFICATION.open(); }},
+    {"PropGuideModifyUserInfoLayer", "login", [](Driver&) { ROUTE_MODIFY_USER_INFO_GUIDE.open(); }},
     {"UserFaceLayer", "login", [](Driver&) { theDirector->runningScene()->add<UserFaceLayer>(); }},
     {"RenameLayer", "login", [](Driver&) { ROUTE_RENAME.open(); }},
     {"HonoraryTitleRuleLayer", "login", [](Driver&) { theDirector->runningScene()->add<HonoraryTitleRuleLayer>(); }},

@@ -6,7 +6,7 @@
 namespace qx {
 
 // The upgrade of a guest to an account with a mobile number and a password.
-inline constexpr Route<> ROUTE_GUEST_UPGRADE{"GuestUpgradeLayer"};
+inline constexpr Route<> ROUTE_GUEST_UPGRADE{"UpGradeAccountLayer"};
 // An item's details, with its purchase.
 inline constexpr Route<int> ROUTE_PROP_DETAILS{"PropDetailsLayer"};
 

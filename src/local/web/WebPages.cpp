@@ -16,6 +16,7 @@ struct Page {
 
 constexpr Page PAGES[] = {
     {"/user-agreement", "user-agreement.html", "text/html; charset=utf-8"},
+    {"/notice/userargeement.html", "user-agreement.html", "text/html; charset=utf-8"},
     {"/privacy-policy", "privacy-policy.html", "text/html; charset=utf-8"},
     {"/rules", "rules.html", "text/html; charset=utf-8"},
     {"/gamerule/{page}", "rules.html", "text/html; charset=utf-8"},

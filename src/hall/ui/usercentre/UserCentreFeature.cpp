@@ -1,7 +1,11 @@
 #include "hall/ui/usercentre/UserCentreFeature.h"
 
 #include "hall/routes/PopUpRoutes.h"
+#include "hall/routes/UserCentreRoutes.h"
+#include "hall/ui/usercentre/CertificationLayer.h"
+#include "hall/ui/usercentre/PropGuideModifyUserInfoLayer.h"
 #include "hall/ui/usercentre/RenameLayer.h"
+#include "hall/ui/usercentre/UpGradeAccountLayer.h"
 #include "hall/ui/usercentre/UserInfoLayer.h"
 
 namespace qx {
@@ -18,6 +22,9 @@ void registerUserCentre() {
         return centre;
     });
     ROUTE_RENAME.fill<RenameLayer>();
+    ROUTE_MODIFY_USER_INFO_GUIDE.fill<PropGuideModifyUserInfoLayer>();
+    ROUTE_CERTIFICATION.fill<CertificationLayer>();
+    ROUTE_GUEST_UPGRADE.fill<UpGradeAccountLayer>();
 }
 
 }  // namespace qx

@@ -1,0 +1,42 @@
+// The real-name form: a name and an identity number go to the micro-service, and the form closes once it takes them.
+#pragma once
+
+#include "hall/config/HallUIDefine.h"
+#include "hall/ui/base/QxBaseDialog.h"
+
+#include <optional>
+#include <string_view>
+
+namespace qx {
+
+class EditBox;
+struct MApiOutput;
+
+class CertificationLayer : public QxBaseDialog {
+public:
+    static constexpr const char* NAME = "CertificationLayer";
+    static constexpr std::size_t FIELD_LENGTH = 18;
+    static constexpr std::size_t ID_NUMBER_BYTES = 18;
+
+    CertificationLayer() : QxBaseDialog(HallUIDefine::Csb::CERTIFICATION_LAYER) { setName(NAME); }
+
+    // The complaint about the entries, or none when they may be sent.
+    static std::optional<std::string_view> checkEntries(std::string_view realName, std::string_view idNumber);
+
+    void onClose() override { dismiss(); }
+
+private:
+    void onMemberAsigned() override;
+    void onLinkBtnCallBack() override;
+    void registEvent() override;
+    void onEnter() override { showEnterAnimation(_rootNode); }
+    // Touches outside the form do nothing.
+    void onTouchEnded(const Touch&) override {}
+    void confirm();
+    void onAnswer(bool ok, const MApiOutput& answer);
+
+    EditBox* _name = nullptr;
+    EditBox* _number = nullptr;
+};
+
+}  // namespace qx
