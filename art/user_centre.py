@@ -35,3 +35,4 @@ picture("images/Achievement/arrow.png", symbol("right", 26, GOLD.stops[1], GOLD.
 picture("images/Achievement/box_small.png", icon(chest(GOLD), 60))
 
 picture("images/UserInfo3/upgrade/resend.png", label("重新获取", 28, WHITE, BLUE.edge))
+picture("images/UserInfo3/upgrade/photo.png", icon("🖼️", 64))

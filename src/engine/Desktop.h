@@ -1,7 +1,11 @@
 // The clipboard and the system's browser. A headless run keeps both to itself.
 #pragma once
 
+#include "base/Callback.h"
+#include "base/Owner.h"
 #include "base/Singleton.h"
+
+#include <optional>
 
 #include <set>
 #include <string>
@@ -21,11 +25,17 @@ public:
     void allowScheme(std::string scheme) { _schemes.insert(std::move(scheme)); }
     const std::string& lastOpenedUrl() const { return _lastOpenedUrl; }
 
+    // Lets the user pick a picture with the desktop's file chooser, started without a shell; the path, or nothing
+    // when he gives up, arrives on a later frame. False, and no call, where there is no chooser: a headless run, or
+    // no zenity on the PATH.
+    bool pickPicture(Callback<void(std::optional<std::string> path)> done);
+
 private:
     bool _headless;
     std::string _clipboard;
     std::string _lastOpenedUrl;
     std::set<std::string> _schemes{"http", "https"};
+    Owner _owner;  // of the chooser's polling
 };
 
 inline Singleton<Desktop> theDesktop;

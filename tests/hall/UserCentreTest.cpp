@@ -2,6 +2,8 @@
 // follow whatever equips an item, and the honorary title of a score.
 #include "support/AppTest.h"
 
+#include "base/Files.h"
+#include "engine/Image.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigRecords.h"
 #include "hall/core/HonoraryTitleHelper.h"
@@ -9,8 +11,10 @@
 #include "hall/ui/usercentre/AchievementDialogs.h"
 #include "hall/ui/usercentre/CertificationLayer.h"
 #include "hall/ui/usercentre/PackagePanel.h"
+#include "hall/ui/usercentre/PictureListLayer.h"
 #include "hall/ui/usercentre/RenameLayer.h"
 #include "hall/ui/usercentre/UpGradeAccountLayer.h"
+#include "hall/ui/usercentre/UserFaceLayer.h"
 #include "hall/ui/usercentre/UserInfoLayer.h"
 #include "host/LoginData.h"
 #include "host/Myself.h"
@@ -18,6 +22,7 @@
 #include "local/Ledger.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace qx {
 
@@ -143,6 +148,29 @@ TEST_F(UserCentreTest, theUpgradeAndThePasswordChangeLeaveNoSecretInTheLogOrInCl
         for (const auto& [where, content] : places)
             EXPECT_EQ(content.find(secret), std::string::npos) << "the " << what << " is in " << where;
     EXPECT_EQ(app.logText().find("246810"), std::string::npos) << "the SMS code is in the log";
+}
+
+TEST_F(UserCentreTest, aFaceOfHisOwnIsAPictureOfModestSizeCutToASquare) {
+    const Path folder = thePaths->data / "pictures";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(writeFile(folder / "notes.png", "not a picture at all"));
+    Image wide(300, 120, {200, 40, 40, 255});
+    ASSERT_TRUE(wide.savePng(folder / "wide.png"));
+    {
+        std::ofstream huge(folder / "huge.jpg", std::ios::binary);
+        huge.seekp(static_cast<std::streamoff>(UserFaceLayer::MAX_PICTURE_BYTES));
+        huge.put('\0');
+    }
+    EXPECT_EQ(UserFaceLayer::prepareFace((folder / "notes.png").string()).complaint, UserFaceLayer::NOT_PICTURE);
+    EXPECT_EQ(UserFaceLayer::prepareFace((folder / "huge.jpg").string()).complaint, UserFaceLayer::NOT_SMALL);
+    EXPECT_EQ(UserFaceLayer::prepareFace((folder / "missing.png").string()).complaint, UserFaceLayer::NOT_PICTURE);
+    const UserFaceLayer::PreparedFace face = UserFaceLayer::prepareFace((folder / "wide.png").string());
+    ASSERT_TRUE(face.complaint.empty());
+    const auto square = Image::decode(face.png);
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->width, UserFaceLayer::FACE_SIDE);
+    EXPECT_EQ(square->height, UserFaceLayer::FACE_SIDE);
+    EXPECT_EQ(PictureListLayer::picturesIn(folder).size(), 3u);  // the text file is listed by its name, and refused
 }
 
 TEST_F(UserCentreTest, aScoreEarnsTheTitleOfItsLevel) {

@@ -45,6 +45,7 @@ const Entries USER_CENTRE_ENTRIES{
              create<UpGradeAccountVerifyLayer>("13800138000"));
      },
      1.5},
+    {"PictureListLayer", "login\nset phone.pictures_folder images/Face", [](Driver&) { ROUTE_PICTURE_LIST.open(); }},
     {"CertificationLayer", "login", [](Driver&) { ROUTE_CERTIFICATION.open(); }},
     {"PropGuideModifyUserInfoLayer", "login", [](Driver&) { ROUTE_MODIFY_USER_INFO_GUIDE.open(); }},
     {"UserFaceLayer", "login", [](Driver&) { theDirector->runningScene()->add<UserFaceLayer>(); }},

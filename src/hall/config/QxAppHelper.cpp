@@ -9,6 +9,7 @@
 #include "engine/KeyValueStore.h"
 #include "hall/config/HallConstants.h"
 #include "hall/routes/NoticeRoutes.h"
+#include "hall/routes/UserCentreRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/ConfigStore.h"
 #include "host/MessageBoxLayer.h"
@@ -92,12 +93,12 @@ bool QxAppHelper::openWechat() const { return isInstalApp(WECHAT_PACKAGE); }
 
 bool QxAppHelper::uploadFace() {
     if (!isPhone()) return false;
-    if (const auto picture = theFileUtils->find(theSettings->string("phone.face_picture")))
-        theLoop->post(this, [path = picture->string()] {
-            theAppDelegateBase->raise(AppDelegateBase::EventType::CustomFaceChoosed, path);
-        });
-    else
-        showSystemNotice("模拟相册", "相册里没有可用的图片");
+    const bool asked = theDesktop->pickPicture({this, [](std::optional<std::string> path) {
+                                                    if (path)
+                                                        theAppDelegateBase->raise(
+                                                            AppDelegateBase::EventType::CustomFaceChoosed, *path);
+                                                }});
+    if (!asked) ROUTE_PICTURE_LIST.open();
     return true;
 }
 

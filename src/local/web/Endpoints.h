@@ -10,6 +10,7 @@ void addLobbyServices(Router& router);
 void addFormServices(Router& router);
 void addQuestServices(Router& router);
 void addAchievementServices(Router& router);
+void addFaceServices(Router& router);
 void addMallServices(Router& router);
 void addOrderServices(Router& router);
 void addPushServices(Router& router);

@@ -44,6 +44,7 @@ void addAllServices(Router& router) {
     addFormServices(router);
     addQuestServices(router);
     addAchievementServices(router);
+    addFaceServices(router);
     addMallServices(router);
     addOrderServices(router);
     addPushServices(router);

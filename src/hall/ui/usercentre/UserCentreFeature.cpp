@@ -3,6 +3,7 @@
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/UserCentreRoutes.h"
 #include "hall/ui/usercentre/CertificationLayer.h"
+#include "hall/ui/usercentre/PictureListLayer.h"
 #include "hall/ui/usercentre/PropGuideModifyUserInfoLayer.h"
 #include "hall/ui/usercentre/RenameLayer.h"
 #include "hall/ui/usercentre/UpGradeAccountLayer.h"
@@ -25,6 +26,7 @@ void registerUserCentre() {
     ROUTE_MODIFY_USER_INFO_GUIDE.fill<PropGuideModifyUserInfoLayer>();
     ROUTE_CERTIFICATION.fill<CertificationLayer>();
     ROUTE_GUEST_UPGRADE.fill<UpGradeAccountLayer>();
+    ROUTE_PICTURE_LIST.fill<PictureListLayer>();
 }
 
 }  // namespace qx

@@ -1,5 +1,7 @@
 #include "hall/ui/usercentre/UserFaceLayer.h"
 
+#include "base/Crypto.h"
+#include "engine/Image.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -14,6 +16,9 @@
 #include "host/AppDelegateBase.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace qx {
 
@@ -70,12 +75,27 @@ void UserFaceLayer::customFace() {
     theQxAppHelper->uploadFace();
 }
 
+UserFaceLayer::PreparedFace UserFaceLayer::prepareFace(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > MAX_PICTURE_BYTES) return {{}, NOT_SMALL};
+    const auto bytes = readFile(path);
+    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    if (!image || image->width == 0 || image->height == 0) return {{}, NOT_PICTURE};
+    const int side = std::min(image->width, image->height);
+    const Image square = image->cropped((image->width - side) / 2, (image->height - side) / 2, side, side);
+    auto png = square.resized(FACE_SIDE, FACE_SIDE).encodePng();
+    if (!png) return {{}, NOT_PICTURE};
+    return {std::move(*png), {}};
+}
+
+// The answer says nothing that the user's update does not.
 void UserFaceLayer::uploadPicture(const std::string& path) {
-    const std::string picture = theAppDelegateBase->convertImageToBase64(path);
-    if (picture.empty()) return;
+    const PreparedFace face = prepareFace(path);
+    if (!face.complaint.empty()) return showToast(face.complaint);
     theMicroServiceApi->requestModifyFace({this, [](bool, const MApiOutput&, const RequestInfo&) {}},
                                           HallConstants::FACE_TYPE_CUSTOM, std::nullopt,
-                                          "data:image/png;base64," + picture);
+                                          "data:image/png;base64," + crypto::base64Encode(face.png));
 }
 
 void UserFaceLayer::onEnter() {
