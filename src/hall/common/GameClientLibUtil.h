@@ -17,6 +17,7 @@
 
 namespace qx {
 
+class ImageView;
 class Node;
 class Placeable;
 class ScrollView;
@@ -88,6 +89,9 @@ public:
     // Shows a VIP level on the badge below root ("vip_badge" with its normal and frozen backgrounds), or on the level
     // picture and frozen mark ("img_level", "img_frozen") in the game that has level pictures.
     static void showAristocratBadge(Node* root, int level, bool frozen);
+    // Shows the picture that the text holds as Base64 of a PNG or JPEG file, drawn at half its pixels; false, and the
+    // view unchanged, when the text holds none.
+    static bool showBase64Picture(ImageView* view, std::string_view base64);
     static void copyLayoutComponent(Placeable* target, const Placeable* source);
     // Makes the widget that fraction of its parent's width.
     static void setProcessPercent(Placeable* widget, double fraction);

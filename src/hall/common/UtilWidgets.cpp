@@ -1,4 +1,5 @@
 // The utility object's operations on nodes and widgets.
+#include "base/Crypto.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ImageView.h"
@@ -110,6 +111,15 @@ void GameClientLibUtil::showAristocratBadge(Node* root, int level, bool frozen) 
     const bool grey = level <= 0 || frozen;
     seek<Node>(root, "vip_badge/frozen_bg")->setVisible(grey);
     seek<Node>(root, "vip_badge/normal_bg")->setVisible(!grey);
+}
+
+bool GameClientLibUtil::showBase64Picture(ImageView* view, std::string_view base64) {
+    constexpr float DENSITY = 2;
+    const auto bytes = base64.empty() ? std::nullopt : crypto::base64Decode(base64);
+    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    if (!image) return false;
+    view->setPicture(Picture(std::move(*image), DENSITY));
+    return true;
 }
 
 void GameClientLibUtil::copyLayoutComponent(Placeable* target, const Placeable* source) {

@@ -1,10 +1,9 @@
 // The picture captcha: each failure brings a fresh picture, a success hands over to the login dialog.
 #include "hall/ui/login/LoginVerifyLayer.h"
 
-#include "base/Crypto.h"
-#include "engine/Image.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/WebEvents.h"
@@ -80,13 +79,8 @@ void LoginVerifyLayer::fetchPicture() {
 
 void LoginVerifyLayer::onPicture(bool ok, const QxApiResult& answer) {
     showBusy(false);
-    const std::string text = answer["Base64Str"].asString();
-    if (!ok || !answer.IsSuccess || text.empty()) return;
-    const auto bytes = crypto::base64Decode(text);
-    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
-    if (!image) return;
-    auto* placeholder = child<ImageView>("verify_code_img");
-    placeholder->setPicture(Picture(std::move(*image), 2));
+    if (ok && answer.IsSuccess)
+        GameClientLibUtil::showBase64Picture(child<ImageView>("verify_code_img"), answer["Base64Str"].asString());
 }
 
 void LoginVerifyLayer::submit() {

@@ -1,10 +1,9 @@
 #include "hall/ui/usercentre/UpGradeAccountLayer.h"
 
-#include "base/Crypto.h"
 #include "engine/Director.h"
-#include "engine/Image.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
@@ -208,15 +207,13 @@ void UpGradeAccountVerifyLayer::showBusy(bool busy) {
 // A picture that does not come leaves the old one, or none, without a word.
 void UpGradeAccountVerifyLayer::fetchPicture() {
     showBusy(true);
-    theQxApiRequest->requestUpgradeAccountVerifyImg(
-        {this, [this](bool ok, const QxApiResult& answer) {
-             showBusy(false);
-             const std::string text = answer["Base64Str"].asString();
-             if (!ok || !answer.IsSuccess || text.empty()) return;
-             const auto bytes = crypto::base64Decode(text);
-             auto image = bytes ? Image::decode(*bytes) : std::nullopt;
-             if (image) child<ImageView>("verify_code_img")->setPicture(Picture(std::move(*image), 2));
-         }});
+    theQxApiRequest->requestUpgradeAccountVerifyImg({this, [this](bool ok, const QxApiResult& answer) {
+                                                         showBusy(false);
+                                                         if (ok && answer.IsSuccess)
+                                                             GameClientLibUtil::showBase64Picture(
+                                                                 child<ImageView>("verify_code_img"),
+                                                                 answer["Base64Str"].asString());
+                                                     }});
 }
 
 void UpGradeAccountVerifyLayer::submit() {
