@@ -85,6 +85,8 @@ public:
                                       std::optional<float> gap = {}, std::optional<float> factor = {});
     static void alignItemsWith(ScrollView* view, const Node* itemModel, Direction direction, int perLine,
                                std::optional<float> gap = {}, std::optional<float> factor = {});
+    // Moves a short first row's items across, so that the grid stands centred as a group.
+    static void centreItemsAcross(ScrollView* view);
     static void setAllChildCascadeColorAndCascadeOpacityEnabled(Node* node);
     // Shows a VIP level on the badge below root ("vip_badge" with its normal and frozen backgrounds), or on the level
     // picture and frozen mark ("img_level", "img_frozen") in the game that has level pictures.

@@ -86,6 +86,19 @@ void GameClientLibUtil::alignItemsWith(ScrollView* view, const Node* itemModel, 
     placeItems(*view, perLine, itemModel->position(), {item.width, 0}, {0, -pitch});
 }
 
+void GameClientLibUtil::centreItemsAcross(ScrollView* view) {
+    const auto& items = view->items();
+    if (items.empty()) return;
+    float left = items.front()->boundingBox().x;
+    float right = items.front()->boundingBox().right();
+    for (const Node* item : items) {
+        left = std::min(left, item->boundingBox().x);
+        right = std::max(right, item->boundingBox().right());
+    }
+    const float shift = (view->contentSize().width - (right - left)) / 2 - left;
+    for (Node* item : items) item->setPositionX(item->position().x + shift);
+}
+
 void GameClientLibUtil::setAllChildCascadeColorAndCascadeOpacityEnabled(Node* node) {
     node->setCascadeColorEnabled(true);
     node->setCascadeOpacityEnabled(true);

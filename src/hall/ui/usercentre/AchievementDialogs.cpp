@@ -106,23 +106,20 @@ void AchievementRewardListLayer::onCreate() {
     loadRoot(RESOURCE_FILENAME);
     child<Widget>("close_btn")->onClick({this, [this] { onClose(); }});
     auto* list = child<ListView>("box_list");
+    const LayoutTemplate itemTemplate = takeTemplate(child("item_cell"));
     const LayoutTemplate rowTemplate = takeTemplate(child("box_row"));
-    const LayoutTemplate itemTemplate = takeTemplate(seek<Node>(rowTemplate.make(), "item_cell"));
     for (const AchievementBoxRecord& box : theHallDataMgr->achievementBoxReward) {
         if (box.IsOpened) continue;
         Node* row = list->addItem(rowTemplate.make());
         seek<Text>(row, "point_text")->setText(fmt::format("{}点", box.ReqPoint));
-        auto* strip = seek<ListView>(row, "item_strip");
-        strip->removeAllItems();
+        Node* strip = seek<Node>(row, "item_strip");
         for (const AchievementPackageItem& item : box.PackageItems) {
-            Node* cell = strip->addItem(itemTemplate.make());
+            Node* cell = itemTemplate.make();
             const RewardIcon reward = GameClientLibUtil::getPackagesIconAndName(item.Type, item.Id, item.Name);
             seek<ImageView>(cell, "icon_img")->setPicture(reward.img);
             seek<Text>(cell, "count_text")->setText(countText(item.Count));
+            strip->addChild(cell);
         }
-        if (!box.PackageItems.empty())
-            GameClientLibUtil::alignItemsWithAverage(strip, strip->innerContainer()->children().front(),
-                                                     GameClientLibUtil::Direction::Vertically, 1, ITEM_GAP, 0.5f);
         seek<Widget>(row, "reward_btn")->setEnabled(true);
     }
 }

@@ -33,8 +33,6 @@ class AchievementRewardListLayer : public DialogBase {
 public:
     static constexpr const char* NAME = "AchievementRewardListLayer";
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/achievement_reward_layer.csb";
-    static constexpr float ITEM_GAP = 20;
-
     void onClose() override { runCloseAnimationAndRemove(_rootNode); }
 
 private:

@@ -61,6 +61,7 @@ void AchievementPanel::initAchievementInfo() {
     for (const AchievementRecord& record : records) addCell(record);
     GameClientLibUtil::alignItemsWithAverage(list, list->innerContainer()->children().front(),
                                              GameClientLibUtil::Direction::Horizontally, COLUMNS);
+    GameClientLibUtil::centreItemsAcross(list);
 }
 
 void AchievementPanel::addCell(const AchievementRecord& record) {

@@ -102,6 +102,7 @@ void PackagePanel::initPacketInfo() {
                                                  ? child("package_scroll")
                                                  : _grid->innerContainer()->children().front(),
                                              GameClientLibUtil::Direction::Horizontally, COLUMNS);
+    GameClientLibUtil::centreItemsAcross(_grid);
     const bool empty = _packageList.empty();
     setShown("empty_tip", empty);
     setShown("detail_panel", !empty);
