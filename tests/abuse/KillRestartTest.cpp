@@ -102,6 +102,8 @@ void live(const Path& folder, bool inMatch) {
     Driver app(abuse::in(folder));
     abuse::logInAgain(app);
     app.set("switches.popup_open", "false");
+    // Without the newcomer's badge, no invitation to a nickname and a face of his own waits in the lobby's way.
+    local::theControl->run("item 23017 0");
     thePayEventMgr->loadIAPPlugins();
     // Every life starts on the same virtual clock, where an earlier life may have signed up for a round that it lived
     // to see; he comes back in a later round, one that he has not signed up for.
