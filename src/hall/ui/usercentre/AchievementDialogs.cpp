@@ -29,7 +29,7 @@ void showReward(Node* holder, const std::vector<AchievementPackageItem>& items, 
 
 }  // namespace
 
-void AchievementSubLayer::onCreate() {
+void AchievementSubLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     child<Widget>("close_btn")->onClick({this, [this] { onClose(); }});
@@ -101,7 +101,7 @@ void AchievementSubLayer::showCards() {
     }
 }
 
-void AchievementRewardListLayer::onCreate() {
+void AchievementRewardListLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     child<Widget>("close_btn")->onClick({this, [this] { onClose(); }});

@@ -20,7 +20,7 @@ public:
     void onClose() override { runCloseAnimationAndRemove(_rootNode); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override;
     void showCards();
@@ -36,7 +36,7 @@ public:
     void onClose() override { runCloseAnimationAndRemove(_rootNode); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override { showEnterAnimation(_rootNode); }
 };
 

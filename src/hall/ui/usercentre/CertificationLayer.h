@@ -2,7 +2,7 @@
 #pragma once
 
 #include "hall/config/HallUIDefine.h"
-#include "hall/ui/base/QxBaseDialog.h"
+#include "hall/ui/base/DialogBase.h"
 
 #include <optional>
 #include <string_view>
@@ -12,13 +12,13 @@ namespace qx {
 class EditBox;
 struct MApiOutput;
 
-class CertificationLayer : public QxBaseDialog {
+class CertificationLayer : public DialogBase {
 public:
     static constexpr const char* NAME = "CertificationLayer";
     static constexpr std::size_t FIELD_LENGTH = 18;
     static constexpr std::size_t ID_NUMBER_BYTES = 18;
 
-    CertificationLayer() : QxBaseDialog(HallUIDefine::Csb::CERTIFICATION_LAYER) { setName(NAME); }
+    CertificationLayer() : DialogBase(HallUIDefine::Csb::CERTIFICATION_LAYER) { setName(NAME); }
 
     // The complaint about the entries, or none when they may be sent.
     static std::optional<std::string_view> checkEntries(std::string_view realName, std::string_view idNumber);

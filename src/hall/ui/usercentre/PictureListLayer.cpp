@@ -47,7 +47,7 @@ Path PictureListLayer::picturesFolder() {
     return Path(home ? home : ".") / "Pictures";
 }
 
-void PictureListLayer::onCreate() {
+void PictureListLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     closeOnTapOutside("bg_img");

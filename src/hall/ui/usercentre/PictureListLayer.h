@@ -20,7 +20,7 @@ public:
     void onClose() override { dismiss(); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override { showEnterAnimation(_rootNode); }
 };
 

@@ -63,7 +63,7 @@ std::optional<std::string_view> UpGradeAccountLayer::checkPassword(std::string_v
     return std::nullopt;
 }
 
-void UpGradeAccountLayer::onCreate() {
+void UpGradeAccountLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     _mobile = field(_rootNode, "mobile_textfield", MOBILE_LENGTH);
@@ -171,7 +171,7 @@ void UpGradeAccountLayer::onUpgraded(bool ok, const QxApiResult& answer) {
     removeFromParent();
 }
 
-void UpGradeAccountVerifyLayer::onCreate() {
+void UpGradeAccountVerifyLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     _answer = seek<EditBox>(_rootNode, "verify_code_textfield");

@@ -28,7 +28,7 @@ public:
     void onClose() override;
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onExit() override;
     void onTouchEnded(const Touch& touch) override;
@@ -56,7 +56,7 @@ public:
     void onClose() override { runCloseAnimationAndRemove(_rootNode); }
 
 private:
-    void onCreate() override;
+    void onInit() override;
     void onEnter() override;
     void onTouchEnded(const Touch& touch) override;
     void showBusy(bool busy);
