@@ -41,7 +41,7 @@ for sign in ("left", "right", "reload", "stop", "share"):
 # What a shared picture shows; the sharing screen lays the channel's QR code over its top right corner.
 ACES = card_fan([card("A", name) for name in ("spade", "heart", "club", "diamond")])
 picture("images/Share/share_img.png", canvas(
-    1364, 768, night_sky(moon(620).at(500, 250)).at(682, 384), ACES.at(360, 480, 460),
+    1364, 768, night_sky(moon(620).at(MARGIN + 500, 250)).at(682, 384), ACES.at(360, 480, 460),
     title("Dravelune", 130, NIGHT).at(930, 340), label("两副牌 · 四人对家", 52, WHITE, MIDNIGHT).at(930, 460),
     ribbon(560, 96, "扫码一起玩").at(930, 590)), scale=1)
 picture("images/Share/logo.png", title("Dravelune", 72, NIGHT))

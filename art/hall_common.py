@@ -2,8 +2,8 @@
 
 from kit import *
 
-picture("images/Login3/loading_bg.jpg", night_sky(moon(560).at(1190, 200)).plus(
-    [lantern().at(x, y, size) for x, y, size in ((236, 66, 136), (352, 46, 96), (1440, 58, 120))]), scale=1)
+picture("images/Login3/loading_bg.jpg", night_sky(moon(560).at(MARGIN + 1190, 200)).plus(
+    [lantern().at(MARGIN + x, y, size) for x, y, size in ((236, 66, 136), (352, 46, 96), (1440, 58, 120))]), scale=1)
 picture("images/Login3/account_up_btn.png", symbol("up", 48, "#CB7D4C"))
 picture("images/Login3/account_down_btn.png", symbol("down", 48, "#CB7D4C"))
 

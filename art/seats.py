@@ -109,7 +109,7 @@ picture("public/animation/shuffle/half.png", canvas(120, 150, card_back(BLUE).at
 for view, words in enumerate(("我", "下家", "对家", "上家"), start=1):
     picture(f"dravelune/images/shuffle/viewId_{view}.png", badge(words, GOLD, 32))
 # The race's countdown writes "." after the seconds.
-picture("dravelune/images/shuffle/time_digits.png", digits("s0123456789", 27, 39))
+picture("dravelune/images/shuffle/time_digits.png", digits("秒0123456789", 27, 39))
 
 # Grab-first: the burner, its smoke and the handles of its offer.
 picture("dravelune/images/game_before/burner.png", icon("🏮", 72))

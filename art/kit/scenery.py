@@ -1,4 +1,6 @@
-"""Backgrounds, wide enough for the widest window."""
+"""Backgrounds, wide enough for the widest window. What they show is laid out for a 1664 wide screen and stands in the
+middle of the wider picture, whose margins carry on the sky and the floor, so that every narrower window shows the
+same middle."""
 
 import math
 import random
@@ -8,6 +10,8 @@ from .svg import *
 from .effects import glow
 
 SCREEN_W, SCREEN_H = 1664, 768
+WIDE_W = 1820
+MARGIN = (WIDE_W - SCREEN_W) / 2
 
 
 def moon(size):
@@ -21,30 +25,33 @@ def hills(level, height, colour, seed):
     chance = random.Random(seed)
     waves = [(chance.uniform(0.7, 1.3) / length, chance.uniform(0, math.tau), share)
              for length, share in ((95, 0.6), (210, 0.5), (47, 0.1))]
-    ridge = [(x, level + height * sum(share * math.sin(x * rate + phase) for rate, phase, share in waves))
-             for x in range(0, SCREEN_W + 8, 8)]
-    return polygon(ridge + [(SCREEN_W, SCREEN_H), (0, SCREEN_H)], colour)
+    ridge = [(x + MARGIN, level + height * sum(share * math.sin(x * rate + phase) for rate, phase, share in waves))
+             for x in range(-int(MARGIN) - 8, SCREEN_W + int(MARGIN) + 16, 8)]
+    return polygon(ridge + [(WIDE_W, SCREEN_H), (0, SCREEN_H)], colour)
 
 
 def night_sky(*behind_hills):
     chance = random.Random(7)
-    stars = [circle(chance.uniform(0, SCREEN_W), 430 * chance.random() ** 1.4, chance.uniform(0.7, 2.1), WHITE,
-                    opacity=chance.uniform(0.25, 0.85)) for _ in range(130)]
+    stars = [circle(MARGIN + chance.uniform(0, SCREEN_W), 430 * chance.random() ** 1.4, chance.uniform(0.7, 2.1),
+                    WHITE, opacity=chance.uniform(0.25, 0.85)) for _ in range(130)]
+    edges = random.Random(8)
+    stars += [circle(edges.choice((0, MARGIN + SCREEN_W)) + edges.uniform(0, MARGIN), 430 * edges.random() ** 1.4,
+                     edges.uniform(0.7, 2.1), WHITE, opacity=edges.uniform(0.25, 0.85)) for _ in range(12)]
     sky = (("#14204A", 1, 0), ("#2C3F86", 1, 0.36), ("#6B4F9E", 1, 0.62), ("#E58B6B", 1, 0.86))
-    return canvas(SCREEN_W, SCREEN_H, rect(0, 0, SCREEN_W, SCREEN_H, sky), stars, behind_hills,
+    return canvas(WIDE_W, SCREEN_H, rect(0, 0, WIDE_W, SCREEN_H, sky), stars, behind_hills,
                   hills(525, 42, ("#52448F", "#3E3780"), 3), hills(600, 36, ("#35326F", "#2A2A63"), 11),
                   hills(668, 40, ("#20224F", "#181B44"), 5))
 
 
 def felt_table(felt=("#2AA583", "#14705F", "#0A3C3C"), mark="Dravelune"):
     """The card table seen from the player's seat; its far corners show from a width of about 1000."""
-    c = SCREEN_W / 2
+    c = WIDE_W / 2
 
     def outline(inset, fill, **attributes):
-        return rect(70 + inset, 70 + inset, SCREEN_W - 140 - 2 * inset, 1100, fill, 340 - inset, **attributes)
+        return rect(MARGIN + 70 + inset, 70 + inset, SCREEN_W - 140 - 2 * inset, 1100, fill, 340 - inset, **attributes)
 
-    return canvas(SCREEN_W, SCREEN_H, rect(0, 0, SCREEN_W, SCREEN_H, ("#08222A", "#0B2C33")),
+    return canvas(WIDE_W, SCREEN_H, rect(0, 0, WIDE_W, SCREEN_H, ("#08222A", "#0B2C33")),
                   outline(0, ("#8A5428", "#4E2B12", "#4E2B12")), outline(3, "none", stroke="#B67A42", stroke_width=1.5, opacity=0.6),
                   outline(18, radial(felt, 0.5, 0.33, 0.62)), outline(21, "none", stroke="#000", stroke_width=6, opacity=0.16),
-                  rect(270, 190, SCREEN_W - 540, 800, "none", 240, stroke=WHITE, stroke_width=3, opacity=0.09),
+                  rect(MARGIN + 270, 190, SCREEN_W - 540, 800, "none", 240, stroke=WHITE, stroke_width=3, opacity=0.09),
                   text(mark, c, 330, 104, WHITE, opacity=0.12))

@@ -115,13 +115,19 @@ TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesAndNoStrayL
 
 TEST_F(ScreenFlawsTest, TilesAreCentredAsAGroupInWhatHoldsThem) {
     constexpr const char* TILES = R"(<panel name="tile" size="100 100" color="#2C7BE0"/>)";
-    flawsOf(format(R"(<list name="rooms" direction="horizontal" size="800 200" gap="10">{}</list>)", TILES));
-    auto* list = get<ListView>("rooms");
-    const LayoutTemplate tile = takeTemplate(get("tile"));
-    for (int i = 0; i < 2; ++i) list->addItem(tile.make());
-    frame();
-    const auto packed = joined(findScreenFlaws());
+    const auto rooms = [&](const char* attributes) {
+        flawsOf(format(R"(<list name="rooms" direction="horizontal" size="800 200" gap="10" {}>{}</list>)", attributes,
+                       TILES));
+        auto* list = get<ListView>("rooms");
+        const LayoutTemplate tile = takeTemplate(get("tile"));
+        for (int i = 0; i < 2; ++i) list->addItem(tile.make());
+        frame();
+        return joined(findScreenFlaws());
+    };
+    const auto packed = rooms("");
     EXPECT_TRUE(text::contains(packed, "rooms holds 2 tiles off centre")) << packed;
+    const auto centred = rooms(R"(centred="true")");
+    EXPECT_EQ(centred, "");
     const auto row = flawsOf(format(R"(<row name="rooms" size="800 200" gap="10">{}{}</row>)", TILES, TILES));
     EXPECT_TRUE(row.empty()) << joined(row);
 }

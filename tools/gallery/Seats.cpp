@@ -1,4 +1,5 @@
 // The seats around the table, in a hand and between hands, with their pop-ups and marks.
+#include "dravelune/views/GameData.h"
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/hand/CardView.h"
 #include "gallery/Gallery.h"
@@ -31,21 +32,24 @@ void throwProps() {
     postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, ViewSeat{4}, ViewSeat{2}, 1023);
 }
 
-void playAtOthers(const CardList& cards) {
-    for (const char* seat :
-         {"player_2_node/outcard_layout", "player_3_node/outcard_layout", "player_4_node/outcard_layout"})
+void playAt(std::initializer_list<const char*> seats, const CardList& cards) {
+    for (const char* seat : seats)
         if (Node* layout = Driver::find(seat); layout && !layout->children().empty())
             static_cast<CardView*>(layout->children().front())->setCards(cards);
+}
+
+void playAtOthers(const CardList& cards) {
+    playAt({"player_2_node/outcard_layout", "player_3_node/outcard_layout", "player_4_node/outcard_layout"}, cards);
 }
 
 // A long play at every other seat at once, as a bomb with its wild cards would be.
 void longPlays() { playAtOthers({0x5F, 0x5F, 0x5E, 0x5E, 0x17, 0x17, 0x27, 0x27, 0x37, 0x37, 0x47, 0x47, 0x13, 0x13}); }
 
-// The longest play there is, a three-link of a whole hand, at every other seat at once.
-void longestPlays() {
+// The longest play there is, a three-link of a whole hand.
+CardList longestPlay() {
     CardList link;
     for (int i = 0; i < 27; ++i) link.push_back(CardByte(((i % 3) + 1) << 4 | (3 + i / 3)));
-    playAtOthers(link);
+    return link;
 }
 
 // Straights at both side seats, their effects centred on the plays that grow from the table's edges.
@@ -83,6 +87,9 @@ const Entries SEATS{
     {"PropLayer.Hit", inHand(1011), [](Driver&) { throwProps(); }, 1.3},
     {"DoubleModeNode", seated(1012) + "tap start_btn\nuntil btn_double 30\n"},
     {"DoubleModeNode.Chosen", seated(1012) + "tap start_btn\nuntil btn_double 30\ntap btn_double\n"},
+    // A toast while the banner of the bright cards still shows, during the choice.
+    {"DoubleModeNode.Toast", seated(1012) + "tap start_btn\nuntil btn_double 30\n",
+     [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
     {"ShuffleNode",
      "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\ntap start_btn\n"
      "until btn_shuffle 30\n"},
@@ -100,7 +107,16 @@ const Entries SEATS{
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
     {"GameScene.LongPlays", inHand(1011), [](Driver&) { longPlays(); }, 1},
-    {"GameScene.LongestPlays", inHand(1011), [](Driver&) { longestPlays(); }, 1},
+    {"GameScene.LongestPlays", inHand(1011), [](Driver&) { playAtOthers(longestPlay()); }, 1},
+    // At every seat but the one to move, whose clock stands where its play would be, with a tip over them.
+    {"GameScene.EveryLongestPlay", inHand(1011),
+     [](Driver&) {
+         for (const ViewSeat view : ALL_VIEWS)
+             if (theGameData && view != theGameData->curView())
+                 playAt({format("player_{}_node/outcard_layout", number(view)).c_str()}, longestPlay());
+         postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
+     },
+     1},
     {"GameScene.SideStraights", inHand(1011), [](Driver&) { sideStraights(); }, 0.5},
     {"PlayerLayer.Places", inHand(1011),
      [](Driver&) {

@@ -1,11 +1,14 @@
 #include "dravelune/views/GameLayer.h"
 
+#include "dravelune/views/TableZones.h"
+
 #include "base/Log.h"
 #include "dravelune/views/ConstDef.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/TableServices.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/clock/ClockAristocratNode.h"
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/hand/CardClearUpManage.h"
@@ -35,8 +38,6 @@ constexpr Vec2 OUT_ANCHOR_RIGHT{1, 0.5};
 constexpr Vec2 OUT_ANCHOR_LEFT{0, 0.5};
 constexpr Vec2 OUT_ANCHOR_TOP{0.5, 0};
 constexpr float OUT_SCALE = 0.65f;
-constexpr float ROW_BUTTON_RISE = 270;
-constexpr float STACK_BUTTON_RISE = 404;
 constexpr float CLOCK_ABOVE_BUTTONS = 10;
 constexpr const char* COUNT_IMAGE = "dravelune/images/game/pai_1.png";
 constexpr const char* WARNING_COUNT_IMAGE = "dravelune/images/game/pai_2.png";
@@ -383,7 +384,7 @@ void GameLayer::clearView() {
 }
 
 void GameLayer::updateOpPos() {
-    const float y = _noCardLayout->position().y + (data().isStackType() ? STACK_BUTTON_RISE : ROW_BUTTON_RISE);
+    const float y = _opLayout->convertToNodeSpace({0, zones::actionsY(data().isStackType())}).y;
     for (Node* button : {static_cast<Node*>(_passBtn), static_cast<Node*>(_tipBtn), static_cast<Node*>(_outBtn)})
         button->setPositionY(y);
     _clockAnchor->setPositionY(y);
@@ -426,7 +427,8 @@ void GameLayer::showPartnerInMyHand(ViewSeat from) {
 void GameLayer::updateHandCardsCount(ViewSeat view) {
     Node* image = _cardsImg[view].get();
     if (!image) return;
-    if (view == MY_VIEW || (view == PARTNER_VIEW && data().getCanSeeFriend())) {
+    // A seat that has finished shows its place there instead.
+    if (view == MY_VIEW || (view == PARTNER_VIEW && data().getCanSeeFriend()) || data().rank(view) > 0) {
         image->setVisible(false);
         return;
     }
@@ -450,6 +452,8 @@ void GameLayer::fitOthersPlays() {
         const float height = view == PARTNER_VIEW ? ceiling - floor : 2 * std::min(ceiling - y, y - floor);
         _outCards[view]->setFitRoom(Size{third, height});
     }
+    // The player's own play keeps to one row in the middle column, clear of the side seats and the buttons beside.
+    _outCards[MY_VIEW]->setFitRoom(Size{zones::middleWidth(), card.height});
     // The effects of a side seat's play centre on a five-card play rather than on the edge it grows from.
     if (!theConstDef) return;
     for (ViewSeat view : ALL_VIEWS) {

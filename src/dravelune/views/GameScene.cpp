@@ -11,6 +11,7 @@
 #include "dravelune/views/PlayAdsNode.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/TableServices.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/animation/AnimationLayer.h"
 #include "dravelune/views/tip/TipNode.h"
 #include "engine/Audio.h"
@@ -122,10 +123,14 @@ void GameScene::listenTable() {
              [this](const std::string& text) { showTip(create<GameResultTipNode>(), text); });
 }
 
-void GameScene::showTip(Node* tip, const std::string& text) {
-    tip->setPosition(theDirector->center());
+// Tips rest in the tips zone one at a time: a new one sends the one still shown away.
+void GameScene::showTip(RisingTip* tip, const std::string& text) {
+    if (RisingTip* shown = _shownTip.get()) shown->hurry();
+    const bool stacked = _data && _data->isStackType();
+    tip->setPosition(zones::tips(stacked) - Vec2{0, tip->restingHeight()});
     addChild(tip);
-    static_cast<RisingTip*>(tip)->showTip(text);
+    tip->showTip(text, zones::middleWidth());
+    _shownTip = tip;
 }
 
 void GameScene::onDataInitComplete() {

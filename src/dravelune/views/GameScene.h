@@ -12,6 +12,7 @@ namespace qx::game {
 
 class GameCore;
 class GameLayer;
+class RisingTip;
 
 class GameScene : public Scene {
 public:
@@ -43,7 +44,7 @@ private:
     void updateMusic();
     void onEnterForeground();
     void showExitMessage(const std::string& text);
-    void showTip(Node* tip, const std::string& text);
+    void showTip(RisingTip* tip, const std::string& text);
 
     // The road of a player short of wealth. GameSceneRecharge.cpp.
     void onRecharge(std::optional<bool> flag);
@@ -65,6 +66,7 @@ private:
     Weak<Node> _readyNode;
     Weak<Node> _playAdsNode;
     Weak<Node> GameShuffleNode;
+    Weak<RisingTip> _shownTip;
     Weak<Node> relieflayer;
     Weak<GameLayer> _gameLayer;
     std::optional<Money> _myWealth;

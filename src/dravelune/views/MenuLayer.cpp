@@ -48,6 +48,7 @@ void MenuLayer::onMemberAsigned() {
     _menuButton = child("menu_btn");
     _panel = child("menu_bg_img");
     _chat = child<Button>("chat_btn");
+    _chatWanted = _chat->isVisible();
     _sort = child<Button>("sort_btn");
     _arrange = child<Button>("lipai_btn");
     _recover = child<Button>("recover_btn");
@@ -129,8 +130,8 @@ void MenuLayer::registEvent() {
              [this](bool showArrange, bool enabled) { onShowClearUp(showArrange, enabled); });
     addEvent(GameEvents::EVENT_SHOW_RECOVER, this, [this] { onShowRecover(); });
     addEvent(GameEvents::EVENT_FORBID_TALK, this, [this](ViewSeat, ViewSeat) { enableChat(); });
-    addEvent(GameEvents::EVENT_READY_OUTTIME, this, [this] { _chat->setVisible(false); });
-    addEvent(GameEvents::EVENT_CLICK_STARTBTN, this, [this] { _chat->setVisible(true); });
+    addEvent(GameEvents::EVENT_READY_OUTTIME, this, [this] { showChat(false); });
+    addEvent(GameEvents::EVENT_CLICK_STARTBTN, this, [this] { showChat(true); });
     addEvent(GameEvents::EVENT_HAND_BACK, this, [] {});
 }
 
@@ -143,15 +144,23 @@ void MenuLayer::fitPanel() {
     _panel->setPositionY(top - height * (1 - _panel->anchorPoint().y));
 }
 
+// The open menu reaches down to the chat button, which waits under it rather than peek out from below its edge.
+void MenuLayer::showChat(bool shown) {
+    _chatWanted = shown;
+    _chat->setVisible(shown && !_panel->isVisible());
+}
+
 void MenuLayer::openPanel() {
     _menuButton->setVisible(false);
     fitPanel();
     _panel->setVisible(true);
+    showChat(_chatWanted);
     _touchLayout->setTouchEnabled(true);
 }
 
 void MenuLayer::closePanel() {
     _panel->setVisible(false);
+    showChat(_chatWanted);
     _touchLayout->setTouchEnabled(false);
     _menuButton->setVisible(true);
 }

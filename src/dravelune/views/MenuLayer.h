@@ -33,6 +33,7 @@ private:
     void fitPanel();
     void openPanel();
     void closePanel();
+    void showChat(bool shown);
     void onPanelButton(const char* name, void (MenuLayer::*action)());
     void onQuit();
     void quitFriendRoom();
@@ -56,6 +57,7 @@ private:
     Node* _menuButton = nullptr;
     Node* _panel = nullptr;
     Button* _chat = nullptr;
+    bool _chatWanted = true;
     Button* _sort = nullptr;
     Button* _arrange = nullptr;
     Button* _recover = nullptr;

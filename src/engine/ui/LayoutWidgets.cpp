@@ -84,6 +84,7 @@ Node* makeList(Element element, Vec2) {
     auto* list = makeScrolling<ListView>(element);
     list->setGap(element.number("gap").value_or(0));
     list->setPadding(element.number("padding").value_or(0));
+    list->setCentred(element.flag("centred").value_or(false));
     list->setAlign(readAlign(element));
     return list;
 }

@@ -25,7 +25,7 @@ void ListView::arrange() {
         if (item->isVisible()) length += along(restingSize(*item)) + _gap;
     setInnerLength(length);
 
-    float distance = _padding;
+    float distance = _padding + (_centred ? std::max(0.0f, (along(contentSize()) - length) / 2) : 0.0f);
     for (Node* item : items()) {
         if (!item->isVisible()) continue;
         const Size size = restingSize(*item);

@@ -19,6 +19,8 @@ public:
     // Before the first item and after the last.
     void setPadding(float padding) { _padding = padding; }
     void setAlign(Align align) { _align = align; }
+    // Items that take less than the view stand in its middle, rather than from its start.
+    void setCentred(bool centred) { _centred = centred; }
 
     void arrange() override;
 
@@ -26,6 +28,7 @@ private:
     float _gap = 0;
     float _padding = 0;
     Align _align = Align::Center;
+    bool _centred = false;
 };
 
 }  // namespace qx

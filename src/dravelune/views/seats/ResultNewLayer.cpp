@@ -70,6 +70,7 @@ std::string wholeText(double value) {
 }
 // The first glyph of an amount's atlas is its plus sign, the second its minus sign.
 std::string signedAmount(bool win, Amount value) {
+    if (value == 0) return "0";  // nothing won or lost has no sign
     return (win ? "." : "/") + format("{}", value < 0 ? -value : value);
 }
 
@@ -173,7 +174,7 @@ void ResultNewLayer::setResultBase(const Once& stored) {
     auto* contribution = child<ImageView>("img_ticket");
     contribution->setPicture(image("gong.png"));
     seek<Text>(contribution, "txt_num")
-        ->setText(mine.contribution >= 0 ? format("+{}", mine.contribution) : format("{}", mine.contribution));
+        ->setText(mine.contribution > 0 ? format("+{}", mine.contribution) : format("{}", mine.contribution));
     contribution->setPositionY(child("panel_reward")->contentSize().height / 2);
     setShown("img_gongxian", false);
     for (ViewSeat view : ALL_VIEWS) {
@@ -216,8 +217,8 @@ void ResultNewLayer::setDetail(const Once& stored) {
         doubled->setColor(colour);
         auto* given = seek<AtlasText>(row, "atl_gongxian");
         given->setText(item.contribution > 0   ? format(".{}", item.contribution)
-                       : item.contribution < 0 ? format("/{}", item.contribution)
-                                               : (item.isWin ? ".0" : "/0"));
+                       : item.contribution < 0 ? format("/{}", -item.contribution)
+                                               : std::string("0"));
         given->setColor(colour);
         auto* result = seek<AtlasText>(row, "atl_result");
         result->setAtlas(image(item.isWin ? "win_num_new.png" : "lose_num_new.png"));

@@ -2,6 +2,7 @@
 
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/TableRoutes.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/seats/ChatLayer.h"
 #include "dravelune/views/seats/DoubleModeNode.h"
 #include "dravelune/views/seats/GameBeforeToolLayer.h"
@@ -17,13 +18,6 @@
 
 namespace qx::game {
 
-namespace {
-
-// The chooser stands higher over a stacked hand.
-constexpr float STACK_DOUBLE_RISE = 80;
-
-}  // namespace
-
 void registerSeats() {
     ROUTE_PLAYER_LAYER.fill<PlayerLayer>();
     ROUTE_PROP_LAYER.fill<PropLayer>();
@@ -37,8 +31,8 @@ void registerSeats() {
     ROUTE_READY_NODE.fill<ReadyNode>();
     ROUTE_DOUBLE_MODE_NODE.fill([]() -> Node* {
         auto* chooser = create<DoubleModeNode>();
-        const bool stacked = theGameData && theGameData->isStackType();
-        chooser->setPosition(theDirector->center() + Vec2{0, stacked ? STACK_DOUBLE_RISE : 0.0f});
+        // In the row of the play buttons, which it stands in for until the doubling is chosen.
+        chooser->setPosition(zones::actions(theGameData && theGameData->isStackType()));
         return chooser;
     });
     ROUTE_SHUFFLE_NODE.fill<ShuffleNode>();

@@ -9,6 +9,7 @@ constexpr double RISE_SECONDS = 0.4;
 constexpr double REST_SECONDS = 1.5;
 constexpr double FADE_SECONDS = 1;
 constexpr double LINGER_SECONDS = 1;
+constexpr double HURRIED_FADE_SECONDS = 0.2;
 }  // namespace
 
 void RisingTip::onCreate() {
@@ -17,8 +18,13 @@ void RisingTip::onCreate() {
     _text = child<Text>(_textName);
 }
 
-void RisingTip::showTip(std::string_view text) {
+void RisingTip::showTip(std::string_view text, std::optional<float> mostWidth) {
     _text->setText(text);
+    // Text too long for the widest banner is made smaller to keep on one line.
+    if (mostWidth && _text->contentSize().width + MARGIN > *mostWidth) {
+        _text->setOverflow(Overflow::Shrink);
+        _text->setFixedSize(*mostWidth - MARGIN, {});
+    }
     const Size textSize = _text->contentSize();
     _background->setContentSize({textSize.width + MARGIN, _background->contentSize().height});
     _text->setPosition(_background->contentSize().width / 2, _text->position().y);
@@ -30,6 +36,14 @@ void RisingTip::showTip(std::string_view text) {
             {act::fadeOut(FADE_SECONDS), act::delay(LINGER_SECONDS), act::call(this, [this] { removeFromParent(); })}));
     });
     _background->runAction(act::sequence({act::moveBy(RISE_SECONDS, {0, _rise}), act::delay(REST_SECONDS), fade}));
+}
+
+float RisingTip::restingHeight() const { return _background->position().y + _rise; }
+
+void RisingTip::hurry() {
+    _background->stopAllActions();
+    _background->runAction(
+        act::sequence({act::fadeOut(HURRIED_FADE_SECONDS), act::call(this, [this] { removeFromParent(); })}));
 }
 
 void TipNode::placeIcon(Node* background) {

@@ -8,8 +8,12 @@ namespace qx::game {
 
 class RisingTip : public Screen<Node> {
 public:
-    // Sets the text, fits the background around it and starts the rise.
-    void showTip(std::string_view text);
+    // Sets the text, fits the background around it, no wider than given, and starts the rise.
+    void showTip(std::string_view text, std::optional<float> mostWidth = {});
+    // How far above the node's position the banner comes to rest.
+    float restingHeight() const;
+    // Fades the banner out at once, for the next one to take its place.
+    void hurry();
 
 protected:
     RisingTip(const char* layout, const char* background, const char* text, float rise)

@@ -1,0 +1,44 @@
+// The table's plan of zones: where each kind of table layer draws, so that no two meet at any window shape and in
+// any state. The screen is always 768 high, so the heights are fixed; the middle zones are centred across it, clear
+// of the side seats, which keep to its edges. A layer that draws in the middle of the table takes its place here.
+//
+//   768 ┌ header: the room's title and multipliers (left), the clock and the menu (right) ─────────────┐
+//       │ the top seat: face, count and name plate                                                   │
+//   575 │ side seats:   the top seat's plays, growing down                                 side seats: │
+//       │ face, count,  TIPS: the rising tips and the table's notices, one at a time       face, count,│
+//   400 │ name plate    ACTIONS: the play buttons with the player's clock, the doubling      name plate  │
+//       │ and marks     choice, the shuffle and grab offers; the player's own play          and marks   │
+//   250 │ tools (left)  the actions' notes (costs, cards left)                        chat (right)     │
+//       │ the hand                                                                                    │
+//     0 └ the player's bar: face, name, amounts, marks ──────────────────────────────────────────────┘
+//
+// A seat's marks (ready, auto-play, doubling, its finishing place) lie around its face, each on its own side; the
+// place takes the card count's spot, since a seat that has finished holds no cards.
+#pragma once
+
+#include "engine/Director.h"
+
+namespace qx::game::zones {
+
+// The middle column keeps this far from each edge, clear of the side seats and the tool buttons.
+inline constexpr float SIDE_MARGIN = 200;
+
+// The row of the player's choices, over a hand in rows and over a hand in stacks, which stands higher.
+inline constexpr float ACTIONS_Y = 316;
+inline constexpr float STACKED_ACTIONS_Y = 450;
+// A choice's note, such as its price, lies this far under the row.
+inline constexpr float NOTE_DROP = 62;
+
+// Where the rising tips come to rest: under the top seat's plays and over the actions.
+inline constexpr float TIPS_Y = 430;
+inline constexpr float STACKED_TIPS_Y = 540;
+
+inline float actionsY(bool stacked) { return stacked ? STACKED_ACTIONS_Y : ACTIONS_Y; }
+inline float tipsY(bool stacked) { return stacked ? STACKED_TIPS_Y : TIPS_Y; }
+
+inline Vec2 actions(bool stacked) { return {theDirector->center().x, actionsY(stacked)}; }
+inline Vec2 tips(bool stacked) { return {theDirector->center().x, tipsY(stacked)}; }
+// How wide the middle column is at this window shape.
+inline float middleWidth() { return theDirector->visibleSize().width - 2 * SIDE_MARGIN; }
+
+}  // namespace qx::game::zones
