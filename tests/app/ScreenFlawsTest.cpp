@@ -107,7 +107,8 @@ TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesAndNoStrayL
              {"a Latin unit", R"(<text name="left_text" text="还剩 5 s"/>)",
               R"(<text name="left_text" text="还剩5秒"/>)", "the Latin \"s\""},
              {"a name and a unit that belong", R"(<text name="level_text" text="App版本"/>)",
-              R"(<text name="nick_text" text="游客Tom"/><text name="level_text" text="VIP 3" pos="300 300"/>)",
+              R"(<text name="nick_text" text="游客Tom"/><text name="level_text" text="VIP 3" pos="300 300"/>
+                 <text name="line_text" text="[error] 出牌失败" pos="300 500"/>)",
               "the Latin \"App\""},
          })
         check(example);

@@ -228,9 +228,11 @@ void findLatin(const Node* node, const std::u32string& words, std::vector<std::s
         while (end < words.size() && isLatin(words[end])) ++end;
         const std::string word = utf8::encode(words.substr(i, end - i));
         const bool byDigit = (i > 0 && isDigit(words[i - 1])) || (end < words.size() && isDigit(words[end]));
+        // A tag in brackets, as a log's "[error]", is machine text quoted as it stands.
+        const bool tag = i > 0 && words[i - 1] == U'[' && end < words.size() && words[end] == U']';
         if (word == "x" && byDigit)
             flaws.push_back(format("{} writes \"x\" for \"×\"", describe(node)));
-        else if (std::ranges::find(LATIN_WORDS, word) == std::end(LATIN_WORDS) && !isName(node))
+        else if (std::ranges::find(LATIN_WORDS, word) == std::end(LATIN_WORDS) && !isName(node) && !tag)
             flaws.push_back(format("{} has the Latin \"{}\" in Chinese text", describe(node), word));
         i = end;
     }
