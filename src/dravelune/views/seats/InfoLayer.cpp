@@ -32,6 +32,7 @@ constexpr int TOP_VIP_LEVEL = 10;
 constexpr int KICK_LEVEL = 2;
 constexpr float SIDE_INSET = 400;
 constexpr float EDGE_INSET = 250;
+constexpr float SCREEN_MARGIN = 16;
 constexpr double ITEM_REFRESH = 0.5;
 constexpr double BUY_REFRESH = 1;
 constexpr double USE_REFRESH = 1.5;
@@ -106,7 +107,7 @@ void InfoLayer::registEvent() {
     });
     const auto card = [this] { return child(_view == MY_VIEW ? "myinfo_img" : "info_img"); };
     addEvent(GameEvents::EVENT_USER_UPDATE_WEALTH, this, [this, card](ViewSeat view, Money wealth) {
-        if (view == _view) seek<Text>(card(), "wealth_text")->setText(format("{}", wealth));
+        if (view == _view) seek<Text>(card(), "wealth_text")->setText(GameClientLibUtil::amountText(wealth));
     });
     addEvent(GameEvents::EVENT_USER_UPDATE_CHARM, this, [this, card](ViewSeat view, Money charm) {
         if (view == _view) seek<Text>(card(), "charm_text")->setText(format("{}", charm));
@@ -151,7 +152,12 @@ void InfoLayer::placeCard(Node* card) {
                            {screen.width - SIDE_INSET, centre.y},
                            {centre.x, screen.height - EDGE_INSET},
                            {SIDE_INSET, centre.y}};
-    card->setPosition(card->parent()->convertToNodeSpace(places[number(_view) - 1]));
+    // Beside the seat, but whole on the screen and clear of its edges.
+    const Size half{card->contentSize().width * card->scaleX() / 2, card->contentSize().height * card->scaleY() / 2};
+    Vec2 place = places[number(_view) - 1];
+    place.x = std::clamp(place.x, half.width + SCREEN_MARGIN, screen.width - half.width - SCREEN_MARGIN);
+    place.y = std::clamp(place.y, half.height + SCREEN_MARGIN, screen.height - half.height - SCREEN_MARGIN);
+    card->setPosition(card->parent()->convertToNodeSpace(place));
 }
 
 void InfoLayer::fillStats(Node* card, GameUser& user) {
@@ -159,7 +165,7 @@ void InfoLayer::fillStats(Node* card, GameUser& user) {
         seek<ImageView>(card, "face_img")
             ->setPicture(theAppDelegateBase->loadFace(user.GetCustomFace(), user.GetFaceId()));
     seek<Text>(card, "name_text")->setText(user.GetNickName());
-    seek<Text>(card, "wealth_text")->setText(format("{}", user.GetWealth()));
+    seek<Text>(card, "wealth_text")->setText(GameClientLibUtil::amountText(user.GetWealth()));
     seek<Text>(card, "charm_text")->setText(format("{}", user.GetCharm()));
     seek<Text>(card, "win_round_text")->setText(format("{}", user.GetWinRound()));
     seek<Text>(card, "win_rate_text")->setText(rate(user.GetWinRate()));
