@@ -196,17 +196,18 @@ Figures restartAndAudit(const Path& folder) {
     const Money booked =
         db.number("SELECT coalesce(sum(hands), 0) FROM match_scores WHERE user = ? AND room = ?", user, LOOP_MATCH);
     check(booked == played->int64(0), format("the match score books {} hands of {}", booked, played->int64(0)));
-    // The prizes: a ticket and a diamond with each streak's, and the rest a whole number of won hands'.
-    const Money streaks = theLedger->balance(user, Currency::AwardTicket);
+    // The prizes: a ticket and a diamond with each streak's, and the rest a whole number of won hands'. A big win
+    // at a table pays a ticket too, so only the diamonds count the streaks.
+    const Money streaks = theLedger->balance(user, Currency::Diamond);
     const Money wealth = theLedger->balance(user, Currency::Wealth);
     const Money wonPrizes = wealth - START_WEALTH - scores - streaks * STREAK_PRIZE;
     const Money wins = wonPrizes / WIN_PRIZE;
-    check(theLedger->balance(user, Currency::Diamond) == streaks && wonPrizes % WIN_PRIZE == 0 && wins >= 3 * streaks &&
-              wins <= std::min(booked, played->int64(1)),
+    check(theLedger->balance(user, Currency::AwardTicket) >= streaks && wonPrizes % WIN_PRIZE == 0 &&
+              wins >= 3 * streaks && wins <= std::min(booked, played->int64(1)),
           format("wealth {} is not the start {} with the hands' {} and the prizes of at most {} won match hands, "
                  "{} tickets and {} diamonds",
-                 wealth, START_WEALTH, scores, std::min(booked, played->int64(1)), streaks,
-                 theLedger->balance(user, Currency::Diamond)));
+                 wealth, START_WEALTH, scores, std::min(booked, played->int64(1)),
+                 theLedger->balance(user, Currency::AwardTicket), streaks));
     for (const auto& row : db.query("SELECT game, outcome, count(*), sum(score) FROM rounds WHERE user = ? "
                                     "GROUP BY game, outcome",
                                     user)) {

@@ -36,6 +36,7 @@ bool photograph(const Entry& entry, AppOptions options, int width, const Path& f
     std::vector<std::string> flaws;
     try {
         driver = std::make_unique<Driver>(options);
+        driver->drawOrderCodesFromSeed();
         driver->run(entry.script, entry.name);
         if (entry.open) entry.open(*driver);
         driver->wait(entry.settleSeconds);

@@ -59,14 +59,16 @@ void Driver::launch() {
                                   }};
     _application = std::make_unique<Application>(_options);
     _application->start();
-    // Drawn from the run's seed, apart from the play's own chance, so that a page showing an order looks the same
-    // in every run with that seed.
+    frame();
+}
+
+// Apart from the play's own chance, so that the play goes as it would without this.
+void Driver::drawOrderCodesFromSeed() {
     local::theOrders->drawRandomBytesFrom([random = Random(_options.basics.seed)](std::size_t count) mutable {
         std::string bytes;
         while (bytes.size() < count) bytes += static_cast<char>(random.next() & 0xFF);
         return bytes;
     });
-    frame();
 }
 
 void Driver::restart() {

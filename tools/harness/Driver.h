@@ -25,6 +25,10 @@ public:
     static AppOptions defaults();
 
     // Ends the application and starts it again on the same data folder, later on the same clock.
+    // Order numbers and payment codes drawn from the run's seed rather than the system's random bytes, so that a
+    // page showing one looks the same in every run with that seed (a run that restarts on the same ledger would
+    // draw a number twice).
+    void drawOrderCodesFromSeed();
     void restart();
     // Holds for this run and after a restart.
     void set(std::string_view key, std::string_view value);
