@@ -38,6 +38,16 @@ WaitingLayer* WaitingLayer::embed(Node* parent) {
     return layer;
 }
 
+void WaitingLayer::embedWhile(bool busy, WaitingLayer*& slot, Node* parent, int zOrder) {
+    if (busy == (slot != nullptr)) return;
+    if (busy) {
+        slot = embed(parent);
+        slot->setZOrder(zOrder);
+    } else {
+        std::exchange(slot, nullptr)->removeFromParent();
+    }
+}
+
 WaitingLayer* WaitingLayer::shared() {
     for (Node* node : theDirector->runningScene()->children())
         if (auto* layer = dynamic_cast<WaitingLayer*>(node); layer && layer->_isShared && layer->isAlive())

@@ -27,6 +27,8 @@ public:
     // An overlay of the parent's own, which lies where a full-screen layer would and lets the back key pass.
     // It stays until it is removed.
     static WaitingLayer* embed(Node* parent);
+    // Embeds one in the slot while the parent's own request runs, and removes it when the request ends.
+    static void embedWhile(bool busy, WaitingLayer*& slot, Node* parent, int zOrder);
 
 private:
     void onCreate() override;

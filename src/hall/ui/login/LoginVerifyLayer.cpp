@@ -61,15 +61,7 @@ void LoginVerifyLayer::onTouchEnded(const Touch& touch) {
     if (!child("bg_img")->worldBox().contains(touch.location)) onClose();
 }
 
-void LoginVerifyLayer::showBusy(bool busy) {
-    if (busy == (_busy != nullptr)) return;
-    if (busy) {
-        _busy = WaitingLayer::embed(child("bg_panel"));
-        _busy->setZOrder(BUSY_ORDER);
-    } else {
-        std::exchange(_busy, nullptr)->removeFromParent();
-    }
-}
+void LoginVerifyLayer::showBusy(bool busy) { WaitingLayer::embedWhile(busy, _busy, child("bg_panel"), BUSY_ORDER); }
 
 void LoginVerifyLayer::fetchPicture() {
     showBusy(true);

@@ -195,13 +195,7 @@ void UpGradeAccountVerifyLayer::onTouchEnded(const Touch& touch) {
 }
 
 void UpGradeAccountVerifyLayer::showBusy(bool busy) {
-    if (busy == (_busy != nullptr)) return;
-    if (busy) {
-        _busy = WaitingLayer::embed(child("bg_panel"));
-        _busy->setZOrder(BUSY_ORDER);
-    } else {
-        std::exchange(_busy, nullptr)->removeFromParent();
-    }
+    WaitingLayer::embedWhile(busy, _busy, child("bg_panel"), BUSY_ORDER);
 }
 
 // A picture that does not come leaves the old one, or none, without a word.
