@@ -131,5 +131,33 @@ TEST_F(TaskPanelTest, RewardsClaimedElsewhereAddUpAndFloat) {
     EXPECT_FALSE(panel->isPlayingRewards());
 }
 
+// A room switch ends the launch, and its quests with it, a frame before the next launch's table replaces the old
+// one: the old panel's play-time clock must not count on quests that are gone, nor on the next launch's.
+class TaskPanelLaunchTest : public EngineTest {
+protected:
+    static constexpr int TIMER_QUEST = 11;
+    void launch() {
+        cache.emplace(theQuestManager);
+        (*cache)->responseQuestsWithType(
+            {quest(TIMER_QUEST, QuestCategory::QUEST_CATEGORY_GROWTH, 0, 600, 0, QUEST_TYPE_NEW)}, std::nullopt);
+    }
+    int counted() const { return (*cache)->getQuestById(TIMER_QUEST)->getCurrentEventCount(); }
+
+    std::optional<Installed<QuestManager>> cache;
+};
+
+TEST_F(TaskPanelLaunchTest, TheOldTablesPlayClockStopsWithItsLaunch) {
+    launch();
+    scene()->add<TaskProgressNode>();
+    frame();
+    postEvent(GameEvents::GAME_EVENT_GAME_START);
+    wait(2.5);
+    ASSERT_GE(counted(), 2) << "the clock counts the seconds of play";
+    cache.reset();
+    launch();
+    wait(3);
+    EXPECT_EQ(counted(), 0);
+}
+
 }  // namespace
 }  // namespace qx::game

@@ -492,7 +492,7 @@ void TaskProgressNode::onPlayTaskClick() {
 
 // Keeps whichever of the card and the list was showing.
 void TaskProgressNode::updateQuestState() {
-    if (_isDisConnected) return;
+    if (_isDisConnected || !_questManager) return;
     const bool cardShown = _card->isVisible();
     updataListViewItem(false);
     initOtherTask();

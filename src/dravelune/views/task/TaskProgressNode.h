@@ -92,7 +92,8 @@ private:
     bool inPlay() const;
     bool buttonShown() const;
 
-    QuestManager* _questManager = nullptr;
+    // The launch's quests, which end with it a frame before the next launch's table replaces this one.
+    Weak<QuestManager> _questManager;
     QuestList _quests;
     QuestList _noviceQuest;
     QuestItem* _currentQuest = nullptr;
