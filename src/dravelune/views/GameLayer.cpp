@@ -31,6 +31,8 @@ constexpr float OUT_ROW_STEP = 40;
 // play and under the top seat's name: a long play squeezes its spacing or wraps rather than cover another.
 constexpr float PLAYS_GAP = 12;
 constexpr int FIVE_CARDS = 5;
+// How long a finished trick stays whole on the table before the leader's clock stands over his winning play.
+constexpr double TRICK_OVER_SECONDS = 1;
 constexpr ViewSeat RIGHT_VIEW{2};
 constexpr ViewSeat LEFT_VIEW{4};
 // The side seats' plays grow from their edges of the table, the top seat's down from under his name.
@@ -294,6 +296,7 @@ void GameLayer::onOutCard(ViewSeat view, CardType type, const CardList&, bool en
 
 void GameLayer::playOutCard(ViewSeat view, CardType type, bool warning) {
     stopOutCardTimer();
+    if (_trickOver) clearTrick();
     raiseSeat(view);
     playGameEffect(GameSoundMgr::Effect::OUTCARD);
     greyOtherPlays(view);
@@ -321,7 +324,12 @@ void GameLayer::onPass(ViewSeat passed, ViewSeat next) {
         if (client->GetJieFengFlag() && isView(next)) {
             postEvent(GameEvents::EVENT_PLAY_ANI, ConnectAni{theConstDef->POS_OUT_CARD[next]});
         }
-        startOutCardTimer(client->GetFollowCardTime(), next);
+        const int seconds = client->GetFollowCardTime();
+        if (!_trickOver) return startOutCardTimer(seconds, next);
+        _leadClock = after(TRICK_OVER_SECONDS, [this, seconds, next] {
+            _leadClock = TimerId::None;
+            startOutCardTimer(seconds, next);
+        });
     }
 }
 
@@ -330,15 +338,20 @@ void GameLayer::playPass(ViewSeat passed) {
     const GameUser* user = isView(passed) ? data().getGameUser(passed) : nullptr;
     playGameVoice(GameSoundMgr::getVoice(GameSoundMgr::Voice::PASS, user ? user->GetGender() : GENDER_MALE));
     if (isView(passed)) updatePass(passed);
-    if (data().getTurnWinViewId() == ViewSeat::INVALID) {
-        for (ViewSeat view : ALL_VIEWS) {
-            _passImages[view]->setVisible(false);
-            clearOutCards(view);
-            _seatNodes[view]->setZOrder(0);
-        }
-        _outcardLayoutZOrder = 0;
-    }
+    // The trick is over: its plays and passes stay in view until the next lead is played, so that the last pass
+    // can be read; the leader's own seat clears as his clock stands on it.
+    if (data().getTurnWinViewId() == ViewSeat::INVALID) _trickOver = true;
     if (passed == MY_VIEW) updataClearupBtnEnable();
+}
+
+void GameLayer::clearTrick() {
+    _trickOver = false;
+    for (ViewSeat view : ALL_VIEWS) {
+        _passImages[view]->setVisible(false);
+        clearOutCards(view);
+        _seatNodes[view]->setZOrder(0);
+    }
+    _outcardLayoutZOrder = 0;
 }
 
 void GameLayer::onTuoGuan(ViewSeat view, bool on) {
@@ -371,6 +384,7 @@ void GameLayer::onUpdateRank(ViewSeat view) {
 }
 
 void GameLayer::clearView() {
+    _trickOver = false;
     for (ViewSeat view : ALL_VIEWS) {
         _handCards[view]->clearCards();
         _handCards[view]->clearlabel();

@@ -68,6 +68,7 @@ void GameLayer::placeClock(ViewSeat view) {
 }
 
 void GameLayer::stopOutCardTimer() {
+    cancel(std::exchange(_leadClock, TimerId::None));
     _clock->stopClock();
     showOpPanel(false);
 }

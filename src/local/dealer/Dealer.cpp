@@ -22,6 +22,8 @@ constexpr double WILD_REVEAL_TIME = 2.8;
 constexpr double FIRST_LEAD_PAUSE = 1.2;
 constexpr double BOMB_PAUSE = 0.8;
 constexpr double LAST_PLAY_PAUSE = 0.8;
+// After the trick's last pass, so that the table can read who passed before the next lead.
+constexpr double TRICK_OVER_PAUSE = 1;
 constexpr double QUICKEST_BOT = 0.7;
 constexpr double SLOWEST_BOT = 1.5;
 constexpr double AUTO_PLAY_TIME = 0.8;
@@ -179,7 +181,7 @@ bool Dealer::play(Chair chair, const CardList& cards) {
 bool Dealer::pass(Chair chair) {
     if (!_hand->pass(chair)) return false;
     tellAll(msg::Pass{_hand->turn(), chair, _hand->trickLeader(), _hand->connected()});
-    startTurn(0);
+    startTurn(_hand->trickLeader() == NO_CHAIR ? TRICK_OVER_PAUSE : 0);
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The table scene: its pop-ups by name, the back key, the app links it takes while it is shown, a window that
 // changes shape in the middle of a hand, and the others' long plays and the turn clock on every shape.
+#include "base/Loop.h"
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameLayer.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/clock/ClockNode.h"
@@ -152,6 +154,44 @@ TEST_F(TableSceneTest, ALinkToARoomStandsThePlayerUpInstead) {
     theGameData->setGameEnding(false);
     theQxClientLogic->processAppUrl("rodive://goto_room?roomid=1021");
     app.run("wait 2\nlogged \"HallScene\"\n");
+}
+
+// Over a whole hand, a trick can be read when it is over: the last pass and the winning play stay in view, and the
+// next lead comes a second later at the earliest, clearing the passes.
+TEST_F(TableSceneTest, ATricksPassesStayInViewUntilTheNextLead) {
+    Node* ear = scene()->add<Node>();
+    std::optional<double> trickOver;
+    int tricks = 0;
+    const auto passShown = [](ViewSeat view) { return Driver::find(format("player_{}_node/pass_img", number(view))); };
+    addEvent(GameEvents::GAME_EVENT_PASS, ear, [&](ViewSeat passed, ViewSeat next) {
+        if (theGameData->getTurnWinViewId() != ViewSeat::INVALID) return;
+        trickOver = theLoop->now();
+        // A passer who leads next has his seat cleared for his clock.
+        if (passed == next) return;
+        // Once every view has heard of it.
+        theLoop->post(ear, [&, passed] {
+            EXPECT_NE(passShown(passed), nullptr) << "the last pass is not shown";
+            const auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
+            ASSERT_NE(table, nullptr);
+            EXPECT_TRUE(std::ranges::any_of(ALL_VIEWS, [table](ViewSeat seat) {
+                return table->outView(seat)->getCardCount() > 0;
+            })) << "the winning play went with the trick";
+        });
+    });
+    addEvent(GameEvents::GAME_EVENT_OUT_CARD, ear, [&](ViewSeat view, CardType, const CardList&, bool, bool) {
+        if (!trickOver) return;
+        EXPECT_GE(theLoop->now() - *trickOver, 1.0) << "the next lead came at once";
+        theLoop->post(ear, [&, view] {
+            for (ViewSeat seat : ALL_VIEWS) {
+                if (seat == view) continue;
+                EXPECT_EQ(passShown(seat), nullptr) << "a pass of the last trick stayed";
+            }
+        });
+        trickOver.reset();
+        ++tricks;
+    });
+    app.run("gone sort_btn 600\n");
+    EXPECT_GT(tricks, 0);
 }
 
 }  // namespace
