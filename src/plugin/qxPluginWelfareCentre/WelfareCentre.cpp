@@ -56,12 +56,14 @@ std::vector<WelfareItem> WelfareCentreModule::initModule(std::string_view file) 
 WelfareCentreBtnLayer::WelfareCentreBtnLayer()
     : ShortcutBtnLayer("plugin/ui/bottom_tip_ui.csb", "plugin/qxPluginWelfareCentre/res/welfareCentre_btn.png", true) {}
 
+// The dot lights each day until the button is pressed, however often the bar makes its buttons again.
 void WelfareCentreBtnLayer::onEnter() {
-    setShown("tip_flag_img", markFirstToday(theConfigMgr->getUserPluginCfg(), DATE_KEY));
+    setShown("tip_flag_img", theConfigMgr->getUserPluginCfg().GetStringDefault(DATE_KEY) != todayText());
 }
 
 void WelfareCentreBtnLayer::onBtnClicked() {
     theDirector->runningScene()->addChild(requirePlugin(PLUGIN, "WelfareCentreLayer"));
+    markFirstToday(theConfigMgr->getUserPluginCfg(), DATE_KEY);
     setShown("tip_flag_img", false);
 }
 
