@@ -125,10 +125,13 @@ TEST_F(ScreenFlawsTest, TilesAreCentredAsAGroupInWhatHoldsThem) {
         frame();
         return joined(findScreenFlaws());
     };
-    const auto packed = rooms("");
+    const auto packed = rooms(R"(pos="50% 50%")");
     EXPECT_TRUE(text::contains(packed, "rooms holds 2 tiles off centre")) << packed;
-    const auto centred = rooms(R"(centred="true")");
+    const auto centred = rooms(R"(pos="50% 50%" centred="true")");
     EXPECT_EQ(centred, "");
+    // A bar that grows from the screen's side, as the lobby's corner buttons do, keeps to that side.
+    const auto fromEdge = rooms(R"(left="20" bottom="300")");
+    EXPECT_EQ(fromEdge, "");
     const auto row = flawsOf(format(R"(<row name="rooms" size="800 200" gap="10">{}{}</row>)", TILES, TILES));
     EXPECT_TRUE(row.empty()) << joined(row);
 }

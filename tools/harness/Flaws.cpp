@@ -29,6 +29,8 @@ constexpr int FAINT = 40;
 // A group of tiles whose margins differ by less than this, or by this share of the view, is centred.
 constexpr float OFF_CENTRE = 24;
 constexpr float OFF_CENTRE_SHARE = 0.04f;
+// A row that starts at a side of the screen no farther than this, as the lobby's corner buttons do, grows from there.
+constexpr float EDGE_REACH = 64;
 // The panel's own rounded corners and shadow are not its inside.
 constexpr float PANEL_RIM = 18;
 // Of the panel's inside, the share that may change with what lies behind it, and the change of a channel that counts.
@@ -264,6 +266,13 @@ void findTypography(const std::vector<Item>& items, std::vector<std::string>& fl
     }
 }
 
+// A row whose tiles begin at the side of the screen that it keeps to, and grow from there as they come.
+bool growsFromEdge(const Rect& group, float left, float right) {
+    const Rect screen = screenBox();
+    return (left <= TOUCHING && group.x - screen.x <= EDGE_REACH) ||
+           (right <= TOUCHING && screen.right() - group.right() <= EDGE_REACH);
+}
+
 // A view, grid or row whose children are laid out across a width larger than they take.
 void findLopsided(const std::vector<Node*>& nodes, std::vector<std::string>& flaws) {
     for (const Node* node : nodes) {
@@ -279,6 +288,7 @@ void findLopsided(const std::vector<Node*>& nodes, std::vector<std::string>& fla
         const Rect frame = node->worldBox();
         if (group.width >= frame.width - OFF_CENTRE) continue;
         const float left = group.x - frame.x, right = frame.right() - group.right();
+        if (growsFromEdge(group, left, right)) continue;
         if (std::abs(left - right) > std::max(OFF_CENTRE, OFF_CENTRE_SHARE * frame.width))
             flaws.push_back(format("{} holds {} tiles off centre ({:.0f} to the left, {:.0f} to the right)",
                                    describe(node), count, left, right));

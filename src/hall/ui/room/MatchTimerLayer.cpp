@@ -14,6 +14,8 @@ namespace qx {
 namespace {
 
 constexpr double TICK_SECONDS = 1;
+// It first lies at the left edge just over the lobby's bottom bar, under the column of side buttons.
+constexpr float START_Y = 130;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void MatchTimerLayer::onCreate() {
     const Size size = child("bg_img")->contentSize();
     setContentSize(size);
     _rootNode->setPosition(0, 0);
-    setPosition(0, theDirector->visibleSize().height / 2);
+    setPosition(0, START_Y);
     setTouchEnabled(true);
     refresh();
     every(TICK_SECONDS, [this] { refresh(); });
