@@ -2,6 +2,7 @@
 // balance that it reaches, the order kept on disk while the payment is open, and the results as the lobby hears them.
 #include "support/AppTest.h"
 
+#include "base/Files.h"
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/net/HttpClient.h"
@@ -9,6 +10,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "host/ConfigStore.h"
 #include "host/Myself.h"
 #include "local/web/WebServer.h"
 
@@ -60,7 +62,7 @@ TEST_F(PaymentTest, aPaidVcPackageReachesTheBalanceOnceAndClearsThePendingOrder)
     EXPECT_EQ(heard[0].code, kPaySuccess);
     EXPECT_EQ(heard[0].rechargeId, VC_60);
     app.until([] { return theMyself->GetGold() == 560; }, "the VC");
-    EXPECT_TRUE(theConfigMgr->loadPayOrderInfoJson().empty());
+    EXPECT_FALSE(theConfigMgr->loadPayOrderInfoJson());
 
     // A re-delivery of the same order gives nothing a second time.
     app.wait(2);
@@ -72,7 +74,7 @@ TEST_F(PaymentTest, aCancelledPaymentChangesNothing) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].code, kPayCancel);
     EXPECT_EQ(theMyself->GetGold(), 500);
-    EXPECT_TRUE(theConfigMgr->loadPayOrderInfoJson().empty());
+    EXPECT_FALSE(theConfigMgr->loadPayOrderInfoJson());
 }
 
 TEST_F(PaymentTest, aPaymentStillUnderWayKeepsItsOrderForALaterRedelivery) {
@@ -80,8 +82,8 @@ TEST_F(PaymentTest, aPaymentStillUnderWayKeepsItsOrderForALaterRedelivery) {
     ASSERT_TRUE(thePUtil->rechargePay(package(VC_60)));
     app.until([this] { return !heard.empty(); }, "the payment's result");
     EXPECT_EQ(heard[0].code, kPayNowPaying);
-    const PayOrderInfo pending = theConfigMgr->loadPayOrderInfoJson();
-    ASSERT_TRUE(pending.contains("recharge_order_no"));
+    const std::optional<PayOrder> pending = theConfigMgr->loadPayOrderInfoJson();
+    ASSERT_TRUE(pending && pending->number());
 
     // Never paid: the re-delivery fails, and the order stays for the next try.
     heard.clear();
@@ -154,6 +156,43 @@ TEST_F(PaymentTest, aWebOrderIsPaidByScanningTheCodeOnItsPage) {
     local::theWebServer->handle({"GET", text::replaceAll(path, "/pay?", "/pay/scan?"), {}, std::nullopt});
     app.wait(0.5);
     EXPECT_EQ(theMyself->GetGold(), 560);
+}
+
+// The pending-order files that earlier versions wrote: one of each road, with a value that is not its field's number.
+TEST_F(LoggedInTest, aPendingOrderFileOfAnEarlierVersionReadsFieldForFieldAndIsWrittenBackAsItWas) {
+    const std::string microRoad =
+        R"({"coin_name":"银子","coin_rate":"10000","payChannel":"huawei","PayChannel":"huawei","pay_channel":"huawei",)"
+        R"("product_count":"1","product_id":"30601","product_name":"60VC","product_price":"6.00","rechargeId":"30601",)"
+        R"("RechargeId":"30601","recharge_id":"30601","rechargeOrderNo":"DL17","RechargeOrderNo":"DL17",)"
+        R"("recharge_order_no":"DL17","role_balance":"12345678901","role_grade":"1","role_id":"1001",)"
+        R"("role_name":"阿楠","server_id":"1"})";
+    const std::string formRoad =
+        R"({"coin_name":"银子","coin_rate":"10000","IsSuccess":"true","OrderNo":"F9","product_count":"1",)"
+        R"("product_id":"30601","product_name":"60VC","product_price":"6.00","role_balance":"1.2万","role_grade":"1",)"
+        R"("role_id":"1001","role_name":"阿楠","server_id":"1"})";
+    const Path file = theConfigStore->GetCurrentUserDir() + "orderJson.ini";
+    for (const std::string& written : {microRoad, formRoad}) {
+        ASSERT_TRUE(writeFile(file, "[Hall]\nOrderInfo=" + written + "\n"));
+        const std::optional<PayOrder> order = theConfigMgr->loadPayOrderInfoJson();
+        ASSERT_TRUE(order) << written;
+        EXPECT_EQ(order->productId, VC_60);
+        EXPECT_EQ(order->productName, "60VC");
+        EXPECT_EQ(order->productPrice, "6.00");
+        EXPECT_EQ(order->roleId, 1001);
+        EXPECT_EQ(order->coinRate, 10000);
+
+        theConfigMgr->writePayOrderInfo(order);
+        const auto rewritten = Config(file).GetStringDefault("Hall.OrderInfo");
+        EXPECT_EQ(Json::parse(rewritten), Json::parse(written));
+    }
+    EXPECT_EQ(theConfigMgr->loadPayOrderInfoJson()->fields.at("role_balance"), "1.2万");
+    ASSERT_TRUE(writeFile(file, "[Hall]\nOrderInfo=" + microRoad + "\n"));
+    EXPECT_EQ(theConfigMgr->loadPayOrderInfoJson()->roleBalance, 12345678901);
+    EXPECT_EQ(theConfigMgr->loadPayOrderInfoJson()->number(), "DL17");
+
+    theConfigMgr->writePayOrderInfo({});
+    EXPECT_EQ(Config(file).GetStringDefault("Hall.OrderInfo"), "{}");
+    EXPECT_FALSE(theConfigMgr->loadPayOrderInfoJson());
 }
 
 }  // namespace qx

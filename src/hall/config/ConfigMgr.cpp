@@ -169,20 +169,23 @@ void ConfigMgr::writeIntUserConfig(ConfigUInt32Values id) {
 
 void ConfigMgr::writeBoolUserConfig(ConfigBoolValues) { storeOfCachedValues().Save(); }
 
-void ConfigMgr::writePayOrderInfo(const PayOrderInfo& order) {
+void ConfigMgr::writePayOrderInfo(const std::optional<PayOrder>& order) {
     Json record = Json::object();
-    for (const auto& [key, value] : order) record.set(key, value);
+    if (order) {
+        for (const auto& [key, value] : order->info()) record.set(key, value);
+    }
     Config store(GetCurrentUserDir() + ORDER_FILE);
     store.SetString(ORDER_KEY, record.dump());
     store.Save();
 }
 
-PayOrderInfo ConfigMgr::loadPayOrderInfoJson() {
+std::optional<PayOrder> ConfigMgr::loadPayOrderInfoJson() {
     const Config store(GetCurrentUserDir() + ORDER_FILE);
     const Json record = Json::parse(store.GetStringDefault(ORDER_KEY)).value_or(Json());
-    PayOrderInfo order;
-    for (const auto& [key, value] : record.members()) order[key] = value.asString();
-    return order;
+    PayOrderInfo info;
+    for (const auto& [key, value] : record.members()) info[key] = value.asString();
+    if (info.empty()) return std::nullopt;
+    return PayOrder::of(info);
 }
 
 void ConfigMgr::saveUpgradeAccount(std::string_view userName, std::string_view password, std::string_view guestSerial) {

@@ -6,12 +6,12 @@
 #include "base/Singleton.h"
 #include "hall/config/ConfigRecords.h"
 #include "hall/config/HallCfg.h"
+#include "hall/config/PayOrder.h"
 #include "hall/config/PluginListEntry.h"
 #include "hall/config/PopItem.h"
 #include "hall/config/UserConfigValues.h"
 #include "host/Config.h"
 #include "host/ConfigStore.h"
-#include "host/channel/PayPlugin.h"
 
 namespace qx {
 
@@ -56,8 +56,9 @@ public:
     void writeStringUserConfig(ConfigStringValues id, std::string value);
 
     // The pending pay order; an empty one means none.
-    void writePayOrderInfo(const PayOrderInfo& order);
-    PayOrderInfo loadPayOrderInfoJson();
+    // The pending payment order; none clears it.
+    void writePayOrderInfo(const std::optional<PayOrder>& order);
+    std::optional<PayOrder> loadPayOrderInfoJson();
 
     void saveUpgradeAccount(std::string_view userName, std::string_view password, std::string_view guestSerial);
     UpgradeAccount getUpgradeAccount() const;

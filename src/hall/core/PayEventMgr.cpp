@@ -31,25 +31,20 @@ constexpr double RECHECK_INTERVAL = 1.5;
 
 enum OrderStatus { ORDER_OPEN = 0, ORDER_PAID = 2, ORDER_DELIVERED = 3 };
 
-constexpr const char* ORDER_NUMBER_KEY = "recharge_order_no";
 constexpr std::string_view MONTHLY_LIMIT_MESSAGE = "您账号的充值金额已经达到单月上限";
 
 bool usesMicroServices() { return theConfigMgr->GetUInt32Config(CONFIG_UINT32_PAY_WITH_MSAPI) >= 1; }
 
 std::string textOf(const Json& value) { return value.isString() ? value.asString() : value.dump(); }
 
-PayOrderInfo describePurchase(const RechargeItem& item) {
-    return {{"coin_rate", "10000"},
-            {"product_count", "1"},
-            {"role_grade", "1"},
-            {"server_id", "1"},
-            {"product_id", std::to_string(item.id)},
-            {"product_name", item.name},
-            {"product_price", format("{:.2f}", item.price)},
-            {"coin_name", ClientString::STRING_SCORE_TYPE_WEALTH},
-            {"role_id", std::to_string(theMyself->GetId())},
-            {"role_name", theMyself->GetNickname()},
-            {"role_balance", std::to_string(theMyself->GetWealth())}};
+PayOrder describePurchase(const RechargeItem& item) {
+    return {.productId = item.id,
+            .productName = item.name,
+            .productPrice = format("{:.2f}", item.price),
+            .coinName = ClientString::STRING_SCORE_TYPE_WEALTH,
+            .roleId = theMyself->GetId(),
+            .roleName = theMyself->GetNickname(),
+            .roleBalance = theMyself->GetWealth()};
 }
 
 void abandonWebOrder(const MApiOutput& answer) {
@@ -108,7 +103,7 @@ void PayEventMgr::createOrder(const RechargeItem& item, PayPlugin* plugin) {
         // Each channel's plug-in looks for the fields in its own spelling.
         for (const auto& [key, value] : answer.data.members()) {
             for (const auto& name : {key, underline2UpperCamel(key), underline2LowerCamel(key)}) {
-                order.info[name] = textOf(value);
+                order.info.fields[name] = textOf(value);
             }
         }
         handOver(order, {this, [=, this](PayResultCode code, const std::string& message) {
@@ -124,7 +119,7 @@ void PayEventMgr::createFormOrder(const RechargeItem& item, PayPlugin* plugin) {
         if (!ok || !answer.present()) return abandonOrder(ClientString::STRING_FAILED_TO_GET_DATA);
         if (!answer.IsSuccess) return explainRefusal(answer);
         Order order{item.id, plugin, describePurchase(item), theClock->now()};
-        for (const auto& [key, value] : answer.fields.members()) order.info[key] = textOf(value);
+        for (const auto& [key, value] : answer.fields.members()) order.info.fields[key] = textOf(value);
         handOver(order, {this, [=, this](PayResultCode code, const std::string& message) {
                              payInPluginCallBack({order, code, message});
                          }});
@@ -136,7 +131,7 @@ void PayEventMgr::handOver(const Order& order, PayPlugin::ResultCallback onResul
     // Written first, so that no kill can come between a payment and the record that recovers it.
     theConfigMgr->writePayOrderInfo(order.info);
     order.plugin->setCallback(std::move(onResult));
-    order.plugin->payForProduct(order.info);
+    order.plugin->payForProduct(order.info.info());
     if (const PurchaseInfo& funnel = theHallCacheMgr->getPurchaseInfo(); funnel.isComplete()) {
         theAnalyticsHelper->logPurchaseCreateOrder(funnel.enterType, funnel.openType, *funnel.rechargeItem,
                                                    theHallCacheMgr->getPurchasePlatform());
@@ -183,16 +178,16 @@ void PayEventMgr::askForRealName() {
 
 void PayEventMgr::update(double) {
     for (const Result& result : std::exchange(_results, {})) {
-        const auto orderNo = result.order.info.find(ORDER_NUMBER_KEY);
+        const auto orderNo = result.order.info.number();
         const bool isEarly = theClock->now() - result.order.startTime < RECHECK_WINDOW;
-        if (result.code != kPayFail || orderNo == result.order.info.end() || !isEarly) {
+        if (result.code != kPayFail || !orderNo || !isEarly) {
             payInPluginCallBack(result);
             continue;
         }
         const auto deliver = [=, this](bool paid) {
             payInPluginCallBack({result.order, paid ? kPaySuccess : result.code, result.message});
         };
-        tryQueryOrder({this, deliver}, orderNo->second);
+        tryQueryOrder({this, deliver}, *orderNo);
     }
 }
 
@@ -231,11 +226,11 @@ void PayEventMgr::payInPluginCallBack(const Result& result) {
 
 void PayEventMgr::replaceOrder(PayPlugin* plugin) {
     if (!plugin) return;
-    const PayOrderInfo pending = theConfigMgr->loadPayOrderInfoJson();
+    const std::optional<PayOrder> pending = theConfigMgr->loadPayOrderInfoJson();
     // The App Store keeps its own record of unfinished payments.
     if (paysInAppStore()) {
         showToast(ClientString::STRING_REPLACING_ORDER);
-    } else if (pending.empty()) {
+    } else if (!pending) {
         return showToast(ClientString::STRING_REPLACE_ORDER_ERROR);
     }
     const auto onResult = [plugin](PayResultCode code, const std::string& message) {
@@ -244,7 +239,7 @@ void PayEventMgr::replaceOrder(PayPlugin* plugin) {
         theHallEventMgr->sendUiHandler(HallEventType::EVENT_IAP_PLUGIN_CALL_BACK, code, message, plugin, std::nullopt);
     };
     plugin->setCallback({this, onResult});
-    plugin->replaceOrder(pending);
+    plugin->replaceOrder(pending ? pending->info() : PayOrderInfo{});
 }
 
 void PayEventMgr::payInWeb(const RechargeItem& item, PayPlugin* plugin, PageCallback onPage) {

@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "base/Singleton.h"
+#include "hall/config/PayOrder.h"
 #include "hall/config/RechargeItem.h"
 #include "host/channel/PayPlugin.h"
 
@@ -36,7 +37,7 @@ private:
     struct Order {
         int rechargeId = 0;
         PayPlugin* plugin = nullptr;
-        PayOrderInfo info;
+        PayOrder info;
         UnixTime startTime = 0;
     };
     struct Result {

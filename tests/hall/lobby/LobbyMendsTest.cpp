@@ -35,7 +35,7 @@ protected:
     PendingOrderTest() {
         app.set("app.channel", "HuaWei");
         app.login();
-        theConfigMgr->writePayOrderInfo({{"orderId", "A1"}, {"rechargeId", "7"}});
+        theConfigMgr->writePayOrderInfo(PayOrder{.productId = 7, .fields = {{"orderId", "A1"}}});
         ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_SELF);
         app.until([] { return shown("MessageBoxLayer"); }, "the question about the order");
     }
@@ -44,13 +44,13 @@ protected:
 TEST_F(PendingOrderTest, okKeepsTheOrderForTheShopToReplace) {
     app.tap("msgbox_ok_btn");
     app.wait(1);
-    EXPECT_EQ(theConfigMgr->loadPayOrderInfoJson().at("orderId"), "A1");
+    EXPECT_EQ(theConfigMgr->loadPayOrderInfoJson()->fields.at("orderId"), "A1");
 }
 
 TEST_F(PendingOrderTest, cancelDropsTheOrderSoThatTheNextEntryAsksNothing) {
     app.tap("msgbox_cancel_btn");
     app.wait(1);
-    EXPECT_TRUE(theConfigMgr->loadPayOrderInfoJson().empty());
+    EXPECT_FALSE(theConfigMgr->loadPayOrderInfoJson());
     ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_SELF);
     app.wait(2);
     EXPECT_FALSE(shown("MessageBoxLayer"));

@@ -277,7 +277,7 @@ void HallScene::playTransitAnim(std::function<void()> then) {
 // A pending order can only be replaced in the shop, so OK keeps it for the shop's replacement; cancel drops it.
 void HallScene::checkPayOrder() {
     if (theQxAppHelper->getAppChannel() != PAY_CHANNEL_NEEDING_REPLACE) return;
-    if (theConfigMgr->loadPayOrderInfoJson().empty()) return;
+    if (!theConfigMgr->loadPayOrderInfoJson()) return;
     MessageBoxLayer::show(std::string(ClientString::STRING_PAY_NEED_REPLACE), MSGBOX_TYPE_OK_CANCEL,
                           {theQxClientLogic.get(), [](MessageBoxResult result) {
                                if (result == MSGBOX_RESULT_OK)
