@@ -7,6 +7,7 @@
 #include "hall/ui/hall/HallFeature.h"
 #include "hall/ui/login/LoginFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
+#include "hall/ui/task/TaskFeature.h"
 #include "hall/ui/usercentre/UserCentreFeature.h"
 
 namespace qx {
@@ -21,6 +22,7 @@ void registerFeatures() {
     registerLogin();
     game::registerQuests();
     registerUserCentre();
+    registerTaskCentre();
 }
 
 }  // namespace qx

@@ -40,6 +40,13 @@ std::map<int, PlazaQuest> Quests::of(UserId userId) {
         if (rule && row.int64(1) == dayOf(*rule))
             quests[rule->quest.id].progress = {row.integer(2), row.integer(3), row.integer(4) != 0};
     }
+    const Money liveness = theLedger->balance(userId, Currency::ActiveScore);
+    for (const QuestRule& rule : theWorld->quests) {
+        if (rule.event != quest_event::LIVENESS) continue;
+        QuestProgress& progress = quests[rule.quest.id].progress;
+        progress.eventCount = static_cast<int>(std::min<Money>(liveness, rule.quest.reqEventCount));
+        progress.status = liveness >= rule.quest.reqEventCount ? QUEST_STATUS_SUCCESS : QUEST_STATUS_ACCEPT;
+    }
     return quests;
 }
 

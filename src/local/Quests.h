@@ -19,6 +19,8 @@ inline constexpr std::string_view PLAY_SECONDS = "play_seconds";
 inline constexpr std::string_view SHARE = "share";
 inline constexpr std::string_view BIND_MOBILE = "bind_mobile";
 inline constexpr std::string_view REAL_NAME = "real_name";
+// Not counted: a liveness quest reaches its threshold with the day's liveness points.
+inline constexpr std::string_view LIVENESS = "liveness";
 }  // namespace quest_event
 
 enum class ClaimResult { Success, Unknown, NotComplete, AlreadyRewarded, NeedsVip, Failed };

@@ -44,7 +44,6 @@ constexpr std::string_view STILL_TO_COME[] = {
     "RechargeScene",
     "RechargeScene.showDressUpPanel",
     "RedPacketTipsLayer",
-    "TaskLayer",
     "TrumpetLayer",
     "UpdatedVersionLayer.loginNotice",
     "dravelune.FriendAchLayer",

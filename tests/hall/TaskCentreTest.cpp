@@ -1,0 +1,140 @@
+// The task centre: the order of its rows, the liveness bar's steps and boxes, the member tab's gate, and a claim
+// that the service refuses.
+#include "support/AppTest.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/task/LivenessPanel.h"
+#include "hall/ui/task/TaskLayer.h"
+#include "host/Myself.h"
+#include "local/Ledger.h"
+#include "local/Quests.h"
+#include "local/World.h"
+
+namespace qx {
+
+namespace {
+
+PlazaQuest quest(int id, int sort, int status, bool rewarded) {
+    PlazaQuest made;
+    made.id = id;
+    made.sort = sort;
+    made.progress = {.status = status, .rewarded = rewarded};
+    return made;
+}
+
+}  // namespace
+
+TEST(TaskCentreRows, claimableRowsComeFirstThenRunningOnesThenClaimedOnesFromTheHighestSort) {
+    constexpr int RUNNING = QUEST_STATUS_ACCEPT;
+    constexpr int DONE = QUEST_STATUS_SUCCESS;
+    std::vector<PlazaQuest> quests{quest(1, 5, DONE, false), quest(2, 1, RUNNING, false), quest(3, 9, DONE, true),
+                                   quest(4, 2, DONE, false), quest(5, 3, DONE, true),     quest(6, 0, RUNNING, false)};
+    QuestList list;
+    for (PlazaQuest& each : quests) list.push_back(&each);
+    std::vector<int> order;
+    for (const PlazaQuest* row : TaskLayer::rowOrder(list)) order.push_back(row->GetId());
+    EXPECT_EQ(order, (std::vector<int>{4, 1, 6, 2, 3, 5}));
+}
+
+TEST(TaskCentreLiveness, thresholdsCountWhenReachedAndTheBarMovesInTwentiethsToItsTargetExactly) {
+    const std::vector<int> thresholds{30, 60, 90, 120, 150};
+    const struct {
+        Money points;
+        std::size_t reached;
+    } counts[] = {{0, 0}, {-5, 0}, {29, 0}, {30, 1}, {60, 2}, {149, 4}, {500, 5}};
+    for (const auto& [points, reached] : counts)
+        EXPECT_EQ(LivenessPanel::reachedCount(thresholds, points), reached) << points;
+
+    const struct {
+        double from, to;
+        std::vector<double> steps;
+    } moves[] = {
+        {0, 0.4, {0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4}},
+        {0.4, 0.27, {0.35, 0.27}},  // the last step lands on the target
+        {0.4, 0.42, {}},            // no whole step: the bar stays
+        {1, 0, std::vector<double>(20)},
+    };
+    for (const auto& [from, to, expected] : moves) {
+        const std::vector<double> steps = LivenessPanel::barSteps(from, to);
+        ASSERT_EQ(steps.size(), expected.size()) << from << " to " << to;
+        if (from == 1) continue;  // only the count matters here
+        for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], expected[i], 1e-9) << i;
+    }
+    EXPECT_DOUBLE_EQ(LivenessPanel::barSteps(1, 0).back(), 0);
+}
+
+class TaskCentreTest : public LoggedInTest {
+protected:
+    Node* open() {
+        Node* centre = ROUTE_TASK.open();
+        app.wait(2);
+        return centre;
+    }
+    static bool shaking(std::string_view box) { return Driver::find(box)->hasActions(); }
+    static std::optional<PlazaQuest> onServer(int questId) {
+        return local::theQuests->find(theMyself->GetId(), questId);
+    }
+};
+
+TEST_F(TaskCentreTest, sixtyPointsFillTheBarToTwoFifthsAndShakeTheFirstTwoBoxesOnly) {
+    app.server("activity 60");
+    app.wait(0.5);
+    open();
+    auto* bar = static_cast<Widget*>(Driver::find("liveness_process"));
+    EXPECT_NEAR(bar->contentSize().width / bar->parent()->contentSize().width, 0.4, 1e-3);
+    EXPECT_TRUE(shaking("box_btn_1"));
+    EXPECT_TRUE(shaking("box_btn_2"));
+    EXPECT_FALSE(shaking("box_btn_3"));
+    EXPECT_EQ(static_cast<Text*>(Driver::find("site_2/site_text"))->text(), "60");
+    EXPECT_FALSE(static_cast<Widget*>(Driver::find("site_2"))->isEnabled());
+    EXPECT_TRUE(static_cast<Widget*>(Driver::find("site_3"))->isEnabled());
+}
+
+TEST_F(TaskCentreTest, theMemberTabAsksANonMemberToBecomeOneAndClaimsNothing) {
+    open();
+    app.tap("\"会员任务\"");
+    app.wait(0.5);
+    const Money wealth = theMyself->GetWealth();
+    app.tap("quest_940/item_get_reward");
+    app.wait(1);
+    EXPECT_FALSE(onServer(940)->IsRewarded());
+    EXPECT_EQ(theMyself->GetWealth(), wealth);
+
+    app.server("vip 2");
+    app.wait(0.5);
+    ROUTE_TASK.open();
+    app.wait(2);
+    app.tap("\"会员任务\"");
+    app.tap("quest_940/item_get_reward");
+    app.until("ReceiveRewardsLayer");
+    EXPECT_TRUE(onServer(940)->IsRewarded());
+}
+
+TEST_F(TaskCentreTest, aRefusedClaimToastsTheReasonAndLeavesTheRowClaimable) {
+    open();
+    app.server("web fail");
+    app.tap("quest_901/item_get_reward");
+    app.until("ToastLayer");
+    EXPECT_FALSE(shown("ReceiveRewardsLayer"));
+    EXPECT_FALSE(onServer(901)->IsRewarded());
+    EXPECT_TRUE(shown("quest_901/item_get_reward"));
+}
+
+TEST(TaskCentreQuests, aQuestThatRequiresNothingShowsAFullBar) {
+    Driver app;
+    for (local::QuestRule& rule : local::theWorld->quests)
+        if (rule.quest.id == 950) rule.quest.reqEventCount = 0;
+    app.login();
+    ROUTE_TASK.open();
+    app.wait(2);
+    app.tap("\"成长任务\"");
+    app.wait(0.5);
+    auto* bar = Driver::find("quest_950/process");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->contentSize().width, bar->parent()->contentSize().width);
+    EXPECT_EQ(static_cast<Text*>(Driver::find("quest_950/num_sum"))->text(), "/0");
+}
+
+}  // namespace qx
