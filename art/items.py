@@ -7,7 +7,7 @@ REWARDS = {"wealth": heap(gold_egg(), 3), "happybeans": heap(silver_egg(), 3), "
 for name, thing in REWARDS.items():
     picture(f"images/Task3/{name}.png", icon(thing))
 
-for name, thing in {"wealth": gold_egg(), "vc": coin(), "diamond": gem(), "ticket": ticket()}.items():
+for name, thing in {"wealth": gold_egg(), "happybean": silver_egg(), "vc": coin(), "diamond": gem(), "ticket": ticket()}.items():
     picture(f"images/Misc3/{name}_img.png", thing.fit(48))
 
 picture("images/Package3/default.png", icon(gift_box()))

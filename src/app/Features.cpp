@@ -8,6 +8,7 @@
 #include "hall/ui/login/LoginFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
 #include "hall/ui/task/TaskFeature.h"
+#include "hall/ui/shop/RechargeFeature.h"
 #include "hall/ui/usercentre/UserCentreFeature.h"
 
 namespace qx {
@@ -23,6 +24,7 @@ void registerFeatures() {
     game::registerQuests();
     registerUserCentre();
     registerTaskCentre();
+    registerRecharge();
 }
 
 }  // namespace qx

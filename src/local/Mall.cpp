@@ -28,11 +28,21 @@ BuyItemResult buy(UserId userId, int mallItemId, Money count, std::optional<Curr
     if (!offer) return BUY_ITEM_ERR_CANT_FIND;
     if (count > purchasableTimes(userId, mallItemId).value_or(count)) return BUY_ITEM_ERR_DENYED;
     const Currency currency = payWith.value_or(offer->wealthPrice > 0 ? Currency::Wealth : Currency::Gold);
+    const bool firstBuy = firstBuyLeft(userId, mallItemId) > 0;
     return exchange(userId, currency, priceIn(*offer, currency), count, [&] {
         theLedger->db().run("INSERT INTO purchases VALUES (?, ?, ?, ?)", userId, mallItemId, count,
                             theClock->serverNow());
-        return theLedger->give(userId, offer->package, count);
+        return theLedger->give(userId, offer->package, count) &&
+               (!firstBuy || theLedger->give(userId, offer->firstBuy));
     });
+}
+
+int firstBuyLeft(UserId userId, int mallItemId) {
+    const MallOffer* offer = theWorld->offer(mallItemId);
+    if (!offer || offer->firstBuy.giveItems.empty()) return 0;
+    const bool bought =
+        theLedger->db().number("SELECT count(*) FROM purchases WHERE user = ? AND offer = ?", userId, mallItemId) > 0;
+    return bought ? 0 : 1;
 }
 
 BuyItemResult buyItem(UserId userId, int itemId, int count) {

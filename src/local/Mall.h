@@ -9,6 +9,8 @@ namespace qx::local::mall {
 BuyItemResult buy(UserId userId, int mallItemId, Money count, std::optional<Currency> payWith = {});
 // For wealth where the item has such a price, otherwise for VC.
 BuyItemResult buyItem(UserId userId, int itemId, int count);
+// Whether the next purchase still brings the offer's first-buy gift: 1 until the user has bought it once.
+int firstBuyLeft(UserId userId, int mallItemId);
 // How many more the user may buy; nothing when there is no limit.
 std::optional<Money> purchasableTimes(UserId userId, int mallItemId);
 

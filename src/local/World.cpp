@@ -168,7 +168,8 @@ void World::readItems() {
                        .wealthPrice = source["wealth"].asInt64(),
                        .goldPrice = source["gold"].asInt64(),
                        .dailyLimit = source["dailyLimit"].asInt64(),
-                       .package = readPackage(source["gives"])};
+                       .package = readPackage(source["gives"]),
+                       .firstBuy = readPackage(source["firstBuy"])};
     }
 }
 

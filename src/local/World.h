@@ -18,6 +18,7 @@ struct MallOffer {
     Money goldPrice = 0;
     Money dailyLimit = 0;  // 0: none
     GivePackage package;
+    GivePackage firstBuy;  // given beside the package with the user's first purchase of this offer
 };
 
 // An account with a name and password that the world has from its start, for trying the login by name.
@@ -51,6 +52,7 @@ public:
     const Json& roomSource(int roomId) const;
     const ItemPrototype* item(int itemId) const;
     const MallOffer* offer(int mallItemId) const;
+    const std::map<int, MallOffer>& offers() const { return _offers; }
 
     std::vector<QuestRule> quests;
     std::vector<UserProfile> bots;

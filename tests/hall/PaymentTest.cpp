@@ -145,7 +145,7 @@ TEST_F(PaymentTest, aWebOrderIsPaidByScanningTheCodeOnItsPage) {
     app.until([&] { return !page.empty(); }, "the pay page");
     const std::string path = page.substr(page.find("/pay?"));
     const HttpResponse shown = local::theWebServer->handle({"GET", path, {}, std::nullopt});
-    EXPECT_TRUE(text::contains(shown.body, "60VC")) << shown.body;
+    EXPECT_TRUE(text::contains(shown.body, "60V币")) << shown.body;
     EXPECT_TRUE(text::contains(shown.body, "模拟扫码支付")) << shown.body;
     EXPECT_EQ(theMyself->GetGold(), 500);
 

@@ -49,6 +49,10 @@ inline constexpr const char* BTN_ACCOUNT_UP = "images/Login3/account_up_btn.png"
 inline constexpr const char* BTN_ACCOUNT_DOWN = "images/Login3/account_down_btn.png";
 inline constexpr const char* WEALTH_ICON = "images/Task3/wealth.png";
 inline constexpr const char* VC_ICON = "images/Task3/vc.png";
+// The small pictures beside a price.
+inline constexpr const char* PRICE_WEALTH_ICON = "images/Misc3/wealth_img.png";
+inline constexpr const char* PRICE_HPBEAN_ICON = "images/Misc3/happybean_img.png";
+inline constexpr const char* PRICE_VC_ICON = "images/Misc3/vc_img.png";
 inline constexpr const char* MESSAGEBOX_SERVICE_IMG = "images/Common/msgbox/service.png";
 inline constexpr const char* MESSAGEBOX_OK_IMG = "images/Common/msgbox/ok.png";
 inline constexpr const char* OK_BTN_BIG_TITLE = "images/Dialog/ok_title.png";

@@ -77,7 +77,7 @@ PayGiveExEntry PayGiveExEntry::fromJson(const Json& json) {
 }
 
 MallBonusEntry MallBonusEntry::fromMallItem(const Json& mallItem) {
-    return {mallItem["givepkg"]["givepkg_items"].map(decodeGift), mallItem["discountable_times"].asInt()};
+    return {mallItem["givepkg_info_vo"]["givepkg_items"].map(decodeGift), mallItem["discountable_times"].asInt()};
 }
 
 std::optional<double> MallBonusEntry::percentOf(const RechargeItem& package, int giveItemType) const {

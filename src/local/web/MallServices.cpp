@@ -2,6 +2,7 @@
 // into happy beans in front of a bean room.
 #include "base/Text.h"
 #include "local/Mall.h"
+#include "local/World.h"
 #include "local/web/Endpoints.h"
 
 namespace qx::local::web {
@@ -37,14 +38,43 @@ MicroAnswer buyMallItem(MicroCall& call) {
     const auto currency = currencyOf(call.field("price_type"));
     if (!mallItemId || !count || *count <= 0 || !currency) return refusal(code::MALFORMED, "参数错误");
     const BuyItemResult result = mall::buy(call.userId, *mallItemId, *count, currency);
+    if (result == BUY_ITEM_ERR_NOT_ENOUGH_VC) return refusal(code::MALL_VC_NOT_ENOUGH, "VC不足");
+    if (result == BUY_ITEM_ERR_NOT_ENOUGH_WEALTH)
+        return refusal(*currency == Currency::HappyBean ? code::MALL_HPBEAN_NOT_ENOUGH : code::MALL_WEALTH_NOT_ENOUGH,
+                       std::string(refusalText(result)));
     if (result != BUY_ITEM_ERR_SUCCESS) return refusal(code::REFUSED, std::string(refusalText(result)));
-    return answer(Json::object({{"mall_item_id", *mallItemId}, {"exchange_count", *count}}));
+    Json data = Json::object({{"mall_item_id", *mallItemId}, {"exchange_count", *count}});
+    // What the item is made of, for the buyer's reward: the first thing it gives, times the count.
+    const MallOffer* offer = theWorld->offer(*mallItemId);
+    if (!offer->package.giveItems.empty()) {
+        const GiveItem& first = offer->package.giveItems.front();
+        data.set("item_type", first.giveItemType);
+        data.set("item_count", (first.param2 > 0 ? first.param2 : first.param1) * *count);
+    }
+    return answer(std::move(data));
+}
+
+// The offers of the mall with, for the asking user, how many purchases still bring the first-buy gift.
+MicroAnswer listMallItems(MicroCall& call) {
+    Json items = Json::array();
+    for (const auto& [id, offer] : theWorld->offers()) {
+        Json item = Json::object({{"mall_item_id", id},
+                                  {"mall_item_name", offer.name},
+                                  {"gold_price", offer.goldPrice},
+                                  {"wealth_price", offer.wealthPrice},
+                                  {"discountable_times", mall::firstBuyLeft(call.userId, id)}});
+        if (!offer.firstBuy.giveItems.empty()) item.set("givepkg_info_vo", givePackageJson(offer.firstBuy, id));
+        if (const auto left = mall::purchasableTimes(call.userId, id)) item.set("purchasable_times", *left);
+        items.push(std::move(item));
+    }
+    return answer(std::move(items));
 }
 
 }  // namespace
 
 void addMallServices(Router& router) {
     addMicro(router, "POST", "/mall/mall_item/{mallItemId}", Access::User, buyMallItem);
+    addMicro(router, "GET", "/mall/mall_inst/{mallInstId}", Access::User, listMallItems);
 }
 
 }  // namespace qx::local::web

@@ -23,6 +23,9 @@ inline constexpr int USER_LOCKED = 80513;
 inline constexpr int REFUSED = 80600;  // the request is well formed, and cannot be done
 inline constexpr int REFRESH_TOKEN_EXPIRED = 1307084;
 inline constexpr int VIP_FROZEN = 1419019;  // a VIP relief rule, for a user without active VIP rights
+inline constexpr int MALL_VC_NOT_ENOUGH = 1606041;
+inline constexpr int MALL_WEALTH_NOT_ENOUGH = 1606046;
+inline constexpr int MALL_HPBEAN_NOT_ENOUGH = 1606071;
 }  // namespace code
 
 // Open: anyone whose request is signed, as before a login. User: the user named by the headers, proved by the

@@ -15,6 +15,10 @@ enum class PayFailureText { ByCode, MessageFirst };
 bool handlePayResult(int code, const std::string& message, PayPlugin* plugin,
                      PayFailureText failureText = PayFailureText::ByCode);
 
+// Fail, cancel, time-out, network error and incomplete product information: the payment is over, so a screen's mark
+// that it is paying is cleared and no later change of a balance buys anything unasked.
+constexpr bool endsPayment(int code) { return code >= kPayFail && code <= kPayProductionInforIncomplete; }
+
 // The success step of a screen that stays open: half a second later the package as a reward, then the prop guide
 // if it is due. With the id that was ordered, the extra rewards of that order are shown too.
 void showPackageReward(Node& screen, const RechargeItem& package, std::optional<int> rechargeId = {});

@@ -1,0 +1,34 @@
+"""The shop: its tabs, package cells and tips, the item dialog's prices and the keeper."""
+
+from kit import *
+
+# The tabs down the shop's left side: a plain one, and the chosen one lit in gold.
+TABS = {"wealth": (gold_egg(), "金蛋"), "happybeans": (silver_egg(), "银蛋"), "vc": (coin(), "V币"),
+        "item": (gift_box(RED), "道具"), "dressup": (crown(PURPLE), "装扮"), "scene": ("🃏", "场景")}
+for kind, (subject, words) in TABS.items():
+    for number, (tone, ink) in {1: (NIGHT, CREAM), 2: (GOLD, WHITE)}.items():
+        picture(f"images/RechargeFull3/recharge_type_{kind}_{number}.png",
+                canvas(180, 78, shadowed(rect(4, 4, 172, 68, tone.stops, 22,
+                                              stroke=tone.edge, stroke_width=3), blur=2, dy=2),
+                       icon(subject, 60).at(42, 39), text(words, 116, 40, 30, ink, tone.edge, TITLE_FONT)))
+
+picture("images/RechargeFull3/title.png", title("商城", 56, GOLD))
+picture("images/RechargeFull3/img_bonus.png", badge("加赠", RED, 30))
+picture("images/RechargeFull3/img_extra.png", canvas(96, 44, rect(2, 2, 92, 40, RED.stops, 20, stroke=WHITE,
+                                                                   stroke_width=2)))
+picture("images/RechargeFull3/cell_bg.png", panel(120, 120, NIGHT.stops, 28, RIM, 3))
+# The plank that the first cell of each row stands on, reaching under the row.
+picture("images/RechargeFull3/shelf.png", canvas(900, 28, shadowed(rect(0, 6, 900, 16, ("#C89A5B", "#8A5A2B"), 6), blur=2, dy=3),
+                                                 rect(0, 6, 900, 4, CREAM, 2, opacity=0.6)))
+picture("images/RechargeFull3/price_plate.png", panel(60, 34, RED.stops, 14, RED.edge, 2))
+picture("images/RechargeFull3/role.png", icon(canvas(100, 100, gift_box(GOLD).at(64, 66, 56), emoji("🐱", 70).at(40, 40)),
+                                             80))
+
+# The tips that rise from the keeper: the plain one, and the one that points at the first-buy gifts.
+for suffix, currency in {"": "金蛋", "_2": "银蛋"}.items():
+    for name, words in {"img_tip_txt": "充值即时到账，放心购买", "img_more_tip": f"首次购买{currency}有加赠哦"}.items():
+        if name == "img_tip_txt" and suffix:
+            words = "银蛋即时到账，放心购买"
+        picture(f"images/RechargeFull3/{name}{suffix}.png",
+                canvas(330, 74, bubble(330, 74, WHITE, SAND, 40), text(words, 165, 31, 24, INK, None, TEXT_FONT)))
+

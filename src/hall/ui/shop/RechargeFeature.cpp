@@ -1,0 +1,30 @@
+#include "hall/ui/shop/RechargeFeature.h"
+
+#include "engine/Director.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/routes/ShopRoutes.h"
+#include "hall/routes/UserCentreRoutes.h"
+#include "hall/ui/shop/PropDetailsLayer.h"
+#include "hall/ui/shop/RechargeScene.h"
+#include "host/ObjectMgr.h"
+
+namespace qx {
+
+void registerRecharge() {
+    ROUTE_RECHARGE_SCENE.fill([](HallConstants::ShopPanel panel) -> Node* {
+        auto* shop = create<RechargeScene>();
+        shop->showPanel(panel);
+        return shop;
+    });
+    ROUTE_RECHARGE_DRESS_UP.fill([](int kind) -> Node* {
+        auto* shop = create<RechargeScene>();
+        shop->showDressUpPanel(kind, false);
+        return shop;
+    });
+    ROUTE_PROP_DETAILS.fill([](int itemId) -> Node* {
+        const ItemPrototype* item = theObjectMgr->FindItemPrototype(itemId);
+        return item ? create<PropDetailsLayer>(*item) : nullptr;
+    });
+}
+
+}  // namespace qx

@@ -1,0 +1,41 @@
+// The shop: each of its pages, the confirmations of a purchase, the scene preview and the item dialog.
+#include "engine/Director.h"
+#include "gallery/Gallery.h"
+#include "hall/routes/ShopRoutes.h"
+#include "hall/routes/UserCentreRoutes.h"
+
+namespace qx::gallery {
+
+namespace {
+
+constexpr const char* RICH = "login\nserver gold 500\nserver wealth 1250000\nwait 1";
+
+void openAt(HallConstants::ShopPanel panel) { ROUTE_RECHARGE_SCENE.open(panel); }
+
+}  // namespace
+
+const Entries SHOP_ENTRIES{
+    {"RechargeScene", RICH, [](Driver&) { openAt(HallConstants::SHOP_WEALTH); }, 1.5},
+    {"RechargeScene.vc", RICH, [](Driver&) { openAt(HallConstants::SHOP_VC); }, 1.5},
+    {"RechargeScene.items", RICH, [](Driver&) { openAt(HallConstants::SHOP_ITEM); }, 1.5},
+    {"RechargeScene.dressUp", RICH, [](Driver&) { openAt(HallConstants::SHOP_DRESSUP); }, 1.5},
+    {"RechargeScene.cardFaces", std::string(RICH) + "\nurl rodive://goto_recharge?showLayer=cardframe\nwait 1",
+     [](Driver&) {}},
+    {"RechargeScene.scenes", RICH, [](Driver&) { openAt(HallConstants::SHOP_SCENE); }, 1.5},
+    {"RechargeScene.preview",
+     std::string(RICH) + "\nurl rodive://goto_recharge?showLayer=scene\nwait 1\ntap item_2102/slot_btn\nwait 1",
+     [](Driver&) {}},
+    {"RechargeScene.vcBox",
+     std::string(RICH) + "\nurl rodive://goto_recharge?showLayer=wealth\nwait 1\n"
+                         "tap package_1/cell_btn\nwait 1",
+     [](Driver&) {}},
+    {"RechargeScene.payBox",
+     "login\nserver gold 10\nurl rodive://goto_recharge?showLayer=wealth\nwait 1\n"
+     "tap package_3/cell_btn\nwait 1",
+     [](Driver&) {}},
+    {"PropDetailsLayer", RICH, [](Driver&) { ROUTE_PROP_DETAILS.open(2); }},
+    {"PropDetailsLayer.vc", RICH, [](Driver&) { ROUTE_PROP_DETAILS.open(7); }},
+    {"PropDetailsLayer.head", RICH, [](Driver&) { ROUTE_PROP_DETAILS.open(2201); }},
+};
+
+}  // namespace qx::gallery
