@@ -4,6 +4,7 @@
 #include "dravelune/views/TableFeature.h"
 #include "dravelune/views/seats/SeatsFeature.h"
 #include "dravelune/views/task/QuestsFeature.h"
+#include "hall/ui/contact/ContactFeature.h"
 #include "hall/ui/hall/HallFeature.h"
 #include "hall/ui/login/LoginFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
@@ -25,6 +26,7 @@ void registerFeatures() {
     registerUserCentre();
     registerTaskCentre();
     registerRecharge();
+    registerContact();
 }
 
 }  // namespace qx

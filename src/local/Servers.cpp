@@ -5,6 +5,7 @@
 #include "local/Control.h"
 #include "local/Ledger.h"
 #include "local/Orders.h"
+#include "local/People.h"
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/dealer/FixedDeal.h"
@@ -21,6 +22,7 @@ struct Servers::Members {
     Installed<Accounts> accounts{theAccounts};
     Installed<Quests> quests{theQuests};
     Installed<Achievements> achievements{theAchievements};
+    Installed<People> people{thePeople, People::shipped()};
     Installed<Orders> orders{theOrders};
     Alias<PaymentProvider> payments{thePaymentProvider, *orders};
     Installed<Lobby> lobby{theLobby};

@@ -47,7 +47,6 @@ constexpr std::string_view STILL_TO_COME[] = {
     "dravelune.FriendDismissLayer",
     "dravelune.FriendReadyLayer",
     "dravelune.InviteFriendLayer",
-    "layerContact",
     "plugin.qxPluginActivity.src.ActivityLayer",
     "plugin.qxPluginAdvertising.src.AdvertisingLayer",
     "rechargeLimit.CertificationLayer",

@@ -137,6 +137,7 @@ struct RecommendedUser {
 
 // A text that a friend left on the user's board.
 struct BoardMessage {
+    std::int64_t mailId = 0;
     int msgType = 0;
     UserId senderId = 0;
     std::string msg;

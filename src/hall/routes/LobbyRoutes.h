@@ -24,8 +24,9 @@ inline constexpr Route<GameTreeNode*, int> ROUTE_HALL_PLAZA_TEAM{"HallPlazaTeamL
 // The small private-room menu of a game, and the plaza-team invitation.
 inline constexpr Route<int> ROUTE_GAME_BOX_MINI_HALL{"GameBoxMiniHallLayer", 10};
 inline constexpr Route<> ROUTE_PLAZA_TEAM_INVITATION{"PlazaTeamInvitaionLayer"};
-// The shortcut screens of the main page that other features supply.
-inline constexpr Route<> ROUTE_CONTACT{"layerContact", 1};
+// The shortcut screens of the main page that other features supply. The friends page calls back when it closes
+// with an unread mark lit.
+inline constexpr Route<Callback<>> ROUTE_CONTACT{"layerContact", 1};
 inline constexpr Route<> ROUTE_MESSAGE{"MessageLayer"};
 inline constexpr Route<> ROUTE_SETTING{"SettingLayer"};
 // The beginner guide from its first page.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Route.h"
+#include "host/Codes.h"
 
 namespace qx {
 
@@ -14,6 +15,19 @@ struct ContactTeamInvitation {
     int faceId = 0;
 };
 
+// One player as his card shows him, from whichever record the opener holds.
+struct PlayerCard {
+    UserId userId = 0;
+    std::string nickname;
+    std::string customFaceId;
+    int faceId = 0;
+    std::string motto;  // his signature, or the text that an applicant sent
+};
+
+// The player card; the callback, if any, runs just before the card sends a friend request.
+inline constexpr Route<const PlayerCard&, Callback<>> ROUTE_USER_CARD{"layerUserInfo"};
+// The greeting of the friends page's first opening on the device.
+inline constexpr Route<> ROUTE_FIRST_RECOMMEND{"layerFirstRecommend"};
 inline constexpr Route<const ContactTeamInvitation&> ROUTE_CONTACT_TEAM_INVITE_TIP{"ContactTeamInviteTipLayer"};
 inline constexpr Route<const RedPacketNotice&> ROUTE_RED_PACKET_TIPS{"RedPacketTipsLayer"};
 

@@ -265,11 +265,12 @@ std::vector<UserSearchResult> Connection::searchUser(const std::string& text, Se
     return {contacts::cardOf(*found)};
 }
 
-// Messages go between friends only, and only to one who is there to read them.
+// A message goes between friends only, onto the friend's board; the sender hears that it was left.
 void Connection::sendContactMessage(UserId friendId, const std::string& text) {
     if (_userId == 0 || text.empty() || !contacts::areFriends(_userId, friendId)) return;
-    if (PlazaSession* other = theLobby->sessionOf(friendId))
-        other->push(Events::EVENT_USER_CONTACT_MESSAGE, _userId, utf8::substr(text, 0, MAX_MESSAGE_LENGTH));
+    const std::string left = utf8::substr(text, 0, MAX_MESSAGE_LENGTH);
+    contacts::leaveOnBoard(_userId, friendId, left);
+    _session.push(Events::EVENT_USER_CONTACT_MESSAGE, friendId, left);
 }
 
 void Connection::invitePlay(UserId contactId, int roomId, int tableId, const std::string& tablePassword, int boxCode) {

@@ -1,6 +1,8 @@
 #include "local/lobby/Contacts.h"
 
 #include "local/Ledger.h"
+#include "local/Mails.h"
+#include "local/People.h"
 #include "local/lobby/Lobby.h"
 
 namespace qx::local::contacts {
@@ -8,8 +10,15 @@ namespace qx::local::contacts {
 namespace {
 
 constexpr int MAX_CONTACTS = 100;
+constexpr int MAX_APPLICATIONS = 100;
+constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS bot_answers (bot INTEGER PRIMARY KEY, answer INTEGER);";
 
 Database& db() { return theLedger->db(); }
+
+BotAnswer botAnswer(UserId bot) {
+    db().define(SCHEMA);
+    return static_cast<BotAnswer>(db().number("SELECT answer FROM bot_answers WHERE bot = ?", bot));
+}
 
 bool isFull(UserId userId) {
     return db().number("SELECT count(*) FROM contacts WHERE user = ?", userId) >= MAX_CONTACTS;
@@ -24,16 +33,18 @@ bool areFriends(UserId one, UserId other) {
 UserSearchResult cardOf(UserId userId) {
     const UserProfile user = theLedger->user(userId).value_or(UserProfile{});
     const int level = theLedger->aristocrat(userId).value_or(AristocratInfo{}).level;
-    return {userId, user.nickname, level, user.signature, user.customFace, user.faceId};
+    const std::string signature = user.signature.empty() ? thePeople->mottoOf(userId) : user.signature;
+    return {userId, user.nickname, level, signature, user.customFace, user.faceId};
 }
 
 std::map<UserId, Contact> of(UserId userId) {
     std::map<UserId, Contact> contacts;
-    for (const Row& row :
-         db().query("SELECT id, type, last_login FROM contacts JOIN users ON id = other WHERE user = ?", userId)) {
+    for (const Row& row : db().query("SELECT other FROM contacts WHERE user = ?", userId)) {
         const UserId other = row.integer(0);
-        const bool online = row.integer(1) == UT_ROBOT || theLobby->sessionOf(other);
-        contacts[other] = {.user = cardOf(other), .online = online, .logoutTime = online ? 0 : row.int64(2)};
+        const Presence presence = thePeople->presenceOf(other);
+        Contact& contact =
+            contacts[other] = {.user = cardOf(other), .online = presence.online, .logoutTime = presence.logoutTime};
+        if (presence.online && presence.roomId != 0) contact.locations[presence.roomId] = {presence.roomId};
     }
     return contacts;
 }
@@ -51,7 +62,10 @@ AddFriendResult apply(UserId applicant, UserId userId, const std::string& messag
     if (!user || userId == applicant || areFriends(applicant, userId)) return ADD_FRIEND_ERR_FAILED;
     if (isFull(applicant)) return ADD_FRIEND_ERR_FULL;
     if (isFull(userId)) return ADD_FRIEND_ERR_CONTACT_FULL;
-    if (user->userType == UT_ROBOT) {
+    if (db().number("SELECT count(*) FROM applications WHERE user = ?", userId) >= MAX_APPLICATIONS)
+        return ADD_FRIEND_ERR_REQ_FULL;
+    if (user->userType == UT_ROBOT && botAnswer(userId) != BotAnswer::Wait) {
+        if (botAnswer(userId) == BotAnswer::Refuse) return ADD_FRIEND_ERR_DENIED;
         befriend(applicant, userId);
         return ADD_FRIEND_ERR_SUCCESS;
     }
@@ -83,6 +97,25 @@ bool remove(UserId one, UserId other) {
     theLedger->touch(one);
     theLedger->touch(other);
     return true;
+}
+
+void leaveOnBoard(UserId sender, UserId friendId, const std::string& text) {
+    mails::send(friendId, mails::BOARD, sender, "留言", text);
+    if (PlazaSession* session = theLobby->sessionOf(friendId)) {
+        const int unread = static_cast<int>(std::ranges::count_if(mails::of(friendId, std::nullopt),
+                                                                  [](const mails::Mail& mail) { return !mail.read; }));
+        session->push(PlazaSession::EventType::EVENT_UNREAD_LETTER_COUNT, unread, 0);
+    }
+}
+
+void touchFriendsOf(UserId userId) {
+    for (const Row& row : db().query("SELECT other FROM contacts WHERE user = ?", userId))
+        theLedger->touch(row.integer(0));
+}
+
+void setBotAnswer(UserId bot, BotAnswer answer) {
+    db().define(SCHEMA);
+    db().run("INSERT OR REPLACE INTO bot_answers VALUES (?, ?)", bot, static_cast<int>(answer));
 }
 
 }  // namespace qx::local::contacts

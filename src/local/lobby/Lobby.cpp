@@ -3,6 +3,7 @@
 #include "base/Lookup.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "local/People.h"
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/lobby/Connection.h"
@@ -65,6 +66,7 @@ void Lobby::admit(UserId userId, Connection& connection) {
 void Lobby::drop(UserId userId, const Connection& connection) {
     if (connectionOf(userId) != &connection) return;
     _online.erase(userId);
+    thePeople->loggedOut(userId);
     teams.quit(userId);
     friendTeams.exit(userId);
 }

@@ -2,6 +2,7 @@
 #include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "local/People.h"
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/lobby/Connection.h"
@@ -136,6 +137,35 @@ constexpr PlainCommand LEDGER_COMMANDS[] = {
      [](ControlArgs& args) {
          const UserId bot = readBot(args);
          require(args, args.ok() && contacts::remove(args.user(), bot), "not a friend");
+     }},
+    // How the bot answers the applications that reach it from now on, and how it answers the user's that waits.
+    {"bot-answers", "BOT agree|refuse|wait",
+     [](ControlArgs& args) {
+         const UserId bot = readBot(args);
+         const auto answer = static_cast<contacts::BotAnswer>(args.choice({"agree", "refuse", "wait"}));
+         if (args.ok()) contacts::setBotAnswer(bot, answer);
+     }},
+    {"bot-answer", "BOT agree|refuse",
+     [](ControlArgs& args) {
+         const UserId bot = readBot(args);
+         const bool agreed = args.choice({"refuse", "agree"}) == 1;
+         require(args, args.ok() && !contacts::areFriends(bot, args.user()), "already friends");
+         if (args.ok()) contacts::answer(bot, args.user(), agreed ? CONTACT_VERIFY_R_AGREED : CONTACT_VERIFY_R_REFUSED);
+     }},
+    {"presence", "BOT online|away MINUTES|game ROOM",
+     [](ControlArgs& args) {
+         const UserId bot = readBot(args);
+         const int state = args.choice({"online", "away", "game"});
+         Presence presence{.online = state != 1};
+         if (state == 1) presence.logoutTime = theClock->serverNow() - args.number() * 60;
+         if (state == 2) presence.roomId = args.integer();
+         if (args.ok()) thePeople->setPresence(bot, presence);
+     }},
+    {"board", "BOT TEXT",
+     [](ControlArgs& args) {
+         const UserId bot = readBot(args);
+         require(args, args.ok() && contacts::areFriends(bot, args.user()), "not a friend");
+         if (args.ok()) contacts::leaveOnBoard(bot, args.user(), args.rest());
      }},
     {"expire", "session|access|oauth|refresh",
      [](ControlArgs& args) {

@@ -15,6 +15,7 @@ void addMallServices(Router& router);
 void addOrderServices(Router& router);
 void addPushServices(Router& router);
 void addPartnerServices(Router& router);
+void addFriendServices(Router& router);
 void addWebPages(Router& router);
 
 // All of the above.

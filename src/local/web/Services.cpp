@@ -19,7 +19,9 @@ constexpr int STATUS_TOO_LARGE = 413;
 constexpr std::size_t MAX_MICRO_BODY_BYTES = 64 << 10;
 
 Json microBody(const MicroAnswer& answer) {
-    return Json::object({{"code", answer.code}, {"msg", answer.msg}, {"data", answer.data}});
+    Json body = Json::object({{"code", answer.code}, {"msg", answer.msg}, {"data", answer.data}});
+    for (const auto& [key, value] : answer.beside.members()) body.set(key, value);
+    return body;
 }
 
 HttpResponse microAnswer(const MicroAnswer& answer, int status = 200) { return jsonAnswer(microBody(answer), status); }

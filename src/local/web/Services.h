@@ -47,6 +47,7 @@ struct MicroAnswer {
     int code = code::OK;
     std::string msg = "success";
     Json data;
+    Json beside;  // fields of the answer beside "data", such as a list's "total_count"
 };
 
 MicroAnswer answer(Json data = {});

@@ -49,6 +49,7 @@ void addAllServices(Router& router) {
     addOrderServices(router);
     addPushServices(router);
     addPartnerServices(router);
+    addFriendServices(router);
     addWebPages(router);
 }
 

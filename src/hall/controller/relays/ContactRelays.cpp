@@ -4,6 +4,7 @@
 #include "hall/config/GameBoxGameList.h"
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/core/UserSearches.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/NoticeRoutes.h"
 #include "host/GameAppRuntime.h"
@@ -76,7 +77,11 @@ void registContactHandlers(const Owner* listener) {
     plaza.on(Plaza::EVENT_CONTACT_USER_VERIFY, onContactUserVerify);
     plaza.on(Plaza::EVENT_CONTACT_USER_REMOVE, onContactUserRemove);
     plaza.on(Plaza::EVENT_CONTACT_USER_INVITE_PLAY, onContactUserInvitePlay);
-    plaza.relay(Plaza::EVENT_USER_SEARCH_USER, EVENT_USER_SEARCH_USER);
+    plaza.on(Plaza::EVENT_USER_SEARCH_USER, [](const std::vector<UserSearchResult>& found) {
+        UserSearches::beginAnswer();
+        theHallEventMgr->sendUiHandler(EVENT_USER_SEARCH_USER, found);
+        UserSearches::endAnswer();
+    });
     plaza.relay(Plaza::EVENT_USER_CONTACT_MESSAGE, EVENT_USER_CONTACT_MESSAGE);
     // The card game hears the first of these, the friends screens the second.
     plaza.relay(Plaza::EVENT_CONTACT_USER_ADD_FRIEND, EVENT_CONTACT_USER_ADD_FRIEND);

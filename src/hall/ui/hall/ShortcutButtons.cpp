@@ -45,12 +45,6 @@ void reportAppShare(ShareResult result) {
     if (result == kShareSuccess && quest != 0) thePlazaSession->SendQuestShareWechat(quest);
 }
 
-template <class Button>
-void registerButton(const char* plugin) {
-    theModules->add<Route<>::Factory>(pluginModuleName(plugin, std::string(plugin) + "BtnLayer"),
-                                      [] { return static_cast<Node*>(create<Button>()); });
-}
-
 }  // namespace
 
 ShortcutBtnLayer::ShortcutBtnLayer(std::string_view layout, std::string picture, bool pictureSize)
@@ -146,12 +140,12 @@ void WebActivityBtnLayer::onBtnClicked() {
 }
 
 void registerShortcutButtons() {
-    registerButton<GameHelpBtnLayer>("GameHelp");
-    registerButton<NoviceBootBtnLayer>("NoviceBoot");
-    registerButton<ServiceBtnLayer>("Service");
-    registerButton<SettingBtnLayer>("Setting");
-    registerButton<ShareBtnLayer>("Share");
-    registerButton<WebActivityBtnLayer>("WebActivity");
+    registerShortcutButton<GameHelpBtnLayer>("GameHelp");
+    registerShortcutButton<NoviceBootBtnLayer>("NoviceBoot");
+    registerShortcutButton<ServiceBtnLayer>("Service");
+    registerShortcutButton<SettingBtnLayer>("Setting");
+    registerShortcutButton<ShareBtnLayer>("Share");
+    registerShortcutButton<WebActivityBtnLayer>("WebActivity");
 }
 
 }  // namespace qx

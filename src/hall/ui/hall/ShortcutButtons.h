@@ -2,10 +2,21 @@
 // command. Only those whose screens this build has are registered.
 #pragma once
 
+#include "engine/Route.h"
+#include "hall/common/Plugins.h"
 #include "hall/ui/base/QxBaseNode.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
 
 namespace qx {
+
+class ShortcutBtnLayer;
+
+// Registers the button as the module that the plug-in bars build for the plug-in.
+template <class Button>
+void registerShortcutButton(const char* plugin) {
+    theModules->add<Route<>::Factory>(pluginModuleName(plugin, std::string(plugin) + "BtnLayer"),
+                                      [] { return static_cast<Node*>(create<Button>()); });
+}
 
 class ShortcutBtnLayer : public QxBaseNode, public PluginBtnLayer {
 public:

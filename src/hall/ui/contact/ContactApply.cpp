@@ -1,0 +1,156 @@
+// The applications tab of the friends page: the applications the user has not answered, each agreed or refused, or
+// all at once.
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/contact/ContactCards.h"
+#include "hall/ui/contact/ContactLayer.h"
+#include "host/AppDelegateBase.h"
+#include "host/Myself.h"
+#include "host/PlazaSession.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+namespace {
+
+constexpr int NAME_WIDTH = 10;
+constexpr int NAME_KEPT = 7;
+constexpr const char* APPLY_TITLE = "images/newContact/apply/titleDetail.png";
+constexpr const char* NO_APPLICATIONS = "images/newContact/apply/img_noApplyDetail.png";
+
+std::vector<FriendApplication>& pending() { return theHallDataMgr->verifyContacts; }
+
+bool friendListFull(int count) { return count >= theConfigMgr->_contactMaxCount; }
+
+void agree(UserId applicant) {
+    thePlazaSession->SendAddFriendAnswer(applicant, CONTACT_VERIFY_R_AGREED);
+    thePlazaSession->SendAddFriend(applicant, "");
+}
+
+}  // namespace
+
+void ContactLayer::onClickApplyFriends() {
+    switchTab(Tab::Applications);
+    setShown("img_newApplyTip", false);
+    child<ImageView>("img_viewTitle")->setPicture(APPLY_TITLE);
+    _order = contact::Order::OnlineFirst;
+    initApplyFriends();
+    bindActions({this, [this] { onClickAllAgree(); }}, {this, [this] { onClickAllDelete(); }});
+}
+
+void ContactLayer::showNoApplications() {
+    setShown("img_noApplyTipBg", true);
+    child<ImageView>("img_noApplyTipBg/img_detail")->setPicture(NO_APPLICATIONS);
+}
+
+void ContactLayer::initApplyFriends() {
+    _applyList->removeAllItems();
+    if (pending().empty()) return showNoApplications();
+    setShown("img_noApplyTipBg", false);
+    std::vector<FriendApplication> shown = pending();
+    if (_order == contact::Order::OfflineFirst) std::ranges::reverse(shown);
+    if (std::ssize(shown) > theConfigMgr->_contactMaxApplyCount) shown.resize(theConfigMgr->_contactMaxApplyCount);
+    for (const FriendApplication& application : shown) {
+        Node* row = makeRow(_egApply, _applyList);
+        row->setTag(application.userId);
+        fillApplyRow(row, application);
+        _applyList->insertItem(row, _applyList->itemCount());
+    }
+}
+
+void ContactLayer::fillApplyRow(Node* row, const FriendApplication& application) {
+    seek<Text>(row, "text_name")->setText(GameClientLibUtil::getShortName(application.name, NAME_WIDTH, NAME_KEPT));
+    seek<ImageView>(row, "face_img")
+        ->setPicture(theAppDelegateBase->loadFace(application.customFaceId, application.faceId));
+    seek<Text>(row, "text_motto")->setText(contact::rowMotto(application.message));
+    seek<Text>(row, "text_nobleTip")->setText(std::to_string(application.aristocratLevel));
+    seek(row, "text_online")->setVisible(false);
+    seek<Text>(row, "text_outline")->setText("离线");
+    onClick(seek<Widget>(row, "img_head"), [this, application] { openCard(contact::cardOf(application)); });
+    onClick(seek<Widget>(row, "btn_yes"),
+            [this, id = application.userId] { onBtnYesOrNoClicked(id, CONTACT_VERIFY_R_AGREED); });
+    onClick(seek<Widget>(row, "btn_no"),
+            [this, id = application.userId] { onBtnYesOrNoClicked(id, CONTACT_VERIFY_R_REFUSED); });
+}
+
+void ContactLayer::onBtnYesOrNoClicked(UserId applicant, ContactVerifyAnswer answer) {
+    const bool agreed = answer == CONTACT_VERIFY_R_AGREED;
+    if (agreed && friendListFull(getMyFriendNum())) return showToast(ClientString::STRING_CONTACT_HAVE_MAX_FRIENDS_NUM);
+    deleteApplyById(applicant, agreed);
+    if (agreed)
+        agree(applicant);
+    else
+        thePlazaSession->SendAddFriendAnswer(applicant, CONTACT_VERIFY_R_REFUSED);
+    if (pending().empty()) {
+        setShown("img_newApplyTip", false);
+        _applyList->removeAllItems();
+        return showNoApplications();
+    }
+    initApplyFriends();
+    checkCanInsertExpApply();
+}
+
+// Oldest first as the list is shown, until the friend list is full.
+void ContactLayer::onClickAllAgree() {
+    std::vector<FriendApplication> waiting = pending();
+    if (_order == contact::Order::OnlineFirst) std::ranges::reverse(waiting);
+    int count = getMyFriendNum();
+    for (const FriendApplication& application : waiting) {
+        if (friendListFull(count)) {
+            showToast(ClientString::STRING_CONTACT_HAVE_MAX_FRIENDS_NUM);
+            checkCanInsertExpApply();
+            return initApplyFriends();
+        }
+        agree(application.userId);
+        deleteApplyById(application.userId, true);
+        theHallEventMgr->sendUiHandler(EVENT_CONTACT_USER_VERIFY_RESULT);
+        ++count;
+    }
+    checkCanInsertExpApply();
+    initApplyFriends();
+    setShown("img_newApplyTip", false);
+    setHaveNum(count);
+}
+
+// Each applicant still waiting gets one refusal, those moved in from the queue included; those already answered
+// get none.
+void ContactLayer::onClickAllDelete() {
+    _applyList->removeAllItems();
+    for (const FriendApplication& application : pending()) {
+        thePlazaSession->SendAddFriendAnswer(application.userId, CONTACT_VERIFY_R_REFUSED);
+        theHallEventMgr->sendUiHandler(EVENT_CONTACT_USER_VERIFY_RESULT);
+    }
+    theHallDataMgr->contactRepeatApply.clear();
+    pending().clear();
+    setShown("img_newApplyTip", false);
+    showNoApplications();
+}
+
+void ContactLayer::onContactReceiveApply() {
+    if (_tab != Tab::Applications) return setShown("img_newApplyTip", true);
+    setShown("img_newApplyTip", false);
+    initApplyFriends();
+}
+
+void ContactLayer::deleteApplyById(UserId applicant, bool agreed) {
+    const auto of = [applicant](const FriendApplication& application) { return application.userId == applicant; };
+    std::erase_if(pending(), of);
+    if (agreed) std::erase_if(theHallDataMgr->expVerifyContacts, of);
+}
+
+void ContactLayer::checkCanInsertExpApply() {
+    auto& queue = theHallDataMgr->expVerifyContacts;
+    std::ptrdiff_t room = theConfigMgr->_contactMaxApplyCount - std::ssize(pending());
+    while (room-- > 0 && !queue.empty()) {
+        pending().insert(pending().begin(), queue.front());
+        queue.erase(queue.begin());
+    }
+}
+
+}  // namespace qx

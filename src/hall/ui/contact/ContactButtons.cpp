@@ -1,0 +1,112 @@
+#include "hall/ui/contact/ContactButtons.h"
+
+#include "apisdk/MApiOutput.h"
+#include "engine/Director.h"
+#include "engine/KeyValueStore.h"
+#include "engine/ui/ImageView.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/QxAppHelper.h"
+#include "hall/core/MicroServiceApi.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/contact/ContactLayer.h"
+#include "hall/ui/contact/MsgBoardLayer.h"
+#include "host/Myself.h"
+#include "host/PlazaQuest.h"
+#include "host/WaitingLayer.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+namespace {
+
+constexpr const char* BOTTOM_TIP = "plugin/ui/bottom_tip_ui.csb";
+constexpr const char* EXCLUDED_CHANNEL = "XiaoMi";
+
+bool applicationsWait() { return !theHallDataMgr->verifyContacts.empty(); }
+bool boardHasNews(const MApiOutput& answer) { return answer.others["total_count"].asInt() != 0; }
+
+int dayOfMonth(UnixTime time) { return toLocalTime(time).day; }
+
+}  // namespace
+
+void FriendsBtnLayer::onMemberAsigned() {
+    ShortcutBtnLayer::onMemberAsigned();
+    _dot = child<ImageView>("tip_flag_img");
+    _dot->setVisible(false);
+}
+
+void FriendsBtnLayer::showDot(bool lit) { _dot->setVisible(lit); }
+
+bool FriendsBtnLayer::friendsPageOpen() {
+    const Node* scene = theDirector->runningScene();
+    return scene && scene->childByTag(ContactLayer::TAG) != nullptr;
+}
+
+void FriendsBtnLayer::openFriends() {
+    if (Node* page = ROUTE_CONTACT.create({this, [this] { showDot(true); }}))
+        theDirector->runningScene()->addChild(page);
+}
+
+ContactBtnLayer::ContactBtnLayer() : FriendsBtnLayer(BOTTOM_TIP, "plugin/qxPluginContact/res/contact_btn.png", true) {}
+
+bool ContactBtnLayer::isShowBtn() { return theQxAppHelper->getAppChannel() != EXCLUDED_CHANNEL; }
+
+void ContactBtnLayer::onEnter() {
+    showDot(applicationsWait());
+    listen(EVENT_CONTACT_USER_VERIFY, [this] { showDot(applicationsWait()); });
+    listen(EVENT_CONTACT_USER_VERIFY_RESULT, [this] { showDot(applicationsWait()); });
+    listen(EVENT_MAIL_LIST_DETAIL, [this](bool, const MApiOutput& answer) {
+        if (boardHasNews(answer) && !friendsPageOpen()) showDot(true);
+    });
+}
+
+void ContactBtnLayer::onBtnClicked() {
+    openFriends();
+    announceClick();
+}
+
+NewContactBtnLayer::NewContactBtnLayer()
+    : FriendsBtnLayer(BOTTOM_TIP, "plugin/qxPluginNewContact/res/btn_contact.png", false) {
+    theMicroServiceApi->requestMailListDetail(MsgBoardLayer::MAIL_TYPE);
+}
+
+bool NewContactBtnLayer::questToClaim() {
+    const auto quests = theMyself->GetQuests();
+    for (const int id : theQxClientLogic->getContactQuestIds(theConfigMgr->getNewContactJson(), quests)) {
+        const PlazaQuest* quest = quests.at(id);
+        if (quest->GetStatus() == QUEST_STATUS_SUCCESS && !quest->IsRewarded()) return true;
+    }
+    return false;
+}
+
+void NewContactBtnLayer::onEnter() {
+    const int today = dayOfMonth(GameClientLibUtil::getServerTime());
+    const bool firstToday = theUserDefault->get(LAST_CLICK_DAY_KEY).asInt() != today;
+    showDot(firstToday || questToClaim() || applicationsWait());
+    const auto light = [this] {
+        if (!friendsPageOpen()) showDot(true);
+    };
+    listen(EVENT_MAIL_LIST_DETAIL, [light](bool, const MApiOutput& answer) {
+        WaitingLayer::show(false);
+        if (boardHasNews(answer)) light();
+    });
+    listen(EVENT_CONTACT_USER_VERIFY, light);
+    listen(EVENT_UNREAD_LETTER_COUNT, light);
+    listen(EVENT_QUEST_UPDATE_PROGRESS, [light](PlazaQuest* quest) {
+        if (quest && quest->GetStatus() == QUEST_STATUS_SUCCESS) light();
+    });
+}
+
+void NewContactBtnLayer::onBtnClicked() {
+    theUserDefault->set(LAST_CLICK_DAY_KEY, dayOfMonth(GameClientLibUtil::getServerTime()));
+    showDot(false);
+    openFriends();
+}
+
+}  // namespace qx

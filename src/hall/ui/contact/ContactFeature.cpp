@@ -1,0 +1,20 @@
+#include "hall/ui/contact/ContactFeature.h"
+
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/SocialRoutes.h"
+#include "hall/ui/contact/ContactButtons.h"
+#include "hall/ui/contact/ContactLayer.h"
+#include "hall/ui/contact/FirstRecommendLayer.h"
+#include "hall/ui/contact/UserCardLayer.h"
+
+namespace qx {
+
+void registerContact() {
+    ROUTE_CONTACT.fill<ContactLayer>();
+    ROUTE_USER_CARD.fill<UserCardLayer>();
+    ROUTE_FIRST_RECOMMEND.fill<FirstRecommendLayer>();
+    registerShortcutButton<ContactBtnLayer>("Contact");
+    registerShortcutButton<NewContactBtnLayer>("NewContact");
+}
+
+}  // namespace qx

@@ -1,0 +1,39 @@
+// How the friends screens show a player and order their lists: the default motto, the leave time, the order of the
+// friend list and who counts as inactive.
+#pragma once
+
+#include "host/Social.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qx::contact {
+
+// The points that fill the aristocrat bar at each level, from level 0.
+inline constexpr std::array<int, 11> NOBLE_LEVEL_EXP{150,    1000,   5000,   10000,   20000,  50000,
+                                                     100000, 200000, 500000, 1000000, 1000000};
+// What a player who never wrote a motto has as his signature.
+inline constexpr std::string_view UNWRITTEN_SIGNATURE = "hello world";
+inline constexpr int MAX_INPUT_CHARACTERS = 50;
+inline constexpr int SECONDS_PER_DAY = 86400;
+
+// The motto as a list row shows it: the default for an unwritten one, else the signature cut to the row.
+std::string rowMotto(std::string_view signature);
+// "5分钟前", "3小时前", "2天前", at most "30天前", for a player who left at that time (0: unknown).
+std::string leaveTime(UnixTime logoutTime, UnixTime now);
+
+// Order 1: those online, then those offline with no known logout, then the others by logout, latest first. Order 2
+// is its reverse.
+enum class Order { OnlineFirst = 1, OfflineFirst = 2 };
+std::vector<const Contact*> friendOrder(const std::map<UserId, Contact>& contacts, Order order);
+
+// The friends away for at least that many whole days. A friend online now is never among them, whatever his last
+// logout says.
+std::vector<UserId> inactiveFriends(const std::map<UserId, Contact>& contacts, int days, UnixTime now);
+
+// The chooser's days form a ring 7 -> 3 -> 1 -> 7 to the left, and the reverse to the right.
+int neighbourDays(int days, bool left);
+
+}  // namespace qx::contact

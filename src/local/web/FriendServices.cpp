@@ -1,0 +1,75 @@
+// What the friends screens ask of the web services: the players recommended to a user, and the mail service that
+// carries the texts left on message boards.
+#include "base/Text.h"
+#include "local/Ledger.h"
+#include "local/Mails.h"
+#include "local/People.h"
+#include "local/lobby/Contacts.h"
+#include "local/web/Endpoints.h"
+
+namespace qx::local::web {
+
+namespace {
+
+constexpr int MOST_RECOMMENDED = 20;
+
+Json recommendedJson(UserId userId) {
+    const UserSearchResult card = contacts::cardOf(userId);
+    const Presence presence = thePeople->presenceOf(userId);
+    const UserProfile profile = theLedger->user(userId).value_or(UserProfile{});
+    Json user = Json::object(
+        {{"user_id", userId},
+         {"nick_name", card.name},
+         {"user_aristocrat_level", card.aristocratLevel},
+         {"login_date", presence.online && profile.lastLoginTime == 0 ? theClock->serverNow() : profile.lastLoginTime},
+         {"signature", card.signature},
+         {"custom_face_id", card.customFaceId},
+         {"face_id", card.faceId}});
+    if (!presence.online) user.set("logout_date", presence.logoutTime);
+    return user;
+}
+
+MicroAnswer recommend(MicroCall& call) {
+    const int limit = std::clamp(text::toInt(call.query("limit")).value_or(0), 0, MOST_RECOMMENDED);
+    Json list = Json::array();
+    for (const UserId userId : thePeople->recommend(call.userId, limit)) list.push(recommendedJson(userId));
+    return answer(Json::object({{"friend_list", std::move(list)}}));
+}
+
+std::optional<int> mailType(MicroCall& call) {
+    const auto type = text::toInt(call.query("mail_type"));
+    return type && *type != 0 ? type : std::nullopt;
+}
+
+MicroAnswer listMails(MicroCall& call) {
+    Json list = Json::array();
+    for (const mails::Mail& mail : mails::of(call.userId, mailType(call))) list.push(mails::toJson(mail));
+    MicroAnswer listed = answer(list);
+    listed.beside = Json::object({{"total_count", static_cast<std::int64_t>(list.items().size())}});
+    return listed;
+}
+
+std::optional<std::int64_t> mailId(MicroCall& call) { return text::toInt64(call.value("mailId")); }
+
+MicroAnswer readMail(MicroCall& call) {
+    const auto id = mailId(call);
+    if (!id || !mails::markRead(call.userId, *id)) return refusal(code::REFUSED, "邮件不存在");
+    return answer();
+}
+
+MicroAnswer deleteMail(MicroCall& call) {
+    const auto id = mailId(call);
+    if (!id || !mails::remove(call.userId, *id)) return refusal(code::REFUSED, "邮件不存在");
+    return answer();
+}
+
+}  // namespace
+
+void addFriendServices(Router& router) {
+    addMicro(router, "GET", "/individual/user/friends", Access::User, recommend);
+    addMicro(router, "GET", "/user/mail", Access::User, listMails);
+    addMicro(router, "PUT", "/user/mail/{mailId}", Access::User, readMail);
+    addMicro(router, "DELETE", "/user/mail/{mailId}", Access::User, deleteMail);
+}
+
+}  // namespace qx::local::web

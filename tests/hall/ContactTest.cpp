@@ -1,0 +1,245 @@
+// The friends page: how it shows players and orders them, who counts as inactive, and what its tabs send, read back
+// from the local lobby server's ledger.
+#include "support/AppTest.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "hall/config/ClientString.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/contact/ContactLayer.h"
+#include "hall/ui/contact/ContactRules.h"
+#include "host/Myself.h"
+#include "host/PlazaSession.h"
+#include "local/Ledger.h"
+#include "local/Mails.h"
+#include "local/World.h"
+
+namespace qx {
+
+namespace {
+
+constexpr UnixTime NOW = 2'000'000'000;
+constexpr UnixTime DAY = contact::SECONDS_PER_DAY;
+
+Contact away(UserId id, UnixTime logout) { return {.user = {.userId = id}, .logoutTime = logout}; }
+Contact online(UserId id, UnixTime staleLogout = 0) {
+    return {.user = {.userId = id}, .online = true, .logoutTime = staleLogout};
+}
+
+}  // namespace
+
+TEST(ContactRules, theLeaveTimeIsCountedInMinutesHoursAndDays) {
+    const struct {
+        UnixTime ago;
+        const char* shown;
+    } cases[] = {
+        {30 * 60, "30分钟前"}, {31 * 60, "1小时前"},   {1440 * 60, "24小时前"},
+        {1441 * 60, "1天前"},  {43201 * 60, "30天前"}, {-500, "1分钟前"},
+        {1, "1分钟前"},        {61, "2分钟前"},        {3 * 1440 * 60, "3天前"},
+    };
+    for (const auto& [ago, shown] : cases) EXPECT_EQ(contact::leaveTime(NOW - ago, NOW), shown) << ago;
+    EXPECT_EQ(contact::leaveTime(0, NOW), "1分钟前");
+}
+
+TEST(ContactRules, friendsAreOrderedOnlineFirstThenByTheirLastLogout) {
+    const std::map<UserId, Contact> contacts{
+        {1, away(1, NOW - 500)}, {2, online(2)}, {3, away(3, 0)}, {4, away(4, NOW - 100)}, {5, away(5, NOW - 900)}};
+    std::vector<UserId> ids;
+    for (const Contact* shown : contact::friendOrder(contacts, contact::Order::OnlineFirst))
+        ids.push_back(shown->GetId());
+    EXPECT_EQ(ids, (std::vector<UserId>{2, 3, 4, 1, 5}));
+    ids.clear();
+    for (const Contact* shown : contact::friendOrder(contacts, contact::Order::OfflineFirst))
+        ids.push_back(shown->GetId());
+    EXPECT_EQ(ids, (std::vector<UserId>{5, 1, 4, 3, 2}));
+}
+
+TEST(ContactRules, inactiveFriendsAreAwayForWholeDaysAndNeverOnline) {
+    const std::map<UserId, Contact> contacts{
+        {1, away(1, NOW - 7 * DAY)}, {2, away(2, NOW - 7 * DAY + 1)}, {3, away(3, 0)}, {4, online(4, NOW - 30 * DAY)}};
+    EXPECT_EQ(contact::inactiveFriends(contacts, 7, NOW), (std::vector<UserId>{1}));
+    EXPECT_EQ(contact::inactiveFriends(contacts, 1, NOW), (std::vector<UserId>{1, 2}));
+}
+
+TEST(ContactRules, theChooserDaysFormARing) {
+    EXPECT_EQ(contact::neighbourDays(7, true), 3);
+    EXPECT_EQ(contact::neighbourDays(3, true), 1);
+    EXPECT_EQ(contact::neighbourDays(1, true), 7);
+    EXPECT_EQ(contact::neighbourDays(7, false), 1);
+    EXPECT_EQ(contact::neighbourDays(1, false), 3);
+}
+
+TEST(ContactRules, anUnwrittenMottoShowsTheDefaultAndOthersAreCut) {
+    EXPECT_EQ(contact::rowMotto("hello world"), ClientString::STRING_CONTACT_DEFAULT_MOTTO);
+    EXPECT_EQ(contact::rowMotto("Hello World"), "Hello World");
+    EXPECT_EQ(contact::rowMotto("一二三四五六七八九十一二"), "一二三四五六七八九十..");
+}
+
+class ContactPageTest : public LoggedInTest {
+protected:
+    static UserId bot(int place) { return local::theWorld->bots[static_cast<std::size_t>(place)].id; }
+
+    void befriend(std::initializer_list<int> bots) {
+        for (const int place : bots) app.server("friend " + std::to_string(place));
+        app.wait(0.5);
+    }
+    ContactLayer* open() {
+        ROUTE_CONTACT.open({});
+        app.wait(1.5);
+        if (Node* greeting = Driver::find("layerFirstRecommend/btn_close")) app.tap(Driver::path(greeting));
+        app.wait(0.5);
+        return dynamic_cast<ContactLayer*>(Driver::find("layerContact"));
+    }
+    static int pendingApplications(UserId to) {
+        return static_cast<int>(local::theLedger->db().number("SELECT count(*) FROM applications WHERE user = ?", to));
+    }
+};
+
+TEST_F(ContactPageTest, theFirstTabDependsOnTwoFriendsAndTheGreetingComesOncePerDevice) {
+    befriend({0});
+    ContactLayer* page = open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->currentTab(), ContactLayer::Tab::FindFriends);
+    app.tap("layerContact/btn_close");
+    befriend({1});
+    page = open();
+    EXPECT_EQ(page->currentTab(), ContactLayer::Tab::MyFriends);
+    EXPECT_FALSE(shown("layerFirstRecommend"));
+}
+
+TEST_F(ContactPageTest, removingInactiveFriendsSparesThoseOnlineAndThoseRecentlySeen) {
+    befriend({0, 1, 2, 3});
+    app.server("presence 2 away 20000");  // two weeks
+    app.server("presence 3 away 600");
+    app.wait(0.5);
+    open();
+    app.tap("layerContact/btn_1");
+    app.tap("layerClearFriends/btn_clear");
+    app.wait(1);
+    EXPECT_FALSE(theMyself->FindContact(bot(2)));
+    for (const int kept : {0, 1, 3}) EXPECT_TRUE(theMyself->FindContact(bot(kept))) << kept;
+}
+
+TEST_F(ContactPageTest, addAllAsksEveryStrangerShownWithTheUsersOwnSignatureAndSkipsFriends) {
+    for (int place = 0; place < 12; ++place) app.server("bot-answers " + std::to_string(place) + " wait");
+    befriend({0, 1});
+    open();
+    app.tap("btn_findFriends");
+    app.wait(1);
+    const auto& batch = theHallDataMgr->recommendUsers;
+    ASSERT_EQ(batch.size(), 6u);
+    app.tap("layerContact/btn_1");
+    app.wait(1);
+    for (const RecommendedUser& user : batch) {
+        EXPECT_EQ(pendingApplications(user.user_id), 1) << user.user_id;
+        const auto text = local::theLedger->db().first("SELECT message FROM applications WHERE user = ?", user.user_id);
+        EXPECT_EQ(text->text(0), theMyself->GetSignature());
+    }
+    app.tap("layerContact/btn_1");
+    EXPECT_TRUE(shown("\"" + std::string(ClientString::STRING_CONTACT_HAVE_ALLADD) + "\""));
+}
+
+TEST_F(ContactPageTest, refuseAllAnswersOnlyThoseStillWaiting) {
+    for (const int place : {3, 4, 5}) app.server("push application " + std::to_string(place) + " 你好");
+    app.wait(1);
+    int answeredAll = 0;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_CONTACT_USER_VERIFY_RESULT, this, [&] { ++answeredAll; });
+    open();
+    app.tap("btn_applyFriends");
+    app.tap("example#1/btn_yes");
+    app.wait(1);
+    answeredAll = 0;
+    app.tap("layerContact/btn_2");
+    app.wait(1);
+    EXPECT_EQ(answeredAll, 2);
+    EXPECT_EQ(pendingApplications(theMyself->GetId()), 0);
+    EXPECT_EQ(theMyself->GetContacts().size(), 1u);
+    EXPECT_TRUE(theHallDataMgr->verifyContacts.empty());
+}
+
+TEST_F(ContactPageTest, aBoardLookupIsNeverTakenForTheTabsSearch) {
+    befriend({0, 1});
+    app.server("board 1 明天见");
+    open();
+    app.tap("btn_findFriends");
+    app.wait(1);
+    app.tap("btn_playerMessage");
+    app.wait(1.5);
+    EXPECT_FALSE(Driver::find("img_FindResultBg"));
+    app.tap("layerMsgBoard/btn_close");
+    app.tap("textField_findName");
+    app.type(std::to_string(bot(7)));
+    app.tap("btn_findName");
+    app.wait(1);
+    EXPECT_TRUE(shown("img_FindResultBg"));
+}
+
+TEST_F(ContactPageTest, aFriendsBoardTakesOneTextAndRefusesTheNextWithinTheCoolDown) {
+    befriend({0, 1});
+    open();
+    app.tap("example_myFriend#1/btn_editMsg");
+    app.wait(1);
+    const UserId shownFriend = theMyself->GetContacts().begin()->first;
+    for (const char* text : {"第一句", "第二句"}) {
+        app.tap("text_editMsg");
+        app.type(text);
+        app.tap("btn_sendMsg");
+        app.wait(0.5);
+    }
+    EXPECT_TRUE(shown("\"" + std::string(ClientString::STRING_CONTACT_SEND_TOO_FAST) + "\""));
+    const auto left = local::mails::of(shownFriend, local::mails::BOARD);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front().body, "第一句");
+    EXPECT_EQ(theHallDataMgr->contactMsgForOther[shownFriend], (std::vector<std::string>{"第一句"}));
+    app.wait(2);
+    app.tap("text_editMsg");
+    app.type("第三句");
+    app.tap("btn_sendMsg");
+    app.wait(0.5);
+    EXPECT_EQ(local::mails::of(shownFriend, local::mails::BOARD).size(), 2u);
+}
+
+TEST_F(ContactPageTest, theOwnBoardTakesEachTextOffTheServerOnce) {
+    befriend({0, 1});
+    app.server("board 0 早上好");
+    app.server("board 1 晚上打牌");
+    open();
+    app.tap("btn_playerMessage");
+    app.wait(1.5);
+    EXPECT_EQ(theHallDataMgr->contactMsgForSelf.size(), 2u);
+    EXPECT_TRUE(local::mails::of(theMyself->GetId(), local::mails::BOARD).empty());
+    app.tap("layerMsgBoard/btn_close");
+    app.tap("btn_playerMessage");
+    app.wait(1.5);
+    EXPECT_EQ(theHallDataMgr->contactMsgForSelf.size(), 2u);
+    EXPECT_TRUE(shown("\"晚上打牌\""));
+}
+
+TEST_F(ContactPageTest, theOwnMottoIsEditedWholeAndSentOnlyWhenChanged) {
+    const std::string motto = "一二三四五六七八九十一二三四五六七八";
+    PropertyData properties;
+    properties.SetPropertyString(USER_ATTR_SIGNATURE, motto);
+    thePlazaSession->SendModifyProfile(properties);
+    app.wait(1);
+    open();
+    app.tap("btn_personInfo");
+    app.wait(1);
+    auto* box = dynamic_cast<EditBox*>(Driver::find("textField_motto"));
+    ASSERT_TRUE(box);
+    EXPECT_NE(box->text(), motto);  // shortened while it rests
+    app.tap("textField_motto");
+    EXPECT_EQ(box->text(), motto);
+    app.run("return");
+    app.wait(0.5);
+    EXPECT_FALSE(shown("\"" + std::string(ClientString::STRING_RANK_PROCLAIM_EDIT_SUCCESS) + "\""));
+    app.tap("textField_motto");
+    app.type("！");
+    app.run("return");
+    app.wait(0.5);
+    EXPECT_EQ(theMyself->GetSignature(), motto + "！");
+    EXPECT_TRUE(shown("\"" + std::string(ClientString::STRING_RANK_PROCLAIM_EDIT_SUCCESS) + "\""));
+}
+
+}  // namespace qx
