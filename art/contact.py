@@ -32,3 +32,8 @@ for family, (first, second) in {"load": ("在线优先", "离线优先"), "time"
 picture("images/newContact/noble_badge.png", canvas(64, 30, rect(1, 1, 62, 28, PURPLE, 14, stroke=WHITE,
                                                                  stroke_width=1.5), emoji("👑", 22).at(16, 15, 22)))
 picture("images/newContact/edit_motto.png", symbol("edit", 30, BLUE.stops[1]))
+
+# The daily share.
+picture("images/DailyShare/gift.png", canvas(220, 150, glow(200, CREAM, 0.7).at(110, 75), icon(gift_box(RED), 130).at(110, 75)))
+picture("images/DailyShare/wechat_btn.png", pill(220, 82, GREEN, "分享给好友", icon="💬"))
+picture("images/DailyShare/moments_btn.png", pill(220, 82, BLUE, "分享到朋友圈", icon="🌐"))

@@ -2,6 +2,7 @@
 #include "SessionFixture.h"
 
 #include "base/Text.h"
+#include "local/Mails.h"
 #include "local/Mall.h"
 #include "local/Quests.h"
 #include "local/World.h"
@@ -231,19 +232,23 @@ TEST_F(LoggedInSessionTest, usersAreFoundByIdOrNickname) {
 }
 
 // The friend is logged in on a second session of the same server.
+// A text goes onto a friend's board, which he hears of as a letter, and the sender hears that it was left.
 TEST_F(LoggedInSessionTest, messagesAndInvitationsReachAFriendOnly) {
     const UserId friendId = newGuest();
     PlazaSession friendSession;
     const auto connection = local::theLobby->connect(friendSession);
     connection->login({.type = LOGIN_T_GUEST, .guestSerial = local::theAccounts->guestSerial(friendId)});
     std::vector<std::string> heard;
-    friendSession.RegisterScriptHandler(
-        Plaza::EVENT_USER_CONTACT_MESSAGE, this,
-        [&](UserId from, const std::string& text) { heard.push_back(format("{} {}", from == me, text)); });
+    friendSession.RegisterScriptHandler(Plaza::EVENT_UNREAD_LETTER_COUNT, this, [&](int unread, int) {
+        if (unread > 0) heard.push_back(format("{} unread", unread));
+    });
     friendSession.RegisterScriptHandler(Plaza::EVENT_CONTACT_USER_INVITE_PLAY, this,
                                         [&](UserId from, int roomId, int, const std::string&, int) {
                                             heard.push_back(format("{} room {}", from == me, roomId));
                                         });
+    thePlazaSession->RegisterScriptHandler(
+        Plaza::EVENT_USER_CONTACT_MESSAGE, this,
+        [&](UserId to, const std::string& text) { heard.push_back(format("{} left {}", to == friendId, text)); });
 
     thePlazaSession->SendContactMessage(friendId, "来一局？");
     thePlazaSession->SendInviteContactPlay(friendId, 1001, 3, "", 0);
@@ -253,8 +258,12 @@ TEST_F(LoggedInSessionTest, messagesAndInvitationsReachAFriendOnly) {
     local::contacts::befriend(me, friendId);
     thePlazaSession->SendContactMessage(friendId, "来一局？");
     thePlazaSession->SendInviteContactPlay(friendId, 1001, 3, "", 0);
-    ASSERT_TRUE(until([&] { return heard.size() == 2; }));
-    EXPECT_EQ(heard, (std::vector<std::string>{"true 来一局？", "true room 1001"}));
+    ASSERT_TRUE(until([&] { return heard.size() == 3; }));
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1 unread", "true left 来一局？", "true room 1001"}));
+    const auto board = local::mails::of(friendId, local::mails::BOARD);
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board.front().sender, me);
 }
 
 TEST_F(LoggedInSessionTest, aBroadcastCostsOneBigHorn) {

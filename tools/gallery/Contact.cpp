@@ -54,6 +54,8 @@ const Entries CONTACT_ENTRIES{
          stage->addChild(button);
          theDirector->replaceScene(stage);
      }},
+    {"DailyShareLayer", "login", [](Driver&) { ROUTE_DAILY_SHARE.open(); }},
+    {"InviteCodeLayer", "login", [](Driver&) { ROUTE_INVITE_CODE.open(); }},
     {"layerMsgBoard.friend", FRIENDS,
      [](Driver& app) {
          opened()(app);

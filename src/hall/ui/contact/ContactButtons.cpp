@@ -5,9 +5,12 @@
 #include "engine/KeyValueStore.h"
 #include "engine/ui/ImageView.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/MicroServiceApi.h"
+#include "hall/core/QxApiRequest.h"
+#include "hall/core/QxApiResult.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -27,6 +30,8 @@ namespace {
 
 constexpr const char* BOTTOM_TIP = "plugin/ui/bottom_tip_ui.csb";
 constexpr const char* EXCLUDED_CHANNEL = "XiaoMi";
+
+constexpr std::array<std::string_view, 5> SHARE_CHANNELS{"Vivo", "release", "Oppo", "HuaWei", "MeiZu"};
 
 bool applicationsWait() { return !theHallDataMgr->verifyContacts.empty(); }
 bool boardHasNews(const MApiOutput& answer) { return answer.others["total_count"].asInt() != 0; }
@@ -107,6 +112,43 @@ void NewContactBtnLayer::onBtnClicked() {
     theUserDefault->set(LAST_CLICK_DAY_KEY, dayOfMonth(GameClientLibUtil::getServerTime()));
     showDot(false);
     openFriends();
+}
+
+DailyShareBtnLayer::DailyShareBtnLayer()
+    : ShortcutBtnLayer("plugin/ui/bottom_normal_ui.csb", "plugin/qxPluginShare/res/share_btn.png", false) {}
+
+bool DailyShareBtnLayer::isShowBtn() { return std::ranges::count(SHARE_CHANNELS, theQxAppHelper->getAppChannel()) > 0; }
+
+void DailyShareBtnLayer::onBtnClicked() {
+    ROUTE_DAILY_SHARE.open();
+    announceClick();
+}
+
+RecommendBtnLayer::RecommendBtnLayer()
+    : FriendsBtnLayer(BOTTOM_TIP, "plugin/qxPluginRecommend/res/recommend_btn.png", true) {}
+
+bool RecommendBtnLayer::isShowBtn() { return !theConfigMgr->HasSwitchOption(SWITCH_OPT_RECOMMEND); }
+
+void RecommendBtnLayer::onEnter() {
+    auto& data = *theHallDataMgr;
+    if (!data.inviteCodeInfo && !data.bindedInviteCode)
+        theQxApiRequest->requestCheckBindInviteCode();
+    else if (data.bindedInviteCode)
+        showDot(!*data.bindedInviteCode);
+    listen(EVENT_CHECK_BIND_INVITE_CODE, [this](bool, const QxApiResult& answer) {
+        auto& data = *theHallDataMgr;
+        if (answer.present()) data.inviteCodeInfo = InviteCodeInfo{answer.IsSuccess, answer.Message};
+        data.bindedInviteCode = answer.present() && !answer.IsSuccess;
+        showDot(!*data.bindedInviteCode);
+    });
+}
+
+void RecommendBtnLayer::onBtnClicked() {
+    if (theHallDataMgr->bindedInviteCode.value_or(false))
+        showToast(ClientString::STRING_BINDED_INVITE_CODE);
+    else
+        ROUTE_INVITE_CODE.open();
+    announceClick();
 }
 
 }  // namespace qx

@@ -4,7 +4,9 @@
 #include "hall/routes/SocialRoutes.h"
 #include "hall/ui/contact/ContactButtons.h"
 #include "hall/ui/contact/ContactLayer.h"
+#include "hall/ui/contact/DailyShareLayer.h"
 #include "hall/ui/contact/FirstRecommendLayer.h"
+#include "hall/ui/contact/InviteCodeLayer.h"
 #include "hall/ui/contact/UserCardLayer.h"
 
 namespace qx {
@@ -15,6 +17,10 @@ void registerContact() {
     ROUTE_FIRST_RECOMMEND.fill<FirstRecommendLayer>();
     registerShortcutButton<ContactBtnLayer>("Contact");
     registerShortcutButton<NewContactBtnLayer>("NewContact");
+    registerShortcutButton<DailyShareBtnLayer>("DailyShare");
+    registerShortcutButton<RecommendBtnLayer>("Recommend");
+    ROUTE_DAILY_SHARE.fill<DailyShareLayer>();
+    ROUTE_INVITE_CODE.fill<InviteCodeLayer>();
 }
 
 }  // namespace qx
