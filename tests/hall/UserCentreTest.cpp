@@ -173,6 +173,33 @@ TEST_F(UserCentreTest, aFaceOfHisOwnIsAPictureOfModestSizeCutToASquare) {
     EXPECT_EQ(PictureListLayer::picturesIn(folder).size(), 3u);  // the text file is listed by its name, and refused
 }
 
+// By taps, as a VIP picks from his pictures folder: a file that is not a picture and one too large are each told,
+// the chooser stays open for another try, and the face stays as it was.
+TEST_F(UserCentreTest, aBadPictureIsToldAndChangesNoFace) {
+    const Path folder = thePaths->data / "pictures";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(writeFile(folder / "notes.png", "not a picture at all"));
+    {
+        std::ofstream huge(folder / "huge.jpg", std::ios::binary);
+        huge.seekp(static_cast<std::streamoff>(UserFaceLayer::MAX_PICTURE_BYTES));
+        huge.put('\0');
+    }
+    app.server("vip 1");
+    app.set("phone.pictures_folder", folder.string());
+    const std::string face = theMyself->GetCustomFace();
+    app.run("wait 1\ntap head_btn\nuntil UserInfoLayer 5\ntap face_panel\nuntil UserFaceLayer 5\n");
+    for (const auto& [file, complaint] :
+         {std::pair{"notes.png", UserFaceLayer::NOT_PICTURE}, std::pair{"huge.jpg", UserFaceLayer::NOT_SMALL}}) {
+        SCOPED_TRACE(file);
+        app.run(format("tap custom_btn\nuntil PictureListLayer 5\ntap picture_{}/choose_btn\nuntil \"{}\" 3\n"
+                       "expect UserFaceLayer\ngone ToastLayer 5\n",
+                       file, complaint));
+    }
+    app.wait(1);
+    EXPECT_EQ(theMyself->GetCustomFace(), face);
+    EXPECT_EQ(local::theLedger->user(me())->customFace, face);
+}
+
 TEST_F(UserCentreTest, aScoreEarnsTheTitleOfItsLevel) {
     const struct {
         std::optional<Money> score;

@@ -1,4 +1,5 @@
 // The user centre's tabs and the dialogs that change the profile.
+#include "base/Files.h"
 #include "engine/Director.h"
 #include "gallery/Gallery.h"
 #include "hall/routes/PopUpRoutes.h"
@@ -7,6 +8,8 @@
 #include "hall/ui/usercentre/HonoraryTitleCtrl.h"
 #include "hall/ui/usercentre/UpGradeAccountLayer.h"
 #include "hall/ui/usercentre/UserFaceLayer.h"
+
+#include <filesystem>
 
 namespace qx::gallery {
 
@@ -25,6 +28,21 @@ constexpr const char* ACHIEVER = "login\nserver rounds won 12 202\nserver rounds
                                  "tap achievement_tab_btn\nwait 1";
 
 void openOn(UserInfoPage page) { ROUTE_USER_INFO.open(page); }
+
+// A player's own pictures folder, as a desktop in Chinese names it, with photos of his own names.
+Path playersPictures() {
+    const Path folder = thePaths->data / "图片";
+    constexpr std::pair<const char*, const char*> PHOTOS[] = {{"3-1@2x.png", "春游合影.png"},
+                                                              {"7-1@2x.png", "我家的猫.png"},
+                                                              {"11-1@2x.png", "海边日落.png"},
+                                                              {"12-1@2x.png", "生日蛋糕.png"},
+                                                              {"15-1@2x.png", "新头像.png"}};
+    std::filesystem::create_directories(folder);
+    for (const auto& [face, photo] : PHOTOS)
+        if (const auto source = thePaths->findResource(std::string("images/Face/") + face))
+            std::filesystem::copy_file(*source, folder / photo, std::filesystem::copy_options::overwrite_existing);
+    return folder;
+}
 
 }  // namespace
 
@@ -45,7 +63,11 @@ const Entries USER_CENTRE_ENTRIES{
              create<UpGradeAccountVerifyLayer>("13800138000"));
      },
      1.5},
-    {"PictureListLayer", "login\nset phone.pictures_folder images/Face", [](Driver&) { ROUTE_PICTURE_LIST.open(); }},
+    {"PictureListLayer", "login",
+     [](Driver& driver) {
+         driver.set("phone.pictures_folder", playersPictures().string());
+         ROUTE_PICTURE_LIST.open();
+     }},
     {"CertificationLayer", "login", [](Driver&) { ROUTE_CERTIFICATION.open(); }},
     {"PropGuideModifyUserInfoLayer", "login", [](Driver&) { ROUTE_MODIFY_USER_INFO_GUIDE.open(); }},
     {"UserFaceLayer", "login", [](Driver&) { theDirector->runningScene()->add<UserFaceLayer>(); }},

@@ -47,13 +47,25 @@ Path PictureListLayer::picturesFolder() {
     return Path(home ? home : ".") / "Pictures";
 }
 
+// As the desktop writes a folder of the user's own: from his home, or else by its name alone.
+std::string PictureListLayer::folderText(const Path& folder) {
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        const Path relative = folder.lexically_relative(home);
+        if (relative == ".") return "~";
+        if (!relative.empty() && *relative.begin() != "..") return (Path("~") / relative).string();
+    }
+    const Path name = folder.lexically_normal().filename();
+    return (name.empty() ? folder.lexically_normal().parent_path().filename() : name).string();
+}
+
 void PictureListLayer::onInit() {
     setName(NAME);
     loadRoot(RESOURCE_FILENAME);
     closeOnTapOutside("bg_img");
     onClick("close_btn", [this] { onClose(); });
     const Path folder = picturesFolder();
-    setText("folder_text", folder.string());
+    setText("folder_text", folderText(folder));
     auto* list = child<ListView>("picture_list");
     const LayoutTemplate row = takeTemplate(child("picture_row"));
     const std::vector<Path> pictures = picturesIn(folder);

@@ -16,6 +16,7 @@ public:
     // The folder's picture files by name; none for a folder that cannot be read.
     static std::vector<Path> picturesIn(const Path& folder);
     static Path picturesFolder();
+    static std::string folderText(const Path& folder);
 
     void onClose() override { dismiss(); }
 
