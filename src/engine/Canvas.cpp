@@ -73,7 +73,7 @@ void Canvas::addInk(const Rect& pixels) {
 
 void Canvas::noteInk(Node& node, const PixelArea& own, const Rect& withDescendants) {
     if (!(own == node._ownInk)) {
-        if (!node._listedAsDamaged) {
+        if (!node._listedAsDamaged && _damagedAncestors == 0) {
             _damage->add(node._ownInk);
             _damage->add(own);
         }
@@ -135,6 +135,11 @@ void Canvas::drawPicture(const Picture& picture, const Rect& box, const Paint& p
 
 void Canvas::drawNineSlice(const Picture& picture, const Rect& box, const Insets& insets, const Paint& paint) {
     if (!picture || insets == Insets{}) return drawPicture(picture, box, paint);
+    // Measured, the nine pieces are the box that they tile.
+    if (_damage && _measureOnly) {
+        if (_tint.a != 0 && isVisible(box)) addInk(_toPixels.apply(box));
+        return;
+    }
     const Size size = picture.size();
     auto xs = cuts(box.x, box.width, insets.left, insets.right);
     auto ys = cuts(box.y, box.height, insets.bottom, insets.top);
@@ -156,17 +161,21 @@ void Canvas::drawNineSlice(const Picture& picture, const Rect& box, const Insets
     const float shrink = _renderer.blendsOwn() ? 1
                                                : magnification(_toPixels) *
                                                      std::max(box.width / pixels.width, box.height / pixels.height);
-    if (isVisible(box)) drawMesh(picture, points, paint.additive, shrink);
+    if (isVisible(box)) drawMesh(picture, points, paint.additive, shrink, true);
 }
 
-void Canvas::drawMesh(const Picture& picture, std::span<const MeshPoint> points, bool additive, float shrink) {
+void Canvas::drawMesh(const Picture& picture, std::span<const MeshPoint> points, bool additive, float shrink,
+                      bool onePiece) {
     if (_tint.a == 0) return;
     std::vector<Vertex> vertices;
     vertices.reserve(points.size());
     for (const MeshPoint& point : points)
         vertices.push_back(vertex(picture, _toPixels.apply(point.position), point.place,
                                   premultiplied(point.color * _tint, additive)));
-    if (_damage) {
+    if (_damage && onePiece) {
+        addInk(boxAround(vertices));
+        if (_measureOnly) return;
+    } else if (_damage) {
         // By quads, so that scattered particles are damaged one by one.
         for (std::size_t first = 0; first < vertices.size(); first += QUAD_VERTICES)
             addInk(boxAround(std::span(vertices).subspan(first, std::min(QUAD_VERTICES, vertices.size() - first))));
@@ -232,7 +241,10 @@ void Canvas::drawNode(Node& node) {
         _inks[_inkDepth].own.clear();
         _inks[_inkDepth++].withDescendants = {};
     }
+    const bool damaged = _damage && node._listedAsDamaged;
+    _damagedAncestors += damaged ? 1 : 0;
     if (_childTint.a > 0) node.drawTree(*this);
+    _damagedAncestors -= damaged ? 1 : 0;
     if (_damage) {
         const Ink& ink = _inks[--_inkDepth];
         Rect withDescendants = ink.withDescendants;

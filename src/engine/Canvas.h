@@ -41,8 +41,10 @@ public:
     void drawPicture(const Picture& picture, const Rect& box, const Paint& paint = {});
     void drawNineSlice(const Picture& picture, const Rect& box, const Insets& insets, const Paint& paint = {});
     // Three points a triangle; with an empty picture, in plain colours.
-    // A mesh drawn much smaller than its picture may take a smaller copy where the renderer shrinks badly.
-    void drawMesh(const Picture& picture, std::span<const MeshPoint> points, bool additive = false, float shrink = 1);
+    // A mesh drawn much smaller than its picture may take a smaller copy where the renderer shrinks badly. A mesh in
+    // one piece, such as a sliced picture, paints one box; scattered quads, such as particles, each their own.
+    void drawMesh(const Picture& picture, std::span<const MeshPoint> points, bool additive = false, float shrink = 1,
+                  bool onePiece = false);
     // The first line stands at the top of the box; lines are aligned within its width and not clipped.
     void drawText(const TextBlock& text, const Rect& box, TextAlign align = TextAlign::Left);
     // Paints a node and its descendants, placed in the current space.
@@ -86,6 +88,8 @@ private:
     std::vector<Ink> _inks;
     std::size_t _inkDepth = 0;
     PixelArea* _damage = nullptr;
+    // Within a node that is damaged, whose boxes before and after cover those of all its descendants.
+    int _damagedAncestors = 0;
     bool _measureOnly = false;
     bool _skipsUnpainted = false;
 };

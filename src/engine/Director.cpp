@@ -142,9 +142,11 @@ void Director::damage(const Node& node) {
     _damaged.push_back(&node);
 }
 
-// By the node's own pieces and its children's boxes, so that a node with scattered pieces damages only those.
+// By the node's own pieces and its children's boxes, so that a node with scattered pieces damages only those; a node
+// with more children than that, such as a grid, by the box around them all.
 void Director::damageInk(const Node& node) {
     _damage.add(node._ownInk);
+    if (node._children.size() > NODE_INK_BOXES) return _damage.add(node._ink);
     for (const Node* child : node._children) _damage.add(child->_ink);
 }
 

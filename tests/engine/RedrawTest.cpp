@@ -73,6 +73,7 @@ protected:
     }
 
     Node* group = nullptr;
+    Node* grid = nullptr;
     std::array<Node*, 3> boxes{};
     Sprite* sprite = nullptr;
     Text* text = nullptr;
@@ -110,6 +111,21 @@ TEST_P(RedrawTest, PaintsOnlyAroundWhatChangedAndShowsWhatPaintingWholeWould) {
              scene()->add<LayerColor>(Color{255, 255, 255, 255}, Size{10, 10})->setPosition(5, 5);
          }},
         {"removed", [&] { sprite->removeFromParent(); }},
+        // More children than a node's boxes, as the cells of a grid that scrolls.
+        {"grid added",
+         [&] {
+             grid = scene()->add<Node>();
+             grid->setPosition(700, 400);
+             for (int index = 0; index < 12; ++index)
+                 grid->add<LayerColor>(Color{90, 200, 255, 255}, Size{16, 16})
+                     ->setPosition(20 * (index % 6), 20 * (index / 6));
+         }},
+        {"grid moved", [&] { grid->setPosition(700, 430); }},
+        {"grid moved, and a cell with it",
+         [&] {
+             grid->setPosition(690, 420);
+             grid->children()[3]->setPosition(0, 0);
+         }},
         {"two far apart",
          [&] {
              text->setPosition(1000, 700);
