@@ -1,5 +1,5 @@
 #include "engine/Director.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/routes/AccountRoutes.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
@@ -25,8 +25,8 @@ Node* agreement() { return theDirector->runningScene()->add<AgreementLayer>(); }
 Node* guestWarning() { return theDirector->runningScene()->add<GuestWarningLayer>(); }
 Node* wechatPrompt() { return theDirector->runningScene()->add<WechatValidateLayer>(); }
 Node* chooser() {
-    theHallDataMgr->accountList = {{.userId = 1, .nickName = "甲", .loginRight = true},
-                                   {.userId = 2, .nickName = "乙", .loginRight = false}};
+    QxClientLogic::account().accountList = {{.userId = 1, .nickName = "甲", .loginRight = true},
+                                            {.userId = 2, .nickName = "乙", .loginRight = false}};
     return theDirector->runningScene()->add<AccountListLayer>("token");
 }
 Node* bindMobile() { return ROUTE_BIND_MOBILE.open(); }

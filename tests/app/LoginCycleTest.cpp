@@ -5,8 +5,8 @@
 #include "engine/KeyValueStore.h"
 #include "engine/net/HttpClient.h"
 #include "hall/config/HallConstants.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/Myself.h"
 #include "host/PlazaController.h"
@@ -73,21 +73,22 @@ namespace {
 
 // What one user left in the store for himself.
 void leaveTraces(UserId from) {
-    HallDataMgr& store = *theHallDataMgr;
+    ContactUserRecord& store = QxClientLogic::contactsOfUser();
     store.contactMsgForOther[from].push_back("明天见");
     store.contactMsgForSelf.push_back({.senderId = from, .msg = "你好"});
     FriendApplication application;
     application.userId = from;
     store.expVerifyContacts.push_back(application);
     store.contactRepeatApply.push_back(application);
-    store.plazaRealNameTipData = {.toTip = true, .bForceAuth = true};
-    store.roomRealNameTipData = {.toTip = true, .msg = "请先实名认证"};
+    MicroServiceApi::realName().plazaRealNameTipData = {.toTip = true, .bForceAuth = true};
+    MicroServiceApi::realName().roomRealNameTipData = {.toTip = true, .msg = "请先实名认证"};
 }
 
 bool hasTraces() {
-    const HallDataMgr& store = *theHallDataMgr;
+    const ContactUserRecord& store = QxClientLogic::contactsOfUser();
+    const RealNameRecord& prompts = MicroServiceApi::realName();
     return !store.contactMsgForOther.empty() || !store.contactMsgForSelf.empty() || !store.expVerifyContacts.empty() ||
-           !store.contactRepeatApply.empty() || store.plazaRealNameTipData.toTip || store.roomRealNameTipData.toTip;
+           !store.contactRepeatApply.empty() || prompts.plazaRealNameTipData.toTip || prompts.roomRealNameTipData.toTip;
 }
 
 }  // namespace

@@ -93,13 +93,14 @@ TEST_F(ClientLogicTest, aStaleInvitationIsDroppedAndTheNextOneTaken) {
     });
 
     const UserId unknown = 1;  // taken first, as the map holds the lowest id first
-    theHallDataMgr->contactInviterList = {{unknown, {unknown, 1001, 0, "", 88}},
-                                          {friendId, {friendId, 1001, 0, "", 99}}};
-    ASSERT_EQ(theHallDataMgr->contactInviterList.begin()->first, unknown);
+    QxClientLogic::contacts().contactInviterList = {{unknown, {unknown, 1001, 0, "", 88}},
+                                                    {friendId, {friendId, 1001, 0, "", 99}}};
+    ASSERT_EQ(QxClientLogic::contacts().contactInviterList.begin()->first, unknown);
     theQxClientLogic->showNexContactInviteLayer();
     EXPECT_EQ(invitedBy, std::vector{friendId});
-    EXPECT_FALSE(theHallDataMgr->contactInviterList.contains(unknown));
-    EXPECT_TRUE(theHallDataMgr->contactInviterList.contains(friendId)) << "the dialog removes its own when it closes";
+    EXPECT_FALSE(QxClientLogic::contacts().contactInviterList.contains(unknown));
+    EXPECT_TRUE(QxClientLogic::contacts().contactInviterList.contains(friendId))
+        << "the dialog removes its own when it closes";
 }
 
 }  // namespace qx

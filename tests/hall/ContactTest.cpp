@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "hall/config/ClientString.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/contact/ContactLayer.h"
@@ -128,7 +128,7 @@ TEST_F(ContactPageTest, addAllAsksEveryStrangerShownWithTheUsersOwnSignatureAndS
     open();
     app.tap("btn_findFriends");
     app.wait(1);
-    const auto& batch = theHallDataMgr->recommendUsers;
+    const auto& batch = QxClientLogic::contacts().recommendUsers;
     ASSERT_EQ(batch.size(), 6u);
     app.tap("layerContact/btn_1");
     app.wait(1);
@@ -156,7 +156,7 @@ TEST_F(ContactPageTest, refuseAllAnswersOnlyThoseStillWaiting) {
     EXPECT_EQ(answeredAll, 2);
     EXPECT_EQ(pendingApplications(theMyself->GetId()), 0);
     EXPECT_EQ(theMyself->GetContacts().size(), 1u);
-    EXPECT_TRUE(theHallDataMgr->verifyContacts.empty());
+    EXPECT_TRUE(QxClientLogic::contacts().verifyContacts.empty());
 }
 
 TEST_F(ContactPageTest, aBoardLookupIsNeverTakenForTheTabsSearch) {
@@ -192,7 +192,7 @@ TEST_F(ContactPageTest, aFriendsBoardTakesOneTextAndRefusesTheNextWithinTheCoolD
     const auto left = local::mails::of(shownFriend, local::mails::BOARD);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left.front().body, "第一句");
-    EXPECT_EQ(theHallDataMgr->contactMsgForOther[shownFriend], (std::vector<std::string>{"第一句"}));
+    EXPECT_EQ(QxClientLogic::contactsOfUser().contactMsgForOther[shownFriend], (std::vector<std::string>{"第一句"}));
     app.wait(2);
     app.tap("text_editMsg");
     app.type("第三句");
@@ -208,12 +208,12 @@ TEST_F(ContactPageTest, theOwnBoardTakesEachTextOffTheServerOnce) {
     open();
     app.tap("btn_playerMessage");
     app.wait(1.5);
-    EXPECT_EQ(theHallDataMgr->contactMsgForSelf.size(), 2u);
+    EXPECT_EQ(QxClientLogic::contactsOfUser().contactMsgForSelf.size(), 2u);
     EXPECT_TRUE(local::mails::of(theMyself->GetId(), local::mails::BOARD).empty());
     app.tap("layerMsgBoard/btn_close");
     app.tap("btn_playerMessage");
     app.wait(1.5);
-    EXPECT_EQ(theHallDataMgr->contactMsgForSelf.size(), 2u);
+    EXPECT_EQ(QxClientLogic::contactsOfUser().contactMsgForSelf.size(), 2u);
     EXPECT_TRUE(shown("\"晚上打牌\""));
 }
 

@@ -5,7 +5,6 @@
 #include "base/Http.h"
 #include "hall/controller/UrlCommand.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
 #include "local/web/WebServer.h"
 
@@ -38,8 +37,8 @@ TEST_F(PartnerGameTest, aWrongKeyIsRefused) {
 
 TEST_F(PartnerGameTest, theDirectAddressIsFetchedOnceALogin) {
     EXPECT_TRUE(theQxClientLogic->processAppUrl("rodive://web_torvaneSy?"));
-    app.until([] { return theHallDataMgr->extra.torvaneUrl.has_value(); }, "the address");
-    const std::string address = *theHallDataMgr->extra.torvaneUrl;
+    app.until([] { return UrlCommand::partnerPage().torvaneUrl.has_value(); }, "the address");
+    const std::string address = *UrlCommand::partnerPage().torvaneUrl;
     EXPECT_NE(get(address).body.find("欢迎你"), std::string::npos);
 }
 

@@ -33,10 +33,12 @@ TEST_F(WebClientsTest, TheLobbyHasWhatItAskedForAfterTheLogin) {
     EXPECT_EQ(relief->ReliefWealth, 1000);
     EXPECT_EQ(relief->CurrentCount, relief->TotalCount);
     EXPECT_GE(relief->TotalCount, 3);
-    ASSERT_TRUE(data.realNameInfo);
-    EXPECT_FALSE(data.realNameInfo->isRealName);
-    ASSERT_TRUE(data.gameWeights);
-    EXPECT_EQ(data.gameWeights->size(), theConfigMgr->getHallCfg().innerGames.size());
+    const auto& realName = MicroServiceApi::realName().realNameInfo;
+    ASSERT_TRUE(realName);
+    EXPECT_FALSE(realName->isRealName);
+    const auto& weights = MicroServiceApi::weights().gameWeights;
+    ASSERT_TRUE(weights);
+    EXPECT_EQ(weights->size(), theConfigMgr->getHallCfg().innerGames.size());
     EXPECT_TRUE(theHallDataMgr->isUserLableCacheValidate());
     EXPECT_TRUE(data.myLabels.values.contains("PT_USER_REGISTER_TIME_I"));
 }

@@ -1,7 +1,7 @@
 // The login scene, its dialogs, and the account dialogs and settings of the lobby.
 #include "engine/Director.h"
 #include "gallery/Gallery.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/routes/AccountRoutes.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/LoginRoutes.h"
@@ -21,9 +21,9 @@ constexpr int BEANS_ROOM = 1011;
 std::string consented(std::string_view more) { return std::string(CONSENTED) + "\n" + std::string(more); }
 
 void openChooser(Driver&) {
-    theHallDataMgr->accountList = {{.userId = 1, .nickName = "游客58321", .loginRight = true},
-                                   {.userId = 2, .nickName = "牌桌老将", .loginRight = false},
-                                   {.userId = 3, .nickName = "春风十里", .loginRight = true}};
+    QxClientLogic::account().accountList = {{.userId = 1, .nickName = "游客58321", .loginRight = true},
+                                            {.userId = 2, .nickName = "牌桌老将", .loginRight = false},
+                                            {.userId = 3, .nickName = "春风十里", .loginRight = true}};
     theDirector->runningScene()->add<AccountListLayer>("token");
 }
 

@@ -6,7 +6,7 @@
 #include "engine/sdl/Renderer.h"
 #include "engine/ui/Widget.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/hall/HallScene.h"
 #include "host/PlazaController.h"
@@ -210,7 +210,7 @@ void Driver::login(bool firstTime) {
     until([] { return thePlazaController->isPlazaInitFinished(); }, "the login");
     if (!firstTime) {
         // As a returning player: the gift of the first login and the beginner guide are behind him.
-        theHallDataMgr->extra.bShowFirstLoginRewards = true;
+        UrlCommand::noviceGuide().bShowFirstLoginRewards = true;
         theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_NOVICE_BOOT_DATE, "seen");
     }
     // What the login screen does once the lobby server is ready, where no login screen did it.

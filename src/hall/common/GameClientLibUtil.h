@@ -24,7 +24,6 @@ class ScrollView;
 class Sprite;
 class GameTreeNode;
 class RoomInfo;
-struct AchievementBoxRecord;
 struct AristocratStatus;
 struct GivePkgItem;
 struct MallPurchase;
@@ -162,8 +161,6 @@ public:
     // The same in the numbering of the achievement point boxes.
     static RewardIcon getPackagesIconAndName(int type, int id = 0, std::string_view fallbackName = {});
     static std::string getAchievementImg(int id);
-    static const AchievementBoxRecord* getAcPtRewardInfo(int id);
-    static void setAcPtRewardInfo(int id, bool opened);
     // New screens, not yet shown; null when the build lacks them.
     static Node* requireLottery();
     static Node* requireSignIn();

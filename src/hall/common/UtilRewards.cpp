@@ -6,7 +6,6 @@
 #include "hall/common/Plugins.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/OfferRoutes.h"
 #include "host/ObjectMgr.h"
 
@@ -56,12 +55,6 @@ RewardIcon prizeReward(int prizeId) {
     return prize == prizes.end() ? unknownReward() : RewardIcon{prize->img, prize->name};
 }
 
-AchievementBoxRecord* findBox(int id) {
-    auto& boxes = theHallDataMgr->achievementBoxReward;
-    const auto box = std::ranges::find(boxes, id, &AchievementBoxRecord::Id);
-    return box == boxes.end() ? nullptr : &*box;
-}
-
 }  // namespace
 
 void GameClientLibUtil::rewardConfig(RewardList& list, std::int64_t count, std::string img, std::string name,
@@ -109,12 +102,6 @@ RewardIcon GameClientLibUtil::getPackagesIconAndName(int type, int id, std::stri
 }
 
 std::string GameClientLibUtil::getAchievementImg(int id) { return format("achievement/icon/ac_{}.png", id); }
-
-const AchievementBoxRecord* GameClientLibUtil::getAcPtRewardInfo(int id) { return findBox(id); }
-
-void GameClientLibUtil::setAcPtRewardInfo(int id, bool opened) {
-    if (AchievementBoxRecord* box = findBox(id)) box->IsOpened = opened;
-}
 
 Node* GameClientLibUtil::requireLottery() { return requirePlugin("NewLottery", "NewLotteryLayer"); }
 

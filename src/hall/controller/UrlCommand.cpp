@@ -78,9 +78,9 @@ void gotoBootRoom(const Parameters&) {
     GameTreeNode* node = GameClientLibUtil::getMainTreeNode(gameId);
     if (!node) return;
     thePlazaController->setSelectGameId(gameId);
-    theHallDataMgr->extra.isEnterGuideScene = true;
+    noviceGuide().isEnterGuideScene = true;
     const auto& today = theGameClientLibUtil->getTodayRecordData();
-    theHallDataMgr->extra.guideRoundsBefore = today ? today->round : 0;
+    noviceGuide().guideRoundsBefore = today ? today->round : 0;
     theRoomEntry->QueryFastStartGame2(node, std::nullopt, gameId);
 }
 
@@ -150,7 +150,7 @@ void checkSurprisedRecharge(const Parameters&) {
 void gotoMonthCard(const Parameters&) { detail::showScreen(requirePlugin("MonthCard", "MonthCardLayer"), 0); }
 
 void gotoInnerApplication(const Parameters& parameters) {
-    if (!theHallDataMgr->gameWeights) theMicroServiceApi->requestGameWeights();
+    if (!MicroServiceApi::weights().gameWeights) theMicroServiceApi->requestGameWeights();
     theUpdateMgr->checkUpdate(parameter(parameters, "name"));
 }
 
@@ -202,6 +202,10 @@ const Entry* find(std::string_view name) {
 }
 
 }  // namespace
+
+NoviceGuideRecord& noviceGuide() { return theHallDataMgr->perLogin<NoviceGuideRecord>(); }
+
+PartnerPageRecord& partnerPage() { return theHallDataMgr->perLogin<PartnerPageRecord>(); }
 
 bool run(std::string_view command, const Parameters& parameters) {
     const Entry* entry = find(command);

@@ -2,12 +2,30 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace qx::UrlCommand {
 
 using Parameters = std::map<std::string, std::string, std::less<>>;
+
+// The first login's gift and the beginner guide, whose tutorial game the guide's command starts, for this login.
+struct NoviceGuideRecord {
+    bool isEnterGuideScene = false;
+    int guideRoundsBefore = 0;  // today's hands when the tutorial game began
+    bool bShowFirstLoginRewards = false;
+    bool bNoviceBootFinish = false;
+    bool bNoviceBootRewarded = false;
+};
+
+// The partner's web game's address, once the services gave it in this login.
+struct PartnerPageRecord {
+    std::optional<std::string> torvaneUrl;
+};
+
+NoviceGuideRecord& noviceGuide();
+PartnerPageRecord& partnerPage();
 
 // Runs the command; false when there is none of that name.
 bool run(std::string_view command, const Parameters& parameters);

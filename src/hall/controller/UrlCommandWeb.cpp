@@ -127,12 +127,12 @@ void webTorvane(const Parameters& parameters) {
 }
 
 void webTorvaneSy(const Parameters&) {
-    if (const auto& known = theHallDataMgr->extra.torvaneUrl) return void(theQxAppHelper->openWebView(*known));
+    if (const auto& known = partnerPage().torvaneUrl) return void(theQxAppHelper->openWebView(*known));
     theMicroServiceApi->requestForTorvaneSy(
         {theHallDataMgr.get(), [](bool ok, const MApiOutput& answer, const RequestInfo&) {
              const std::string url = answer.data["url"].asString();
              if (ok && answer.succeeded() && !url.empty()) {
-                 theHallDataMgr->extra.torvaneUrl = url;
+                 partnerPage().torvaneUrl = url;
                  theQxAppHelper->openWebView(url);
              } else {
                  showToast(MicroServiceApi::getErrorMsg(answer));

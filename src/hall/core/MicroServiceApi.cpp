@@ -6,6 +6,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/MSApiError.h"
 #include "hall/config/QxAppHelper.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/core/WebRecords.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/AppDelegateBase.h"
@@ -143,7 +144,7 @@ void MicroServiceApi::requestBindMobilePhone(MApiCallback callback, Text phone, 
 }
 
 void MicroServiceApi::requestGetBindMobile() {
-    const auto store = [](const Json& data) { theHallDataMgr->mobilePhone = data.toString(); };
+    const auto store = [](const Json& data) { QxClientLogic::account().mobilePhone = data.toString(); };
     _client->requestGetBindMobile(storeAndRaise(EVENT_GET_BIND_MOBILE, store));
 }
 
@@ -160,7 +161,7 @@ void MicroServiceApi::requestUserSceneLabels(int sceneId, MApiCallback callback)
 void MicroServiceApi::requestGetSysRecommendList(int limit) {
     const auto onAnswer = [](bool ok, const MApiOutput& output) {
         if (output.success && !output.data.isNull())
-            theHallDataMgr->recommendUsers = output.data["friend_list"].map(decodeRecommendedUser);
+            QxClientLogic::contacts().recommendUsers = output.data["friend_list"].map(decodeRecommendedUser);
         hallEventBus().send(EVENT_GET_SYS_RECOMMEND_LIST, ok, output);
     };
     sendUrl(MApiMethod::Get, getApiDomain() + "/individual/user/friends", {this, onAnswer},
@@ -213,12 +214,12 @@ void MicroServiceApi::requestRefreshToken(MApiCallback callback, Text refreshTok
 }
 
 void MicroServiceApi::requestIsRealName() {
-    const auto store = [](const Json& data) { theHallDataMgr->realNameInfo = RealNameInfo{data.asBool()}; };
+    const auto store = [](const Json& data) { MicroServiceApi::realName().realNameInfo = RealNameInfo{data.asBool()}; };
     _client->requestIsRealName(storeAndRaise(EVENT_QUERY_REAL_NAME, store));
 }
 
 void MicroServiceApi::requestRealNameAuth(Text idNum, Text realName, int authType) {
-    const auto store = [](const Json&) { theHallDataMgr->realNameInfo = RealNameInfo{true}; };
+    const auto store = [](const Json&) { MicroServiceApi::realName().realNameInfo = RealNameInfo{true}; };
     _client->requestRealNameAuth(storeAndRaise(EVENT_AUTH_REAL_NAME, store), idNum, realName, authType);
 }
 

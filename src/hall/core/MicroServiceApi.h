@@ -10,6 +10,20 @@
 
 namespace qx {
 
+// Whether the user is verified by his real name, and the prompts about it still to show; kept until another user
+// logs in.
+struct RealNameRecord {
+    std::optional<RealNameInfo> realNameInfo;
+    PlazaRealNameTip plazaRealNameTipData;
+    RoomRealNameTip roomRealNameTipData;
+};
+
+// The weights by which the lobby orders its games, asked once a run.
+struct GameWeightsRecord {
+    std::optional<Json> gameWeights;
+    bool isGetGameWeights = false;
+};
+
 // What the services last said of this login's relief.
 struct ReliefRecord {
     std::optional<ReliefWealthInfo> reliefWealthInfo;
@@ -109,6 +123,8 @@ public:
 
     // Kept for the length of the login.
     static ReliefRecord& relief();
+    static RealNameRecord& realName();
+    static GameWeightsRecord& weights();
 
 private:
     // Callbacks that send the answer on the lobby bus.

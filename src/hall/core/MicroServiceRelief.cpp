@@ -62,6 +62,10 @@ void storeClaim(const Json& data, bool advert) {
 
 ReliefRecord& MicroServiceApi::relief() { return theHallDataMgr->perLogin<ReliefRecord>(); }
 
+RealNameRecord& MicroServiceApi::realName() { return theHallDataMgr->perUser<RealNameRecord>(); }
+
+GameWeightsRecord& MicroServiceApi::weights() { return theHallDataMgr->perRun<GameWeightsRecord>(); }
+
 void MicroServiceApi::requestReliefInfo(std::optional<int> schemeId, std::optional<int> ruleId) {
     const auto store = [](const Json& data) { storeCounts(defaultInfo(), data, data["last_times"].asInt()); };
     _client->requestReliefInfo(storeAndRaise(EVENT_RELIEF_INFO, store), reliefRequest(schemeId, ruleId, true));

@@ -4,7 +4,6 @@
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/mgrs/AnalyticsHelper.h"
-#include "hall/mgrs/HallDataMgr.h"
 
 namespace qx {
 
@@ -75,8 +74,8 @@ RequestId MicroServiceApi::requestMallItems(std::optional<int> mallInstId) {
 RequestId MicroServiceApi::requestGameWeights() {
     const RequestInfo info{createRequestId()};
     const auto onAnswer = [info](bool ok, const MApiOutput& output) {
-        if (output.succeeded()) theHallDataMgr->gameWeights = output.data;
-        theHallDataMgr->isGetGameWeights = true;
+        if (output.succeeded()) MicroServiceApi::weights().gameWeights = output.data;
+        MicroServiceApi::weights().isGetGameWeights = true;
         hallEventBus().send(EVENT_GAME_WEIGHTS, ok, output, info);
     };
     _client->requestGameWeights({this, onAnswer}, theConfigMgr->getHallCfg().innerGames);

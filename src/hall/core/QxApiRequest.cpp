@@ -75,6 +75,26 @@ QxApiRequest::QxApiRequest()
 
 GameBoxRecords& QxApiRequest::boxRecords() { return theHallDataMgr->perLogin<GameBoxRecords>(); }
 
+AchievementLists& QxApiRequest::achievements() { return theHallDataMgr->perLogin<AchievementLists>(); }
+
+namespace {
+
+template <class Boxes>
+auto* findBox(Boxes& boxes, int id) {
+    const auto box = std::ranges::find(boxes, id, &AchievementBoxRecord::Id);
+    return box == boxes.end() ? nullptr : &*box;
+}
+
+}  // namespace
+
+const AchievementBoxRecord* AchievementLists::getAcPtRewardInfo(int id) const {
+    return findBox(achievementBoxReward, id);
+}
+
+void AchievementLists::setAcPtRewardInfo(int id, bool opened) {
+    if (AchievementBoxRecord* box = findBox(achievementBoxReward, id)) box->IsOpened = opened;
+}
+
 void QxApiRequest::get(std::string_view path, const QxApiForm& form, QxApiCallback callback) {
     theQxApiClient->getDataFromUrl(format("{}{}?{}", _apiDomain, path, form.text()), std::move(callback));
 }
@@ -232,25 +252,25 @@ void QxApiRequest::requestEditSignATure(Text text, QxApiCallback callback) {
 }
 
 void QxApiRequest::requestAchievementMainList() {
-    const auto store = [](const Json& list) { theHallDataMgr->achievementMainList = list.map(decodeAchievement); };
+    const auto store = [](const Json& list) { achievements().achievementMainList = list.map(decodeAchievement); };
     get(achievementPath("list"), user(),
         storeSorted("Achievements", "Sort", store, raise(EVENT_ACHIEVEMENT_MAIN_LIST)));
 }
 
 void QxApiRequest::requestAchievementSubList(int achievementId) {
-    const auto store = [](const Json& list) { theHallDataMgr->achievementSubList = list.map(decodeSubAchievement); };
+    const auto store = [](const Json& list) { achievements().achievementSubList = list.map(decodeSubAchievement); };
     get(achievementPath(format("subitems/{}", achievementId)), user(),
         storeSorted("Achievements", "Sort", store, raise(EVENT_ACHIEVEMENT_SUB_LIST)));
 }
 
 void QxApiRequest::requestAchievementRewardList() {
-    const auto store = [](const Json& list) { theHallDataMgr->achievementBoxReward = list.map(decodeAchievementBox); };
+    const auto store = [](const Json& list) { achievements().achievementBoxReward = list.map(decodeAchievementBox); };
     get(achievementPath("rewardList"), user(), storeSorted("Rewards", "ReqPoint", store));
 }
 
 void QxApiRequest::requestMyAchievementPt() {
     const auto onAnswer = [](bool, const QxApiResult& result) {
-        if (result.IsSuccess) theHallDataMgr->myAchivementPt = result["Point"].asInt();
+        if (result.IsSuccess) achievements().myAchivementPt = result["Point"].asInt();
     };
     get(achievementPath("point"), user(), {this, onAnswer});
 }

@@ -18,6 +18,18 @@ struct GameBoxRecords {
     std::optional<std::int64_t> lastRoundLog;  // the time stamp of their last page
 };
 
+// The user centre's achievements, as the last answers gave them.
+struct AchievementLists {
+    std::vector<AchievementRecord> achievementMainList;
+    std::vector<SubAchievementRecord> achievementSubList;
+    std::vector<AchievementBoxRecord> achievementBoxReward;
+    int myAchivementPt = 0;
+
+    // The point box of that id, if the list has it.
+    const AchievementBoxRecord* getAcPtRewardInfo(int id) const;
+    void setAcPtRewardInfo(int id, bool opened);
+};
+
 class QxApiRequest : public Owner {
 public:
     using Text = const std::string&;
@@ -79,6 +91,8 @@ public:
 
     // Kept for the length of the login.
     static GameBoxRecords& boxRecords();
+    // Kept for the length of the login.
+    static AchievementLists& achievements();
 
 private:
     void get(std::string_view path, const QxApiForm& form, QxApiCallback callback);

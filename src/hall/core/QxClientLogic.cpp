@@ -88,6 +88,12 @@ std::optional<AppUrl> QxClientLogic::parseAppUrl(std::string_view url, bool allo
     return std::nullopt;
 }
 
+AccountRecord& QxClientLogic::account() { return theHallDataMgr->perLogin<AccountRecord>(); }
+
+ContactRecord& QxClientLogic::contacts() { return theHallDataMgr->perLogin<ContactRecord>(); }
+
+ContactUserRecord& QxClientLogic::contactsOfUser() { return theHallDataMgr->perUser<ContactUserRecord>(); }
+
 bool QxClientLogic::processAppUrl(std::string_view url) {
     if (_gameUrlHook) {
         _gameUrlHook(url);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "base/Loop.h"
+#include "hall/config/HallRecords.h"
+#include "host/Social.h"
 
 #include <map>
 #include <optional>
@@ -44,8 +46,37 @@ struct PropGuideInfo {
     int ItemId = 0;
 };
 
+// The accounts and the bound number of this login.
+struct AccountRecord {
+    std::optional<std::string> mobilePhone;
+    std::vector<AccountListEntry> accountList;
+    std::optional<InviteCodeInfo> inviteCodeInfo;
+    std::optional<bool> bindedInviteCode;
+};
+
+// The contacts' news of this login.
+struct ContactRecord {
+    std::vector<RecommendedUser> recommendUsers;
+    std::vector<FriendApplication> verifyContacts;           // newest first, one per applicant
+    std::map<UserId, ContactInvitation> contactInviterList;  // by contact id
+    bool readingInvite = false;                              // the invitation dialog is open
+};
+
+// What the contacts left for the user, kept until another user logs in.
+struct ContactUserRecord {
+    std::vector<FriendApplication> expVerifyContacts;   // those for which verifyContacts had no room
+    std::vector<FriendApplication> contactRepeatApply;  // all that it took, repeats included
+    std::map<UserId, std::vector<std::string>> contactMsgForOther;
+    std::vector<BoardMessage> contactMsgForSelf;
+};
+
 class QxClientLogic : public Owner {
 public:
+    // Kept for the length of the login, and the last until another user logs in.
+    static AccountRecord& account();
+    static ContactRecord& contacts();
+    static ContactUserRecord& contactsOfUser();
+
     // Whether a command ran. The second form also accepts "command" and "command=parameters".
     bool processAppUrl(std::string_view url);
     bool processAppUrl2(std::string_view url);

@@ -9,8 +9,8 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/config/QxAppHelper.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/mgrs/AnalyticsHelper.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/GameAppRuntime.h"
@@ -136,11 +136,11 @@ void QxClientLogic::saveLocalMobileList(const std::vector<LocalMobileEntry>& lis
 
 void QxClientLogic::popUpRealAuth() {
     bool opened = false;
-    if (std::exchange(theHallDataMgr->plazaRealNameTipData.toTip, false)) {
+    if (std::exchange(MicroServiceApi::realName().plazaRealNameTipData.toTip, false)) {
         openRealAuthUI();
         opened = true;
     }
-    RoomRealNameTip& room = theHallDataMgr->roomRealNameTipData;
+    RoomRealNameTip& room = MicroServiceApi::realName().roomRealNameTipData;
     if (!std::exchange(room.toTip, false) || opened) return;
     MessageBoxLayer::confirm(room.msg.empty() ? std::string(ClientString::STRING_REAL_AUTH_NAME) : room.msg,
                              {this, [this] { openRealAuthUI(); }});
@@ -168,8 +168,9 @@ void QxClientLogic::queryRealNameChannel(Callback<void(bool verified)> callback)
                                      config.SetBool(HallConstants::KEY_BOOL_REAL_NAME_VERIFIED, verified);
                                      config.Save();
                                      callback(verified);
-                                     if (!theHallDataMgr->realNameInfo) theHallDataMgr->realNameInfo.emplace();
-                                     theHallDataMgr->realNameInfo->isRealName = verified;
+                                     if (!MicroServiceApi::realName().realNameInfo)
+                                         MicroServiceApi::realName().realNameInfo.emplace();
+                                     MicroServiceApi::realName().realNameInfo->isRealName = verified;
                                  }});
     plugin->realNameRegisterQuery();
 }
@@ -232,7 +233,7 @@ void QxClientLogic::showContactInviteLayer(const Contact& contact, const std::st
 }
 
 void QxClientLogic::showNexContactInviteLayer() {
-    auto& invitations = theHallDataMgr->contactInviterList;
+    auto& invitations = QxClientLogic::contacts().contactInviterList;
     const RoomSession* session = theGameAppRuntime->GetRoomSession();
     if (session && session->GetGameRoom()) return;
     // An invitation whose friend or room has gone is dropped, so that the one after it is not held up.

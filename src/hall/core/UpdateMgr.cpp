@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "hall/core/ApplicationInfo.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/NoticeRoutes.h"
 
@@ -15,6 +16,8 @@ constexpr std::string_view TOAST_CHECK_FAILED = "检测版本失败！";
 constexpr std::string_view TOAST_UPDATE_FAILED = "更新版本失败！";
 
 }  // namespace
+
+AppUpdateRecord& UpdateMgr::appUpdate() { return theHallDataMgr->perRun<AppUpdateRecord>(); }
 
 UpdateMgr::UpdateMgr() {
     theHallEventMgr->registerUiHandler(HallEventType::EVENT_SWITCH_HALL_SCENE, this,

@@ -4,6 +4,7 @@
 
 #include "base/Owner.h"
 #include "base/Singleton.h"
+#include "hall/config/HallRecords.h"
 
 #include <map>
 #include <memory>
@@ -15,10 +16,17 @@ namespace qx {
 
 class ApplicationInfo;
 
+// The lobby's own newer version, as the last check of this run found it.
+struct AppUpdateRecord {
+    std::optional<AppUpdateInfo> updateJson;
+};
+
 class UpdateMgr : public Owner {
 public:
     UpdateMgr();
     ~UpdateMgr();
+
+    static AppUpdateRecord& appUpdate();
 
     // Sends the application's update check, once a run.
     void checkAppStatus(std::string_view name);

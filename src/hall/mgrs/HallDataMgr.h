@@ -1,5 +1,7 @@
 // The state that screens, managers, plug-ins and the card game share. Nothing in it is stored, and its users read and
-// write the fields directly. It also runs the lobby's tick, which drives payment results and theTimerCenter.
+// write the fields directly. What belongs to one feature is that feature's record, declared beside its manager and
+// kept here by perLogin/perUser/perRun; the fields below are those that many features share. It also runs the
+// lobby's tick, which drives payment results and theTimerCenter.
 #pragma once
 
 #include "base/Json.h"
@@ -24,13 +26,6 @@ struct PerLoginData {
     };
     struct Extra {
         bool BankLoginError = false;
-        bool isEnterGuideScene = false;
-        int guideRoundsBefore = 0;  // today's hands when the tutorial game began
-        bool bShowFirstLoginRewards = false;
-        bool bNoviceBootFinish = false;
-        bool bNoviceBootRewarded = false;
-        bool torvaneRegisted = false;
-        std::optional<std::string> torvaneUrl;
         std::optional<bool> firstRechargeUsed;
     };
 
@@ -38,10 +33,6 @@ struct PerLoginData {
     Extra extra;
     std::optional<std::string> toastMsg;  // the text of the toast on screen
 
-    std::optional<std::string> mobilePhone;
-    std::vector<AccountListEntry> accountList;
-    std::optional<InviteCodeInfo> inviteCodeInfo;
-    std::optional<bool> bindedInviteCode;
     Money BankWealth = 0;
     std::optional<int> lotteryId;
     int mailCount = 0;
@@ -58,29 +49,11 @@ struct PerLoginData {
     std::vector<PlazaSysMessageEntry> plazaSysMessage;  // still to be scrolled
     std::optional<RankList> rankActiveList;
     std::optional<RankList> rankScoreList;
-
-    std::vector<RecommendedUser> recommendUsers;
-    std::vector<FriendApplication> verifyContacts;           // newest first, one per applicant
-    std::map<UserId, ContactInvitation> contactInviterList;  // by contact id
-    bool readingInvite = false;                              // the invitation dialog is open
-
-    std::vector<AchievementRecord> achievementMainList;
-    std::vector<SubAchievementRecord> achievementSubList;
-    std::vector<AchievementBoxRecord> achievementBoxReward;
-    int myAchivementPt = 0;
 };
 
 // What lasts until another user logs in.
 struct PerUserData {
     UserLabels myLabels;
-    std::optional<RealNameInfo> realNameInfo;
-    PlazaRealNameTip plazaRealNameTipData;
-    RoomRealNameTip roomRealNameTipData;
-
-    std::vector<FriendApplication> expVerifyContacts;   // those for which verifyContacts had no room
-    std::vector<FriendApplication> contactRepeatApply;  // all that it took, repeats included
-    std::map<UserId, std::vector<std::string>> contactMsgForOther;
-    std::vector<BoardMessage> contactMsgForSelf;
 };
 
 class HallDataMgr : public Owner, public PerLoginData, public PerUserData {
@@ -124,9 +97,6 @@ public:
     std::int64_t getRunningMs() const { return _runningMS; }
 
     // These last for the whole run.
-    std::optional<Json> gameWeights;
-    bool isGetGameWeights = false;
-    std::optional<AppUpdateInfo> updateJson;
     UnixTime diffTimeInServer = 0;  // the server's clock less the device's
     bool autoEnterGameBox = false;  // set by the first finished login
     bool hallSceneExist = false;
@@ -137,8 +107,6 @@ public:
     std::optional<int> currentGameId;
     std::optional<int> lastRoomIdWithTable;
     std::optional<std::string> gameJumpUrl;  // to run once the lobby scene is shown
-
-    ContactTeam contactTeam;
 
 private:
     struct RoomDaemon {

@@ -30,6 +30,8 @@ PlazaTeamRecord& team() { return theHallDataMgr->perLogin<PlazaTeamRecord>(); }
 
 PlazaTeamRunRecord& lasting() { return theHallDataMgr->perRun<PlazaTeamRunRecord>(); }
 
+ContactTeamRecord& contactTeam() { return theHallDataMgr->perRun<ContactTeamRecord>(); }
+
 std::string getPlazaTeamError(int code) {
     const auto* known = std::ranges::find(ERROR_TEXTS, code, &std::pair<int, const char*>::first);
     return format("{}({})", known == std::end(ERROR_TEXTS) ? ClientString::STRING_PLAZA_TEAM_ERRCODE_M1 : known->second,

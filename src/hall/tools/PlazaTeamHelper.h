@@ -1,6 +1,7 @@
 // The lobby's copy of the two-player team, and the operations on it.
 #pragma once
 
+#include "hall/config/HallRecords.h"
 #include "host/Social.h"
 
 #include <set>
@@ -23,8 +24,14 @@ struct PlazaTeamRunRecord {
     bool _willQuitDelay = false;                             // the next team information is answered by quitting
 };
 
+// The friend team, as the lobby server last told it.
+struct ContactTeamRecord {
+    ContactTeam contactTeam;
+};
+
 PlazaTeamRecord& team();
 PlazaTeamRunRecord& lasting();
+ContactTeamRecord& contactTeam();
 
 // An invitation is offered only while it has more seconds than this to live.
 inline constexpr UnixTime FIX_TIME = 90;

@@ -101,7 +101,7 @@ TEST_F(GuestRoadTest, twoAccountsOfTheDeviceOpenTheChooserAndOneLogsInAtOnce) {
     answerRegistration(R"([{"user_id": 1, "serial_id": "s1"}, {"user_id": 2, "serial_id": "s2"}])");
     app.wait(1);
     EXPECT_TRUE(shown("AccountListLayer"));
-    EXPECT_EQ(theHallDataMgr->accountList.size(), 2u);
+    EXPECT_EQ(QxClientLogic::account().accountList.size(), 2u);
     scene()->removeChildByName("AccountListLayer");
     answerRegistration(R"([{"user_id": 3, "serial_id": "s3"}])");
     EXPECT_EQ(thePlazaController->getLoginType(), LOGIN_T_GUEST);
@@ -156,9 +156,9 @@ TEST(AccountList, readsBothNamingsOfTheWebApis) {
 }
 
 TEST_F(LoginSceneTest, theChooserListsTheAccountsThatMayLogInFirstAndDisablesTheOthers) {
-    theHallDataMgr->accountList = {{.userId = 1, .nickName = "A", .loginRight = true},
-                                   {.userId = 2, .nickName = "B", .loginRight = false},
-                                   {.userId = 3, .nickName = "C", .loginRight = true}};
+    QxClientLogic::account().accountList = {{.userId = 1, .nickName = "A", .loginRight = true},
+                                            {.userId = 2, .nickName = "B", .loginRight = false},
+                                            {.userId = 3, .nickName = "C", .loginRight = true}};
     scene()->add<AccountListLayer>("token");
     app.wait(1);
     const auto& items = static_cast<ListView*>(Driver::find("account_list"))->items();
@@ -170,7 +170,7 @@ TEST_F(LoginSceneTest, theChooserListsTheAccountsThatMayLogInFirstAndDisablesThe
 }
 
 TEST_F(LoginSceneTest, anEmptyAccountListClosesTheChooser) {
-    theHallDataMgr->accountList.clear();
+    QxClientLogic::account().accountList.clear();
     scene()->add<AccountListLayer>(std::nullopt);
     app.wait(1.5);
     EXPECT_FALSE(shown("AccountListLayer"));

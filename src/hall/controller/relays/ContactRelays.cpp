@@ -27,17 +27,17 @@ void putFirst(std::vector<FriendApplication>& applications, const FriendApplicat
 
 void onContactUserVerify(const FriendApplication& application) {
     if (application.userId == 0) return;
-    if (std::ssize(theHallDataMgr->verifyContacts) >= theConfigMgr->_contactMaxApplyCount)
-        return putFirst(theHallDataMgr->expVerifyContacts, application);
+    if (std::ssize(QxClientLogic::contacts().verifyContacts) >= theConfigMgr->_contactMaxApplyCount)
+        return putFirst(QxClientLogic::contactsOfUser().expVerifyContacts, application);
 
-    theHallDataMgr->contactRepeatApply.push_back(application);
-    putFirst(theHallDataMgr->verifyContacts, application);
+    QxClientLogic::contactsOfUser().contactRepeatApply.push_back(application);
+    putFirst(QxClientLogic::contacts().verifyContacts, application);
     theHallEventMgr->sendUiHandler(EVENT_CONTACT_USER_VERIFY, application.userId);
 }
 
 void onContactUserUpdate() {
     theHallEventMgr->sendUiHandler(EVENT_CONTACT_USER_UPDATE);
-    std::erase_if(theHallDataMgr->verifyContacts,
+    std::erase_if(QxClientLogic::contacts().verifyContacts,
                   [](const FriendApplication& application) { return theMyself->FindContact(application.userId); });
     theHallEventMgr->sendUiHandler(EVENT_CONTACT_USER_VERIFY_RESULT);
     theHallEventMgr->sendUiHandler(EVENT_CONTACT_USER_VERIFY, std::nullopt);
@@ -57,8 +57,8 @@ void createGameBoxInviteLayer(const ContactInvitation& invitation) {
     const GameInfo* game = room ? theObjectMgr->GetGame(room->GetGameId()) : nullptr;
     if (!game || std::ranges::count(GameBoxGameList::vaildGame, game->GetId()) == 0) return;
 
-    const bool isNew = theHallDataMgr->contactInviterList.emplace(invitation.contactId, invitation).second;
-    if (isNew && !theHallDataMgr->readingInvite)
+    const bool isNew = QxClientLogic::contacts().contactInviterList.emplace(invitation.contactId, invitation).second;
+    if (isNew && !QxClientLogic::contacts().readingInvite)
         theQxClientLogic->showContactInviteLayer(*inviter, game->GetName(), invitation.boxId);
 }
 

@@ -48,7 +48,7 @@ void onLoginError(LoginResult code) {
 
 void onGuestSerialRefused(const std::string& text) {
     theConfigMgr->SetSecret(HallConstants::KEY_GUEST_SERIAL, "");
-    theHallDataMgr->accountList.clear();
+    QxClientLogic::account().accountList.clear();
     theHallEventMgr->sendUiHandler(EVENT_GUEST_SERIAL_FORGOTTEN, text);
 }
 
@@ -62,8 +62,8 @@ void requestLabelsThenRelief() {
 void onPlazaInitFinished() {
     if (!std::exchange(theHallDataMgr->autoEnterGameBox, true)) theAppDelegateBase->addNewScheme();
     requestLabelsThenRelief();
-    if (!theHallDataMgr->realNameInfo) theMicroServiceApi->requestIsRealName();
-    if (!theHallDataMgr->gameWeights) theMicroServiceApi->requestGameWeights();
+    if (!MicroServiceApi::realName().realNameInfo) theMicroServiceApi->requestIsRealName();
+    if (!MicroServiceApi::weights().gameWeights) theMicroServiceApi->requestGameWeights();
     theLoginStateHelper->updateLoginState();
     thePlazaSession->SendQueryContacts();
     thePopUpMgr->reset();

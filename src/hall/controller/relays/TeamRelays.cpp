@@ -2,7 +2,6 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/RoomEntry.h"
 #include "hall/controller/relays/HostRelay.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/SocialRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "hall/tools/PlazaTeamHelper.h"
@@ -18,12 +17,12 @@ namespace {
 using Members = std::vector<ContactTeamMember>;
 
 void onContactTeamInit(const Members& members, int teamId, int count, bool autoUp) {
-    theHallDataMgr->contactTeam = {teamId, count, members, autoUp};
+    PlazaTeamHelper::contactTeam().contactTeam = {teamId, count, members, autoUp};
     theHallEventMgr->sendUiHandler(EVENT_RECEIVE_CONTACT_TEAM_INIT);
 }
 
 void onContactTeamStatusChanged(int teamId, bool autoUp) {
-    ContactTeam& team = theHallDataMgr->contactTeam;
+    ContactTeam& team = PlazaTeamHelper::contactTeam().contactTeam;
     if (teamId == 0) team = {};
     team.teamId = teamId;
     team.isAtAutoUp = autoUp;
@@ -36,7 +35,7 @@ void onReceiveContactTeamInvite(int inviteId, const std::string& name, const std
 
 void onContactTeamAddNewMember(const Members& joined) {
     if (joined.empty()) return;
-    ContactTeam& team = theHallDataMgr->contactTeam;
+    ContactTeam& team = PlazaTeamHelper::contactTeam().contactTeam;
     team.memberInfo.push_back(joined.front());
     ++team.memberCnt;
     theHallEventMgr->sendUiHandler(EVENT_CONTACT_TEAM_ADD_NEW_MEMBER, joined.front());
@@ -45,7 +44,7 @@ void onContactTeamAddNewMember(const Members& joined) {
 void onContactTeamRemoveMember(const Members& removed, int /*teamId*/, int count) {
     if (removed.empty()) return;
     const UserId memberId = removed.front().memberId;
-    ContactTeam& team = theHallDataMgr->contactTeam;
+    ContactTeam& team = PlazaTeamHelper::contactTeam().contactTeam;
     std::erase_if(team.memberInfo, [memberId](const ContactTeamMember& member) { return member.memberId == memberId; });
     team.memberCnt = count;
     theHallEventMgr->sendUiHandler(EVENT_CONTACT_TEAM_REMOVE_MEMBER, memberId);

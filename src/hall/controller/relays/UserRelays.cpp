@@ -6,6 +6,7 @@
 #include "hall/common/Helpers.h"
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/core/AristocratHelper.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/tools/DressUpHelper.h"
 #include "host/AppDelegateBase.h"
@@ -54,12 +55,12 @@ void onUserGameProfile(const UserGameInfo& gameInfo, UserId userId) {
 }
 
 void onRealAuthName(bool forceAuth) {
-    theHallDataMgr->plazaRealNameTipData = {.toTip = true, .bForceAuth = forceAuth};
+    MicroServiceApi::realName().plazaRealNameTipData = {.toTip = true, .bForceAuth = forceAuth};
     theHallEventMgr->sendUiHandler(EVENT_REALAUTH_NAME, forceAuth);
 }
 
 void onRealAuthNameWithTip(const std::string& message) {
-    theHallDataMgr->roomRealNameTipData = {.toTip = true, .msg = message};
+    MicroServiceApi::realName().roomRealNameTipData = {.toTip = true, .msg = message};
     theHallEventMgr->sendUiHandler(EVENT_REALAUTH_NAME_TIP, message);
 }
 

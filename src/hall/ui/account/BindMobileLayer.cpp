@@ -10,7 +10,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
@@ -161,7 +161,7 @@ void BindMobileLayer::onBindAnswer(bool ok, const MApiOutput& answer) {
                                     : std::string(ClientString::STRING_FAILED_TO_GET_DATA));
     }
     _isBound = true;
-    theHallDataMgr->mobilePhone = _boundNumber;
+    QxClientLogic::account().mobilePhone = _boundNumber;
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_BINDED_MOBILE);
     _confirmationOpen = true;
     const Weak<BindMobileLayer> self(this);

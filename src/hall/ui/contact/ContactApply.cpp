@@ -5,7 +5,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/contact/ContactCards.h"
 #include "hall/ui/contact/ContactLayer.h"
@@ -24,7 +24,7 @@ constexpr int NAME_KEPT = 7;
 constexpr const char* APPLY_TITLE = "images/newContact/apply/titleDetail.png";
 constexpr const char* NO_APPLICATIONS = "images/newContact/apply/img_noApplyDetail.png";
 
-std::vector<FriendApplication>& pending() { return theHallDataMgr->verifyContacts; }
+std::vector<FriendApplication>& pending() { return QxClientLogic::contacts().verifyContacts; }
 
 bool friendListFull(int count) { return count >= theConfigMgr->_contactMaxCount; }
 
@@ -126,7 +126,7 @@ void ContactLayer::onClickAllDelete() {
         thePlazaSession->SendAddFriendAnswer(application.userId, CONTACT_VERIFY_R_REFUSED);
         theHallEventMgr->sendUiHandler(EVENT_CONTACT_USER_VERIFY_RESULT);
     }
-    theHallDataMgr->contactRepeatApply.clear();
+    QxClientLogic::contactsOfUser().contactRepeatApply.clear();
     pending().clear();
     setShown("img_newApplyTip", false);
     showNoApplications();
@@ -141,11 +141,11 @@ void ContactLayer::onContactReceiveApply() {
 void ContactLayer::deleteApplyById(UserId applicant, bool agreed) {
     const auto of = [applicant](const FriendApplication& application) { return application.userId == applicant; };
     std::erase_if(pending(), of);
-    if (agreed) std::erase_if(theHallDataMgr->expVerifyContacts, of);
+    if (agreed) std::erase_if(QxClientLogic::contactsOfUser().expVerifyContacts, of);
 }
 
 void ContactLayer::checkCanInsertExpApply() {
-    auto& queue = theHallDataMgr->expVerifyContacts;
+    auto& queue = QxClientLogic::contactsOfUser().expVerifyContacts;
     std::ptrdiff_t room = theConfigMgr->_contactMaxApplyCount - std::ssize(pending());
     while (room-- > 0 && !queue.empty()) {
         pending().insert(pending().begin(), queue.front());

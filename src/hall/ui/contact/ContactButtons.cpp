@@ -13,7 +13,6 @@
 #include "hall/core/QxApiResult.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/contact/ContactLayer.h"
@@ -33,7 +32,7 @@ constexpr const char* EXCLUDED_CHANNEL = "XiaoMi";
 
 constexpr std::array<std::string_view, 5> SHARE_CHANNELS{"Vivo", "release", "Oppo", "HuaWei", "MeiZu"};
 
-bool applicationsWait() { return !theHallDataMgr->verifyContacts.empty(); }
+bool applicationsWait() { return !QxClientLogic::contacts().verifyContacts.empty(); }
 bool boardHasNews(const MApiOutput& answer) { return answer.others["total_count"].asInt() != 0; }
 
 int dayOfMonth(UnixTime time) { return toLocalTime(time).day; }
@@ -130,13 +129,13 @@ RecommendBtnLayer::RecommendBtnLayer()
 bool RecommendBtnLayer::isShowBtn() { return !theConfigMgr->HasSwitchOption(SWITCH_OPT_RECOMMEND); }
 
 void RecommendBtnLayer::onEnter() {
-    auto& data = *theHallDataMgr;
+    auto& data = QxClientLogic::account();
     if (!data.inviteCodeInfo && !data.bindedInviteCode)
         theQxApiRequest->requestCheckBindInviteCode();
     else if (data.bindedInviteCode)
         showDot(!*data.bindedInviteCode);
     listen(EVENT_CHECK_BIND_INVITE_CODE, [this](bool, const QxApiResult& answer) {
-        auto& data = *theHallDataMgr;
+        auto& data = QxClientLogic::account();
         if (answer.present()) data.inviteCodeInfo = InviteCodeInfo{answer.IsSuccess, answer.Message};
         data.bindedInviteCode = answer.present() && !answer.IsSuccess;
         showDot(!*data.bindedInviteCode);
@@ -144,7 +143,7 @@ void RecommendBtnLayer::onEnter() {
 }
 
 void RecommendBtnLayer::onBtnClicked() {
-    if (theHallDataMgr->bindedInviteCode.value_or(false))
+    if (QxClientLogic::account().bindedInviteCode.value_or(false))
         showToast(ClientString::STRING_BINDED_INVITE_CODE);
     else
         ROUTE_INVITE_CODE.open();

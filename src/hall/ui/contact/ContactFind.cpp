@@ -7,7 +7,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/ui/contact/ContactCards.h"
 #include "hall/ui/contact/ContactLayer.h"
 #include "host/AppDelegateBase.h"
@@ -71,7 +71,7 @@ void ContactLayer::setSysRecommendFriends() {
     WaitingLayer::show(false);
     _recommendList->removeAllItems();
     int tag = 0;
-    for (const RecommendedUser& user : theHallDataMgr->recommendUsers) {
+    for (const RecommendedUser& user : QxClientLogic::contacts().recommendUsers) {
         Node* row = makeRow(_egSysRecommend, _recommendList);
         row->setTag(++tag);
         fillRecommendRow(row, user);
@@ -119,7 +119,7 @@ void ContactLayer::onAddAllSysRec() {
         apply(add, id);
         ++sent;
     };
-    const auto& users = theHallDataMgr->recommendUsers;
+    const auto& users = QxClientLogic::contacts().recommendUsers;
     for (Node* row : _recommendList->items()) {
         const std::size_t index = static_cast<std::size_t>(row->tag() - 1);
         if (index < users.size()) offer(seek<Button>(row, "btn_add"), users[index].user_id);

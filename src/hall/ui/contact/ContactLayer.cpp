@@ -11,9 +11,9 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/MicroServiceApi.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/AudioMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/SocialRoutes.h"
 #include "hall/ui/contact/ClearFriendsLayer.h"
@@ -99,7 +99,7 @@ void ContactLayer::onEnter() {
         onClickMyFriends();
     else
         onClickFindFriends();
-    setShown("img_newApplyTip", !theHallDataMgr->verifyContacts.empty());
+    setShown("img_newApplyTip", !QxClientLogic::contacts().verifyContacts.empty());
     initMyselfInfo();
     checkIsFirstOpen();
 }
@@ -220,7 +220,7 @@ void ContactLayer::onClickMyFriends() {
 void ContactLayer::initMyFriends() {
     setShown("img_noApplyTipBg", false);
     _friendList->removeAllItems();
-    auto& boards = theHallDataMgr->contactMsgForOther;
+    auto& boards = QxClientLogic::contactsOfUser().contactMsgForOther;
     int rows = 0;
     for (const Contact* contact : contact::friendOrder(theMyself->GetContacts(), _order)) {
         Node* row = makeRow(_egMyFriend, _friendList);
@@ -264,7 +264,7 @@ void ContactLayer::onRemoveFriend(const Contact& contact) {
     const std::string question =
         text::replaceAll(ClientString::STRING_CONFIRM_DEL_CONTACT, "$UserName$", contact.GetNickname());
     MessageBoxLayer::confirm(question, {this, [id = contact.GetId()] {
-                                            theHallDataMgr->contactMsgForOther.erase(id);
+                                            QxClientLogic::contactsOfUser().contactMsgForOther.erase(id);
                                             thePlazaSession->SendAddRemoveContactUser(id);
                                         }});
 }

@@ -5,8 +5,8 @@
 #include "engine/ui/ListView.h"
 #include "hall/config/ClientString.h"
 #include "hall/core/MicroServiceApi.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/contact/ContactCards.h"
 #include "host/AppDelegateBase.h"
 #include "host/PlazaSession.h"
@@ -41,7 +41,7 @@ void FirstRecommendLayer::onEnter() {
 
 // Any answer that arrives while the grid is shown, whoever asked, adds to it, up to nine.
 void FirstRecommendLayer::onAnswer() {
-    const auto& users = theHallDataMgr->recommendUsers;
+    const auto& users = QxClientLogic::contacts().recommendUsers;
     if (_people.size() <= MOST_HELD) {
         if (_people.size() < static_cast<std::size_t>(RECOMMEND_COUNT))
             _people = users;

@@ -5,8 +5,8 @@
 #include "hall/config/ClientString.h"
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/QxApiResult.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 
 namespace qx {
@@ -27,7 +27,7 @@ void InviteCodeLayer::onTouchEnded(const Touch& touch) {
 }
 
 void InviteCodeLayer::save() {
-    const auto& known = theHallDataMgr->inviteCodeInfo;
+    const auto& known = QxClientLogic::account().inviteCodeInfo;
     if (known && !known->IsSuccess)
         return showToast(known->Message.empty() ? std::string(ClientString::STRING_BINDED_INVITE_CODE)
                                                 : known->Message);
@@ -40,13 +40,13 @@ void InviteCodeLayer::save() {
 void InviteCodeLayer::onAnswer(const QxApiResult& answer) {
     if (!answer.present()) return showToast(ClientString::STRING_BIND_INVITE_CODE_FAILD);
     if (!answer.IsSuccess) return showToast(answer.messageOr(ClientString::STRING_BIND_INVITE_CODE_FAILD));
-    auto& known = theHallDataMgr->inviteCodeInfo;
+    auto& known = QxClientLogic::account().inviteCodeInfo;
     if (known && known->IsSuccess) {
         known->IsSuccess = false;
         known->Message.clear();
     }
     showToast(ClientString::STRING_BIND_INVITE_CODE_SUCCESS);
-    theHallDataMgr->bindedInviteCode = true;
+    QxClientLogic::account().bindedInviteCode = true;
     // The invite button hears it as a check that finds the code bound, and puts its dot out.
     QxApiResult bound = QxApiResult::fromJson(Json::object({{"IsSuccess", false}}));
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_CHECK_BIND_INVITE_CODE, true, bound);

@@ -9,7 +9,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/SocialRoutes.h"
 #include "hall/ui/contact/ContactCards.h"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::size_t DATE_LENGTH = 11;
 
-std::vector<BoardMessage>& ownBoard() { return theHallDataMgr->contactMsgForSelf; }
+std::vector<BoardMessage>& ownBoard() { return QxClientLogic::contactsOfUser().contactMsgForSelf; }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void MsgBoardLayer::onEnter() {
         setShown("img_editMsgBg", false);
         return requestOwnBoard();
     }
-    const auto& boards = theHallDataMgr->contactMsgForOther;
+    const auto& boards = QxClientLogic::contactsOfUser().contactMsgForOther;
     const auto texts = boards.find(_friend->GetId());
     _leftCount = texts == boards.end() ? 0 : static_cast<int>(texts->second.size());
     _input->setText(ClientString::STRING_CONTACT_DEFAULT_MSG_TIP);
@@ -151,7 +151,7 @@ void MsgBoardLayer::drawOwnBoard() {
 void MsgBoardLayer::drawFriendBoard() {
     WaitingLayer::show(false);
     _list->removeAllItems();
-    const auto& boards = theHallDataMgr->contactMsgForOther;
+    const auto& boards = QxClientLogic::contactsOfUser().contactMsgForOther;
     const auto texts = boards.find(_friend->GetId());
     const bool none = texts == boards.end() || texts->second.empty();
     setShown("empty_tip", none);
@@ -179,7 +179,7 @@ void MsgBoardLayer::send() {
 
 void MsgBoardLayer::onLeftMessage(const std::string& text) {
     if (!_friend) return;
-    auto& texts = theHallDataMgr->contactMsgForOther[_friend->GetId()];
+    auto& texts = QxClientLogic::contactsOfUser().contactMsgForOther[_friend->GetId()];
     if (++_leftCount >= theConfigMgr->_contactMaxShowMsgCount + 1 && !texts.empty()) texts.erase(texts.begin());
     texts.push_back(text);
     drawFriendBoard();

@@ -5,7 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/contact/ContactRules.h"
@@ -106,7 +106,7 @@ void UserCardLayer::askToRemove() {
     const std::string question =
         text::replaceAll(ClientString::STRING_CONFIRM_DEL_CONTACT, "$UserName$", _card.nickname);
     MessageBoxLayer::confirm(question, {this, [this] {
-                                            theHallDataMgr->contactMsgForOther.erase(_card.userId);
+                                            QxClientLogic::contactsOfUser().contactMsgForOther.erase(_card.userId);
                                             thePlazaSession->SendAddRemoveContactUser(_card.userId);
                                             onClose();
                                         }});

@@ -10,8 +10,8 @@
 #include "hall/config/HallUIDefine.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/QxApiRequest.h"
+#include "hall/core/UpdateMgr.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/GameAppInfo.h"
@@ -44,7 +44,7 @@ void CheckVerLayer::onInit() {
     onClick("checkver_btn", [this] { onCheck(); });
     onClick("update_btn", [this] { onUpdate(); });
     onClick("current_btn", [this] { onClose(); });
-    const auto& known = theHallDataMgr->updateJson;
+    const auto& known = UpdateMgr::appUpdate().updateJson;
     if (known && !known->version.empty()) return showNewVersion();
     child<Button>("checkver_btn")->setEnabled(true);
     setShown("ver_tip", false);
@@ -94,12 +94,13 @@ void CheckVerLayer::onCheckAnswer(bool ok, const QxApiResult& answer) {
     if (!ok || !answer.present()) return showCheckFailed();
     const std::string version = answer["version"].asString();
     if (version.empty()) return showUpToDate();
-    theHallDataMgr->updateJson = AppUpdateInfo{version, answer["path"].asString()};
+    UpdateMgr::appUpdate().updateJson = AppUpdateInfo{version, answer["path"].asString()};
     showNewVersion();
 }
 
 void CheckVerLayer::onUpdate() {
-    const std::string path = theHallDataMgr->updateJson ? theHallDataMgr->updateJson->path : std::string();
+    const std::string path =
+        UpdateMgr::appUpdate().updateJson ? UpdateMgr::appUpdate().updateJson->path : std::string();
     if (theConfigMgr->GetPlatform() != Platform::Android) {
         if (isWebAddress(path)) GameClientLibUtil::openUrlInBrowser(path);
         return;

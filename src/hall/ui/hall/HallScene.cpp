@@ -13,6 +13,7 @@
 #include "hall/config/MSApiError.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/core/PopUpMgr.h"
@@ -294,7 +295,7 @@ void HallScene::checkTodoListWithDelay() {
 void HallScene::checkThinsInFirst() {
     checkRealNameNotice();
     if (!PlazaTeamHelper::team().plazaTeamInfo.teamId.empty()) return tryEnterPlazaTeam();
-    auto& extra = theHallDataMgr->extra;
+    auto& extra = UrlCommand::noviceGuide();
     if (theMyself->IsFirstLogin() && !extra.bShowFirstLoginRewards) {
         extra.bShowFirstLoginRewards = true;
         addChild(create<HallLoginRewardsLayer>());
@@ -307,7 +308,7 @@ void HallScene::checkThinsInFirst() {
 void HallScene::checkNoviceLayer() {
     if (_hallSceneFrom == HallConstants::HALLSCENE_FROM_GAME) noteFinishedTutorial();
     if (theConfigMgr->HasSwitchOption(SWITCH_OPT_NOVICE_BOOT)) return checkPopUpEvent();
-    auto& extra = theHallDataMgr->extra;
+    auto& extra = UrlCommand::noviceGuide();
     if (!theConfigMgr->getStringUserConfig(CONFIG_STRING_FIRST_NOVICE_BOOT_DATE).empty()) {
         if (!std::exchange(extra.bNoviceBootFinish, false)) return checkPopUpEvent();
         auto* guide = create<NoviceBootLayer>();
@@ -327,7 +328,7 @@ void HallScene::checkNoviceLayer() {
 // The tutorial game is a quick start marked on the way in; a hand played to its end there has added to today's
 // record, and the beginner guide then offers a real game on its second page.
 void HallScene::noteFinishedTutorial() {
-    auto& extra = theHallDataMgr->extra;
+    auto& extra = UrlCommand::noviceGuide();
     if (!std::exchange(extra.isEnterGuideScene, false)) return;
     const int before = std::exchange(extra.guideRoundsBefore, 0);
     const auto& today = theGameClientLibUtil->getTodayRecordData();
@@ -369,19 +370,19 @@ void HallScene::checkRealNameNotice() {
 void HallScene::checkRealNameState(std::function<void(bool verified)> then) {
     if (theQxAppHelper->getAppChannel() != RELEASE_CHANNEL) {
         theQxClientLogic->queryRealNameChannel({this, [then](bool verified) {
-                                                    theHallDataMgr->realNameInfo = RealNameInfo{verified};
+                                                    MicroServiceApi::realName().realNameInfo = RealNameInfo{verified};
                                                     then(verified);
                                                 }});
         return;
     }
-    if (!theHallDataMgr->realNameInfo) {
+    if (!MicroServiceApi::realName().realNameInfo) {
         _queryRealNameCall = [then] {
-            const auto& info = theHallDataMgr->realNameInfo;
+            const auto& info = MicroServiceApi::realName().realNameInfo;
             then(info && info->isRealName);
         };
         return;
     }
-    then(theHallDataMgr->realNameInfo->isRealName);
+    then(MicroServiceApi::realName().realNameInfo->isRealName);
 }
 
 void HallScene::onRealNameKnown(bool verified) {

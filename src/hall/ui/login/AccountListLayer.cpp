@@ -7,7 +7,6 @@
 #include "engine/ui/ListView.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "host/PlazaController.h"
 
 namespace qx {
@@ -52,7 +51,8 @@ void AccountListLayer::onMemberAsigned() {
 // A few accounts make a shorter dialog, not a tall one with empty paper under them.
 void AccountListLayer::fitRows() {
     constexpr std::size_t MOST_ROWS = 5;
-    const auto rows = static_cast<float>(std::clamp<std::size_t>(theHallDataMgr->accountList.size(), 1, MOST_ROWS));
+    const auto rows =
+        static_cast<float>(std::clamp<std::size_t>(QxClientLogic::account().accountList.size(), 1, MOST_ROWS));
     Node* dialog = child("bg_img");
     const float above = dialog->contentSize().height - _list->contentSize().height;
     const float list = rows * _item.size().height + (rows - 1) * _list->gap();
@@ -68,7 +68,7 @@ void AccountListLayer::onEnter() {
 }
 
 void AccountListLayer::fill() {
-    const std::vector<AccountListEntry>& accounts = theHallDataMgr->accountList;
+    const std::vector<AccountListEntry>& accounts = QxClientLogic::account().accountList;
     if (accounts.empty()) return onClose();
     for (const AccountListEntry& account : accounts) {
         auto* item = static_cast<Button*>(_item.make());

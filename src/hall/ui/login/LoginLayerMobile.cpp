@@ -8,8 +8,8 @@
 #include "hall/config/HallUIDefine.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiRequest.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AudioMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/KeyboardShift.h"
 #include "hall/ui/login/LoginLayer.h"
@@ -177,7 +177,7 @@ void LoginLayer::onTokenAnswer(bool ok, const MApiOutput& answer) {
 void LoginLayer::accountStep(const std::vector<AccountListEntry>& accounts, const std::string& token) {
     const std::string number = _mobile->text();
     rememberMobile(number, token);
-    theHallDataMgr->accountList = accounts;
+    QxClientLogic::account().accountList = accounts;
     if (accounts.size() > 1) {
         auto* chooser = add<AccountListLayer>(token);
         chooser->setSmsMobileLoginInfo(number);

@@ -7,7 +7,6 @@
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/GuestWarningLayer.h"
 #include "hall/ui/login/LoginScene.h"
@@ -45,7 +44,7 @@ void LoginScene::startLoginWithGuest() {
     const std::string serial = QxClientLogic::savedGuestSerial();
     const UpgradeAccount upgraded = theConfigMgr->getUpgradeAccount();
     if (!serial.empty() && storedRoads) return tryLoginWityGuestV2(serial, nullptr);
-    if (!theHallDataMgr->accountList.empty()) return guestChoiceLogin();
+    if (!QxClientLogic::account().accountList.empty()) return guestChoiceLogin();
     if (upgraded.userName && !upgraded.userName->empty() && storedRoads)
         return loginWithUpgradeAccount(*upgraded.userName, upgraded.password.value_or(""));
     guestRegister();
@@ -70,14 +69,14 @@ void LoginScene::guestRegister() {
 void LoginScene::onGuestRegistered(bool ok, const MApiOutput& answer) {
     WaitingLayer::show(false);
     if (ok && answer.succeeded()) {
-        theHallDataMgr->accountList = decodeAccountList(answer.data);
+        QxClientLogic::account().accountList = decodeAccountList(answer.data);
         return guestChoiceLogin();
     }
     showToast(ok ? MicroServiceApi::getErrorMsg(answer) : std::string(ClientString::STRING_GET_ACCOUNT_LIST_FAILED));
 }
 
 void LoginScene::guestChoiceLogin() {
-    const auto& accounts = theHallDataMgr->accountList;
+    const auto& accounts = QxClientLogic::account().accountList;
     if (accounts.size() > 1) {
         add<AccountListLayer>(std::nullopt);
     } else if (accounts.size() == 1) {

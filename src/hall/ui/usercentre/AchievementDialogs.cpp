@@ -8,7 +8,6 @@
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/QxApiResult.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 
 #include <cmath>
@@ -57,7 +56,7 @@ void AchievementSubLayer::onExit() { hallEventBus().off(this); }
 void AchievementSubLayer::showCards() {
     auto* strip = child<ScrollView>("detail_strip");
     strip->removeAllItems();
-    const auto& steps = theHallDataMgr->achievementSubList;
+    const auto& steps = QxApiRequest::achievements().achievementSubList;
     const std::size_t count = steps.size();
     for (std::size_t k = 0; k < count; ++k) {
         const SubAchievementRecord& step = steps[k];
@@ -108,7 +107,7 @@ void AchievementRewardListLayer::onInit() {
     auto* list = child<ListView>("box_list");
     const LayoutTemplate itemTemplate = takeTemplate(child("item_cell"));
     const LayoutTemplate rowTemplate = takeTemplate(child("box_row"));
-    for (const AchievementBoxRecord& box : theHallDataMgr->achievementBoxReward) {
+    for (const AchievementBoxRecord& box : QxApiRequest::achievements().achievementBoxReward) {
         if (box.IsOpened) continue;
         Node* row = list->addItem(rowTemplate.make());
         seek<Text>(row, "point_text")->setText(fmt::format("{}点", box.ReqPoint));

@@ -6,7 +6,6 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/QxApiResult.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/usercentre/AchievementDialogs.h"
 #include "hall/ui/usercentre/UserInfoLayer.h"
@@ -56,7 +55,7 @@ void AchievementPanel::onMemberAsigned() {
 void AchievementPanel::initAchievementInfo() {
     auto* list = child<ScrollView>("achievement_scroll");
     list->removeAllItems();
-    const auto& records = theHallDataMgr->achievementMainList;
+    const auto& records = QxApiRequest::achievements().achievementMainList;
     if (records.empty()) return;
     for (const AchievementRecord& record : records) addCell(record);
     GameClientLibUtil::alignItemsWithAverage(list, list->innerContainer()->children().front(),
@@ -99,7 +98,7 @@ void AchievementPanel::addCell(const AchievementRecord& record) {
 }
 
 void AchievementPanel::initMyAchievementRewardInfo() {
-    const auto& boxes = theHallDataMgr->achievementBoxReward;
+    const auto& boxes = QxApiRequest::achievements().achievementBoxReward;
     if (boxes.empty()) return;
     Node* row = child("reward_row");
     row->removeAllChildren();
@@ -109,7 +108,7 @@ void AchievementPanel::initMyAchievementRewardInfo() {
     setShown("box_img", ladder.current != nullptr);
     setShown("reward_border", ladder.current != nullptr);
     setShown("reward_title", ladder.current != nullptr);
-    const int points = theHallDataMgr->myAchivementPt;
+    const int points = QxApiRequest::achievements().myAchivementPt;
     const int needed = ladder.current ? ladder.current->ReqPoint : 0;
     GameClientLibUtil::setProcessPercent(child<Widget>("point_bar"),
                                          GameClientLibUtil::calProcessPercent(points, needed));
@@ -138,8 +137,8 @@ void AchievementPanel::initMyAchievementRewardInfo() {
 
 bool AchievementPanel::canOpen() const {
     if (!_boxId) return false;
-    const AchievementBoxRecord* box = GameClientLibUtil::getAcPtRewardInfo(*_boxId);
-    return box && !box->IsOpened && box->ReqPoint <= theHallDataMgr->myAchivementPt;
+    const AchievementBoxRecord* box = QxApiRequest::achievements().getAcPtRewardInfo(*_boxId);
+    return box && !box->IsOpened && box->ReqPoint <= QxApiRequest::achievements().myAchivementPt;
 }
 
 // A box that cannot be opened yet shows what the boxes still hold.
@@ -179,7 +178,7 @@ void AchievementPanel::onBoxReward(bool ok, const QxApiResult& answer) {
     box->parent()->addChild(opening);
     opening->onFrameEvent({this, [this, opening](const std::string& event) {
                                if (event != OPENED_EVENT) return;
-                               if (_boxId) GameClientLibUtil::setAcPtRewardInfo(*_boxId, true);
+                               if (_boxId) QxApiRequest::achievements().setAcPtRewardInfo(*_boxId, true);
                                opening->removeFromParent();
                                setShown("box_img", true);
                                initMyAchievementRewardInfo();

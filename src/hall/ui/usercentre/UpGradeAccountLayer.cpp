@@ -10,7 +10,7 @@
 #include "hall/config/HallUIDefine.h"
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/QxApiResult.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/LoginRoutes.h"
@@ -166,7 +166,7 @@ void UpGradeAccountLayer::onUpgraded(bool ok, const QxApiResult& answer) {
         theConfigMgr->SaveAccount(*account);
     }
     showToast(ClientString::STRING_UPGRADE_ACCOUNT_SUCCESS);
-    theHallDataMgr->mobilePhone = _mobile->text();
+    QxClientLogic::account().mobilePhone = _mobile->text();
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_BINDED_MOBILE);
     removeFromParent();
 }

@@ -11,8 +11,8 @@
 #include "hall/core/AristocratHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiRequest.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/AccountRoutes.h"
@@ -108,11 +108,11 @@ void UserInfoLayer::onEnter() {
     listen(EVENT_CUSTOM_FACE_DOWNLOADED, [this](const std::string& face) {
         if (face == theMyself->GetCustomFace()) showFace();
     });
-    listen(EVENT_BINDED_MOBILE, [this] { setText("mobile_text", theHallDataMgr->mobilePhone.value_or("")); });
+    listen(EVENT_BINDED_MOBILE, [this] { setText("mobile_text", QxClientLogic::account().mobilePhone.value_or("")); });
     listen(EVENT_GET_BIND_MOBILE, [this](bool ok, const MApiOutput& answer) {
         if (!ok || !answer.succeeded()) return;
-        theHallDataMgr->mobilePhone = answer.data.asString();
-        setText("mobile_text", *theHallDataMgr->mobilePhone);
+        QxClientLogic::account().mobilePhone = answer.data.asString();
+        setText("mobile_text", *QxClientLogic::account().mobilePhone);
     });
     listen(EVENT_EQUIP_SLOT_EQUIP, [this](EquipResult result) { _package->handleEquipSlotEquip(result); });
     listen(EVENT_EQUIP_SLOT_UNWIELD, [this](EquipResult result) { _package->handleEquipSlotUnwield(result); });
@@ -123,10 +123,10 @@ void UserInfoLayer::onEnter() {
 
 void UserInfoLayer::afterPopIn() {
     if (theMyself->IsBindMobile()) {
-        if (!theHallDataMgr->mobilePhone)
+        if (!QxClientLogic::account().mobilePhone)
             theMicroServiceApi->requestGetBindMobile();
         else
-            setText("mobile_text", *theHallDataMgr->mobilePhone);
+            setText("mobile_text", *QxClientLogic::account().mobilePhone);
     }
     theQxApiRequest->requestAchievementMainList();
     theQxApiRequest->requestAchievementRewardList();
@@ -229,9 +229,9 @@ void UserInfoLayer::placeBalanceRows() {
 void UserInfoLayer::initUserCenter() {
     const Myself& me = *theMyself;
     setText("id_text", "ID：" + std::to_string(me.GetId()));
-    const std::string mobile = !me.IsBindMobile()            ? std::string(ClientString::STRING_UNBOUND)
-                               : theHallDataMgr->mobilePhone ? *theHallDataMgr->mobilePhone
-                                                             : std::string(ClientString::STRING_BINDED);
+    const std::string mobile = !me.IsBindMobile()                     ? std::string(ClientString::STRING_UNBOUND)
+                               : QxClientLogic::account().mobilePhone ? *QxClientLogic::account().mobilePhone
+                                                                      : std::string(ClientString::STRING_BINDED);
     setText("mobile_text", mobile);
     setShown("bind_tip_img", !me.IsBindMobile());
     setText("wealth_row/value_text", std::to_string(me.GetWealth()));
