@@ -19,6 +19,7 @@ ENTRIES = {
     7: ("百变畅玩", GOLD, emoji("🎭")),
     8: ("玩法介绍", BLUE, emoji("📖")),
     9: ("游戏盒子", PURPLE, emoji("🎮")),
+    10: ("好友房", TEAL, emoji("🤝")),
 }
 
 

@@ -2,9 +2,11 @@
 
 #include "dravelune/GameApp.h"
 #include "dravelune/views/TableFeature.h"
+#include "dravelune/views/friend/FriendFeature.h"
 #include "dravelune/views/seats/SeatsFeature.h"
 #include "dravelune/views/task/QuestsFeature.h"
 #include "hall/ui/contact/ContactFeature.h"
+#include "hall/ui/gamebox/GameBoxFeature.h"
 #include "hall/ui/hall/HallFeature.h"
 #include "hall/ui/login/LoginFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
@@ -27,6 +29,8 @@ void registerFeatures() {
     registerTaskCentre();
     registerRecharge();
     registerContact();
+    registerGameBox();
+    game::registerFriendRoom();
 }
 
 }  // namespace qx

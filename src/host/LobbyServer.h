@@ -94,14 +94,16 @@ public:
     virtual PlazaTeamErrorCode chooseTeamRoom(int roomId) = 0;
     virtual PlazaTeamErrorCode kickoutTeamMember(UserId userId) = 0;
 
-    // Answered by the result, the room and the game.
-    struct CreatedGameBox {
+    // Answered by the result, the room's code, and the room and game where it is played.
+    struct GameBoxAnswer {
         GameBoxErrCode result = GAMEBOX_ERR_FAILED;
+        int code = 0;
         int roomId = 0;
         int gameId = 0;
     };
-    virtual CreatedGameBox createGameBox(const GameBoxRequest& request) = 0;
-    virtual GameBoxErrCode joinGameBox(int code) = 0;
+    // The creator holds a chair of the room that he created.
+    virtual GameBoxAnswer createGameBox(const GameBoxRequest& request) = 0;
+    virtual GameBoxAnswer joinGameBox(int code) = 0;
     // The user's private rooms that are still open.
     virtual std::vector<GameBoxInfo> gameBoxes() = 0;
 };

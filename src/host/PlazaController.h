@@ -87,6 +87,8 @@ public:
                           int reqChairCount, bool reqCanStart, int categoryId);
     void tryEnterGameBox(int code);
     int getBoxId() const { return _boxId; }
+    // The code of the private room that the user has just been let into.
+    void onGameBoxJoined(int code) { _boxId = code; }
     void setSelectGameId(int gameId) { _selectGameId = gameId; }
     int getSelectGameId() const { return _selectGameId; }
 

@@ -212,6 +212,7 @@ private:
     void queryLockedRoom(Callback<void(int)> answer);
     void createGameBox(GameBoxRequest box);
     void joinGameBox(int code);
+    void answerJoin(const LobbyConnection::GameBoxAnswer& answer);
     void applyGameBoxes(std::vector<GameBoxInfo> boxes);
 
     void deliver(std::function<void()> task) { theLoop->post(&_link, std::move(task)); }

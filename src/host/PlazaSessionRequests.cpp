@@ -1,6 +1,8 @@
 // The lobby session's requests, one for each thing that a screen asks of the lobby server.
 #include "host/PlazaSession.h"
 
+#include "host/PlazaController.h"
+
 namespace qx {
 
 namespace {
@@ -66,9 +68,19 @@ void PlazaSession::queryLockedRoom(Callback<void(int)> answer) {
 
 void PlazaSession::createGameBox(GameBoxRequest box) {
     request([this, box = std::move(box)](LobbyConnection& connection) {
-        const LobbyConnection::CreatedGameBox created = connection.createGameBox(box);
+        const LobbyConnection::GameBoxAnswer created = connection.createGameBox(box);
         push(Events::EVENT_USER_CREATE_BOX, created.result, created.roomId, created.gameId);
+        // The creator goes into his room as one who joined it by its code does.
+        if (created.result == GAMEBOX_ERR_SUCCESS) answerJoin(created);
     });
+}
+
+void PlazaSession::answerJoin(const LobbyConnection::GameBoxAnswer& answer) {
+    if (answer.result == GAMEBOX_ERR_SUCCESS)
+        deliver([code = answer.code] {
+            if (thePlazaController) thePlazaController->onGameBoxJoined(code);
+        });
+    push(Events::EVENT_USER_JOIN_BOX, answer.result, answer.roomId, answer.gameId);
 }
 
 void PlazaSession::SendUpdateBoxList() {
@@ -78,9 +90,7 @@ void PlazaSession::SendUpdateBoxList() {
 }
 
 void PlazaSession::joinGameBox(int code) {
-    request([this, code](LobbyConnection& connection) {
-        push(Events::EVENT_USER_JOIN_BOX, connection.joinGameBox(code), 0, 0);
-    });
+    request([this, code](LobbyConnection& connection) { answerJoin(connection.joinGameBox(code)); });
 }
 
 // The answers below follow the user update that their change brings, which the server has already sent.

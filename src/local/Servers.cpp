@@ -10,6 +10,7 @@
 #include "local/World.h"
 #include "local/dealer/FixedDeal.h"
 #include "local/lobby/Lobby.h"
+#include "local/rooms/GameBoxes.h"
 #include "local/rooms/RoomServer.h"
 #include "local/web/WebServer.h"
 
@@ -25,6 +26,7 @@ struct Servers::Members {
     Installed<People> people{thePeople, People::shipped()};
     Installed<Orders> orders{theOrders};
     Alias<PaymentProvider> payments{thePaymentProvider, *orders};
+    Installed<GameBoxes> boxes{theGameBoxes};
     Installed<Lobby> lobby{theLobby};
     Installed<WebServer> web{theWebServer};
     Installed<FixedDeals> deals{theFixedDeals};

@@ -195,7 +195,8 @@ void GameData::handleContributeScore(Chair chair, const PerChair<Amount>& values
 }
 
 void GameData::handleGameEnd(const msg::GameEnd& end) {
-    _curRound = _client->GetCurrentRound();
+    // A private room's record counts the hand that has just ended, which the frame counts only once the player sits.
+    _curRound = std::max<int>(_client->GetCurrentRound(), static_cast<int>(end.box.userRoundScoreInfo.size()));
     _stageChanged = false;
     _isGameStart = false;
     setNormalScore(end.maxWinScore.value_or(end.scores));

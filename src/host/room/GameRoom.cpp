@@ -48,6 +48,10 @@ bool GameTable::InPlaying() const {
     return false;
 }
 
+int GameTable::GetOwnerChairId() const { return _room.box() ? _room.box()->ownerChair : INVALID_CHAIR_ID; }
+
+int GameTable::GetMinRound() const { return _room.box() ? _room.box()->rounds : 0; }
+
 GameTable* GameRoom::GetTable(int tableId) const {
     return tableId >= 0 && tableId < GetTableCount() ? _tables[tableId].get() : nullptr;
 }

@@ -22,6 +22,13 @@ struct MatchInfo {
     std::vector<MatchInstanceInfo> instances;
 };
 
+// The private room that the user was let into, in a room of private tables.
+struct GameBoxTableInfo {
+    int code = 0;
+    int rounds = 0;
+    int ownerChair = NO_SEAT;
+};
+
 struct GameRoomInfo {
     int id = 0;
     int gameId = 0;
@@ -29,6 +36,7 @@ struct GameRoomInfo {
     std::uint32_t options = 0;
     int tableCount = 0;
     std::optional<MatchInfo> match;
+    std::optional<GameBoxTableInfo> box;
 };
 
 // One running of a match, from sign-up to prizes.
@@ -79,8 +87,8 @@ public:
     bool InPlaying() const;
 
     // These two belong to private rooms: a public table has no owner and no set of rounds.
-    int GetOwnerChairId() const { return INVALID_CHAIR_ID; }
-    int GetMinRound() const { return 0; }
+    int GetOwnerChairId() const;
+    int GetMinRound() const;
 
 private:
     const GameRoom& _room;
@@ -103,6 +111,7 @@ public:
     GameUser* GetUser(UserId userId) const;
     GameUser* userAt(int tableId, int chair) const;
     Match* GetMatch() const { return _match.get(); }
+    const std::optional<GameBoxTableInfo>& box() const { return _info.box; }
 
     // Takes over the server's picture; whoever is not among the users has left.
     void load(const GameRoomInfo& info, const std::vector<RoomUserInfo>& users);

@@ -248,6 +248,10 @@ void Dealer::settle() {
         _lastPartners[chair] = hand.partnerOf(chair);
     }
 
+    if (onBoxRound) {
+        const auto changes = perChair([&](Chair chair) { return end.scores[chair] + end.contributeScore[chair]; });
+        end.box = boxRecord = onBoxRound(changes, perChair([&](Chair chair) { return hand.hasWon(chair); }));
+    }
     ++_handsPlayed;
     _phase = Phase::Free;
     _hand.reset();

@@ -28,6 +28,8 @@ public:
     void playForAbsent(Chair chair);
     // Forgets what the chair's last player had asked for.
     void vacate(Chair chair);
+    // A table that takes over a private room's set counts its hands on from those the room has played.
+    void resumeAt(int handsPlayed) { _handsPlayed = handsPlayed; }
 
     void tell(Chair chair, const game::ServerMessage& message) const;
     void tellAll(const game::ServerMessage& message) const;
@@ -36,6 +38,11 @@ public:
     Callback<> onHandBooked;
     Callback<> onHandOver;
     Callback<void(Chair kicker, Chair kicked)> onKick;
+    // At a private table: books each chair's change and win of the hand, and gives the room's record that the result
+    // then carries.
+    Callback<game::BoxRecord(const PerChair<Amount>& changes, const PerChair<bool>& won)> onBoxRound;
+    // The private room's record so far, for a player who arrives or comes back.
+    game::BoxRecord boxRecord;
 
 private:
     enum class Phase { Free, Shuffle, Dealing, Doubling, Playing };

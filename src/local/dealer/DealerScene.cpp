@@ -26,7 +26,7 @@ TableTools Dealer::tools() const {
 }
 
 msg::AllUseTool Dealer::equipmentAndFee() const {
-    msg::AllUseTool message{.taxValue = _rules.fee, .serverTime = theClock->serverNow()};
+    msg::AllUseTool message{.taxValue = _rules.fee, .serverTime = theClock->serverNow(), .box = boxRecord};
     for (const Chair chair : ALL_CHAIRS)
         if (_seats[chair]) message.slots[chair] = player(chair).equipment();
     return message;

@@ -24,6 +24,7 @@ struct HouseRules {
     bool cardCounter = false;
     bool serverSeats = false;
     bool needsMobile = false;  // the door asks for a bound mobile number
+    bool practice = false;     // a private room that plays for points, which it keeps itself
     game::TableRules table;
     game::TableOptions options;
 
@@ -32,7 +33,9 @@ struct HouseRules {
     Amount burnerPrice = 0;
 
     // Elsewhere the score is points, which may fall below zero.
-    bool playsForMoney() const { return scoreType == ScoreType::WEALTH || scoreType == ScoreType::HAPPYBEAN; }
+    bool playsForMoney() const {
+        return !practice && (scoreType == ScoreType::WEALTH || scoreType == ScoreType::HAPPYBEAN);
+    }
     // The wealth that a purchase at the table must leave.
     Amount wealthFloor() const { return scoreType == ScoreType::WEALTH ? minScore : 0; }
 };

@@ -9,6 +9,7 @@
 #include "local/World.h"
 #include "local/lobby/Contacts.h"
 #include "local/lobby/Lobby.h"
+#include "local/rooms/GameBoxes.h"
 
 #include <algorithm>
 
@@ -319,13 +320,29 @@ PlazaTeamErrorCode Connection::chooseTeamRoom(int roomId) { return theLobby->tea
 
 PlazaTeamErrorCode Connection::kickoutTeamMember(UserId userId) { return theLobby->teams.kickout(_userId, userId); }
 
-// This server opens no private rooms, so none can be made, no code is right and nobody holds one.
-Connection::CreatedGameBox Connection::createGameBox(const GameBoxRequest& request) {
-    return {.result = GAMEBOX_ERR_FAILED, .gameId = request.gameId};
+Connection::GameBoxAnswer Connection::createGameBox(const GameBoxRequest& request) {
+    if (_userId == 0) return {.gameId = request.gameId};
+    const GameBoxes::Answer made = theGameBoxes->create(_userId, request);
+    return {.result = made.result, .code = made.code, .roomId = made.roomId, .gameId = made.gameId};
 }
 
-GameBoxErrCode Connection::joinGameBox(int) { return GAMEBOX_ERR_NUM_INCORRECT; }
+Connection::GameBoxAnswer Connection::joinGameBox(int code) {
+    if (_userId == 0) return {.result = GAMEBOX_ERR_FAILED};
+    const GameBoxes::Answer joined = theGameBoxes->join(_userId, code);
+    return {.result = joined.result, .code = joined.code, .roomId = joined.roomId, .gameId = joined.gameId};
+}
 
-std::vector<GameBoxInfo> Connection::gameBoxes() { return {}; }
+std::vector<GameBoxInfo> Connection::gameBoxes() {
+    std::vector<GameBoxInfo> boxes;
+    for (const GameBox* box : theGameBoxes->openOf(_userId))
+        boxes.push_back({.boxCode = box->code,
+                         .gameId = box->gameId,
+                         .roomId = box->roomId,
+                         .settleContent = describeBox(*box),
+                         .createTime = box->created,
+                         .tableFlag = box->seatedCount() < game::GameShare::GAME_PLAYER ? BOX_TABLE_STATE_WAITING : 0,
+                         .userCount = box->seatedCount()});
+    return boxes;
+}
 
 }  // namespace qx::local

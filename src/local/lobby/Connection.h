@@ -61,8 +61,8 @@ public:
     PlazaTeamErrorCode chooseTeamRoom(int roomId) override;
     PlazaTeamErrorCode kickoutTeamMember(UserId userId) override;
 
-    CreatedGameBox createGameBox(const GameBoxRequest& request) override;
-    GameBoxErrCode joinGameBox(int code) override;
+    GameBoxAnswer createGameBox(const GameBoxRequest& request) override;
+    GameBoxAnswer joinGameBox(int code) override;
     std::vector<GameBoxInfo> gameBoxes() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/lobby/Lobby.h"
+#include "local/rooms/GameBoxes.h"
 
 namespace qx::local {
 
@@ -103,6 +104,7 @@ RoomServer::RoomServer()
                                                link->tell(LoginElsewhere{});
                                            }});
     addTableCommands();
+    addBoxCommands();
 }
 
 RoomServer::Link* RoomServer::linkOf(UserId userId) const {
@@ -135,9 +137,14 @@ RoomServer::Room* RoomServer::room(int roomId) {
                  .scoreType = made.rules.scoreType,
                  .options = made.rules.serverSeats ? matched : 0u,
                  .tableCount = TABLE_COUNT};
+    // Each table of a room of private rooms plays one of them, which its players reach by code.
+    if (theWorld->roomSource(roomId).has("box")) {
+        made.info.options |= unsigned(ROOM_OPT_GAMEBOX_TABLE);
+        made.rules.table.boxMode = true;
+    }
     // The world keeps only the digest that the client sends, never the password itself.
     made.password = theWorld->roomSource(roomId)["passwordDigest"].asString();
-    if (!made.rules.serverSeats) seatRegulars(made);
+    if (!made.rules.serverSeats && !made.rules.table.boxMode) seatRegulars(made);
     return &made;
 }
 
@@ -235,6 +242,16 @@ void RoomServer::Link::handle(const RoomRequest& request) {
                    [&](const room_request::QuitMatch&) { _server.handleMatch(*this, request); },
                    [&](const room_request::SysSync&) { tell(ServerTime{theClock->now()}); },
                    [&](const room_request::ThrowProp& it) { _server.throwProp(*this, it); },
+                   [&](const room_request::CallVote& it) {
+                       if (table) _server.callVote(roomId, *table, table->humanChair, it.text);
+                   },
+                   [&](const room_request::CastVote& it) {
+                       if (table) _server.castVote(roomId, *table, table->humanChair, it.agree);
+                   },
+                   [&](const room_request::DismissBox&) {
+                       if (table && table->humanChair == 0 && !table->dealer->isBusy())
+                           _server.dismissBox(roomId, *table);
+                   },
                    [](const auto&) {},
                },
                request);
@@ -314,6 +331,11 @@ void RoomServer::login(Link& link, const room_request::Login& request) {
         link.tell(LoginRefused{.code = LOGIN_ERR_NEED_MOBILE, .text = "进入该房间需要先绑定手机"});
         return;
     }
+    const GameBox* box = room->rules.table.boxMode ? theGameBoxes->heldBy(userId) : nullptr;
+    if (room->rules.table.boxMode && (!box || box->roomId != link.roomId)) {
+        link.tell(LoginRefused{.code = LOGIN_ERR_NOT_ALLOWED, .text = "包厢已结束，请重新输入包厢号"});
+        return;
+    }
     link.userId = userId;
     // A player who dropped out of a hand comes back to his seat.
     for (const auto& table : room->tables)
@@ -329,6 +351,7 @@ void RoomServer::login(Link& link, const room_request::Login& request) {
     }
     room->links[userId] = &link;
     GameRoomInfo info = room->info;
+    if (box) info.box = GameBoxTableInfo{.code = box->code, .rounds = box->rounds, .ownerChair = 0};
     if (_matches.isMatchRoom(link.roomId)) {
         info.match = _matches.info(link.roomId);
         for (RoomUserInfo& user : users)
@@ -345,6 +368,7 @@ void RoomServer::sitDown(Link& link, int tableId, int chairId) {
         link.tell(SitDownAnswer{SIT_DOWN_SUCCESS});
         return;
     }
+    if (room->rules.table.boxMode) return sitAtBox(link, *room, *profile);
     // A player who asks for any seat while seated between hands changes table, to another one.
     const std::optional<int> previous = link.table ? std::optional(link.table->id) : std::nullopt;
     if (link.table) leaveTable(*room, link);
@@ -370,16 +394,20 @@ void RoomServer::sitDown(Link& link, int tableId, int chairId) {
     link.table = table.get();
     Table& made = *table;
     const int roomId = link.roomId;
+    wire(roomId, made);
+    room->tables.push_back(std::move(table));
+    for (const Player* each : made.seats) publish(*room, each->info);
+    link.tell(SitDownAnswer{SIT_DOWN_SUCCESS});
+    readyBots(roomId, made);
+}
+
+void RoomServer::wire(int roomId, Table& made) {
     made.dealer->onHandBooked = {&made, [this, roomId, &made] {
                                      made.human().refresh();
                                      for (const Player* each : made.seated()) publish(*this->room(roomId), each->info);
                                  }};
     made.dealer->onHandOver = {&made, [this, roomId, &made] { onHandOver(roomId, made); }};
     made.dealer->onKick = {&made, [this, roomId, &made](Chair, Chair kicked) { kick(roomId, made, kicked); }};
-    room->tables.push_back(std::move(table));
-    for (const Player* each : made.seats) publish(*room, each->info);
-    link.tell(SitDownAnswer{SIT_DOWN_SUCCESS});
-    readyBots(roomId, made);
 }
 
 std::variant<SitDownResult, std::pair<int, Chair>> RoomServer::chosenSeat(const Room& room, int tableId, int chairId,
@@ -415,12 +443,13 @@ void RoomServer::onHandOver(int roomId, Table& table) {
         seat->info.status = UserStatus::Sit;
         publish(here, seat->info);
     }
+    if (table.boxCode != 0 && boxIsOver(table)) return theGameBoxes->end(table.boxCode);
     readyBots(roomId, table);
 }
 
 void RoomServer::readyBots(int roomId, Table& table) {
     theLoop->after(&table, BOT_READY_SECONDS, [this, roomId, &table] {
-        if (table.dealer->isBusy()) return;
+        if (table.dealer->isBusy() || boxIsOver(table)) return;
         for (Player* seat : table.seated())
             if (seat->isBot() && seat->info.status == UserStatus::Sit) {
                 seat->info.status = UserStatus::Ready;
@@ -437,10 +466,12 @@ void RoomServer::startHand(int roomId, Table& table) {
         table.human().matchIndex = _matches.entered(roomId, table.human().info.id);
         if (!table.human().matchIndex) return;
     }
+    if (boxIsOver(table)) return;
     for (Player* seat : table.seated()) {
         seat->info.status = UserStatus::Play;
         publish(*room(roomId), seat->info);
     }
+    table.handStarted = theClock->now();
     theLoop->post(&table, [&table] {
         if (!table.dealer->isBusy()) table.dealer->startHand();
     });
@@ -469,6 +500,8 @@ void RoomServer::leaveTable(Room& here, Link& link) {
 
 void RoomServer::closeTable(Room& room, Table* table) {
     table->human().creditPlayTime();
+    // One who leaves a private room before its first round gives his chair back; its creator keeps his.
+    if (table->boxCode != 0) theGameBoxes->vacate(table->boxCode, table->humanChair);
     for (Player* seat : table->seated())
         if (seat->isBot()) {
             RoomUserInfo gone = seat->info;

@@ -21,6 +21,12 @@ class RoomServer : public RoomNetwork, public Owner {
 public:
     // Bots get ready this long after a hand, or after a player sat down.
     static constexpr double BOT_READY_SECONDS = 1.0;
+    // At a private table, the friends whom the bots stand for come one by one, this long apart.
+    static constexpr double BOX_ARRIVAL_SECONDS = 3.0;
+    // How long a vote to dismiss a private room waits for the seats that have not answered; they then agree.
+    static constexpr int BOX_VOTE_SECONDS = 30;
+    // How long a bot takes to answer that vote.
+    static constexpr double BOT_VOTE_SECONDS = 2.0;
 
     RoomServer();
     ~RoomServer() override;
@@ -78,6 +84,24 @@ private:
     std::optional<RoomUserInfo> describe(const Room& room, UserId userId);
     Link* linkIn(int roomId, UserId userId);
     void handleMatch(Link& link, const RoomRequest& request);
+
+    // BoxTables.cpp: the tables of private rooms.
+    void addBoxCommands();
+    void sitAtBox(Link& link, Room& room, const UserProfile& profile);
+    HouseRules boxRules(const Room& room, int code) const;
+    void wire(int roomId, Table& table);
+    // The bots who hold chairs sit down, and the free chairs fill one by one.
+    void fillBox(int roomId, Table& table);
+    void seatBoxBot(int roomId, Table& table, Chair chair, UserId botId);
+    game::BoxRecord bookBoxRound(Table& table, const PerChair<Amount>& changes, const PerChair<bool>& won);
+    bool boxIsOver(const Table& table) const;
+    void callVote(int roomId, Table& table, Chair caller, const std::string& text);
+    void castVote(int roomId, Table& table, Chair voter, bool agree);
+    void closeVote(int roomId, Table& table);
+    void dismissBox(int roomId, Table& table);
+    Table* boxTable(int code);
+    // What the bots answer to the next votes; true agrees.
+    bool _botsAgree = true;
 
     std::map<int, Room> _rooms;
     Matches _matches;

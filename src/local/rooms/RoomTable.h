@@ -54,7 +54,7 @@ class HumanPlayer : public Player {
 public:
     HumanPlayer(const UserProfile& profile, const HouseRules& rules, Matches& matches)
         : _currency(currencyOf(rules.scoreType)), _roomId(rules.roomId), _gameId(rules.gameId),
-          _inMatch(rules.scoreType == ScoreType::MATCH), _matches(matches) {
+          _inMatch(rules.scoreType == ScoreType::MATCH), _practice(rules.practice), _matches(matches) {
         if (_inMatch) matchIndex = matches.playing(_roomId, profile.id);
         info = userInfo(profile, theLedger->balance(profile.id, _currency));
         addRounds(info, _gameId);
@@ -97,7 +97,7 @@ public:
             // A loss takes no more than he holds, and the record says what was taken.
             const Money change = _inMatch ? entry.change - entry.fee
                                           : std::max(entry.change - entry.fee, -theLedger->balance(info.id, _currency));
-            if (!_inMatch) theLedger->add(info.id, _currency, change);
+            if (!_inMatch && !_practice) theLedger->add(info.id, _currency, change);
             // The result shows these as his, so they are: a big win's award tickets.
             if (entry.tickets > 0) theLedger->add(info.id, Currency::AwardTicket, entry.tickets);
             if (matchIndex) prizeText = _matches.scores().book(_roomId, *matchIndex, info.id, change, entry.won);
@@ -140,11 +140,21 @@ private:
     int _roomId;
     int _gameId;
     bool _inMatch;
+    bool _practice;
     Matches& _matches;
     double _countedSince = theLoop->now();
 };
 
-// One table: the player at the device and three bots, with its dealer.
+// A vote to dismiss a private room before its last round.
+struct BoxVote {
+    UserId callerId = 0;
+    std::string text;
+    PerChair<StandUpAnswerCode> answers{};  // PENDING for the caller, who is not asked
+    PerChair<bool> asked{};
+    Owner timers;  // the bots' answers and the deadline end with the vote
+};
+
+// One table: the player at the device and three bots, with its dealer. A chair whose profile has no id stays empty.
 class RoomServer::Table : public Owner {
 public:
     Table(const HouseRules& rules, int id, std::unique_ptr<HumanPlayer> human, Chair humanChair,
@@ -156,7 +166,7 @@ public:
         seats[humanChair] = human.get();
         _human = std::move(human);
         for (Chair chair : ALL_CHAIRS)
-            if (chair != humanChair) seatBot(chair, bots[chair]);
+            if (chair != humanChair && bots[chair].id != 0) seatBot(chair, bots[chair]);
         dealer = std::make_unique<Dealer>(this->rules, seats);
     }
 
@@ -190,6 +200,9 @@ public:
     Chair humanChair;
     Seats seats{};
     std::unique_ptr<Dealer> dealer;
+    int boxCode = 0;  // of the private room that the table plays
+    UnixTime handStarted = 0;
+    std::unique_ptr<BoxVote> vote;
 
 private:
     std::unique_ptr<HumanPlayer> _human;

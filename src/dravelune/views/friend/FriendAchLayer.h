@@ -1,0 +1,53 @@
+// The friend room's record panel: each round's scores, the players ranked by their sums, and the room's rules. After
+// the last round, or once the room was dismissed, it is the room's last screen, and closing it leaves the table.
+#pragma once
+
+#include "dravelune/views/panel/LayerEx.h"
+
+namespace qx::game {
+
+class FriendAchLayer : public LayerEx<FriendAchLayer> {
+public:
+    static constexpr const char* RESOURCE_FILENAME = "dravelune/ui/FriendAchLayer.csb";
+    static constexpr const char* CSNODE_NAME = "CSNode";
+    static constexpr const char* RESULT = "reuslt";
+    static constexpr const char* DISMISS = "dismiss";
+    static constexpr double CLOSE_DELAY = 5;
+    static constexpr float LONE_AGAIN_X = 405;
+    enum Tab { kAchLayer = 1, kRankLayer = 2, kRuleLayer = 3 };
+
+    explicit FriendAchLayer(std::string mode) : userdata(std::move(mode)) {}
+
+    static std::vector<Binding> RESOURCE_BINDING();
+    void Events();
+    void init();
+
+    void setState(Tab tab);
+    Tab state() const { return _tab; }
+    void updateLayer();
+    void updateRuleLayer();
+    // The rounds as the rules page writes them.
+    static std::string roundText(int rounds);
+
+    void onClickAch() { setState(kAchLayer); }
+    void onClickRank() { setState(kRankLayer); }
+    void onClickRule() { setState(kRuleLayer); }
+    void onClickAgain() { onClickClose(); }
+    void onClickShare();
+    void onClickClose();
+    void touchClose();
+    void Close();
+
+    std::string userdata;
+
+private:
+    bool ending() const { return userdata == RESULT || userdata == DISMISS; }
+    void fillRecords();
+    void fillRanking();
+
+    Tab _tab = kRuleLayer;
+    LayoutTemplate _achRow;
+    LayoutTemplate _rankRow;
+};
+
+}  // namespace qx::game

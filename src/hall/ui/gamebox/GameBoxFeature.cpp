@@ -1,0 +1,20 @@
+#include "hall/ui/gamebox/GameBoxFeature.h"
+
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/gamebox/GameBoxMiniHallLayer.h"
+#include "hall/ui/gamebox/GameBoxRuleLayer225.h"
+#include "hall/ui/gamebox/GameBoxRuleLayer230.h"
+#include "hall/ui/gamebox/HallGameBoxLayer.h"
+
+namespace qx {
+
+void registerGameBox() {
+    ROUTE_HALL_GAME_BOX.fill<HallGameBoxLayer>();
+    ROUTE_GAME_BOX_MINI_HALL.fill<GameBoxMiniHallLayer>();
+    theModules->add<GameBoxRuleLayer::Factory>(GameBoxRuleLayer::newModuleName(230),
+                                               [] { return qx::create<GameBoxRuleLayer230>(); });
+    theModules->add<GameBoxRuleLayer::Factory>(GameBoxRuleLayer::moduleName(225),
+                                               [] { return qx::create<GameBoxRuleLayer225>(); });
+}
+
+}  // namespace qx

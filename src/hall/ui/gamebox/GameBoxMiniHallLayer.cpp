@@ -1,0 +1,28 @@
+#include "hall/ui/gamebox/GameBoxMiniHallLayer.h"
+
+#include "engine/Director.h"
+#include "hall/routes/GameBoxRoutes.h"
+#include "hall/ui/gamebox/GameBoxLayer.h"
+#include "hall/ui/gamebox/GameBoxLayerJoin.h"
+
+namespace qx {
+
+void GameBoxMiniHallLayer::onLinkBtnCallBack() {
+    onClick("create_btn", [this] {
+        auto* dialog = qx::create<GameBoxLayer>(0);
+        dialog->setGameList(_gameList);
+        open(dialog);
+    });
+    onClick("join_btn", [this] { open(qx::create<GameBoxLayerJoin>(1)); });
+    onClick("record_btn", [this] { open(ROUTE_GAME_BOX_RECORD.create(1)); });
+    onClick("list_btn", [this] { open(ROUTE_GAME_BOX_LIST.create(0)); });
+    // Silent, as the back key is.
+    child<Widget>("close_btn")->onClick({this, [this] { onClose(); }});
+}
+
+void GameBoxMiniHallLayer::open(Node* dialog) {
+    if (dialog) theDirector->runningScene()->addChild(dialog);
+    onClose();
+}
+
+}  // namespace qx

@@ -1,0 +1,148 @@
+// The friend room at the table, against the local room server: the ready panel's buttons as seats fill and hands
+// run, the copied code and link, the vote on a dismissal (agreed, refused and its digits), and the record panel.
+#include "dravelune/views/GameData.h"
+#include "dravelune/views/TableRoutes.h"
+#include "dravelune/views/friend/FriendAchLayer.h"
+#include "dravelune/views/friend/FriendDismissLayer.h"
+#include "dravelune/views/friend/FriendReadyLayer.h"
+#include "engine/Desktop.h"
+#include "local/rooms/GameBoxes.h"
+#include "support/AppTest.h"
+
+namespace qx::game {
+namespace {
+
+constexpr int CODE = 555555;
+
+bool visible(std::string_view name) {
+    const Node* node = Driver::find(name);
+    return node && node->isVisible();
+}
+
+class FriendRoomTest : public LoggedInTest {
+protected:
+    // A bot's room of the game and rounds; the player comes by its link, and its friends take the other chairs. The
+    // room's rules greet him at his first table.
+    void enter(int gameId, int rounds, Money base, bool closeRules = true) {
+        app.run(format("server wealth 20000\nserver box create 3 {} {} {} {}\nurl rodive://entergamebox?boxid={}\n"
+                       "until FriendReadyLayer 20\nuntil FriendAchLayer 5\n",
+                       gameId, rounds, base, CODE, CODE));
+        if (closeRules) app.run("tap FriendAchLayer/btn_close\ngone FriendAchLayer 2\n");
+    }
+    // The invite button goes once the last chair is taken.
+    void seatsFill() { app.run("gone btn_invite 20\n"); }
+    // To the hand's result, and on from it.
+    void playHand() {
+        app.run("tap FriendReadyLayer/btn_ready\nuntil sort_btn 30\ngone sort_btn 900\ntap result_layer/btn_ready\n");
+    }
+    const local::GameBox& box() const { return *local::theGameBoxes->find(CODE); }
+};
+
+TEST_F(FriendRoomTest, TheLinkCarriesTheChannelsCode) {
+    const struct {
+        const char* channel;
+        const char* code;
+    } cases[] = {{"release", "qx"}, {"Oppo", "op"}, {"HuaWei", "hw"}, {"XiaoMi", "xm"}, {"Elsewhere", "qx"}};
+    for (const auto& [channel, code] : cases) EXPECT_EQ(FriendReadyLayer::getUrlChannel(channel), code) << channel;
+    EXPECT_EQ(FriendReadyLayer::copyText(734921, 8, "Oppo"),
+              "包厢号：734921，共8局，快来一起打牌吧！https://dravelune.example/friendroom?room=734921&channel=op");
+}
+
+TEST_F(FriendRoomTest, InviteAndCodeFollowTheFreeChairsAndReadyFollowsTheTable) {
+    enter(230, 4, 200);
+    EXPECT_TRUE(visible("btn_invite"));
+    EXPECT_TRUE(visible("btn_code"));
+    EXPECT_TRUE(visible("btn_ready"));
+    app.tap("btn_code");
+    EXPECT_EQ(theDesktop->clipboard(), FriendReadyLayer::copyText(CODE, 4, "release"))
+        << "the text and the link back to back";
+    app.run("until \"房间信息已复制，快去邀请好友吧\" 3\n");
+    seatsFill();
+    EXPECT_FALSE(visible("btn_code")) << "all four chairs are taken";
+    app.tap("btn_ready");
+    app.run("gone btn_ready 5\nuntil sort_btn 30\n");
+    EXPECT_FALSE(visible("btn_ready"));
+    EXPECT_FALSE(visible("btn_invite"));
+}
+
+TEST_F(FriendRoomTest, AnAgreedVoteDismissesTheRoomAndTheRecordLeavesTheTable) {
+    enter(230, 4, 200);
+    seatsFill();
+    playHand();
+    app.run("until FriendReadyLayer/btn_ready 20\n");
+    ASSERT_EQ(box().played, 1);
+    // Between hands a bot asks; the player agrees, and so do the others.
+    app.server("box dismiss 1");
+    app.run("until FriendDismissLayer 5\n");
+    auto* vote = dynamic_cast<FriendDismissLayer*>(Driver::find("FriendDismissLayer"));
+    ASSERT_NE(vote, nullptr);
+    EXPECT_FALSE(vote->isApply());
+    EXPECT_TRUE(visible("btn_agree"));
+    app.tap("btn_agree");
+    EXPECT_FALSE(visible("btn_agree"));
+    app.run("until FriendAchLayer 10\ngone FriendDismissLayer 1\n");
+    auto* record = dynamic_cast<FriendAchLayer*>(Driver::find("FriendAchLayer"));
+    EXPECT_EQ(record->userdata, FriendAchLayer::DISMISS);
+    EXPECT_EQ(record->state(), FriendAchLayer::kRankLayer);
+    EXPECT_FALSE(box().isOpen());
+    app.tap("btn_ach");
+    EXPECT_EQ(record->state(), FriendAchLayer::kAchLayer);
+    EXPECT_TRUE(shown("list_ach/ach_row")) << "the round that was played";
+    app.tap("btn_close");
+    app.run("gone GameScene 20\n");
+}
+
+TEST_F(FriendRoomTest, ARefusedVoteClosesThePanelAndTheRoomPlaysOn) {
+    enter(230, 4, 200);
+    seatsFill();
+    playHand();
+    app.run("until FriendReadyLayer/btn_ready 20\n");
+    app.server("box vote refuse");
+    app.tap("menu_btn");
+    app.tap("btn_diss");
+    app.tap("msgbox_ok_btn");
+    app.run("until FriendDismissLayer 5\n");
+    auto* vote = dynamic_cast<FriendDismissLayer*>(Driver::find("FriendDismissLayer"));
+    ASSERT_NE(vote, nullptr);
+    EXPECT_TRUE(vote->isApply()) << "the applicant is not asked";
+    EXPECT_FALSE(visible("btn_agree"));
+    app.run("gone FriendDismissLayer 10\n");
+    EXPECT_TRUE(box().isOpen());
+    app.tap("FriendReadyLayer/btn_ready");
+    app.run("until sort_btn 30\n");
+}
+
+TEST_F(FriendRoomTest, TheLastRoundEndsTheRoomOnTheRanking) {
+    enter(225, 1, 1);
+    seatsFill();
+    playHand();
+    app.run("until FriendAchLayer 30\n");
+    auto* record = dynamic_cast<FriendAchLayer*>(Driver::find("FriendAchLayer"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->userdata, FriendAchLayer::RESULT);
+    EXPECT_EQ(record->state(), FriendAchLayer::kRankLayer);
+    EXPECT_TRUE(visible("btn_again"));
+    EXPECT_FALSE(box().isOpen());
+    EXPECT_EQ(box().played, 1);
+    app.tap(Vec2{20, 20});
+    EXPECT_TRUE(shown("FriendAchLayer")) << "the room's last screen takes no tap outside";
+    app.tap("btn_again");
+    app.run("gone GameScene 20\n");
+}
+
+TEST_F(FriendRoomTest, TheRulesPageNamesTheRoom) {
+    enter(230, 8, 800, false);
+    auto* record = dynamic_cast<FriendAchLayer*>(Driver::find("FriendAchLayer"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->state(), FriendAchLayer::kRuleLayer);
+    app.run("expect rlabel_roomid/\"555555\"\nexpect rlabel_round/\"8局\"\nexpect rlabel_baseScore/\"800\"\n");
+    EXPECT_FALSE(visible("btn_again"));
+    EXPECT_FALSE(visible("Btn_share"));
+    EXPECT_EQ(FriendAchLayer::roundText(12), "12局");
+    EXPECT_EQ(FriendAchLayer::roundText(1), "1局");
+    app.tap(Vec2{20, 20});
+    app.run("gone FriendAchLayer 2\n");
+}
+
+}  // namespace
+}  // namespace qx::game

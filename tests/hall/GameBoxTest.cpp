@@ -1,0 +1,160 @@
+// The private rooms' lobby side: the rule pages' records, tips and kept choices, the create dialog's game list and
+// requests, and the keypad of codes, each checked against the local servers' answers.
+#include "engine/KeyValueStore.h"
+#include "engine/ui/CheckBox.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/gamebox/GameBoxLayer.h"
+#include "hall/ui/gamebox/GameBoxLayerJoin.h"
+#include "hall/ui/gamebox/GameBoxRuleLayer225.h"
+#include "hall/ui/gamebox/GameBoxRuleLayer230.h"
+#include "host/Myself.h"
+#include "local/Ledger.h"
+#include "local/World.h"
+#include "local/rooms/GameBoxes.h"
+#include "support/AppTest.h"
+
+namespace qx {
+namespace {
+
+using Page = GameBoxRuleLayer230;
+
+class GameBoxTest : public LoggedInTest {
+protected:
+    GameBoxLayer* openCreate(std::vector<int> games) {
+        auto* dialog = theDirector->runningScene()->add<GameBoxLayer>(0);
+        dialog->setGameList(std::move(games));
+        app.wait(0.5);
+        return dialog;
+    }
+    Page* page230() { return dynamic_cast<Page*>(openCreate({230})->currentPage()); }
+    void tapBox(std::string_view name) { app.tap(name); }
+    std::string tip() { return dynamic_cast<Text*>(Driver::find("tip_text"))->text(); }
+    static UserId me() { return theMyself->GetId(); }
+};
+
+TEST_F(GameBoxTest, Page230StartsOnEveryFirstBox) {
+    Page* page = page230();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(tip(), "提示：1000金蛋以上可进入");
+    const auto info = page->getCreateBoxInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(*info, (CreateBoxInfo{.boxRound = 4,
+                                    .baseScore = 200,
+                                    .options = "chaoDiMode=0,mainCardMode=0,playShulffCard=0,PayRule=1,baseScore=200,"
+                                               "timeOutHosting=0",
+                                    .payRule = 1,
+                                    .categoryId = 23000}));
+}
+
+TEST_F(GameBoxTest, Page230KeepsItsChoicesButTheShuffleForTheNextPage) {
+    Page* page = page230();
+    for (const char* box : {"round_checkBox_3", "score_checkBox_3", "main_checkBox_2", "delegate_checkBox_2",
+                            "play_checkBox", "round_checkBox_3"})
+        tapBox(box);
+    EXPECT_EQ(tip(), "提示：75000金蛋以上可进入");
+    EXPECT_EQ(page->index(Page::kRound), 3) << "touching the chosen box keeps it";
+    EXPECT_EQ(page->getCreateBoxInfo()->options,
+              "chaoDiMode=0,mainCardMode=3,playShulffCard=1,PayRule=1,baseScore=4000,timeOutHosting=15");
+    theDirector->runningScene()->removeAllChildren();
+    app.wait(0.5);
+
+    Page* again = page230();
+    EXPECT_EQ(tip(), "提示：75000金蛋以上可进入");
+    EXPECT_EQ(again->index(Page::kPlay), 1);
+    EXPECT_FALSE(dynamic_cast<CheckBox*>(Driver::find("play_checkBox"))->isSelected());
+    EXPECT_EQ(again->getCreateBoxInfo()->options,
+              "chaoDiMode=0,mainCardMode=3,playShulffCard=0,PayRule=1,baseScore=4000,timeOutHosting=15");
+}
+
+// A stored choice that names no box of the page would leave the option without a value.
+TEST_F(GameBoxTest, Page230TakesTheFirstBoxForAStoredChoiceThatNamesNone) {
+    theUserDefault->set("ROUND", "round_checkBox_9");
+    theUserDefault->set("BASE_SCORE", 17);
+    Page* page = page230();
+    EXPECT_EQ(page->index(Page::kRound), 1);
+    EXPECT_TRUE(dynamic_cast<CheckBox*>(Driver::find("round_checkBox_1"))->isSelected());
+    EXPECT_EQ(page->getCreateBoxInfo()->boxRound, 4);
+    EXPECT_EQ(page->getCreateBoxInfo()->baseScore, 200);
+}
+
+TEST_F(GameBoxTest, PracticeNeedsVipThree) {
+    Page* page = page230();
+    tapBox("score_checkBox_4");
+    EXPECT_EQ(tip(), "提示：0金蛋以上可进入");
+    for (const char* vip : {"vip 2", "vip 5 frozen"}) {
+        app.server(vip);
+        app.wait(0.5);
+        EXPECT_FALSE(page->getCreateBoxInfo()) << vip;
+    }
+    app.server("vip 3");
+    app.wait(0.5);
+    const auto info = page->getCreateBoxInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->baseScore, 0);
+    EXPECT_EQ(info->categoryId, 23004);
+    EXPECT_NE(info->options.find("baseScore=-1"), std::string::npos);
+}
+
+TEST_F(GameBoxTest, Page225ForgetsItsChoices) {
+    auto* dialog = openCreate({});
+    auto* page = dynamic_cast<GameBoxRuleLayer225*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(dialog->selectedGame(), 225) << "an empty list offers the private-room games";
+    EXPECT_EQ(tip(), "");
+    tapBox("base_checkBox_2");
+    tapBox("spring_checkBox_2");
+    EXPECT_EQ(page->getCreateBoxInfo()->options, "JiShu=5,QuanGuan=2,Cost=0,BoxRound=1");
+    theDirector->runningScene()->removeAllChildren();
+    app.wait(0.5);
+    auto* again = dynamic_cast<GameBoxRuleLayer225*>(openCreate({})->currentPage());
+    EXPECT_EQ(again->getCreateBoxInfo()->options, "JiShu=1,QuanGuan=100,Cost=0,BoxRound=1");
+}
+
+TEST_F(GameBoxTest, SwitchingGamesKeepsEachPageAndAGameWithoutOneSendsNothing) {
+    GameBoxLayer* dialog = openCreate({230, 202, 225});
+    tapBox("round_checkBox_2");
+    dialog->onGameBtnClick(202);
+    EXPECT_EQ(dialog->currentPage(), nullptr);
+    EXPECT_EQ(tip(), "");
+    dialog->onCreateBox();
+    app.wait(1);
+    EXPECT_EQ(local::theGameBoxes->heldBy(me()), nullptr);
+
+    dialog->onGameBtnClick(230);
+    EXPECT_EQ(dynamic_cast<Page*>(dialog->currentPage())->index(Page::kRound), 2);
+    EXPECT_EQ(tip(), "提示：2500金蛋以上可进入");
+}
+
+TEST_F(GameBoxTest, CreateWithTooLittleWealthIsRefusedAndChangesNothing) {
+    app.server("wealth 900");
+    page230();
+    app.tap("GameBoxLayer/create_btn");
+    app.run("until \"创建包厢失败\" 10\n");
+    EXPECT_EQ(local::theGameBoxes->heldBy(me()), nullptr);
+    EXPECT_EQ(local::theLedger->balance(me(), local::Currency::Wealth), 900);
+    EXPECT_TRUE(shown("GameBoxLayer")) << "the dialog stays";
+}
+
+TEST_F(GameBoxTest, TheKeypadSendsTheLastDigitsCodeWithoutLeadingZeros) {
+    auto* keypad = theDirector->runningScene()->add<GameBoxLayerJoin>(1);
+    app.wait(0.5);
+    ASSERT_EQ(keypad->slotCount(), 6u);
+    for (int key : {1, 2, GameBoxLayerJoin::DELETE_KEY}) keypad->onKeyboardClick(key);
+    EXPECT_EQ(keypad->typed(), "1");
+    keypad->onKeyboardClick(GameBoxLayerJoin::CLEAR_KEY);
+    keypad->onKeyboardClick(GameBoxLayerJoin::DELETE_KEY);
+    EXPECT_EQ(keypad->typed(), "");
+
+    const int code = local::theGameBoxes
+                         ->create(local::theWorld->bots[0].id, {.gameId = 230, .boxRound = 4, .baseScore = 200}, 102345)
+                         .code;
+    ASSERT_EQ(code, 102345);
+    for (int key : {0, 1, 0, 2, 3, 4}) keypad->onKeyboardClick(key);
+    EXPECT_EQ(keypad->typed(), "") << "sent, and emptied for the next code";
+    app.run("until \"包厢号不正确，请确认后重新输入！\" 10\ntap msgbox_ok_btn\n");
+    EXPECT_TRUE(shown("GameBoxLayerJoin"));
+    EXPECT_EQ(local::theGameBoxes->heldBy(me()), nullptr) << "10234 is no room";
+}
+
+}  // namespace
+}  // namespace qx

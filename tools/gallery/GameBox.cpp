@@ -1,0 +1,72 @@
+// The private rooms: the sub-lobby's entry page, a game's small menu, the create dialog with each game's rule page,
+// the keypad of codes, and at the table the friend room's ready panel, record panel and dismiss vote.
+#include "base/Text.h"
+#include "gallery/Gallery.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/LobbyRoutes.h"
+
+namespace qx::gallery {
+
+namespace {
+
+// A bot's room, joined through its app link, whose rules greet the player at his first table.
+std::string entered(int gameId, int rounds, int base) {
+    return format("login\nserver wealth 20000\nserver box create 3 {} {} {} 555555\n"
+                  "url rodive://entergamebox?boxid=555555\nuntil FriendReadyLayer 20\nuntil FriendAchLayer 5\n",
+                  gameId, rounds, base);
+}
+// The rules closed, while the friends come, and once they all have.
+const std::string WAITING = entered(230, 4, 200) + "tap FriendAchLayer/btn_close\ngone FriendAchLayer 2\n";
+const std::string AT_TABLE = WAITING + "gone btn_invite 20\n";
+// After a first round, between hands.
+const std::string ROUND_PLAYED = AT_TABLE + "tap FriendReadyLayer/btn_ready\nuntil sort_btn 30\ngone sort_btn 900\n"
+                                            "tap result_layer/btn_ready\nuntil FriendReadyLayer/btn_ready 20\n";
+// A room of one round played to its end: the record panel opens on the ranking.
+const std::string LAST_ROUND = entered(225, 1, 1) +
+                               "tap FriendAchLayer/btn_close\ngone btn_invite 20\ntap FriendReadyLayer/btn_ready\n"
+                               "until sort_btn 30\ngone sort_btn 900\ntap result_layer/btn_ready\n"
+                               "until FriendAchLayer 10\n";
+
+void openMenu(Driver&) { ROUTE_GAME_BOX_MINI_HALL.open(230); }
+void openPage(Driver&) { theHallEventMgr->sendUiHandler(HallEventType::EVENT_HALL_OPEN_BOX, nullptr); }
+
+}  // namespace
+
+const Entries ENTRIES{
+    {"HallGameBoxLayer", "login", openPage, 1.5},
+    {"GameBoxMiniHallLayer", "login", openMenu},
+    {"GameBoxLayer", "login",
+     [](Driver& app) {
+         openMenu(app);
+         app.run(
+             "until GameBoxMiniHallLayer/create_btn\ntap GameBoxMiniHallLayer/create_btn\nuntil GameBoxRuleLayer230\n");
+     }},
+    {"GameBoxLayer.Chosen", "login",
+     [](Driver& app) {
+         openMenu(app);
+         app.run("until GameBoxMiniHallLayer/create_btn\ntap GameBoxMiniHallLayer/create_btn\n"
+                 "until GameBoxRuleLayer230\ntap round_checkBox_2\ntap score_checkBox_2\ntap play_checkBox\n");
+     }},
+    {"GameBoxLayer.Game225", "login",
+     [](Driver& app) {
+         openPage(app);
+         app.run("until HallGameBoxLayer/create_btn\ntap HallGameBoxLayer/create_btn\nuntil GameBoxRuleLayer225\n");
+     }},
+    {"FriendReadyLayer", AT_TABLE},
+    {"FriendReadyLayer.Waiting", WAITING},
+    {"FriendAchLayer", entered(230, 8, 800)},
+    {"FriendAchLayer.Ranking", LAST_ROUND, {}, 1},
+    {"FriendAchLayer.Rounds", LAST_ROUND + "tap btn_ach\n"},
+    {"FriendDismissLayer", ROUND_PLAYED + "server box dismiss 1\nuntil FriendDismissLayer 5\n"},
+    {"FriendDismissLayer.Applied", ROUND_PLAYED +
+                                       "server box vote refuse\ntap menu_btn\ntap btn_diss\ntap msgbox_ok_btn\n"
+                                       "until FriendDismissLayer 5\n"},
+    {"GameBoxLayerJoin", "login",
+     [](Driver& app) {
+         openPage(app);
+         app.run("until HallGameBoxLayer/join_btn\ntap HallGameBoxLayer/join_btn\nuntil GameBoxLayerJoin\n"
+                 "tap num_3_btn\ntap num_1_btn\ntap num_4_btn\n");
+     }},
+};
+
+}  // namespace qx::gallery
