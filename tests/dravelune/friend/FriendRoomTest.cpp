@@ -44,8 +44,6 @@ TEST_F(FriendRoomTest, TheLinkCarriesTheChannelsCode) {
         const char* code;
     } cases[] = {{"release", "qx"}, {"Oppo", "op"}, {"HuaWei", "hw"}, {"XiaoMi", "xm"}, {"Elsewhere", "qx"}};
     for (const auto& [channel, code] : cases) EXPECT_EQ(FriendReadyLayer::getUrlChannel(channel), code) << channel;
-    EXPECT_EQ(FriendReadyLayer::copyText(734921, 8, "Oppo"),
-              "包厢号：734921，共8局，快来一起打牌吧！https://dravelune.example/friendroom?room=734921&channel=op");
 }
 
 TEST_F(FriendRoomTest, InviteAndCodeFollowTheFreeChairsAndReadyFollowsTheTable) {
@@ -54,7 +52,8 @@ TEST_F(FriendRoomTest, InviteAndCodeFollowTheFreeChairsAndReadyFollowsTheTable) 
     EXPECT_TRUE(visible("btn_code"));
     EXPECT_TRUE(visible("btn_ready"));
     app.tap("btn_code");
-    EXPECT_EQ(theDesktop->clipboard(), FriendReadyLayer::copyText(CODE, 4, "release"))
+    EXPECT_EQ(theDesktop->clipboard(),
+              "包厢号：555555，共4局，快来一起打牌吧！https://dravelune.example/friendroom?room=555555&channel=qx")
         << "the text and the link back to back";
     app.run("until \"房间信息已复制，快去邀请好友吧\" 3\n");
     seatsFill();
