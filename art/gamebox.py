@@ -31,3 +31,10 @@ picture("dravelune/images/box/cell_bg2.png", panel(900, 76, ("#2C3F86", "#14204A
 for place, tone in {1: GOLD, 2: SILVER, 3: BRONZE}.items():
     picture(f"dravelune/images/box/rank_{place}.png", medal(tone, str(place)).fit(64, 64))
 picture("dravelune/images/box/master.png", badge("房主", RED, 34))
+
+# The list of the user's rooms: rows that alternate, and the note that a room's card may be shared.
+picture("images/GameBoxList3/item_bg_1.png", panel(914, 96, ("#FFFAEE", "#F8E9C8"), 18, edge="#EBD9B4"))
+picture("images/GameBoxList3/item_bg_2.png", panel(914, 96, ("#FDF1D6", "#F3DDAE"), 18, edge="#E2C690"))
+picture("images/GameBoxList3/share_tip.png", canvas(260, 44, rect(0, 0, 260, 44, GREEN, 22),
+                                                     emoji("📨", 28).at(30, 22),
+                                                     text("邀请好友来打牌", 146, 22, 22, WHITE, GREEN.edge, font=TEXT_FONT)))

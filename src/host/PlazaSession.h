@@ -199,6 +199,10 @@ public:
     void receiveUser(UserSnapshot user);
     void receiveRooms(std::vector<RoomInfo> rooms);
     void receiveSysMsgs(std::vector<PlazaSysMsg> messages);
+    // The user's open private rooms, whenever one of them changes.
+    void receiveGameBoxes(std::vector<GameBoxInfo> boxes) {
+        deliver([this, boxes = std::move(boxes)] { applyGameBoxes(boxes); });
+    }
     void receiveClose(bool loggedInElsewhere);
 
 private:

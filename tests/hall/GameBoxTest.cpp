@@ -2,12 +2,15 @@
 // requests, and the keypad of codes, each checked against the local servers' answers.
 #include "engine/KeyValueStore.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ListView.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/gamebox/GameBoxLayer.h"
 #include "hall/ui/gamebox/GameBoxLayerJoin.h"
+#include "hall/ui/gamebox/GameBoxListLayer.h"
 #include "hall/ui/gamebox/GameBoxRuleLayer225.h"
 #include "hall/ui/gamebox/GameBoxRuleLayer230.h"
 #include "host/Myself.h"
+#include "host/PlazaSession.h"
 #include "local/Ledger.h"
 #include "local/World.h"
 #include "local/rooms/GameBoxes.h"
@@ -154,6 +157,99 @@ TEST_F(GameBoxTest, TheKeypadSendsTheLastDigitsCodeWithoutLeadingZeros) {
     app.run("until \"包厢号不正确，请确认后重新输入！\" 10\ntap msgbox_ok_btn\n");
     EXPECT_TRUE(shown("GameBoxLayerJoin"));
     EXPECT_EQ(local::theGameBoxes->heldBy(me()), nullptr) << "10234 is no room";
+}
+
+}  // namespace
+}  // namespace qx
+
+namespace qx {
+namespace {
+
+GameBoxInfo room(int code, int users = 1) {
+    return {.boxCode = code,
+            .gameId = 230,
+            .roomId = 2302,
+            .settleContent = "8局 底分800 百变",
+            .createTime = 1'700'000'000,
+            .tableFlag = users < 4 ? BOX_TABLE_STATE_WAITING : 0,
+            .userCount = users};
+}
+
+class GameBoxListTest : public LoggedInTest {
+protected:
+    GameBoxListLayer* open() {
+        auto* dialog = theDirector->runningScene()->add<GameBoxListLayer>(0);
+        app.wait(1);
+        return dialog;
+    }
+    void report(std::vector<GameBoxInfo> boxes) {
+        thePlazaSession->receiveGameBoxes(std::move(boxes));
+        app.wait(0.2);
+    }
+    // By the list's order, top to bottom.
+    static std::string textOf(int row, std::string_view name) {
+        const auto& rows = dynamic_cast<ListView*>(Driver::find("box_list"))->items();
+        return rows.size() > static_cast<std::size_t>(row)
+                   ? seek<Text>(rows[static_cast<std::size_t>(row)], name)->text()
+                   : std::string();
+    }
+    static std::string countText() { return dynamic_cast<Text*>(Driver::find("count_text"))->text(); }
+};
+
+TEST_F(GameBoxListTest, NewRoomsComeFirstAndEveryRowKeepsItsOrdinal) {
+    GameBoxListLayer* list = open();
+    EXPECT_EQ(countText(), "0");
+    EXPECT_TRUE(shown("empty_img"));
+    report({room(111111)});
+    EXPECT_EQ(countText(), "1");
+    EXPECT_FALSE(shown("empty_img"));
+    report({room(111111), room(222222), room(333333)});
+    EXPECT_EQ(list->codes(), (std::vector<int>{333333, 222222, 111111}));
+    report({room(111111), room(222222), room(333333)});
+    EXPECT_EQ(list->codes().size(), 3u) << "a room already listed is never listed twice";
+    report({room(111111), room(222222)});
+    EXPECT_EQ(list->codes(), (std::vector<int>{222222, 111111}));
+    EXPECT_EQ(textOf(0, "index_text"), "1.");
+    EXPECT_EQ(textOf(1, "index_text"), "2.");
+    EXPECT_EQ(countText(), "2");
+    report({room(111111)});
+    EXPECT_EQ(textOf(0, "index_text"), "1.");
+    EXPECT_EQ(textOf(0, "code_text"), "111111");
+}
+
+TEST_F(GameBoxListTest, AWaitingRoomCountsItsPlayersAsTheyCome) {
+    open();
+    report({room(111111, 2)});
+    EXPECT_EQ(textOf(0, "state_text"), "等待加入 2/4");
+    report({room(111111, 3)});
+    EXPECT_EQ(textOf(0, "state_text"), "等待加入 3/4");
+    report({room(111111, 4)});
+    EXPECT_EQ(textOf(0, "state_text"), "牌局进行中");
+}
+
+// The lobby reports each change of the user's room: a friend who comes, and its end.
+TEST_F(GameBoxListTest, TheListFollowsTheLocalRoom) {
+    app.server("wealth 20000");
+    app.server("box mine 230 8 800 246810");
+    GameBoxListLayer* list = open();
+    EXPECT_EQ(list->codes(), std::vector<int>{246810});
+    EXPECT_EQ(textOf(0, "state_text"), "等待加入 1/4");
+    EXPECT_EQ(textOf(0, "settle_text"), "8局 底分800");
+    app.server("box join 1 246810");
+    app.wait(0.5);
+    EXPECT_EQ(textOf(0, "state_text"), "等待加入 2/4");
+    local::theGameBoxes->end(246810);
+    app.wait(0.5);
+    EXPECT_TRUE(list->codes().empty());
+    EXPECT_TRUE(shown("empty_img"));
+}
+
+TEST_F(GameBoxListTest, TheInvitationCardCarriesThePlainCode) {
+    const ShareInfo info = GameBoxListLayer::shareInfo(room(102345), "百变畅玩");
+    EXPECT_EQ(info.title, "Qx<百变畅玩> 包厢号：【102345】<点击加入>");
+    EXPECT_NE(info.url.find("wx/wx_fx.html?gameid="), std::string::npos);
+    EXPECT_NE(info.url.find("&boxid=102345&command=entergamebox"), std::string::npos);
+    EXPECT_EQ(info.text, "Hi，我在玩百变畅玩, 开了一个8局 底分800 百变场包厢，快来一起玩吧！");
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ constexpr std::string_view STILL_TO_COME[] = {
     "ContactInviteLayer",
     "ContactTeamInviteTipLayer",
     "ExchangeLayer",
-    "GameBoxListLayer",
     "GameBoxRecord",
     "GameLimitRechargeLayer",
     "GetReliefLayer",

@@ -1,5 +1,6 @@
 // The private rooms: the sub-lobby's entry page, a game's small menu, the create dialog with each game's rule page,
-// the keypad of codes, and at the table the friend room's ready panel, record panel and dismiss vote.
+// the keypad of codes, the list of the user's rooms, and at the table the friend room's ready panel, record panel and
+// dismiss vote.
 #include "base/Text.h"
 #include "gallery/Gallery.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -51,6 +52,18 @@ const Entries ENTRIES{
      [](Driver& app) {
          openPage(app);
          app.run("until HallGameBoxLayer/create_btn\ntap HallGameBoxLayer/create_btn\nuntil GameBoxRuleLayer225\n");
+     }},
+    {"GameBoxListLayer",
+     "login\nserver wealth 20000\nserver box mine 230 8 800 246810 mainCardMode=1\n"
+     "server box join 1 246810\n",
+     [](Driver& app) {
+         openPage(app);
+         app.run("until HallGameBoxLayer/list_btn\ntap HallGameBoxLayer/list_btn\nuntil box_list/box_item 5\n");
+     }},
+    {"GameBoxListLayer.Empty", "login",
+     [](Driver& app) {
+         openPage(app);
+         app.run("until HallGameBoxLayer/list_btn\ntap HallGameBoxLayer/list_btn\nuntil empty_img\n");
      }},
     {"FriendReadyLayer", AT_TABLE},
     {"FriendReadyLayer.Waiting", WAITING},

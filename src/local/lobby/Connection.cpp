@@ -332,16 +332,21 @@ Connection::GameBoxAnswer Connection::joinGameBox(int code) {
     return {.result = joined.result, .code = joined.code, .roomId = joined.roomId, .gameId = joined.gameId};
 }
 
-std::vector<GameBoxInfo> Connection::gameBoxes() {
+std::vector<GameBoxInfo> Connection::gameBoxes() { return gameBoxesOf(_userId); }
+
+// The rooms that the user created and that are still open.
+std::vector<GameBoxInfo> gameBoxesOf(UserId userId) {
     std::vector<GameBoxInfo> boxes;
-    for (const GameBox* box : theGameBoxes->openOf(_userId))
-        boxes.push_back({.boxCode = box->code,
-                         .gameId = box->gameId,
-                         .roomId = box->roomId,
-                         .settleContent = describeBox(*box),
-                         .createTime = box->created,
-                         .tableFlag = box->seatedCount() < game::GameShare::GAME_PLAYER ? BOX_TABLE_STATE_WAITING : 0,
-                         .userCount = box->seatedCount()});
+    for (const GameBox* box : theGameBoxes->openOf(userId))
+        if (box->owner == userId)
+            boxes.push_back(
+                {.boxCode = box->code,
+                 .gameId = box->gameId,
+                 .roomId = box->roomId,
+                 .settleContent = describeBox(*box),
+                 .createTime = box->created,
+                 .tableFlag = box->seatedCount() < game::GameShare::GAME_PLAYER ? BOX_TABLE_STATE_WAITING : 0,
+                 .userCount = box->seatedCount()});
     return boxes;
 }
 

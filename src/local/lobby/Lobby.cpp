@@ -8,6 +8,7 @@
 #include "local/World.h"
 #include "local/lobby/Connection.h"
 #include "local/lobby/Contacts.h"
+#include "local/rooms/GameBoxes.h"
 
 namespace qx::local {
 
@@ -37,6 +38,10 @@ Lobby::Lobby() {
         }
     };
     theLedger->events().on(Ledger::EVENT_USER_CHANGED, this, pushUser);
+    theGameBoxes->onChange = {this, [this](UserId owner) {
+                                  if (PlazaSession* session = sessionOf(owner))
+                                      session->receiveGameBoxes(gameBoxesOf(owner));
+                              }};
     theLoop->every(this, REFRESH_SECONDS, [this, pushUser] {
         for (const auto& [userId, connection] : _online) pushUser(userId);
     });

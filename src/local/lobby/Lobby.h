@@ -55,6 +55,7 @@ private:
 inline Singleton<Lobby> theLobby;
 
 UserSnapshot snapshotOf(UserId userId);
+std::vector<GameBoxInfo> gameBoxesOf(UserId userId);
 void addLobbyCommands(const Owner* owner);
 
 }  // namespace qx::local

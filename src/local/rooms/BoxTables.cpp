@@ -229,25 +229,28 @@ void RoomServer::addBoxCommands() {
         }
         return theWorld->bots[static_cast<std::size_t>(index)];
     };
+    // A room created by a bot, or by the user himself, who then pays as a creator does.
+    const auto create = [botOf](ControlArgs& args, bool himself) {
+        const auto bot = himself ? theLedger->user(args.user()) : botOf(args);
+        const int gameId = args.integer();
+        const int rounds = args.integer();
+        const Money base = args.number();
+        const int code = args.integer();
+        if (!bot || !args.ok()) return args.fail("no such creator");
+        const GameBoxRequest request{.gameId = gameId,
+                                     .boxRound = rounds,
+                                     .baseScore = base,
+                                     .options = args.done() ? std::string() : args.word(),
+                                     .payRule = himself ? 1 : 0,
+                                     .categoryId = base == 0 ? GameBoxes::PRACTICE_CATEGORY : 0};
+        const GameBoxes::Answer made = theGameBoxes->create(bot->id, request, code);
+        if (made.result != GAMEBOX_ERR_SUCCESS) return args.fail(format("refused with {}", int(made.result)));
+        if (made.code != code) args.fail(format("the code {} is taken; the room got {}", code, made.code));
+    };
     theControl->add("box create", "BOT GAME ROUNDS BASE CODE [OPTIONS]",
-                    {this, [botOf](ControlArgs& args) {
-                         const auto bot = botOf(args);
-                         const int gameId = args.integer();
-                         const int rounds = args.integer();
-                         const Money base = args.number();
-                         const int code = args.integer();
-                         if (!bot || !args.ok()) return;
-                         const GameBoxRequest request{.gameId = gameId,
-                                                      .boxRound = rounds,
-                                                      .baseScore = base,
-                                                      .options = args.done() ? std::string() : args.word(),
-                                                      .categoryId = base == 0 ? GameBoxes::PRACTICE_CATEGORY : 0};
-                         const GameBoxes::Answer made = theGameBoxes->create(bot->id, request, code);
-                         if (made.result != GAMEBOX_ERR_SUCCESS)
-                             return args.fail(format("refused with {}", int(made.result)));
-                         if (made.code != code)
-                             args.fail(format("the code {} is taken; the room got {}", code, made.code));
-                     }});
+                    {this, [create](ControlArgs& args) { create(args, false); }});
+    theControl->add("box mine", "GAME ROUNDS BASE CODE [OPTIONS]",
+                    {this, [create](ControlArgs& args) { create(args, true); }});
     theControl->add("box join", "BOT CODE", {this, [this, botOf](ControlArgs& args) {
                                                  const auto bot = botOf(args);
                                                  const int code = args.integer();

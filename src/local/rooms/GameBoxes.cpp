@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "base/Loop.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "local/Ledger.h"
@@ -243,6 +244,8 @@ std::vector<GameBoxes::RoundScore> GameBoxes::roundsOf(int code) const {
 }
 
 void GameBoxes::save(const GameBox& box) {
+    // After the change, and never inside the caller's own call.
+    theLoop->post(&_posted, [this, owner = box.owner] { onChange(owner); });
     theLedger->transact([&] {
         theLedger->db().run("INSERT OR REPLACE INTO game_boxes VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", box.code,
                             box.created, box.owner, box.gameId, box.roomId, box.rounds, box.baseScore, box.options,

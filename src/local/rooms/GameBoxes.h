@@ -89,6 +89,9 @@ public:
     // The rounds that the room has played, in order, each chair's in chair order.
     std::vector<RoundScore> roundsOf(int code) const;
 
+    // Hears the creator of a room whenever the room changes.
+    Callback<void(UserId owner)> onChange;
+
     // The least wealth with which a player may create or join a room of these rules; 0 where there is none.
     static Money minimumWealth(int roomId, Money baseScore, int rounds);
     // The world's private room of the game, or 0.
@@ -100,6 +103,7 @@ private:
     void save(const GameBox& box);
 
     std::map<int, GameBox> _boxes;
+    Owner _posted;
 };
 
 inline Singleton<GameBoxes> theGameBoxes;

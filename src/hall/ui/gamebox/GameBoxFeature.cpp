@@ -1,6 +1,8 @@
 #include "hall/ui/gamebox/GameBoxFeature.h"
 
+#include "hall/routes/GameBoxRoutes.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/gamebox/GameBoxListLayer.h"
 #include "hall/ui/gamebox/GameBoxMiniHallLayer.h"
 #include "hall/ui/gamebox/GameBoxRuleLayer225.h"
 #include "hall/ui/gamebox/GameBoxRuleLayer230.h"
@@ -11,6 +13,7 @@ namespace qx {
 void registerGameBox() {
     ROUTE_HALL_GAME_BOX.fill<HallGameBoxLayer>();
     ROUTE_GAME_BOX_MINI_HALL.fill<GameBoxMiniHallLayer>();
+    ROUTE_GAME_BOX_LIST.fill<GameBoxListLayer>();
     theModules->add<GameBoxRuleLayer::Factory>(GameBoxRuleLayer::newModuleName(230),
                                                [] { return qx::create<GameBoxRuleLayer230>(); });
     theModules->add<GameBoxRuleLayer::Factory>(GameBoxRuleLayer::moduleName(225),
