@@ -75,6 +75,14 @@ RoomServer::RoomServer()
               return users;
           }) {
     theLobby->signedRoomsOf = {this, [this](UserId userId) { return _matches.signedRooms(userId); }};
+    // A balance that changes away from the table, by a claim or a purchase, is the seat's at once, as in the lobby.
+    theLedger->events().on(Ledger::EVENT_USER_CHANGED, this, [this](UserId userId) {
+        Link* link = linkOf(userId);
+        Room* here = link && link->table ? room(link->roomId) : nullptr;
+        if (!here || link->table->human().info.id != userId) return;
+        link->table->human().refresh();
+        publish(*here, link->table->human().info);
+    });
     // Steering for tests: the local player's own moves at his table, as the server sees them.
     theControl->add("table ready", "", {this, [this](ControlArgs& args) {
                                             Link* link = linkOf(args.user());

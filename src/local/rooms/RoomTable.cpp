@@ -16,6 +16,8 @@ RoomUserInfo userInfo(const UserProfile& profile, Money balance) {
     info.wealth = balance;
     info.score = balance;
     info.charm = profile.charm;
+    // The tickets of earlier tables, which the seat's bar shows from the start.
+    info.ticket = theLedger->balance(profile.id, Currency::AwardTicket);
     info.status = UserStatus::Free;
     return info;
 }

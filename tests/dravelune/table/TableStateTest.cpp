@@ -124,6 +124,17 @@ TEST_F(TableStateTest, AHandMovesTheBalanceByTheFiguresOfItsResult) {
     }
 }
 
+// The tickets won at earlier tables are the player's as soon as he enters the room, before a table is found for
+// him, and what he gains away from the table, as a quest's reward, shows at once.
+TEST_F(TableStateTest, ASeatShowsTheBalancesAsTheyStand) {
+    app.server("tickets 7");
+    app.run("server wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\nuntil start_btn 10\n");
+    EXPECT_TRUE(shown("ticket_atlas/\"7\""));
+    app.run("server table ready\nuntil sort_btn 30\nserver wealth 25000\nwait 1\n");
+    EXPECT_EQ(theGameData->getMyself()->GetTicket(), 7);
+    EXPECT_EQ(theGameData->getMyself()->GetWealth(), 25000);
+}
+
 TEST_F(TableStateTest, ARoomSwitchBringsAFreshTableOfTheOtherRoom) {
     seat(1011);
     app.run("gone sort_btn 600\nwait 2\n");
