@@ -3,7 +3,9 @@
 #include "engine/KeyValueStore.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/gamebox/ContactInviteLayer.h"
 #include "hall/ui/gamebox/GameBoxLayer.h"
 #include "hall/ui/gamebox/GameBoxLayerJoin.h"
 #include "hall/ui/gamebox/GameBoxListLayer.h"
@@ -250,6 +252,29 @@ TEST_F(GameBoxListTest, TheInvitationCardCarriesThePlainCode) {
     EXPECT_NE(info.url.find("wx/wx_fx.html?gameid="), std::string::npos);
     EXPECT_NE(info.url.find("&boxid=102345&command=entergamebox"), std::string::npos);
     EXPECT_EQ(info.text, "Hi，我在玩百变畅玩, 开了一个8局 底分800 百变场包厢，快来一起玩吧！");
+}
+
+}  // namespace
+}  // namespace qx
+
+namespace qx {
+namespace {
+
+// Friends' invitations into their rooms come one at a time, one for each friend.
+TEST_F(GameBoxListTest, InvitationsWaitTheirTurnAndAFriendHasOneAtATime) {
+    for (const char* line : {"friend 3", "friend 4", "box create 3 225 1 1 424242", "box create 4 225 1 1 434343",
+                             "box invite 3 424242", "box invite 3 424242", "box invite 4 434343"})
+        app.server(line);
+    app.run("until ContactInviteLayer 10\n");
+    const int first = dynamic_cast<ContactInviteLayer*>(Driver::find("ContactInviteLayer"))->boxId();
+    EXPECT_EQ(QxClientLogic::contacts().contactInviterList.size(), 2u) << "the second of one friend's is dropped";
+    app.tap("ignore_btn");
+    app.run("wait 1\nuntil ContactInviteLayer 5\n");
+    const int second = dynamic_cast<ContactInviteLayer*>(Driver::find("ContactInviteLayer"))->boxId();
+    EXPECT_NE(first, second);
+    app.tap("ignore_btn");
+    app.run("wait 1\ngone ContactInviteLayer 2\n");
+    EXPECT_TRUE(QxClientLogic::contacts().contactInviterList.empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The private rooms: the sub-lobby's entry page, a game's small menu, the create dialog with each game's rule page,
-// the keypad of codes, the list of the user's rooms, and at the table the friend room's ready panel, record panel and
-// dismiss vote.
+// the keypad of codes, the list of the user's rooms, a friend's invitation, and at the table the friend room's ready
+// panel, record panel and dismiss vote.
 #include "base/Text.h"
 #include "gallery/Gallery.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -65,6 +65,8 @@ const Entries ENTRIES{
          openPage(app);
          app.run("until HallGameBoxLayer/list_btn\ntap HallGameBoxLayer/list_btn\nuntil empty_img\n");
      }},
+    {"ContactInviteLayer", "login\nserver friend 3\nserver box create 3 225 1 1 424242\nserver box invite 3 424242\n"
+                           "until ContactInviteLayer 10\n"},
     {"FriendReadyLayer", AT_TABLE},
     {"FriendReadyLayer.Waiting", WAITING},
     {"FriendAchLayer", entered(230, 8, 800)},

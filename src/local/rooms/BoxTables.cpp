@@ -7,6 +7,7 @@
 #include "local/Control.h"
 #include "local/Ledger.h"
 #include "local/World.h"
+#include "local/lobby/Lobby.h"
 #include "local/rooms/GameBoxes.h"
 #include "local/rooms/RoomTable.h"
 
@@ -262,6 +263,18 @@ void RoomServer::addBoxCommands() {
                                                  const auto chair = theGameBoxes->find(code)->chairOf(bot->id);
                                                  if (table && chair) seatBoxBot(joined.roomId, *table, *chair, bot->id);
                                              }});
+    // The bot, a friend of the user's, invites him into its room.
+    theControl->add("box invite", "BOT CODE",
+                    {this, [botOf](ControlArgs& args) {
+                         const auto bot = botOf(args);
+                         const int code = args.integer();
+                         const GameBox* box = args.ok() ? theGameBoxes->find(code) : nullptr;
+                         PlazaSession* session = args.ok() ? theLobby->sessionOf(args.user()) : nullptr;
+                         if (!bot || !box || !session)
+                             return args.fail("no such room, or the user is not in the lobby");
+                         session->push(PlazaSession::EventType::EVENT_CONTACT_USER_INVITE_PLAY, bot->id, box->roomId, 0,
+                                       std::string(), code);
+                     }});
     theControl->add("box vote", "agree|refuse", {this, [this](ControlArgs& args) {
                                                      const int choice = args.choice({"agree", "refuse"});
                                                      if (args.ok()) _botsAgree = choice == 0;
