@@ -243,24 +243,24 @@ void MApiClient::requestPushSubscriber(MApiCallback callback, int planId, Text d
     call(callback, Put, format("/push/subscriber/{}", planId), {.bodies = body});
 }
 
-void MApiClient::requestMailReaded(MApiCallback callback, MailId mailId, MailType mailType) {
-    call(callback, Put, format("/user/mail/{}", mailId), mailOptions(mailType, "readed"));
+void MApiClient::requestMailReaded(MApiCallback callback, const MailId& mailId, MailType mailType) {
+    call(callback, Put, "/user/mail/" + text::urlEncode(mailId), mailOptions(mailType, "readed"));
 }
 
 void MApiClient::requestMailList(MApiCallback callback, MailType mailType) {
     call(callback, Get, "/user/mail", mailOptions(mailType));
 }
 
-void MApiClient::requestMailDelete(MApiCallback callback, MailId mailId, MailType mailType) {
-    call(callback, Delete, format("/user/mail/{}", mailId), mailOptions(mailType));
+void MApiClient::requestMailDelete(MApiCallback callback, const MailId& mailId, MailType mailType) {
+    call(callback, Delete, "/user/mail/" + text::urlEncode(mailId), mailOptions(mailType));
 }
 
 void MApiClient::requestMailListDelete(MApiCallback callback, MailType mailType) {
     call(callback, Delete, "/user/mail", mailOptions(mailType));
 }
 
-void MApiClient::requestMailAttachment(MApiCallback callback, MailId mailId, MailType mailType) {
-    call(callback, Put, format("/user/mail/{}/attachment", mailId), mailOptions(mailType));
+void MApiClient::requestMailAttachment(MApiCallback callback, const MailId& mailId, MailType mailType) {
+    call(callback, Put, "/user/mail/" + text::urlEncode(mailId) + "/attachment", mailOptions(mailType));
 }
 
 void MApiClient::requestAllMailAttachments(MApiCallback callback, MailType mailType) {

@@ -74,7 +74,8 @@ struct PageRequest {
 class MApiClient : public MApiClientBase {
 public:
     using Text = const std::string&;
-    using MailId = std::int64_t;
+    // The service gives a mail's id as a number or as text; it goes into paths percent-encoded.
+    using MailId = std::string;
     using MailType = std::optional<int>;
 
     static constexpr const char* getVersion() { return "1.2.0"; }
@@ -127,11 +128,11 @@ public:
     void requestPushSubscriber(MApiCallback callback, int planId, Text deviceId, bool status, bool nextDay);
 
     // Mail
-    void requestMailReaded(MApiCallback callback, MailId mailId, MailType mailType = {});
+    void requestMailReaded(MApiCallback callback, const MailId& mailId, MailType mailType = {});
     void requestMailList(MApiCallback callback, MailType mailType = {});
-    void requestMailDelete(MApiCallback callback, MailId mailId, MailType mailType = {});
+    void requestMailDelete(MApiCallback callback, const MailId& mailId, MailType mailType = {});
     void requestMailListDelete(MApiCallback callback, MailType mailType = {});
-    void requestMailAttachment(MApiCallback callback, MailId mailId, MailType mailType = {});
+    void requestMailAttachment(MApiCallback callback, const MailId& mailId, MailType mailType = {});
     void requestAllMailAttachments(MApiCallback callback, MailType mailType = {});
 
     // Prizes

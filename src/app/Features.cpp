@@ -9,6 +9,7 @@
 #include "hall/ui/gamebox/GameBoxFeature.h"
 #include "hall/ui/hall/HallFeature.h"
 #include "hall/ui/login/LoginFeature.h"
+#include "hall/ui/mail/MailFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
 #include "hall/ui/task/TaskFeature.h"
 #include "hall/ui/shop/RechargeFeature.h"
@@ -31,6 +32,7 @@ void registerFeatures() {
     registerContact();
     registerGameBox();
     game::registerFriendRoom();
+    registerMail();
 }
 
 }  // namespace qx

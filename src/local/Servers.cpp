@@ -4,6 +4,7 @@
 #include "local/Achievements.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "local/Mails.h"
 #include "local/Orders.h"
 #include "local/People.h"
 #include "local/Quests.h"
@@ -22,6 +23,7 @@ struct Servers::Members {
     Installed<Ledger> ledger{theLedger, thePaths->data / "server" / "ledger.db"};
     Installed<Accounts> accounts{theAccounts};
     Installed<Quests> quests{theQuests};
+    Installed<Mails> mails{theMails};
     Installed<Achievements> achievements{theAchievements};
     Installed<People> people{thePeople, People::shipped()};
     Installed<Orders> orders{theOrders};

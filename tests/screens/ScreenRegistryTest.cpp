@@ -28,7 +28,6 @@ constexpr std::string_view STILL_TO_COME[] = {
     "GameLimitRechargeLayer",
     "GetReliefLayer",
     "HallPlazaTeamLayer",
-    "MessageLayer",
     "ModifyConfirmLayer",
     "PlazaMessageLayer",
     "PlazaTeamInvitaionLayer",

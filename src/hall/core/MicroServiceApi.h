@@ -106,12 +106,12 @@ public:
     RequestId requestQuestReward(int questId);                      // EVENT_QUEST_REWARD
 
     // Mail
-    RequestId requestMailReaded(MailId mailId, int mailType = 0);     // EVENT_MAIL_ID_READ
-    RequestId requestMailListDetail(int mailType = 0);                // EVENT_MAIL_LIST_DETAIL
-    RequestId requestMailIdDetele(MailId mailId, int mailType = 0);   // EVENT_MAIL_ID_DELETE
-    RequestId requestMailListDetele(int mailType = 0);                // EVENT_MAIL_LIST_DELETE
-    RequestId requestMailIdReceive(MailId mailId, int mailType = 0);  // EVENT_MAIL_ATTACHMENT_RECEIVE
-    RequestId requestAllMailAttachments(int mailType = 0);            // EVENT_MAIL_ALL_ATTACHMENTS_RECEIVE
+    RequestId requestMailReaded(const MailId& mailId, int mailType = 0);     // EVENT_MAIL_ID_READ
+    RequestId requestMailListDetail(int mailType = 0);                       // EVENT_MAIL_LIST_DETAIL
+    RequestId requestMailIdDetele(const MailId& mailId, int mailType = 0);   // EVENT_MAIL_ID_DELETE
+    RequestId requestMailListDetele(int mailType = 0);                       // EVENT_MAIL_LIST_DELETE
+    RequestId requestMailIdReceive(const MailId& mailId, int mailType = 0);  // EVENT_MAIL_ATTACHMENT_RECEIVE
+    RequestId requestAllMailAttachments(int mailType = 0);                   // EVENT_MAIL_ALL_ATTACHMENTS_RECEIVE
 
     // Prizes. A list answers under its _LIST event for page 1, and under its _NEXT_LIST event for later pages.
     RequestId requestPrizeExchange(int prizeId, const PrizeReceiver& receiver = {},

@@ -117,7 +117,7 @@ RequestId MicroServiceApi::requestQuestReward(int questId) {
     return info.requestId;
 }
 
-RequestId MicroServiceApi::requestMailReaded(MailId mailId, int mailType) {
+RequestId MicroServiceApi::requestMailReaded(const MailId& mailId, int mailType) {
     const RequestInfo info{createRequestId(), mailId};
     _client->requestMailReaded(raise(EVENT_MAIL_ID_READ, info), mailId, mailType);
     return info.requestId;
@@ -129,7 +129,7 @@ RequestId MicroServiceApi::requestMailListDetail(int mailType) {
     return info.requestId;
 }
 
-RequestId MicroServiceApi::requestMailIdDetele(MailId mailId, int mailType) {
+RequestId MicroServiceApi::requestMailIdDetele(const MailId& mailId, int mailType) {
     const RequestInfo info{createRequestId(), mailId};
     _client->requestMailDelete(raise(EVENT_MAIL_ID_DELETE, info), mailId, mailType);
     return info.requestId;
@@ -141,7 +141,7 @@ RequestId MicroServiceApi::requestMailListDetele(int mailType) {
     return info.requestId;
 }
 
-RequestId MicroServiceApi::requestMailIdReceive(MailId mailId, int mailType) {
+RequestId MicroServiceApi::requestMailIdReceive(const MailId& mailId, int mailType) {
     const RequestInfo info{createRequestId(), mailId};
     _client->requestMailAttachment(raise(EVENT_MAIL_ATTACHMENT_RECEIVE, info), mailId, mailType);
     return info.requestId;

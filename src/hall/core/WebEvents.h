@@ -13,7 +13,7 @@ enum class RequestId : int { None = 0 };
 // Comes back with an answer, so that a listener can tell its own request from those of others.
 struct RequestInfo {
     RequestId requestId = RequestId::None;
-    std::int64_t mailId = 0;
+    std::string mailId;
     int mallItemId = 0;
     std::int64_t exchangeCount = 0;
 };

@@ -4,6 +4,7 @@
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "local/Accounts.h"
+#include "local/Mails.h"
 #include "local/Mall.h"
 #include "local/Quests.h"
 #include "local/World.h"
@@ -82,6 +83,7 @@ void Connection::welcome(UserId userId) {
     _userId = userId;
     theLobby->admit(userId, *this);
     theLobby->teams.quit(userId);
+    theMails->welcome(userId);
     welcome.user = snapshotOf(userId);
     _session.push(Events::EVENT_SERVER_TIME, time());
     _session.receiveWelcome(std::move(welcome));
@@ -91,7 +93,7 @@ void Connection::welcome(UserId userId) {
 }
 
 void Connection::pushNews() {
-    _session.push(Events::EVENT_UNREAD_LETTER_COUNT, theLobby->unreadLettersOf(_userId), 0);
+    theMails->tellUnread(_userId);
     if (auto rooms = theLobby->signedRoomsOf(_userId); !rooms.empty())
         _session.push(Events::EVENT_USER_MATCH_ROOM_SIGNED, std::move(rooms));
 }

@@ -101,11 +101,6 @@ bool remove(UserId one, UserId other) {
 
 void leaveOnBoard(UserId sender, UserId friendId, const std::string& text) {
     mails::send(friendId, mails::BOARD, sender, "留言", text);
-    if (PlazaSession* session = theLobby->sessionOf(friendId)) {
-        const int unread = static_cast<int>(std::ranges::count_if(mails::of(friendId, std::nullopt),
-                                                                  [](const mails::Mail& mail) { return !mail.read; }));
-        session->push(PlazaSession::EventType::EVENT_UNREAD_LETTER_COUNT, unread, 0);
-    }
 }
 
 void touchFriendsOf(UserId userId) {

@@ -89,6 +89,11 @@ void Lobby::tellRewardCount(UserId userId, bool afterLogin) {
         session->push(PlazaSession::EventType::EVENT_QUEST_REWARD_COUNT_CHANGE, userId, count - before);
 }
 
+void Lobby::tellUnreadMail(UserId userId, int letters, int mails) {
+    if (PlazaSession* session = sessionOf(userId))
+        session->push(PlazaSession::EventType::EVENT_UNREAD_LETTER_COUNT, letters, mails);
+}
+
 void Lobby::roomChanged(int roomId) {
     const RoomInfo* room = theWorld->room(roomId);
     for (const auto& [userId, connection] : _online)

@@ -35,8 +35,8 @@ public:
     // Set by the room servers: the room where a user's hand is running or 0, and the matches he is signed up for.
     Callback<int(UserId)> lockedRoomOf;
     Callback<std::vector<int>(UserId)> signedRoomsOf;
-    // Set by whoever keeps the mail.
-    Callback<int(UserId)> unreadLettersOf;
+    // Tells the user his unread letters (his board's) and system mails.
+    void tellUnreadMail(UserId userId, int letters, int mails);
 
     Teams teams;
     FriendTeams friendTeams;

@@ -14,6 +14,7 @@ void addFaceServices(Router& router);
 void addMallServices(Router& router);
 void addOrderServices(Router& router);
 void addPushServices(Router& router);
+void addMailServices(Router& router);
 void addPartnerServices(Router& router);
 void addFriendServices(Router& router);
 void addWebPages(Router& router);

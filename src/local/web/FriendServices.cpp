@@ -2,7 +2,6 @@
 // carries the texts left on message boards, and the binding of an inviter's code, which is his user id.
 #include "base/Text.h"
 #include "local/Ledger.h"
-#include "local/Mails.h"
 #include "local/People.h"
 #include "local/lobby/Contacts.h"
 #include "local/web/Endpoints.h"
@@ -61,40 +60,10 @@ MicroAnswer recommend(MicroCall& call) {
     return answer(Json::object({{"friend_list", std::move(list)}}));
 }
 
-std::optional<int> mailType(MicroCall& call) {
-    const auto type = text::toInt(call.query("mail_type"));
-    return type && *type != 0 ? type : std::nullopt;
-}
-
-MicroAnswer listMails(MicroCall& call) {
-    Json list = Json::array();
-    for (const mails::Mail& mail : mails::of(call.userId, mailType(call))) list.push(mails::toJson(mail));
-    MicroAnswer listed = answer(list);
-    listed.beside = Json::object({{"total_count", static_cast<std::int64_t>(list.items().size())}});
-    return listed;
-}
-
-std::optional<std::int64_t> mailId(MicroCall& call) { return text::toInt64(call.value("mailId")); }
-
-MicroAnswer readMail(MicroCall& call) {
-    const auto id = mailId(call);
-    if (!id || !mails::markRead(call.userId, *id)) return refusal(code::REFUSED, "邮件不存在");
-    return answer();
-}
-
-MicroAnswer deleteMail(MicroCall& call) {
-    const auto id = mailId(call);
-    if (!id || !mails::remove(call.userId, *id)) return refusal(code::REFUSED, "邮件不存在");
-    return answer();
-}
-
 }  // namespace
 
 void addFriendServices(Router& router) {
     addMicro(router, "GET", "/individual/user/friends", Access::User, recommend);
-    addMicro(router, "GET", "/user/mail", Access::User, listMails);
-    addMicro(router, "PUT", "/user/mail/{mailId}", Access::User, readMail);
-    addMicro(router, "DELETE", "/user/mail/{mailId}", Access::User, deleteMail);
     addForm(router, "POST", "/v2/User/CheckBindingInviteCode", Access::User, checkInviteCode);
     addForm(router, "POST", "/v2/User/BindingInviteCode", Access::User, bindInviteCode);
 }

@@ -43,6 +43,7 @@ void addAllServices(Router& router) {
     addLobbyServices(router);
     addFormServices(router);
     addQuestServices(router);
+    addMailServices(router);
     addAchievementServices(router);
     addFaceServices(router);
     addMallServices(router);

@@ -8,6 +8,7 @@
 #include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "local/Mails.h"
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/web/Services.h"
@@ -80,6 +81,7 @@ protected:
     Installed<local::Ledger> ledger{local::theLedger, thePaths->data / "server" / "ledger.db"};
     Installed<local::Accounts> accounts{local::theAccounts};
     Installed<local::Quests> quests{local::theQuests};
+    Installed<local::Mails> mails{local::theMails};
     Installed<local::WebServer> web{local::theWebServer};
 };
 

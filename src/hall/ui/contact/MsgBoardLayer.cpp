@@ -89,8 +89,8 @@ void MsgBoardLayer::onMailList(bool ok, const MApiOutput& answer, const RequestI
     if (answer.others["total_count"].asInt() != 0) {
         for (const Json& mail : answer.data.items()) {
             const std::int64_t mailId = mail["mail_id"].asInt64();
-            theMicroServiceApi->requestMailReaded(mailId);
-            theMicroServiceApi->requestMailIdDetele(mailId);
+            theMicroServiceApi->requestMailReaded(std::to_string(mailId));
+            theMicroServiceApi->requestMailIdDetele(std::to_string(mailId));
             const UserId sender = mail["sender_id"].asInt();
             const bool known = std::ranges::find(board, mailId, &BoardMessage::mailId) != board.end();
             if (sender == 0 || known) continue;

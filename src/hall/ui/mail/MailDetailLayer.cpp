@@ -1,0 +1,168 @@
+#include "hall/ui/mail/MailDetailLayer.h"
+
+#include "apisdk/MApiOutput.h"
+#include "base/Text.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/HallUIDefine.h"
+#include "hall/core/MicroServiceApi.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "hall/ui/common/ReceiveRewardsLayer.h"
+#include "host/ObjectMgr.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+void MailDetailLayer::onMemberAsigned() {
+    _cells = child<ListView>("attachment_list");
+    _cell = takeTemplate(child("item_example"));
+    setShown("attachment_info_panel", false);
+    setText("title_text", GameClientLibUtil::getShortName(_mail.mailTitle, TITLE_WIDTH));
+    setText("time_text", _mail.createTime.empty() ? std::string() : mailTimeText(_mail.createTime));
+    auto* content = child<Text>("content_text");
+    content->setText(_mail.mailBody);
+    child<ScrollView>("content_scrollView")->setInnerSize(content->contentSize());
+    buildCells();
+}
+
+void MailDetailLayer::onLinkBtnCallBack() {
+    onClick("close_btn", [this] { onClose(); });
+    onClick("receive_btn", [this] { receive(); });
+}
+
+void MailDetailLayer::registEvent() {
+    listen(EVENT_MAIL_ATTACHMENT_RECEIVE, [this](bool ok, const MApiOutput& output, const RequestInfo& info) {
+        if (info.mailId == _mail.mailId) onReceived(ok, output);
+    });
+    listen(EVENT_RECEIVE_REWARD_BTN_CLICK, [this] {
+        _received = true;
+        buildCells();
+    });
+}
+
+void MailDetailLayer::onEnter() {
+    showEnterAnimation(child("bg_img"), {this, [this] { markRead(); }});
+}
+
+void MailDetailLayer::onClose() {
+    if (isClosing()) return;
+    theHallEventMgr->sendUiHandler(EVENT_MAIL_DETAIL_CLOSED);
+    dismiss();
+}
+
+// A touch after an item's information only puts the information away.
+bool MailDetailLayer::interceptTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Ended && _info) {
+        _info = false;
+        setShown("attachment_info_panel", false);
+    }
+    return false;
+}
+
+void MailDetailLayer::onTouchEnded(const Touch& touch) {
+    if (_info) {
+        _info = false;
+        return setShown("attachment_info_panel", false);
+    }
+    const Rect panel = child("bg_img")->worldBox();
+    if (!panel.contains(touch.location) && !panel.contains(touch.start)) onClose();
+}
+
+void MailDetailLayer::buildCells() {
+    _cells->setVisible(true);
+    _cells->removeAllItems();
+    _rewards.clear();
+    if (const auto& attachment = _mail.attachment) {
+        if (attachment->type == MailAttachmentRecord::ITEM) {
+            const RewardIcon icon =
+                GameClientLibUtil::getRewardIconPathAndName(GIVE_ITEM_TYPE_ITEM, attachment->itemId);
+            _cells->addItem(makeCell(icon.img, attachment->itemCount, attachment->itemId));
+            GameClientLibUtil::rewardConfig(_rewards, attachment->itemCount, icon.img, icon.name);
+        } else if (attachment->type == MailAttachmentRecord::PACKAGE) {
+            for (const MailGiftItem& item : attachment->items) {
+                const RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(
+                    item.giveItemType, item.giveItemParam1, item.giveItemName);
+                const bool isItem = item.giveItemType == GIVE_ITEM_TYPE_ITEM;
+                _cells->addItem(
+                    makeCell(icon.img, item.giveItemCount, isItem ? std::optional(item.giveItemParam1) : std::nullopt));
+                GameClientLibUtil::rewardConfig(_rewards, item.giveItemCount, icon.img, icon.name);
+            }
+        }
+    }
+    const bool acquired = _mail.attachment && _mail.attachment->acquired;
+    auto* caption = child<ImageView>("receive_img");
+    if (_cells->itemCount() > 0 && !acquired && !_received) return caption->setPicture(RECEIVE_CAPTION);
+    if (_cells->itemCount() == 0) {
+        _cells->setVisible(false);
+        auto* content = child<ScrollView>("content_scrollView");
+        if (!std::exchange(_grown, true))
+            content->setContentSize(
+                {content->contentSize().width, content->contentSize().height + NO_ATTACHMENT_GROWTH});
+    }
+    caption->setPicture(HallUIDefine::Images::OK_BTN_BIG_TITLE);
+    _received = true;
+}
+
+Node* MailDetailLayer::makeCell(const std::string& icon, std::int64_t count, std::optional<int> infoItem) {
+    Node* cell = _cell.make();
+    seek<ImageView>(cell, "attachment_image")->setPicture(icon);
+    const ShortAmount amount = GameClientLibUtil::wealthConvertion(count);
+    seek<AtlasText>(cell, "attachment_number_txt")->setText("/" + amount.text);
+    seek(cell, "wan_img")->setVisible(amount.unit == ShortAmount::TenThousand);
+    seek(cell, "yi_img")->setVisible(amount.unit == ShortAmount::HundredMillion);
+    seek(cell, "attachment_receive")->setVisible((_mail.attachment && _mail.attachment->acquired) || _received);
+    if (infoItem)
+        onClick(seek<Widget>(cell, "attachment_bg"), [this, itemId = *infoItem, cell] { showItemInfo(itemId, cell); });
+    return cell;
+}
+
+void MailDetailLayer::showItemInfo(int itemId, Node* cell) {
+    _info = true;
+    Node* panel = child("attachment_info_panel");
+    panel->setVisible(false);
+    const ItemPrototype* item = theObjectMgr->FindItemPrototype(itemId);
+    if (!item) return;
+    auto* name = child<Text>("name_txt");
+    name->setText(item->name);
+    if (utf8::length(item->name) > LONG_NAME) {
+        TextStyle smaller = name->style();
+        smaller.size = LONG_NAME_SIZE;
+        name->setStyle(smaller);
+    }
+    setText("info_content_txt", item->intro);
+    const Vec2 at = cell->parent()->convertToWorldSpace(cell->position());
+    // Beside the cell, clear of the mail's text above it.
+    panel->setPosition(panel->parent()->convertToNodeSpace({at.x + cell->contentSize().width / 2, at.y}));
+    panel->setVisible(true);
+}
+
+void MailDetailLayer::markRead() {
+    if (_mail.readed.value_or(true)) return;
+    theMicroServiceApi->requestMailReaded(_mail.mailId);
+    theHallDataMgr->mailCount = std::max(0, theHallDataMgr->mailCount - 1);
+    theHallEventMgr->sendUiHandler(EVENT_UNREAD_LETTER_COUNT);
+}
+
+void MailDetailLayer::receive() {
+    if (_received) return onClose();
+    theMicroServiceApi->requestMailIdReceive(_mail.mailId);
+}
+
+void MailDetailLayer::onReceived(bool ok, const MApiOutput& output) {
+    if (!ok || !output.succeeded()) return showToast(MicroServiceApi::getErrorMsg(output));
+    ReceiveRewardsLayer::show(_rewards);
+    onClose();
+}
+
+}  // namespace qx

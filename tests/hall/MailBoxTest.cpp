@@ -1,0 +1,84 @@
+// The mail box and the mail detail: the lifetimes, the receive-all's rewards summed by kind, the unread count that
+// opening a mail lowers once, and the answers that belong to another screen.
+#include "support/AppTest.h"
+
+#include "base/Json.h"
+#include "engine/ui/ScrollView.h"
+#include "hall/core/MicroServiceApi.h"
+#include "hall/mgrs/HallDataMgr.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/mail/MailDetailLayer.h"
+#include "hall/ui/mail/MailRecord.h"
+#include "hall/ui/mail/MessageLayer.h"
+#include "host/Myself.h"
+#include "local/Mails.h"
+
+namespace qx {
+
+TEST(MailTexts, theLifeLeftIsRoundedUpToDaysOverADayAndToHoursWithinOne) {
+    const struct {
+        std::int64_t seconds;
+        const char* text;
+    } cases[] = {{86401, "2天后删除"}, {86400, "24小时后删除"}, {3599, "1小时后删除"}, {3601, "2小时后删除"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(mailLifeText(seconds), text) << seconds;
+}
+
+class MailBoxTest : public LoggedInTest {
+protected:
+    void openBox() {
+        ROUTE_MESSAGE.open();
+        app.until("mail_1");
+    }
+    static int rows() { return static_cast<ScrollView*>(Driver::find("mail_list"))->itemCount(); }
+};
+
+TEST_F(MailBoxTest, openingAnUnreadMailLowersTheCountOnce) {
+    openBox();
+    app.wait(1);
+    const int before = theHallDataMgr->mailCount;
+    ASSERT_EQ(before, local::theMails->unreadCount(theMyself->GetId(), local::Mails::SYSTEM));
+    app.tap("mail_3/mail_bg_image");
+    app.until("MailDetailLayer");
+    app.wait(1);
+    EXPECT_EQ(theHallDataMgr->mailCount, before - 1);
+    app.tap("close_btn");
+    app.wait(2);
+    // Opened again, a read mail lowers nothing.
+    app.tap("mail_3/mail_bg_image");
+    app.until("MailDetailLayer");
+    app.wait(1);
+    EXPECT_EQ(theHallDataMgr->mailCount, before - 1);
+}
+
+TEST_F(MailBoxTest, theMessageBoardsListLeavesTheBoxAsItIsAndAFailedListShowsTheEmptyTip) {
+    openBox();
+    app.wait(1);
+    ASSERT_EQ(rows(), 3);
+    theMicroServiceApi->requestMailListDetail(3);
+    app.wait(1);
+    EXPECT_EQ(rows(), 3);
+    app.tap("mail_3/mail_bg_image");
+    app.until("MailDetailLayer");
+    app.wait(1);
+    app.tap("close_btn");
+    app.server("web fail");  // the list that the closing asks for
+    app.until("ToastLayer");
+    app.wait(1);
+    EXPECT_TRUE(shown("mail_no_tips"));
+    EXPECT_FALSE(shown("receive_btn"));
+}
+
+TEST_F(MailBoxTest, receivedRewardsSumOneKindButKeepDifferentItemsApart) {
+    const Json attachment = *Json::parse(R"({"PackageItemsGroup": [
+        {"GiveItemType": 0, "GiveItemParam1": 0, "GiveItemName": "金蛋", "GiveItemCount": 200},
+        {"GiveItemType": 0, "GiveItemParam1": 0, "GiveItemName": "金蛋", "GiveItemCount": 300}],
+      "ItemsGroup": [{"Id": 2, "Count": 1}, {"Id": 2003, "Count": 4}, {"Id": 2, "Count": 2}]})");
+    const RewardList rewards = MessageLayer::receivedRewards(attachment);
+    ASSERT_EQ(rewards.size(), 3U);
+    EXPECT_EQ(rewards[0].wealth, 500);
+    EXPECT_EQ(rewards[1].wealth, 3);
+    EXPECT_EQ(rewards[2].wealth, 4);
+    EXPECT_TRUE(MessageLayer::receivedRewards(*Json::parse(R"({"ItemsGroup": []})")).empty());
+}
+
+}  // namespace qx
