@@ -69,6 +69,10 @@ const Entries ENTRIES{
                            "until ContactInviteLayer 10\n"},
     {"FriendReadyLayer", AT_TABLE},
     {"FriendReadyLayer.Waiting", WAITING},
+    {"InviteFriendLayer",
+     "login\nserver friend 1\nserver presence 1 online\nserver friend 2\nserver presence 2 online\n" +
+         WAITING.substr(6) + "tap btn_invite\nuntil InviteFriendLayer 5\n"},
+    {"InviteFriendLayer.Nobody", WAITING + "tap btn_invite\nuntil InviteFriendLayer 5\n"},
     {"FriendAchLayer", entered(230, 8, 800)},
     {"FriendAchLayer.Ranking", LAST_ROUND, {}, 1},
     {"FriendAchLayer.Rounds", LAST_ROUND + "tap btn_ach\n"},

@@ -278,6 +278,8 @@ void Connection::sendContactMessage(UserId friendId, const std::string& text) {
 
 void Connection::invitePlay(UserId contactId, int roomId, int tableId, const std::string& tablePassword, int boxCode) {
     if (_userId == 0 || !contacts::areFriends(_userId, contactId)) return;
+    // A friend of the world's accepts an invitation into a private room by its code.
+    if (theWorld->isBot(contactId) && boxCode != 0) theGameBoxes->join(contactId, boxCode);
     if (PlazaSession* other = theLobby->sessionOf(contactId))
         other->push(Events::EVENT_CONTACT_USER_INVITE_PLAY, _userId, roomId, tableId, tablePassword, boxCode);
 }

@@ -178,6 +178,7 @@ GameBoxes::Answer GameBoxes::join(UserId userId, int code) {
     if (free == box.chairs.end() || box.played > 0) return {.result = GAMEBOX_ERR_NO_EMPTY_TABLE, .code = code};
     *free = userId;
     save(box);
+    theLoop->post(&_posted, [this, code, userId] { onJoin(code, userId); });
     return entered;
 }
 

@@ -89,8 +89,9 @@ public:
     // The rounds that the room has played, in order, each chair's in chair order.
     std::vector<RoundScore> roundsOf(int code) const;
 
-    // Hears the creator of a room whenever the room changes.
+    // Hears the creator of a room whenever the room changes, and the room's table of each one who takes a chair.
     Callback<void(UserId owner)> onChange;
+    Callback<void(int code, UserId userId)> onJoin;
 
     // The least wealth with which a player may create or join a room of these rules; 0 where there is none.
     static Money minimumWealth(int roomId, Money baseScore, int rounds);

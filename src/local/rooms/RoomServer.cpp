@@ -113,6 +113,14 @@ RoomServer::RoomServer()
                                            }});
     addTableCommands();
     addBoxCommands();
+    // A bot who takes a chair of a room whose table is open sits down at once.
+    theGameBoxes->onJoin = {this, [this](int code, UserId userId) {
+                                Table* table = boxTable(code);
+                                const GameBox* box = theGameBoxes->find(code);
+                                const auto chair = box ? box->chairOf(userId) : std::nullopt;
+                                if (table && chair && theWorld->isBot(userId))
+                                    seatBoxBot(box->roomId, *table, *chair, userId);
+                            }};
 }
 
 RoomServer::Link* RoomServer::linkOf(UserId userId) const {

@@ -5,7 +5,9 @@
 #include "dravelune/views/friend/FriendAchLayer.h"
 #include "dravelune/views/friend/FriendDismissLayer.h"
 #include "dravelune/views/friend/FriendReadyLayer.h"
+#include "dravelune/views/friend/InviteFriendLayer.h"
 #include "engine/Desktop.h"
+#include "local/World.h"
 #include "local/rooms/GameBoxes.h"
 #include "support/AppTest.h"
 
@@ -127,6 +129,24 @@ TEST_F(FriendRoomTest, TheLastRoundEndsTheRoomOnTheRanking) {
     EXPECT_TRUE(shown("FriendAchLayer")) << "the room's last screen takes no tap outside";
     app.tap("btn_again");
     app.run("gone GameScene 20\n");
+}
+
+// The friend whom the player invites accepts, and takes a chair of the room.
+TEST_F(FriendRoomTest, AnInvitedFriendComesAndTheButtonCoolsDown) {
+    app.server("friend 9");
+    app.server("presence 9 online");
+    enter(230, 4, 200);
+    app.tap("btn_invite");
+    app.run("until InviteFriendLayer 5\n");
+    auto* invite = dynamic_cast<InviteFriendLayer*>(Driver::find("InviteFriendLayer"));
+    ASSERT_NE(invite, nullptr);
+    ASSERT_GE(invite->rowCount(), 1);
+    app.tap("panel_cell/btn_invite");
+    auto* button = dynamic_cast<Widget*>(Driver::find("panel_cell/btn_invite"));
+    EXPECT_FALSE(button->isEnabled());
+    app.run("expect text_time/\"3\"\nwait 1.1\nexpect text_time/\"2\"\nwait 2\n");
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(box().chairOf(local::theWorld->bots[9].id)) << "the friend took a chair";
 }
 
 TEST_F(FriendRoomTest, TheRulesPageNamesTheRoom) {

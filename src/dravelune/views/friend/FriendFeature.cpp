@@ -4,12 +4,14 @@
 #include "dravelune/views/friend/FriendAchLayer.h"
 #include "dravelune/views/friend/FriendDismissLayer.h"
 #include "dravelune/views/friend/FriendReadyLayer.h"
+#include "dravelune/views/friend/InviteFriendLayer.h"
 
 namespace qx::game {
 
 void registerFriendRoom() {
     ROUTE_FRIEND_READY_LAYER.fill<FriendReadyLayer>();
     ROUTE_FRIEND_ACH_LAYER.fill([](const std::string& mode) -> Node* { return create<FriendAchLayer>(mode); });
+    ROUTE_INVITE_FRIEND_LAYER.fill<InviteFriendLayer>();
     ROUTE_FRIEND_DISMISS_LAYER.fill(
         [](const StandUpRequest& request) -> Node* { return create<FriendDismissLayer>(request); });
 }
