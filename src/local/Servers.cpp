@@ -8,6 +8,7 @@
 #include "local/Orders.h"
 #include "local/People.h"
 #include "local/Quests.h"
+#include "local/SignIns.h"
 #include "local/World.h"
 #include "local/dealer/FixedDeal.h"
 #include "local/lobby/Lobby.h"
@@ -26,6 +27,7 @@ struct Servers::Members {
     Installed<Mails> mails{theMails};
     Installed<Achievements> achievements{theAchievements};
     Installed<People> people{thePeople, People::shipped()};
+    Installed<SignIns> signIns{theSignIns};
     Installed<Orders> orders{theOrders};
     Alias<PaymentProvider> payments{thePaymentProvider, *orders};
     Installed<GameBoxes> boxes{theGameBoxes};

@@ -38,7 +38,6 @@ constexpr std::string_view STILL_TO_COME[] = {
     "RedPacketTipsLayer",
     "TrumpetLayer",
     "UpdatedVersionLayer.loginNotice",
-    "plugin.qxPluginActivity.src.ActivityLayer",
     "plugin.qxPluginAdvertising.src.AdvertisingLayer",
     "rechargeLimit.CertificationLayer",
 };

@@ -87,6 +87,9 @@ public:
 
     // Data files. Each is read on first use and kept; a missing one reads as empty.
     const std::vector<PopItem>& getPopupJson();
+    // A plug-in's own buttons and pop-up rules, kept in a file of its res/ in the form of plugin/pluginlist.json with
+    // a list "popups" as in config/popup.json. Its register function names it; the lists then hold its entries too.
+    static void addPluginFile(std::string path);
     const std::vector<PluginListEntry>& getPluginList(PluginType side);
     const std::vector<PluginListEntry>& getTopBtnsJson() { return getPluginList(PLUGIN_TYPE_TOP); }
     const std::vector<PluginListEntry>& getBottomBtnsJson() { return getPluginList(PLUGIN_TYPE_BOTTOM); }

@@ -51,6 +51,11 @@ Json read(std::string_view path) { return GameClientLibUtil::readJsonToTable(pat
 // A file that only some builds ship, in place of the usual one.
 Json readOverride(std::string_view path) { return theFileUtils->isFileExist(path) ? read(path) : Json(); }
 
+std::vector<std::string>& pluginFiles() {
+    static std::vector<std::string> files;
+    return files;
+}
+
 template <class T, class Key>
 std::vector<T> sortedBy(std::vector<T> entries, Key key) {
     std::ranges::stable_sort(entries, {}, key);
@@ -180,16 +185,24 @@ ConfigMgr::Files& ConfigMgr::files() {
 }
 
 const std::vector<PopItem>& ConfigMgr::getPopupJson() {
-    return once(files().popups,
-                [] { return sortedBy(read("config/popup.json")["popups"].map(decodePopItem), &PopItem::sortId); });
+    return once(files().popups, [] {
+        auto rules = read("config/popup.json")["popups"].map(decodePopItem);
+        for (const std::string& file : pluginFiles())
+            std::ranges::move(read(file)["popups"].map(decodePopItem), std::back_inserter(rules));
+        return sortedBy(rules, &PopItem::sortId);
+    });
 }
+
+void ConfigMgr::addPluginFile(std::string path) { pluginFiles().push_back(std::move(path)); }
 
 const std::vector<PluginListEntry>& ConfigMgr::getPluginList(PluginType side) {
     return once(files().plugins[side], [&] {
         Json lists = readOverride("plugin/pluginlistEx.json");
         if (lists.empty()) lists = read("plugin/pluginlist.json");
-        auto entries =
-            lists[PLUGIN_LIST_NAMES[side]].map([side](const Json& json) { return decodePlugin(json, side); });
+        const auto decode = [side](const Json& json) { return decodePlugin(json, side); };
+        auto entries = lists[PLUGIN_LIST_NAMES[side]].map(decode);
+        for (const std::string& file : pluginFiles())
+            std::ranges::move(read(file)[PLUGIN_LIST_NAMES[side]].map(decode), std::back_inserter(entries));
         if (GetBoolConfig(CONFIG_BOOL_STORE_EXAMINE)) std::erase_if(entries, std::not_fn(&PluginListEntry::store));
         return sortedBy(entries, &PluginListEntry::pluginPositionId);
     });
@@ -323,7 +336,7 @@ const std::vector<Json>& ConfigMgr::getApproachJson() {
 
 const std::vector<Json>& ConfigMgr::getActivityJson() {
     return once(files().activities, [this] {
-        auto activities = bySortId(read("activities/uibehave_3/activities.json")["activities"]);
+        auto activities = bySortId(read("plugin/qxPluginActivity/res/activities.json")["activities"]);
         std::erase_if(activities, [this](const Json& entry) { return !isOffered(entry, getActOtherHide(entry)); });
         return activities;
     });

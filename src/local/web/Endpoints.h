@@ -17,6 +17,7 @@ void addPushServices(Router& router);
 void addMailServices(Router& router);
 void addPartnerServices(Router& router);
 void addFriendServices(Router& router);
+void addSignInServices(Router& router);
 void addWebPages(Router& router);
 
 // All of the above.

@@ -51,6 +51,7 @@ void addAllServices(Router& router) {
     addPushServices(router);
     addPartnerServices(router);
     addFriendServices(router);
+    addSignInServices(router);
     addWebPages(router);
 }
 

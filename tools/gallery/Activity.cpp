@@ -1,0 +1,28 @@
+// The activity centre: the noon and night sign-in page as it opens at noon, after a sign-in and at night, the
+// notices, the piggy bank with nothing and with beans waiting, and the prize wheel's and the lucky bag's pages.
+#include "gallery/Gallery.h"
+
+namespace qx::gallery {
+
+namespace {
+
+const std::string CENTRE = "login\ntap ActivityBtnLayer/btn\nuntil ActivityLayer\nwait 0.5\n";
+// From noon on the day of the virtual start to ten at night.
+const std::string NIGHT = "server clock both 36000\n";
+
+}  // namespace
+
+const Entries ACTIVITY{
+    {"ActivityLayer", CENTRE},
+    {"ActivityLayer.SignedIn", CENTRE + "tap btn_signIn_noon\nuntil ReceiveRewardsLayer\nback\nwait 0.5\n"},
+    {"ActivityLayer.Reward", CENTRE + "tap btn_signIn_noon\nuntil ReceiveRewardsLayer\n"},
+    {"ActivityLayer.Night", "login\n" + NIGHT + CENTRE.substr(6)},
+    {"ActivityLayer.Notice", CENTRE + "tap btn_active/img_area\n"},
+    {"ActivityLayer.PiggyBank", CENTRE + "tap \"存钱罐\"\nwait 0.5\n"},
+    {"ActivityLayer.PiggyBankWaiting",
+     "login\nserver piggy-bank 70102 500\n" + CENTRE.substr(6) + "tap \"存钱罐\"\nuntil btn_take_out\n"},
+    {"ActivityLayer.Wheel", CENTRE + "tap \"幸运转盘\"\n"},
+    {"ActivityLayer.LuckyBag", CENTRE + "tap \"福袋任务节\"\n"},
+};
+
+}  // namespace qx::gallery
