@@ -6,7 +6,8 @@ namespace qx::gallery {
 
 namespace {
 
-const std::string CENTRE = "login\ntap ActivityBtnLayer/btn\nuntil ActivityLayer\nwait 0.5\n";
+// The centre by its link, as its button may stand in the bottom bar's overflow on a narrow window.
+const std::string CENTRE = "login\nurl rodive://goto_activity?\nuntil ActivityLayer\nwait 0.5\n";
 // From noon on the day of the virtual start to ten at night.
 const std::string NIGHT = "server clock both 36000\n";
 

@@ -197,11 +197,13 @@ void ConfigMgr::addPluginFile(std::string path) { pluginFiles().push_back(std::m
 
 const std::vector<PluginListEntry>& ConfigMgr::getPluginList(PluginType side) {
     return once(files().plugins[side], [&] {
+        // An override names every button of the bars; the plug-ins' own files add to the shipped lists only.
         Json lists = readOverride("plugin/pluginlistEx.json");
-        if (lists.empty()) lists = read("plugin/pluginlist.json");
+        const bool overridden = !lists.empty();
+        if (!overridden) lists = read("plugin/pluginlist.json");
         const auto decode = [side](const Json& json) { return decodePlugin(json, side); };
         auto entries = lists[PLUGIN_LIST_NAMES[side]].map(decode);
-        for (const std::string& file : pluginFiles())
+        for (const std::string& file : overridden ? std::vector<std::string>() : pluginFiles())
             std::ranges::move(read(file)[PLUGIN_LIST_NAMES[side]].map(decode), std::back_inserter(entries));
         if (GetBoolConfig(CONFIG_BOOL_STORE_EXAMINE)) std::erase_if(entries, std::not_fn(&PluginListEntry::store));
         return sortedBy(entries, &PluginListEntry::pluginPositionId);

@@ -134,7 +134,7 @@ void ActivityBtnLayer::registEvent() {
 }
 
 void ActivityBtnLayer::onBtnClicked() {
-    theDirector->runningScene()->addChild(create<ActivityLayer>());
+    ROUTE_ACTIVITY.open(ActivityPage::Default, std::nullopt);
     theConfigMgr->writeStringUserConfig(CONFIG_STRING_LAST_ACTIVE_CLICK_DATE, todayText());
     setShown("tip_flag_img", false);
 }
