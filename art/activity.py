@@ -36,3 +36,11 @@ picture(PIGGY + "activity_img.png",
         poster(PINK, title("存钱罐", 60, PINK).at(320, 44), label("每日签到存银蛋 满一周取出", 28, INK).at(320, 100)))
 picture(PIGGY + "spine/pig.png", canvas(200, 200, glow(200, "#FFD1DC", 0.7).at(100, 100), emoji("🐷", 150).at(100, 104)))
 picture(PIGGY + "spine/coin.png", canvas(60, 60, silver_egg().at(30, 30, 54)))
+
+# The store-launch privilege.
+VIVO = "plugin/qxPluginVivoPrivileged/res/"
+picture(VIVO + "vivoprivileged.png", round_icon("🏪", "特权", 64))
+picture(VIVO + "intro_before.png", canvas(640, 90, label("从应用商店的游戏中心启动游戏", 30, INK, None, TEXT_FONT).at(320, 28),
+                                          label("每天领取一次特权礼包", 26, "#B0501A", None, TEXT_FONT).at(320, 70)))
+picture(VIVO + "intro_after.png", canvas(640, 90, label("今日特权礼包已领取", 32, "#2C9F08", None, TEXT_FONT).at(320, 30),
+                                         label("明天从商店启动还能再领", 26, INK, None, TEXT_FONT).at(320, 72)))

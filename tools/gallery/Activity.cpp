@@ -1,5 +1,6 @@
 // The activity centre: the noon and night sign-in page as it opens at noon, after a sign-in and at night, the
-// notices, the piggy bank with nothing and with beans waiting, and the prize wheel's and the lucky bag's pages.
+// notices, the piggy bank with nothing and with beans waiting, and the prize wheel's and the lucky bag's pages. The
+// store-launch privilege of the store channel, started plainly and from the store.
 #include "gallery/Gallery.h"
 
 namespace qx::gallery {
@@ -10,6 +11,9 @@ namespace {
 const std::string CENTRE = "login\nurl rodive://goto_activity?\nuntil ActivityLayer\nwait 0.5\n";
 // From noon on the day of the virtual start to ten at night.
 const std::string NIGHT = "server clock both 36000\n";
+const std::string STORE_CHANNEL = "set app.channel Vivo\nset plugins.store_game_centre true\n";
+const std::string PRIVILEGE = "login\ntap VivoPrivilegedBtnLayer/btn\nuntil VivoPrivilegedLayer\n";
+const std::string FROM_STORE = STORE_CHANNEL + "set plugins.launched_from_store true\n" + PRIVILEGE;
 
 }  // namespace
 
@@ -24,6 +28,9 @@ const Entries ACTIVITY{
      "login\nserver piggy-bank 70102 500\n" + CENTRE.substr(6) + "tap \"存钱罐\"\nuntil btn_take_out\n"},
     {"ActivityLayer.Wheel", CENTRE + "tap \"幸运转盘\"\n"},
     {"ActivityLayer.LuckyBag", CENTRE + "tap \"福袋任务节\"\n"},
+    {"VivoPrivilegedLayer", STORE_CHANNEL + PRIVILEGE},
+    {"VivoPrivilegedLayer.Reward", FROM_STORE + "until ReceiveRewardsLayer\n"},
+    {"VivoPrivilegedLayer.Received", FROM_STORE + "until ReceiveRewardsLayer\nback\nwait 0.5\n"},
 };
 
 }  // namespace qx::gallery

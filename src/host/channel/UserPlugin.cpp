@@ -32,6 +32,24 @@ void UserPlugin::realNameRegisterQuery() {
     });
 }
 
+// The store's functions come with the setting "plugins.store_game_centre"; "plugins.launched_from_store" says how the
+// app was started.
+bool UserPlugin::isFunctionSupported(std::string_view function) const {
+    if (function == IS_THIRD_LOGIN) return _thirdLogin;
+    return (function == IS_LAUNCH_WITH_STORE || function == GOTO_STORE_PAGE) &&
+           theSettings->flag("plugins.store_game_centre");
+}
+
+bool UserPlugin::callBoolFunction(std::string_view function) const {
+    return function == IS_LAUNCH_WITH_STORE && isFunctionSupported(function) &&
+           theSettings->flag("plugins.launched_from_store");
+}
+
+void UserPlugin::callFunction(std::string_view function) {
+    if (function == GOTO_STORE_PAGE && isFunctionSupported(function))
+        showSystemNotice("模拟应用商店", "已打开本游戏在商店中的页面");
+}
+
 std::string UserPlugin::getUserID() const {
     return _loggedIn ? crypto::md5Hex(_name + theAppDelegateBase->getDeviceId()) : "";
 }

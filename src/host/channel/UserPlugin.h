@@ -18,12 +18,18 @@ std::string channelLoginToken(std::string_view channelUserId);
 class UserPlugin : public Owner {
 public:
     static constexpr std::string_view IS_THIRD_LOGIN = "isThirdLogin";
+    // A store's game centre: whether it started the app, and opening the app's page in the store.
+    static constexpr std::string_view IS_LAUNCH_WITH_STORE = "isLaunchWithStore";
+    static constexpr std::string_view GOTO_STORE_PAGE = "gotoStorePage";
 
     // A third login is offered beside the lobby's own roads; any other replaces them.
     UserPlugin(std::string name, bool thirdLogin) : _name(std::move(name)), _thirdLogin(thirdLogin) {}
 
     const std::string& getPluginName() const { return _name; }
-    bool isFunctionSupported(std::string_view function) const { return _thirdLogin && function == IS_THIRD_LOGIN; }
+    bool isFunctionSupported(std::string_view function) const;
+    // False for a function that the plug-in does not support.
+    bool callBoolFunction(std::string_view function) const;
+    void callFunction(std::string_view function);
     bool isThirdLogin() const { return _thirdLogin; }
 
     // The host listens here, and passes the login on to the lobby.
