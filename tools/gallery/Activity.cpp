@@ -7,7 +7,7 @@ namespace qx::gallery {
 
 namespace {
 
-// The centre by its link, as its button may stand in the bottom bar's overflow on a narrow window.
+// The centre by its link, as the pop-up queue opens it once a day.
 const std::string CENTRE = "login\nurl rodive://goto_activity?\nuntil ActivityLayer\nwait 0.5\n";
 // From noon on the day of the virtual start to ten at night.
 const std::string NIGHT = "server clock both 36000\n";
@@ -18,7 +18,7 @@ const std::string FROM_STORE = STORE_CHANNEL + "set plugins.launched_from_store 
 }  // namespace
 
 const Entries ACTIVITY{
-    {"ActivityLayer", CENTRE},
+    {"ActivityLayer", "login\ntap ActivityBtnLayer/btn\nuntil ActivityLayer\nwait 0.5\n"},
     {"ActivityLayer.SignedIn", CENTRE + "tap btn_signIn_noon\nuntil ReceiveRewardsLayer\nback\nwait 0.5\n"},
     {"ActivityLayer.Reward", CENTRE + "tap btn_signIn_noon\nuntil ReceiveRewardsLayer\n"},
     {"ActivityLayer.Night", "login\n" + NIGHT + CENTRE.substr(6)},

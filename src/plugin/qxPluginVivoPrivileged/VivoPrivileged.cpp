@@ -248,7 +248,7 @@ void VivoPrivilegedBtnLayer::onEnter() {
 void VivoPrivilegedBtnLayer::hide() {
     if (!isVisible()) return;
     setVisible(false);
-    theHallEventMgr->sendUiHandler(EVENT_PLUGIN_RESORT, PLUGIN);
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_PLUGIN_RESORT, PLUGIN);
 }
 
 void registerVivoPrivileged() {
