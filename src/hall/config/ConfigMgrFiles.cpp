@@ -193,7 +193,10 @@ const std::vector<PopItem>& ConfigMgr::getPopupJson() {
     });
 }
 
-void ConfigMgr::addPluginFile(std::string path) { pluginFiles().push_back(std::move(path)); }
+// The register functions run at every start of the application, and a process may start it more than once.
+void ConfigMgr::addPluginFile(std::string path) {
+    if (std::ranges::find(pluginFiles(), path) == pluginFiles().end()) pluginFiles().push_back(std::move(path));
+}
 
 const std::vector<PluginListEntry>& ConfigMgr::getPluginList(PluginType side) {
     return once(files().plugins[side], [&] {

@@ -225,7 +225,7 @@ void VivoPrivilegedBtnLayer::onMemberAsigned() {
 
 void VivoPrivilegedBtnLayer::onLinkBtnCallBack() {
     onClick("btn", [] {
-        theDirector->runningScene()->addChild(create<VivoPrivilegedLayer>());
+        if (Node* dialog = requirePlugin(PLUGIN, "VivoPrivilegedLayer")) theDirector->runningScene()->addChild(dialog);
         theAnalyticsHelper->logOpenActivPage("VivoPrivilegedLayer", "Hall");
     });
 }
