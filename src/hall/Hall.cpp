@@ -7,6 +7,7 @@
 #include "hall/config/RoomConfig.h"
 #include "hall/controller/RoomEntry.h"
 #include "hall/core/AppPushHelper.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/core/PopUpMgr.h"
@@ -50,6 +51,7 @@ struct Hall::Members {
     Installed<PlazaQuestMgr> quests{thePlazaQuestMgr};
     Installed<LoginStateHelper> loginState{theLoginStateHelper};
     Installed<PopUpMgr> popUps{thePopUpMgr};
+    Installed<MatchRoomDaemons> matchDaemons{theMatchRoomDaemons};
 };
 
 Hall::Hall() : _members(std::make_unique<Members>()) {

@@ -3,7 +3,6 @@
 #include "support/AppTest.h"
 
 #include "hall/core/MatchRoomDaemon.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/MatchRoutes.h"
 #include "host/GameAppRuntime.h"
@@ -31,7 +30,7 @@ void closeMessages() {
 class LocalMatchTest : public LoggedInTest {
 protected:
     MatchRoomDaemon& connected(int roomId) {
-        MatchRoomDaemon* daemon = theHallDataMgr->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
+        MatchRoomDaemon* daemon = theMatchRoomDaemons->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
         if (!daemon) throw DriveFailure("not a match room");
         ROUTE_MATCH_INFO.fill([this](MatchRoomDaemon&) -> Node* {
             ++infoDialogs;
@@ -97,7 +96,7 @@ TEST_F(LocalMatchTest, aSignUpOutlastsARestartAndTheDaemonReconnectsByItself) {
     theHallEventMgr->registerUiHandler(HallEventType::EVENT_MATCH_LOGIN_SUCCESS, this, [&](RoomInfo&) { ++reported; });
     thePlazaController->loginPlaza(false);
     app.until([&] { return reported == 1; }, "the reconnection");
-    MatchRoomDaemon* again = theHallDataMgr->findMatchRoomDaemon(TIMED_MATCH);
+    MatchRoomDaemon* again = theMatchRoomDaemons->findMatchRoomDaemon(TIMED_MATCH);
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->isRestartApp());
     EXPECT_TRUE(again->isSignedMatch());

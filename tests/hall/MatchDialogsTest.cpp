@@ -2,7 +2,6 @@
 // signed up for, reminded of, started, played and ended through them.
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/core/MatchRoomDaemon.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/room/MatchInfoLayer.h"
@@ -52,7 +51,7 @@ protected:
     // At the opening of the match's next sign-up.
     MatchRoomDaemon& open(int roomId) {
         app.server(format("match next {}", roomId));
-        MatchRoomDaemon* daemon = theHallDataMgr->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
+        MatchRoomDaemon* daemon = theMatchRoomDaemons->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
         daemon->setMatchName(daemon->getRoomInfo()->GetName());
         daemon->signMatch();
         return *daemon;

@@ -30,7 +30,7 @@ int countSent(const std::deque<RoomRequest>& sent, auto kind) {
 class MatchSignUpTest : public LoggedInTest {
 protected:
     MatchSignUpTest() {
-        daemon = theHallDataMgr->addMatchRoomDaemon(theObjectMgr->GetRoom(MATCH_ROOM));
+        daemon = theMatchRoomDaemons->addMatchRoomDaemon(theObjectMgr->GetRoom(MATCH_ROOM));
         if (!daemon) throw DriveFailure("room 1301 is not a match room");
     }
 

@@ -1,7 +1,6 @@
 // The screens between the choice of a room and its table: the password prompt and the table list with its views.
 #include "gallery/Gallery.h"
 #include "hall/core/MatchRoomDaemon.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/MatchRoutes.h"
 #include "hall/ui/room/TableMainLayer.h"
 #include "host/ObjectMgr.h"
@@ -18,7 +17,7 @@ constexpr int TIMED_MATCH = 1301;
 
 // The daemon of the match room, which logs in and opens the match's info dialog.
 MatchRoomDaemon* signUp(int roomId) {
-    MatchRoomDaemon* daemon = theHallDataMgr->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
+    MatchRoomDaemon* daemon = theMatchRoomDaemons->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
     if (!daemon) return nullptr;
     daemon->setMatchName(daemon->getRoomInfo()->GetName());
     daemon->signMatch();

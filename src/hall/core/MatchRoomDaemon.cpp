@@ -30,6 +30,9 @@ namespace {
 
 constexpr int CLIENT_TYPE_MOBILE = 2;
 
+// A match that is known only from the signed list goes to the head of the match page.
+constexpr int SIGNED_MATCH_SORT = -1;
+
 struct LoginMessage {
     LoginResult code;
     std::string_view text;
@@ -267,6 +270,50 @@ void MatchRoomDaemon::onMatchEnded(int value) {
 bool MatchRoomDaemon::gameRunsOnSession() const {
     const RoomSession* running = theGameAppRuntime->GetRoomSession();
     return theGameAppRuntime->IsStarted() && running && _roomInfo && running->GetId() == _roomInfo->GetId();
+}
+
+MatchRoomDaemons::MatchRoomDaemons() {
+    theHallDataMgr->onClean({this, [this] { clean(); }});
+}
+
+MatchRoomDaemons::~MatchRoomDaemons() = default;
+
+// A daemon that was only dropped would leave its room session open in the previous user's name.
+void MatchRoomDaemons::clean() {
+    for (const RoomDaemon& entry : std::exchange(_daemons, {})) entry.daemon->reset();
+}
+
+MatchRoomDaemon* MatchRoomDaemons::addMatchRoomDaemon(RoomInfo* roomInfo, const GameTreeNode* treeNode) {
+    if (!roomInfo) return nullptr;
+    if (MatchRoomDaemon* known = findMatchRoomDaemon(roomInfo->GetId())) return known;
+    if (roomInfo->GetScoreType() != ScoreType::MATCH) return nullptr;
+
+    _daemons.push_back({roomInfo->GetId(), std::make_unique<MatchRoomDaemon>(*roomInfo)});
+    MatchRoomDaemon* daemon = _daemons.back().daemon.get();
+    if (treeNode) daemon->setMatchName(treeNode->GetName());
+    daemon->setSort(treeNode ? treeNode->GetSort() : SIGNED_MATCH_SORT);
+    return daemon;
+}
+
+MatchRoomDaemon* MatchRoomDaemons::findMatchRoomDaemon(int roomId) const {
+    const auto found = std::ranges::find(_daemons, roomId, &RoomDaemon::roomId);
+    return found == _daemons.end() ? nullptr : found->daemon.get();
+}
+
+std::vector<MatchRoomDaemon*> MatchRoomDaemons::matchRoomDaemonList() const {
+    std::vector<MatchRoomDaemon*> daemons;
+    for (const RoomDaemon& entry : _daemons) daemons.push_back(entry.daemon.get());
+    return daemons;
+}
+
+void MatchRoomDaemons::loadMatchRoomSigned() {
+    for (const int roomId : std::exchange(theHallDataMgr->matchRoomsSigned, {}))
+        if (MatchRoomDaemon* daemon = findMatchRoomDaemon(roomId)) daemon->reconnectAfterRestart();
+}
+
+void MatchRoomDaemons::checkMatchRoomTimerLayer() {
+    for (MatchRoomDaemon* daemon : matchRoomDaemonList())
+        if (daemon->getMatchTimer()) daemon->addMatchTimer();
 }
 
 }  // namespace qx

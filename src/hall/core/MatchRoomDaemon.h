@@ -1,17 +1,21 @@
 // Keeps one match room reachable, on a room session of its own, while the user is in the lobby or plays elsewhere:
 // logs in, follows the match instance that concerns the user, signs up and quits, and starts the game in time.
-// theHallDataMgr makes and owns the daemons.
+// theMatchRoomDaemons makes and owns the daemons.
 #pragma once
 
 #include "base/Owner.h"
+#include "base/Singleton.h"
 #include "host/Codes.h"
 #include "host/room/RoomCodes.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qx {
 
+class GameTreeNode;
 class GameUser;
 class Match;
 class MatchInstance;
@@ -121,5 +125,35 @@ private:
     int _gameId = 0;
     Owner _bus;  // the lobby-bus handlers, which reset() drops
 };
+
+// The daemons of this login, one per match room.
+class MatchRoomDaemons : public Owner {
+public:
+    // Closes the daemons' room sessions whenever the lobby's login state is cleaned.
+    MatchRoomDaemons();
+    ~MatchRoomDaemons();
+
+    // The room's daemon, made if need be; null for anything but a match room.
+    MatchRoomDaemon* addMatchRoomDaemon(RoomInfo* roomInfo, const GameTreeNode* treeNode = nullptr);
+    MatchRoomDaemon* findMatchRoomDaemon(int roomId) const;
+    // In the order of their making.
+    std::vector<MatchRoomDaemon*> matchRoomDaemonList() const;
+    // Reconnects the daemons of the lobby's matchRoomsSigned, and empties it.
+    void loadMatchRoomSigned();
+    // Shows the floating countdowns again, in a new scene.
+    void checkMatchRoomTimerLayer();
+
+private:
+    struct RoomDaemon {
+        int roomId;
+        std::unique_ptr<MatchRoomDaemon> daemon;
+    };
+
+    void clean();
+
+    std::vector<RoomDaemon> _daemons;
+};
+
+inline Singleton<MatchRoomDaemons> theMatchRoomDaemons;
 
 }  // namespace qx

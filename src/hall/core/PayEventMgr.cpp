@@ -54,6 +54,10 @@ void abandonWebOrder(const MApiOutput& answer) {
 
 }  // namespace
 
+PayEventMgr::PayEventMgr() {
+    theHallDataMgr->onTick({this, [this](double dt) { update(dt); }});
+}
+
 void PayEventMgr::loadIAPPlugins() {
     if (theConfigMgr->GetPlatform() == Platform::Windows) return;
     const auto& blackList = theConfigMgr->getBlackPayChannelJson();

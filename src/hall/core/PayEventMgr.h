@@ -17,6 +17,9 @@ class PayEventMgr : public Owner {
 public:
     using PageCallback = Callback<void(const std::string& url, const std::string& orderNo)>;
 
+    // Delivers results on the lobby's tick.
+    PayEventMgr();
+
     // Takes the channel's payment plug-ins, less the black-listed ones.
     void loadIAPPlugins();
     const std::vector<PayPlugin*>& getIAPPlugins() const { return _plugins; }

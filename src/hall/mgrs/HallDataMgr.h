@@ -1,9 +1,10 @@
 // The state that screens, managers, plug-ins and the card game share. Nothing in it is stored, and its users read and
 // write the fields directly. What belongs to one feature is that feature's record, declared beside its manager and
 // kept here by perLogin/perUser/perRun; the fields below are those that many features share. It also runs the
-// lobby's tick, which drives payment results and theTimerCenter.
+// lobby's tick, which drives theTimerCenter and what managers add, such as the payment results.
 #pragma once
 
+#include "base/Callback.h"
 #include "base/Json.h"
 #include "base/Owner.h"
 #include "base/Singleton.h"
@@ -15,8 +16,6 @@
 namespace qx {
 
 class GameTreeNode;
-class MatchRoomDaemon;
-struct RoomInfo;
 
 // What every login starts afresh.
 struct PerLoginData {
@@ -83,15 +82,10 @@ public:
         return record<T>(_runRecords);
     }
 
-    // The room's daemon, made if need be; null for anything but a match room.
-    MatchRoomDaemon* addMatchRoomDaemon(RoomInfo* roomInfo, const GameTreeNode* treeNode = nullptr);
-    MatchRoomDaemon* findMatchRoomDaemon(int roomId) const;
-    // In the order of their making.
-    std::vector<MatchRoomDaemon*> matchRoomDaemonList() const;
-    // Reconnects the daemons of matchRoomsSigned, and empties it.
-    void loadMatchRoomSigned();
-    // Shows the floating countdowns again, in a new scene.
-    void checkMatchRoomTimerLayer();
+    // Runs first in clean(), for what a manager above must end before a login's state goes.
+    void onClean(Callback<> handler) { _onClean.push_back(std::move(handler)); }
+    // Runs at each tick, before the timers, in the order added.
+    void onTick(Callback<void(double dt)> handler) { _onTick.push_back(std::move(handler)); }
 
     bool isUserLableCacheValidate() const;
     std::int64_t getRunningMs() const { return _runningMS; }
@@ -109,11 +103,6 @@ public:
     std::optional<std::string> gameJumpUrl;  // to run once the lobby scene is shown
 
 private:
-    struct RoomDaemon {
-        int roomId;
-        std::unique_ptr<MatchRoomDaemon> daemon;
-    };
-
     using Records = std::map<std::type_index, std::shared_ptr<void>>;
 
     template <class T>
@@ -124,7 +113,8 @@ private:
     }
     void tick(double dt);
 
-    std::vector<RoomDaemon> _daemons;
+    std::vector<Callback<>> _onClean;
+    std::vector<Callback<void(double)>> _onTick;
     Records _loginRecords;
     Records _userRecords;
     Records _runRecords;

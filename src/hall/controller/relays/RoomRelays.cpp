@@ -6,6 +6,7 @@
 #include "hall/config/RoomConfig.h"
 #include "hall/controller/RoomEntry.h"
 #include "hall/controller/relays/HostRelay.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -56,8 +57,8 @@ void onQueryRoomInfos() {
 
 void onMatchRoomSigned(const std::vector<int>& roomIds) {
     theHallDataMgr->matchRoomsSigned = roomIds;
-    for (const int roomId : roomIds) theHallDataMgr->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
-    theHallDataMgr->loadMatchRoomSigned();
+    for (const int roomId : roomIds) theMatchRoomDaemons->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
+    theMatchRoomDaemons->loadMatchRoomSigned();
     theHallEventMgr->sendUiHandler(EVENT_USER_MATCH_ROOM_SIGNED);
 }
 

@@ -14,6 +14,7 @@
 #include "hall/config/QxAppHelper.h"
 #include "hall/controller/RoomEntry.h"
 #include "hall/controller/UrlCommand.h"
+#include "hall/core/MatchRoomDaemon.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/core/PopUpMgr.h"
@@ -178,7 +179,7 @@ void HallScene::handlePlazaInitFinished() {
 
 void HallScene::onPlazaInitDidFinish() {
     if (_maskLayer) _maskLayer->removeFromParent();
-    theHallDataMgr->checkMatchRoomTimerLayer();
+    theMatchRoomDaemons->checkMatchRoomTimerLayer();
     if (theHallDataMgr->plazaInited) {
         theHallEventMgr->tryRequestGameStageInfo();
         theHallEventMgr->queryGameProfile();

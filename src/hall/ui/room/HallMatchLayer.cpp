@@ -132,7 +132,7 @@ void HallMatchLayer::setTreeNodeInfo(GameTreeNode* node) {
     _list->removeAllItems();
     _daemons.clear();
     for (GameTreeNode* child : matchRooms(node)) {
-        MatchRoomDaemon* daemon = theHallDataMgr->addMatchRoomDaemon(theScriptMgr->GetRoomInfoPtr(child), child);
+        MatchRoomDaemon* daemon = theMatchRoomDaemons->addMatchRoomDaemon(theScriptMgr->GetRoomInfoPtr(child), child);
         const bool known = std::ranges::any_of(_daemons, [daemon](const Weak<MatchRoomDaemon>& each) {
             return daemon && each && each->getRoomInfo()->GetId() == daemon->getRoomInfo()->GetId();
         });
@@ -225,13 +225,13 @@ void HallMatchLayer::registEvent() {
     bus.on(EVENT_MATCH_SIGN_SUCCESS, this, [this](RoomInfo& room) {
         setSignPicture(room, SIGNED_IMG);
         if (room.GetMatchSignMode() != MATCH_SIGN_MODE_MATCHERS)
-            if (MatchRoomDaemon* daemon = theHallDataMgr->findMatchRoomDaemon(room.GetId()))
+            if (MatchRoomDaemon* daemon = theMatchRoomDaemons->findMatchRoomDaemon(room.GetId()))
                 daemon->confirmEntryMatch();
     });
     bus.on(EVENT_MATCH_QUIT_SUCCESS, this, [this](RoomInfo& room) { setSignPicture(room, SIGN_IMG); });
     bus.on(EVENT_ROOM_INFO_UPDATED_HAS_ROOMINFO, this, [this](RoomInfo& room) {
         Node* row = rowOf(room.GetId());
-        const MatchRoomDaemon* daemon = theHallDataMgr->findMatchRoomDaemon(room.GetId());
+        const MatchRoomDaemon* daemon = theMatchRoomDaemons->findMatchRoomDaemon(room.GetId());
         if (row && daemon) fillRow(row, *daemon);
     });
     bus.on(EVENT_CONNECT_CLOSED, this, [this](RoomInfo& room) { setSignPicture(room, SIGN_IMG); });
@@ -252,7 +252,7 @@ void HallMatchLayer::unregistEvent() {
 }
 
 void HallMatchLayer::onMatchLoginSuccess(RoomInfo& room) {
-    MatchRoomDaemon* daemon = theHallDataMgr->findMatchRoomDaemon(room.GetId());
+    MatchRoomDaemon* daemon = theMatchRoomDaemons->findMatchRoomDaemon(room.GetId());
     const int stage = room.GetMatchStage();
     if (!daemon || (stage != MATCH_STATUS_STAGE_ACCEPTSIGN && stage != MATCH_STATUS_STAGE_MATCHING))
         return setSignPicture(room, SIGN_IMG);
@@ -263,7 +263,7 @@ void HallMatchLayer::onMatchLoginSuccess(RoomInfo& room) {
 
 void HallMatchLayer::reconnectSigned() {
     for (const int roomId : theHallDataMgr->matchRoomsSigned)
-        for (MatchRoomDaemon* daemon : theHallDataMgr->matchRoomDaemonList())
+        for (MatchRoomDaemon* daemon : theMatchRoomDaemons->matchRoomDaemonList())
             if (daemon->getRoomInfo()->GetId() == roomId) daemon->reconnectAfterRestart();
     theHallDataMgr->matchRoomsSigned.clear();
 }
