@@ -6,6 +6,7 @@
 #include "hall/config/QxAppHelper.h"
 #include "hall/config/RoomConfig.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/controller/relays/HostRelay.h"
 #include "hall/core/AppPushHelper.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/core/MicroServiceApi.h"
@@ -52,10 +53,11 @@ struct Hall::Members {
     Installed<LoginStateHelper> loginState{theLoginStateHelper};
     Installed<PopUpMgr> popUps{thePopUpMgr};
     Installed<MatchRoomDaemons> matchDaemons{theMatchRoomDaemons};
+    // Last, as it registers the handlers of the managers above.
+    Installed<HostRelays> relays{theHostRelays};
 };
 
 Hall::Hall() : _members(std::make_unique<Members>()) {
-    theHallEventMgr->init();
     theConfigMgr->loadConfig();
     theMicroServiceApi->updateAppProperties();
 }

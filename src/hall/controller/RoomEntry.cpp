@@ -137,7 +137,7 @@ void RoomEntry::QueryEnterRoom(GameTreeNode* node) {
             }
         } else if (wealth < room->GetMinScore()) {
             MessageBoxLayer::confirm(ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE,
-                                     {this, [] { theHallEventMgr->onAddRechargeLayer(); }});
+                                     {this, [] { theQxClientLogic->processAppUrl(URL_RECHARGE_WEALTH); }});
             return;
         }
     }

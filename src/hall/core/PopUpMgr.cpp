@@ -30,6 +30,12 @@ std::string_view ruleOf(std::string_view event) {
 
 }  // namespace
 
+PopUpMgr::PopUpMgr() {
+    theHallEventMgr->setPopUpHooks({{this, [this] { startPopUpEventMajor(); }},
+                                    {this, [this](std::string_view event) { removePopUpEventAndNext(event); }},
+                                    {this, [this] { cleanMajorPopUpEvents(); }}});
+}
+
 bool PopUpMgr::checkPopEventChannel(const PopItem& item) {
     if (item.channel.empty() || item.channel == "all") return true;
     return item.channel.find(theQxAppHelper->getAppChannel()) != std::string::npos;

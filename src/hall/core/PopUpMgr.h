@@ -20,6 +20,9 @@ public:
     static constexpr int POP_TYPE_MAJOR = 1;
     static constexpr int POP_TYPE_MINOR = 2;
 
+    // Serves the lobby event manager's pop-up calls.
+    PopUpMgr();
+
     // Refills both queues with the rules that apply in this login.
     void reset();
 

@@ -1,7 +1,8 @@
-// The lobby's event bus, and the one listener of the host: it keeps theHallDataMgr in step with the host's events and
-// passes them on as lobby events. The handlers are in hall/controller/relays/, by topic.
+// The lobby's event bus. The host's events reach it through the relays of hall/controller/relays/, which keep
+// theHallDataMgr in step with them and pass them on as lobby events.
 #pragma once
 
+#include "base/Callback.h"
 #include "base/Singleton.h"
 #include "hall/mgrs/HallEventType.h"
 
@@ -9,13 +10,17 @@ namespace qx {
 
 class MatchRoomDaemon;
 
+// What the pop-up queues, a floor above, do for the three calls below; they install it.
+struct PopUpHooks {
+    Callback<> startMajor;
+    Callback<void(std::string_view event)> removeAndNext;
+    Callback<> cleanMajor;
+};
+
 class HallEventMgr : public Owner {
 public:
     HallEventMgr();
     ~HallEventMgr();
-
-    // Starts listening to the host.
-    void init();
 
     // One handler per owner and event; owner->listen(event, handler) is the short form. Handlers end with their owner.
     template <class... Args, class F>
@@ -37,6 +42,7 @@ public:
     // A dialog that a pop-up rule may have opened reports the rule's event when it closes.
     void removePopUpHandler(std::string_view event);
     void cleanAllPopUpHandler();
+    void setPopUpHooks(PopUpHooks hooks) { _popUps = std::move(hooks); }
 
     // Asks for the user's progress in the stages of the app's own game.
     void tryRequestGameStageInfo();
@@ -44,23 +50,17 @@ public:
     void queryGameProfile(UserId userId = 0, std::optional<int> gameId = {});
     // Logs in to the bank only to learn its balance.
     void checkBankPreview();
-
-    // Opens the shop.
-    void onAddRechargeLayer();
+    void registBankHandlers(const Owner* listener);
     void onRoomPassword(bool previousWrong, MatchRoomDaemon* matchRoomDaemon = nullptr);
 
 private:
     friend EventBus& hallEventBus();
 
     static void trace(const EventKey& event);
-    void registPlazaHandler();
-    void registBankHandlers();
-    void registUIEvent();
     void onLoginBank(LoginBankResult result, Money balance);
-    void onClose();
 
     EventBus _bus;
-    Owner _hostListener;  // owns every registration with the host
+    PopUpHooks _popUps;
     bool _onlyGetBankInfo = false;
 };
 

@@ -49,9 +49,9 @@ void HallEventMgr::onLoginBank(LoginBankResult result, Money balance) {
     sendUiHandler(EVENT_LOGIN_BANK, result, balance);
 }
 
-void HallEventMgr::registBankHandlers() {
+void HallEventMgr::registBankHandlers(const Owner* listener) {
     using Plaza = PlazaSession::EventType;
-    const HostRelay plaza(*thePlazaSession, &_hostListener);
+    const HostRelay plaza(*thePlazaSession, listener);
     plaza.on(Plaza::EVENT_LOGIN_BANK, [this](LoginBankResult result, Money balance) { onLoginBank(result, balance); });
     plaza.on(Plaza::EVENT_USER_GET_BANK_WEALTH, [](Money balance) { theHallDataMgr->BankWealth = balance; });
     plaza.relay(Plaza::EVENT_CHECK_BANK_PASS_INIT, EVENT_CHECK_BANK_PASS_INIT);

@@ -1,5 +1,5 @@
-// How the lobby's event manager listens to the host. Each topic has a file of handlers and one function that
-// registers them.
+// How the lobby listens to the host. Each topic has a file of handlers and one function that registers them, and
+// HostRelays registers them all in its own name.
 #pragma once
 
 #include "hall/mgrs/HallEventMgr.h"
@@ -26,6 +26,19 @@ private:
     Source& _source;
     const Owner* _listener;
 };
+
+// The one listener of the host, for the whole run; it stops listening when the app is closing.
+class HostRelays : public Owner {
+public:
+    HostRelays();
+
+private:
+    void onClose();
+
+    Owner _listener;  // owns every registration with the host
+};
+
+inline Singleton<HostRelays> theHostRelays;
 
 void registLoginHandlers(const Owner* listener);
 void registUserHandlers(const Owner* listener);
