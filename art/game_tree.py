@@ -20,6 +20,7 @@ ENTRIES = {
     8: ("玩法介绍", BLUE, emoji("📖")),
     9: ("游戏盒子", PURPLE, emoji("🎮")),
     10: ("好友房", TEAL, emoji("🤝")),
+    11: ("组队对战", TEAL, emoji("🤝")),
 }
 
 

@@ -33,3 +33,7 @@ PARTS = {
 }
 for name, part in PARTS.items():
     picture(f"animation/parts/{name}.png", part)
+picture("images/PlazaTeam/ready.png", stamp("已准备", GREEN.stops[1], 70))
+picture("images/PlazaTeam/add_btn.png", round_button(104, BLUE, "plus"))
+picture("images/PlazaTeam/select.png", canvas(280, 120, rect(3, 3, 274, 114, "none", 20, stroke=GOLD.stops[0],
+                                                           stroke_width=6)))

@@ -11,8 +11,9 @@
 #include "hall/ui/login/LoginFeature.h"
 #include "hall/ui/mail/MailFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
-#include "hall/ui/task/TaskFeature.h"
 #include "hall/ui/shop/RechargeFeature.h"
+#include "hall/ui/task/TaskFeature.h"
+#include "hall/ui/team/TeamFeature.h"
 #include "hall/ui/usercentre/UserCentreFeature.h"
 
 namespace qx {
@@ -33,6 +34,7 @@ void registerFeatures() {
     registerGameBox();
     game::registerFriendRoom();
     registerMail();
+    registerTeam();
 }
 
 }  // namespace qx

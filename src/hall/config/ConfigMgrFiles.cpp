@@ -141,7 +141,8 @@ DressUpEntry decodeDressUp(const Json& json) {
 std::map<std::string, RoomRecommendRule> decodeRoomRules(const Json& game) {
     std::map<std::string, RoomRecommendRule> rules;
     for (const auto& [kind, rule] : game.members()) {
-        rules[kind] = {rule["minRequest"].asInt64(), rule["maxRequest"].asInt64(), rule["targetConvertNum"].toInt64()};
+        rules[kind] = {rule["minRequest"].asInt64(), rule["maxRequest"].asInt64(), rule["targetConvertNum"].toInt64(),
+                       rule["baseScore"].toInt64(), rule["minScore"].toInt64()};
     }
     return rules;
 }

@@ -39,6 +39,8 @@ struct RoomRecommendRule {
     std::int64_t minRequest = 0;
     std::int64_t maxRequest = 0;                   // 0 or less: no upper bound
     std::optional<std::int64_t> targetConvertNum;  // happy beans to aim for when wealth is converted
+    std::optional<std::int64_t> baseScore;         // what a hand is played for, as a team page shows it
+    std::optional<std::int64_t> minScore;          // the least game score of a team's members
 };
 
 // By game id, then by the play method, "+" and the room type.

@@ -1,0 +1,35 @@
+// The rooms a two-seat team is offered: the dearest one the poorest member may enter, and first those whose
+// recommended wealth holds his.
+#include "hall/ui/team/TeamRooms.h"
+
+#include <gtest/gtest.h>
+
+namespace qx {
+
+TEST(TeamRooms, thePoorestMemberDecidesAndRoomsWhoseRangeHoldsHimComeFirst) {
+    const RoomRecommendRule openEnded{.minRequest = 2000, .maxRequest = 0};
+    const RoomRecommendRule elsewhere{.minRequest = 50000, .maxRequest = 90000};
+    const struct {
+        std::vector<team::RoomChoice> rooms;
+        Money minWealth;
+        std::optional<std::size_t> offered;
+    } cases[] = {
+        {{{100}, {1000}, {5000}}, 3000, 1},
+        {{{100, &openEnded}, {1000}, {5000}}, 3000, 0},
+        {{{100}, {1000, &elsewhere}, {5000}}, 3000, 1},
+        {{{1000}, {5000}}, 999, std::nullopt},
+        {{}, 3000, std::nullopt},
+    };
+    for (const auto& [rooms, minWealth, offered] : cases)
+        EXPECT_EQ(team::recommendedRoom(rooms, 0, minWealth), offered) << minWealth << " " << rooms.size();
+}
+
+TEST(TeamRooms, aRoomAsksFirstForTheScoreThenForTheWealth) {
+    const RoomRecommendRule scored{.minScore = 300};
+    EXPECT_EQ(team::checkRoom({5000, &scored}, 299, 100), team::RoomCheck::Score);
+    EXPECT_EQ(team::checkRoom({5000, &scored}, 300, 100), team::RoomCheck::Wealth);
+    EXPECT_EQ(team::checkRoom({5000, &scored}, 300, 5000), team::RoomCheck::Enter);
+    EXPECT_EQ(team::recommendedRoom({{100, &scored}, {50}}, 0, 3000), std::optional<std::size_t>(1));
+}
+
+}  // namespace qx

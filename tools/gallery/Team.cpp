@@ -1,0 +1,28 @@
+// The two-seat team's page alone and with a partner, the friend invite panel, and an invitation into a team.
+#include "gallery/Gallery.h"
+
+namespace qx::gallery {
+
+namespace {
+
+// The team page of the more-games board, for a player of 3000 eggs with two friends, one of them in a game.
+constexpr const char* TEAM_PAGE = "login\nserver wealth 3000\nserver friend 0\nserver friend 1\nserver friend 3\n"
+                                  "wait 1\ntap panel_3/btn_more\nwait 2\ntap list_example#2/sub_btn_0\nwait 2\n"
+                                  "tap list_example#3/main_btn\nwait 3";
+
+std::string then(const char* taps) { return std::string(TEAM_PAGE) + taps; }
+
+}  // namespace
+
+const Entries TEAM_ENTRIES{
+    {"HallPlazaTeamLayer", TEAM_PAGE},
+    {"HallPlazaTeamLayer.partner", then("\ntap img_player_2/btn_add\nwait 1\ntap HallFriendInviteLayer/btn_invite\n"
+                                        "wait 2")},
+    {"HallFriendInviteLayer", then("\ntap img_player_2/btn_add\nwait 1")},
+    {"HallFriendInviteLayer.noFriend", "login\nserver wealth 3000\nwait 1\ntap panel_3/btn_more\nwait 2\n"
+                                       "tap list_example#2/sub_btn_0\nwait 2\ntap list_example#3/main_btn\nwait 3\n"
+                                       "tap img_player_2/btn_add\nwait 1"},
+    {"PlazaTeamInvitaionLayer", "login\nserver wealth 3000\nwait 1\nserver push team-invite 2\nwait 2"},
+};
+
+}  // namespace qx::gallery
