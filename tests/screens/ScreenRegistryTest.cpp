@@ -22,7 +22,6 @@ constexpr std::string_view STILL_TO_COME[] = {
     "BankLayer",
     "BankLoginLayer",
     "CommitmentLetterLayer",
-    "ContactTeamInviteTipLayer",
     "ExchangeLayer",
     "GameBoxRecord",
     "GameLimitRechargeLayer",

@@ -28,6 +28,10 @@ struct PlayerCard {
 inline constexpr Route<const PlayerCard&, Callback<>> ROUTE_USER_CARD{"layerUserInfo"};
 // The greeting of the friends page's first opening on the device.
 inline constexpr Route<> ROUTE_FIRST_RECOMMEND{"layerFirstRecommend"};
+// The friend team's help, its invitation of friends and recommended players, and the question before leaving it.
+inline constexpr Route<> ROUTE_CONTACT_TEAM_RULE{"ContactTeamRuleLayer"};
+inline constexpr Route<> ROUTE_CONTACT_TEAM_INVITE{"ContactTeamInviteLayer"};
+inline constexpr Route<> ROUTE_CONTACT_TEAM_EXIT{"ContactTeamExitTipLayer"};
 inline constexpr Route<const ContactTeamInvitation&> ROUTE_CONTACT_TEAM_INVITE_TIP{"ContactTeamInviteTipLayer"};
 inline constexpr Route<const RedPacketNotice&> ROUTE_RED_PACKET_TIPS{"RedPacketTipsLayer"};
 

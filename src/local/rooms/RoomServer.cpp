@@ -233,6 +233,21 @@ PerChair<UserProfile> RoomServer::botsFor(const Room& room, int tableId, Chair h
     return chosen;
 }
 
+// A player of a lobby team plays with his bot partner across the table.
+void RoomServer::seatTeamPartner(UserId userId, Chair humanChair, PerChair<UserProfile>& bots) {
+    const auto team = theLobby->teams.info(theLobby->teams.teamOf(userId));
+    if (!team) return;
+    const auto partner = std::ranges::find_if(team->members, [userId](const PlazaTeamMember& member) {
+        return member.userId != userId && theWorld->isBot(member.userId);
+    });
+    if (partner == team->members.end()) return;
+    const Chair across = (humanChair + game::GameShare::GAME_PLAYER / 2) % game::GameShare::GAME_PLAYER;
+    const auto profile = std::ranges::find(theWorld->bots, partner->userId, &UserProfile::id);
+    const auto already = std::ranges::find(bots, partner->userId, &UserProfile::id);
+    if (already != bots.end()) std::swap(*already, bots[across]);
+    bots[across] = *profile;
+}
+
 void RoomServer::Link::handle(const RoomRequest& request) {
     std::visit(Overloaded{
                    [&](const room_request::Login& it) { _server.login(*this, it); },
@@ -405,8 +420,9 @@ void RoomServer::sitDown(Link& link, int tableId, int chairId) {
     }
     const auto [table_id, chair] = std::get<std::pair<int, Chair>>(seat);
     human->receiver = link.receiver;
-    auto table =
-        std::make_unique<Table>(room->rules, table_id, std::move(human), chair, botsFor(*room, table_id, chair));
+    PerChair<UserProfile> bots = botsFor(*room, table_id, chair);
+    seatTeamPartner(link.userId, chair, bots);
+    auto table = std::make_unique<Table>(room->rules, table_id, std::move(human), chair, bots);
     link.table = table.get();
     Table& made = *table;
     const int roomId = link.roomId;

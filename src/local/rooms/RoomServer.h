@@ -78,6 +78,7 @@ private:
     static std::variant<SitDownResult, std::pair<int, Chair>> chosenSeat(const Room& room, int tableId, int chairId,
                                                                          std::optional<int> avoided = {});
     PerChair<UserProfile> botsFor(const Room& room, int tableId, Chair humanChair) const;
+    static void seatTeamPartner(UserId userId, Chair humanChair, PerChair<UserProfile>& bots);
     // Tells every player of the room about a user.
     void publish(Room& room, const RoomUserInfo& info);
     // The user as the room sees him: at his table, or standing; with his match, in a match room.

@@ -1,6 +1,8 @@
 #include "hall/ui/team/TeamFeature.h"
 
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/SocialRoutes.h"
+#include "hall/ui/team/ContactTeamLayers.h"
 #include "hall/ui/team/HallFriendInviteLayer.h"
 #include "hall/ui/team/HallPlazaTeamLayer.h"
 
@@ -12,6 +14,11 @@ void registerTeam() {
         page->setTreeNodeAndGame(node, gameId);
         return page;
     });
+    ROUTE_CONTACT_TEAM_RULE.fill<ContactTeamRuleLayer>();
+    ROUTE_CONTACT_TEAM_INVITE.fill<ContactTeamInviteLayer>();
+    ROUTE_CONTACT_TEAM_EXIT.fill<ContactTeamExitTipLayer>();
+    ROUTE_CONTACT_TEAM_INVITE_TIP.fill(
+        [](const ContactTeamInvitation& invitation) -> Node* { return create<TeamInviteTipLayer>(invitation); });
     // Nothing shows when no invitation is left to offer.
     ROUTE_PLAZA_TEAM_INVITATION.fill([]() -> Node* {
         auto* dialog = create<PlazaTeamInvitaionLayer>();
