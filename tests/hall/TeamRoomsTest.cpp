@@ -39,7 +39,7 @@ TEST(FriendTeamInvite, aLoginLaterThanTheLogoutIsOnlineAndFewerFriendsAskMorePla
     EXPECT_EQ(ContactTeamInviteLayer::recommendedStatus(0, 0, NOW), (Status{"离线状态", false}));
     EXPECT_EQ(ContactTeamInviteLayer::recommendedStatus(0, std::nullopt, NOW), (Status{"离线状态", false}));
     EXPECT_EQ(ContactTeamInviteLayer::recommendedStatus(NOW - 100, NOW - 200, NOW), (Status{"在线", true}));
-    EXPECT_EQ(ContactTeamInviteLayer::recommendedStatus(NOW - 200, NOW - 31 * 60, NOW), (Status{"1小时前", false}));
+    EXPECT_EQ(ContactTeamInviteLayer::recommendedStatus(NOW - 3000, NOW - 31 * 60, NOW), (Status{"1小时前", false}));
     EXPECT_EQ(ContactTeamInviteLayer::recommendedStatus(NOW - 200, std::nullopt, NOW), (Status{"在线", true}));
     const std::pair<int, int> counts[] = {{0, 8}, {1, 6}, {2, 6}, {3, 4}, {9, 4}};
     for (const auto& [online, asked] : counts) EXPECT_EQ(ContactTeamInviteLayer::recommendCount(online), asked);

@@ -8,7 +8,8 @@
 #include "hall/config/ClientString.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/tools/PlazaTeamHelper.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/contact/ContactRules.h"
 #include "host/AppDelegateBase.h"
@@ -37,7 +38,7 @@ constexpr float GAP = 10;
 std::string shortName(std::string_view name) { return GameClientLibUtil::getShortName(name, NAME_WIDTH, NAME_KEPT); }
 
 bool inTeam(UserId userId) {
-    const auto& members = theHallDataMgr->contactTeam.memberInfo;
+    const auto& members = PlazaTeamHelper::contactTeam().contactTeam.memberInfo;
     return std::ranges::find(members, userId, &ContactTeamMember::memberId) != members.end();
 }
 
@@ -61,7 +62,7 @@ void ContactTeamExitTipLayer::onLinkBtnCallBack() {
     closeOnTapOutside("panel_main");
     onClick("btn_close", [this] { onClose(); });
     onClick("btn_exitAndAdd", [this] {
-        for (const ContactTeamMember& member : theHallDataMgr->contactTeam.memberInfo)
+        for (const ContactTeamMember& member : PlazaTeamHelper::contactTeam().contactTeam.memberInfo)
             thePlazaSession->SendAddFriend(member.memberId, theMyself->GetSignature());
         thePlazaSession->SendExitCurContactTeam();
         onClose();
@@ -149,7 +150,7 @@ void ContactTeamInviteLayer::onRecommendations(bool ok) {
     WaitingLayer::embedWhile(false, _busy, _recommended->parent(), 10);
     if (!ok) return;
     const UnixTime now = GameClientLibUtil::getServerTime();
-    for (const RecommendedUser& user : theHallDataMgr->recommendUsers) {
+    for (const RecommendedUser& user : QxClientLogic::contacts().recommendUsers) {
         Node* entry = _recommendModel.make();
         seek<ImageView>(entry, "face_img")->setPicture(theAppDelegateBase->loadFace(user.custom_face_id, user.face_id));
         seek<Text>(entry, "text_name")->setText(shortName(user.nick_name));
@@ -178,7 +179,7 @@ TeamInviteTipLayer::TeamInviteTipLayer(ContactTeamInvitation invitation)
 void TeamInviteTipLayer::onLinkBtnCallBack() {
     onClick("btn_yes", [this] {
         removeFromParent();
-        if (theHallDataMgr->contactTeam.teamId != 0) return showToast(ClientString::STRING_CONTACT_TEAM_HAD_TEAM);
+        if (PlazaTeamHelper::contactTeam().contactTeam.teamId != 0) return showToast(ClientString::STRING_CONTACT_TEAM_HAD_TEAM);
         thePlazaSession->SendRespondContactTeamInvite(_invitation.inviteId, true);
     });
     onClick("btn_no", [this] {
