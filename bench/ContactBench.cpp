@@ -1,6 +1,5 @@
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
-#include "engine/sdl/Renderer.h"
 #include "engine/ui/ListView.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/contact/ContactLayer.h"
@@ -8,6 +7,8 @@
 #include "host/Myself.h"
 #include "local/Accounts.h"
 #include "local/lobby/Contacts.h"
+
+#include "ScreenBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,17 +53,7 @@ void ContactScrollFrame(benchmark::State& state) {
     auto* list = dynamic_cast<ListView*>(Driver::find("scroll_mainView"));
     if (!list) return state.SkipWithError("no friend list");
     state.counters["rows"] = list->itemCount();
-    theRenderer->discardBatches();
-    constexpr float STEP = 9;
-    float offset = 0;
-    float direction = 1;
-    for (auto _ : state) {
-        offset += direction * STEP;
-        if (offset <= 0 || offset >= list->maxOffset()) direction = -direction;
-        list->scrollTo(offset);
-        theDirector->tick(1.0 / 60);
-        theDirector->render();
-    }
+    bench::scrollFrames(state, list);
 }
 BENCHMARK(ContactScrollFrame)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,10 @@
 // benchmarks alike.
 #pragma once
 
+#include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/ui/ScrollView.h"
 #include "harness/Driver.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +31,21 @@ inline void openScreen(benchmark::State& state, Opener open, bool again) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         screen->removeFromParent();
         driver.frame();
+    }
+}
+
+// Frames of the view while it scrolls up and down by a few units a frame, without the graphics driver's share.
+inline void scrollFrames(benchmark::State& state, ScrollView* view) {
+    theRenderer->discardBatches();
+    constexpr float STEP = 9;
+    float offset = 0;
+    float direction = 1;
+    for (auto _ : state) {
+        offset += direction * STEP;
+        if (offset <= 0 || offset >= view->maxOffset()) direction = -direction;
+        view->scrollTo(offset);
+        theDirector->tick(1.0 / 60);
+        theDirector->render();
     }
 }
 

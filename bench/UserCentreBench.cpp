@@ -67,17 +67,7 @@ void BackpackScrollFrame(benchmark::State& state) {
     fillGrid(grid, FULL_BAG);
     driver.frame();
     state.counters["items"] = grid->itemCount();
-    theRenderer->discardBatches();
-    constexpr float STEP = 9;
-    float offset = 0;
-    float direction = 1;
-    for (auto _ : state) {
-        offset += direction * STEP;
-        if (offset <= 0 || offset >= grid->maxOffset()) direction = -direction;
-        grid->scrollTo(offset);
-        theDirector->tick(1.0 / 60);
-        theDirector->render();
-    }
+    bench::scrollFrames(state, grid);
 }
 BENCHMARK(BackpackScrollFrame)->Unit(benchmark::kMillisecond);
 
