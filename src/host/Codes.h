@@ -59,18 +59,19 @@ enum GameTreeOption : unsigned {
 inline constexpr int CATEGORY_TYPE_MATCH = 100;
 inline constexpr int BOX_TABLE_STATE_WAITING = 1;
 
+// The lobby server's values: a player's horn broadcast is type 4, and a scrolling message carries the bit 4.
 enum MsgType : int {
     MSG_TYPE_SYSTEM,
     MSG_TYPE_GM,
     MSG_TYPE_HINT,
-    MSG_TYPE_ITEM_USE,
+    MSG_TYPE_ITEM_USE = 4,
     MSG_TYPE_MATCH,
     MSG_TYPE_ACTIVITY
 };
 enum MsgFlag : unsigned {
     MSG_FLAG_SHOW_INFO = 1 << 0,
-    MSG_FLAG_SHOW_SCROLLER = 1 << 1,
-    MSG_FLAG_SHOW_CHANNEL = 1 << 2
+    MSG_FLAG_SHOW_SCROLLER = 1 << 2,
+    MSG_FLAG_SHOW_CHANNEL = 1 << 3
 };
 
 }  // namespace GameDefine

@@ -138,7 +138,7 @@ inline constexpr Text STRING_PACKET_TAKE_WEALTH_TOO_LITTLE = "您携带的金蛋
 // Broadcasts
 inline constexpr Text STRING_PLAZA_MESSAGE_MSG_EMPTY = "广播内容不能为空";
 inline constexpr Text STRING_PLAZA_MESSAGE_NO_HORN = "您没有大喇叭，是否前往购买？";
-inline constexpr Text STRING_PLAZA_MESSAGE_SEND_OUT_TIP = "广播已发出";
+inline constexpr Text STRING_PLAZA_MESSAGE_SEND_OUT_TIP = "确定花费一个大喇叭发送这条广播吗？";
 inline constexpr Text STRING_PLAZA_MESSAGE_STRING_LEN_LONG = "广播内容太长了，请精简一下";
 inline constexpr Text STRING_NO_ENOUGH_WEALTH_BUY_BIG_HORN = "携带金蛋达到10000才能购买大喇叭";
 

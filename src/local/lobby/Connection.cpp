@@ -23,7 +23,7 @@ using Events = PlazaSession::EventType;
 constexpr int RENAME_CARD = 27;
 constexpr std::size_t MAX_NICKNAME_LENGTH = 12;
 constexpr std::size_t MAX_SIGNATURE_LENGTH = 50;
-constexpr std::size_t MAX_BROADCAST_LENGTH = 40;
+constexpr double MAX_BROADCAST_WIDTH = 91;  // in two-byte characters
 constexpr std::size_t MAX_MESSAGE_LENGTH = 100;
 constexpr int BIG_HORN = 2;
 
@@ -210,9 +210,12 @@ std::vector<MallItemTimes> Connection::purchasableTimes(const std::vector<int>& 
     return answer;
 }
 
+// An empty or over-long line is refused, and spends no horn.
 bool Connection::speakOverAll(const std::string& text) {
-    const std::string line = utf8::substr(text::trim(text), 0, MAX_BROADCAST_LENGTH);
-    if (_userId == 0 || line.empty() || !theLedger->useItem(_userId, BIG_HORN)) return false;
+    const std::string line(text::trim(text));
+    const double width = static_cast<double>(line.size() + utf8::length(line)) / 2;
+    if (_userId == 0 || line.empty() || width > MAX_BROADCAST_WIDTH || !theLedger->useItem(_userId, BIG_HORN))
+        return false;
     theLobby->broadcast(MSG_TYPE_ITEM_USE,
                         format("{}：{}", theLedger->user(_userId).value_or(UserProfile{}).nickname, line));
     return true;

@@ -46,6 +46,7 @@ Lobby::Lobby() {
         for (const auto& [userId, connection] : _online) pushUser(userId);
     });
     addLobbyCommands(this);
+    startBotBroadcasts(*this);
 }
 
 std::unique_ptr<LobbyConnection> Lobby::connect(PlazaSession& session) {
@@ -103,8 +104,8 @@ void Lobby::roomChanged(int roomId) {
 void Lobby::broadcast(MsgType type, const std::string& text) {
     for (const auto& [userId, connection] : _online)
         if (connection)
-            connection->session().push(PlazaSession::EventType::EVENT_PLAZA_MESSAGE, type,
-                                       MSG_FLAG_SHOW_SCROLLER | MSG_FLAG_SHOW_CHANNEL, text);
+            connection->session().push(PlazaSession::EventType::EVENT_PLAZA_MESSAGE, type, MSG_FLAG_SHOW_SCROLLER,
+                                       text);
 }
 
 }  // namespace qx::local

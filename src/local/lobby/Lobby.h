@@ -58,4 +58,7 @@ UserSnapshot snapshotOf(UserId userId);
 std::vector<GameBoxInfo> gameBoxesOf(UserId userId);
 void addLobbyCommands(const Owner* owner);
 
+// Lets the world's bots broadcast now and then, for as long as the lobby lives.
+void startBotBroadcasts(Lobby& lobby);
+
 }  // namespace qx::local

@@ -8,6 +8,9 @@
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/broadcast/PlazaMessageLayer.h"
+#include "hall/ui/broadcast/TrumpetLayer.h"
 #include "hall/ui/mail/MessageLayer.h"
 
 namespace qx {
@@ -45,6 +48,8 @@ void MessageBtnLayer::showDot(bool lit) { setShown("tip_flag_img", lit); }
 
 void registerMail() {
     ROUTE_MESSAGE.fill<MessageLayer>();
+    ROUTE_TRUMPET.fill<TrumpetLayer>();
+    ROUTE_PLAZA_MESSAGE.fill<PlazaMessageLayer>();
     theModules->add<Route<>::Factory>(pluginModuleName("Message", "MessageBtnLayer"),
                                       [] { return static_cast<Node*>(create<MessageBtnLayer>()); });
 }

@@ -1,4 +1,4 @@
-// The mail box, its detail, and the lobby's mail button with its dot for unread mail.
+// The mail box, its detail, and the lobby's mail button with its dot for unread mail; the broadcast banner and box.
 #pragma once
 
 #include "hall/ui/hall/ShortcutButtons.h"
