@@ -14,8 +14,9 @@ namespace qx {
 namespace {
 
 constexpr double TICK_SECONDS = 1;
-// It first lies at the left edge just over the lobby's bottom bar, under the column of side buttons.
-constexpr float START_Y = 130;
+// It first lies at the left edge between the player's head and the column of side buttons, where neither
+// that column, however long it grows, nor the bottom bar reaches.
+constexpr float TOP_CLEARANCE = 122;
 
 }  // namespace
 
@@ -34,7 +35,8 @@ void MatchTimerLayer::onCreate() {
     const Size size = child("bg_img")->contentSize();
     setContentSize(size);
     _rootNode->setPosition(0, 0);
-    setPosition(0, START_Y);
+    const Size screen = theDirector->visibleSize();
+    setPosition(0, screen.height - TOP_CLEARANCE - size.height);
     setTouchEnabled(true);
     refresh();
     every(TICK_SECONDS, [this] { refresh(); });
