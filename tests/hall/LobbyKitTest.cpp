@@ -74,6 +74,12 @@ TEST_F(LobbyKitTest, aToastIsNotRepeatedWhileUpButIsShownAgainOnceItWentWithItsS
     EXPECT_EQ(Driver::findAll("ToastLayer").size(), 1u);
 }
 
+TEST_F(LobbyKitTest, aToastWritesTheServersErrorCodeInTheFullWidthBracketsOfChineseText) {
+    ToastLayer::show("登录失败(80510)，请重试");
+    app.frame();
+    EXPECT_EQ(Driver::find("toast_text")->displayedText(), "登录失败（80510），请重试");
+}
+
 TEST(MailRewards, itemsAndPrizesMergeByTypeAndIdAndCurrenciesByTypeAlone) {
     RewardList list;
     const auto add = [&](int type, int id, std::int64_t count) {

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "hall/config/HallUIDefine.h"
@@ -12,6 +13,7 @@ namespace qx {
 
 namespace {
 
+constexpr const char* HOLDER = "ui/toast_layer.csb";
 constexpr const char* BACKGROUND = "images/Common3/img_exit_hosting.png";
 constexpr Insets BACKGROUND_INSETS{30, 26, 30, 26};
 constexpr float FONT_SIZE = 28;
@@ -26,13 +28,14 @@ constexpr double SLIDE_IN_SECONDS = 0.5;
 constexpr double SLIDE_OUT_SECONDS = 0.6;
 constexpr std::size_t SHORTEST_CODE = 4;
 
-// The message with its first error code, such as "(80510)", in grey; nothing when it has none.
+// The message with its first error code, such as "(80510)", in grey and in the full-width brackets of Chinese text;
+// nothing when it has none.
 std::optional<std::string> markCode(std::string_view message) {
     for (auto open = message.find('('); open != message.npos; open = message.find('(', open + 1)) {
         const auto close = message.find_first_not_of("0123456789", open + 1);
         if (close == message.npos || message[close] != ')' || close - open <= SHORTEST_CODE) continue;
-        return format("{}<font color='#B7B7B7'>{}</font>{}", text::escapeMarkup(message.substr(0, open)),
-                      message.substr(open, close + 1 - open), text::escapeMarkup(message.substr(close + 1)));
+        return format("{}<font color='#B7B7B7'>（{}）</font>{}", text::escapeMarkup(message.substr(0, open)),
+                      message.substr(open + 1, close - open - 1), text::escapeMarkup(message.substr(close + 1)));
     }
     return {};
 }
@@ -71,7 +74,9 @@ void ToastLayer::onCreate() {
     const Size card{area.width, area.height + MARGIN.height};
     label->setPosition(card.width / 2, card.height / 2);
 
-    auto* background = add<Sprite>(BACKGROUND);
+    Layout* holder = loadLayout(HOLDER);
+    addChild(holder);
+    auto* background = seek(holder, "toast_card")->add<Sprite>(BACKGROUND);
     background->setName("toast_bg");
     background->setInsets(BACKGROUND_INSETS);
     background->setContentSize(card);
