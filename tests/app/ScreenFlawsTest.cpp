@@ -134,6 +134,11 @@ TEST_F(ScreenFlawsTest, TilesAreCentredAsAGroupInWhatHoldsThem) {
     EXPECT_EQ(fromEdge, "");
     const auto row = flawsOf(format(R"(<row name="rooms" size="800 200" gap="10">{}{}</row>)", TILES, TILES));
     EXPECT_TRUE(row.empty()) << joined(row);
+    // Two columns of figures, each in the middle of its column, whatever the widest of them.
+    const auto columns = flawsOf(R"(<grid name="stats" columns="2" gap="40 20" pos="50% 50%">
+        <text text="12" font-size="40"/><text text="+2.34万" font-size="40"/>
+        <text text="8" font-size="40"/><text text="66%" font-size="40"/></grid>)");
+    EXPECT_TRUE(columns.empty()) << joined(columns);
 }
 
 }  // namespace qx

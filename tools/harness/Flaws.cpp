@@ -281,14 +281,22 @@ void findLopsided(const std::vector<Node*>& nodes, std::vector<std::string>& fla
         if (!view && !stack) continue;
         const auto& tiles = view ? view->items() : node->children();
         Rect group;
+        float firstMiddle = 0, lastMiddle = 0;
         int count = 0;
-        for (const Node* tile : tiles)
-            if (tile->isVisible()) group = count++ ? uniteBoxes(group, tile->worldBox()) : tile->worldBox();
+        for (const Node* tile : tiles) {
+            if (!tile->isVisible()) continue;
+            const Rect box = tile->worldBox();
+            firstMiddle = count ? std::min(firstMiddle, box.center().x) : box.center().x;
+            lastMiddle = count ? std::max(lastMiddle, box.center().x) : box.center().x;
+            group = count++ ? uniteBoxes(group, box) : box;
+        }
         if (count < 2) continue;
         const Rect frame = node->worldBox();
         if (group.width >= frame.width - OFF_CENTRE) continue;
-        const float left = group.x - frame.x, right = frame.right() - group.right();
-        if (growsFromEdge(group, left, right)) continue;
+        if (growsFromEdge(group, group.x - frame.x, frame.right() - group.right())) continue;
+        // Measured from the tiles' middles, so that columns of tiles of different widths, each in the middle of its
+        // column, count as centred.
+        const float left = firstMiddle - frame.x, right = frame.right() - lastMiddle;
         if (std::abs(left - right) > std::max(OFF_CENTRE, OFF_CENTRE_SHARE * frame.width))
             flaws.push_back(format("{} holds {} tiles off centre ({:.0f} to the left, {:.0f} to the right)",
                                    describe(node), count, left, right));

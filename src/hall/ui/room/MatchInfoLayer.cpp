@@ -126,9 +126,14 @@ void MatchInfoLayer::addRewardRow(ListView* list, const RewardLine& line) {
     seek<Text>(row, "rank_text")->setText(line.label);
     auto* items = seek<ListView>(row, "item_list");
     const float itemWidth = _item.size().width;
+    const int count = static_cast<int>(line.rewards.size());
+    // A few rewards stand in columns that share the row, so that every row's first reward begins at one place.
+    const float column = (items->contentSize().width - ITEM_GAP * (FEW_REWARDS - 1)) / FEW_REWARDS;
     std::optional<float> overflow;
     for (const Reward& reward : line.rewards) {
-        Node* item = items->addItem(_item.make());
+        Node* item = _item.make();
+        if (count <= FEW_REWARDS) item->setContentSize({std::max(column, itemWidth), item->contentSize().height});
+        items->addItem(item);
         auto* icon = seek<ImageView>(item, "icon_img");
         std::string shown = reward.text;
         const auto known =
@@ -147,7 +152,6 @@ void MatchInfoLayer::addRewardRow(ListView* list, const RewardLine& line) {
         const float needed = amount->textSize().width + itemWidth;
         if (items->contentSize().width < needed) overflow = needed;
     }
-    const int count = static_cast<int>(line.rewards.size());
     if (!overflow && count <= FEW_REWARDS) return;
     const float gap = ITEM_GAP;
     const float total = overflow ? *overflow : (itemWidth + ITEM_PADDING + gap) * count - gap;
