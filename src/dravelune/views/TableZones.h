@@ -26,6 +26,8 @@ inline constexpr float SIDE_MARGIN = 200;
 // The row of the player's choices, over a hand in rows and over a hand in stacks, which stands higher.
 inline constexpr float ACTIONS_Y = 316;
 inline constexpr float STACKED_ACTIONS_Y = 450;
+// Half the height of the row's buttons and of the player's clock.
+inline constexpr float ACTIONS_HALF_HEIGHT = 36;
 // A choice's note, such as its price, lies this far under the row.
 inline constexpr float NOTE_DROP = 62;
 
@@ -35,6 +37,8 @@ inline constexpr float STACKED_TIPS_Y = 540;
 
 inline float actionsY(bool stacked) { return stacked ? STACKED_ACTIONS_Y : ACTIONS_Y; }
 inline float tipsY(bool stacked) { return stacked ? STACKED_TIPS_Y : TIPS_Y; }
+// The lowest line of the actions, over the hand; the player's own chat bubble hangs from just under it.
+inline float actionsBottom(bool stacked) { return actionsY(stacked) - ACTIONS_HALF_HEIGHT; }
 
 inline Vec2 actions(bool stacked) { return {theDirector->center().x, actionsY(stacked)}; }
 inline Vec2 tips(bool stacked) { return {theDirector->center().x, tipsY(stacked)}; }

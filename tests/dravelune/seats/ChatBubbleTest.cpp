@@ -1,6 +1,8 @@
 // The seats' chat bubbles: every phrase is spoken in the sender's voice, and other numbers show nothing.
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameEvents.h"
+#include "dravelune/views/TableZones.h"
+#include "dravelune/views/seats/ChatLayer.h"
 #include "engine/Audio.h"
 #include "support/AppTest.h"
 
@@ -36,6 +38,28 @@ TEST_F(ChatBubbleTest, NumbersBesideThePhrasesAndEmojiShowNothing) {
         EXPECT_FALSE(shown("player_1_layout/chat_img"));
         EXPECT_FALSE(shown("player_1_layout/chat_new"));
     }
+}
+
+// The player's own bubbles lie between his hand and the actions, and a side seat's clear of the clock beside it.
+TEST_F(ChatBubbleTest, BubblesKeepClearOfTheHandTheActionsAndTheClock) {
+    app.run("tap start_btn\nuntil sort_btn 30\nwait 1\n");
+    const Node* hand = Driver::find("player_1_node/handcard_layout")->children().front();
+    float handTop = 0;
+    for (const Node* card : hand->children()) handTop = std::max(handTop, card->worldBox().top());
+    ASSERT_GT(handTop, 0);
+    postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{4}, 3);
+    for (const int id : {3, ShortMsgId::FIRST_FACE}) {
+        postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, id);
+        app.frame();
+        const Node* bubble = Driver::find(id == 3 ? "player_1_layout/chat_img" : "player_1_layout/chat_new");
+        ASSERT_TRUE(bubble && bubble->isVisible()) << id;
+        EXPECT_GE(bubble->worldBox().y, handTop) << id;
+        EXPECT_LE(bubble->worldBox().top(), zones::actionsBottom(false)) << id;
+    }
+    const Rect side = Driver::find("player_4_layout/chat_img")->worldBox();
+    const Node* clock = Driver::find("clock_img");
+    ASSERT_TRUE(clock && clock->isVisible());
+    EXPECT_FALSE(side.intersects(clock->worldBox()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/TableRoutes.h"
+#include "dravelune/views/TableZones.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Picture.h"
@@ -26,6 +27,10 @@ constexpr float PHRASE_RISE = 10;
 constexpr int HIDE_TAG = 905;
 // The quest pack and its button at the right edge, below the header, with a little air.
 constexpr float QUEST_PANEL_SPAN = 250;
+// The player's own bubbles open right of the tool buttons at the left edge, under the actions and over the hand.
+constexpr float OWN_BUBBLE_LEFT = 124;
+constexpr float OWN_BUBBLE_GAP = 4;
+constexpr float OWN_FACE_SCALE = 0.8f;
 constexpr const char* EXCHANGE_URL = "rodive://goto_exchange?showLayer=award";
 constexpr const char* RECHARGE_URL = "rodive://goto_recharge?showLayer=wealth";
 
@@ -178,6 +183,7 @@ void PlayerChatLayer::showPhrase(ViewSeat view, const std::string& words) {
     bubble->setContentSize(size);
     content->setPosition(size.width / 2, size.height / 2 + PHRASE_RISE);
     if (view == PARTNER_VIEW) placePartnerPhrase(static_cast<ImageView*>(bubble));
+    if (view == MY_VIEW) placeOwnBubble(bubble);
     showFor(bubble);
 }
 
@@ -191,6 +197,13 @@ void PlayerChatLayer::placePartnerPhrase(ImageView* bubble) {
     bubble->setAnchorPoint({toLeft ? 1.f : 0.f, bubble->anchorPoint().y});
     bubble->setPositionX(toLeft ? -layoutX : layoutX);
     bubble->setFlippedX(toLeft);
+}
+
+// Between the hand and the actions, which stand higher over a hand in stacks.
+void PlayerChatLayer::placeOwnBubble(Node* bubble) {
+    const float top = zones::actionsBottom(table() && table()->isStackType()) - OWN_BUBBLE_GAP;
+    bubble->setAnchorPoint({0, 1});
+    bubble->setPosition(seat(MY_VIEW)->convertToNodeSpace({OWN_BUBBLE_LEFT, top}));
 }
 
 void PlayerChatLayer::onGameEventShortMsg(ViewSeat view, int id) {
@@ -212,6 +225,10 @@ void PlayerChatLayer::onGameEventShortMsg(ViewSeat view, int id) {
         seek<ImageView>(bubble, "face_spr")->setPicture(picture);
         seek<Node>(bubble, "face_ani_node")->setVisible(true);
         _faceAnis[view]->play();
+    }
+    if (view == MY_VIEW) {
+        bubble->setScale(OWN_FACE_SCALE);
+        placeOwnBubble(bubble);
     }
     showFor(bubble);
 }

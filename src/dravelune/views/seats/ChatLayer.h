@@ -61,6 +61,7 @@ private:
     void showPhrase(ViewSeat view, const std::string& words);
     void showFor(Node* bubble);
     void placePartnerPhrase(ImageView* bubble);
+    void placeOwnBubble(Node* bubble);
 
     PerView<Layout*> _faceAnis{};
     std::optional<float> _partnerPhraseX;  // where the layout opens the partner's phrase, to the right of his face
