@@ -25,11 +25,11 @@ void openSecondGuidePage() {
     theDirector->runningScene()->addChild(guide);
 }
 
-// The shipped bottom list is short of the bar's limit, so the strip is shown with the same buttons listed twice.
+// The shipped bottom list is short of the bar's limit, so every shortcut that the lobby has stands in it, each once.
 void openOverflow(Driver& driver) {
     std::vector<std::string> bottom;
     for (const char* name :
-         {"WelfareCentre", "NoviceBoot", "GameHelp", "Share", "NoviceBoot", "GameHelp", "Share", "GameHelp"})
+         {"WelfareCentre", "NoviceBoot", "GameHelp", "Share", "WebActivity", "Task", "Service", "Setting"})
         bottom.push_back(
             format(R"({{"pluginName": "{}", "pluginPositionId": {}, "pluginScene": 0}})", name, bottom.size()));
     writeFile(Path(theFileUtils->writablePath()) / "plugin" / "pluginlistEx.json",

@@ -67,6 +67,9 @@ TEST_F(BottomOverflowTest, theSlotAtTheLimitHoldsTheRestBehindMore) {
     ASSERT_TRUE(stripOpen());
     EXPECT_TRUE(shown("PluginBottomMoreLayer/probe_7"));
     EXPECT_TRUE(shown("PluginBottomMoreLayer/probe_8"));
+    // Two buttons make a short strip, which still ends over the button that opened it.
+    EXPECT_GT(Driver::find("PluginBottomMoreLayer/bg_img")->worldBox().right(),
+              Driver::find("PluginMoreLayer/btn")->worldBox().x);
     app.tap("PluginMoreLayer/btn");
     EXPECT_FALSE(stripOpen());
 }
@@ -78,6 +81,12 @@ TEST_F(BottomOverflowTest, aNarrowScreenHasFewerSlotsThatStayClearOfTheQuickStar
     EXPECT_FALSE(shown("PluginBottomLayer/probe_4"));
     const Rect more = Driver::find("PluginMoreLayer/btn")->worldBox();
     EXPECT_LT(more.x + more.width, Driver::find("HallMajorLayer/btn_fast_start")->worldBox().x);
+    // The five others make a strip longer than its layout, which grows to the left and stays on the screen.
+    app.tap("PluginMoreLayer/btn");
+    const Rect strip = Driver::find("PluginBottomMoreLayer/bg_img")->worldBox();
+    EXPECT_GE(strip.x, 0);
+    EXPECT_LE(strip.right(), 1024);
+    EXPECT_TRUE(shown("PluginBottomMoreLayer/probe_8"));
 }
 
 TEST_F(BottomOverflowTest, theStripClosesByItselfAndWithAButtonThatOpensAScreen) {

@@ -243,7 +243,10 @@ void PluginMoreLayer::registEvent() {
 void PluginMoreLayer::toggle() {
     if (_strip) return closeStrip();
     auto* strip = create<PluginBottomMoreLayer>(_entries, _scene);
-    strip->setPosition(convertToWorldSpace({0, 0}) + STRIP_OFFSET);
+    // The strip keeps its layout's right end, which stands over this button, and grows to the left, within the screen.
+    const float narrower = strip->contentSize().width - strip->getInnerSize().width;
+    const Vec2 place = convertToWorldSpace({0, 0}) + STRIP_OFFSET + Vec2{narrower, 0};
+    strip->setPosition(std::max(place.x, PluginBottomMoreLayer::SCREEN_MARGIN), place.y);
     theDirector->runningScene()->addChild(strip);
     _strip = strip;
     _closeTimer = after(CLOSE_SECONDS, [this] { closeStrip(); });
@@ -291,9 +294,11 @@ void PluginBottomMoreLayer::onNodeLoaded() {
     }
     if (_count == 0) return;
     const auto count = static_cast<float>(_count);
-    const float width = count * (_button.size().width + 2 * GAP) + (count - 1) * _separator.size().width + 2.5F * GAP;
+    const float whole = count * (_button.size().width + 2 * GAP) + (count - 1) * _separator.size().width + 2.5F * GAP;
+    // Longer than the screen, it scrolls.
+    const float width = std::min(whole, theDirector->visibleSize().width - 2 * SCREEN_MARGIN);
     _background->setContentSize({width, _background->contentSize().height});
-    if (width > _scroll->contentSize().width) _scroll->setContentSize(_background->contentSize());
+    _scroll->setContentSize({width, _scroll->contentSize().height});
     _scroll->setInnerSize({x, _scroll->contentSize().height});
 }
 

@@ -119,6 +119,7 @@ private:
 class PluginBottomMoreLayer : public QxBaseLayer {
 public:
     static constexpr float GAP = 10;
+    static constexpr float SCREEN_MARGIN = 10;
 
     PluginBottomMoreLayer(std::vector<PluginListEntry> entries, int scene);
 
