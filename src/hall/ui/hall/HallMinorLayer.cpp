@@ -80,7 +80,9 @@ void HallMinorLayer::onNodeLoaded() {
     _upperPanel->setVisible(true);
     Node* placeholder = child("resource_cmpt_node");
     Node* parent = placeholder->parent();
-    parent->addChild(create<HallResourceCmpt>(placeholder, HallResourceCmpt::Options{}));
+    // An app of one game keeps the top band's right end for its shortcut buttons, which the bar stands beside.
+    const HallResourceCmpt::Options options{.alignRight = !theConfigMgr->IsOnlyGame()};
+    parent->addChild(create<HallResourceCmpt>(placeholder, options));
     tryLoadInnerButton();
 }
 

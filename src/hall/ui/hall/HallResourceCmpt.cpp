@@ -1,5 +1,7 @@
 #include "hall/ui/hall/HallResourceCmpt.h"
 
+#include <algorithm>
+
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
@@ -78,12 +80,18 @@ void HallResourceCmpt::registEvent() {
 }
 
 void HallResourceCmpt::layoutPanels() {
-    std::size_t place = 0;
+    std::array<bool, KIND_COUNT> shown{};
     for (std::size_t i = 0; i < KIND_COUNT; ++i) {
         const auto kind = static_cast<Kind>(i);
-        const bool shown = kind == WEALTH || kind == GOLD || (kind == HPBEAN && showsBeans()) ||
-                           (kind == TICKET && _options.hasTicket);
-        if (!shown) continue;
+        shown[i] = kind == WEALTH || kind == GOLD || (kind == HPBEAN && showsBeans()) ||
+                   (kind == TICKET && _options.hasTicket);
+    }
+    // Without the tickets their place, the last, stays free.
+    const std::size_t places = _options.hasTicket ? KIND_COUNT : KIND_COUNT - 1;
+    const auto count = static_cast<std::size_t>(std::ranges::count(shown, true));
+    std::size_t place = _options.alignRight ? places - count : 0;
+    for (std::size_t i = 0; i < KIND_COUNT; ++i) {
+        if (!shown[i]) continue;
         _entries[i].panel->setVisible(true);
         _entries[i].panel->setPosition(_places[place++]);
     }

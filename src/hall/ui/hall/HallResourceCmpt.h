@@ -15,6 +15,8 @@ class HallResourceCmpt : public QxBaseNode {
 public:
     struct Options {
         bool hasTicket = false;
+        // The balances shown take the last places, so that the bar keeps to the right.
+        bool alignRight = false;
     };
     enum Kind { WEALTH, HPBEAN, GOLD, TICKET, KIND_COUNT };
     static constexpr double ANI_PAUSE = 4;
