@@ -73,9 +73,9 @@ picture("theme/band_dark.png", light_band(256, 32, MIDNIGHT, 0.75), scale=1)
 picture("theme/band_light.png", light_band(128, 32), scale=1)
 picture("theme/ribbon.png", ribbon(520, 96))
 
-# Both atlases run from "." to "9"; the cell of "/" shows a times sign.
-picture("theme/digits_gold.png", digits(".×0123456789", 24, 42))
-picture("theme/digits_white.png", digits(".×0123456789", 18, 30, WHITE, BLUE.edge))
+# Both atlases run from "." to "9", then the units of an amount; the cell of "/" shows a times sign.
+picture("theme/digits_gold.png", digits(".×0123456789万亿", 24, 42))
+picture("theme/digits_white.png", digits(".×0123456789万亿", 18, 30, WHITE, BLUE.edge))
 
 for name, thing in {"gold_egg": gold_egg(), "silver_egg": silver_egg(), "vc": coin(), "diamond": gem(),
                     "ticket": ticket(), "star": star(), "crown": crown(), "gift": gift_box(),

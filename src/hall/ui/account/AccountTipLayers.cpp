@@ -97,7 +97,7 @@ void AccountBindTipLayer::onNodeLoaded() {
     const HallCfg::Reward& reward = theConfigMgr->getHallCfg().BindReward;
     const RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(reward.itemType, 0);
     child<ImageView>("reward_img")->setPicture(icon.img);
-    child<AtlasText>("reward_num")->setText("/" + std::to_string(reward.itemCount));
+    child<AtlasText>("reward_num")->setText("/" + GameClientLibUtil::amountText(reward.itemCount));
 }
 
 void AccountBindTipLayer::onLinkBtnCallBack() {

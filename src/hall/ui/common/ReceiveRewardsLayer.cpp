@@ -1,5 +1,7 @@
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 
+#include "hall/common/GameClientLibUtil.h"
+
 #include "base/Text.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ScrollView.h"
@@ -82,7 +84,7 @@ void ReceiveRewardsLayer::showPage() {
 Node* ReceiveRewardsLayer::makeItem(const RewardConfigItem& reward) const {
     Node* item = _example.make();
     if (!reward.img.empty()) loadIntoSlot(seek<ImageView>(item, "wealth_img"), reward.img);
-    seek<AtlasText>(item, "wealth_atlas")->setText(format("/{}", reward.wealth));
+    seek<AtlasText>(item, "wealth_atlas")->setText("/" + GameClientLibUtil::amountText(reward.wealth));
     if (!reward.name.empty()) seek<Text>(item, "rewards_name")->setText(reward.name);
     return item;
 }
