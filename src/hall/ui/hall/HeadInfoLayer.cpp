@@ -88,7 +88,7 @@ void HeadInfoLayer::showLag() {
     const char* family = theAppDelegateBase->getNetWorkStatus() == NETWORK_MOBILE ? "mobile" : "wifi";
     child<ImageView>("img_network")->setPicture(fmt::format("images/NetworkLag/{}_{}.png", family, level.level));
     auto* text = child<Text>("lag_text");
-    text->setText(fmt::format("{}ms", static_cast<unsigned>(lag)));
+    text->setText(fmt::format("{}毫秒", static_cast<unsigned>(lag)));
     text->setTextColor(level.color);
 }
 
