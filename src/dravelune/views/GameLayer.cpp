@@ -461,9 +461,12 @@ void GameLayer::fitOthersPlays() {
     const float third = (width - 2 * edge - 2 * PLAYS_GAP) / 3;
     const float floor = _outLayouts[MY_VIEW]->convertToWorldSpace({}).y + card.height / 2 + PLAYS_GAP;
     const float ceiling = _outLayouts[PARTNER_VIEW]->convertToWorldSpace({}).y + card.height / 2;
+    // The top seat's plays keep to two rows, which the tips resting under them leave whole to their ranks; a long
+    // play squeezes its rows rather than grow a third that the tips would hide.
+    const float partnerHeight = std::min(ceiling - floor, card.height + OUT_ROW_STEP);
     for (ViewSeat view : OTHER_VIEWS) {
         const float y = _outLayouts[view]->convertToWorldSpace({}).y;
-        const float height = view == PARTNER_VIEW ? ceiling - floor : 2 * std::min(ceiling - y, y - floor);
+        const float height = view == PARTNER_VIEW ? partnerHeight : 2 * std::min(ceiling - y, y - floor);
         _outCards[view]->setFitRoom(Size{third, height});
     }
     // The player's own play keeps to one row in the middle column, clear of the side seats and the buttons beside.

@@ -61,6 +61,9 @@ Rect cardsBox(const CardView* view) {
 
 std::string describe(const Rect& box) { return format("({}, {}) to ({}, {})", box.x, box.y, box.right(), box.top()); }
 
+// How far down from a card's top its rank and suit are drawn.
+constexpr float RANK_CORNER = 50;
+
 // A three-link as long as a whole hand, the longest play there is; a hand's leftovers are no longer.
 CardList longestPlay(int count) {
     CardList cards;
@@ -73,6 +76,9 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
     ASSERT_NE(table, nullptr);
     for (const int width : {1024, 1364, 1820}) {
         app.run(format("resize {}\nwait 0.5\n", width));
+        postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
+        app.wait(1);
+        const float tipsTop = Driver::find("tip_bg_img")->worldBox().top();
         std::vector<std::pair<std::string, Rect>> badges;
         for (const char* seat : {"player_2_layout", "player_3_layout", "player_4_layout"}) {
             badges.emplace_back(seat + std::string(" name"),
@@ -95,6 +101,11 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
             layPlays();
             PerView<Rect> plays;
             for (ViewSeat view : OTHER_VIEWS) plays[view] = cardsBox(table->outView(view));
+            // The tips rest under the top seat's plays, whose every row shows its ranks over them.
+            float lowestRow = plays[PARTNER_VIEW].top();
+            for (const CardSprite* card : table->outView(PARTNER_VIEW)->getAllCardSprites())
+                lowestRow = std::min(lowestRow, card->worldBox().top());
+            EXPECT_GE(lowestRow - RANK_CORNER, tipsTop) << "the tips hide the ranks of the top seat's lowest row";
             for (const auto& [one, other] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{2, 4}})
                 EXPECT_FALSE(plays[ViewSeat(one)].intersects(plays[ViewSeat(other)]))
                     << one << " at " << describe(plays[ViewSeat(one)]) << ", " << other << " at "
