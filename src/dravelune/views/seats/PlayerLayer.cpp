@@ -43,6 +43,9 @@ constexpr const char* DOUBLE_MARKS[] = {"", "dravelune/images/doubleBtn/double_1
                                         "dravelune/images/doubleBtn/double_2.png"};
 constexpr int SHORT_NAME_WIDTH = 10;
 constexpr int SHORT_NAME_KEEP = 7;
+// The player's own bar has room for a guest's whole name, up to his noble badge.
+constexpr int OWN_NAME_WIDTH = 12;
+constexpr int OWN_NAME_KEEP = 10;
 constexpr int SCENE_PLAYING = 100;
 constexpr int MAX_VIP_LEVEL = 10;
 constexpr float POPUP_SCALE = 0.7F;
@@ -81,8 +84,9 @@ std::string shortText(double number) {
     return format("{}", number);
 }
 
-std::string seatName(std::string_view name) {
-    return GameClientLibUtil::getShortName(name, SHORT_NAME_WIDTH, SHORT_NAME_KEEP);
+std::string seatName(ViewSeat view, std::string_view name) {
+    return view == MY_VIEW ? GameClientLibUtil::getShortName(name, OWN_NAME_WIDTH, OWN_NAME_KEEP)
+                           : GameClientLibUtil::getShortName(name, SHORT_NAME_WIDTH, SHORT_NAME_KEEP);
 }
 
 }  // namespace
@@ -264,7 +268,7 @@ void PlayerLayer::updateUserFace(ViewSeat view, const std::string& picture) {
 }
 
 void PlayerLayer::updateUserName(ViewSeat view, std::string_view name) {
-    seek<Text>(_seats[view].panel, "name_text")->setText(seatName(name));
+    seek<Text>(_seats[view].panel, "name_text")->setText(seatName(view, name));
 }
 
 void PlayerLayer::updateUserFrame(ViewSeat view, std::optional<int> frameItem) {
