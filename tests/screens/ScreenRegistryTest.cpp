@@ -1,5 +1,5 @@
 // Every screen that the features register: each declared route is filled or listed as still to come, the gallery
-// shows every filled one, and each gallery entry opens, draws and closes at the three widths, with the answers to
+// shows every filled one, and each gallery entry opens, draws and closes at every width, with the answers to
 // what it asked for arriving after it closed.
 #include "base/Files.h"
 #include "base/Text.h"
@@ -118,6 +118,6 @@ TEST_P(ScreenAtWidthTest, EveryScreenOpensDrawsAndClosesAndTheGalleryShowsEachOn
             << screen << " is in no gallery entry: give it one in tools/gallery/<Feature>.cpp";
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ScreenAtWidthTest, testing::Values(1024, 1364, 1664));
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenAtWidthTest, testing::ValuesIn(gallery::WIDTHS));
 
 }  // namespace qx

@@ -9,6 +9,9 @@
 
 namespace qx::gallery {
 
+// Every desktop shape at the fixed height, from 4:3 to 21:9.
+inline constexpr int WIDTHS[] = {1024, 1364, 1536, 1664, 1820};
+
 // The first start's agreement and privacy dialogs, accepted: the login screen stands alone.
 inline constexpr const char* CONSENTED = "wait 1\ntap ok_btn\nwait 1\ntap ok_btn\nwait 1";
 

@@ -13,8 +13,6 @@ namespace qx::gallery {
 
 namespace {
 
-// Every desktop shape at the fixed height, from 4:3 to 21:9.
-constexpr int WIDTHS[] = {1024, 1364, 1536, 1664, 1820};
 constexpr int SHEET_SIDE = 3;  // pictures in a row, and rows
 constexpr int SHEET_CELL_WIDTH = 660;
 constexpr int SHEET_GAP = 6;
