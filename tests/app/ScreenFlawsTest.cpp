@@ -63,6 +63,14 @@ TEST_F(ScreenFlawsTest, TextsAndControlsOfDifferentWidgetsMayNotMeetUnlessTheLay
               R"(<button name="plate_btn" src="plus.png" size="200 60" pos="300 300"/>
                  <node name="label" pos="300 300" size="0 0" over="plate_btn"><text name="label_text" text="领取"/></node>)",
               "lies on plate_btn"},
+             {"a tip over two controls, said for one of them only",
+              R"(<button name="one_btn" src="plus.png" size="120 50" pos="300 300"/>
+                 <button name="two_btn" src="plus.png" size="120 50" pos="300 360"/>
+                 <text name="tip_text" text="到账" pos="300 330" over="one_btn"/>)",
+              R"(<button name="one_btn" src="plus.png" size="120 50" pos="300 300"/>
+                 <button name="two_btn" src="plus.png" size="120 50" pos="300 360"/>
+                 <text name="tip_text" text="到账" pos="300 330" over="one_btn two_btn"/>)",
+              "tip_text \"到账\" lies on two_btn"},
          })
         check(example);
 }

@@ -149,12 +149,14 @@ std::vector<Item> itemsOf(const std::vector<Node*>& nodes) {
 
 bool related(const Node* a, const Node* b) { return a->isWithin(b) || b->isWithin(a); }
 
-// Whether the layout says that the one, or what holds it, lies over the other or what holds that.
+// Whether the layout says that the one, or what holds it, lies over the other or what holds that. `over` may
+// name several widgets, separated by spaces.
 bool liesOn(const Node* top, const Node* below) {
     for (const Node* at = top; at; at = at->parent())
-        if (const std::string named = liesOver(at); !named.empty())
-            for (const Node* under = below; under; under = under->parent())
-                if (under->name() == named) return true;
+        for (const std::string& named : text::split(liesOver(at), " "))
+            if (!named.empty())
+                for (const Node* under = below; under; under = under->parent())
+                    if (under->name() == named) return true;
     return false;
 }
 
