@@ -32,3 +32,18 @@ for suffix, currency in {"": "金蛋", "_2": "银蛋"}.items():
         picture(f"images/RechargeFull3/{name}{suffix}.png",
                 canvas(330, 74, bubble(330, 74, WHITE, SAND, 40), text(words, 165, 31, 24, INK, None, TEXT_FONT)))
 
+
+# The pay-channel chooser: a card for each payment plug-in, the one with extra rewards in gold with its mark.
+picture("images/Recharge3/default_pay_btn.png", canvas(240, 150, shadowed(rect(4, 4, 232, 138, ("#FFFFFF", "#EEF3FB"), 22,
+                                                                               stroke=BLUE.stops[1], stroke_width=3),
+                                                                          blur=2, dy=3)))
+picture("images/Recharge3/recommend_pay_btn.png", canvas(240, 150, shadowed(rect(4, 4, 232, 138, ("#FFFBEA", "#FFE9B0"),
+                                                                                 22, stroke=GOLD.stops[2],
+                                                                                 stroke_width=4), blur=2, dy=3)))
+picture("images/Recharge3/recommend.png", corner_flag("推荐", RED, 64))
+picture("images/Recharge3/give_ex.png", canvas(190, 44, rect(2, 2, 186, 40, RED.stops, 20, stroke=WHITE, stroke_width=2)))
+for plugin, (glyph, words) in {"Alipay": ("💳", "支付宝"), "WeiXin": ("💬", "微信支付")}.items():
+    picture(f"plugins/{plugin}/btn_img.png", icon(glyph, 80))
+    picture(f"plugins/{plugin}/btn_title.png", label(words, 30, INK, None, TEXT_FONT))
+    picture(f"plugins/{plugin}/recharge_2.png", pill(200, 82, BLUE, words))
+    picture(f"plugins/{plugin}/recharge_1.png", pill(200, 82, GOLD, words))

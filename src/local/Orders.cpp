@@ -130,6 +130,14 @@ bool Orders::charge(const PayOrderInfo& info) {
     return deliver(*order);
 }
 
+bool Orders::payNewestOpen(UserId userId) {
+    const auto row = theLedger->db().first(
+        "SELECT number, user, recharge, status, pay_token FROM orders WHERE user = ? AND status = ? "
+        "ORDER BY time DESC LIMIT 1",
+        userId, static_cast<int>(OrderStatus::Open));
+    return row && deliver(orderOfRow(*row));
+}
+
 bool Orders::redeliver(const PayOrderInfo& info) {
     const auto order = orderOf(info);
     if (!order || order->status == OrderStatus::Open) return false;

@@ -29,6 +29,9 @@ public:
     std::optional<Order> create(UserId userId, int rechargeId);
     std::optional<Order> find(std::string_view number);
 
+    // Pays the user's newest open order, as the phone that scans its payment code does; false when none is open.
+    bool payNewestOpen(UserId userId);
+
     bool charge(const PayOrderInfo& order) override;
     bool redeliver(const PayOrderInfo& order) override;
 

@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Settings.h"
 #include "base/Text.h"
+#include "engine/Image.h"
 #include "engine/net/HttpClient.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
@@ -12,6 +13,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/ConfigStore.h"
 #include "host/Myself.h"
+#include "local/web/QrPicture.h"
 #include "local/web/WebServer.h"
 
 namespace qx {
@@ -148,6 +150,17 @@ TEST_F(PaymentTest, aWebOrderIsPaidByScanningTheCodeOnItsPage) {
     EXPECT_TRUE(text::contains(shown.body, "60V币")) << shown.body;
     EXPECT_TRUE(text::contains(shown.body, "模拟扫码支付")) << shown.body;
     EXPECT_EQ(theMyself->GetGold(), 500);
+    // The code's picture is drawn for the order's own code alone; its corner is a finder pattern, dark inside the
+    // light quiet zone.
+    const std::string picturePath = text::replaceAll(path, "/pay?", "/pay/qr.png?");
+    const auto picture = Image::decode(local::theWebServer->handle({"GET", picturePath, {}, std::nullopt}).body);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, picture->height);
+    const int quiet = local::web::QR_QUIET_MODULES * local::web::QR_MODULE_PIXELS;
+    EXPECT_GT(picture->at(1, 1).r, 200);
+    EXPECT_LT(picture->at(quiet + 1, quiet + 1).r, 60);
+    const std::string forged = text::replaceAll(picturePath, "qrcode=", "qrcode=x");
+    EXPECT_EQ(local::theWebServer->handle({"GET", forged, {}, std::nullopt}).status, 404);
 
     const HttpResponse paid =
         local::theWebServer->handle({"GET", text::replaceAll(path, "/pay?", "/pay/scan?"), {}, std::nullopt});

@@ -30,7 +30,6 @@ constexpr std::string_view STILL_TO_COME[] = {
     "PreferentialRechargeLayer",
     "RechargeLayer",
     "RechargeLayer.showWithDiamond",
-    "RechargePayLayer",
     "RedPacketTipsLayer",
     "UpdatedVersionLayer.loginNotice",
     "plugin.qxPluginAdvertising.src.AdvertisingLayer",

@@ -9,6 +9,7 @@ namespace qx::gallery {
 namespace {
 
 constexpr const char* RICH = "login\nserver gold 500\nserver wealth 1250000\nwait 1";
+constexpr const char* TWO_PLUGINS = "set plugins.pay Alipay,WeiXin\nrestart\nlogin\nwait 1";
 
 void openAt(HallConstants::ShopPanel panel) { ROUTE_RECHARGE_SCENE.open(panel); }
 
@@ -33,6 +34,17 @@ const Entries SHOP_ENTRIES{
      "login\nserver gold 10\nurl rodive://goto_recharge?showLayer=wealth\nwait 1\n"
      "tap package_3/cell_btn\nwait 1",
      [](Driver&) {}},
+    {"RechargePayLayer",
+     std::string(TWO_PLUGINS) + "\nurl rodive://goto_recharge?showLayer=vc\nwait 1\ntap package_3/cell_btn",
+     [](Driver&) {}, 1.2},
+    {"RechargePayLayer.topUp",
+     std::string(TWO_PLUGINS) + "\nserver gold 0\nurl rodive://goto_recharge?showLayer=wealth\nwait 1\n"
+                                "tap package_3/cell_btn",
+     [](Driver&) {}, 1.2},
+    {"RechargePayLayer.web",
+     std::string(TWO_PLUGINS) + "\nset switches.show_pay_web true\nurl rodive://goto_recharge?showLayer=vc\nwait 1\n"
+                                "tap package_1/cell_btn",
+     [](Driver&) {}, 2.5},
     {"PropDetailsLayer", RICH, [](Driver&) { ROUTE_PROP_DETAILS.open(2); }},
     {"PropDetailsLayer.vc", RICH, [](Driver&) { ROUTE_PROP_DETAILS.open(7); }},
     {"PropDetailsLayer.head", RICH, [](Driver&) { ROUTE_PROP_DETAILS.open(2201); }},

@@ -2,6 +2,7 @@
 #include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "local/Orders.h"
 #include "local/People.h"
 #include "local/Quests.h"
 #include "local/World.h"
@@ -177,6 +178,10 @@ constexpr PlainCommand LEDGER_COMMANDS[] = {
 constexpr PlainCommand LOBBY_COMMANDS[] = {
     {"clock", "server|device|both SECONDS_AHEAD", setClock},
     {"room-open", "ROOM yes|no", openRoom},
+    {"pay scan", "",
+     [](ControlArgs& args) {
+         if (!theOrders->payNewestOpen(args.user())) args.fail("no open order");
+     }},
     {"lobby reachable", "yes|no",
      [](ControlArgs& args) {
          theLobby->reachable = args.choice({"no", "yes"}) == 1;

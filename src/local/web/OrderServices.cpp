@@ -3,9 +3,11 @@
 // began and when the web page is closed.
 #include "base/Crypto.h"
 #include "base/Files.h"
+#include "base/Settings.h"
 #include "base/Text.h"
 #include "local/Orders.h"
 #include "local/web/Endpoints.h"
+#include "local/web/QrPicture.h"
 
 namespace qx::local::web {
 
@@ -67,7 +69,22 @@ HttpResponse payPage(WebRequest& request) {
     }
     for (const char* field : {"props", "price", "qrcode"})
         *page = text::replaceAll(*page, format("${}$", field), text::escapeMarkup(request.queries[field]));
+    *page = text::replaceAll(*page, "$picture$", format("/pay/qr.png?qrcode={}", text::urlEncode(code)));
     return textAnswer(200, text::replaceAll(*page, "$state$", state), "text/html; charset=utf-8");
+}
+
+// The address that a phone scanning the payment code opens: the scan of this very code.
+std::string scanAddress(std::string_view code) {
+    return format("{}/pay/scan?qrcode={}", theSettings->string("urls.base"), text::urlEncode(code));
+}
+
+// The payment code's picture, drawn only for a code that names an order.
+HttpResponse payCodePicture(WebRequest& request) {
+    const std::string code = request.queries["qrcode"];
+    if (!orderOfCode(code)) return notFound();
+    const auto png = qrPicturePng(scanAddress(code));
+    if (!png) return notFound();
+    return textAnswer(200, *png, "image/png");
 }
 
 HttpResponse scanPaymentCode(WebRequest& request) {
@@ -91,6 +108,7 @@ void addOrderServices(Router& router) {
     addMicro(router, "GET", "/recharge/web/order/{orderNo}", Access::User, orderStatus);
     router.add("GET", "/pay", payPage);
     router.add("GET", "/pay/scan", scanPaymentCode);
+    router.add("GET", "/pay/qr.png", payCodePicture);
 }
 
 }  // namespace qx::local::web

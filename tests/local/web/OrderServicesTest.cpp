@@ -50,6 +50,21 @@ TEST_F(OrderServicesTest, aPaidOrderGivesItsPackageOnceAndSaysSo) {
     EXPECT_EQ(status(user, number)["data"]["order_status"].asInt(), 3);
 }
 
+// The phone that scans a code pays the newest order that is still open, each once.
+TEST_F(OrderServicesTest, aScanPaysTheNewestOpenOrder) {
+    const User user = loggedIn();
+    const std::string first = createOrder(user, VC_300_WITH_EXTRA)["data"]["recharge_order_no"].asString();
+    theClock->setServerNow(theClock->serverNow() + 5);
+    const std::string second = createOrder(user, VC_300_WITH_EXTRA)["data"]["recharge_order_no"].asString();
+    ASSERT_TRUE(local::theOrders->payNewestOpen(user.id));
+    EXPECT_EQ(status(user, second)["data"]["order_status"].asInt(), 3);
+    EXPECT_EQ(status(user, first)["data"]["order_status"].asInt(), 0);
+    ASSERT_TRUE(local::theOrders->payNewestOpen(user.id));
+    EXPECT_EQ(status(user, first)["data"]["order_status"].asInt(), 3);
+    EXPECT_FALSE(local::theOrders->payNewestOpen(user.id));
+    EXPECT_EQ(balance(user, local::Currency::Gold), 630);
+}
+
 TEST_F(OrderServicesTest, aPackGivesItsItemsBesideItsCurrency) {
     const User user = loggedIn();
     const Money wealth = balance(user, local::Currency::Wealth);

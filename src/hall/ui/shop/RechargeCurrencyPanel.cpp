@@ -14,9 +14,9 @@
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
-#include "hall/routes/OfferRoutes.h"
 #include "hall/ui/common/PayResultHandler.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
+#include "hall/ui/shop/RechargePayLayer.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 #include "host/WaitingLayer.h"
@@ -254,9 +254,7 @@ void RechargeCurrencyPanel::closeBoxes() {
 }
 
 void RechargeCurrencyPanel::openChooser(const RechargeItem& package) {
-    Node* chooser = ROUTE_RECHARGE_PAY.create(package);
-    if (!chooser) return;
-    chooser->setName(ROUTE_RECHARGE_PAY.name);
+    Node* chooser = create<RechargePayLayer>(package, _target);
     theDirector->runningScene()->addChild(chooser, CHOOSER_ZORDER);
     _chooser = chooser;
 }

@@ -1,10 +1,12 @@
 #include "hall/ui/shop/RechargeFeature.h"
 
 #include "engine/Director.h"
+#include "hall/routes/OfferRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/routes/UserCentreRoutes.h"
 #include "hall/ui/shop/PropDetailsLayer.h"
+#include "hall/ui/shop/RechargePayLayer.h"
 #include "hall/ui/shop/RechargeScene.h"
 #include "host/ObjectMgr.h"
 
@@ -21,6 +23,7 @@ void registerRecharge() {
         shop->showDressUpPanel(kind, false);
         return shop;
     });
+    ROUTE_RECHARGE_PAY.fill([](const RechargeItem& package) -> Node* { return create<RechargePayLayer>(package); });
     ROUTE_PROP_DETAILS.fill([](int itemId) -> Node* {
         const ItemPrototype* item = theObjectMgr->FindItemPrototype(itemId);
         return item ? create<PropDetailsLayer>(*item) : nullptr;
