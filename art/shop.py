@@ -47,3 +47,5 @@ for plugin, (glyph, words) in {"Alipay": ("💳", "支付宝"), "WeiXin": ("💬
     picture(f"plugins/{plugin}/btn_title.png", label(words, 30, INK, None, TEXT_FONT))
     picture(f"plugins/{plugin}/recharge_2.png", pill(200, 82, BLUE, words))
     picture(f"plugins/{plugin}/recharge_1.png", pill(200, 82, GOLD, words))
+
+picture("images/Bank/vault.png", icon("🏦", 48))

@@ -19,8 +19,6 @@ namespace {
 // the test fails on a listed route that a feature fills, as on an unlisted one that none does.
 constexpr std::string_view STILL_TO_COME[] = {
     "AristocratRechargeLayer",
-    "BankLayer",
-    "BankLoginLayer",
     "CommitmentLetterLayer",
     "ExchangeLayer",
     "GameBoxRecord",

@@ -1,6 +1,8 @@
 // The shop: each of its pages, the confirmations of a purchase, the scene preview and the item dialog.
 #include "engine/Director.h"
 #include "gallery/Gallery.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/routes/OfferRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/routes/UserCentreRoutes.h"
 
@@ -9,6 +11,8 @@ namespace qx::gallery {
 namespace {
 
 constexpr const char* RICH = "login\nserver gold 500\nserver wealth 1250000\nwait 1";
+// A player who took a name, whose bank holds some of his wealth.
+constexpr const char* BANKER = "login\nserver upgrade chen88\nserver wealth 86000\nserver bank 250000\nwait 1";
 constexpr const char* TWO_PLUGINS = "set plugins.pay Alipay,WeiXin\nrestart\nlogin\nwait 1";
 
 void openAt(HallConstants::ShopPanel panel) { ROUTE_RECHARGE_SCENE.open(panel); }
@@ -45,6 +49,13 @@ const Entries SHOP_ENTRIES{
      std::string(TWO_PLUGINS) + "\nset switches.show_pay_web true\nurl rodive://goto_recharge?showLayer=vc\nwait 1\n"
                                 "tap package_1/cell_btn",
      [](Driver&) {}, 2.5},
+    {"BankLoginLayer", BANKER, [](Driver&) { ROUTE_BANK_LOGIN.open(); }},
+    {"BankLayer", BANKER, [](Driver&) { ROUTE_BANK.open(250000); }},
+    {"BankLayer.takeOut", BANKER,
+     [](Driver& app) {
+         ROUTE_BANK.open(250000);
+         app.run("wait 1\ntap BankLayer/plus_btn\ntap BankLayer/plus_btn", "BankLayer.takeOut");
+     }},
     {"PropDetailsLayer", RICH, [](Driver&) { ROUTE_PROP_DETAILS.open(2); }},
     {"PropDetailsLayer.vc", RICH, [](Driver&) { ROUTE_PROP_DETAILS.open(7); }},
     {"PropDetailsLayer.head", RICH, [](Driver&) { ROUTE_PROP_DETAILS.open(2201); }},

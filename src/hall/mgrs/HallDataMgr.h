@@ -33,6 +33,7 @@ struct PerLoginData {
     std::optional<std::string> toastMsg;  // the text of the toast on screen
 
     Money BankWealth = 0;
+    std::string bankPassword;  // what opened the bank this session, which its withdrawals carry; in memory only
     std::optional<int> lotteryId;
     int mailCount = 0;
     int QuestCount = 0;  // rewards ready to collect

@@ -1,10 +1,12 @@
 #include "hall/ui/shop/RechargeFeature.h"
 
 #include "engine/Director.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/OfferRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/routes/UserCentreRoutes.h"
+#include "hall/ui/bank/BankLayers.h"
 #include "hall/ui/shop/PropDetailsLayer.h"
 #include "hall/ui/shop/RechargePayLayer.h"
 #include "hall/ui/shop/RechargeScene.h"
@@ -23,6 +25,12 @@ void registerRecharge() {
         shop->showDressUpPanel(kind, false);
         return shop;
     });
+    ROUTE_BANK.fill([](std::int64_t balance) -> Node* {
+        auto* bank = create<BankLayer>(theHallDataMgr->bankPassword);
+        bank->setBankWealth(balance);
+        return bank;
+    });
+    ROUTE_BANK_LOGIN.fill<BankLoginLayer>();
     ROUTE_RECHARGE_PAY.fill([](const RechargeItem& package) -> Node* { return create<RechargePayLayer>(package); });
     ROUTE_PROP_DETAILS.fill([](int itemId) -> Node* {
         const ItemPrototype* item = theObjectMgr->FindItemPrototype(itemId);

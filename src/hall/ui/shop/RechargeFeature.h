@@ -1,4 +1,4 @@
-// The shop: its full-screen scene with the currency and item pages, and the item dialog.
+// The shop and the bank: the full-screen shop with its pages, the pay-channel chooser, the item dialog, the bank.
 #pragma once
 
 namespace qx {
