@@ -38,9 +38,10 @@ const Entries SHOP_ENTRIES{
      "login\nserver gold 10\nurl rodive://goto_recharge?showLayer=wealth\nwait 1\n"
      "tap package_3/cell_btn\nwait 1",
      [](Driver&) {}},
-    {"RechargePayLayer",
-     std::string(TWO_PLUGINS) + "\nurl rodive://goto_recharge?showLayer=vc\nwait 1\ntap package_3/cell_btn",
-     [](Driver&) {}, 1.2},
+    {"RechargePayLayer", TWO_PLUGINS, [](Driver&) { ROUTE_RECHARGE_PAY.open(theConfigMgr->getVCJson()[2]); }, 1.2},
+    // A lone plug-in's web pay: its page alone, with no order of the plug-in's own beside it.
+    {"RechargePayLayer.webAlone", "login\nset switches.show_pay_web true",
+     [](Driver&) { ROUTE_RECHARGE_PAY.open(theConfigMgr->getVCJson()[0]); }, 2.5},
     {"RechargePayLayer.topUp",
      std::string(TWO_PLUGINS) + "\nserver gold 0\nurl rodive://goto_recharge?showLayer=wealth\nwait 1\n"
                                 "tap package_3/cell_btn",
@@ -49,6 +50,11 @@ const Entries SHOP_ENTRIES{
      std::string(TWO_PLUGINS) + "\nset switches.show_pay_web true\nurl rodive://goto_recharge?showLayer=vc\nwait 1\n"
                                 "tap package_1/cell_btn",
      [](Driver&) {}, 2.5},
+    {"RechargeExchangeGlod",
+     "login\nserver gold 25\nset switches.more_rechare true\n"
+     "url rodive://goto_recharge?showLayer=wealth\nwait 1\ntap exchange_btn\nwait 1\n"
+     "tap plus_btn\ntap plus_btn\ntap plus_btn",
+     [](Driver&) {}},
     {"BankLoginLayer", BANKER, [](Driver&) { ROUTE_BANK_LOGIN.open(); }},
     {"BankLayer", BANKER, [](Driver&) { ROUTE_BANK.open(250000); }},
     {"BankLayer.takeOut", BANKER,

@@ -11,6 +11,7 @@
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/hall/HallResourceCmpt.h"
 #include "hall/ui/shop/RechargeCurrencyPanel.h"
+#include "hall/ui/shop/RechargeExchangeGlod.h"
 #include "hall/ui/shop/RechargeItemPanels.h"
 
 namespace qx {
@@ -58,6 +59,7 @@ void RechargeScene::onInit() {
     }
     setShown("replace_order_btn", theConfigMgr->HasSwitchOption(SWITCH_OPT_REPLACE_ORDER_SHOW));
     thePayEventMgr->loadIAPPlugins();
+    setShown("exchange_btn", false);
     if (onXiaoMi()) setText("bottom_tip_text", ClientString::STRING_RECHARGE_XIAOMI_TIP);
     setShown("tip_img", false);
     setShown("dress_btns", false);
@@ -80,6 +82,7 @@ void RechargeScene::onLinkBtnCallBack() {
     onClick("dress_btns/head_btn", [this] { showDressUpPanel(1, false); });
     onClick("dress_btns/card_btn", [this] { showDressUpPanel(2, false); });
     onClick("replace_order_btn", [this] { onReplaceOrderBtnClicked(); });
+    onClick("exchange_btn", [this] { addChild(create<RechargeExchangeGlod>(_panelType)); });
 }
 
 void RechargeScene::registEvent() {
@@ -133,6 +136,7 @@ Size RechargeScene::switchTo(ShopPanel panel) {
     _panelType = panel;
     const bool currency = panel == SHOP_WEALTH || panel == SHOP_HAPPYBEANS;
     setShown("replace_order_btn", panel == SHOP_VC && theConfigMgr->HasSwitchOption(SWITCH_OPT_REPLACE_ORDER_SHOW));
+    setShown("exchange_btn", currency && theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_MORE_RECHARE));
     if (!currency && panel != SHOP_VC) setShown("tip_img", false);
     if (panel != SHOP_SCENE) showExtraTip();
     return _pageNode->contentSize();
