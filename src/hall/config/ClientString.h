@@ -239,7 +239,6 @@ inline constexpr Text STRING_RECHARGE_XIAOMI_TIP = "充值通过小米支付完�
 inline constexpr Text STRING_VC = "V币";
 inline constexpr Text STRING_VC_NOT_ENOUGH_RECHARGE = "您的VC不足，是否前往充值？";
 inline constexpr Text STRING_WEALTH_NOT_ENOUGH_RECHARGE = "您的金蛋不足，是否前往充值？";
-inline constexpr Text STRING_SHOP_NOT_OPEN = "商城暂未开放，敬请期待";
 inline constexpr Text STRING_WEALTH_TO_HPBEAN_SUCCESS = "已自动为您兑换$count$银蛋";
 inline constexpr Text STRING_HAPPYBEANS = "银蛋";
 inline constexpr Text STRING_HAPPYBEAN_NOT_ENOUGH_1 = "您的银蛋不足，是否改用金蛋购买？";

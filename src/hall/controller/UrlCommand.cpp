@@ -5,7 +5,6 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/AnalyticsEventDefine.h"
-#include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/config/HallUIDefine.h"
@@ -16,7 +15,6 @@
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
-#include "hall/routes/NoticeRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
@@ -105,8 +103,7 @@ constexpr ShopPage SHOP_PAGES[] = {
 };
 
 void gotoRecharge(const Parameters& parameters) {
-    // Every road to the shop ends here; until the shop is in the build, the player is told so.
-    if (!ROUTE_RECHARGE_SCENE.isFilled()) return showToast(ClientString::STRING_SHOP_NOT_OPEN);
+    // Every road to the shop ends here.
     const std::string page = parameter(parameters, "showLayer");
     const auto found = std::ranges::find(SHOP_PAGES, page, &ShopPage::name);
     if (found == std::end(SHOP_PAGES)) return void(ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH));

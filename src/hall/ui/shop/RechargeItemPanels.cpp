@@ -110,11 +110,12 @@ void RechargeItemPanel::onMemberAsigned() {
                          static_cast<RechargeItemCell*>(cell)->updateCell(
                              [this](Node* slot, int position) { fillSlot(slot, position); }, row);
                      }});
-    _items = makeList();
 }
 
+// The list is taken afresh at each entry, so that a change of what is for sale shows when the page comes back.
 void RechargeItemPanel::onEnter() {
     every(0, [this] { _interveneCd = false; });
+    _items = makeList();
     reload();
 }
 
