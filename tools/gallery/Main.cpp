@@ -29,6 +29,9 @@ Path pictureOf(const Entry& entry, const Path& folder, int width) {
 bool photograph(const Entry& entry, AppOptions options, int width, const Path& folder) {
     options.engine.width = width;
     options.basics.dataFolder.clear();
+    // A payment code carries the web services' address, whose port changes with every start: the pictures take one
+    // fixed address, so that two of them can be compared.
+    options.settings.push_back("urls.pay_scan=http://127.0.0.1/pay/scan");
     // An error logged while the application starts, such as a missing picture of the first screen, is a flaw too.
     std::unique_ptr<Driver> driver;
     std::vector<std::string> flaws;

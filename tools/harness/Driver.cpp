@@ -64,6 +64,7 @@ void Driver::launch() {
 
 // Apart from the play's own chance, so that the play goes as it would without this.
 void Driver::drawOrderCodesFromSeed() {
+    _codesFromSeed = true;
     local::theOrders->drawRandomBytesFrom([random = Random(_options.basics.seed)](std::size_t count) mutable {
         std::string bytes;
         while (bytes.size() < count) bytes += static_cast<char>(random.next() & 0xFF);
@@ -76,6 +77,7 @@ void Driver::restart() {
     ++_options.basics.seed;
     _application.reset();
     launch();
+    if (_codesFromSeed) drawOrderCodesFromSeed();
 }
 
 void Driver::set(std::string_view key, std::string_view value) {

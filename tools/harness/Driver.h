@@ -26,8 +26,8 @@ public:
 
     // Ends the application and starts it again on the same data folder, later on the same clock.
     // Order numbers and payment codes drawn from the run's seed rather than the system's random bytes, so that a
-    // page showing one looks the same in every run with that seed (a run that restarts on the same ledger would
-    // draw a number twice).
+    // page showing one looks the same in every run with that seed; a restart draws them from its own, next seed, so
+    // that no number is drawn twice on the same ledger.
     void drawOrderCodesFromSeed();
     void restart();
     // Holds for this run and after a restart.
@@ -90,6 +90,7 @@ private:
     std::unique_ptr<Application> _application;
     int _checkEvery = 0;
     long _frames = 0;
+    bool _codesFromSeed = false;
 };
 
 }  // namespace qx

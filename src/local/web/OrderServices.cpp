@@ -75,7 +75,9 @@ HttpResponse payPage(WebRequest& request) {
 
 // The address that a phone scanning the payment code opens: the scan of this very code.
 std::string scanAddress(std::string_view code) {
-    return format("{}/pay/scan?qrcode={}", theSettings->string("urls.base"), text::urlEncode(code));
+    const std::string scan =
+        text::replaceAll(theSettings->string("urls.pay_scan"), "$base$", theSettings->string("urls.base"));
+    return format("{}?qrcode={}", scan, text::urlEncode(code));
 }
 
 // The payment code's picture, drawn only for a code that names an order.
