@@ -26,8 +26,6 @@ constexpr std::string_view STILL_TO_COME[] = {
     "GetReliefLayer",
     "ModifyConfirmLayer",
     "PreferentialRechargeLayer",
-    "RechargeLayer",
-    "RechargeLayer.showWithDiamond",
     "RedPacketTipsLayer",
     "UpdatedVersionLayer.loginNotice",
     "plugin.qxPluginAdvertising.src.AdvertisingLayer",

@@ -8,6 +8,8 @@ namespace qx {
 
 // The full shop.
 inline constexpr Route<HallConstants::ShopPanel> ROUTE_RECHARGE_SCENE{"RechargeScene"};
+// The compact shop, at its wealth page; the table names it too.
+inline constexpr Route<> ROUTE_RECHARGE_LAYER{"RechargeLayer"};
 // The compact shop, at its diamond page.
 inline constexpr Route<> ROUTE_RECHARGE_WITH_DIAMOND{"RechargeLayer.showWithDiamond"};
 

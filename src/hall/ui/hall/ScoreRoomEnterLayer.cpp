@@ -24,8 +24,6 @@ using namespace HallEventType;
 namespace {
 
 constexpr int SHOP_Z = 5;
-constexpr const char* IN_GAME_SHOP = "RechargeLayer.showWithRecharge";
-
 bool sharesOnly() { return theConfigMgr->HasSwitchOption(SWITCH_OPT_SCORE_ROOM_ENTER_SHARE); }
 
 }  // namespace
@@ -46,7 +44,7 @@ void ScoreRoomEnterLayer::onEnter() {
     listen(EVENT_BUY_MALL, [this](BuyItemResult result, int) {
         if (result == BUY_ITEM_ERR_SUCCESS) return enterRoom();
         if (result != BUY_ITEM_ERR_NOT_ENOUGH_VC) return;
-        Node* shop = GameClientLibUtil::checkInGame() ? Route<>{IN_GAME_SHOP}.create()
+        Node* shop = GameClientLibUtil::checkInGame() ? ROUTE_RECHARGE_LAYER.create()
                                                       : ROUTE_RECHARGE_SCENE.create(HallConstants::SHOP_VC);
         if (shop) theDirector->runningScene()->addChild(shop, SHOP_Z);
     });

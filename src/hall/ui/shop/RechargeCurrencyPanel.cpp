@@ -37,6 +37,9 @@ RechargeCurrencyPanel::RechargeCurrencyPanel(Kind kind, Size size, MallBonusTabl
     : QxBaseLayer(RESOURCE_FILENAME), _kind(kind), _size(size), _bonus(bonus ? bonus : &_noBonus),
       _tip(std::move(tip)) {}
 
+RechargeCurrencyPanel::RechargeCurrencyPanel(InGame, Kind kind, Size size)
+    : QxBaseLayer(IN_GAME_FILENAME), _kind(kind), _size(size), _inGame(true), _bonus(&_noBonus) {}
+
 std::string RechargeCurrencyPanel::bonusText(double percent) { return fmt::format("{:.3g}%", percent); }
 
 void RechargeCurrencyPanel::onInit() {
@@ -65,7 +68,12 @@ void RechargeCurrencyPanel::registEvent() {
     listen(EVENT_CLOSE_PAY_LAYER, [this] { _payingFlag = false; });
     listen(EVENT_SHOPPING_IN_MALL,
            [this](bool ok, const MApiOutput& output, const RequestInfo& info) { onShoppingInMall(ok, output, info); });
-    listen(EVENT_RECHARGE_MALL_ITEMS_UPDATE, [this](const MallBonusTable& bonus) { updatExtraLabel(bonus); });
+    if (!_inGame) {
+        listen(EVENT_RECHARGE_MALL_ITEMS_UPDATE, [this](const MallBonusTable& bonus) { updatExtraLabel(bonus); });
+        return;
+    }
+    listen(EVENT_UPDATE_MALL_ITEMS,
+           [this](bool ok, const MApiOutput& output, const RequestInfo&) { onUpdateMallItems(ok, output); });
 }
 
 void RechargeCurrencyPanel::onEnter() {
@@ -73,7 +81,19 @@ void RechargeCurrencyPanel::onEnter() {
     theHallCacheMgr->setPurchaseOpenType(std::string(HallConstants::PURCHASE_OPEN_TYPE_USER));
     theAnalyticsHelper->logPurchaseOpenEvent(theHallCacheMgr->getPurchaseEnterType(),
                                              theHallCacheMgr->getPurchaseOpenType());
-    if (_kind != Kind::VC) loadItemInfo();
+    if (_inGame) theMicroServiceApi->requestMallItems(theConfigMgr->getMallInstantId());
+    // The compact wealth page waits for the mall's answer, so that its bonus labels come with it.
+    if (_kind == Kind::HappyBeans || (_kind == Kind::Wealth && !_inGame)) loadItemInfo();
+}
+
+// Any answer is taken, whoever asked: entries of earlier answers stay unless replaced, and a failed answer still
+// draws the grid with what the page has.
+void RechargeCurrencyPanel::onUpdateMallItems(bool ok, const MApiOutput& output) {
+    if (ok && output.succeeded()) {
+        for (const Json& item : output.data.items())
+            (*_bonus)[item["mall_item_id"].asInt()] = MallBonusEntry::fromMallItem(item);
+    }
+    loadItemInfo();
 }
 
 void RechargeCurrencyPanel::onExit() {
@@ -109,14 +129,20 @@ void RechargeCurrencyPanel::loadItemInfo() {
     }
     if (_tip) _tip(labelled);
     if (list.empty()) return;
-    GameClientLibUtil::alignItemsWithAverage(_grid, _grid->items().front(), GameClientLibUtil::Direction::Horizontally,
-                                             _columns, ROW_GAP);
+    const Node* model = _grid->items().front();
+    const float gap = _inGame ? model->contentSize().height / IN_GAME_ROW_GAP_PART : ROW_GAP;
+    GameClientLibUtil::alignItemsWithAverage(_grid, model, GameClientLibUtil::Direction::Horizontally, _columns, gap);
     GameClientLibUtil::centreItemsAcross(_grid);
 }
 
 void RechargeCurrencyPanel::fillCell(Node* cell, const RechargeItem& package, int position) {
-    seek(cell, "price_plate")->setVisible(_kind != Kind::VC);
-    seek<Text>(cell, "price_plate/price_text")->setText("￥" + priceText(package.price));
+    if (_inGame) {
+        seek(cell, "hot_img")->setVisible(package.hot);
+    } else {
+        seek(cell, "price_plate")->setVisible(_kind != Kind::VC);
+        seek<Text>(cell, "price_plate/price_text")->setText("￥" + priceText(package.price));
+        seek(cell, "shelf_img")->setVisible((position - 1) % _columns == 0);
+    }
     seek<Text>(cell, "title_text")->setText(package.name);
     auto* icon = seek<ImageView>(cell, "icon_img");
     icon->setPicture(package.image);
@@ -124,7 +150,6 @@ void RechargeCurrencyPanel::fillCell(Node* cell, const RechargeItem& package, in
     seek<Text>(cell, "buy_btn/price_text")
         ->setText(forVc ? std::to_string(*package.vc) : "￥" + priceText(package.price));
     seek(cell, "buy_btn/vc_img")->setVisible(forVc);
-    seek(cell, "shelf_img")->setVisible((position - 1) % _columns == 0);
     const auto tapped = [this, package] { onRechargeBtnClick(package); };
     onClick(seek<Widget>(cell, "buy_btn"), tapped);
     onClick(seek<Widget>(cell, "cell_btn"), tapped);
@@ -162,7 +187,7 @@ void RechargeCurrencyPanel::onRechargeBtnClick(const RechargeItem& package) {
     _payingFlag = false;
     if (_kind == Kind::VC) return rechargeVc(package);
     if (!package.vc) {
-        if (_kind == Kind::Wealth) recharge(package);
+        if (_kind == Kind::Wealth || _inGame) recharge(package);
         return;
     }
     if (*package.vc <= theMyself->GetGold()) {
@@ -213,9 +238,10 @@ void RechargeCurrencyPanel::onShoppingInMall(bool ok, const MApiOutput& output, 
     }
     if (entry != _bonus->end()) {
         entry->second.leftTimes = std::max(0, entry->second.leftTimes - 1);
+        if (_inGame) return loadItemInfo();
         redrawBonus();
     }
-    theHallEventMgr->sendUiHandler(EVENT_RECHARGE_MALL_ITEM_SUCCESS, package.id);
+    if (!_inGame) theHallEventMgr->sendUiHandler(EVENT_RECHARGE_MALL_ITEM_SUCCESS, package.id);
 }
 
 void RechargeCurrencyPanel::recharge(const RechargeItem& package) {
@@ -245,8 +271,16 @@ void RechargeCurrencyPanel::confirm(RechargeConfirmLayer::Box box, RechargeConfi
                                     std::function<void()> onOk) {
     closeBoxes();
     auto* layer = create<RechargeConfirmLayer>(box, std::move(words), Callback<>{this, std::move(onOk)});
-    theDirector->runningScene()->addChild(layer, CHOOSER_ZORDER);
+    boxParent()->addChild(layer, CHOOSER_ZORDER);
     _box = layer;
+}
+
+// The compact shop may lie deep in a table's layers, under others of the scene: its boxes go on the shop itself.
+Node* RechargeCurrencyPanel::boxParent() {
+    if (!_inGame) return theDirector->runningScene();
+    Node* shop = this;
+    while (shop->parent() && !dynamic_cast<ModalLayer*>(shop)) shop = shop->parent();
+    return shop;
 }
 
 void RechargeCurrencyPanel::closeBoxes() {
@@ -255,7 +289,7 @@ void RechargeCurrencyPanel::closeBoxes() {
 
 void RechargeCurrencyPanel::openChooser(const RechargeItem& package) {
     Node* chooser = create<RechargePayLayer>(package, _target);
-    theDirector->runningScene()->addChild(chooser, CHOOSER_ZORDER);
+    boxParent()->addChild(chooser, CHOOSER_ZORDER);
     _chooser = chooser;
 }
 

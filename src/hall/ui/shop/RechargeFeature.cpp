@@ -8,6 +8,7 @@
 #include "hall/routes/UserCentreRoutes.h"
 #include "hall/ui/bank/BankLayers.h"
 #include "hall/ui/shop/PropDetailsLayer.h"
+#include "hall/ui/shop/RechargeLayer.h"
 #include "hall/ui/shop/RechargePayLayer.h"
 #include "hall/ui/shop/RechargeScene.h"
 #include "host/ObjectMgr.h"
@@ -23,6 +24,16 @@ void registerRecharge() {
     ROUTE_RECHARGE_DRESS_UP.fill([](int kind) -> Node* {
         auto* shop = create<RechargeScene>();
         shop->showDressUpPanel(kind, false);
+        return shop;
+    });
+    ROUTE_RECHARGE_LAYER.fill([]() -> Node* {
+        auto* shop = create<RechargeLayer>();
+        shop->showWithRecharge();
+        return shop;
+    });
+    ROUTE_RECHARGE_WITH_DIAMOND.fill([]() -> Node* {
+        auto* shop = create<RechargeLayer>();
+        shop->showWithDiamond();
         return shop;
     });
     ROUTE_BANK.fill([](std::int64_t balance) -> Node* {
