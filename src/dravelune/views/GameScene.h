@@ -73,6 +73,8 @@ private:
     int _playingMusic = 0;
     bool ruleLayer = false;
     bool _isHadRelief = false;
+    // The compact shop that the recharge road opened; one opened by a balance's button is not the road's.
+    Weak<Node> _roadShop;
 };
 
 }  // namespace qx::game

@@ -28,7 +28,10 @@ constexpr int POPUP_Z = 1;
 void GameScene::listenLobby() {
     using namespace HallEventType;
     listen(EVENT_PREFERENTIAL_RECHAREGE_LAYER_CLOSE, [this](double) { showReliefLayer(); });
-    listen(EVENT_RECHAREGE_LAYER_CLOSE, [this] { showReliefLayer(); });
+    // Only the road's own shop goes on to relief or out of the table: one opened by the balance's button just closes.
+    listen(EVENT_RECHAREGE_LAYER_CLOSE, [this] {
+        if (_roadShop) showReliefLayer();
+    });
     listen(EVENT_RELIEF_LAYER_CLOSE, [this] { onReliefClosed(); });
     listen(EVENT_RELIEF_GET, [this](bool ok, const MApiOutput& answer) { onReliefAnswer(ok, answer); });
 }
@@ -70,7 +73,10 @@ void GameScene::showRecharge() {
                                        return;
                                    }
                                    if (theAnalyticsMgr) theAnalyticsMgr->LogEvent("game_recharge", "game", 0);
-                                   if (Node* shop = ROUTE_TABLE_RECHARGE.create()) addChild(shop, POPUP_Z);
+                                   if (Node* shop = ROUTE_TABLE_RECHARGE.create()) {
+                                       addChild(shop, POPUP_Z);
+                                       _roadShop = shop;
+                                   }
                                }},
                               {RECHARGE_IMAGE, {}});
         return;
