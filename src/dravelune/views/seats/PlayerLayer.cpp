@@ -56,11 +56,11 @@ constexpr int SHOP_Z = 100;
 constexpr float SIDE_FRAME_SIZE = 104;
 
 struct Unit {
-    Money size;
+    ShortAmount::Unit unit;
     const char* word;
     const char* image;
 };
-constexpr Unit UNITS[] = {{100'000'000, "亿", IMG_YI}, {10'000, "万", IMG_WAN}};
+constexpr Unit UNITS[] = {{ShortAmount::HundredMillion, "亿", IMG_YI}, {ShortAmount::TenThousand, "万", IMG_WAN}};
 
 struct RankFile {
     const char* layout;
@@ -78,12 +78,6 @@ constexpr RankFile RANK_FILES[] = {
 
 GameData* table() { return theGameData.get(); }
 
-std::string shortText(double number) {
-    if (number == static_cast<double>(static_cast<std::int64_t>(number)))
-        return format("{}", static_cast<std::int64_t>(number));
-    return format("{}", number);
-}
-
 std::string seatName(ViewSeat view, std::string_view name) {
     return view == MY_VIEW ? GameClientLibUtil::getShortName(name, OWN_NAME_WIDTH, OWN_NAME_KEEP)
                            : GameClientLibUtil::getShortName(name, SHORT_NAME_WIDTH, SHORT_NAME_KEEP);
@@ -92,18 +86,10 @@ std::string seatName(ViewSeat view, std::string_view name) {
 }  // namespace
 
 SeatAmount seatAmount(Money value) {
-    const Money size = value < 0 ? -value : value;
-    for (const Unit& unit : UNITS) {
-        if (size < unit.size) continue;
-        if (value % unit.size == 0) return {format("{}", value / unit.size), unit.word, unit.image};
-        // Cut, never rounded; the whole part stays whole however long it is.
-        const double quotient = static_cast<double>(value) / static_cast<double>(unit.size);
-        std::string text = format("{}", quotient);
-        const std::size_t whole = text.find('.');
-        text.resize(std::max<std::size_t>(4, whole == std::string::npos ? text.size() : whole));
-        return {shortText(std::strtod(text.c_str(), nullptr)), unit.word, unit.image};
-    }
-    return {format("{}", value), "", ""};
+    const ShortAmount shown = GameClientLibUtil::amountOf(value);
+    for (const Unit& unit : UNITS)
+        if (shown.unit == unit.unit) return {shown.text, unit.word, unit.image};
+    return {shown.text, "", ""};
 }
 
 Node* PlayerLayer::cardsImage(ViewSeat view) const { return isView(view) ? _seats[view].cards : nullptr; }

@@ -8,7 +8,7 @@
 
 namespace qx::game {
 
-// The wealth or score of a seat, cut to four characters before its unit: 12345 is "1.23" and "万".
+// The wealth or score of a seat, written as every screen writes an amount: 12345 is "1.234" and "万".
 struct SeatAmount {
     std::string text;
     std::string unit;       // "亿", "万" or empty
