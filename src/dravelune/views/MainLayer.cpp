@@ -95,7 +95,12 @@ void MainLayer::registEvent() {
         updateGameInfo();
         updateFriend();
     });
-    addEvent(GameEvents::EVENT_CLEAR_VIEW, this, [this] { updateGameInfo(); });
+    // The table is cleared for the next hand, and the finished hand's multiples go with its other marks; the client
+    // keeps them until it is reset.
+    addEvent(GameEvents::EVENT_CLEAR_VIEW, this, [this] {
+        updateGameInfo();
+        showBombTimes(1, 1);
+    });
     addEvent(GameEvents::GAME_EVENT_CONTRIBUTE_SCORE, this,
              [this](ViewSeat, const PerView<int>&) { updateContributeScore(); });
     addEvent(GameEvents::GAME_EVENT_UPDATE_BOMB_TIMES, this,
@@ -195,9 +200,14 @@ void MainLayer::updateContributeScore() {
 
 void MainLayer::updateBombTimes() {
     GameClient* client = theGameData ? theGameData->getClient() : nullptr;
+    if (!client) return showBombTimes(1, 1);
+    showBombTimes(client->GetWinBombTimes(), client->GetLoseBombTimes());
+}
+
+void MainLayer::showBombTimes(double win, double lose) {
     const auto shown = [](double times) { return times == 0 ? 1 : static_cast<long long>(times); };
-    _win->setText(format("/{}", client ? shown(client->GetWinBombTimes()) : 1));
-    _lose->setText(format("/{}", client ? shown(client->GetLoseBombTimes()) : 1));
+    _win->setText(format("/{}", shown(win)));
+    _lose->setText(format("/{}", shown(lose)));
 }
 
 void MainLayer::onBombTimesChange(const BombTimesChange& change) {

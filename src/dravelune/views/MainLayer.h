@@ -36,6 +36,7 @@ private:
     void updateGameInfo();
     void updateContributeScore();
     void updateBombTimes();
+    void showBombTimes(double win, double lose);
     void onBombTimesChange(const BombTimesChange& change);
     void updateFriend();
     void showFriendPanel();
