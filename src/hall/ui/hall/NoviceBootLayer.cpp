@@ -6,6 +6,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
@@ -68,6 +69,13 @@ void NoviceBootLayer::showPage(int stage) {
 
 void NoviceBootLayer::registEvent() {
     listen(EVENT_SINGLE_TASK, [this](bool ok, const QxApiResult& answer) { onQuestAnswer(ok, answer); });
+    listen(EVENT_QUEST_REWARD, [this](bool ok, const MApiOutput& answer, const RequestInfo& info) {
+        if (_claim == RequestId::None || info.requestId != _claim) return;
+        _claim = RequestId::None;
+        if (!ok || !answer.success) return showToast(MicroServiceApi::getErrorMsg(answer));
+        _stage = 3;
+        theQxApiRequest->requestSingleTaskInfo(theConfigMgr->getNoviceBootTaskId());
+    });
 }
 
 void NoviceBootLayer::onEnter() { theQxApiRequest->requestSingleTaskInfo(theConfigMgr->getNoviceBootTaskId()); }
@@ -79,6 +87,11 @@ void NoviceBootLayer::onQuestAnswer(bool ok, const QxApiResult& answer) {
         return Reward{item["PackageType"].asInt(), item["Param1"].asInt64(), item["Param2"].asInt64()};
     });
     if (_stage == 3 && answer["Rewarded"].asBool()) showRewards();
+    // The second page says that the beginner's reward is ready: a finished tutorial's quest is claimed here, since
+    // no other screen lists it, and its rewards then show as the rewarded page's do.
+    if (_stage == 2 && answer["Status"].asInt() == QUEST_STATUS_SUCCESS && !answer["Rewarded"].asBool() &&
+        _claim == RequestId::None)
+        _claim = theMicroServiceApi->requestQuestReward(theConfigMgr->getNoviceBootTaskId());
 }
 
 void NoviceBootLayer::showRewards() {

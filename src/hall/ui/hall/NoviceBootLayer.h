@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hall/core/QxApiResult.h"
+#include "hall/core/WebEvents.h"
 #include "hall/ui/base/QxBaseLayer.h"
 
 #include <vector>
@@ -47,6 +48,7 @@ private:
 
     int _stage = 1;
     std::vector<Reward> _rewards;
+    RequestId _claim = RequestId::None;  // the novice quest's claim while it is under way
 };
 
 }  // namespace qx
