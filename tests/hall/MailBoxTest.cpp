@@ -81,4 +81,23 @@ TEST_F(MailBoxTest, receivedRewardsSumOneKindButKeepDifferentItemsApart) {
     EXPECT_TRUE(MessageLayer::receivedRewards(*Json::parse(R"({"ItemsGroup": []})")).empty());
 }
 
+// A mail without an attachment is a shorter dialog, as tall as its text, with its button under the text.
+TEST_F(MailBoxTest, aPlainMailMakesADialogAsTallAsItsText) {
+    openBox();
+    const auto dialogHeight = [this](std::string_view mail) {
+        app.tap(format("{}/mail_bg_image", mail));
+        app.until("MailDetailLayer");
+        app.wait(1);
+        const float height = Driver::find("MailDetailLayer/bg_img")->worldBox().height;
+        const Rect text = Driver::find("content_scrollView")->worldBox();
+        EXPECT_GE(text.height, Driver::find("content_text")->worldBox().height) << mail << " cuts its text";
+        EXPECT_GT(text.y, Driver::find("receive_btn")->worldBox().top()) << mail;
+        app.tap("close_btn");
+        app.wait(2);
+        return height;
+    };
+    const float attached = dialogHeight("mail_1");
+    EXPECT_LT(dialogHeight("mail_3"), attached - 100);
+}
+
 }  // namespace qx

@@ -105,13 +105,22 @@ void MailDetailLayer::buildCells() {
     if (_cells->itemCount() > 0 && !acquired && !_received) return caption->setPicture(RECEIVE_CAPTION);
     if (_cells->itemCount() == 0) {
         _cells->setVisible(false);
-        auto* content = child<ScrollView>("content_scrollView");
-        if (!std::exchange(_grown, true))
-            content->setContentSize(
-                {content->contentSize().width, content->contentSize().height + NO_ATTACHMENT_GROWTH});
+        if (!std::exchange(_grown, true)) fitText();
     }
     caption->setPicture(HallUIDefine::Images::OK_BTN_BIG_TITLE);
     _received = true;
+}
+
+// Without an attachment the dialog is as tall as its text, up to a scrolling box.
+void MailDetailLayer::fitText() {
+    auto* content = child<ScrollView>("content_scrollView");
+    const float text = child("content_text")->contentSize().height;
+    const float shown = std::clamp(text, PLAIN_TEXT_LEAST, PLAIN_TEXT_MOST);
+    Node* dialog = child("bg_img");
+    const float above = dialog->contentSize().height - content->position().y;
+    dialog->setContentSize({dialog->contentSize().width, above + shown + PLAIN_BELOW_TEXT});
+    content->setContentSize({content->contentSize().width, shown});
+    content->setInnerSize({content->contentSize().width, std::max(text, shown)});
 }
 
 Node* MailDetailLayer::makeCell(const std::string& icon, std::int64_t count, std::optional<int> infoItem) {

@@ -16,7 +16,10 @@ public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/mail_detail_layer.csb";
     static constexpr const char* RECEIVE_CAPTION = "images/Mail3/lingquzi.png";
     static constexpr int TITLE_WIDTH = 32;
-    static constexpr float NO_ATTACHMENT_GROWTH = 100;
+    // A mail without an attachment shows its text in a box this high at least and at most, over the button.
+    static constexpr float PLAIN_TEXT_LEAST = 80;
+    static constexpr float PLAIN_TEXT_MOST = 270;
+    static constexpr float PLAIN_BELOW_TEXT = 140;
     static constexpr std::size_t LONG_NAME = 7;
     static constexpr float LONG_NAME_SIZE = 20;
 
@@ -34,6 +37,7 @@ private:
     bool interceptTouch(const Touch& touch) override;
 
     void buildCells();
+    void fitText();
     Node* makeCell(const std::string& icon, std::int64_t count, std::optional<int> infoItem);
     void showItemInfo(int itemId, Node* cell);
     void markRead();
