@@ -36,8 +36,8 @@ constexpr double TRICK_OVER_SECONDS = 1;
 constexpr ViewSeat RIGHT_VIEW{2};
 constexpr ViewSeat LEFT_VIEW{4};
 // The side seats' plays grow from their edges of the table, the top seat's down from under his name.
-constexpr Vec2 OUT_ANCHOR_RIGHT{1, 0.5};
-constexpr Vec2 OUT_ANCHOR_LEFT{0, 0.5};
+constexpr Vec2 OUT_ANCHOR_RIGHT{1, 0};
+constexpr Vec2 OUT_ANCHOR_LEFT{0, 0};
 constexpr Vec2 OUT_ANCHOR_TOP{0.5, 0};
 constexpr float OUT_SCALE = 0.65f;
 constexpr float CLOCK_ABOVE_BUTTONS = 10;
@@ -451,8 +451,8 @@ void GameLayer::updateHandCardsCount(ViewSeat view) {
     image->setVisible(true);
 }
 
-// Each of the others' plays gets a third of the table between the side seats' first cards, and the height between
-// the player's own play and the top seat's first row; a side seat's play is centred on its height.
+// Each of the others' plays gets a third of the table between the side seats' first cards, and hangs from the line
+// of the top seat's first row in two rows at most: the tips rest under them and leave every row's ranks whole.
 void GameLayer::fitOthersPlays() {
     if (std::ranges::any_of(ALL_VIEWS, [this](ViewSeat view) { return !_outCards[view]; })) return;
     const Size card = _outCards[LEFT_VIEW]->cardOutline();
@@ -460,14 +460,14 @@ void GameLayer::fitOthersPlays() {
     const float edge = _outLayouts[LEFT_VIEW]->convertToWorldSpace({}).x - card.width / 2;
     const float third = (width - 2 * edge - 2 * PLAYS_GAP) / 3;
     const float floor = _outLayouts[MY_VIEW]->convertToWorldSpace({}).y + card.height / 2 + PLAYS_GAP;
-    const float ceiling = _outLayouts[PARTNER_VIEW]->convertToWorldSpace({}).y + card.height / 2;
-    // The top seat's plays keep to two rows, which the tips resting under them leave whole to their ranks; a long
-    // play squeezes its rows rather than grow a third that the tips would hide.
-    const float partnerHeight = std::min(ceiling - floor, card.height + OUT_ROW_STEP);
+    const float firstRow = _outLayouts[PARTNER_VIEW]->convertToWorldSpace({}).y;
+    const float ceiling = firstRow + card.height / 2;
+    // A long play squeezes across rather than grow a third row or close its rows, which would hide ranks.
+    const Size room{third, std::min(ceiling - floor, card.height + OUT_ROW_STEP)};
     for (ViewSeat view : OTHER_VIEWS) {
-        const float y = _outLayouts[view]->convertToWorldSpace({}).y;
-        const float height = view == PARTNER_VIEW ? partnerHeight : 2 * std::min(ceiling - y, y - floor);
-        _outCards[view]->setFitRoom(Size{third, height});
+        if (view != PARTNER_VIEW)
+            _outCards[view]->setPositionY(firstRow - _outLayouts[view]->convertToWorldSpace({}).y);
+        _outCards[view]->setFitRoom(room, true);
     }
     // The player's own play keeps to one row in the middle column, clear of the side seats and the buttons beside.
     _outCards[MY_VIEW]->setFitRoom(Size{zones::middleWidth(), card.height});
@@ -476,11 +476,12 @@ void GameLayer::fitOthersPlays() {
     for (ViewSeat view : ALL_VIEWS) {
         const CardView* out = _outCards[view];
         float toCentre = 0;
-        if (const auto room = out->getFitRoom()) {
-            const auto fit = CardView::fitRows(FIVE_CARDS, *room, card, out->getMaxHoriSpace(), out->getMaxVertSpace());
+        if (const auto fitted = out->getFitRoom()) {
+            const auto fit =
+                CardView::fitRows(FIVE_CARDS, *fitted, card, out->getMaxHoriSpace(), out->getMaxVertSpace());
             toCentre = (0.5f - out->anchorPoint().x) * float(std::min(FIVE_CARDS, fit.perRow) - 1) * fit.horiStep;
         }
-        theConstDef->POS_OUT_CARD[view] = _outLayouts[view]->convertToWorldSpace({toCentre, 0});
+        theConstDef->POS_OUT_CARD[view] = _outLayouts[view]->convertToWorldSpace({toCentre, out->position().y});
     }
 }
 

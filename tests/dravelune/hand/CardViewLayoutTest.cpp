@@ -76,6 +76,11 @@ TEST_F(CardViewLayoutTest, PlayedCardsInABoxWrapEvenlyAndSqueezeOnlyWhatTheyMust
         EXPECT_FLOAT_EQ(fit.horiStep, each.across);
         EXPECT_FLOAT_EQ(fit.vertStep, each.down);
     }
+    // Rows that keep their step squeeze across only.
+    const auto kept = CardView::fitRows(27, {198, 143}, card, 35, 40, true);
+    EXPECT_EQ(kept.perRow, 14);
+    EXPECT_FLOAT_EQ(kept.vertStep, 40);
+    EXPECT_FLOAT_EQ(kept.horiStep, 120.f / 13);
     CardView* view = makeView();
     view->setMaxHoriSpace(35);
     view->setMinHoriSpace(35);

@@ -11,6 +11,8 @@
 #include "hall/core/QxClientLogic.h"
 #include "support/AppTest.h"
 
+#include <set>
+
 namespace qx::game {
 namespace {
 
@@ -61,8 +63,9 @@ Rect cardsBox(const CardView* view) {
 
 std::string describe(const Rect& box) { return format("({}, {}) to ({}, {})", box.x, box.y, box.right(), box.top()); }
 
-// How far down from a card's top its rank and suit are drawn.
+// How far down from a card's top its rank and suit are drawn, and the step of a play's rows that shows them.
 constexpr float RANK_CORNER = 50;
+constexpr float ROW_STEP = 40;
 
 // A three-link as long as a whole hand, the longest play there is; a hand's leftovers are no longer.
 CardList longestPlay(int count) {
@@ -78,7 +81,7 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
         app.run(format("resize {}\nwait 0.5\n", width));
         postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
         app.wait(1);
-        const float tipsTop = Driver::find("tip_bg_img")->worldBox().top();
+        const Rect tips = Driver::find("tip_bg_img")->worldBox();
         std::vector<std::pair<std::string, Rect>> badges;
         for (const char* seat : {"player_2_layout", "player_3_layout", "player_4_layout"}) {
             badges.emplace_back(seat + std::string(" name"),
@@ -101,11 +104,19 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
             layPlays();
             PerView<Rect> plays;
             for (ViewSeat view : OTHER_VIEWS) plays[view] = cardsBox(table->outView(view));
-            // The tips rest under the top seat's plays, whose every row shows its ranks over them.
-            float lowestRow = plays[PARTNER_VIEW].top();
-            for (const CardSprite* card : table->outView(PARTNER_VIEW)->getAllCardSprites())
-                lowestRow = std::min(lowestRow, card->worldBox().top());
-            EXPECT_GE(lowestRow - RANK_CORNER, tipsTop) << "the tips hide the ranks of the top seat's lowest row";
+            // The tips rest under the others' plays, whose every row shows its ranks whole, over the tips and over
+            // the row below.
+            for (ViewSeat view : OTHER_VIEWS) {
+                std::set<float> rows;
+                for (const CardSprite* card : table->outView(view)->getAllCardSprites())
+                    rows.insert(std::round(card->worldBox().top()));
+                for (auto row = rows.begin(); std::next(row) != rows.end(); ++row)
+                    EXPECT_GE(*std::next(row) - *row, ROW_STEP) << "tight rows at " << number(view);
+                if (plays[view].x < tips.right() && tips.x < plays[view].right()) {
+                    EXPECT_GE(*rows.begin() - RANK_CORNER, tips.top())
+                        << "the tips hide the ranks of the lowest row of " << number(view);
+                }
+            }
             for (const auto& [one, other] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{2, 4}})
                 EXPECT_FALSE(plays[ViewSeat(one)].intersects(plays[ViewSeat(other)]))
                     << one << " at " << describe(plays[ViewSeat(one)]) << ", " << other << " at "

@@ -20,6 +20,7 @@ constexpr int STACK_SHORT_COLUMN = 4;
 // A row's last card lands exactly on the wrap width; this keeps rounding from pushing it to the next row.
 constexpr float WRAP_SLACK = 0.5f;
 constexpr float SAME_SHARE = 1e-3f;
+constexpr float ROW_STEP_SLACK = 0.5f;
 constexpr float SPRING_SHORT = 5;
 constexpr float SPRING_LONG = 3;
 constexpr float ENTRANCE_DROP = 30;
@@ -341,8 +342,9 @@ void CardView::setMaxWidth(float width) {
     calHorAndVer();
 }
 
-void CardView::setFitRoom(std::optional<Size> room) {
+void CardView::setFitRoom(std::optional<Size> room, bool rowsKeepStep) {
     m_fitRoom = room;
+    m_rowsKeepStep = rowsKeepStep;
     layOut();
 }
 
@@ -351,8 +353,9 @@ Size CardView::cardOutline() const {
 }
 
 // Of the row counts, the one whose steps shrink least below the wished ones, the fewer rows on a tie: a long list
-// squeezes its spacing and wraps evenly rather than leave its box.
-CardView::RowFit CardView::fitRows(int count, Size room, Size card, float horiStep, float vertStep) {
+// squeezes its spacing and wraps evenly rather than leave its box. Rows that keep their step squeeze only across, so
+// that every row shows its ranks whole.
+CardView::RowFit CardView::fitRows(int count, Size room, Size card, float horiStep, float vertStep, bool rowsKeepStep) {
     RowFit best{std::max(count, 1), horiStep, vertStep};
     float bestShare = -1;
     for (int rows = 1; rows <= count; ++rows) {
@@ -360,6 +363,7 @@ CardView::RowFit CardView::fitRows(int count, Size room, Size card, float horiSt
         if ((count + perRow - 1) / perRow != rows) continue;
         const float across = perRow > 1 ? std::min(horiStep, (room.width - card.width) / float(perRow - 1)) : horiStep;
         const float down = rows > 1 ? std::min(vertStep, (room.height - card.height) / float(rows - 1)) : vertStep;
+        if (rowsKeepStep && rows > 1 && down < vertStep - ROW_STEP_SLACK) break;
         const float share = std::min(across / horiStep, down / vertStep);
         if (share > bestShare + SAME_SHARE) {
             bestShare = share;
@@ -401,8 +405,8 @@ void CardView::sortCardList() {
     m_shootHeight = ROW_SHOOT_HEIGHT;
     float wrapWidth = m_maxWidth;
     if (m_fitRoom) {
-        const RowFit fit =
-            fitRows(static_cast<int>(_sprites.size()), *m_fitRoom, cardOutline(), m_maxHoriSpace, m_maxVertSpace);
+        const RowFit fit = fitRows(static_cast<int>(_sprites.size()), *m_fitRoom, cardOutline(), m_maxHoriSpace,
+                                   m_maxVertSpace, m_rowsKeepStep);
         m_curHoriSpace = fit.horiStep;
         m_curVertSpace = fit.vertStep;
         wrapWidth = float(fit.perRow - 1) * fit.horiStep + WRAP_SLACK;

@@ -95,9 +95,10 @@ public:
     void setMaxVertSpace(float space);
     void setMaxWidth(float width);
     // Keeps a flat list inside a box for the cards' outlines: each list gets its own rows and steps.
-    void setFitRoom(std::optional<Size> room);
+    // Played cards wrap to fit the room; rows that keep their step squeeze only across.
+    void setFitRoom(std::optional<Size> room, bool rowsKeepStep = false);
     std::optional<Size> getFitRoom() const { return m_fitRoom; }
-    static RowFit fitRows(int count, Size room, Size card, float horiStep, float vertStep);
+    static RowFit fitRows(int count, Size room, Size card, float horiStep, float vertStep, bool rowsKeepStep = false);
     // One card as drawn, in the view's own units.
     Size cardOutline() const;
     float getMinHoriSpace() const { return m_minHoriSpace; }
@@ -222,6 +223,7 @@ private:
     float m_expandSpace = 0;
     float m_maxWidth = 0;
     std::optional<Size> m_fitRoom;
+    bool m_rowsKeepStep = false;
     float m_shootHeight = ROW_SHOOT_HEIGHT;
     bool m_sortModel = false;
     bool m_isResize = false;
