@@ -74,7 +74,7 @@ const Entries SEATS{
     {"ChatLayer.Faces", inHand(1011) + "tap chat_btn\ntap face_btn\n"},
     {"PlayerChatLayer", inHand(1011),
      [](Driver&) {
-         postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{2}, 3);
+         postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{2}, 1);  // the longest phrase
          postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{3}, 57);
          postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
          postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);

@@ -23,6 +23,9 @@ namespace qx::game::zones {
 // The middle column keeps this far from each edge, clear of the side seats and the tool buttons.
 inline constexpr float SIDE_MARGIN = 200;
 
+// The top seat's name plate, centred under its face; the side seats' bubbles keep clear of it.
+inline constexpr float TOP_PLATE_HALF_WIDTH = 75;
+
 // The row of the player's choices, over a hand in rows and over a hand in stacks, which stands higher.
 inline constexpr float ACTIONS_Y = 316;
 inline constexpr float STACKED_ACTIONS_Y = 450;
@@ -42,6 +45,9 @@ inline float actionsBottom(bool stacked) { return actionsY(stacked) - ACTIONS_HA
 
 inline Vec2 actions(bool stacked) { return {theDirector->center().x, actionsY(stacked)}; }
 inline Vec2 tips(bool stacked) { return {theDirector->center().x, tipsY(stacked)}; }
+// Where the top seat's name plate begins and ends across the screen.
+inline float topPlateLeft() { return theDirector->center().x - TOP_PLATE_HALF_WIDTH; }
+inline float topPlateRight() { return theDirector->center().x + TOP_PLATE_HALF_WIDTH; }
 // How wide the middle column is at this window shape.
 inline float middleWidth() { return theDirector->visibleSize().width - 2 * SIDE_MARGIN; }
 

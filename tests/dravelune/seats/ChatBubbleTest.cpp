@@ -62,5 +62,29 @@ TEST_F(ChatBubbleTest, BubblesKeepClearOfTheHandTheActionsAndTheClock) {
     EXPECT_FALSE(side.intersects(clock->worldBox()));
 }
 
+// However long the phrase, a side seat's bubble holds it whole and keeps clear of the top seat's name plate.
+TEST_F(ChatBubbleTest, ASideSeatsLongPhraseWrapsClearOfTheTopSeatsPlate) {
+    app.run("tap start_btn\nuntil sort_btn 30\nwait 1\n");
+    const auto phrases = theGameConfigMgr->texts("CHAT_STRING");
+    const auto longest = std::ranges::max_element(phrases, {}, [](const std::string& text) { return text.size(); });
+    for (const int width : {1024, 1364}) {
+        app.run(format("resize {}\nwait 0.5\n", width));
+        const Rect plate = Driver::find("player_3_layout/name_text")->parent()->worldBox();
+        for (const int seat : {2, 4}) {
+            SCOPED_TRACE(format("{} wide, seat {}", width, seat));
+            postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{seat}, int(longest - phrases.begin()) + 1);
+            app.frame();
+            const Node* bubble = Driver::find(format("player_{}_layout/chat_img", seat));
+            const Node* words = Driver::find(format("player_{}_layout/content_text", seat));
+            ASSERT_TRUE(bubble && words);
+            EXPECT_FALSE(bubble->worldBox().intersects(plate));
+            EXPECT_FALSE(words->isTextCutOff());
+            const Rect outer = bubble->worldBox(), inner = words->worldBox();
+            EXPECT_TRUE(outer.x <= inner.x && inner.right() <= outer.right() && outer.y <= inner.y &&
+                        inner.top() <= outer.top());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qx::game

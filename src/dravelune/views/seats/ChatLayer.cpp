@@ -24,6 +24,11 @@ namespace {
 constexpr float PHRASE_PAD_X = 40;
 constexpr float PHRASE_PAD_Y = 50;
 constexpr float PHRASE_RISE = 10;
+// The side seats, on the player's left and right.
+constexpr ViewSeat LEFT_VIEW{4};
+constexpr ViewSeat RIGHT_VIEW{2};
+// A side seat's phrase keeps this far from the top seat's name plate, wrapping when it would come nearer.
+constexpr float PLATE_GAP = 12;
 constexpr int HIDE_TAG = 905;
 // The quest pack and its button at the right edge, below the header, with a little air.
 constexpr float QUEST_PANEL_SPAN = 250;
@@ -178,13 +183,29 @@ void PlayerChatLayer::showFor(Node* bubble) {
 void PlayerChatLayer::showPhrase(ViewSeat view, const std::string& words) {
     Node* bubble = seek<Node>(seat(view), "chat_img");
     auto* content = seek<Text>(bubble, "content_text");
+    content->useNaturalSize();
     content->setText(words);
+    if (view == LEFT_VIEW || view == RIGHT_VIEW) fitSidePhrase(view, bubble, content);
     const Size size{content->textSize().width + PHRASE_PAD_X, content->textSize().height + PHRASE_PAD_Y};
     bubble->setContentSize(size);
     content->setPosition(size.width / 2, size.height / 2 + PHRASE_RISE);
     if (view == PARTNER_VIEW) placePartnerPhrase(static_cast<ImageView*>(bubble));
     if (view == MY_VIEW) placeOwnBubble(bubble);
     showFor(bubble);
+}
+
+// A side seat's bubble opens toward the middle from beside his card count: a long phrase wraps rather than reach the
+// top seat's name plate.
+void PlayerChatLayer::fitSidePhrase(ViewSeat view, const Node* bubble, Text* content) {
+    const float from = seat(view)->convertToWorldSpace(bubble->position()).x;
+    const float room =
+        view == LEFT_VIEW ? zones::topPlateLeft() - PLATE_GAP - from : from - zones::topPlateRight() - PLATE_GAP;
+    const float natural = content->textSize().width;
+    const float most = room - PHRASE_PAD_X;
+    if (natural <= most) return;
+    // Lines about even, so that no line holds a lone character.
+    const float lines = std::ceil(natural / most);
+    content->setFixedSize(std::min(most, natural / lines + content->style().size), {});
 }
 
 // At a narrow table a long phrase of the partner's would cover the quest pack: it then opens to the left of his

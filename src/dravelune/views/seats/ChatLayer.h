@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace qx {
+class Text;
+}
+
 namespace qx::game {
 
 // The number that a quick-chat message travels as: phrases from 1, emoji from 51.
@@ -61,6 +65,7 @@ private:
     void showPhrase(ViewSeat view, const std::string& words);
     void showFor(Node* bubble);
     void placePartnerPhrase(ImageView* bubble);
+    void fitSidePhrase(ViewSeat view, const Node* bubble, Text* content);
     void placeOwnBubble(Node* bubble);
 
     PerView<Layout*> _faceAnis{};
