@@ -31,9 +31,18 @@ for family, (first, second) in {"load": ("在线优先", "离线优先"), "time"
 
 picture("images/newContact/noble_badge.png", canvas(64, 30, rect(1, 1, 62, 28, PURPLE, 14, stroke=WHITE,
                                                                  stroke_width=1.5), emoji("👑", 22).at(16, 15, 22)))
+picture("images/newContact/quest_icon.png", icon("🤝", 80))
 picture("images/newContact/edit_motto.png", symbol("edit", 30, BLUE.stops[1]))
 
 # The daily share.
 picture("images/DailyShare/gift.png", canvas(220, 150, glow(200, CREAM, 0.7).at(110, 75), icon(gift_box(RED), 130).at(110, 75)))
 picture("images/DailyShare/wechat_btn.png", pill(220, 82, GREEN, "分享给好友", icon="💬"))
 picture("images/DailyShare/moments_btn.png", pill(220, 82, BLUE, "分享到朋友圈", icon="🌐"))
+
+# The friend team's seats in the task centre: an empty seat, and the controls to be matched and to go on.
+picture("images/ContactTeam/seat.png", canvas(100, 100, circle(50, 50, 46, ("#FFFAEE", "#F8E9C8"), stroke=SAND,
+                                                                stroke_width=4),
+                                              symbol("plus", 44, "#5A3A1E").at(50, 50, 44, opacity=0.45)))
+picture("images/ContactTeam/make_team.png", pill(200, 82, GOLD, "自动组队", icon="🤝"))
+picture("images/ContactTeam/matching.png", pill(200, 82, BLUE, "匹配中"))
+picture("images/ContactTeam/matching_ring.png", ring(56, WHITE, 6))

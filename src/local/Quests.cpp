@@ -19,6 +19,12 @@ const QuestRule* ruleOf(int questId) {
 // Progress counts only on the day under which it was written: today for a daily quest, 0 for any other.
 UnixTime dayOf(const QuestRule& rule) { return rule.daily ? startOfDay(theClock->serverNow()) : 0; }
 
+const QuestRule* predecessorOf(int questId) {
+    const auto found =
+        std::ranges::find(theWorld->quests, questId, [](const QuestRule& rule) { return rule.quest.nextQuestId; });
+    return found == theWorld->quests.end() ? nullptr : &*found;
+}
+
 bool holdsVip(UserId userId, int level) {
     const auto vip = theLedger->aristocrat(userId);
     return level == 0 || (vip && !vip->isFrozen && vip->level >= level);
@@ -47,6 +53,12 @@ std::map<int, PlazaQuest> Quests::of(UserId userId) {
         progress.eventCount = static_cast<int>(std::min<Money>(liveness, rule.quest.reqEventCount));
         progress.status = liveness >= rule.quest.reqEventCount ? QUEST_STATUS_SUCCESS : QUEST_STATUS_ACCEPT;
     }
+    std::erase_if(quests, [&quests](const auto& entry) {
+        const QuestRule* before = predecessorOf(entry.first);
+        if (!before) return false;
+        const PlazaQuest* earlier = findIn(quests, before->quest.id);
+        return !earlier || !earlier->IsRewarded();
+    });
     return quests;
 }
 

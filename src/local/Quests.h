@@ -1,4 +1,5 @@
-// The users' progress in the world's quests. Every user holds every quest; daily ones begin anew each day.
+// The users' progress in the world's quests. Every user holds every quest but those of a chain, which he holds once
+// the one before is claimed; daily ones begin anew each day.
 #pragma once
 
 #include "host/PlazaQuest.h"
@@ -19,6 +20,11 @@ inline constexpr std::string_view PLAY_SECONDS = "play_seconds";
 inline constexpr std::string_view SHARE = "share";
 inline constexpr std::string_view BIND_MOBILE = "bind_mobile";
 inline constexpr std::string_view REAL_NAME = "real_name";
+// A friendship made, a text left on a friend's board, and a hand played or won while in a friend team.
+inline constexpr std::string_view FRIEND = "friend";
+inline constexpr std::string_view BOARD = "board";
+inline constexpr std::string_view TEAM_PLAY = "team_play";
+inline constexpr std::string_view TEAM_WIN = "team_win";
 // Not counted: a liveness quest reaches its threshold with the day's liveness points.
 inline constexpr std::string_view LIVENESS = "liveness";
 }  // namespace quest_event

@@ -187,6 +187,7 @@ void World::readQuests() {
         quest.sort = static_cast<int>(quests.size());
         quest.timeLimitType = rule.daily ? 1 : 0;
         quest.reqEventCount = source["count"].asInt(1);
+        quest.nextQuestId = source["next"].asInt();
         quest.givePkg = readPackage(source["gives"]);
         quests.push_back(std::move(rule));
     }

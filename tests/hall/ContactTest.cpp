@@ -14,6 +14,7 @@
 #include "host/PlazaSession.h"
 #include "local/Ledger.h"
 #include "local/Mails.h"
+#include "local/Quests.h"
 #include "local/World.h"
 
 namespace qx {
@@ -75,6 +76,22 @@ TEST(ContactRules, anUnwrittenMottoShowsTheDefaultAndOthersAreCut) {
     EXPECT_EQ(contact::rowMotto("hello world"), ClientString::STRING_CONTACT_DEFAULT_MOTTO);
     EXPECT_EQ(contact::rowMotto("Hello World"), "Hello World");
     EXPECT_EQ(contact::rowMotto("一二三四五六七八九十一二"), "一二三四五六七八九十..");
+}
+
+TEST(ContactRules, theNobleBarFillsByTheLevelsPointsAndShowsAtMostAMillion) {
+    struct Case {
+        int level;
+        Money points;
+        contact::NobleBar bar;
+    };
+    for (const Case& c :
+         {Case{0, 75, {75, 150, 50}}, Case{3, 10000, {10000, 10000, 100}},
+          Case{10, 2'000'000, {1'000'000, 1'000'000, 100}}, Case{12, 500'000, {500'000, 1'000'000, 50}}}) {
+        const contact::NobleBar bar = contact::nobleBar(c.level, c.points);
+        EXPECT_EQ(bar.points, c.bar.points) << c.level;
+        EXPECT_EQ(bar.need, c.bar.need) << c.level;
+        EXPECT_EQ(bar.percent, c.bar.percent) << c.level;
+    }
 }
 
 class ContactPageTest : public LoggedInTest {
@@ -240,6 +257,28 @@ TEST_F(ContactPageTest, theOwnMottoIsEditedWholeAndSentOnlyWhenChanged) {
     app.wait(0.5);
     EXPECT_EQ(theMyself->GetSignature(), motto + "！");
     EXPECT_TRUE(shown("\"" + std::string(ClientString::STRING_RANK_PROCLAIM_EDIT_SUCCESS) + "\""));
+}
+
+}  // namespace qx
+
+namespace qx {
+
+// A chain's next quest is held once the one before is claimed, so the dialog shows one quest per chain and moves on.
+TEST_F(ContactPageTest, theFriendQuestsShowEachChainsCurrentQuestAndMoveOnOnceOneIsClaimed) {
+    app.set("contact.friend_quests", "true");
+    app.server("mobile 13800138000");
+    befriend({0});
+    open();
+    app.tap("btn_friendReward");
+    app.wait(1);
+    EXPECT_TRUE(shown("layerContactQuest/\"添加1位好友\""));
+    EXPECT_FALSE(local::theQuests->find(theMyself->GetId(), 1302));
+    app.tap("layerContactQuest/btn_getReward");
+    app.wait(1.5);
+    EXPECT_TRUE(shown("ReceiveRewardsLayer"));
+    EXPECT_TRUE(local::theQuests->find(theMyself->GetId(), 1302));
+    EXPECT_TRUE(shown("layerContactQuest/\"再添加3位好友\""));
+    EXPECT_FALSE(shown("layerContactQuest/\"添加1位好友\""));
 }
 
 }  // namespace qx

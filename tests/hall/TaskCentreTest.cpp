@@ -3,14 +3,18 @@
 #include "support/AppTest.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "hall/core/UserSearches.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/task/LivenessPanel.h"
 #include "hall/ui/task/TaskLayer.h"
+#include "hall/ui/task/TeamSeatsPanel.h"
 #include "host/Myself.h"
 #include "local/Ledger.h"
 #include "local/Quests.h"
 #include "local/World.h"
+#include "local/lobby/Lobby.h"
 
 namespace qx {
 
@@ -135,6 +139,63 @@ TEST(TaskCentreQuests, aQuestThatRequiresNothingShowsAFullBar) {
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->contentSize().width, bar->parent()->contentSize().width);
     EXPECT_EQ(static_cast<Text*>(Driver::find("quest_950/num_sum"))->text(), "/0");
+}
+
+}  // namespace qx
+
+namespace qx {
+
+class TeamSeatsTest : public TaskCentreTest {
+protected:
+    void openTeamTab() {
+        open();
+        app.tap("\"组队任务\"");
+        app.wait(1);
+    }
+    static std::string seatPicture(int seat) {
+        const auto* face = static_cast<ImageView*>(Driver::find("img_teamSeat_" + std::to_string(seat) + "/face_img"));
+        return face ? face->pictureName() : "";
+    }
+    static TeamSeatsPanel::Control control() {
+        return static_cast<TeamSeatsPanel*>(Driver::find("panel_bottom")->parent())->shownControl();
+    }
+};
+
+// A member's seat is drawn from the answer to this panel's own search, and a search of another screen that is answered
+// meanwhile adds no one.
+TEST_F(TeamSeatsTest, membersComeOnlyFromThePanelsOwnSearchesAndALeavingMemberEmptiesHisSeat) {
+    openTeamTab();
+    EXPECT_EQ(control(), TeamSeatsPanel::Control::MakeTeam);
+    EXPECT_FALSE(shown("btn_exitTeam"));
+    app.server("push friend-team-member joins 0");
+    UserSearches::send(std::to_string(local::theWorld->bots[5].id), SEARCH_TEXT_TYPE_USER_ID);
+    app.wait(1);
+    EXPECT_NE(seatPicture(2), "images/ContactTeam/seat.png");
+    EXPECT_EQ(seatPicture(3), "images/ContactTeam/seat.png");
+    EXPECT_TRUE(shown("btn_exitTeam"));
+
+    app.server("push friend-team-member joins 1");
+    app.wait(1);
+    EXPECT_EQ(control(), TeamSeatsPanel::Control::GoDo);
+
+    app.server("push friend-team-member leaves 1");
+    app.wait(1);
+    EXPECT_EQ(control(), TeamSeatsPanel::Control::MakeTeam);
+    EXPECT_EQ(seatPicture(3), "images/ContactTeam/seat.png");
+    app.tap("img_teamSeat_3");
+    EXPECT_TRUE(shown("ContactTeamInviteLayer"));
+}
+
+TEST_F(TeamSeatsTest, matchingFillsTheTeamAndASecondTapIsToldThatItIsUnderWay) {
+    openTeamTab();
+    app.tap("panel_zudui");
+    app.wait(0.5);
+    EXPECT_EQ(control(), TeamSeatsPanel::Control::Matching);
+    app.tap("panel_touch");
+    EXPECT_TRUE(shown("\"已经在自动匹配中\""));
+    app.wait(5);
+    EXPECT_EQ(control(), TeamSeatsPanel::Control::GoDo);
+    EXPECT_NE(local::theLobby->friendTeams.teamOf(theMyself->GetId()), 0);
 }
 
 }  // namespace qx

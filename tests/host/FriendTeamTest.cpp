@@ -111,7 +111,7 @@ TEST_F(FriendTeamTest, aFriendWhoseConnectionEndsLeavesTheTeam) {
 TEST_F(FriendTeamTest, aDroppedUserIsInNoTeamWhileAway) {
     heardNow();
     thePlazaSession->SendAutoUpContactTeam();
-    EXPECT_EQ(heardNow(5), "me status false true, me +bot 1, me +bot 2, me status true false");
+    EXPECT_EQ(heardNow(5), "me status true true, me +bot 1, me +bot 2, me status true false");
     ASSERT_NE(local::theLobby->friendTeams.teamOf(me), 0);
     local::theLobby->connectionOf(me)->hangUp(false);
     wait(0.5);
@@ -138,7 +138,7 @@ TEST_F(FriendTeamTest, theControlsEventsComeFromTheTeamItself) {
 TEST_F(FriendTeamTest, theServerMatchesPlayersIntoTheTeam) {
     heardNow();
     thePlazaSession->SendAutoUpContactTeam();
-    EXPECT_EQ(heardNow(), "me status false true");
+    EXPECT_EQ(heardNow(), "me status true true");
     EXPECT_EQ(heardNow(5), "me +bot 1, me +bot 2, me status true false");
 }
 

@@ -38,6 +38,12 @@ const Entries CONTACT_ENTRIES{
     {"layerContact.notFound", "login", opened("\ntap textField_findName\ntype \"123\"\ntap btn_findName\nwait 3")},
     {"layerContact.applications", std::string(FRIENDS) + APPLICANTS, opened("\ntap btn_applyFriends\nwait 1")},
     {"layerContact.noApplications", FRIENDS, opened("\ntap btn_applyFriends\nwait 1")},
+    {"layerContact.noble",
+     std::string("set contact.noble_system true\nset contact.friend_quests true\n") + FRIENDS + "\nserver vip 3",
+     opened()},
+    // Four friends made: the first quest of the friends chain waits to be claimed, the board's under way.
+    {"layerContactQuest", std::string("set contact.friend_quests true\n") + FRIENDS,
+     opened("\ntap btn_friendReward\nwait 1")},
     {"layerFirstRecommend", "login", [](Driver&) { ROUTE_CONTACT.open({}); }, 2},
     {"layerClearFriends", FRIENDS, opened("\ntap layerContact/btn_1\nwait 1")},
     {"layerUserInfo", FRIENDS, opened("\ntap btn_personInfo\nwait 1")},

@@ -25,6 +25,27 @@ const Entries TASK_CENTRE_ENTRIES{
      "tap \"成长任务\"",
      {},
      1},
+    {"TaskLayer.team", "login",
+     [](Driver& app) {
+         openTasks(app);
+         app.run("wait 1.5\ntap \"组队任务\"");
+     },
+     1},
+    {"TaskLayer.teamMatching", "login",
+     [](Driver& app) {
+         openTasks(app);
+         app.run("wait 1.5\ntap \"组队任务\"\nwait 0.5\ntap panel_zudui");
+     },
+     0.5},
+    {"TaskLayer.teamFull",
+     "login\nserver friend 0\nserver push friend-team-member joins 0\nserver push friend-team-member joins 1\nserver "
+     "quest 1331 2\n"
+     "wait 1",
+     [](Driver& app) {
+         openTasks(app);
+         app.run("wait 1.5\ntap \"组队任务\"\nwait 1");
+     },
+     1},
     {"TaskLayer.boxTip", std::string(BUSY_DAY) + "\ntap box_btn_4", {}, 1},
 };
 

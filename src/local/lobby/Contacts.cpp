@@ -3,6 +3,7 @@
 #include "local/Ledger.h"
 #include "local/Mails.h"
 #include "local/People.h"
+#include "local/Quests.h"
 #include "local/lobby/Lobby.h"
 
 namespace qx::local::contacts {
@@ -86,7 +87,12 @@ void answer(UserId userId, UserId applicant, ContactVerifyAnswer answer) {
 }
 
 void befriend(UserId one, UserId other) {
-    db().run("INSERT OR IGNORE INTO contacts VALUES (?1, ?2), (?2, ?1)", one, other);
+    theLedger->transact([&] {
+        if (db().run("INSERT OR IGNORE INTO contacts VALUES (?1, ?2), (?2, ?1)", one, other) == 0) return true;
+        theQuests->count(one, quest_event::FRIEND);
+        theQuests->count(other, quest_event::FRIEND);
+        return true;
+    });
     theLedger->touch(one);
     theLedger->touch(other);
 }
@@ -101,6 +107,7 @@ bool remove(UserId one, UserId other) {
 
 void leaveOnBoard(UserId sender, UserId friendId, const std::string& text) {
     mails::send(friendId, mails::BOARD, sender, "留言", text);
+    theQuests->count(sender, quest_event::BOARD);
 }
 
 void touchFriendsOf(UserId userId) {

@@ -115,8 +115,10 @@ void FriendTeams::exit(UserId userId) {
 
 void FriendTeams::autoUp(UserId userId) {
     if (!_matching.insert(userId).second) return;
+    // The team is founded at once, so that the user is told of a team being filled rather than of none.
+    const int founded = teamFor(userId);
     if (PlazaSession* session = sessionOf(userId))
-        session->push(Events::EVENT_USER_CONTACT_TEAM_STATUS_CHANGED, teamOf(userId), true);
+        session->push(Events::EVENT_USER_CONTACT_TEAM_STATUS_CHANGED, founded, true);
     theLoop->after(this, MATCH_SECONDS, [this, userId] {
         if (_matching.erase(userId) == 0) return;
         const int teamId = teamFor(userId);

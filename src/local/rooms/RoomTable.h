@@ -6,6 +6,7 @@
 #include "base/Loop.h"
 #include "local/Ledger.h"
 #include "local/Quests.h"
+#include "local/lobby/Lobby.h"
 #include "local/rooms/RoomServer.h"
 
 namespace qx::local {
@@ -107,6 +108,10 @@ public:
                                              .score = change});
             theQuests->count(info.id, quest_event::PLAY);
             if (entry.won) theQuests->count(info.id, quest_event::WIN);
+            if (theLobby->friendTeams.teamOf(info.id) != 0) {
+                theQuests->count(info.id, quest_event::TEAM_PLAY);
+                if (entry.won) theQuests->count(info.id, quest_event::TEAM_WIN);
+            }
             theQuests->count(info.id, quest_event::BOMB, entry.bombs);
             creditPlayTime();
             return true;

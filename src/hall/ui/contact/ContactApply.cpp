@@ -19,8 +19,6 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr int NAME_WIDTH = 10;
-constexpr int NAME_KEPT = 7;
 constexpr const char* APPLY_TITLE = "images/newContact/apply/titleDetail.png";
 constexpr const char* NO_APPLICATIONS = "images/newContact/apply/img_noApplyDetail.png";
 
@@ -65,7 +63,7 @@ void ContactLayer::initApplyFriends() {
 }
 
 void ContactLayer::fillApplyRow(Node* row, const FriendApplication& application) {
-    seek<Text>(row, "text_name")->setText(GameClientLibUtil::getShortName(application.name, NAME_WIDTH, NAME_KEPT));
+    seek<Text>(row, "text_name")->setText(contact::shortName(application.name));
     seek<ImageView>(row, "face_img")
         ->setPicture(theAppDelegateBase->loadFace(application.customFaceId, application.faceId));
     seek<Text>(row, "text_motto")->setText(contact::rowMotto(application.message));

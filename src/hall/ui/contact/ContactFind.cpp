@@ -19,8 +19,6 @@ namespace qx {
 
 namespace {
 
-constexpr int NAME_WIDTH = 10;
-constexpr int NAME_KEPT = 7;
 constexpr int FIRST_HIDDEN_ROW = 4;
 constexpr int LAST_HIDDEN_ROW = 5;
 constexpr const char* MAY_LIKE = "images/newContact/sysRecommend/maylike.png";
@@ -172,7 +170,7 @@ void ContactLayer::showSearchResult(const UserSearchResult& user) {
     Node* panel = child("img_FindResultBg");
     panel->setVisible(true);
     _searchUserId = user.userId;
-    seek<Text>(panel, "text_name")->setText(GameClientLibUtil::getShortName(user.name, NAME_WIDTH, NAME_KEPT));
+    seek<Text>(panel, "text_name")->setText(contact::shortName(user.name));
     seek<Text>(panel, "text_nobleTip")->setText(std::to_string(user.aristocratLevel));
     seek<Text>(panel, "text_motto")
         ->setText(user.signature.empty() ? std::string(ClientString::STRING_CONTACT_DEFAULT_MOTTO)

@@ -1,6 +1,7 @@
 #include "hall/ui/contact/ContactLayer.h"
 
 #include "apisdk/MApiOutput.h"
+#include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
@@ -18,7 +19,9 @@
 #include "hall/routes/SocialRoutes.h"
 #include "hall/ui/contact/ClearFriendsLayer.h"
 #include "hall/ui/contact/ContactCards.h"
+#include "hall/ui/contact/ContactQuestLayer.h"
 #include "hall/ui/contact/MsgBoardLayer.h"
+#include "hall/ui/contact/NobleLayer.h"
 #include "host/AppDelegateBase.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
@@ -31,8 +34,6 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr int NAME_WIDTH = 10;
-constexpr int NAME_KEPT = 7;
 constexpr const char* MY_FRIENDS_TITLE = "images/newContact/myFriends/titleMyFriend.png";
 constexpr const char* NO_FRIENDS_TIP = "images/newContact/myFriends/img_noFriendsTip.png";
 
@@ -63,7 +64,11 @@ void ContactLayer::onMemberAsigned() {
     _egMyFriend = takeTemplate(child("example_myFriend"));
     _egSysRecommend = takeTemplate(child("example_bg"));
     _egApply = takeTemplate(child("listView_apply/example"));
-    setShown("btn_friendReward", false);
+    _isHaveNobleSystem = theSettings->flag("contact.noble_system");
+    const bool quests = theSettings->flag("contact.friend_quests");
+    setShown("btn_friendReward", quests);
+    setShown("text_myInfo", !quests);
+    if (_isHaveNobleSystem) placeNobleBar();
     setShown("img_selectWayBg", false);
     prepareSearchBox();
 }
@@ -75,6 +80,7 @@ void ContactLayer::onLinkBtnCallBack() {
         onClick(name, [] { theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_RECHARGE, "wealth"); });
     onClick("btn_personInfo", [this] { openCard(contact::cardOf(*theMyself)); });
     onClick("btn_playerMessage", [this] { onOpMsgBoard(nullptr); });
+    onClick("btn_friendReward", [this] { openQuests(); });
     for (const TabButton& button : TAB_BUTTONS) {
         onClick(button.name, [this, tab = button.tab] {
             switch (tab) {
@@ -153,11 +159,28 @@ void ContactLayer::setHaveNum(int count) { child<Text>("atlas_haveNum")->setText
 
 void ContactLayer::initMyselfInfo() {
     setHaveNum(getMyFriendNum());
-    setText("text_playerName", GameClientLibUtil::getShortName(theMyself->GetNickname(), NAME_WIDTH, NAME_KEPT));
+    setText("text_playerName", contact::shortName(theMyself->GetNickname()));
     child<ImageView>("spr_playerHead/face_img")
         ->setPicture(theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));
     setText("atlas_allNum", "/" + std::to_string(theConfigMgr->_contactMaxCount));
     setWealth();
+}
+
+// The bar takes the place of its placeholder under the user's face.
+void ContactLayer::placeNobleBar() {
+    Node* placeholder = child("node_noble");
+    auto* bar = create<NobleLayer>();
+    bar->setAnchorPoint({0.5F, 0.5F});
+    bar->setPosition(placeholder->position());
+    placeholder->parent()->addChild(bar);
+    placeholder->removeFromParent();
+}
+
+void ContactLayer::openQuests() {
+    setShown("img_finishTaskTip", false);
+    auto* quests = create<ContactQuestLayer>(Callback<>{this, [this] { onClickFindFriends(); }});
+    quests->setTag(QUEST_TAG);
+    addChild(quests);
 }
 
 void ContactLayer::setWealth() {
@@ -237,8 +260,7 @@ void ContactLayer::initMyFriends() {
 }
 
 void ContactLayer::fillFriendRow(Node* row, const Contact& contact) {
-    seek<Text>(row, "text_name")
-        ->setText(GameClientLibUtil::getShortName(contact.GetNickname(), NAME_WIDTH, NAME_KEPT));
+    seek<Text>(row, "text_name")->setText(contact::shortName(contact.GetNickname()));
     seek<ImageView>(row, "face_img")
         ->setPicture(theAppDelegateBase->loadFace(contact.GetCustomFace(), contact.GetFaceId()));
     seek<Text>(row, "text_nobleTip")->setText(std::to_string(contact.GetAristocratLevel()));

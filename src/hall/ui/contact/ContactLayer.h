@@ -22,6 +22,7 @@ public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/Contact/layerContact.csb";
     static constexpr int TAG = 1;
     static constexpr int MSG_BOARD_TAG = 10;
+    static constexpr int QUEST_TAG = 11;
     static constexpr int RECOMMEND_COUNT = 6;
     // The key of the device's store that marks the first opening, whoever is logged in.
     static constexpr const char* FIRST_OPEN_KEY = "Contact";
@@ -47,6 +48,8 @@ private:
     void bindActions(Callback<> first, Callback<> second);
     void initMyselfInfo();
     void setWealth();
+    void placeNobleBar();
+    void openQuests();
     void checkIsFirstOpen();
     void setHaveNum(int count);
     int getMyFriendNum() const;

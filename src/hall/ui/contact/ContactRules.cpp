@@ -9,6 +9,8 @@ namespace qx::contact {
 
 namespace {
 
+constexpr int NAME_WIDTH = 10;
+constexpr int NAME_KEPT = 7;
 constexpr int ROW_MOTTO_WIDTH = 22;
 constexpr int ROW_MOTTO_KEPT = 20;
 constexpr UnixTime MINUTES_SHOWN_AS_MONTH = 43200;
@@ -18,6 +20,17 @@ constexpr UnixTime MINUTES_SHOWN_AS_HOURS = 30;
 constexpr UnixTime ceilDiv(UnixTime value, UnixTime by) { return (value + by - 1) / by; }
 
 }  // namespace
+
+NobleBar nobleBar(int level, Money points) {
+    constexpr Money MOST_SHOWN = 1000000;
+    const auto index = static_cast<std::size_t>(std::clamp<int>(level, 0, NOBLE_LEVEL_EXP.size() - 1));
+    NobleBar bar{.points = points > MOST_SHOWN - 1 ? MOST_SHOWN : std::max<Money>(points, 0),
+                 .need = NOBLE_LEVEL_EXP[index]};
+    bar.percent = static_cast<int>(std::min<Money>(bar.points * 100 / bar.need, 100));
+    return bar;
+}
+
+std::string shortName(std::string_view name) { return GameClientLibUtil::getShortName(name, NAME_WIDTH, NAME_KEPT); }
 
 std::string rowMotto(std::string_view signature) {
     if (signature == UNWRITTEN_SIGNATURE) return std::string(ClientString::STRING_CONTACT_DEFAULT_MOTTO);

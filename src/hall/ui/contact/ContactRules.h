@@ -14,11 +14,22 @@ namespace qx::contact {
 // The points that fill the aristocrat bar at each level, from level 0.
 inline constexpr std::array<int, 11> NOBLE_LEVEL_EXP{150,    1000,   5000,   10000,   20000,  50000,
                                                      100000, 200000, 500000, 1000000, 1000000};
+// What the aristocrat bar shows: points above 999999 read as 1000000, and a level past the table fills at its last
+// entry.
+struct NobleBar {
+    Money points = 0;
+    int need = 0;
+    int percent = 0;
+};
+NobleBar nobleBar(int level, Money points);
+
 // What a player who never wrote a motto has as his signature.
 inline constexpr std::string_view UNWRITTEN_SIGNATURE = "hello world";
 inline constexpr int MAX_INPUT_CHARACTERS = 50;
 inline constexpr int SECONDS_PER_DAY = 86400;
 
+// A player's name as the friends screens show it, cut with ".." past the width of ten narrow characters.
+std::string shortName(std::string_view name);
 // The motto as a list row shows it: the default for an unwritten one, else the signature cut to the row.
 std::string rowMotto(std::string_view signature);
 // "5分钟前", "3小时前", "2天前", at most "30天前", for a player who left at that time (0: unknown).

@@ -20,9 +20,6 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr int NAME_WIDTH = 10;
-constexpr int NAME_KEPT = 7;
-
 std::string greetingFor(std::string motto) {
     return motto == contact::UNWRITTEN_SIGNATURE ? std::string(UserCardLayer::GREETING) : motto;
 }
@@ -67,7 +64,7 @@ void UserCardLayer::onEnter() {
     listen(EVENT_USER_UPDATE, [this] { onUserUpdate(); });
     listen(EVENT_CONTACT_USER_UPDATE, [this] { showFriendship(); });
     const std::string name = text::replaceAll(_card.nickname, "\r", "");
-    setText("text_playerName", GameClientLibUtil::getShortName(name, NAME_WIDTH, NAME_KEPT));
+    setText("text_playerName", contact::shortName(name));
     setText("text_playerId", "ID：" + std::to_string(_card.userId));
     child<ImageView>("img_playerHead/face_img")
         ->setPicture(theAppDelegateBase->loadFace(_card.customFaceId, _card.faceId));

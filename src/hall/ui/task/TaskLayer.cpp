@@ -23,6 +23,7 @@
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/task/LivenessPanel.h"
 #include "hall/ui/task/QuestRewardImage.h"
+#include "hall/ui/task/TeamSeatsPanel.h"
 #include "host/GameAppRuntime.h"
 #include "host/Myself.h"
 #include "host/WaitingLayer.h"
@@ -93,6 +94,9 @@ void TaskLayer::onMemberAsigned() {
     _liveness = create<LivenessPanel>(top, tip);
     child("quest_bg_img")->addChild(_liveness);
     _liveness->setVisible(false);
+    _team = create<TeamSeatsPanel>(child("panel_bottom"), this, Callback<>{this, [this] { onClose(); }});
+    child("quest_bg_img")->addChild(_team);
+    _team->setVisible(false);
     makeTabs();
 }
 
@@ -179,7 +183,7 @@ void TaskLayer::onQuestCategoryBtnClick(const TaskCategory& entry) {
     }
     const bool team = entry.showTeam;
     const bool picture = !team && !entry.showIntroduceImg.empty();
-    setShown("panel_bottom", team);
+    _team->setVisible(team);
     setShown("img_introduce", picture);
     _liveness->setVisible(!team && !picture);
     if (picture) child<ImageView>("img_introduce")->setPicture(entry.showIntroduceImg);

@@ -7,10 +7,10 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/core/WebEvents.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/tools/PlazaTeamHelper.h"
+#include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/tools/PlazaTeamHelper.h"
 #include "hall/ui/contact/ContactRules.h"
 #include "host/AppDelegateBase.h"
 #include "host/Myself.h"
@@ -24,8 +24,6 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr int NAME_WIDTH = 10;
-constexpr int NAME_KEPT = 7;
 constexpr Color AWAY_COLOR{142, 144, 141};
 constexpr Color ONLINE_COLOR{63, 208, 12};
 constexpr const char* TIP_LAYOUT = "ui/ui_3/ContactTeam/invite_tip_layer.csb";
@@ -34,8 +32,6 @@ constexpr Vec2 TIP_SHOWN{172, 658};
 constexpr double TIP_SLIDE_SECONDS = 1;
 constexpr int PER_ROW = 2;
 constexpr float GAP = 10;
-
-std::string shortName(std::string_view name) { return GameClientLibUtil::getShortName(name, NAME_WIDTH, NAME_KEPT); }
 
 bool inTeam(UserId userId) {
     const auto& members = PlazaTeamHelper::contactTeam().contactTeam.memberInfo;
@@ -118,7 +114,7 @@ void ContactTeamInviteLayer::fillOnline() {
         Node* entry = _onlineModel.make();
         seek<ImageView>(entry, "face_img")
             ->setPicture(theAppDelegateBase->loadFace(contact.GetCustomFace(), contact.GetFaceId()));
-        seek<Text>(entry, "text_name")->setText(shortName(contact.GetNickname()));
+        seek<Text>(entry, "text_name")->setText(contact::shortName(contact.GetNickname()));
         const std::string game = currentGame(contact);
         seek<Text>(entry, "text_status")->setText(game.empty() ? "在线" : game + "游戏中");
         auto* invite = seek<Button>(entry, "btn_invite");
@@ -153,7 +149,7 @@ void ContactTeamInviteLayer::onRecommendations(bool ok) {
     for (const RecommendedUser& user : QxClientLogic::contacts().recommendUsers) {
         Node* entry = _recommendModel.make();
         seek<ImageView>(entry, "face_img")->setPicture(theAppDelegateBase->loadFace(user.custom_face_id, user.face_id));
-        seek<Text>(entry, "text_name")->setText(shortName(user.nick_name));
+        seek<Text>(entry, "text_name")->setText(contact::shortName(user.nick_name));
         const auto [status, online] = recommendedStatus(user.login_date, user.logout_date, now);
         auto* text = seek<Text>(entry, "text_status");
         text->setText(status);
@@ -179,7 +175,8 @@ TeamInviteTipLayer::TeamInviteTipLayer(ContactTeamInvitation invitation)
 void TeamInviteTipLayer::onLinkBtnCallBack() {
     onClick("btn_yes", [this] {
         removeFromParent();
-        if (PlazaTeamHelper::contactTeam().contactTeam.teamId != 0) return showToast(ClientString::STRING_CONTACT_TEAM_HAD_TEAM);
+        if (PlazaTeamHelper::contactTeam().contactTeam.teamId != 0)
+            return showToast(ClientString::STRING_CONTACT_TEAM_HAD_TEAM);
         thePlazaSession->SendRespondContactTeamInvite(_invitation.inviteId, true);
     });
     onClick("btn_no", [this] {
@@ -191,7 +188,7 @@ void TeamInviteTipLayer::onLinkBtnCallBack() {
 void TeamInviteTipLayer::onEnter() {
     child<ImageView>("img_masterHead/face_img")
         ->setPicture(theAppDelegateBase->loadFace(_invitation.customFaceId, _invitation.faceId));
-    setText("text_name", shortName(_invitation.name));
+    setText("text_name", contact::shortName(_invitation.name));
     setPosition(TIP_HIDDEN);
     runAction(act::sequence({act::moveTo(TIP_SLIDE_SECONDS, TIP_SHOWN), act::delay(SHOWN_SECONDS),
                              act::moveTo(TIP_SLIDE_SECONDS, TIP_HIDDEN), act::removeSelf()}));
