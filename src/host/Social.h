@@ -24,6 +24,7 @@ struct UserSearchResult {
 
 struct FriendApplication : UserSearchResult {
     std::string message;
+    bool isOnline = false;
 };
 
 struct GameLocation {

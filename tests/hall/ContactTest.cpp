@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ListView.h"
 #include "hall/config/ClientString.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -262,6 +263,24 @@ TEST_F(ContactPageTest, theOwnMottoIsEditedWholeAndSentOnlyWhenChanged) {
 }  // namespace qx
 
 namespace qx {
+
+TEST_F(ContactPageTest, anApplicationRowSaysWhetherTheApplicantIsOnline) {
+    app.server("presence 3 online");
+    app.server("presence 4 away 30");
+    for (const int place : {3, 4}) app.server("push application " + std::to_string(place) + " 你好");
+    app.wait(0.5);
+    open();
+    app.tap("btn_applyFriends");
+    app.wait(1);
+    for (const auto& [place, online] : {std::pair{3, true}, std::pair{4, false}}) {
+        Node* found = nullptr;
+        for (Node* item : static_cast<ListView*>(Driver::find("listView_apply"))->items())
+            if (item->tag() == static_cast<int>(bot(place))) found = item;
+        ASSERT_TRUE(found) << place;
+        EXPECT_EQ(seek(found, "text_online")->isVisible(), online) << place;
+        EXPECT_EQ(seek(found, "text_outline")->isVisible(), !online) << place;
+    }
+}
 
 // A chain's next quest is held once the one before is claimed, so the dialog shows one quest per chain and moves on.
 TEST_F(ContactPageTest, theFriendQuestsShowEachChainsCurrentQuestAndMoveOnOnceOneIsClaimed) {

@@ -19,6 +19,9 @@ const Entries TEAM_ENTRIES{
     {"HallPlazaTeamLayer", TEAM_PAGE},
     {"HallPlazaTeamLayer.partner", then("\ntap img_player_2/btn_add\nwait 1\ntap HallFriendInviteLayer/btn_invite\n"
                                         "wait 2")},
+    {"HallPlazaTeamLayer.kicked", then("\ntap img_player_2/btn_add\nwait 1\ntap HallFriendInviteLayer/btn_invite\n"
+                                       "wait 2\ntap img_player_2/btn_kick"),
+     {}, 0.5},
     {"HallFriendInviteLayer", then("\ntap img_player_2/btn_add\nwait 1")},
     {"HallFriendInviteLayer.noFriend", "login\nserver wealth 3000\nwait 1\ntap panel_3/btn_more\nwait 2\n"
                                        "tap list_example#2/sub_btn_0\nwait 2\ntap list_example#3/main_btn\nwait 3\n"

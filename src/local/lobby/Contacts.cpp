@@ -50,11 +50,19 @@ std::map<UserId, Contact> of(UserId userId) {
     return contacts;
 }
 
+namespace {
+
+FriendApplication applicationOf(UserId applicant, const std::string& message) {
+    return {cardOf(applicant), message, thePeople->presenceOf(applicant).online};
+}
+
+}  // namespace
+
 std::vector<FriendApplication> applications(UserId userId) {
     std::vector<FriendApplication> waiting;
     for (const Row& row :
          db().query("SELECT applicant, message FROM applications WHERE user = ? ORDER BY rowid", userId))
-        waiting.push_back({cardOf(row.integer(0)), row.text(1)});
+        waiting.push_back(applicationOf(row.integer(0), row.text(1)));
     return waiting;
 }
 
@@ -72,7 +80,7 @@ AddFriendResult apply(UserId applicant, UserId userId, const std::string& messag
     }
     db().run("INSERT OR REPLACE INTO applications VALUES (?, ?, ?)", userId, applicant, message);
     if (PlazaSession* session = theLobby->sessionOf(userId))
-        session->push(PlazaSession::EventType::EVENT_CONTACT_USER_VERIFY, {cardOf(applicant), message});
+        session->push(PlazaSession::EventType::EVENT_CONTACT_USER_VERIFY, applicationOf(applicant, message));
     return ADD_FRIEND_ERR_VERIFING;
 }
 

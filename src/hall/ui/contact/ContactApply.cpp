@@ -68,8 +68,10 @@ void ContactLayer::fillApplyRow(Node* row, const FriendApplication& application)
         ->setPicture(theAppDelegateBase->loadFace(application.customFaceId, application.faceId));
     seek<Text>(row, "text_motto")->setText(contact::rowMotto(application.message));
     seek<Text>(row, "text_nobleTip")->setText(std::to_string(application.aristocratLevel));
-    seek(row, "text_online")->setVisible(false);
-    seek<Text>(row, "text_outline")->setText("离线");
+    seek(row, "text_online")->setVisible(application.isOnline);
+    auto* away = seek<Text>(row, "text_outline");
+    away->setVisible(!application.isOnline);
+    away->setText("离线");
     onClick(seek<Widget>(row, "img_head"), [this, application] { openCard(contact::cardOf(application)); });
     onClick(seek<Widget>(row, "btn_yes"),
             [this, id = application.userId] { onBtnYesOrNoClicked(id, CONTACT_VERIFY_R_AGREED); });

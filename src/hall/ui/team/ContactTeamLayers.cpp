@@ -133,6 +133,24 @@ void ContactTeamInviteLayer::fillOnline() {
     setShown("text_makeTeamTip", !none);
     _online->setVisible(!none);
     setShown("text_noMoreOnlineTip", none);
+    giveRecommendationsRoom(online);
+}
+
+// Fewer online friends leave the recommendations more room: all of the online area with none, half of it with one
+// or two. The online area keeps its top edge and the recommendations their bottom one.
+void ContactTeamInviteLayer::giveRecommendationsRoom(int online) {
+    const float height = _online->contentSize().height;
+    const float shift = online == 0 ? height : online <= 2 ? height / 2 : 0;
+    if (shift == 0) return;
+    _online->setContentSize({_online->contentSize().width, height - shift});
+    _online->setPositionY(_online->position().y + shift / 2);
+    for (const char* name : {"text_recommendTitle", "btn_refrash"}) {
+        Node* node = child(name);
+        node->setPositionY(node->position().y + shift);
+    }
+    Node* area = _recommended->parent();
+    area->setContentSize({area->contentSize().width, area->contentSize().height + shift});
+    area->setPositionY(area->position().y + shift / 2);
 }
 
 void ContactTeamInviteLayer::askRecommendations() {

@@ -56,6 +56,7 @@ private:
     void onLinkBtnCallBack() override;
     void onEnter() override;
     void fillOnline();
+    void giveRecommendationsRoom(int online);
     void askRecommendations();
     void onRecommendations(bool ok);
 

@@ -252,6 +252,10 @@ void HallPlazaTeamLayer::updateTeamMembers() {
 void HallPlazaTeamLayer::fillSeat(int index, const PlazaTeamMember* member) {
     Node* seat = _seats[static_cast<std::size_t>(index)];
     auto* add = seek(seat, "btn_add");
+    // The captain may ask a member to leave; the page offers it on the member's seat.
+    auto* kick = seek<Widget>(seat, "btn_kick");
+    kick->setVisible(member && amCaptain() && member->userId != theMyself->GetId());
+    if (kick->isVisible()) onClick(kick, [this, id = member->userId] { onKickoutClicked(id); });
     seek(seat, "img_head")->setVisible(member);
     seek(seat, "img_name")->setVisible(member);
     if (add) add->setVisible(!member);
