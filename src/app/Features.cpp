@@ -10,6 +10,7 @@
 #include "hall/ui/hall/HallFeature.h"
 #include "hall/ui/login/LoginFeature.h"
 #include "hall/ui/mail/MailFeature.h"
+#include "hall/ui/prize/PrizeFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
 #include "hall/ui/shop/RechargeFeature.h"
 #include "hall/ui/task/TaskFeature.h"
@@ -34,6 +35,7 @@ void registerFeatures() {
     registerGameBox();
     game::registerFriendRoom();
     registerMail();
+    registerPrize();
     registerTeam();
 }
 

@@ -7,6 +7,7 @@
 #include "local/Mails.h"
 #include "local/Orders.h"
 #include "local/People.h"
+#include "local/Prizes.h"
 #include "local/Quests.h"
 #include "local/SignIns.h"
 #include "local/World.h"
@@ -29,6 +30,7 @@ struct Servers::Members {
     Installed<People> people{thePeople, People::shipped()};
     Installed<SignIns> signIns{theSignIns};
     Installed<Orders> orders{theOrders};
+    Installed<Prizes> prizes{thePrizes};
     Alias<PaymentProvider> payments{thePaymentProvider, *orders};
     Installed<GameBoxes> boxes{theGameBoxes};
     Installed<Lobby> lobby{theLobby};

@@ -18,6 +18,7 @@ void addMailServices(Router& router);
 void addPartnerServices(Router& router);
 void addFriendServices(Router& router);
 void addSignInServices(Router& router);
+void addPrizeServices(Router& router);
 void addWebPages(Router& router);
 
 // All of the above.

@@ -52,6 +52,7 @@ void addAllServices(Router& router) {
     addPartnerServices(router);
     addFriendServices(router);
     addSignInServices(router);
+    addPrizeServices(router);
     addWebPages(router);
 }
 

@@ -1,0 +1,125 @@
+// The prize services: the award tickets' catalogue, the user's prizes to claim and his shipping records, in pages;
+// a purchase or a claim with the receiver of a goods prize; and, as form posts, the details of one prize and the
+// claim of one that needs no address.
+#include "base/Text.h"
+#include "local/Mails.h"
+#include "local/Prizes.h"
+#include "local/web/Endpoints.h"
+
+namespace qx::local::web {
+
+namespace {
+
+constexpr int DEFAULT_PAGE_SIZE = 20;
+constexpr int MAX_PAGE_SIZE = 100;
+// The shipping states as the client reads them.
+constexpr int SHIPPED = 2;
+constexpr int WAITING = 1;
+// What a prize without a limit shows as its stock.
+constexpr int UNLIMITED_STOCK = 9999;
+
+int pageIndex(const MicroCall& call) { return text::toInt(call.query("page_index")).value_or(1); }
+int pageSize(const MicroCall& call) {
+    return std::clamp(text::toInt(call.query("page_size")).value_or(DEFAULT_PAGE_SIZE), 1, MAX_PAGE_SIZE);
+}
+
+template <class T>
+MicroAnswer pageAnswer(const PrizePage<T>& page, const std::function<Json(const T&)>& entry) {
+    Json list = Json::array();
+    for (const T& one : page.entries) list.push(entry(one));
+    return answer(Json::object({{"list", list}, {"totalCount", page.total}}));
+}
+
+MicroAnswer catalogue(MicroCall& call) {
+    return pageAnswer<PrizeTemplate>(thePrizes->catalogue(pageIndex(call), pageSize(call)), [](const PrizeTemplate& p) {
+        const auto left = thePrizes->stockLeft(p);
+        return Json::object({{"prize_id", p.id},
+                             {"prize_name", p.name},
+                             {"prize_type", static_cast<int>(p.kind)},
+                             {"exchange_price", p.price},
+                             {"allow_draw", p.allowed ? 1 : 0},
+                             {"prize_stock_qty", left.value_or(UNLIMITED_STOCK)}});
+    });
+}
+
+MicroAnswer ownedPrizes(MicroCall& call) {
+    return pageAnswer<OwnedPrize>(thePrizes->owned(call.userId, pageIndex(call), pageSize(call)),
+                                  [](const OwnedPrize& p) {
+                                      return Json::object({{"prize_id", p.id},
+                                                           {"prize_inst_id", p.instanceId},
+                                                           {"prize_name", p.name},
+                                                           {"prize_num", p.count},
+                                                           {"prize_type", static_cast<int>(p.kind)}});
+                                  });
+}
+
+MicroAnswer shipLogs(MicroCall& call) {
+    return pageAnswer<ShipRecord>(thePrizes->shipLog(call.userId, pageIndex(call), pageSize(call)),
+                                  [](const ShipRecord& r) {
+                                      return Json::object({{"prize_name", r.name},
+                                                           {"create_time", Mails::serverTimeText(r.created)},
+                                                           {"ship_status", r.shipped ? SHIPPED : WAITING}});
+                                  });
+}
+
+// The id names a prize that the user owns, or else one of the catalogue.
+MicroAnswer exchange(MicroCall& call) {
+    const auto prizeId = text::toInt64(call.value("prizeId"));
+    if (!prizeId) return refusal(code::MALFORMED, "参数错误");
+    const Receiver receiver{call.field("receiver_address"), call.field("receiver_name"),
+                            call.field("receiver_phone_num")};
+    const PrizeResult result = thePrizes->findOwned(call.userId, *prizeId)
+                                   ? thePrizes->claim(call.userId, *prizeId, receiver)
+                                   : thePrizes->buy(call.userId, static_cast<int>(*prizeId), receiver);
+    if (result != PrizeResult::Done) return refusal(code::REFUSED, Prizes::refusalText(result));
+    return answer(Json::object({{"prize_id", *prizeId}}));
+}
+
+std::optional<std::int64_t> formId(const FormCall& call, std::string_view name) {
+    return text::toInt64(call.field({name}));
+}
+
+Json ownedDetail(FormCall& call) {
+    const auto prizeId = formId(call, "PrizeId");
+    const auto prize = prizeId ? thePrizes->findOwned(call.userId, *prizeId) : std::nullopt;
+    if (!prize) return formAnswer(false, Prizes::refusalText(PrizeResult::Unknown));
+    Json detail = formAnswer(true);
+    detail.set("PrizeName", prize->name);
+    detail.set("PrizeNum", prize->count);
+    detail.set("PrizeType", static_cast<int>(prize->kind));
+    if (prize->expires) detail.set("ExpireTime", *prize->expires);
+    if (!prize->detail.empty()) detail.set("PrizeDetail", prize->detail);
+    return detail;
+}
+
+Json templateDetail(FormCall& call) {
+    const auto templateId = formId(call, "PrizeTemplateId");
+    const PrizeTemplate* prize = templateId ? thePrizes->findTemplate(static_cast<int>(*templateId)) : nullptr;
+    if (!prize) return formAnswer(false, Prizes::refusalText(PrizeResult::Unknown));
+    Json detail = formAnswer(true);
+    detail.set("PrizeName", prize->name);
+    detail.set("StockQty", thePrizes->stockLeft(*prize).value_or(UNLIMITED_STOCK));
+    detail.set("PrizeType", static_cast<int>(prize->kind));
+    if (!prize->detail.empty()) detail.set("PrizeDetail", prize->detail);
+    return detail;
+}
+
+Json claim(FormCall& call) {
+    const auto prizeId = formId(call, "PrizeId");
+    const PrizeResult result = prizeId ? thePrizes->claim(call.userId, *prizeId, {}) : PrizeResult::Unknown;
+    return result == PrizeResult::Done ? formAnswer(true, "领取成功") : formAnswer(false, Prizes::refusalText(result));
+}
+
+}  // namespace
+
+void addPrizeServices(Router& router) {
+    addMicro(router, "GET", "/activity/prize", Access::User, catalogue);
+    addMicro(router, "GET", "/activity/prize/instance", Access::User, ownedPrizes);
+    addMicro(router, "GET", "/activity/prize/ship_logs", Access::User, shipLogs);
+    addMicro(router, "POST", "/activity/prize/{prizeId}", Access::User, exchange);
+    addForm(router, "POST", "/v2/Prize/PrizeDetail", Access::User, ownedDetail);
+    addForm(router, "POST", "/v2/Prize/PrizeTemplateDetail", Access::User, templateDetail);
+    addForm(router, "POST", "/v2/Prize/PrizeExchange", Access::User, claim);
+}
+
+}  // namespace qx::local::web

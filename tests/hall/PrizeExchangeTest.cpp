@@ -1,0 +1,115 @@
+// The prize counter: pages counted up, the catalogue filtered by the award configuration, every page of a tab
+// fetched in turn with answers for another opening dropped, the saved address read back in either form, and the
+// reward that only the counter's own exchange brings.
+#include "support/AppTest.h"
+
+#include "engine/Director.h"
+#include "engine/ui/Panel.h"
+#include "hall/core/MicroServiceApi.h"
+#include "hall/core/QxClientLogic.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/ui/prize/PrizeRecords.h"
+#include "host/Myself.h"
+#include "local/Ledger.h"
+#include "local/Prizes.h"
+
+namespace qx {
+
+TEST(PrizeRecords, pagesAreCountedUpAndTheConfigurationDecidesWhatShows) {
+    for (const auto& [total, pages] : {std::pair{45, 3}, {40, 2}, {0, 0}, {1, 1}, {20, 1}, {21, 2}})
+        EXPECT_EQ(pagesFor(total, 20), pages) << total;
+
+    const std::vector<AwardEntry> awards{{.id = 1},
+                                         {.id = 2, .disable = true},
+                                         {.id = 3, .isHappyBean = true},
+                                         {.id = 4, .isHappyBean = true},
+                                         {.id = 4, .disable = true}};
+    const struct {
+        int id;
+        bool beans;
+        bool shown;
+    } cases[] = {{1, false, true},  {2, false, false}, {3, false, false}, {3, true, true},
+                 {4, false, false}, {4, true, true},   {9, true, false}};
+    for (const auto& [id, beans, shown] : cases)
+        EXPECT_EQ(shownAward(awards, id, beans) != nullptr, shown) << id << " beans " << beans;
+}
+
+TEST(PrizeRecords, anAddressWithSlashesComesBackWholeAndOldTextsStillRead) {
+    const Addressee written{"科技园路1/2号", "李\\明", "13912345678", "广东省", "深圳市", "南山区"};
+    EXPECT_EQ(Addressee::decode(written.encode()), written);
+    EXPECT_EQ(written.joined(), "广东省深圳市南山区科技园路1/2号");
+
+    const Addressee old = Addressee::decode("长江路8号/王芳/13800000000/江苏省/南京市/玄武区");
+    EXPECT_EQ(old, (Addressee{"长江路8号", "王芳", "13800000000", "江苏省", "南京市", "玄武区"}));
+    EXPECT_EQ(Addressee::decode("街道/张三"), (Addressee{"街道", "张三", "", "", "", ""}));
+    EXPECT_EQ(Addressee::decode(""), Addressee{});
+}
+
+class PrizeExchangeTest : public LoggedInTest {
+protected:
+    static int shown(const char* grid) { return static_cast<int>(Driver::find(grid)->children().size()); }
+    static UserId me() { return theMyself->GetId(); }
+};
+
+TEST_F(PrizeExchangeTest, everyPageOfTheCatalogueArrivesInTurnAndOnlyConfiguredPrizesShow) {
+    ROUTE_EXCHANGE.open(ExchangePage::Award);
+    app.until("award_144");
+    app.wait(1);
+    // Of the 45 prizes, three pay happy beans, which this channel hides, and one is switched off.
+    EXPECT_EQ(shown("award_grid"), 41);
+    EXPECT_NE(Driver::find("award_101"), nullptr);
+    EXPECT_EQ(Driver::find("award_111"), nullptr);
+    EXPECT_EQ(Driver::find("award_145"), nullptr);
+
+    // The answer of a page that an earlier opening asked for no longer counts.
+    theMicroServiceApi->requestAwardTicketList({.priceType = 0, .page = 1, .pageSize = 20});
+    app.wait(1);
+    EXPECT_EQ(shown("award_grid"), 41);
+}
+
+TEST_F(PrizeExchangeTest, theRewardFollowsOnlyTheCountersOwnExchange) {
+    local::theLedger->setBalance(me(), local::Currency::AwardTicket, 1000);
+    ROUTE_EXCHANGE.open(ExchangePage::Award);
+    app.until("award_101");
+    app.tap("award_101/buy_btn");
+    app.until("exchange_btn");
+    app.wait(1);
+    app.tap("exchange_btn");
+    app.tap("\"确定\"");
+    app.until("ReceiveRewardsLayer");
+    app.back();
+    app.until([] { return !Driver::find("ReceiveRewardsLayer"); }, "the rewards gone");
+    EXPECT_EQ(local::theLedger->balance(me(), local::Currency::AwardTicket), 900);
+
+    // Another screen's exchange is told, but brings no reward of the prize last opened here.
+    theMicroServiceApi->requestPrizeExchange(101);
+    app.until("\"兑换成功\"");
+    app.wait(1);
+    EXPECT_EQ(Driver::find("ReceiveRewardsLayer"), nullptr);
+    EXPECT_EQ(local::theLedger->balance(me(), local::Currency::AwardTicket), 800);
+}
+
+TEST_F(PrizeExchangeTest, tooFewTicketsStopBeforeAnyQuestionAndPhoneFareAsksForAMobile) {
+    local::theLedger->setBalance(me(), local::Currency::AwardTicket, 1100);
+    ROUTE_EXCHANGE.open(ExchangePage::Award);
+    app.until("award_144");
+    app.wait(1);
+    app.run("wheel award_list -10\nwait 1");
+    app.tap("award_125/buy_btn");  // 10000 tickets
+    app.until("exchange_btn");
+    app.wait(1);
+    app.tap("exchange_btn");
+    app.until("\"您的奖券不足\"");
+    EXPECT_EQ(Driver::find("MessageBoxLayer"), nullptr);
+
+    app.tap("award_121/buy_btn");  // 1080 tickets
+    app.until("exchange_btn");
+    app.wait(1);
+    app.tap("exchange_btn");
+    app.until("\"兑换奖品需要先绑定手机，是否现在绑定？\"");
+    app.tap("\"确定\"");
+    app.until("BindMobileLayer");
+    EXPECT_EQ(local::theLedger->balance(me(), local::Currency::AwardTicket), 1100);
+}
+
+}  // namespace qx
