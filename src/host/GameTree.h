@@ -117,6 +117,9 @@ struct RoomInfo : Owner {
     ScoreType GetScoreType() const { return scoreType; }
     Money GetMinScore() const { return minScore; }
     Money GetMaxScore() const { return maxScore; }
+    // Whether the balance lies within the room's limits, both included; a maximum of 0 sets no upper limit.
+    bool isAboveMaximum(Money balance) const { return maxScore > 0 && maxScore < balance; }
+    bool fitsRange(Money balance) const { return minScore <= balance && !isAboveMaximum(balance); }
     bool IsOpened() const { return opened; }
     const std::string& GetDisplayField1() const { return displayField1; }
     const std::string& GetDisplayField2() const { return displayField2; }

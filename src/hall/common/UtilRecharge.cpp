@@ -10,6 +10,7 @@
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/routes/NoticeRoutes.h"
 #include "hall/routes/OfferRoutes.h"
+#include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameClientLibHelper.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
@@ -33,11 +34,10 @@ void GameClientLibUtil::showPreRechargeLayer(std::string_view roomCode, bool inG
     const bool happyBeans = isHappyBean.value_or(theConfigMgr->playsWithHappyBeans());
     // Until the discount offer is in the build, a player short of money is asked about the shop as a room asks him.
     if (!ROUTE_PREFERENTIAL_RECHARGE.isFilled()) {
-        const std::string url =
-            happyBeans ? "rodive://goto_recharge?showLayer=hpbean" : "rodive://goto_recharge?showLayer=wealth";
+        const auto panel = happyBeans ? HallConstants::SHOP_HAPPYBEANS : HallConstants::SHOP_WEALTH;
         MessageBoxLayer::confirm(happyBeans ? ClientString::STRING_HPBEANS_NOT_ENOUGH_RECHARGE
                                             : ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE,
-                                 {theGameClientLibUtil.get(), [url] { processAppUrl(url); }});
+                                 {theGameClientLibUtil.get(), [panel] { ROUTE_RECHARGE_SCENE.open(panel); }});
         return;
     }
     const RechargeList packs = GameClientLibHelper::getPreferentialRechargeList(roomCode, happyBeans);
@@ -97,7 +97,7 @@ std::optional<RequestId> GameClientLibUtil::shoppingInMall(const MallPurchase& p
     if (purchase.priceType == HallConstants::MALL_PAY_WEALTH && theMyself->GetWealth() < price) {
         const auto openShop = [=] {
             agreed({.rechargeWealth = true});
-            processAppUrl("rodive://goto_recharge?showLayer=wealth");
+            ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH);
         };
         MessageBoxLayer::confirm(ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE, {this, openShop});
         return {};

@@ -187,7 +187,7 @@ void MatchRoomDaemon::onRoomInfoUpdate() {
 }
 
 void MatchRoomDaemon::onRoomMsg(MsgType type, unsigned flags, const std::string& text) {
-    theHallEventMgr->sendUiHandler(EVENT_ROOM_MSG, type, static_cast<int>(flags), text, _roomInfo->GetId());
+    theHallEventMgr->sendUiHandler(EVENT_ROOM_MSG, type, flags, text, _roomInfo->GetId());
     if (type != MSG_TYPE_MATCH || !isSignedMatch()) return;
     if (flags == MSG_FLAG_SHOW_INFO) {
         if (!_matchTimerName) setMatchTimerName();

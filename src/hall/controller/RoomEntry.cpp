@@ -9,6 +9,7 @@
 #include "hall/config/ExtendProperties.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameStageHelper.h"
 #include "host/MessageBoxLayer.h"
 #include "host/ObjectMgr.h"
@@ -29,9 +30,6 @@ constexpr std::string_view KEY_LAST_GAME_ID = "Room.LastGameId";
 constexpr std::string_view KEY_LAST_PLAY_METHOD = "Room.LastPlayMethod";
 constexpr std::string_view KEY_LAST_ROOM_TYPE = "Room.LastRoomType";
 constexpr std::string_view KEY_LAST_IS_NEWER = "Room.LastIsNewer";
-
-constexpr std::string_view URL_RECHARGE_HPBEAN = "rodive://goto_recharge?showLayer=hpbean";
-constexpr std::string_view URL_RECHARGE_WEALTH = "rodive://goto_recharge?showLayer=wealth";
 
 bool serverChecksItself() { return thePlazaSession->GetServerProtoVer() < LEAST_CHECKED_PROTOCOL; }
 
@@ -65,14 +63,6 @@ std::vector<int> queriedRoomIds(const GameTreeNode* node) {
 
 }  // namespace
 
-bool RoomEntry::isAboveMaximum(const RoomInfo& room, Money balance) {
-    return room.GetMaxScore() > 0 && room.GetMaxScore() < balance;
-}
-
-bool RoomEntry::fitsRange(const RoomInfo& room, Money balance) {
-    return room.GetMinScore() <= balance && !isAboveMaximum(room, balance);
-}
-
 RoomInfo* RoomEntry::getRawRoomInfo(const GameTreeNode* node) {
     if (!node) return nullptr;
     if (node->GetType() == GTI_ROOM) return theScriptMgr->GetRoomInfoPtr(node);
@@ -98,7 +88,7 @@ void RoomEntry::checkBalanceAndQuery(GameTreeNode* node) {
     if (!room) return;
     const bool beans = room->GetScoreType() == ScoreType::HAPPYBEAN;
     const Money currency = GameClientLibUtil::getGameCurrencyByType(room->GetScoreType());
-    if (isAboveMaximum(*room, currency)) {
+    if (room->isAboveMaximum(currency)) {
         const Weak<GameTreeNode> parent = node->GetParent();
         const int gameId = room->GetGameId();
         MessageBoxLayer::confirm(ClientString::STRING_KICKED_OUT_ROOM_SCORE_HIGHER_SETTING,
@@ -106,10 +96,10 @@ void RoomEntry::checkBalanceAndQuery(GameTreeNode* node) {
         return;
     }
     if (currency < room->GetMinScore()) {
-        const std::string url(beans ? URL_RECHARGE_HPBEAN : URL_RECHARGE_WEALTH);
+        const auto panel = beans ? HallConstants::SHOP_HAPPYBEANS : HallConstants::SHOP_WEALTH;
         MessageBoxLayer::confirm(beans ? ClientString::STRING_HPBEANS_NOT_ENOUGH_RECHARGE
                                        : ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE,
-                                 {this, [url] { theQxClientLogic->processAppUrl(url); }});
+                                 {this, [panel] { ROUTE_RECHARGE_SCENE.open(panel); }});
         return;
     }
     queryRoomsInfo(node);
@@ -122,12 +112,12 @@ void RoomEntry::QueryEnterRoom(GameTreeNode* node) {
     if (!room) return;
     if (room->GetScoreType() == ScoreType::WEALTH) {
         const Money wealth = theMyself->GetWealth();
-        if (isAboveMaximum(*room, wealth)) {
+        if (room->isAboveMaximum(wealth)) {
             const GameTreeNode* parent = node->GetParent();
             for (GameTreeNode* sibling : parent ? parent->children() : std::vector<GameTreeNode*>{}) {
                 if (sibling->GetId() == node->GetId()) continue;
                 const RoomInfo* other = getRawRoomInfo(sibling);
-                if (!other || !fitsRange(*other, wealth)) continue;
+                if (!other || !other->fitsRange(wealth)) continue;
                 const Weak<GameTreeNode> better = sibling;
                 MessageBoxLayer::confirm(ClientString::STRING_KICKED_OUT_ROOM_SCORE_HIGHER_SETTING,
                                          {this, [this, better] {
@@ -137,7 +127,7 @@ void RoomEntry::QueryEnterRoom(GameTreeNode* node) {
             }
         } else if (wealth < room->GetMinScore()) {
             MessageBoxLayer::confirm(ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE,
-                                     {this, [] { theQxClientLogic->processAppUrl(URL_RECHARGE_WEALTH); }});
+                                     {this, [] { ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH); }});
             return;
         }
     }

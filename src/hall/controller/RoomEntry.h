@@ -32,9 +32,6 @@ class RoomEntry : public Owner {
 public:
     // The room behind a room node, or behind a station's first child.
     static RoomInfo* getRawRoomInfo(const GameTreeNode* node);
-    // Whether the balance lies within the room's limits, both included; a maximum of 0 sets no upper limit.
-    static bool fitsRange(const RoomInfo& room, std::int64_t balance);
-    static bool isAboveMaximum(const RoomInfo& room, std::int64_t balance);
 
     // Converts wealth where the room needs beans, checks the balance and queries the room. A null node does nothing.
     void QueryEnterRoom2(GameTreeNode* node);

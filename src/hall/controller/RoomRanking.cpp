@@ -148,7 +148,7 @@ bool RoomEntry::isCandidate(const GameTreeNode* node, const QuickStartOptions& o
     theHallCacheMgr->updateRoomScore(room->GetGameId(), room->GetId(), room->GetMaxScore(), room->GetMinScore());
     const bool mismatch =
         options.limitPlayMethod && ownProperty(node, "PlayMethod") != options.lastPlayMethod.value_or(0);
-    return fitsRange(*room, GameClientLibUtil::getGameCurrency()) && !mismatch && options.gameId == room->GetGameId();
+    return room->fitsRange(GameClientLibUtil::getGameCurrency()) && !mismatch && options.gameId == room->GetGameId();
 }
 
 int RoomEntry::sortKey(const GameTreeNode* node, const QuickStartOptions& options) const {

@@ -47,12 +47,8 @@ void enterGameBox(const Parameters& parameters) {
     if (auto code = number(parameters, "boxid")) thePlazaController->tryEnterGameBox(*code);
 }
 
-void gotoRoom(const Parameters& parameters) {
-    const auto roomId = number(parameters, "roomid");
-    RoomInfo* room = roomId ? theObjectMgr->GetRoom(*roomId) : nullptr;
-    if (!room) return;
-    thePlazaController->setSelectGameId(room->GetGameId());
-    theQxClientLogic->whenGameReady(room->GetGameId(), {room, [room] { theRoomController->EnterRoom(room); }});
+void gotoRoomLink(const Parameters& parameters) {
+    if (const auto roomId = number(parameters, "roomid")) gotoRoom(*roomId);
 }
 
 void startGame(int gameId) {
@@ -64,22 +60,10 @@ void startGame(int gameId) {
     if (result) GameClientLibUtil::fastQueryRoomError(*result, gameId, "url");
 }
 
-void gotoGame(const Parameters& parameters) {
+void gotoGameLink(const Parameters& parameters) {
     const std::string text = parameter(parameters, "gameid");
     const auto gameId = text == "main" ? std::optional(theConfigMgr->GetGameId()) : text::toInt(text);
-    if (!gameId) return;
-    theQxClientLogic->whenGameReady(*gameId, {theQxClientLogic.get(), [id = *gameId] { startGame(id); }});
-}
-
-void gotoBootRoom(const Parameters&) {
-    const int gameId = theConfigMgr->GetGameId();
-    GameTreeNode* node = GameClientLibUtil::getMainTreeNode(gameId);
-    if (!node) return;
-    thePlazaController->setSelectGameId(gameId);
-    noviceGuide().isEnterGuideScene = true;
-    const auto& today = theGameClientLibUtil->getTodayRecordData();
-    noviceGuide().guideRoundsBefore = today ? today->round : 0;
-    theRoomEntry->QueryFastStartGame2(node, std::nullopt, gameId);
+    if (gameId) gotoGame(*gameId);
 }
 
 void gotoPlazaMessage(const Parameters&) { ROUTE_PLAZA_MESSAGE.open(); }
@@ -139,17 +123,9 @@ void gotoActivity(const Parameters& parameters) {
                         id);
 }
 
-void checkSurprisedRecharge(const Parameters&) {
-    if (askPluginModule("SurprisedRecharge", "SurprisedRechargeModule").value_or(false))
-        detail::showScreen(requirePlugin("SurprisedRecharge", "SurprisedRechargeLayer"), 0);
-}
-
 void gotoMonthCard(const Parameters&) { detail::showScreen(requirePlugin("MonthCard", "MonthCardLayer"), 0); }
 
-void gotoInnerApplication(const Parameters& parameters) {
-    if (!MicroServiceApi::weights().gameWeights) theMicroServiceApi->requestGameWeights();
-    theUpdateMgr->checkUpdate(parameter(parameters, "name"));
-}
+void gotoInnerApplicationLink(const Parameters& parameters) { gotoInnerApplication(parameter(parameters, "name")); }
 
 void gotoMatch(const Parameters& parameters) {
     GameTreeNode* root = GameClientLibUtil::getMainTreeNode();
@@ -177,19 +153,36 @@ struct Entry {
     Command command;
 };
 
+template <void (*Jump)()>
+void withoutParameters(const Parameters&) {
+    Jump();
+}
+
 constexpr Entry COMMANDS[] = {
-    {"entergamebox", enterGameBox},    {"goto_room", gotoRoom},
-    {"goto_game", gotoGame},           {"share", share},
-    {"goto_bootroom", gotoBootRoom},   {"goto_plazaMessage", gotoPlazaMessage},
-    {"goto_rename", gotoRename},       {"goto_signIn", gotoSignIn},
-    {"goto_recharge", gotoRecharge},   {"goto_exchange", gotoExchange},
-    {"goto_userInfo", gotoUserInfo},   {"goto_message", gotoMessage},
-    {"web_normal", webNormal},         {"web_torvane", webTorvane},
-    {"web_torvaneSy", webTorvaneSy},   {"open_certification_layer", openCertification},
-    {"goto_activity", gotoActivity},   {"check_surprisedrecharge", checkSurprisedRecharge},
-    {"goto_monthcard", gotoMonthCard}, {"goto_inner_application", gotoInnerApplication},
-    {"goto_match", gotoMatch},         {"entergameteam", enterGameTeam},
-    {"goto_relief", gotoRelief},       {"goto_service", gotoService},
+    {"entergamebox", enterGameBox},
+    {"goto_room", gotoRoomLink},
+    {"goto_game", gotoGameLink},
+    {"share", share},
+    {"goto_bootroom", withoutParameters<gotoBootRoom>},
+    {"goto_plazaMessage", gotoPlazaMessage},
+    {"goto_rename", gotoRename},
+    {"goto_signIn", gotoSignIn},
+    {"goto_recharge", gotoRecharge},
+    {"goto_exchange", gotoExchange},
+    {"goto_userInfo", gotoUserInfo},
+    {"goto_message", gotoMessage},
+    {"web_normal", webNormal},
+    {"web_torvane", webTorvane},
+    {"web_torvaneSy", webTorvaneSy},
+    {"open_certification_layer", openCertification},
+    {"goto_activity", gotoActivity},
+    {"check_surprisedrecharge", withoutParameters<checkSurprisedRecharge>},
+    {"goto_monthcard", gotoMonthCard},
+    {"goto_inner_application", gotoInnerApplicationLink},
+    {"goto_match", gotoMatch},
+    {"entergameteam", enterGameTeam},
+    {"goto_relief", gotoRelief},
+    {"goto_service", withoutParameters<gotoService>},
     {"quit_plazateam", quitPlazaTeam},
 };
 
@@ -199,6 +192,38 @@ const Entry* find(std::string_view name) {
 }
 
 }  // namespace
+
+void gotoRoom(int roomId) {
+    RoomInfo* room = theObjectMgr->GetRoom(roomId);
+    if (!room) return;
+    thePlazaController->setSelectGameId(room->GetGameId());
+    theQxClientLogic->whenGameReady(room->GetGameId(), {room, [room] { theRoomController->EnterRoom(room); }});
+}
+
+void gotoGame(int gameId) {
+    theQxClientLogic->whenGameReady(gameId, {theQxClientLogic.get(), [gameId] { startGame(gameId); }});
+}
+
+void gotoBootRoom() {
+    const int gameId = theConfigMgr->GetGameId();
+    GameTreeNode* node = GameClientLibUtil::getMainTreeNode(gameId);
+    if (!node) return;
+    thePlazaController->setSelectGameId(gameId);
+    noviceGuide().isEnterGuideScene = true;
+    const auto& today = theGameClientLibUtil->getTodayRecordData();
+    noviceGuide().guideRoundsBefore = today ? today->round : 0;
+    theRoomEntry->QueryFastStartGame2(node, std::nullopt, gameId);
+}
+
+void gotoInnerApplication(std::string_view name) {
+    if (!MicroServiceApi::weights().gameWeights) theMicroServiceApi->requestGameWeights();
+    theUpdateMgr->checkUpdate(name);
+}
+
+void checkSurprisedRecharge() {
+    if (askPluginModule("SurprisedRecharge", "SurprisedRechargeModule").value_or(false))
+        detail::showScreen(requirePlugin("SurprisedRecharge", "SurprisedRechargeLayer"), 0);
+}
 
 NoviceGuideRecord& noviceGuide() { return theHallDataMgr->perLogin<NoviceGuideRecord>(); }
 

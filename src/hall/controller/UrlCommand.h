@@ -1,4 +1,5 @@
-// The commands that an app URL can name, looked up by their exact text.
+// The commands that an app URL can name, looked up by their exact text, and the typed jumps that they run: code that
+// goes somewhere in the app calls the jump, or the screen's route, and never writes a link.
 #pragma once
 
 #include <map>
@@ -31,12 +32,19 @@ PartnerPageRecord& partnerPage();
 bool run(std::string_view command, const Parameters& parameters);
 bool exists(std::string_view command);
 
+// The jumps that do more than open one screen's route.
+void gotoRoom(int roomId);
+void gotoGame(int gameId);  // once its application is ready: its own room scene, or a quick start
+void gotoBootRoom();        // the beginner guide's tutorial game
+void gotoInnerApplication(std::string_view name);
+void checkSurprisedRecharge();  // the surprise offer, when its plug-in says there is one
+void gotoService();             // the customer service: the channel's own, or its web page
+
 // The commands that need more than a line, in UrlCommandWeb.cpp.
 void share(const Parameters& parameters);
 void webNormal(const Parameters& parameters);
 void webTorvane(const Parameters& parameters);
 void webTorvaneSy(const Parameters& parameters);
-void gotoService(const Parameters& parameters);
 // The sign-in address of the partner's web game, or nothing while its host differs from the configured one's.
 std::string torvaneAddress(std::string_view redirect);
 

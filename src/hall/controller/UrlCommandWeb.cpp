@@ -140,7 +140,7 @@ void webTorvaneSy(const Parameters&) {
          }});
 }
 
-void gotoService(const Parameters&) {
+void gotoService() {
     if (theConfigMgr->GetPlatform() == Platform::Windows) return showToast(ClientString::STRING_PLEASE_LOOK_FORWARD_TO);
     const UserId userId = theMyself->GetId();
     if (ServicePlugin* service = theChannelSdk->getServicePlugin(); service && userId > 0) return service->start();

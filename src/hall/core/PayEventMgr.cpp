@@ -9,6 +9,7 @@
 #include "hall/config/MSApiError.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiRequest.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -177,7 +178,7 @@ void PayEventMgr::explainRefusal(const QxApiResult& answer) {
 
 void PayEventMgr::askForRealName() {
     MessageBoxLayer::confirm(ClientString::STRING_RECHARGE_AUTH_NAME,
-                             {this, [] { GameClientLibUtil::processAppUrl("rodive://open_certification_layer?"); }});
+                             {this, [] { theQxClientLogic->openRealAuthUI(); }});
 }
 
 void PayEventMgr::update(double) {

@@ -70,13 +70,14 @@ Node* pluginDialog(std::string_view pluginName, std::string_view moduleName, std
 // The rows
 
 Node* popActivity(const PopItem& item) {
-    return onceADay(item, theConfigMgr->_lastActivityDate, CONFIG_STRING_LAST_ACTIVITY_DATE,
-                    [] { return PopCommond::runUrlForDialog("rodive://goto_activity?"); });
+    return onceADay(item, theConfigMgr->_lastActivityDate, CONFIG_STRING_LAST_ACTIVITY_DATE, [] {
+        return PopCommond::openedBy([] { ROUTE_ACTIVITY.open(ActivityPage::Default, std::nullopt); });
+    });
 }
 
 Node* popSignIn(const PopItem& item) {
     return onceADay(item, theConfigMgr->_lastLoginDate, CONFIG_STRING_LAST_LOGIN_DATE,
-                    [] { return PopCommond::runUrlForDialog("rodive://goto_signIn?"); });
+                    [] { return PopCommond::openedBy([] { theQxClientLogic->gotoSignIn(); }); });
 }
 
 Node* popTask(const PopItem& item) {

@@ -10,8 +10,6 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/PluginListEntry.h"
-#include "hall/controller/RoomEntry.h"
-#include "hall/controller/UrlCommand.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -50,14 +48,6 @@ std::optional<AppUrl> splitScheme(std::string_view text) {
                   GameClientLibUtil::parseKeyValueString(text.substr(question + 1))};
 }
 
-bool runCommand(const AppUrl& url) {
-    if (!UrlCommand::run(url.command, url.parameters)) {
-        log::warn("no command{}", url.command);
-        return false;
-    }
-    return true;
-}
-
 int roundsPlayed(int gameId) {
     const UserGameInfo* info = theMyself->FindUserGameInfo(gameId);
     if (!info) return ROUNDS_WITHOUT_RECORD;
@@ -80,6 +70,14 @@ bool isSpent(const PlazaSysMessageEntry& entry, UnixTime now) {
 }  // namespace
 
 // App URLs
+
+bool QxClientLogic::runCommand(const AppUrl& url) const {
+    if (!_urlCommands || !_urlCommands(url.command, url.parameters)) {
+        log::warn("no command{}", url.command);
+        return false;
+    }
+    return true;
+}
 
 std::optional<AppUrl> QxClientLogic::parseAppUrl(std::string_view url, bool allowPlain) {
     if (url.empty()) return std::nullopt;
@@ -120,7 +118,7 @@ UrlParameters QxClientLogic::treeNodeScheme(std::string_view text) {
     return GameClientLibUtil::parseKeyValueString(text);
 }
 
-void QxClientLogic::gotoSignIn() { processAppUrl("rodive://goto_signIn?"); }
+void QxClientLogic::gotoSignIn() { detail::showScreen(GameClientLibUtil::requireSignIn(), 0); }
 
 // The download gate
 
@@ -176,7 +174,7 @@ RoomInfo* QxClientLogic::fastStartGame(GameTreeNode* node) const {
         if (!room) continue;
         last = room;
         const ScoreType type = room->GetScoreType();
-        if (type == ScoreType::WEALTH && RoomEntry::fitsRange(*room, wealth)) return room;
+        if (type == ScoreType::WEALTH && room->fitsRange(wealth)) return room;
         const bool other = type == ScoreType::SCORE || type == ScoreType::TRAIN || type == ScoreType::HAPPYBEAN;
         if (other && !fallback) fallback = room;
     }

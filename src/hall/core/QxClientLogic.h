@@ -81,6 +81,9 @@ public:
     bool processAppUrl(std::string_view url);
     bool processAppUrl2(std::string_view url);
     static std::optional<AppUrl> parseAppUrl(std::string_view url, bool allowPlain = false);
+    // What runs a link's command, false when it names none: the lobby's command table, which sits above this.
+    using UrlCommands = bool (*)(std::string_view command, const UrlParameters& parameters);
+    void setUrlCommands(UrlCommands commands) { _urlCommands = commands; }
     // While it is set, the running game takes every URL and the lobby runs none.
     void setGameProcessAppUrlCallFunc(Callback<void(std::string_view)> hook) { _gameUrlHook = std::move(hook); }
     // The pairs of a tree node's extend properties.
@@ -143,10 +146,12 @@ public:
     std::vector<int> getContactQuestIds(const std::vector<int>& ids, const std::map<int, PlazaQuest*>& quests) const;
 
 private:
+    bool runCommand(const AppUrl& url) const;
     void sendOutPlazaSysMsg();
     const PlazaSysMessageEntry* getReadyPlazyPlazaSysMsg();
 
     Callback<void(std::string_view)> _gameUrlHook;
+    UrlCommands _urlCommands = nullptr;
     std::set<int> _gameUpdateCheckedMap;  // games whose download was started
     int _time = 0;                        // seconds since the scroller's last message
     std::size_t _playingMsgID = 0;        // from 1

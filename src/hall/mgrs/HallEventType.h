@@ -2,9 +2,11 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "hall/config/HallConstants.h"
 #include "hall/mgrs/HallEvent.h"
 #include "host/Codes.h"
 #include "host/channel/PayPlugin.h"
+#include "host/room/RoomCodes.h"
 
 #include <map>
 
@@ -80,8 +82,8 @@ inline constexpr HallEvent<int> EVENT_TABLE_SEARCH{8004};  // table id
 // Private rooms
 inline constexpr HallEvent<const GameBoxInfo&, bool> EVENT_UPDATE_GAMEBOXINFO{3};  // false: it was removed
 inline constexpr HallEvent<const GameBoxInfo&> EVENT_QUERY_GAMEBOXINFO{14};
-inline constexpr HallEvent<int, int> EVENT_ENTER_GAMEBOX_ERROR{13};            // a GameBoxRoomErrCode and its detail
-inline constexpr HallEvent<GameBoxErrCode, int, int> EVENT_USER_JOIN_BOX{24};  // room id, game id
+inline constexpr HallEvent<GameBoxRoomErrCode, int> EVENT_ENTER_GAMEBOX_ERROR{13};  // with its detail
+inline constexpr HallEvent<GameBoxErrCode, int, int> EVENT_USER_JOIN_BOX{24};       // room id, game id
 inline constexpr HallEvent<const std::string&> EVENT_GAME_REPLAY_DOWNLOADED{31};
 inline constexpr HallEvent<> EVENT_GAMEBOX_TIP_UPDATE{180};
 
@@ -110,7 +112,7 @@ inline constexpr HallEvent<SignMatchResult, int> EVENT_ROOM_SIGN_MATCH{3008};
 inline constexpr HallEvent<QuitMatchResult, int> EVENT_ROOM_QUIT_MATCH{3009};
 inline constexpr HallEvent<GameUser&, int> EVENT_ROOM_USER_UPDATE{3010};
 inline constexpr HallEvent<int> EVENT_ROOM_LOGIN_OTHER_WHERE{3011};
-inline constexpr HallEvent<int, int, const std::string&, int> EVENT_ROOM_MSG{3012};  // type, flags, text
+inline constexpr HallEvent<MsgType, unsigned, const std::string&, int> EVENT_ROOM_MSG{3012};  // with MsgFlag bits
 inline constexpr HallEvent<int, int> EVENT_ROOM_MATCH_ENDED{3013};
 
 // The bank
@@ -132,7 +134,7 @@ inline constexpr HallEvent<PayResultCode, const std::string&, PayPlugin*, std::o
     EVENT_IAP_PLUGIN_CALL_BACK{16};
 inline constexpr HallEvent<> EVENT_ORDER_RESULT{10002};
 inline constexpr HallEvent<> EVENT_CLOSE_PAY_LAYER{123};
-inline constexpr HallEvent<int> EVENT_RECHARGE_SCENE_SHOW{125};          // a SHOP_ page
+inline constexpr HallEvent<HallConstants::ShopPanel> EVENT_RECHARGE_SCENE_SHOW{125};
 inline constexpr HallEvent<int> EVENT_RECHARGE_MALL_ITEM_SUCCESS{8005};  // package id
 inline constexpr HallEvent<const std::map<int, MallBonusEntry>&> EVENT_RECHARGE_MALL_ITEMS_UPDATE{8006};
 // The price of the pack left unbought.
@@ -215,7 +217,7 @@ inline constexpr HallEvent<GameTreeNode*> EVENT_HALL_QUICK_START{4007};
 inline constexpr HallEvent<GameTreeNode*> EVENT_HALL_OPEN_FRIENDROOM{4008};
 inline constexpr HallEvent<> EVENT_HALL_POP_FULL_LAYER{4009};
 inline constexpr HallEvent<> EVENT_HALL_EXIT_FULL_LAYER{4010};
-inline constexpr HallEvent<std::string_view> EVENT_HALL_OPEN_RECHARGE{4011};      // "wealth", "vc" or "hpbean"
+inline constexpr HallEvent<HallConstants::ShopPanel> EVENT_HALL_OPEN_RECHARGE{4011};
 inline constexpr HallEvent<GameTreeNode*, int> EVENT_HALL_OPEN_PLAZA_TEAM{4012};  // the node may be null; game id
 inline constexpr HallEvent<int> EVENT_HALL_POPUP_FINISHED{4101};                  // the queue's type
 inline constexpr HallEvent<> EVENT_HALL_PAUSE_ANIM{5000};

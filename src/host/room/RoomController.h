@@ -5,6 +5,7 @@
 #include "base/Singleton.h"
 #include "host/Codes.h"
 #include "host/EventSource.h"
+#include "host/room/RoomCodes.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ public:
         static constexpr Event<> EVENT_ROOM_NO_WEALTH_RIGHT{};
         static constexpr Event<> EVENT_CONNECT_OFF{};
         static constexpr Event<PlazaQuest*, bool> EVENT_QUEST_UPDATE_PROGRESS{};
-        static constexpr Event<int, int> EVENT_ENTER_GAMEBOX_ERROR{};  // a GameBoxRoomErrCode, and its detail
+        static constexpr Event<GameBoxRoomErrCode, int> EVENT_ENTER_GAMEBOX_ERROR{};  // with its detail
     };
 
     RoomController();

@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/routes/ShopRoutes.h"
 #include "host/room/GameUser.h"
 
 namespace qx::game {
@@ -36,8 +38,6 @@ constexpr float QUEST_PANEL_SPAN = 250;
 constexpr float OWN_BUBBLE_LEFT = 124;
 constexpr float OWN_BUBBLE_GAP = 4;
 constexpr float OWN_FACE_SCALE = 0.8f;
-constexpr const char* EXCHANGE_URL = "rodive://goto_exchange?showLayer=award";
-constexpr const char* RECHARGE_URL = "rodive://goto_recharge?showLayer=wealth";
 
 GameData* table() { return theGameData.get(); }
 
@@ -141,14 +141,12 @@ void PlayerChatLayer::onLinkBtnCallBack() {
                                                            playGameEffect(GameSoundMgr::Effect::CLICK);
                                                            ROUTE_INFO_LAYER.open(view);
                                                        }});
-    onClick(seek<Widget>(seat(MY_VIEW), "btn_ticket"), [] {
-        if (theQxClientLogic) theQxClientLogic->processAppUrl(EXCHANGE_URL);
-    });
+    onClick(seek<Widget>(seat(MY_VIEW), "btn_ticket"), [] { ROUTE_EXCHANGE.open(ExchangePage::Award); });
     onClick(seek<Widget>(seat(MY_VIEW), "bnt_add_wealth"), [this] {
         if (ROUTE_TABLE_RECHARGE.isFilled()) {
             if (Node* shop = ROUTE_TABLE_RECHARGE.create()) parent()->addChild(shop, 100);
         } else if (theQxClientLogic) {
-            theQxClientLogic->processAppUrl(RECHARGE_URL);
+            ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH);
         }
     });
 }

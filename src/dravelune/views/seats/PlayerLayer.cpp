@@ -19,6 +19,8 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/routes/ShopRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/room/GameRoom.h"
 #include "host/room/GameUser.h"
@@ -37,8 +39,6 @@ constexpr std::pair<ScoreType, const char*> AMOUNT_ICONS[] = {
     {ScoreType::WEALTH, "dravelune/images/player/egg.png"},
     {ScoreType::HAPPYBEAN, "dravelune/images/player/bean.png"},
     {ScoreType::MATCH, "dravelune/images/player/score.png"}};
-constexpr const char* EXCHANGE_URL = "rodive://goto_exchange?showLayer=award";
-constexpr const char* RECHARGE_URL = "rodive://goto_recharge?showLayer=wealth";
 constexpr const char* DOUBLE_MARKS[] = {"", "dravelune/images/doubleBtn/double_1.png",
                                         "dravelune/images/doubleBtn/double_2.png"};
 constexpr int SHORT_NAME_WIDTH = 10;
@@ -148,9 +148,7 @@ void PlayerLayer::onLinkBtnCallBack() {
                                                                                  onSitTapped(view);
                                                                              }});
     }
-    onClick(seek<Widget>(_seats[MY_VIEW].panel, "btn_ticket"), [] {
-        if (theQxClientLogic) theQxClientLogic->processAppUrl(EXCHANGE_URL);
-    });
+    onClick(seek<Widget>(_seats[MY_VIEW].panel, "btn_ticket"), [] { ROUTE_EXCHANGE.open(ExchangePage::Award); });
     onClick(seek<Widget>(_seats[MY_VIEW].panel, "bnt_add_wealth"), [this] { openShop(); });
 }
 
@@ -169,7 +167,7 @@ void PlayerLayer::openShop() {
     if (ROUTE_TABLE_RECHARGE.isFilled()) {
         if (Node* shop = ROUTE_TABLE_RECHARGE.create()) parent()->addChild(shop, SHOP_Z);
     } else if (theQxClientLogic) {
-        theQxClientLogic->processAppUrl(RECHARGE_URL);
+        ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH);
     }
 }
 

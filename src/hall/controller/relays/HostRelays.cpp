@@ -1,4 +1,5 @@
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/core/QxClientLogic.h"
 #include "host/AppDelegateBase.h"
@@ -9,6 +10,7 @@ namespace qx {
 using namespace HallEventType;
 
 HostRelays::HostRelays() {
+    theQxClientLogic->setUrlCommands(&UrlCommand::run);
     if (theConfigMgr->GetUInt32Config(CONFIG_UINT32_LOGIN_WITH_MSAPI) > 0)
         theAppDelegateBase->setVerifyThirdLoginInScript(true);
     theAppDelegateBase->RegisterScriptHandler(AppDelegateBase::EventType::AppWillClose, &_listener,

@@ -5,6 +5,7 @@
 #include "hall/config/HallUIDefine.h"
 #include "hall/config/RoomConfig.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/core/QxClientLogic.h"
@@ -37,8 +38,9 @@ constexpr std::pair<GameBoxErrCode, const char*> JOIN_BOX_TEXTS[] = {
     {GAMEBOX_ERR_NUM_INCORRECT, ClientString::STRING_GAMEBOX_ERR_NUM_INCORRECT},
 };
 
-constexpr int GAMEBOX_MONEY_ERRORS[] = {GAMEBOX_ERR_NO_ENOUGH_WEALTH, GAMEBOX_ERR_USER_CANNOT_PLAY,
-                                        GAMEBOX_ERR_LESS_THAN_ROOM_MINSCORE, GAMEBOX_ERR_LESS_THAN_TABLE_MINSCORE};
+constexpr GameBoxRoomErrCode GAMEBOX_MONEY_ERRORS[] = {GAMEBOX_ERR_NO_ENOUGH_WEALTH, GAMEBOX_ERR_USER_CANNOT_PLAY,
+                                                       GAMEBOX_ERR_LESS_THAN_ROOM_MINSCORE,
+                                                       GAMEBOX_ERR_LESS_THAN_TABLE_MINSCORE};
 
 void onReceiveGameTreeBefore() {
     theHallDataMgr->cleanTree();
@@ -92,7 +94,7 @@ void onUserJoinBox(GameBoxErrCode result, int roomId, int gameId) {
 }
 
 // The discount offer waits for the message box that explains the refusal.
-void onEnterGameBoxError(int code, int detail) {
+void onEnterGameBoxError(GameBoxRoomErrCode code, int detail) {
     theHallEventMgr->sendUiHandler(EVENT_ENTER_GAMEBOX_ERROR, code, detail);
     if (std::ranges::count(GAMEBOX_MONEY_ERRORS, code) == 0) return;
     theHallEventMgr->listen(EVENT_MESSAGE_BOX_CLOSED, [] {
@@ -132,8 +134,7 @@ void onRoomNoWealthRight() {
         return;
     }
     MessageBoxLayer::confirm(
-        ClientString::STRING_ROOM_NO_WEALTH_RIGHT,
-        {theQxClientLogic.get(), [] { theQxClientLogic->processAppUrl("rodive://goto_service?"); }},
+        ClientString::STRING_ROOM_NO_WEALTH_RIGHT, {theQxClientLogic.get(), [] { UrlCommand::gotoService(); }},
         {.ok = HallUIDefine::Images::MESSAGEBOX_SERVICE_IMG, .cancel = HallUIDefine::Images::MESSAGEBOX_OK_IMG});
 }
 

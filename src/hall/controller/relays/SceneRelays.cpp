@@ -12,6 +12,7 @@
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/LoginRoutes.h"
 #include "hall/routes/NoticeRoutes.h"
+#include "hall/routes/ShopRoutes.h"
 #include "host/AppDelegateBase.h"
 #include "host/GameAppRuntime.h"
 #include "host/PlazaController.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr double APP_URL_DELAY = 0.2;
 constexpr int FULL_VOLUME = 100;
-constexpr std::string_view URL_RECHARGE_WEALTH = "rodive://goto_recharge?showLayer=wealth";
 
 HallConstants::HallSceneOrigin hallSceneOrigin() {
     if (theHallDataMgr->inInnerPlaza) return HallConstants::HALLSCENE_FROM_INNER;
@@ -99,7 +99,7 @@ void registSceneHandlers(const Owner* listener) {
     lobby.on(Lobby::EVENT_SWITCH_HALL_SCENE, onSwitchToHallScene);
     lobby.on(Lobby::EVENT_SWITCH_LOGIN_SCENE, onSwitchToLoginScene);
     lobby.on(Lobby::EVENT_ADD_CLOSE_LAYER, [] { ROUTE_CLOSE_LAYER.open(); });
-    lobby.on(Lobby::EVENT_ADD_RECHARGE_LAYER, [] { theQxClientLogic->processAppUrl(URL_RECHARGE_WEALTH); });
+    lobby.on(Lobby::EVENT_ADD_RECHARGE_LAYER, [] { ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH); });
     lobby.on(Lobby::EVENT_SHOW_TOAST_LAYER, showToast);
     lobby.on(Lobby::EVENT_GAMEAPP_UPDATE_STATUS_CHANGED, onGameAppUpdateStatusChanged);
     lobby.on(Lobby::EVENT_APP_UPDATE_STATUS_CHANGED, onAppUpdateStatusChanged);

@@ -77,7 +77,7 @@ void ContactLayer::onLinkBtnCallBack() {
     onClick("btn_close", [this] { onClose(); });
     child<Widget>("panel_top")->onClick({this, [this] { setShown("img_selectWayBg", false); }});
     for (const char* name : {"btn_addWealth", "wealth_bg", "btn_addVc", "vc_bg"})
-        onClick(name, [] { theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_RECHARGE, "wealth"); });
+        onClick(name, [] { theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_RECHARGE, HallConstants::SHOP_WEALTH); });
     onClick("btn_personInfo", [this] { openCard(contact::cardOf(*theMyself)); });
     onClick("btn_playerMessage", [this] { onOpMsgBoard(nullptr); });
     onClick("btn_friendReward", [this] { openQuests(); });

@@ -6,6 +6,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/config/QxAppHelper.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/ApplicationInfo.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -264,9 +265,7 @@ void HallMinorLayer::tryLoadInnerButton() {
         _innerBtn->setVisible(false);
         return;
     }
-    onClick(_innerBtn, [] {
-        theQxClientLogic->processAppUrl(std::string("rodive://goto_inner_application?&name=") + INNER_APP_NAME);
-    });
+    onClick(_innerBtn, [] { UrlCommand::gotoInnerApplication(INNER_APP_NAME); });
     _updateInnerApps[INNER_APP_NAME] = _innerBtn;
     HallAniHelper::initInnerButtonAni(_innerBtn, _innerBtn->contentSize().center());
     cycleInnerTip(0);

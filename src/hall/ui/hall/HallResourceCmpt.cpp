@@ -9,6 +9,8 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
+#include "hall/routes/PopUpRoutes.h"
+#include "hall/routes/ShopRoutes.h"
 #include "host/Myself.h"
 
 namespace qx {
@@ -19,17 +21,16 @@ namespace {
 
 struct KindInfo {
     const char* panel;
-    const char* key;       // for a host's own click handler
-    const char* shopKind;  // for the lobby's shop
+    HallConstants::ShopPanel shop;
     UserField field;
 };
 
 // In the layout's order, which is also the order of the places.
 constexpr std::array<KindInfo, HallResourceCmpt::KIND_COUNT> KINDS{{
-    {"wealth_panel", "wealth", "wealth", USER_FIELD_WEALTH},
-    {"hpbean_panel", "hpbean", "hpbean", USER_FIELD_HAPPYBEAN},
-    {"gold_panel", "gold", "vc", USER_FIELD_GOLD},
-    {"ticket_panel", "ticket", "", USER_FIELD_AWARD_TICKET},
+    {"wealth_panel", HallConstants::SHOP_WEALTH, USER_FIELD_WEALTH},
+    {"hpbean_panel", HallConstants::SHOP_HAPPYBEANS, USER_FIELD_HAPPYBEAN},
+    {"gold_panel", HallConstants::SHOP_VC, USER_FIELD_GOLD},
+    {"ticket_panel", HallConstants::SHOP_WEALTH, USER_FIELD_AWARD_TICKET},  // the ticket opens the exchange instead
 }};
 
 constexpr Vec2 GUIDE_OFFSET{15, -10};
@@ -128,13 +129,13 @@ void HallResourceCmpt::onGoldChanged(std::int64_t gold) {
 
 void HallResourceCmpt::onPanelClicked(Kind kind) {
     if (kind != TICKET && theConfigMgr->IsOnlyGame() && theConfigMgr->GetPlatform() == Platform::Ios) return;
-    if (_callback) return _callback(KINDS[kind].key);
+    if (_callback) return _callback(kind);
     theAudioMgr->playClick();
     if (kind == TICKET) {
-        theQxClientLogic->processAppUrl("rodive://goto_exchange?");
+        ROUTE_EXCHANGE.open(ExchangePage::Award);
         return;
     }
-    theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_RECHARGE, std::string_view(KINDS[kind].shopKind));
+    theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_RECHARGE, KINDS[kind].shop);
 }
 
 void HallResourceCmpt::startResidentAni() {
@@ -160,7 +161,7 @@ VcGuideNode::VcGuideNode() : QxBaseNode(HallUIDefine::Csb::HALL_VC_GUIDE_NODE) {
 
 void VcGuideNode::onLinkBtnCallBack() {
     onClick("guide_btn", [this] {
-        theQxClientLogic->processAppUrl("rodive://goto_recharge?showLayer=wealth");
+        ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH);
         removeFromParent();
     });
 }

@@ -25,7 +25,7 @@ public:
     HallResourceCmpt(Node* placeholderNode, Options options) : QxBaseNode(placeholderNode), _options(options) {}
 
     // From then on a click calls back with "wealth", "hpbean", "gold" or "ticket" instead of opening anything.
-    void addClickEventListener(Callback<void(std::string_view key)> callback) { _callback = std::move(callback); }
+    void addClickEventListener(Callback<void(Kind)> callback) { _callback = std::move(callback); }
 
 private:
     struct Entry {
@@ -52,7 +52,7 @@ private:
     std::array<Entry, KIND_COUNT> _entries;
     std::array<Vec2, KIND_COUNT> _places;
     std::optional<std::int64_t> _lastGold;
-    Callback<void(std::string_view)> _callback;
+    Callback<void(Kind)> _callback;
 };
 
 // The bubble under the VC balance after it has grown; it leads to the shop and goes by itself.

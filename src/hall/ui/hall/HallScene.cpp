@@ -135,7 +135,7 @@ void HallScene::registerEvents() {
     listen(EVENT_HALL_RESUME_ANIM, [this] { pauseBackground(false); });
     listen(EVENT_HALL_POP_FULL_LAYER, [this] { onFullLayer(true); });
     listen(EVENT_HALL_EXIT_FULL_LAYER, [this] { onFullLayer(false); });
-    listen(EVENT_HALL_OPEN_RECHARGE, [this](std::string_view kind) { onEventHallOpenRecharge(kind); });
+    listen(EVENT_HALL_OPEN_RECHARGE, [this](HallConstants::ShopPanel panel) { onEventHallOpenRecharge(panel); });
     listen(EVENT_HALL_OPEN_PLAZA_TEAM,
            [this](GameTreeNode* node, int gameId) { onEventHallOpenPlazaTeam(node, gameId); });
     listen(EVENT_REALAUTH_NAME, [](bool) { theQxClientLogic->popUpRealAuth(); });
@@ -283,7 +283,7 @@ void HallScene::checkPayOrder() {
     MessageBoxLayer::show(std::string(ClientString::STRING_PAY_NEED_REPLACE), MSGBOX_TYPE_OK_CANCEL,
                           {theQxClientLogic.get(), [](MessageBoxResult result) {
                                if (result == MSGBOX_RESULT_OK)
-                                   theQxClientLogic->processAppUrl("rodive://goto_recharge?showLayer=vc");
+                                   ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_VC);
                                else
                                    theConfigMgr->writePayOrderInfo({});
                            }});
@@ -415,18 +415,15 @@ void HallScene::onEventApiRechargeLimit(bool ok, const MApiOutput& answer) {
     }
     if (!ok || !answer.msg) return;
     if (answer.code == MSApiError::RECHARGE_WITHOUT_REALNAME) {
-        MessageBoxLayer::confirm(
-            std::string(ClientString::STRING_RECHARGE_AUTH_NAME),
-            {theQxClientLogic.get(), [] { theQxClientLogic->processAppUrl("rodive://open_certification_layer?"); }});
+        MessageBoxLayer::confirm(std::string(ClientString::STRING_RECHARGE_AUTH_NAME),
+                                 {theQxClientLogic.get(), [] { theQxClientLogic->openRealAuthUI(); }});
         return;
     }
     showToast(*answer.msg);
 }
 
 // The balances' pluses take the shop's one road, which says so while the shop is not in the build.
-void HallScene::onEventHallOpenRecharge(std::string_view kind) {
-    theQxClientLogic->processAppUrl(format("rodive://goto_recharge?showLayer={}", kind));
-}
+void HallScene::onEventHallOpenRecharge(HallConstants::ShopPanel panel) { ROUTE_RECHARGE_SCENE.open(panel); }
 
 void HallScene::onEventHallOpenPlazaTeam(GameTreeNode* node, int gameId) {
     _clearOtherLayer();

@@ -72,7 +72,7 @@ private:
     void onRealNameKnown(bool verified);
 
     void onEventApiRechargeLimit(bool ok, const MApiOutput& answer);
-    void onEventHallOpenRecharge(std::string_view kind);
+    void onEventHallOpenRecharge(HallConstants::ShopPanel panel);
     void onEventHallOpenPlazaTeam(GameTreeNode* node, int gameId);
     void _clearOtherLayer();
     void onEventUserPlazaTeamInvitesInfo();

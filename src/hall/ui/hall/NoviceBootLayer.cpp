@@ -6,6 +6,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/QxClientLogic.h"
@@ -111,7 +112,7 @@ void NoviceBootLayer::startTutorial() {
     theAudioMgr->playClick();
     if (_stage == 1) theAnalyticsHelper->logEnterNoviceBoot(true);
     if (_stage == 2) theAnalyticsHelper->logNoviceBootGuide("again");
-    theQxClientLogic->processAppUrl("rodive://goto_bootroom?");
+    UrlCommand::gotoBootRoom();
     removeFromParent();
 }
 

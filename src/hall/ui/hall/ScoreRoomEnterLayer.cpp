@@ -7,6 +7,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/AppShare.h"
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/QxClientLogic.h"
@@ -74,7 +75,7 @@ void ScoreRoomEnterLayer::enterRoom() {
     } else if (const int roomId = GameClientLibUtil::getScoreRoomId(); roomId == 0) {
         showToast(ClientString::STRING_SCORE_ROOM_ENTER_FAIL);
     } else {
-        theQxClientLogic->processAppUrl(format("rodive://goto_room?roomid={}", roomId));
+        UrlCommand::gotoRoom(roomId);
     }
     onClose();
 }

@@ -6,6 +6,7 @@
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/AppShare.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AudioMgr.h"
@@ -90,7 +91,7 @@ bool ServiceBtnLayer::isShowBtn() {
     return channel() != EXCLUDED_CHANNEL && !theConfigMgr->HasSwitchOption(SWITCH_OPT_CUSTOMER_SERVICE);
 }
 
-void ServiceBtnLayer::onBtnClicked() { theQxClientLogic->processAppUrl("rodive://goto_service?"); }
+void ServiceBtnLayer::onBtnClicked() { UrlCommand::gotoService(); }
 
 ShareBtnLayer::ShareBtnLayer() : ShortcutBtnLayer(BOTTOM_NORMAL, "plugin/qxPluginShare/res/share_btn.png", false) {}
 

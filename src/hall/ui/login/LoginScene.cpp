@@ -12,6 +12,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/config/HallUIDefine.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/AnalyticsHelper.h"
@@ -352,7 +353,7 @@ void LoginScene::onFixBtnClick() {
 
 void LoginScene::onServiceBtnClick() {
     theAudioMgr->playClick();
-    theQxClientLogic->processAppUrl("rodive://goto_service?");
+    UrlCommand::gotoService();
 }
 
 bool LoginScene::onBackKey() {

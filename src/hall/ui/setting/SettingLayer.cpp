@@ -8,6 +8,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -96,7 +97,7 @@ void SettingLayer::onInit() {
     onClick("check_version_btn", [this] {
         if (Node* dialog = ROUTE_CHECK_VER.create()) addChild(dialog);
     });
-    onClick("online_service_btn", [] { theQxClientLogic->processAppUrl("rodive://goto_service?"); });
+    onClick("online_service_btn", [] { UrlCommand::gotoService(); });
     onClick("novice_boot_btn", [] { ROUTE_NOVICE_BOOT.open(); });
     onClick("agreement_btn", [this] { openPage(theConfigMgr->getUserAgreementUrl()); });
     onClick("privacy_btn", [this] { openPage(privacyAddress()); });

@@ -34,15 +34,14 @@ namespace {
 using HallUIDefine::Images::PRICE_HPBEAN_ICON;
 using HallUIDefine::Images::PRICE_VC_ICON;
 using HallUIDefine::Images::PRICE_WEALTH_ICON;
-constexpr const char* BEAN_SHOP_URL = "rodive://goto_recharge?showLayer=hpbean";
 constexpr std::string_view MALL_PAY_HAPPYBEANS = "happyBeans";
 
 bool showsBeans() { return theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN); }
 
-void openBeanShop() { theQxClientLogic->processAppUrl(BEAN_SHOP_URL); }
+void openBeanShop() { ROUTE_RECHARGE_SCENE.open(SHOP_HAPPYBEANS); }
 
 void openShopAt(ShopPanel panel) {
-    if (theHallEventMgr->sendUiHandler(EVENT_RECHARGE_SCENE_SHOW, static_cast<int>(panel))) return;
+    if (theHallEventMgr->sendUiHandler(EVENT_RECHARGE_SCENE_SHOW, panel)) return;
     ROUTE_RECHARGE_SCENE.open(panel);
 }
 

@@ -51,7 +51,7 @@ void RechargeScene::onInit() {
     Node* bar = child("resource_node");
     Node* barParent = bar->parent();
     auto* balances = create<HallResourceCmpt>(bar, HallResourceCmpt::Options{});
-    balances->addClickEventListener({this, [this](std::string_view kind) { onBalanceClicked(kind); }});
+    balances->addClickEventListener({this, [this](HallResourceCmpt::Kind kind) { onBalanceClicked(kind); }});
     barParent->addChild(balances);
     for (const TabButton& tab : TABS) {
         setShown(std::string(tab.button) + "/bonus_img", false);
@@ -86,7 +86,7 @@ void RechargeScene::onLinkBtnCallBack() {
 }
 
 void RechargeScene::registEvent() {
-    listen(EVENT_RECHARGE_SCENE_SHOW, [this](int panel) { showPanel(panel); });
+    listen(EVENT_RECHARGE_SCENE_SHOW, [this](ShopPanel panel) { showPanel(panel); });
     const auto onBought = [this](BuyItemResult result) {
         if (result == BUY_ITEM_ERR_SUCCESS) _previewNode->removeAllChildren();
     };
@@ -113,7 +113,7 @@ bool RechargeScene::isPresent(ShopPanel panel) const {
     }
 }
 
-void RechargeScene::showPanel(int panel) {
+void RechargeScene::showPanel(ShopPanel panel) {
     switch (panel) {
     case SHOP_WEALTH:
     case SHOP_DIMOND: return showWealthPanel();
@@ -122,7 +122,6 @@ void RechargeScene::showPanel(int panel) {
     case SHOP_DRESSUP: return showDressUpPanel(1, true);
     case SHOP_SCENE: return showScenePanel();
     case SHOP_HAPPYBEANS: return showHappyBeansPanel();
-    default: return;
     }
 }
 
@@ -209,9 +208,9 @@ void RechargeScene::showScenePanel() {
     placePage(page);
 }
 
-void RechargeScene::onBalanceClicked(std::string_view kind) {
-    if (kind == "gold") return showVCPanel();
-    if (kind == "hpbean") return showHappyBeansPanel();
+void RechargeScene::onBalanceClicked(HallResourceCmpt::Kind kind) {
+    if (kind == HallResourceCmpt::GOLD) return showVCPanel();
+    if (kind == HallResourceCmpt::HPBEAN) return showHappyBeansPanel();
     showWealthPanel();
 }
 

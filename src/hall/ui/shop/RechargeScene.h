@@ -6,6 +6,7 @@
 #include "hall/config/RechargeItem.h"
 #include "hall/core/WebEvents.h"
 #include "hall/ui/base/SceneBase.h"
+#include "hall/ui/hall/HallResourceCmpt.h"
 
 #include <map>
 
@@ -33,7 +34,7 @@ public:
     void showDressUpPanel(int kind, bool slideIn);
     void showScenePanel();
     // The page that an opener or the item dialog names; other values change nothing.
-    void showPanel(int panel);
+    void showPanel(HallConstants::ShopPanel panel);
 
     HallConstants::ShopPanel panelType() const { return _panelType; }
     void onClose() override;
@@ -51,7 +52,7 @@ private:
     Size switchTo(HallConstants::ShopPanel panel);
     void placePage(Node* page);
     void showTip(const char* picture);
-    void onBalanceClicked(std::string_view kind);
+    void onBalanceClicked(HallResourceCmpt::Kind kind);
     void onUpdateMallItems(bool ok, const MApiOutput& output, const RequestInfo& info);
     void showExtraTip();
     void closePreview();

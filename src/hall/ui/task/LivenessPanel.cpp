@@ -7,6 +7,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
@@ -23,7 +24,6 @@ constexpr const char* SMALL_BOX = "images/Task3/box_btn_1.png";
 constexpr const char* SMALL_BOX_OPEN = "images/Task3/box_open_btn_1.png";
 constexpr const char* BIG_BOX = "images/Task3/box_btn_2.png";
 constexpr const char* BIG_BOX_OPEN = "images/Task3/box_open_btn_2.png";
-constexpr const char* SURPRISE_URL = "rodive://check_surprisedrecharge?";
 
 constexpr double BAR_STEP = 0.05;
 constexpr double BAR_DELAY = 0.5;
@@ -196,7 +196,7 @@ void LivenessPanel::showRewards(std::size_t index, const PlazaQuest& quest) {
 
 void LivenessPanel::checkSurprise() {
     if (!std::exchange(_surprise, false)) return;
-    theQxClientLogic->processAppUrl(SURPRISE_URL);
+    UrlCommand::checkSurprisedRecharge();
 }
 
 }  // namespace qx

@@ -7,6 +7,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/usercentre/UserInfoLayer.h"
@@ -25,7 +26,6 @@ using namespace HallConstants;
 constexpr const char* EQUIP_PICTURE = "images/Package3/equip.png";
 constexpr const char* UNEQUIP_PICTURE = "images/Package3/unequip.png";
 constexpr const char* USE_PICTURE = "images/UserInfo3/Info/user_label.png";
-constexpr const char* RENAME_URL = "rodive://goto_rename?";
 constexpr double RESULT_TOAST_SECONDS = 3;
 constexpr UnixTime HOUR = 3600;
 constexpr UnixTime MINUTE = 60;
@@ -157,9 +157,9 @@ void PackagePanel::onItemBtnClick(const ItemPrototype& prototype) {
         ROUTE_PLAZA_MESSAGE.open();
     } else if (itemId == ITEM_RENAME_CARD) {
         theAudioMgr->playClick();
-        GameClientLibUtil::processAppUrl(RENAME_URL);
+        ROUTE_RENAME.open();
     } else if (tableItem) {
-        GameClientLibUtil::processAppUrl(fmt::format("rodive://goto_game?gameid={}", theConfigMgr->GetGameId()));
+        UrlCommand::gotoGame(theConfigMgr->GetGameId());
     } else if (!prototype.scheme.empty()) {
         GameClientLibUtil::processAppUrl(prototype.scheme);
     } else if (prototype.equipSlotId != 0) {

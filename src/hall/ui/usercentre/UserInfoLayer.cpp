@@ -50,8 +50,6 @@ constexpr TabParts TABS[] = {
 
 constexpr const char* GUEST_ACCOUNT_LABEL = "images/UserInfo3/Info/update_account_label_1.png";
 constexpr const char* ACCOUNT_LABEL = "images/UserInfo3/Info/update_account_label_2.png";
-constexpr const char* RENAME_URL = "rodive://goto_rename?";
-constexpr const char* CERTIFICATION_URL = "rodive://open_certification_layer?";
 
 }  // namespace
 
@@ -167,7 +165,7 @@ void UserInfoLayer::prepareProfile() {
     child<CheckBox>("male_check")->onChange({this, [this](bool) { chooseGender(GENDER_MALE); }});
     child<CheckBox>("female_check")->onChange({this, [this](bool) { chooseGender(GENDER_FEMALE); }});
     setShown("certification_btn", !theConfigMgr->HasSwitchOption(SWITCH_OPT_ANTI_ADDITION_HIDE));
-    child<Widget>("certification_btn")->onClick({this, [] { GameClientLibUtil::processAppUrl(CERTIFICATION_URL); }});
+    child<Widget>("certification_btn")->onClick({this, [] { theQxClientLogic->openRealAuthUI(); }});
 
     const bool bindHidden = theConfigMgr->HasSwitchOption(SWITCH_OPT_BIND_PHONE_HIDE);
     setShown("bind_mobile_btn", !bindHidden);
@@ -195,7 +193,7 @@ void UserInfoLayer::prepareProfile() {
     rename->setVisible(!theConfigMgr->HasSwitchOption(SWITCH_OPT_RENAMW_HIDE));
     rename->setEnabled(!_wechatLogin);
     setShown("edit_img", !_wechatLogin);
-    onClick(rename, [] { GameClientLibUtil::processAppUrl(RENAME_URL); });
+    onClick(rename, [] { ROUTE_RENAME.open(); });
 
     const bool titles = theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HONORARY_TITLE);
     setShown("title_panel", titles);
