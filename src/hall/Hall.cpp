@@ -59,6 +59,8 @@ struct Hall::Members {
 
 Hall::Hall() : _members(std::make_unique<Members>()) {
     theConfigMgr->loadConfig();
+    theMicroServiceApi->setApiDomain(theConfigMgr->GetUrl(CONFIG_URL_API_DOMAIN2));
+    theMicroServiceApi->setApiStage(theConfigMgr->apiStage());
     theMicroServiceApi->updateAppProperties();
 }
 

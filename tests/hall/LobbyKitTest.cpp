@@ -8,7 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/AppPushHelper.h"
 #include "hall/core/MicroServiceApi.h"

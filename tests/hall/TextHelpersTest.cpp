@@ -1,7 +1,7 @@
 // The text, number and time helpers that nearly every screen leans on: short amounts, splitting, key=value texts,
 // form encoding, key spellings, server times and the condition language of the configuration.
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 
 #include <gtest/gtest.h>
 

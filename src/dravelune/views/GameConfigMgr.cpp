@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/FileUtils.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "host/ConfigStore.h"
 
 namespace qx::game {

@@ -9,6 +9,7 @@
 #include "base/Xml.h"
 #include "hall/common/Rewards.h"
 #include "hall/config/ErrorDefine.h"
+#include "hall/config/GameClientLibFiles.h"
 #include "hall/config/RechargeItem.h"
 #include "host/Codes.h"
 
@@ -66,7 +67,7 @@ struct LimitOfferState {
     bool bought = false;
 };
 
-class GameClientLibUtil : public Owner {
+class GameClientLibUtil : public Owner, public GameClientLibFiles {
 public:
     enum class Direction { Horizontally, Vertically };
 
@@ -104,9 +105,7 @@ public:
 
     // Files, screen and system
 
-    // An empty object when the file is missing or unreadable.
-    static Json readJsonToTable(std::string_view path);
-    static Xml loadXml(std::string_view path);
+    // readJsonToTable and loadXml: GameClientLibFiles.
     // Saves the screen at three quarters of its size, and calls back half a second later.
     static void screenShoot(Callback<void(bool saved, const std::string& fullPath)> done, std::string_view fileName);
     static void openUrlInBrowser(std::string_view url);

@@ -21,28 +21,7 @@ namespace {
 constexpr float SCREENSHOT_SCALE = 0.75F;
 constexpr double SCREENSHOT_DELAY = 0.5;
 
-std::optional<std::string> readPackaged(std::string_view path) {
-    auto content = theFileUtils->read(path);
-    if (content && !content->empty()) return content;
-    log::warn("{} open field", theFileUtils->find(path).value_or(path).string());
-    return {};
-}
-
 }  // namespace
-
-Json GameClientLibUtil::readJsonToTable(std::string_view path) {
-    const auto content = readPackaged(path);
-    auto json = content ? Json::parse(*content) : std::optional(Json::object());
-    if (!json) log::warn("{} is not JSON", path);
-    return std::move(json).value_or(Json::object());
-}
-
-Xml GameClientLibUtil::loadXml(std::string_view path) {
-    const auto content = readPackaged(path);
-    auto xml = content ? Xml::parse(*content) : Xml();
-    if (!xml) log::warn("xml load err: {}", path);
-    return std::move(xml).value_or(Xml());
-}
 
 void GameClientLibUtil::screenShoot(Callback<void(bool, const std::string&)> done, std::string_view fileName) {
     const std::string fullPath = theFileUtils->writablePath().append(fileName);

@@ -1,7 +1,7 @@
 // The utility object's operations on texts, numbers and URLs.
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 
 namespace qx {
 

@@ -6,7 +6,8 @@
 #include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/GameClientLibFiles.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/BuildEnv.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/HallConstants.h"
@@ -14,7 +15,6 @@
 #include "hall/config/HallUIDefine.h"
 #include "hall/config/MallMapping.h"
 #include "hall/config/QxAppHelper.h"
-#include "hall/core/MicroServiceApi.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
 
@@ -102,8 +102,7 @@ double daysSinceRegistration() {
 
 void ConfigMgr::loadConfig() {
     const Config file = readPackagedIni("config/config.ini");
-    theMicroServiceApi->setApiDomain(GetUrl(CONFIG_URL_API_DOMAIN2));
-    theMicroServiceApi->setApiStage(file.GetStringDefault("Public.ApiStage", "release"));
+    _apiStage = file.GetStringDefault("Public.ApiStage", "release");
     if (std::exchange(_publicSettingsLoaded, true)) return;
     _plazaSysMsgDiffTime = file.GetIntDefault("Public.PlazaSysMsgDiffTime", _plazaSysMsgDiffTime);
     _contactMaxCount = file.GetIntDefault("Public.ContactMaxCount", _contactMaxCount);
@@ -229,7 +228,7 @@ std::string ConfigMgr::getAdsPostionNum() const {
     if (GetPlatform() == Platform::Windows) return "relief";
     for (const auto& [channel, parameter] : AD_SLOT_PARAMETERS) {
         if (channel != theQxAppHelper->getAppChannel()) continue;
-        const Xml developerInfo = GameClientLibUtil::loadXml("plugins/DeveloperInfo.xml");
+        const Xml developerInfo = GameClientLibFiles::loadXml("plugins/DeveloperInfo.xml");
         for (const Xml* param : developerInfo.child("ParamList").childrenNamed("Param")) {
             if (param->attribute("name") == parameter) return param->string("value");
         }

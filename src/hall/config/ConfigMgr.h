@@ -38,8 +38,9 @@ struct PublicSettings {
 
 class ConfigMgr : public ConfigStore, public UserConfigValues, public PublicSettings {
 public:
-    // Reads the public settings, and gives the micro-service layer its address and stage.
+    // Reads the public settings, among them the micro-service layer's stage.
     void loadConfig();
+    const std::string& apiStage() const { return _apiStage; }
 
     // The user's stores follow the logged-in user, so ask again rather than keeping the reference.
     Config& getUserCfg(bool force = false);
@@ -150,6 +151,7 @@ private:
     std::optional<Config> _appCfg;
     std::optional<HallCfg> _hallCfg;
     bool _publicSettingsLoaded = false;
+    std::string _apiStage;
     std::shared_ptr<Files> _files;
 };
 

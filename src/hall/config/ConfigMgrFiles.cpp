@@ -2,7 +2,7 @@
 #include "base/Text.h"
 #include "engine/FileUtils.h"
 #include "engine/Route.h"
-#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/GameClientLibFiles.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
 #include "host/ObjectMgr.h"
@@ -30,7 +30,7 @@ struct ConfigMgr::Files {
 
     const Json& whole(const char* path) {
         auto file = decoded.find(path);
-        if (file == decoded.end()) file = decoded.emplace(path, GameClientLibUtil::readJsonToTable(path)).first;
+        if (file == decoded.end()) file = decoded.emplace(path, GameClientLibFiles::readJsonToTable(path)).first;
         return file->second;
     }
 };
@@ -46,7 +46,7 @@ const T& once(std::optional<T>& slot, Load load) {
     return *slot;
 }
 
-Json read(std::string_view path) { return GameClientLibUtil::readJsonToTable(path); }
+Json read(std::string_view path) { return GameClientLibFiles::readJsonToTable(path); }
 
 // A file that only some builds ship, in place of the usual one.
 Json readOverride(std::string_view path) { return theFileUtils->isFileExist(path) ? read(path) : Json(); }

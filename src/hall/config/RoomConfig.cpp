@@ -2,12 +2,12 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/GameClientLibFiles.h"
 
 namespace qx {
 
 void RoomConfig::loadConfig() {
-    const Json file = GameClientLibUtil::readJsonToTable("hallConfig/room.json");
+    const Json file = GameClientLibFiles::readJsonToTable("hallConfig/room.json");
     for (const auto& [key, room] : file["roomMap"].members()) {
         if (const auto id = text::toInt(key))
             _roomMap[*id] = {room["showTable"].asInt(), room["tablePlayerNum"].toInt()};

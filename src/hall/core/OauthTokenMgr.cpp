@@ -1,7 +1,7 @@
 #include "hall/core/OauthTokenMgr.h"
 
 #include "engine/KeyValueStore.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/config/MSApiError.h"

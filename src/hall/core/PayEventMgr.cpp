@@ -3,7 +3,7 @@
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/MSApiError.h"

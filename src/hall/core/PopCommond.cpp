@@ -6,7 +6,7 @@
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"

@@ -4,7 +4,7 @@
 
 #include "base/Loop.h"
 #include "engine/Node.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/PopCommond.h"

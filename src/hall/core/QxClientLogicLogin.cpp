@@ -4,7 +4,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"

@@ -1,7 +1,7 @@
 #include "hall/core/WebRecords.h"
 
 #include "base/Json.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 
 namespace qx {
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/ui/common/ShareSelectLayer.h"

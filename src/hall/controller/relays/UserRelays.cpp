@@ -3,7 +3,7 @@
 #include "base/Settings.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/core/AristocratHelper.h"
 #include "hall/core/MicroServiceApi.h"

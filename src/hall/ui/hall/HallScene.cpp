@@ -6,7 +6,7 @@
 #include "engine/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"

@@ -5,7 +5,7 @@
 #include "engine/Route.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"

@@ -1,4 +1,4 @@
-#include "hall/common/Helpers.h"
+#include "hall/config/Helpers.h"
 
 #include "base/Text.h"
 #include "host/Config.h"
