@@ -7,7 +7,6 @@
 #include "hall/config/HallConstants.h"
 #include "hall/config/RechargeItem.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "host/Myself.h"
@@ -69,7 +68,8 @@ TEST_F(ClientLogicTest, theScrollerSendsEachMessageItsTimesAtItsGapAndThenStops)
     theHallEventMgr->registerUiHandler(
         HallEventType::EVENT_PLAZA_MESSAGE, this,
         [&](MsgType, unsigned, const std::string& text) { sent.emplace_back(theLoop->now() - start, text); });
-    theHallDataMgr->plazaSysMessage = {{.content = "first", .repeatTimes = 1}, {.content = "second", .repeatTimes = 1}};
+    QxClientLogic::messages().plazaSysMessage = {{.content = "first", .repeatTimes = 1},
+                                                 {.content = "second", .repeatTimes = 1}};
     theConfigMgr->_plazaSysMsgDiffTime = 30;
     theQxClientLogic->startPlazaSysMsgTimer();
     app.wait(70);
@@ -78,7 +78,7 @@ TEST_F(ClientLogicTest, theScrollerSendsEachMessageItsTimesAtItsGapAndThenStops)
     EXPECT_NEAR(sent[0].first, 1, 0.1);
     EXPECT_EQ(sent[1].second, "second");
     EXPECT_NEAR(sent[1].first, 31, 0.1);
-    EXPECT_TRUE(theHallDataMgr->plazaSysMessage.empty()) << "the spent messages stay";
+    EXPECT_TRUE(QxClientLogic::messages().plazaSysMessage.empty()) << "the spent messages stay";
 }
 
 TEST_F(ClientLogicTest, aStaleInvitationIsDroppedAndTheNextOneTaken) {

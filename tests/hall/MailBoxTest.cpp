@@ -5,7 +5,7 @@
 #include "base/Json.h"
 #include "engine/ui/ScrollView.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/mail/MailDetailLayer.h"
 #include "hall/ui/mail/MailRecord.h"
@@ -35,19 +35,19 @@ protected:
 TEST_F(MailBoxTest, openingAnUnreadMailLowersTheCountOnce) {
     openBox();
     app.wait(1);
-    const int before = theHallDataMgr->mailCount;
+    const int before = QxClientLogic::messages().mailCount;
     ASSERT_EQ(before, local::theMails->unreadCount(theMyself->GetId(), local::Mails::SYSTEM));
     app.tap("mail_3/mail_bg_image");
     app.until("MailDetailLayer");
     app.wait(1);
-    EXPECT_EQ(theHallDataMgr->mailCount, before - 1);
+    EXPECT_EQ(QxClientLogic::messages().mailCount, before - 1);
     app.tap("close_btn");
     app.wait(2);
     // Opened again, a read mail lowers nothing.
     app.tap("mail_3/mail_bg_image");
     app.until("MailDetailLayer");
     app.wait(1);
-    EXPECT_EQ(theHallDataMgr->mailCount, before - 1);
+    EXPECT_EQ(QxClientLogic::messages().mailCount, before - 1);
 }
 
 TEST_F(MailBoxTest, theMessageBoardsListLeavesTheBoxAsItIsAndAFailedListShowsTheEmptyTip) {

@@ -1,9 +1,9 @@
 #include "hall/core/OauthTokenMgr.h"
 
 #include "engine/KeyValueStore.h"
-#include "hall/config/Helpers.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/MSApiError.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxClientLogic.h"

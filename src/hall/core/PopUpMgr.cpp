@@ -4,8 +4,8 @@
 
 #include "base/Loop.h"
 #include "engine/Node.h"
-#include "hall/config/Helpers.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/PopCommond.h"
 #include "hall/mgrs/HallEventMgr.h"

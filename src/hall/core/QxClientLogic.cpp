@@ -92,6 +92,8 @@ ContactRecord& QxClientLogic::contacts() { return theHallDataMgr->perLogin<Conta
 
 ContactUserRecord& QxClientLogic::contactsOfUser() { return theHallDataMgr->perUser<ContactUserRecord>(); }
 
+MessageRecord& QxClientLogic::messages() { return theHallDataMgr->perLogin<MessageRecord>(); }
+
 bool QxClientLogic::processAppUrl(std::string_view url) {
     if (_gameUrlHook) {
         _gameUrlHook(url);
@@ -212,7 +214,7 @@ void QxClientLogic::stopPlazaSysMsgTimer() {
 }
 
 void QxClientLogic::sendOutPlazaSysMsg() {
-    if (theHallDataMgr->plazaSysMessage.empty()) return stopPlazaSysMsgTimer();
+    if (messages().plazaSysMessage.empty()) return stopPlazaSysMsgTimer();
     if (_time < theConfigMgr->_plazaSysMsgDiffTime) {
         ++_time;
         return;
@@ -226,14 +228,14 @@ void QxClientLogic::sendOutPlazaSysMsg() {
 }
 
 const PlazaSysMessageEntry* QxClientLogic::getReadyPlazyPlazaSysMsg() {
-    auto& messages = theHallDataMgr->plazaSysMessage;
-    if (messages.empty()) return nullptr;
-    _playingMsgID = _playingMsgID >= messages.size() ? 1 : _playingMsgID + 1;
-    PlazaSysMessageEntry& entry = messages[_playingMsgID - 1];
+    auto& waiting = messages().plazaSysMessage;
+    if (waiting.empty()) return nullptr;
+    _playingMsgID = _playingMsgID >= waiting.size() ? 1 : _playingMsgID + 1;
+    PlazaSysMessageEntry& entry = waiting[_playingMsgID - 1];
     const UnixTime now = theClock->now();
     if (entry.validTimeRange.IsValid() && entry.validTimeRange.IsBeforeRange(now)) return nullptr;
     if (isSpent(entry, now)) {
-        messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(_playingMsgID - 1));
+        waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(_playingMsgID - 1));
         --_playingMsgID;
         return nullptr;
     }

@@ -22,7 +22,6 @@ class MatchRoomDaemon;
 struct PlazaQuest;
 struct RoomInfo;
 struct PayGiveExEntry;
-struct PlazaSysMessageEntry;
 struct PluginListEntry;
 struct PropGuideEntry;
 struct RechargeItem;
@@ -70,12 +69,19 @@ struct ContactUserRecord {
     std::vector<BoardMessage> contactMsgForSelf;
 };
 
+// The lobby's messages in this login: the count of unread mail and the system messages still to be scrolled.
+struct MessageRecord {
+    int mailCount = 0;
+    std::vector<PlazaSysMessageEntry> plazaSysMessage;
+};
+
 class QxClientLogic : public Owner {
 public:
     // Kept for the length of the login, and the last until another user logs in.
     static AccountRecord& account();
     static ContactRecord& contacts();
     static ContactUserRecord& contactsOfUser();
+    static MessageRecord& messages();
 
     // Whether a command ran. The second form also accepts "command" and "command=parameters".
     bool processAppUrl(std::string_view url);

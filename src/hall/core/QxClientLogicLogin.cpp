@@ -4,10 +4,10 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
-#include "hall/config/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/mgrs/AnalyticsHelper.h"

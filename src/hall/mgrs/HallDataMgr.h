@@ -23,20 +23,10 @@ struct PerLoginData {
         int gameId = 0;
         Weak<GameTreeNode> node;
     };
-    struct Extra {
-        bool BankLoginError = false;
-        std::optional<bool> firstRechargeUsed;
-    };
-
-    bool plazaInited = false;  // the lobby scene has handled the end of the login
-    Extra extra;
+    bool plazaInited = false;             // the lobby scene has handled the end of the login
     std::optional<std::string> toastMsg;  // the text of the toast on screen
 
-    Money BankWealth = 0;
-    std::string bankPassword;  // what opened the bank this session, which its withdrawals carry; in memory only
     std::optional<int> lotteryId;
-    int mailCount = 0;
-    int QuestCount = 0;  // rewards ready to collect
 
     std::vector<Weak<GameTreeNode>> hallMainGame;
     std::vector<Weak<GameTreeNode>> hallSubGame;
@@ -46,7 +36,6 @@ struct PerLoginData {
     std::vector<int> matchRoomsSigned;
 
     std::vector<PlazaMessageLogEntry> plazaMessageLog;
-    std::vector<PlazaSysMessageEntry> plazaSysMessage;  // still to be scrolled
     std::optional<RankList> rankActiveList;
     std::optional<RankList> rankScoreList;
 };

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/RoomRoutes.h"
 #include "host/PlazaController.h"
 
@@ -28,6 +29,8 @@ EventBus& hallEventBus() { return theHallEventMgr->_bus; }
 
 HallEventMgr::HallEventMgr() = default;
 HallEventMgr::~HallEventMgr() = default;
+
+BankRecord& HallEventMgr::bank() { return theHallDataMgr->perLogin<BankRecord>(); }
 
 void HallEventMgr::trace(const EventKey& event) {
     log::debug("HallEventMgr.sendUiHandler ui messange eventid is {}",

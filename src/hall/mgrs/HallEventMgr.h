@@ -17,10 +17,19 @@ struct PopUpHooks {
     Callback<> cleanMajor;
 };
 
+// The bank as this login knows it.
+struct BankRecord {
+    Money BankWealth = 0;
+    std::string bankPassword;  // what opened the bank this session, which its withdrawals carry; in memory only
+    bool BankLoginError = false;
+};
+
 class HallEventMgr : public Owner {
 public:
     HallEventMgr();
     ~HallEventMgr();
+
+    static BankRecord& bank();
 
     // One handler per owner and event; owner->listen(event, handler) is the short form. Handlers end with their owner.
     template <class... Args, class F>

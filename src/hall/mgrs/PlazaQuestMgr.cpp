@@ -3,6 +3,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/AnalyticsHelper.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/GameAppRuntime.h"
 #include "host/Myself.h"
@@ -57,6 +58,8 @@ QuestList QuestIndex::resolve(const std::map<int, std::vector<int>>& groups, con
     }
     return quests;
 }
+
+QuestRewardRecord& PlazaQuestMgr::rewards() { return theHallDataMgr->perLogin<QuestRewardRecord>(); }
 
 void PlazaQuestMgr::reset() {
     _quests = {};

@@ -37,8 +37,14 @@ private:
     std::map<int, std::vector<int>> _questTypeMap;
 };
 
+// The count of quest rewards ready to collect that the lobby server last gave for this login.
+struct QuestRewardRecord {
+    int QuestCount = 0;
+};
+
 class PlazaQuestMgr {
 public:
+    static QuestRewardRecord& rewards();
     void reset();
     // These three send EVENT_QUEST_AWARD_COUNT_CHANGED.
     void classifyQuests();

@@ -3,7 +3,7 @@
 #include "engine/Route.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/ShopRoutes.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
@@ -27,13 +27,13 @@ std::string keptPassword() {
 
 BankBtnLayer::BankBtnLayer() : ShortcutBtnLayer(BOTTOM_NORMAL, PICTURE, true) {}
 
-bool BankBtnLayer::isValidate() { return theHallDataMgr->extra.BankLoginError || theHallDataMgr->BankWealth > 0; }
+bool BankBtnLayer::isValidate() { return HallEventMgr::bank().BankLoginError || HallEventMgr::bank().BankWealth > 0; }
 
 void BankBtnLayer::onBtnClicked() {
     announceClick();
     const std::string password = keptPassword();
     if (password.empty()) return void(ROUTE_BANK_LOGIN.open());
-    theHallDataMgr->bankPassword = password;
+    HallEventMgr::bank().bankPassword = password;
     WaitingLayer::show(true);
     thePlazaSession->SendLoginBank(password, BANK_VERIFY_TYPE_PWD);
 }

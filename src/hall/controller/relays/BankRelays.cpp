@@ -2,7 +2,6 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/relays/HostRelay.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/ShopRoutes.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
@@ -39,8 +38,8 @@ void HallEventMgr::checkBankPreview() {
 
 void HallEventMgr::onLoginBank(LoginBankResult result, Money balance) {
     WaitingLayer::show(false);
-    if (result != LOGIN_BANK_ERR_SUCCESS) theHallDataMgr->extra.BankLoginError = true;
-    theHallDataMgr->BankWealth = balance;
+    if (result != LOGIN_BANK_ERR_SUCCESS) bank().BankLoginError = true;
+    bank().BankWealth = balance;
 
     if (!std::exchange(_onlyGetBankInfo, false)) {
         if (result == LOGIN_BANK_ERR_SUCCESS) ROUTE_BANK.open(balance);
@@ -53,7 +52,7 @@ void HallEventMgr::registBankHandlers(const Owner* listener) {
     using Plaza = PlazaSession::EventType;
     const HostRelay plaza(*thePlazaSession, listener);
     plaza.on(Plaza::EVENT_LOGIN_BANK, [this](LoginBankResult result, Money balance) { onLoginBank(result, balance); });
-    plaza.on(Plaza::EVENT_USER_GET_BANK_WEALTH, [](Money balance) { theHallDataMgr->BankWealth = balance; });
+    plaza.on(Plaza::EVENT_USER_GET_BANK_WEALTH, [](Money balance) { bank().BankWealth = balance; });
     plaza.relay(Plaza::EVENT_CHECK_BANK_PASS_INIT, EVENT_CHECK_BANK_PASS_INIT);
     plaza.relay(Plaza::EVENT_DEPOSIT_WEALTH, EVENT_DEPOSIT_WEALTH);
     plaza.relay(Plaza::EVENT_WITHDRAW_WEALTH, EVENT_WITHDRAW_WEALTH);

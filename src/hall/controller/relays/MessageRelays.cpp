@@ -2,7 +2,6 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/SocialRoutes.h"
 #include "host/Config.h"
 #include "host/GameAppRuntime.h"
@@ -18,16 +17,17 @@ namespace {
 void onPlazaSysMessage() {
     for (const PlazaSysMsg& message : theObjectMgr->GetPlazaSysMsgs())
         if (!message.validTimeRange.IsAfterRange(theClock->now()))
-            theHallDataMgr->plazaSysMessage.push_back({message.content, message.repeatTimes, message.validTimeRange});
+            QxClientLogic::messages().plazaSysMessage.push_back(
+                {message.content, message.repeatTimes, message.validTimeRange});
     theQxClientLogic->startPlazaSysMsgTimer();
 }
 
 void setMailCount(int count) {
-    theHallDataMgr->mailCount = count;
+    QxClientLogic::messages().mailCount = count;
     theHallEventMgr->sendUiHandler(EVENT_UNREAD_LETTER_COUNT);
 }
 
-void onNewLetter() { setMailCount(theHallDataMgr->mailCount + 1); }
+void onNewLetter() { setMailCount(QxClientLogic::messages().mailCount + 1); }
 
 void onUnreadLetterCount(int letters, int mails) {
     if (theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_MESSAGE)) setMailCount(letters + mails);

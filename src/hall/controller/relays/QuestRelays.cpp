@@ -1,7 +1,6 @@
 // Keeps the quest index and the count of waiting rewards in step with the servers.
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/mgrs/AnalyticsHelper.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/PlazaQuestMgr.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
@@ -14,11 +13,11 @@ using namespace HallEventType;
 namespace {
 
 void onQueryQuestRewardCount(UserId userId, int count) {
-    if (userId == theMyself->GetId()) theHallDataMgr->QuestCount = count;
+    if (userId == theMyself->GetId()) PlazaQuestMgr::rewards().QuestCount = count;
 }
 
 void onQueryQuestRewardCountChanged(UserId userId, int change) {
-    if (userId == theMyself->GetId()) theHallDataMgr->QuestCount += change;
+    if (userId == theMyself->GetId()) PlazaQuestMgr::rewards().QuestCount += change;
 }
 
 void onQuestCreateProcess() {

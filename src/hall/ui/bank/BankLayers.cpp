@@ -7,7 +7,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "host/Myself.h"
@@ -88,7 +88,7 @@ void BankLoginLayer::onTouchEnded(const Touch& touch) {
 
 void BankLoginLayer::login() {
     _sent = _password->text();
-    theHallDataMgr->bankPassword = _sent;
+    HallEventMgr::bank().bankPassword = _sent;
     WaitingLayer::show(true, /*cancellable*/ true, /*timeout*/ 0, {this, [this](WaitingResult result) {
                                                                        if (result == WAITINGLAYER_RESULT_CANCEL)
                                                                            removeFromParent();
@@ -195,7 +195,7 @@ void BankLayer::onWithdraw(WithdrawResult result) {
     WaitingLayer::show(false);
     if (result == WITHDRAW_WEALTH_ERR_SUCCESS) {
         _balance = _split.bank;
-        theHallDataMgr->BankWealth = _balance;
+        HallEventMgr::bank().BankWealth = _balance;
         _succeeded = true;
         // The purse has not grown yet on this frame: the split stands as the new one.
         show({_split.purse, _split.bank, _split.percent});

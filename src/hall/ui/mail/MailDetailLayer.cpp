@@ -13,8 +13,8 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/core/MicroServiceApi.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
@@ -159,7 +159,7 @@ void MailDetailLayer::showItemInfo(int itemId, Node* cell) {
 void MailDetailLayer::markRead() {
     if (_mail.readed.value_or(true)) return;
     theMicroServiceApi->requestMailReaded(_mail.mailId);
-    theHallDataMgr->mailCount = std::max(0, theHallDataMgr->mailCount - 1);
+    QxClientLogic::messages().mailCount = std::max(0, QxClientLogic::messages().mailCount - 1);
     theHallEventMgr->sendUiHandler(EVENT_UNREAD_LETTER_COUNT);
 }
 

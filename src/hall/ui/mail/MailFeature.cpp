@@ -5,7 +5,7 @@
 #include "engine/Route.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
@@ -27,7 +27,7 @@ bool MessageBtnLayer::isShowBtn() { return theConfigMgr->GetBoolConfig(CONFIG_BO
 
 bool MessageBtnLayer::dotLit() {
     const bool openedToday = theConfigMgr->_lastMessageClickDate == formatTime(theClock->now(), "%x");
-    return !(openedToday && theHallDataMgr->mailCount == 0);
+    return !(openedToday && QxClientLogic::messages().mailCount == 0);
 }
 
 void MessageBtnLayer::onBtnClicked() {
@@ -42,7 +42,7 @@ void MessageBtnLayer::registEvent() {
     });
 }
 
-void MessageBtnLayer::onEnter() { showDot(theHallDataMgr->mailCount != 0); }
+void MessageBtnLayer::onEnter() { showDot(QxClientLogic::messages().mailCount != 0); }
 
 void MessageBtnLayer::showDot(bool lit) { setShown("tip_flag_img", lit); }
 

@@ -3,16 +3,15 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/config/Helpers.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/HallConstants.h"
+#include "hall/config/Helpers.h"
 
 #include <cmath>
 
 namespace qx {
 
 namespace {
-
 
 std::int64_t roundedUp(std::int64_t seconds, std::int64_t unit) { return (seconds + unit - 1) / unit; }
 

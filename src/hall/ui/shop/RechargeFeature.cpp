@@ -1,7 +1,7 @@
 #include "hall/ui/shop/RechargeFeature.h"
 
 #include "engine/Director.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/OfferRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/ShopRoutes.h"
@@ -37,7 +37,7 @@ void registerRecharge() {
         return shop;
     });
     ROUTE_BANK.fill([](std::int64_t balance) -> Node* {
-        auto* bank = create<BankLayer>(theHallDataMgr->bankPassword);
+        auto* bank = create<BankLayer>(HallEventMgr::bank().bankPassword);
         bank->setBankWealth(balance);
         return bank;
     });
