@@ -24,12 +24,12 @@ TreeNodeData nodeData(GTIType type, int data, std::string properties = {}, std::
 class HideRulesTest : public LoggedInTest {
 protected:
     void labels(std::optional<std::string> activity) {
-        UserLabels& labels = theHallDataMgr->myLabels;
+        auto& labels = theHallDataMgr->perUser<UserLabels>();
         labels.values.clear();
         if (activity) labels.values[HallConstants::UE_ACT_LVL] = *activity;
         labels.finished = true;
     }
-    static void noLabelsYet() { theHallDataMgr->myLabels = {}; }
+    static void noLabelsYet() { theHallDataMgr->perUser<UserLabels>() = {}; }
 
     static bool hidden(const GameTreeNode& node, std::string_view black, std::string_view channel) {
         return GameTreeHideHelper::isGameTreeNodeHide(black, channel, &node, false);
@@ -99,10 +99,10 @@ TEST_F(HideRulesTest, theDearerRoomsOfTheDefaultChannelAppearAfterTwentyRounds) 
     EXPECT_FALSE(thePUtil->isGameTreeHide(GameTreeHelper::findRoomNode(1012)));
 
     app.server("rounds won 20 202");
-    theHallDataMgr->myLabels = {};
+    noLabelsYet();
     theMicroServiceApi->requestUserSceneLabels(theConfigMgr->getHallCfg().UserLabelsSceneId);
-    app.until([] { return theHallDataMgr->myLabels.finished; }, "the labels");
-    EXPECT_EQ(theHallDataMgr->myLabels.values[HallConstants::UE_ACT_LVL], "20");
+    app.until([] { return GameClientLibUtil::getUserLabels().finished; }, "the labels");
+    EXPECT_EQ(GameClientLibUtil::getUserLabels().values.at(HallConstants::UE_ACT_LVL), "20");
     EXPECT_FALSE(thePUtil->isGameTreeHide(intermediate));
 }
 

@@ -40,6 +40,33 @@ TEST_F(UrlCommandTest, theShopOpensOnThePageThatTheLinkNames) {
     }
 }
 
+TEST_F(UrlCommandTest, theExchangeTheUserCentreAndTheActivitiesOpenOnTheNamedPageOrTheirFirst) {
+    std::string opened;
+    const auto note = [&](std::string_view screen, int page) { opened = std::string(screen) + std::to_string(page); };
+    ROUTE_EXCHANGE.fill([&](ExchangePage page) -> Node* { return note("exchange ", int(page)), nullptr; });
+    ROUTE_USER_INFO.fill([&](UserInfoPage page) -> Node* { return note("user ", int(page)), nullptr; });
+    ROUTE_ACTIVITY.fill([&](ActivityPage page, std::optional<int> id) -> Node* {
+        return note("activity " + std::to_string(id.value_or(-1)) + " ", int(page)), nullptr;
+    });
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"rodive://goto_exchange?", "exchange 0"},
+        {"rodive://goto_exchange?showLayer=prize", "exchange 1"},
+        {"rodive://goto_exchange?showLayer=record", "exchange 2"},
+        {"rodive://goto_exchange?showLayer=Prize", "exchange 0"},
+        {"rodive://goto_userInfo?showLayer=userCenter", "user 1"},
+        {"rodive://goto_userInfo?showLayer=achievement", "user 3"},
+        {"rodive://goto_userInfo?showLayer=nonsense", "user 0"},
+        {"rodive://goto_activity?showLayer=system&Id=2024", "activity 2024 2"},
+        {"rodive://goto_activity?showLayer=activity", "activity -1 1"},
+        {"rodive://goto_activity?Id=x", "activity -1 0"},
+    };
+    for (const auto& [url, expected] : cases) {
+        opened.clear();
+        EXPECT_TRUE(theQxClientLogic->processAppUrl(url));
+        EXPECT_EQ(opened, expected) << url;
+    }
+}
+
 TEST_F(UrlCommandTest, goToGameStartsTheAppsOwnGameByMainAndIgnoresAnythingElse) {
     EXPECT_TRUE(theQxClientLogic->processAppUrl("rodive://goto_game?gameid=lobby"));
     EXPECT_FALSE(theRoomEntry->pendingNode());

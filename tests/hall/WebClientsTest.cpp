@@ -2,6 +2,7 @@
 #include "support/AppTest.h"
 
 #include "engine/net/HttpClient.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/MSApiError.h"
 #include "hall/core/MicroServiceApi.h"
@@ -27,7 +28,6 @@ std::optional<bool> lastReliefRecord() {
 }
 
 TEST_F(WebClientsTest, TheLobbyHasWhatItAskedForAfterTheLogin) {
-    const auto& data = *theHallDataMgr;
     const auto& relief = MicroServiceApi::relief().reliefWealthInfo;
     ASSERT_TRUE(relief);
     EXPECT_EQ(relief->ReliefWealth, 1000);
@@ -40,7 +40,7 @@ TEST_F(WebClientsTest, TheLobbyHasWhatItAskedForAfterTheLogin) {
     ASSERT_TRUE(weights);
     EXPECT_EQ(weights->size(), theConfigMgr->getHallCfg().innerGames.size());
     EXPECT_TRUE(theHallDataMgr->isUserLableCacheValidate());
-    EXPECT_TRUE(data.myLabels.values.contains("PT_USER_REGISTER_TIME_I"));
+    EXPECT_TRUE(GameClientLibUtil::getUserLabels().values.contains("PT_USER_REGISTER_TIME_I"));
 }
 
 TEST_F(WebClientsTest, AReliefClaimReachesTheUsersRecord) {

@@ -63,7 +63,7 @@ bool GameClientLibUtil::isWechatLogin() {
     return plugin->getPluginName() == "Weixin" || text::toLower(plugin->getPluginName()) == "wechat";
 }
 
-const UserLabels& GameClientLibUtil::getUserLabels() { return theHallDataMgr->myLabels; }
+const UserLabels& GameClientLibUtil::getUserLabels() { return theHallDataMgr->perUser<UserLabels>(); }
 
 std::optional<double> GameClientLibUtil::getUserLabelNumber(std::string_view name) {
     const auto& labels = getUserLabels().values;

@@ -68,7 +68,7 @@ void gotoGameLink(const Parameters& parameters) {
 
 void gotoPlazaMessage(const Parameters&) { ROUTE_PLAZA_MESSAGE.open(); }
 void gotoRename(const Parameters&) { ROUTE_RENAME.open(); }
-void gotoSignIn(const Parameters&) { detail::showScreen(GameClientLibUtil::requireSignIn(), 0); }
+void gotoSignIn(const Parameters&) { theQxClientLogic->gotoSignIn(); }
 
 struct ShopPage {
     std::string_view name;
@@ -95,19 +95,34 @@ void gotoRecharge(const Parameters& parameters) {
     ROUTE_RECHARGE_SCENE.open(found->panel);
 }
 
+// The page that a link's "showLayer" names, or the fallback for a name that is absent or unknown.
+template <class Page>
+struct PageName {
+    std::string_view name;
+    Page page;
+};
+
+template <class Page, std::size_t N>
+Page pageOf(const Parameters& parameters, const PageName<Page> (&pages)[N], Page fallback) {
+    const auto found = std::ranges::find(pages, parameter(parameters, "showLayer"), &PageName<Page>::name);
+    return found == std::end(pages) ? fallback : found->page;
+}
+
+constexpr PageName<ExchangePage> EXCHANGE_PAGES[] = {{"prize", ExchangePage::Prize}, {"record", ExchangePage::Record}};
+constexpr PageName<UserInfoPage> USER_INFO_PAGES[] = {
+    {"userCenter", UserInfoPage::UserCenter},
+    {"package", UserInfoPage::Package},
+    {"achievement", UserInfoPage::Achievement},
+};
+constexpr PageName<ActivityPage> ACTIVITY_PAGES[] = {{"activity", ActivityPage::Activity},
+                                                     {"system", ActivityPage::System}};
+
 void gotoExchange(const Parameters& parameters) {
-    const std::string page = parameter(parameters, "showLayer");
-    ROUTE_EXCHANGE.open(page == "prize"    ? ExchangePage::Prize
-                        : page == "record" ? ExchangePage::Record
-                                           : ExchangePage::Award);
+    ROUTE_EXCHANGE.open(pageOf(parameters, EXCHANGE_PAGES, ExchangePage::Award));
 }
 
 void gotoUserInfo(const Parameters& parameters) {
-    const std::string page = parameter(parameters, "showLayer");
-    ROUTE_USER_INFO.open(page == "userCenter"    ? UserInfoPage::UserCenter
-                         : page == "package"     ? UserInfoPage::Package
-                         : page == "achievement" ? UserInfoPage::Achievement
-                                                 : UserInfoPage::Default);
+    ROUTE_USER_INFO.open(pageOf(parameters, USER_INFO_PAGES, UserInfoPage::Default));
 }
 
 void gotoMessage(const Parameters&) {}
@@ -115,12 +130,7 @@ void gotoMessage(const Parameters&) {}
 void openCertification(const Parameters&) { theQxClientLogic->openRealAuthUI(); }
 
 void gotoActivity(const Parameters& parameters) {
-    const std::string page = parameter(parameters, "showLayer");
-    const auto id = number(parameters, "Id");
-    ROUTE_ACTIVITY.open(page == "activity" ? ActivityPage::Activity
-                        : page == "system" ? ActivityPage::System
-                                           : ActivityPage::Default,
-                        id);
+    ROUTE_ACTIVITY.open(pageOf(parameters, ACTIVITY_PAGES, ActivityPage::Default), number(parameters, "Id"));
 }
 
 void gotoMonthCard(const Parameters&) { detail::showScreen(requirePlugin("MonthCard", "MonthCardLayer"), 0); }

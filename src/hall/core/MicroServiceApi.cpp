@@ -63,7 +63,7 @@ void askNotificationPermissionOnceADay() {
 }
 
 void storeLabels(const Json& data) {
-    UserLabels& labels = theHallDataMgr->myLabels;
+    auto& labels = theHallDataMgr->perUser<UserLabels>();
     for (const Json& entry : data["data"].items()) labels.values[entry["label"].asString()] = entry["value"].asString();
     labels.uid = theMyself->GetId();
     labels.finished = true;

@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
@@ -31,10 +32,6 @@ namespace {
 
 constexpr std::size_t KEPT_MOBILES = 6;
 constexpr int VC_PER_YUAN_XIAOMI = 5;
-
-bool isWechat(const UserPlugin& plugin) {
-    return plugin.getPluginName() == "Weixin" || text::toLower(plugin.getPluginName()) == "wechat";
-}
 
 std::string textOf(const Json& value) { return value.asString(); }
 
@@ -100,11 +97,7 @@ void QxClientLogic::oauthTokenLoginPlaza(const Json& record) {
     thePlazaController->connectPlaza();
 }
 
-bool QxClientLogic::isThirdLogin() const {
-    if (theConfigMgr->GetPlatform() == Platform::Windows) return false;
-    const UserPlugin* plugin = theChannelSdk->getUserPlugin();
-    return plugin && thePlazaController->getLoginType() == LOGIN_T_THIRD_PLATFORM && isWechat(*plugin);
-}
+bool QxClientLogic::isThirdLogin() const { return GameClientLibUtil::isWechatLogin(); }
 
 // Remembered mobile logins: the tokens are credentials, so the list is kept sealed; a plain list of an earlier
 // version is still read.

@@ -28,7 +28,6 @@ void HallDataMgr::clean() {
 
 void HallDataMgr::relogin() {
     if (std::exchange(_uid, theMyself->GetId()) == theMyself->GetId()) return;
-    static_cast<PerUserData&>(*this) = {};
     _userRecords.clear();
 }
 
@@ -37,6 +36,9 @@ void HallDataMgr::cleanTree() {
     hallSubGame.clear();
 }
 
-bool HallDataMgr::isUserLableCacheValidate() const { return myLabels.finished && myLabels.uid == theMyself->GetId(); }
+bool HallDataMgr::isUserLableCacheValidate() {
+    const auto& labels = perUser<UserLabels>();
+    return labels.finished && labels.uid == theMyself->GetId();
+}
 
 }  // namespace qx

@@ -40,12 +40,7 @@ struct PerLoginData {
     std::optional<RankList> rankScoreList;
 };
 
-// What lasts until another user logs in.
-struct PerUserData {
-    UserLabels myLabels;
-};
-
-class HallDataMgr : public Owner, public PerLoginData, public PerUserData {
+class HallDataMgr : public Owner, public PerLoginData {
 public:
     static constexpr double TICK_INTERVAL = 1.0 / 30;
 
@@ -77,7 +72,8 @@ public:
     // Runs at each tick, before the timers, in the order added.
     void onTick(Callback<void(double dt)> handler) { _onTick.push_back(std::move(handler)); }
 
-    bool isUserLableCacheValidate() const;
+    // Whether the user labels (kept per user, read by GameClientLibUtil::getUserLabels) are this user's.
+    bool isUserLableCacheValidate();
     std::int64_t getRunningMs() const { return _runningMS; }
 
     // These last for the whole run.
@@ -108,7 +104,7 @@ private:
     Records _loginRecords;
     Records _userRecords;
     Records _runRecords;
-    std::optional<UserId> _uid;  // whose PerUserData this is
+    std::optional<UserId> _uid;  // whose records _userRecords holds
     std::int64_t _runningMS = 0;
 };
 

@@ -202,8 +202,8 @@ void ReadyNode::registEvent() {
     addEvent(GameEvents::EVENT_CHANGE_TABLE, this, [this] { onChangeBtnCallback(); });
     addEvent(GameEvents::EVENT_SEND_READY, this, [this] { onReadyBtnCallback(); });
     addEvent(GameEvents::EVENT_KICKOUT_BYSYSTEM, this, [this](KickedOutTableReason reason) {
-        if (reason == KICKED_OUT_TABLE_LESSTHANROOMMINSCORE) _highLevel = "less";
-        if (reason == KICKED_OUT_TABLE_GREATERTHANROOMMAXSCORE) _highLevel = "more";
+        if (reason == KICKED_OUT_TABLE_LESSTHANROOMMINSCORE || reason == KICKED_OUT_TABLE_GREATERTHANROOMMAXSCORE)
+            _highLevel = reason;
     });
 }
 
@@ -292,11 +292,11 @@ void ReadyNode::onStartBtnCallback() {
         const GameUser* user = me();
         const Money wealth = user ? user->GetWealth() : (theMyself ? theMyself->GetWealth() : 0);
         const KickedOutTableReason kick = data->getkickResult();
-        if (_highLevel == "less") {
+        if (_highLevel == KICKED_OUT_TABLE_LESSTHANROOMMINSCORE) {
             postEvent(GameEvents::EVENT_RECHARGE, std::optional<bool>(false));
-            _highLevel.clear();
-        } else if (_highLevel == "more") {
-            _highLevel.clear();
+            _highLevel.reset();
+        } else if (_highLevel == KICKED_OUT_TABLE_GREATERTHANROOMMAXSCORE) {
+            _highLevel.reset();
             data->switchRoom();
         } else if ((kick == KICKED_OUT_TABLE_NONE || kick == KICKED_OUT_TABLE_READY_TIMEOUT) &&
                    wealth >= START_WEALTH) {

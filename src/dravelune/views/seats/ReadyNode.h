@@ -103,7 +103,7 @@ private:
     Text* _lockText = nullptr;
     bool _isClickChange = false;
     int _lockLeft = 0;
-    std::string _highLevel;
+    std::optional<KickedOutTableReason> _highLevel;  // a balance below or above the room's range
 };
 
 class ReadyNode_Match : public ReadyBar {

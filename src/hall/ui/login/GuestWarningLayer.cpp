@@ -24,9 +24,9 @@ void GuestWarningLayer::onInit() {
 
 void GuestWarningLayer::onLinkBtnCallBack() {
     onClick("close_btn", [this] { removeFromParent(); });
-    onClick("guest_btn", [this] { choose("guest"); });
-    onClick("wechat_btn", [this] { choose("wechat"); });
-    onClick("account_btn", [this] { choose("account"); });
+    onClick("guest_btn", [this] { choose(Road::Guest); });
+    onClick("wechat_btn", [this] { choose(Road::Wechat); });
+    onClick("account_btn", [this] { choose(Road::Account); });
 }
 
 void GuestWarningLayer::onNodeLoaded() {
@@ -38,10 +38,10 @@ void GuestWarningLayer::onNodeLoaded() {
 }
 
 // The scene's choice may open another screen at once, so the warning goes first.
-void GuestWarningLayer::choose(const char* choice) {
+void GuestWarningLayer::choose(Road road) {
     const Choice callback = std::move(_callback);
     removeFromParent();
-    if (callback) callback(choice);
+    if (callback) callback(road);
 }
 
 }  // namespace qx

@@ -9,8 +9,8 @@ namespace qx {
 class GuestWarningLayer : public QxBaseLayer {
 public:
     static constexpr const char* NAME = "GuestWarningLayer";
-    // Hears "guest", "wechat" or "account".
-    using Choice = Callback<void(const std::string&)>;
+    enum class Road { Guest, Wechat, Account };
+    using Choice = Callback<void(Road)>;
 
     GuestWarningLayer() : QxBaseLayer(HallUIDefine::Csb::HALL_GUEST_WARNING_LAYER) { setName(NAME); }
     void setCallback(Choice callback) { _callback = std::move(callback); }
@@ -19,7 +19,7 @@ private:
     void onInit() override;
     void onLinkBtnCallBack() override;
     void onNodeLoaded() override;
-    void choose(const char* choice);
+    void choose(Road road);
 
     Choice _callback;
 };

@@ -29,13 +29,12 @@ bool LoginScene::isForcedUpgrade() const {
 void LoginScene::onGuestLoginBtnClick() {
     if (!checkUserAgreed()) return;
     auto* warning = add<GuestWarningLayer>();
-    warning->setCallback({this, [this](const std::string& choice) {
-                              if (choice == "guest")
-                                  startLoginWithGuest();
-                              else if (choice == "wechat")
-                                  on3rdLoginBtnClick();
-                              else
-                                  onAccountLoginBtnClick();
+    warning->setCallback({this, [this](GuestWarningLayer::Road road) {
+                              switch (road) {
+                              case GuestWarningLayer::Road::Guest: return startLoginWithGuest();
+                              case GuestWarningLayer::Road::Wechat: return on3rdLoginBtnClick();
+                              case GuestWarningLayer::Road::Account: return onAccountLoginBtnClick();
+                              }
                           }});
 }
 
