@@ -11,6 +11,7 @@
 #include "hall/ui/login/LoginFeature.h"
 #include "hall/ui/mail/MailFeature.h"
 #include "hall/ui/prize/PrizeFeature.h"
+#include "hall/ui/rank/RankFeature.h"
 #include "hall/ui/room/RoomsFeature.h"
 #include "hall/ui/shop/RechargeFeature.h"
 #include "hall/ui/task/TaskFeature.h"
@@ -36,6 +37,7 @@ void registerFeatures() {
     game::registerFriendRoom();
     registerMail();
     registerPrize();
+    registerRank();
     registerTeam();
 }
 

@@ -9,6 +9,8 @@
 #include "local/People.h"
 #include "local/Prizes.h"
 #include "local/Quests.h"
+#include "local/Ranks.h"
+#include "local/RedPackets.h"
 #include "local/SignIns.h"
 #include "local/World.h"
 #include "local/dealer/FixedDeal.h"
@@ -31,6 +33,8 @@ struct Servers::Members {
     Installed<SignIns> signIns{theSignIns};
     Installed<Orders> orders{theOrders};
     Installed<Prizes> prizes{thePrizes};
+    Installed<RedPackets> redPackets{theRedPackets};
+    Installed<Ranks> ranks{theRanks};
     Alias<PaymentProvider> payments{thePaymentProvider, *orders};
     Installed<GameBoxes> boxes{theGameBoxes};
     Installed<Lobby> lobby{theLobby};

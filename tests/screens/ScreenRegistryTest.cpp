@@ -25,7 +25,6 @@ constexpr std::string_view STILL_TO_COME[] = {
     "GetReliefLayer",
     "ModifyConfirmLayer",
     "PreferentialRechargeLayer",
-    "RedPacketTipsLayer",
     "UpdatedVersionLayer.loginNotice",
     "plugin.qxPluginAdvertising.src.AdvertisingLayer",
     "rechargeLimit.CertificationLayer",

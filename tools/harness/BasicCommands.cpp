@@ -1,4 +1,5 @@
 #include "engine/Input.h"
+#include "engine/Route.h"
 #include "harness/Script.h"
 #include "host/AppDelegateBase.h"
 #include "local/Control.h"
@@ -69,6 +70,14 @@ void addChecks(ScriptCommands& commands) {
 void addSurroundings(ScriptCommands& commands) {
     commands["url"] = [](Driver& driver, ScriptLine& line) {
         theAppDelegateBase->openAppUrl(line.rest());
+        driver.frame();
+    };
+    // A screen that no tap reaches, by the name of its route; only routes that take nothing.
+    commands["open"] = [](Driver& driver, ScriptLine& line) {
+        const std::string name = line.word();
+        const Route<> route{name.c_str()};
+        expect(route.isFilled(), "no route of that name takes nothing");
+        route.open();
         driver.frame();
     };
     commands["server"] = [](Driver& driver, ScriptLine& line) {

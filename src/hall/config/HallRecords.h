@@ -106,24 +106,6 @@ struct GameBoxRoundLog {
     bool operator==(const GameBoxRoundLog&) const = default;
 };
 
-struct RankEntry {
-    std::string NickName;
-    std::string SignATure;
-    int FaceId = 0;
-    std::string CustomFaceId;
-    std::int64_t GameScore = 0;
-    std::int64_t YesterdayScore = 0;
-};
-
-struct RankList {
-    std::vector<RankEntry> Rank;
-    RankEntry Self;
-    int MyRank = 0;  // 0: not ranked
-    bool takesPart = false;
-    int TotalCount = 0;
-    UnixTime ExpirationTime = 0;  // the list may be reused until then
-};
-
 struct RecommendedUser {
     UserId user_id = 0;
     std::string nick_name;

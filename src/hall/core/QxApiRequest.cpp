@@ -1,11 +1,13 @@
 #include "hall/core/QxApiRequest.h"
 
 #include "apisdk/MApiClient.h"
+#include "base/Clock.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/QxApiClient.h"
+#include "hall/core/RankLists.h"
 #include "hall/core/WebEvents.h"
 #include "hall/core/WebRecords.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -76,6 +78,12 @@ QxApiRequest::QxApiRequest()
 GameBoxRecords& QxApiRequest::boxRecords() { return theHallDataMgr->perLogin<GameBoxRecords>(); }
 
 AchievementLists& QxApiRequest::achievements() { return theHallDataMgr->perLogin<AchievementLists>(); }
+
+RankLists& QxApiRequest::ranks() { return theHallDataMgr->perLogin<RankLists>(); }
+
+bool RankLists::isValid(const std::optional<QxApiResult>& list) {
+    return list && list->present() && (*list)["ExpirationTime"].asInt64() > theClock->serverNow();
+}
 
 namespace {
 

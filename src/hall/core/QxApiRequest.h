@@ -11,6 +11,7 @@ namespace qx {
 class PayPlugin;
 class QxApiForm;
 struct PrizeReceiver;
+struct RankLists;
 
 // The private rooms' round logs of this login, as far as they have been asked for.
 struct GameBoxRecords {
@@ -93,6 +94,8 @@ public:
     static GameBoxRecords& boxRecords();
     // Kept for the length of the login.
     static AchievementLists& achievements();
+    // Kept for the length of the login.
+    static RankLists& ranks();
 
 private:
     void get(std::string_view path, const QxApiForm& form, QxApiCallback callback);

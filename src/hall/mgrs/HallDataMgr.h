@@ -36,8 +36,6 @@ struct PerLoginData {
     std::vector<int> matchRoomsSigned;
 
     std::vector<PlazaMessageLogEntry> plazaMessageLog;
-    std::optional<RankList> rankActiveList;
-    std::optional<RankList> rankScoreList;
 };
 
 class HallDataMgr : public Owner, public PerLoginData {

@@ -34,5 +34,7 @@ inline constexpr Route<> ROUTE_CONTACT_TEAM_INVITE{"ContactTeamInviteLayer"};
 inline constexpr Route<> ROUTE_CONTACT_TEAM_EXIT{"ContactTeamExitTipLayer"};
 inline constexpr Route<const ContactTeamInvitation&> ROUTE_CONTACT_TEAM_INVITE_TIP{"ContactTeamInviteTipLayer"};
 inline constexpr Route<const RedPacketNotice&> ROUTE_RED_PACKET_TIPS{"RedPacketTipsLayer"};
+// The rank lists, which no screen of the lobby offers.
+inline constexpr Route<> ROUTE_RANK_LIST{"RankListLayer"};
 
 }  // namespace qx

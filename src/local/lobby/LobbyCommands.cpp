@@ -5,6 +5,7 @@
 #include "local/Orders.h"
 #include "local/People.h"
 #include "local/Quests.h"
+#include "local/RedPackets.h"
 #include "local/World.h"
 #include "local/lobby/Connection.h"
 #include "local/lobby/Contacts.h"
@@ -222,7 +223,15 @@ constexpr Push PUSHES[] = {
     {"red-packet", "ID SENDER",
      [](ControlArgs& args, PlazaSession& to) {
          const auto packetId = args.number();
-         to.push(Events::EVENT_RED_PACKET_RECEIVE_NEW_PACKET, packetId, args.rest());
+         const std::string sender = args.rest();
+         // A packet that no "red-packet" line set up is the usual one.
+         if (theRedPackets)
+             theRedPackets->offer({.id = packetId,
+                                   .sender = sender,
+                                   .total = RedPackets::DEFAULT_TOTAL,
+                                   .shares = RedPackets::DEFAULT_SHARES,
+                                   .expires = theClock->serverNow() + RedPackets::DEFAULT_LIFE});
+         to.push(Events::EVENT_RED_PACKET_RECEIVE_NEW_PACKET, packetId, sender);
      }},
     {"emoji", "BOT EMOJI",
      [](ControlArgs& args, PlazaSession& to) {

@@ -19,6 +19,8 @@ void addPartnerServices(Router& router);
 void addFriendServices(Router& router);
 void addSignInServices(Router& router);
 void addPrizeServices(Router& router);
+void addRedPacketServices(Router& router);
+void addRankServices(Router& router);
 void addWebPages(Router& router);
 
 // All of the above.

@@ -53,6 +53,8 @@ void addAllServices(Router& router) {
     addFriendServices(router);
     addSignInServices(router);
     addPrizeServices(router);
+    addRedPacketServices(router);
+    addRankServices(router);
     addWebPages(router);
 }
 

@@ -1,0 +1,78 @@
+// The rank lists: rows cut to the list and the answer, built a few at a time, answers kept until they expire, and a
+// refused change of status that puts the buttons back and leaves the other page alone.
+#include "support/AppTest.h"
+
+#include "engine/ui/ListView.h"
+#include "hall/core/QxApiRequest.h"
+#include "hall/core/RankLists.h"
+#include "hall/routes/SocialRoutes.h"
+#include "hall/ui/rank/RankListLayer.h"
+
+namespace qx {
+
+TEST(RankRows, aPageBuildsNoMoreRowsThanTheListCountsAndTheAnswerHolds) {
+    const struct {
+        int wanted, total, entries, rows;
+    } cases[] = {{5, 3, 3, 3}, {5, 12, 12, 5}, {9, 12, 12, 9}, {13, 12, 12, 12}, {10, 12, 7, 7}, {5, 0, 0, 0}};
+    for (const auto& [wanted, total, entries, rows] : cases)
+        EXPECT_EQ(RankListLayer::rowsWanted(wanted, total, entries), rows) << wanted << " " << total << " " << entries;
+}
+
+class RankListTest : public LoggedInTest {
+protected:
+    static int rows(const char* list) { return static_cast<ListView*>(Driver::find(list))->itemCount(); }
+};
+
+TEST_F(RankListTest, theActivityPageGrowsByFourAndAReopeningWithinTheExpiryAsksNothing) {
+    app.server("activity 150");
+    ROUTE_RANK_LIST.open();
+    app.until("rank_5");
+    app.wait(1);
+    EXPECT_EQ(rows("top_active_list"), 5);
+    app.drag({682, 200}, {682, 560});
+    app.until("rank_9");
+    app.wait(1);
+    EXPECT_EQ(rows("top_active_list"), 9);
+    app.tap("back_btn");
+    app.until([] { return !Driver::find("RankListLayer"); }, "the ranks closed");
+
+    const std::string answered = QxApiRequest::ranks().rankActiveList->fields.dump();
+    app.server("web fail");
+    ROUTE_RANK_LIST.open();
+    app.until("rank_5");
+    EXPECT_EQ(QxApiRequest::ranks().rankActiveList->fields.dump(), answered);
+}
+
+TEST_F(RankListTest, aRefusedLeavePutsTheButtonsBackAndASuccessChangesOnlyItsPage) {
+    ROUTE_RANK_LIST.open();
+    app.until("item_self_active");
+    app.tap("score_list_label");
+    app.until("day_score_list/rank_1");
+    app.tap("top_active_list_label");
+    app.wait(1);
+
+    app.server("web fail");
+    app.tap("exit_rank_btn");
+    app.until("\"排行榜设置修改失败\"");
+    EXPECT_NE(Driver::find("item_self_active/exit_rank_btn"), nullptr);
+
+    app.tap("exit_rank_btn");
+    app.until("\"已退出排行榜\"");
+    EXPECT_EQ(QxApiRequest::ranks().rankActiveList->fields["Self"]["RBStatus"].asInt(), 0);
+    EXPECT_EQ(QxApiRequest::ranks().rankScoreList->fields["Self"]["RbStatus"].asInt(), 1);
+}
+
+TEST_F(RankListTest, anAnswerIsKeptUntilTheSecondItGivesAndNotThrough) {
+    const auto withTime = [](std::optional<std::int64_t> time) {
+        Json fields = Json::object({{"IsSuccess", true}});
+        if (time) fields.set("ExpirationTime", *time);
+        return std::optional(QxApiResult::fromJson(fields));
+    };
+    const UnixTime now = theClock->serverNow();
+    EXPECT_TRUE(RankLists::isValid(withTime(now + 1)));
+    EXPECT_FALSE(RankLists::isValid(withTime(now)));
+    EXPECT_FALSE(RankLists::isValid(withTime(std::nullopt)));
+    EXPECT_FALSE(RankLists::isValid(std::nullopt));
+}
+
+}  // namespace qx
