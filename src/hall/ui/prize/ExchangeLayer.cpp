@@ -19,6 +19,7 @@
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/prize/AddresseeInfoLayer.h"
 #include "hall/ui/prize/PrizeDetailLayer.h"
+#include "hall/ui/prize/TipBubble.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 
@@ -106,12 +107,13 @@ void ExchangeLayer::onEnter() {
 }
 
 void ExchangeLayer::onTouchEnded(const Touch& touch) {
-    Node* bubble = child("tip_bubble");
-    if (bubble->isVisible()) {
-        if (!bubble->worldBox().contains(touch.location)) bubble->setVisible(false);
-        return;
-    }
-    DialogBase::onTouchEnded(touch);
+    if (!hideTipBubble(child("tip_bubble"), child("tip_btn"), touch)) DialogBase::onTouchEnded(touch);
+}
+
+// A touch on the panel, which its widgets take, hides the bubble as well.
+bool ExchangeLayer::interceptTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Ended) hideTipBubble(child("tip_bubble"), child("tip_btn"), touch);
+    return false;
 }
 
 void ExchangeLayer::onClose() {

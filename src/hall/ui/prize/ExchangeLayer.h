@@ -45,6 +45,7 @@ private:
     void registEvent() override;
     void onEnter() override;
     void onTouchEnded(const Touch& touch) override;
+    bool interceptTouch(const Touch& touch) override;
 
     void openTab(Tab tab);
     RequestId requestPage(Tab tab, int page);

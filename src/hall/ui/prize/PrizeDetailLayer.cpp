@@ -12,6 +12,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/prize/BindTipLayer.h"
+#include "hall/ui/prize/TipBubble.h"
 #include "host/Myself.h"
 
 namespace qx {
@@ -78,12 +79,13 @@ void PrizeDetailLayer::onEnter() {
 }
 
 void PrizeDetailLayer::onTouchEnded(const Touch& touch) {
-    Node* bubble = child("tip_bubble");
-    if (bubble->isVisible()) {
-        if (!bubble->worldBox().contains(touch.location)) bubble->setVisible(false);
-        return;
-    }
-    DialogBase::onTouchEnded(touch);
+    if (!hideTipBubble(child("tip_bubble"), child("tip_btn"), touch)) DialogBase::onTouchEnded(touch);
+}
+
+// A touch on the panel, which its widgets take, hides the bubble as well.
+bool PrizeDetailLayer::interceptTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Ended) hideTipBubble(child("tip_bubble"), child("tip_btn"), touch);
+    return false;
 }
 
 void PrizeDetailLayer::onClose() { dismiss(); }

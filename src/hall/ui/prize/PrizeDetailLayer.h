@@ -30,6 +30,7 @@ private:
     void registEvent() override;
     void onEnter() override;
     void onTouchEnded(const Touch& touch) override;
+    bool interceptTouch(const Touch& touch) override;
 
     void onOwnedDetail(bool ok, const QxApiResult& answer);
     void onAwardDetail(bool ok, const QxApiResult& answer);
