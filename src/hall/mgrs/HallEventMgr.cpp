@@ -1,11 +1,11 @@
 #include "hall/mgrs/HallEventMgr.h"
 
 #include "base/Log.h"
-#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/RoomRoutes.h"
 #include "host/PlazaController.h"
+#include "host/PlazaSession.h"
 
 #include <bitset>
 
@@ -45,7 +45,7 @@ void HallEventMgr::cleanAllPopUpHandler() { _popUps.cleanMajor(); }
 
 void HallEventMgr::tryRequestGameStageInfo() {
     const auto mask = bitsBetween<GAME_STAGE_ATTR_END>(GAME_STAGE_ATTR_ID, GAME_STAGE_ATTR_END - 1);
-    thePUtil->sendRequestGameStateInfo(theConfigMgr->GetGameId(), mask.to_string());
+    thePlazaSession->SendQueryGameStageProgress(theConfigMgr->GetGameId(), mask.to_string());
 }
 
 void HallEventMgr::queryGameProfile(UserId userId, std::optional<int> gameId) {
