@@ -53,15 +53,17 @@ public:
         if (!_tree) _tree = html::document::createFromUTF8(_source.c_str(), this, &_context);
         _tree->media_changed();
         _tree->render(_view.width);
+        _recordedHeight.reset();
         return Size(std::max(_tree->width(), _view.width), _tree->height());
     }
 
+    // The document is walked once for each layout and each height; a frame only replays what it drew, and only
+    // what can be seen, so that a page under a moving screen costs little to paint again.
     void paint(Canvas& canvas, float height) {
         if (!_tree) return;
-        _canvas = &canvas;
-        _height = height;
-        const html::position whole(0, 0, std::max(_tree->width(), _view.width), static_cast<int>(height));
-        _tree->draw(0, 0, 0, &whole);
+        if (_recordedHeight != height) record(height);
+        for (const Step& step : _steps)
+            if (canvas.isVisible(step.box)) step.paint(canvas);
     }
 
     std::optional<std::string> linkAt(int x, int y) const {
@@ -103,36 +105,43 @@ public:
     void draw_text(html::uint_ptr, const char* text, html::uint_ptr handle, html::web_color color,
                    const html::position& at) override {
         const Rect box = boxOf(at);
-        if (!_canvas->isVisible(box)) return;
         Font font = fontOf(handle);
         font.style.color = colorOf(color);
-        _canvas->drawText(TextBlock(text, font.style), box);
-        if (font.decoration & html::font_decoration_underline)
-            _canvas->fillRect({box.x, box.y, box.width, 1}, font.style.color);
-        if (font.decoration & html::font_decoration_linethrough)
-            _canvas->fillRect({box.x, box.center().y, box.width, 1}, font.style.color);
+        add(box, [box, font, block = TextBlock(text, font.style)](Canvas& canvas) {
+            canvas.drawText(block, box);
+            if (font.decoration & html::font_decoration_underline)
+                canvas.fillRect({box.x, box.y, box.width, 1}, font.style.color);
+            if (font.decoration & html::font_decoration_linethrough)
+                canvas.fillRect({box.x, box.center().y, box.width, 1}, font.style.color);
+        });
     }
 
     // Numbered markers arrive as text; what is left is a bullet.
     void draw_list_marker(html::uint_ptr, const html::list_marker& marker) override {
-        _canvas->fillRoundRect(boxOf(marker.pos), static_cast<float>(marker.pos.width) / 2, colorOf(marker.color));
+        const Rect box = boxOf(marker.pos);
+        add(box, [box, radius = static_cast<float>(marker.pos.width) / 2,
+                  color = colorOf(marker.color)](Canvas& canvas) { canvas.fillRoundRect(box, radius, color); });
     }
 
     void draw_background(html::uint_ptr, const html::background_paint& paint) override {
         const Rect box =
             paint.is_root ? Rect{0, 0, _page.contentSize().width / _page._fit, _height} : boxOf(paint.clip_box);
-        if (!_canvas->isVisible(box)) return;
         if (paint.color.alpha > 0)
-            _canvas->fillRoundRect(box, static_cast<float>(paint.border_radius.top_left_x), colorOf(paint.color));
+            add(box, [box, radius = static_cast<float>(paint.border_radius.top_left_x),
+                      color = colorOf(paint.color)](Canvas& canvas) { canvas.fillRoundRect(box, radius, color); });
         if (paint.image.empty()) return;
         const Rect place = boxOf({paint.position_x, paint.position_y, paint.image_size.width, paint.image_size.height});
-        _canvas->clipped(box, [&] { _canvas->drawPicture(_pictures[absolute(paint.image)], place); });
+        add(box, [box, place, picture = _pictures[absolute(paint.image)]](Canvas& canvas) {
+            canvas.clipped(box, [&] { canvas.drawPicture(picture, place); });
+        });
     }
 
     void draw_borders(html::uint_ptr, const html::borders& borders, const html::position& at, bool) override {
         const auto side = [this](const html::border& border, const html::position& strip) {
             if (border.width > 0 && border.style > html::border_style_hidden)
-                _canvas->fillRect(boxOf(strip), colorOf(border.color));
+                add(boxOf(strip), [box = boxOf(strip), color = colorOf(border.color)](Canvas& canvas) {
+                    canvas.fillRect(box, color);
+                });
         };
         side(borders.top, {at.x, at.y, at.width, borders.top.width});
         side(borders.bottom, {at.x, at.bottom() - borders.bottom.width, at.width, borders.bottom.width});
@@ -218,6 +227,21 @@ private:
         unsigned decoration = 0;
     };
 
+    // What the document drew, in the page's units, and the box within which it drew it.
+    struct Step {
+        Rect box;
+        std::function<void(Canvas&)> paint;
+    };
+
+    void record(float height) {
+        _steps.clear();
+        _height = height;
+        _recordedHeight = height;
+        const html::position whole(0, 0, std::max(_tree->width(), _view.width), static_cast<int>(height));
+        _tree->draw(0, 0, 0, &whole);
+    }
+    void add(const Rect& box, std::function<void(Canvas&)> paint) { _steps.push_back({box, std::move(paint)}); }
+
     Font fontOf(html::uint_ptr handle) const { return handle ? _fonts[handle - 1] : Font{}; }
     Rect boxOf(const html::position& at) const { return Rect(at.x, _height - at.y - at.height, at.width, at.height); }
     std::string absolute(const std::string& reference) const {
@@ -246,7 +270,8 @@ private:
     std::map<std::string, Picture> _pictures;
     std::map<std::string, std::string> _sheets;
     html::position _view;
-    Canvas* _canvas = nullptr;
+    std::vector<Step> _steps;
+    std::optional<float> _recordedHeight;
     float _height = 0;
     html::context _context;
     html::document::ptr _tree;
