@@ -275,6 +275,14 @@ void Canvas::clipped(const Rect& box, const std::function<void()>& paint) {
     _renderer.setClip(_clip = outer);
 }
 
+bool Canvas::covers(const Node& child) const {
+    if (!child._visible || !child.fillsBounds() || _childTint.a != 255 || child._color.a != 255) return false;
+    const Transform whole = _toPixels * child.transform();
+    if (whole.b != 0 || whole.c != 0) return false;
+    const Rect box = whole.apply(child.bounds());
+    return box.x <= _clip.x && box.y <= _clip.y && box.right() >= _clip.right() && box.top() >= _clip.top();
+}
+
 bool Canvas::isUpright(const Transform& inner) const {
     const Transform whole = _toPixels * inner;
     return whole.b == 0 && whole.c == 0;

@@ -59,6 +59,9 @@ public:
     // Whether what is drawn in the given space, within the current one, stands upright on the screen's pixels.
     bool isUpright(const Transform& inner) const;
 
+    // Whether the child, drawn now, would hide everything within the clip that its parent has drawn before it.
+    bool covers(const Node& child) const;
+
     // Whether any of the box can be seen; lets long content skip what is scrolled away.
     bool isVisible(const Rect& box) const;
 

@@ -23,6 +23,8 @@ public:
     explicit LayerColor(Color color);
     LayerColor(Color color, Size size);
 
+    bool fillsBounds() const override { return true; }
+
 protected:
     void draw(Canvas& canvas) override;
 };

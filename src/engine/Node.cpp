@@ -250,7 +250,14 @@ void Node::invalidate() const {
 
 void Node::drawTree(Canvas& canvas) {
     const auto front = std::ranges::lower_bound(_children, 0, {}, &Node::_zOrder) - _children.begin();
+    // What an opaque child covers, such as a full-screen page over the lobby, is not painted at all.
+    std::optional<std::size_t> cover;
+    if (!_clipsChildren)
+        for (std::size_t index = _children.size(); index-- > 0 && !cover;)
+            if (canvas.covers(*_children[index])) cover = index;
+    const std::size_t covered = cover.value_or(0);
     const auto drawChildren = [&](std::size_t first, std::size_t end) {
+        first = std::max(first, covered);
         const auto paint = [&] {
             for (auto index = first; index < std::min(end, _children.size()); ++index)
                 canvas.drawNode(*_children[index]);
@@ -258,7 +265,7 @@ void Node::drawTree(Canvas& canvas) {
         if (first < end) _clipsChildren ? canvas.clipped(bounds(), paint) : paint();
     };
     drawChildren(0, front);
-    draw(canvas);
+    if (covered < static_cast<std::size_t>(front) || !cover) draw(canvas);
     drawChildren(front, _children.size());
 }
 

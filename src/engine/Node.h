@@ -175,6 +175,9 @@ protected:
     virtual void draw(Canvas&) {}
     // Paints the node and its children; override it to wrap them in an effect.
     virtual void drawTree(Canvas& canvas);
+    // Whether draw() paints every pixel of the bounds in the node's colour, so that at full opacity nothing drawn
+    // before it shows there.
+    virtual bool fillsBounds() const { return false; }
     void invalidate() const;
 
     // For Began, the answer tells whether the node claims the touch and wants the other phases.

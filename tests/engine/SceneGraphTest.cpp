@@ -1,6 +1,7 @@
 // How nodes stack, turn, flip, tint and pause, and what a change of scene tells them, as seen on the screen.
 #include "engine/Action.h"
 #include "engine/Image.h"
+#include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -125,6 +126,40 @@ TEST_F(SceneGraphTest, APausedNodeHoldsItsActionsAndTimersUntilItGoesOn) {
     wait(1);
     EXPECT_NEAR(node->position().x, 100, 0.01);
     EXPECT_GT(ticks, heldTicks);
+}
+
+// Counts the times it is painted.
+class Painted : public Node {
+public:
+    explicit Painted(int& count) : _count(count) { setContentSize({50, 50}); }
+
+private:
+    void draw(Canvas&) override { ++_count; }
+    int& _count;
+};
+
+// A page that fills the screen opaquely hides what lies below it, which is then not painted at all; translucent, too
+// small or turned, it hides nothing.
+TEST_F(SceneGraphTest, WhatAnOpaquePageCoversIsNotPainted) {
+    int below = 0, above = 0;
+    scene()->add<Painted>(below);
+    auto* page = scene()->add<LayerColor>(BLUE);
+    page->add<Painted>(above);
+    const auto paints = [&] {
+        below = above = 0;
+        theDirector->capture();
+        return std::pair{below, above};
+    };
+    EXPECT_EQ(paints(), std::pair(0, 1));
+    EXPECT_EQ(at(600, 400), BLUE);
+    page->setOpacity(200);
+    EXPECT_EQ(paints(), std::pair(1, 1));
+    page->setOpacity(255);
+    page->setRotation(3);
+    EXPECT_EQ(paints(), std::pair(1, 1));
+    page->setRotation(0);
+    page->setContentSize({600, 768});
+    EXPECT_EQ(paints(), std::pair(1, 1));
 }
 
 // Writes down what it hears of its life.
