@@ -174,6 +174,32 @@ TEST_F(TimelineTest, HandlersMayRestartOrRemoveIt) {
     EXPECT_TRUE(scene()->children().empty());
 }
 
+// At sixty frames a second, a slow turn and a slow drift move together on every other frame, each time by a unit
+// or more; a fast move follows every frame.
+TEST_F(LayoutTest, SlowDecorationsMoveTogetherOnTheBeatAndFastOnesEveryFrame) {
+    show(R"(<node name="sun" size="200 200"><animate rotation="0:0 10:360"/></node>
+            <node name="cloud" size="100 40"><animate x="0:0 10:400"/></node>
+            <node name="bird" size="20 20"><animate x="0:0 1:900"/></node>)");
+    root->loop();
+    wait(0.1);
+    std::map<std::string, std::vector<int>> moved;
+    for (int index = 0; index < 30; ++index) {
+        const std::vector<Node*> nodes{get("sun"), get("cloud"), get("bird")};
+        std::vector<std::pair<float, Vec2>> before;
+        for (const Node* node : nodes) before.emplace_back(node->rotation(), node->position());
+        frame();
+        for (std::size_t which = 0; which < nodes.size(); ++which)
+            if (before[which] != std::pair(nodes[which]->rotation(), nodes[which]->position()))
+                moved[nodes[which]->name()].push_back(index);
+    }
+    EXPECT_EQ(moved["bird"].size(), 30u);
+    ASSERT_GE(moved["sun"].size(), 10u);
+    EXPECT_LE(moved["sun"].size(), 15u);
+    EXPECT_EQ(moved["cloud"], moved["sun"]) << "on the same frames";
+    for (std::size_t index = 1; index < moved["sun"].size(); ++index)
+        EXPECT_EQ(moved["sun"][index] - moved["sun"][index - 1], 2);
+}
+
 TEST_F(LayoutTest, IncludesPlayTheirOwnAnimations) {
     write("bone.xml", R"(<layout size="0 0"><node name="arm"><animate rotation="0:0 1:60"/></node></layout>)");
     show(R"(<include name="moving" src="bone.json" play="loop" pos="10 20"/><include name="still" src="bone.json"/>)");

@@ -5,6 +5,14 @@
 
 namespace qx {
 
+// Slow decorations move together on a beat of this many a second, so that a screen of them paints half the frames
+// and not every one: a move of less than FAST_WAY units a frame looks as smooth at this rate. Faster moves, such as a
+// bag that drops in, follow every frame.
+inline constexpr double DECORATION_BEATS = 30;
+inline constexpr float FAST_WAY = 8;
+// The beat that the frame clock is in; a decoration that saw another moves on in this frame.
+std::int64_t decorationBeat();
+
 struct Animation {
     std::string name;
     float length = 0;

@@ -1,6 +1,7 @@
 #include "engine/anim/Particles.h"
 
 #include "engine/Canvas.h"
+#include "engine/anim/Animation.h"
 
 #include <numbers>
 
@@ -48,18 +49,22 @@ void Particles::emit() {
     });
 }
 
-bool Particles::isDue() const {
-    if (_particles.empty() || _unstepped >= LONGEST_STEP) return true;
+bool Particles::isDue(bool onBeat) const {
+    if (_particles.empty() || _unstepped >= 2 * LONGEST_STEP) return true;
+    if (_unstepped >= LONGEST_STEP) return onBeat;
     float fastest = 0;
     for (const Particle& particle : _particles)
         fastest = std::max(fastest, (particle.velocity + _recipe.gravity * static_cast<float>(_unstepped)).length() +
                                         std::abs(particle.spin) * RADIANS_PER_DEGREE * particle.size / 2);
-    return fastest * _unstepped >= VISIBLE_WAY;
+    const float way = fastest * static_cast<float>(_unstepped);
+    return way >= VISIBLE_WAY && (onBeat || way >= FAST_WAY);
 }
 
 void Particles::advance(double elapsed) {
     _unstepped += elapsed;
-    if (!isDue()) return;
+    // On the first frame of a beat, whether or not they were moved in the last one.
+    const std::int64_t beat = decorationBeat();
+    if (!isDue(std::exchange(_beat, beat) != beat)) return;
     const auto step = static_cast<float>(std::exchange(_unstepped, 0));
     if (!_particles.empty() && isShown()) invalidate();
     for (Particle& particle : _particles) {

@@ -60,7 +60,7 @@ private:
         Color color;
     };
 
-    bool isDue() const;
+    bool isDue(bool onBeat) const;
     void advance(double elapsed);
     void emit();
 
@@ -68,8 +68,9 @@ private:
     Random _random;
     std::vector<Particle> _particles;
     float _time = 0;
-    float _owed = 0;        // particles due but not yet emitted
-    double _unstepped = 0;  // time that the particles have not been moved on by yet
+    float _owed = 0;          // particles due but not yet emitted
+    double _unstepped = 0;    // time that the particles have not been moved on by yet
+    std::int64_t _beat = -1;  // that the last frame was in
     bool _emitting = false;
     bool _autoRemove = false;
 };

@@ -33,8 +33,9 @@ void showPicture(Node& node, const std::string& name) {
 constexpr float VISIBLE_WAY = 1;
 
 // Offsets are applied as differences, so that a node can be placed anew while it is animated.
-void shiftBy(Node& node, Property axis, float& applied, float wanted, bool exactly = true) {
-    if (!exactly && std::abs(wanted - applied) < VISIBLE_WAY) return;
+void shiftBy(Node& node, Property axis, float& applied, float wanted, bool exactly = true, bool onBeat = true) {
+    const float way = std::abs(wanted - applied);
+    if (!exactly && (way < VISIBLE_WAY || (!onBeat && way < FAST_WAY))) return;
     const float change = wanted - std::exchange(applied, wanted);
     if (change != 0) node.setPosition(node.position() + (axis == Property::X ? Vec2{change, 0} : Vec2{0, change}));
 }
@@ -45,18 +46,19 @@ float reach(const Node& node) {
     return std::max(std::abs(node.scaleX()), std::abs(node.scaleY())) * std::hypot(size.width, size.height) / 2;
 }
 
-void apply(const Track& track, float time, Node& node, float& shift, bool exactly) {
+void apply(const Track& track, float time, Node& node, float& shift, bool exactly, bool onBeat) {
     const auto [from, to, progress] = track.keys.spanAt(time);
     const float value = std::lerp(from.number, to.number, progress);
     // A node without a size of its own may hold large children, so it follows at every frame.
     const auto shows = [&](float change, float farthest) {
-        return exactly || farthest == 0 || std::abs(change) * farthest >= VISIBLE_WAY;
+        const float way = std::abs(change) * farthest;
+        return exactly || farthest == 0 || (way >= VISIBLE_WAY && (onBeat || way >= FAST_WAY));
     };
     const float halfSize = std::hypot(node.contentSize().width, node.contentSize().height) / 2;
     constexpr float RADIANS = std::numbers::pi_v<float> / 180;
     switch (track.property) {
     case Property::X:
-    case Property::Y: return shiftBy(node, track.property, shift, value, exactly);
+    case Property::Y: return shiftBy(node, track.property, shift, value, exactly, onBeat);
     case Property::Scale:
         if (shows(value - node.scaleX(), halfSize) || shows(value - node.scaleY(), halfSize)) node.setScale(value);
         return;
@@ -140,11 +142,17 @@ void Timeline::resume() {
     if (_current && !isPlaying()) _timer = _host.every(0, [this](double elapsed) { advance(elapsed); });
 }
 
+std::int64_t decorationBeat() {
+    return static_cast<std::int64_t>(std::floor((theLoop->now() + TIME_TOLERANCE) * DECORATION_BEATS));
+}
+
 void Timeline::pose(bool exactly) {
+    const std::int64_t beat = decorationBeat();
+    const bool onBeat = std::exchange(_beat, beat) != beat;
     for (Binding& binding : _bindings) {
         if (!binding.target) continue;
         if (binding.track->animation == _current->name)
-            apply(*binding.track, _time, *binding.target, binding.shift, exactly);
+            apply(*binding.track, _time, *binding.target, binding.shift, exactly, onBeat);
         else
             shiftBy(*binding.target, binding.track->property, binding.shift, 0);
     }

@@ -58,6 +58,7 @@ private:
     Callback<void(const std::string&)> _completeHandler;
     TimerId _timer = TimerId::None;
     std::size_t _nextEvent = 0;
+    std::int64_t _beat = -1;  // that the last pose was in
     float _time = 0;
     float _speed = 1;
     bool _looping = false;
