@@ -70,6 +70,11 @@ Image drawn(Drawing drawing) {
     light->setScale(3);
     light->setPosition(1200, 200);
     light->setOpacity(180);
+    auto* turnedLight = scene->add<Sprite>(picture(200, WHITE, {255, 200, 120, 255}, true));
+    turnedLight->setAdditive(true);
+    turnedLight->setRotation(40);
+    turnedLight->setPosition(300, 620);
+    turnedLight->setOpacity(150);
     return theDirector->capture();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/sdl/Renderer.h"
 
 #include "base/Log.h"
+#include "engine/PixelArea.h"
+#include "engine/sdl/Triangles.h"
 #include "engine/sdl/Window.h"
 
 #include <SDL.h>
@@ -14,12 +16,15 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, place) ==
 
 class Surface {
 public:
-    Surface(SDL_Texture* made, Size pixels) : texture(made), size(pixels) {}
+    Surface(SDL_Texture* made, Size pixels, int kind) : texture(made), size(pixels), access(kind) {}
     Surface(const Surface&) = delete;
     ~Surface() { SDL_DestroyTexture(texture); }
 
     SDL_Texture* const texture;
     const Size size;
+    const int access;
+    // Drawn turned in memory, the picture's pixels as we paint with them, made the first time.
+    std::vector<Color> premultiplied;
 };
 
 namespace {
@@ -54,17 +59,39 @@ Color straight(Color color) {
     return {divided(color.r, color.a), divided(color.g, color.a), divided(color.b, color.a), color.a};
 }
 
+// The same for many pixels, by a table in place of divisions.
+void straightenAll(std::span<const Color> from, Color* to) {
+    static constexpr auto FACTORS = [] {
+        std::array<std::uint32_t, 256> factors{};
+        for (std::uint32_t alpha = 1; alpha < 256; ++alpha) factors[alpha] = (255u << 16) / alpha;
+        return factors;
+    }();
+    for (const Color& color : from) {
+        if (color.a == 0 || color.a == 255) {
+            *to++ = color;
+            continue;
+        }
+        const std::uint32_t factor = FACTORS[color.a];
+        const auto scaled = [factor](std::uint8_t value) {
+            return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (value * factor + (1u << 15)) >> 16));
+        };
+        *to++ = {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Surface> Renderer::makeSurface(int width, int height, int access) {
     SDL_Texture* texture = SDL_CreateTexture(_window.renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height);
     if (!texture) log::error("Cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
     setBlend(texture, over());
-    return std::make_shared<Surface>(texture, Size(width, height));
+    return std::make_shared<Surface>(texture, Size(width, height), access);
 }
 
+// In memory a picture that can be locked costs nothing more, and lets large turned pictures be painted in our code.
 std::shared_ptr<Surface> Renderer::upload(const Image& image) {
-    auto surface = makeSurface(image.width, image.height, SDL_TEXTUREACCESS_STATIC);
+    auto surface =
+        makeSurface(image.width, image.height, blendsOwn() ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING);
     update(*surface, image, 0, 0);
     return surface;
 }
@@ -75,7 +102,7 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
         return void(SDL_UpdateTexture(surface.texture, &area, image.pixels.data(),
                                       image.width * static_cast<int>(sizeof(Color))));
     std::vector<Color> pixels(image.pixels.size());
-    std::ranges::transform(image.pixels, pixels.begin(), straight);
+    straightenAll(image.pixels, pixels.data());
     SDL_UpdateTexture(surface.texture, &area, pixels.data(), image.width * static_cast<int>(sizeof(Color)));
 }
 
@@ -314,7 +341,8 @@ void Renderer::flush() {
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_Texture* texture = _batchSurface ? _batchSurface->texture : nullptr;
         if (!blendsOwn()) {
-            if (!SDL_RectEmpty(&clip)) flushStraight(texture);
+            if (!SDL_RectEmpty(&clip) && !(_batchSurface && paintTurnedHere(*_batchSurface, clip)))
+                flushStraight(texture);
             _batch.clear();
             _batchSurface.reset();
             return;
@@ -336,6 +364,10 @@ namespace {
 // SDL's drawing in memory misplaces the texture of a large triangle, so large ones go as four halves as large, and
 // upright rectangles go whole as rectangles, which it also smooths when it scales them.
 constexpr float LARGEST_SIDE = 192;
+// Turned pictures of at least this many pixels, covering at least this share of the box around them, are painted
+// in our code.
+constexpr float LARGE_TURNED_PIXELS = 128 * 128;
+constexpr float LEAST_TURNED_SHARE = 0.4f;
 
 Vertex halfway(const Vertex& one, const Vertex& other) {
     const auto mean = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a + b + 1) / 2); };
@@ -410,6 +442,81 @@ void Renderer::addSmallTriangles(const std::array<Vertex, 3>& corners, bool text
     for (const auto& part : {std::array{corners[0], a, c}, std::array{a, corners[1], b}, std::array{c, b, corners[2]},
                              std::array{a, b, c}})
         addSmallTriangles(part, textured);
+}
+
+// SDL's drawing in memory blends the pixels of a turned picture one by one, at great cost: a large one, such as a
+// turning light, is painted here and handed to it as one upright picture. Tells whether it was.
+bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
+    if (surface.access != SDL_TEXTUREACCESS_STREAMING || _batch.size() < 3) return false;
+    if (_batch.size() >= 6 && uprightRectangle(std::span(_batch).first(6))) return false;
+    const auto adds = [](const Vertex& a, const Vertex& b, const Vertex& c) {
+        const auto lit = [](const Vertex& vertex) { return vertex.color.r + vertex.color.g + vertex.color.b > 0; };
+        return a.color.a == 0 && b.color.a == 0 && c.color.a == 0 && (lit(a) || lit(b) || lit(c));
+    };
+    const bool adding = adds(_batch[0], _batch[1], _batch[2]);
+    float covered = 0;
+    Rect around;
+    for (std::size_t first = 0; first + 3 <= _batch.size(); first += 3) {
+        const Vertex &a = _batch[first], &b = _batch[first + 1], &c = _batch[first + 2];
+        if (adds(a, b, c) != adding) return false;
+        covered += std::abs((b.pixel.x - a.pixel.x) * (c.pixel.y - a.pixel.y) -
+                            (b.pixel.y - a.pixel.y) * (c.pixel.x - a.pixel.x)) /
+                   2;
+        for (const Vertex* corner : {&a, &b, &c}) around = uniteBoxes(around, {corner->pixel, Size(1e-3f, 1e-3f)});
+    }
+    if (covered < LARGE_TURNED_PIXELS || covered < around.width * around.height * LEAST_TURNED_SHARE) return false;
+
+    const Size size = _target ? _target->size : _window.pixelSize();
+    const Rect within = around.intersection(Rect(clip.x, clip.y, clip.w, clip.h)).intersection({{}, size});
+    const SDL_Rect box{static_cast<int>(std::floor(within.x)), static_cast<int>(std::floor(within.y)),
+                       static_cast<int>(std::ceil(within.right()) - std::floor(within.x)),
+                       static_cast<int>(std::ceil(within.top()) - std::floor(within.y))};
+    if (within.empty() || SDL_RectEmpty(&box)) return true;
+
+    const auto width = static_cast<int>(surface.size.width), height = static_cast<int>(surface.size.height);
+    if (surface.premultiplied.empty()) {
+        void* locked = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(surface.texture, nullptr, &locked, &pitch) != 0) return false;
+        surface.premultiplied.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const Color*>(static_cast<const std::uint8_t*>(locked) + y * pitch);
+            for (int x = 0; x < width; ++x) {
+                const Color pixel = row[x];
+                const auto scaled = [&](std::uint8_t value) {
+                    return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
+                };
+                surface.premultiplied[static_cast<std::size_t>(y * width + x)] = {scaled(pixel.r), scaled(pixel.g),
+                                                                                  scaled(pixel.b), pixel.a};
+            }
+        }
+        SDL_UnlockTexture(surface.texture);
+    }
+    _turnedPixels.assign(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h), Color{0, 0, 0, 0});
+    paintTriangles({_turnedPixels.data(), box.w, box.h, box.w},
+                   Vec2(static_cast<float>(box.x), static_cast<float>(box.y)),
+                   {surface.premultiplied.data(), width, height, width}, _batch);
+
+    if (!_turnedArea || _turnedArea->size.width < box.w || _turnedArea->size.height < box.h)
+        _turnedArea = makeSurface(std::max(box.w, _turnedArea ? static_cast<int>(_turnedArea->size.width) : 0),
+                                  std::max(box.h, _turnedArea ? static_cast<int>(_turnedArea->size.height) : 0),
+                                  SDL_TEXTUREACCESS_STREAMING);
+    const SDL_Rect from{0, 0, box.w, box.h};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_turnedArea->texture, &from, &locked, &pitch) != 0) return false;
+    for (int y = 0; y < box.h; ++y) {
+        auto* row = reinterpret_cast<Color*>(static_cast<std::uint8_t*>(locked) + y * pitch);
+        const std::span painted(&_turnedPixels[static_cast<std::size_t>(y * box.w)], static_cast<std::size_t>(box.w));
+        if (adding)
+            std::ranges::transform(painted, row, [](Color color) { return color.withAlpha(255); });
+        else
+            straightenAll(painted, row);
+    }
+    SDL_UnlockTexture(_turnedArea->texture);
+    SDL_SetTextureBlendMode(_turnedArea->texture, adding ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(_window.renderer(), _turnedArea->texture, &from, &box);
+    return true;
 }
 
 // Straight colours blend as premultiplied ones do, in runs of triangles that blend alike.

@@ -9,6 +9,7 @@
 #include <span>
 
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace qx {
 
@@ -69,6 +70,7 @@ private:
     bool windowKeepsPicture();
     void flush();
     void flushStraight(SDL_Texture* texture);
+    bool paintTurnedHere(Surface& surface, const SDL_Rect& clip);
     void addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured);
     void drawMaskedHere(const Paint& mask, bool inverted, const Paint& content);
     Image readBack(const Rect& area);
@@ -86,7 +88,9 @@ private:
     std::optional<bool> _blendsOwn;
     std::vector<Vertex> _straight;
     std::shared_ptr<Surface> _maskedArea;  // what a mask let through, for renderers that do not blend as we ask
-    bool _multiplying = false;             // what is drawn now multiplies what is there by its opacity
+    std::shared_ptr<Surface> _turnedArea;  // a large turned picture, painted in memory
+    std::vector<Color> _turnedPixels;
+    bool _multiplying = false;  // what is drawn now multiplies what is there by its opacity
     bool _discards = false;
 };
 
