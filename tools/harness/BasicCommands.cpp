@@ -47,6 +47,7 @@ void addInput(ScriptCommands& commands) {
 void addChecks(ScriptCommands& commands) {
     commands["wait"] = [](Driver& driver, ScriptLine& line) { driver.wait(line.number()); };
     commands["still"] = [](Driver& driver, ScriptLine& line) { driver.still(line.number()); };
+    commands["paints"] = [](Driver& driver, ScriptLine& line) { fmt::print("{}", driver.paints(line.number())); };
     commands["until"] = [](Driver& driver, ScriptLine& line) {
         const std::string target = line.word();
         driver.until(target, line.numberOr(Driver::PATIENCE));

@@ -15,6 +15,9 @@
 #include "local/Orders.h"
 #include "local/web/WebServer.h"
 
+#include <ctime>
+#include <map>
+
 namespace qx {
 
 namespace {
@@ -128,6 +131,37 @@ void Driver::still(double seconds) {
         if (std::string place = path(node); std::ranges::find(changed, place) == changed.end())
             changed.push_back(std::move(place));
     throw DriveFailure("the screen changed: " + (changed.empty() ? "as a whole" : text::join(changed, ", ")));
+}
+
+std::string Driver::paints(double seconds) {
+    constexpr double GAME_FRAME = 1.0 / 60;
+    theDirector->render();
+    const Rect screen = theRenderer->screenBox(theDirector->visibleSize());
+    std::map<std::string, int> changes;
+    long frames = 0, painted = 0, boxes = 0;
+    double pixels = 0;
+    const std::clock_t started = std::clock();
+    for (auto left = std::lround(seconds / GAME_FRAME); left > 0; --left, ++frames) {
+        theHttpClient->awaitAnswers([] { return local::theWebServer ? local::theWebServer->serve() : std::size_t{0}; });
+        theDirector->tick(GAME_FRAME);
+        for (const Node* node : theDirector->damagedNodes()) ++changes[path(node)];
+        if (!theDirector->render()) continue;
+        ++painted;
+        boxes += static_cast<long>(theDirector->paintedBoxes().size());
+        for (const Rect& box : theDirector->paintedBoxes()) pixels += box.width * box.height;
+    }
+    std::vector<std::pair<int, std::string>> often;
+    for (auto& [place, count] : changes) often.emplace_back(count, place);
+    std::ranges::sort(often, std::greater{});
+    const double processor = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+    std::string report = format("{} frames, {} painted, {:.1f} boxes and {:.1f} % of the screen a painted frame; "
+                                "{:.1f} ms of processor a frame\n",
+                                frames, painted, painted ? double(boxes) / painted : 0.0,
+                                painted ? 100 * pixels / painted / (screen.width * screen.height) : 0.0,
+                                1000 * processor / static_cast<double>(frames));
+    for (std::size_t index = 0; index < std::min<std::size_t>(often.size(), 15); ++index)
+        report += format("{:6} {}\n", often[index].first, often[index].second);
+    return report;
 }
 
 void Driver::until(const std::function<bool()>& condition, std::string_view what, double limit) {

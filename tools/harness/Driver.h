@@ -40,6 +40,9 @@ public:
     void wait(double seconds);
     // Fails when anything on the screen changes within the given time, naming what did.
     void still(double seconds);
+    // Lets time pass at the game's own rate, painting as the game does, and tells how often and how much it painted
+    // and which nodes changed most often.
+    std::string paints(double seconds);
     void until(const std::function<bool()>& condition, std::string_view what = "the condition",
                double limit = PATIENCE);
 
