@@ -105,6 +105,7 @@ void Director::tick(double elapsed) {
     if ((_sincePurge += elapsed) > PURGE_SECONDS || sceneChanged) {
         _sincePurge = 0;
         thePictures->purgeUnused();
+        theRenderer->releaseScratch();
     }
 }
 

@@ -578,6 +578,12 @@ void Renderer::flushStraight(SDL_Texture* texture) {
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+void Renderer::releaseScratch() {
+    _turnedArea.reset();
+    _maskedArea.reset();
+    _turnedPixels = {};
+}
+
 const Picture& Renderer::disc() {
     if (_disc) return _disc;
     constexpr float RADIUS = DISC_PIXELS / 2.f;

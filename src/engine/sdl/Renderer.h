@@ -53,6 +53,9 @@ public:
     void setClip(const Rect& pixels);
     void draw(const std::shared_ptr<Surface>& surface, std::span<const Vertex> triangles);
 
+    // Lets go of the room kept for painting in memory, which the next frame that needs it makes again.
+    void releaseScratch();
+
     // A white circle, for round corners.
     const Picture& disc();
 
