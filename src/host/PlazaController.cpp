@@ -54,7 +54,7 @@ constexpr std::pair<LoginResult, const char*> LOGIN_TEXTS[]{
 std::string loginErrorText(LoginResult code) {
     const auto row = std::ranges::find(LOGIN_TEXTS, code, &std::pair<LoginResult, const char*>::first);
     if (row != std::end(LOGIN_TEXTS)) return row->second;
-    return format("登录失败，错误号: {}，详情请咨询客服！", static_cast<int>(code));
+    return format("登录失败，错误号：{}，详情请咨询客服！", static_cast<int>(code));
 }
 
 // Which versions of the downloaded games the device holds, by program name.

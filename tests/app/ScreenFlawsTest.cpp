@@ -106,19 +106,23 @@ TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheScreensEdgeOrByACurtainD
         check(example);
 }
 
-TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesAndNoStrayLatin) {
-    for (const Case& example : std::initializer_list<Case>{
-             {"a lone last character", R"(<text name="tip_text" text="天地玄黄宇宙" width="130" font-size="24"/>)",
-              R"(<text name="tip_text" text="天地玄黄宇宙" width="100" font-size="24"/>)", "leaves one character"},
-             {"an ASCII times", R"(<text name="count_text" text="金币x100"/>)",
-              R"(<text name="count_text" text="金币×100"/>)", "writes \"x\""},
-             {"a Latin unit", R"(<text name="left_text" text="还剩 5 s"/>)",
-              R"(<text name="left_text" text="还剩5秒"/>)", "the Latin \"s\""},
-             {"a name and a unit that belong", R"(<text name="level_text" text="App版本"/>)",
-              R"(<text name="nick_text" text="游客Tom"/><text name="level_text" text="VIP 3" pos="300 300"/>
+TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuationAndNoStrayLatin) {
+    for (
+        const Case& example : std::initializer_list<Case>{
+            {"a lone last character", R"(<text name="tip_text" text="天地玄黄宇宙" width="130" font-size="24"/>)",
+             R"(<text name="tip_text" text="天地玄黄宇宙" width="100" font-size="24"/>)", "leaves one character"},
+            {"an ASCII times", R"(<text name="count_text" text="金币x100"/>)",
+             R"(<text name="count_text" text="金币×100"/>)", "writes \"x\""},
+            {"a Latin unit", R"(<text name="left_text" text="还剩 5 s"/>)",
+             R"(<text name="left_text" text="还剩5秒"/>)", "the Latin \"s\""},
+            {"ASCII punctuation", R"(<text name="tip_text" text="您确定退出房间么?"/>)",
+             R"(<text name="tip_text" text="您确定退出房间么？"/><text name="time_text" text="牌局 12:00" pos="300 300"/>)",
+             "the ASCII \"?\""},
+            {"a name and a unit that belong", R"(<text name="level_text" text="App版本"/>)",
+             R"(<text name="nick_text" text="游客Tom"/><text name="level_text" text="VIP 3" pos="300 300"/>
                  <text name="line_text" text="[error] 出牌失败" pos="300 500"/>)",
-              "the Latin \"App\""},
-         })
+             "the Latin \"App\""},
+        })
         check(example);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // A log as the game's error handler leaves it: a dated first entry, then errors with their tracebacks.
 constexpr const char* SAMPLE_LOG =
-    "time:2026-12-28 12:00:00 {}&&&&&&[error] 出牌失败: 牌型不符&&&&&&stack traceback: GameLayer.onOutCard"
+    "time:2026-12-28 12:00:00 {}&&&&&&[error] 出牌失败：牌型不符&&&&&&stack traceback: GameLayer.onOutCard"
     "&&&&&&[error] 网络连接断开，正在重连&&&&&&[info] 重新进入牌桌";
 
 const Entries ENTRIES{

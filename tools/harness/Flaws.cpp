@@ -242,6 +242,20 @@ void findLatin(const Node* node, const std::u32string& words, std::vector<std::s
     }
 }
 
+// Chinese text takes full-width punctuation: an ASCII comma, question or exclamation mark, colon, semicolon or quote
+// beside a Chinese character is flagged.
+void findAsciiPunctuation(const Node* node, const std::u32string& words, std::vector<std::string>& flaws) {
+    constexpr std::u32string_view ASCII_MARKS = U",!?:;\"";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (ASCII_MARKS.find(words[i]) == std::u32string_view::npos) continue;
+        if ((i > 0 && isChinese(words[i - 1])) || (i + 1 < words.size() && isChinese(words[i + 1]))) {
+            flaws.push_back(
+                format("{} has the ASCII \"{}\" in Chinese text", describe(node), utf8::encode(words.substr(i, 1))));
+            return;
+        }
+    }
+}
+
 // The last line of a paragraph that wrapped holds a single character.
 bool endsInOrphan(const Node* node) {
     const auto lines = node->textLines();
@@ -263,6 +277,7 @@ void findTypography(const std::vector<Item>& items, std::vector<std::string>& fl
             continue;
         }
         findLatin(item.node, words, flaws);
+        if (!isName(item.node)) findAsciiPunctuation(item.node, words, flaws);
         if (endsInOrphan(item.node))
             flaws.push_back(format("{} leaves one character on its last line", describe(item.node)));
     }

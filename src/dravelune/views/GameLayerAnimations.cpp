@@ -49,7 +49,7 @@ int rankIndex(int logic) {
     return logic;
 }
 
-std::string quoted(const std::string& name) { return format("\"{}\"", name); }
+std::string quoted(const std::string& name) { return format("“{}”", name); }
 
 }  // namespace
 
@@ -162,9 +162,9 @@ void GameLayer::showExchange() {
     if (one == two)
         text = first + "抓到两张亮牌，位置保持不变";
     else if (number(one) % 2 == number(two) % 2)
-        text = first + "和" + second + "抓到亮牌,已经是对家位置保持不变";
+        text = first + "和" + second + "抓到亮牌，已经是对家位置保持不变";
     else
-        text = first + "和" + second + "抓到亮牌,即将成为对家";
+        text = first + "和" + second + "抓到亮牌，即将成为对家";
     postEvent(GameEvents::EVENT_SHOW_TIP, text);
     after(EXCHANGE_SECONDS, [this, one, two] {
         clearOutCards(one);

@@ -107,7 +107,7 @@ void CheckVerLayer::onUpdate() {
     }
     if (theAppDelegateBase->getNetWorkStatus() == NETWORK_WIFI) return startDownload(path);
     const std::string question =
-        text::replaceAll(ClientString::STRING_NETWORK_STATE, "$NetworkStatus$", "3G/4G") + ",确认更新?";
+        text::replaceAll(ClientString::STRING_NETWORK_STATE, "$NetworkStatus$", "3G/4G") + "，确认更新？";
     MessageBoxLayer::show(question, MSGBOX_TYPE_OK_CANCEL, {this, [path](MessageBoxResult result) {
                                                                 if (result == MSGBOX_RESULT_OK) startDownload(path);
                                                             }});

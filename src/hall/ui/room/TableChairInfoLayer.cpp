@@ -51,7 +51,7 @@ void TableChairInfoLayer::draw() {
     setText("id_text", format("ID:{}", user->GetId()));
     setText("wealth_text", GameClientLibUtil::amountText(user->GetWealth()));
     setText("win_rate_text", winRateText(user->GetWinRate()));
-    setText("charm_text", format("魅力:{}", user->GetCharm()));
+    setText("charm_text", format("魅力：{}", user->GetCharm()));
     setText("record_text",
             format("战绩：{}胜／{}负／{}平", user->GetWinRound(), user->GetLostRound(), user->GetDrawRound()));
     for (const auto& [gender, icon] : GENDER_ICONS)
