@@ -126,7 +126,7 @@ void MailDetailLayer::fitText() {
 Node* MailDetailLayer::makeCell(const std::string& icon, std::int64_t count, std::optional<int> infoItem) {
     Node* cell = _cell.make();
     seek<ImageView>(cell, "attachment_image")->setPicture(icon);
-    const ShortAmount amount = GameClientLibUtil::wealthConvertion(count);
+    const ShortAmount amount = GameClientLibUtil::amountOf(count);
     seek<AtlasText>(cell, "attachment_number_txt")->setText("/" + amount.text);
     seek(cell, "wan_img")->setVisible(amount.unit == ShortAmount::TenThousand);
     seek(cell, "yi_img")->setVisible(amount.unit == ShortAmount::HundredMillion);
