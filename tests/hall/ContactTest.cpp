@@ -2,6 +2,7 @@
 // from the local lobby server's ledger.
 #include "support/AppTest.h"
 
+#include "engine/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
@@ -13,10 +14,12 @@
 #include "hall/ui/contact/ContactRules.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
+#include "local/Accounts.h"
 #include "local/Ledger.h"
 #include "local/Mails.h"
 #include "local/Quests.h"
 #include "local/World.h"
+#include "local/lobby/Contacts.h"
 
 namespace qx {
 
@@ -263,6 +266,26 @@ TEST_F(ContactPageTest, theOwnMottoIsEditedWholeAndSentOnlyWhenChanged) {
 }  // namespace qx
 
 namespace qx {
+
+// A long list shows its first rows at once and makes the others over the next frames, each friend once.
+TEST_F(ContactPageTest, aLongFriendListIsCompleteAfterAFewFrames) {
+    constexpr int FRIENDS = 60;
+    for (int made = 0; made < FRIENDS; ++made)
+        local::contacts::befriend(theMyself->GetId(), local::theAccounts->createUser());
+    app.wait(0.5);
+    theUserDefault->set(ContactLayer::FIRST_OPEN_KEY, 1);
+    ROUTE_CONTACT.open({});
+    app.frame();
+    auto* list = static_cast<ListView*>(Driver::find("scroll_mainView"));
+    ASSERT_TRUE(list);
+    EXPECT_LT(list->itemCount(), FRIENDS);
+    app.wait(1);
+    EXPECT_EQ(list->itemCount(), FRIENDS);
+    app.tap("layerContact/btn_selectWay");
+    app.tap("btn_loadSelect");  // the order changes and the list is made again
+    app.wait(1);
+    EXPECT_EQ(list->itemCount(), FRIENDS);
+}
 
 TEST_F(ContactPageTest, anApplicationRowSaysWhetherTheApplicantIsOnline) {
     app.server("presence 3 online");

@@ -3,6 +3,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "hall/config/HallUIDefine.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "host/ConfigStore.h"
 
 namespace qx {
@@ -23,9 +24,23 @@ Picture blurredPicture(const char* path) {
     return Picture(reduced.blurred(SAMPLES_PER_RADIUS), 1.0f / SAMPLE_STEP);
 }
 
+// The blurred lobby is made once a launch for each backdrop: decoding and blurring it took most of a page's opening.
+// The picture keeps its pixels, so it outlives any renderer that it was drawn by.
+struct BlurredBackdrops {
+    std::map<std::string, Picture, std::less<>> pictures;
+};
+
+Picture backdropPicture(const char* path) {
+    auto& made = theHallDataMgr->perRun<BlurredBackdrops>().pictures;
+    const auto found = made.find(path);
+    return found != made.end() ? found->second : made.emplace(path, blurredPicture(path)).first->second;
+}
+
 }  // namespace
 
-SceneBase::SceneBase() : DialogBase(WHITE), _backdrop(blurredPicture(backdropPath())) { setName(NAME); }
+SceneBase::SceneBase() : DialogBase(WHITE), _backdrop(backdropPicture(backdropPath())) { setName(NAME); }
+
+void SceneBase::prepareBackdrop() { backdropPicture(backdropPath()); }
 
 const char* SceneBase::backdropPath() {
     using namespace HallUIDefine::Images;

@@ -14,6 +14,9 @@ public:
 
     // The build's own picture, if it has one and the animated background is switched off.
     static const char* backdropPath();
+    // Blurs the lobby for the pages to come, once a launch; a lobby button calls it while the lobby idles, so that
+    // the first page opens without the wait.
+    static void prepareBackdrop();
 
     void showEnterAnimation(Node*, Callback<> onDone = {}) override { onDone(); }
     void runCloseAnimationAndRemove(Node* node, Callback<> onDone = {}) override;

@@ -15,6 +15,7 @@
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/base/SceneBase.h"
 #include "hall/ui/contact/ContactLayer.h"
 #include "hall/ui/contact/MsgBoardLayer.h"
 #include "host/Myself.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr const char* BOTTOM_TIP = "plugin/ui/bottom_tip_ui.csb";
 constexpr const char* EXCLUDED_CHANNEL = "XiaoMi";
+// Once the lobby has been shown for so long, the friends page's backdrop is made ready.
+constexpr double PREPARE_SECONDS = 0.5;
 
 constexpr std::array<std::string_view, 5> SHARE_CHANNELS{"Vivo", "release", "Oppo", "HuaWei", "MeiZu"};
 
@@ -43,6 +46,7 @@ void FriendsBtnLayer::onMemberAsigned() {
     ShortcutBtnLayer::onMemberAsigned();
     _dot = child<ImageView>("tip_flag_img");
     _dot->setVisible(false);
+    after(PREPARE_SECONDS, [] { SceneBase::prepareBackdrop(); });
 }
 
 void FriendsBtnLayer::showDot(bool lit) { _dot->setVisible(lit); }

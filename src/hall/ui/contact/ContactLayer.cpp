@@ -240,23 +240,38 @@ void ContactLayer::onClickMyFriends() {
     bindActions({this, [this] { onClickClearFriends(); }}, {});
 }
 
+// The rows that the list shows at first are made at once and the others a batch a frame, so that a long list opens
+// as fast as a short one.
 void ContactLayer::initMyFriends() {
     setShown("img_noApplyTipBg", false);
     _friendList->removeAllItems();
     auto& boards = QxClientLogic::contactsOfUser().contactMsgForOther;
-    int rows = 0;
+    _rowsToMake.clear();
     for (const Contact* contact : contact::friendOrder(theMyself->GetContacts(), _order)) {
-        Node* row = makeRow(_egMyFriend, _friendList);
-        fillFriendRow(row, *contact);
-        _friendList->insertItem(row, _friendList->itemCount());
+        _rowsToMake.push_back(contact->GetId());
         boards.try_emplace(contact->GetId());
-        ++rows;
     }
-    setHaveNum(rows);
-    if (rows == 0) {
+    setHaveNum(static_cast<int>(_rowsToMake.size()));
+    if (_rowsToMake.empty()) {
         setShown("img_noApplyTipBg", true);
         child<ImageView>("img_noApplyTipBg/img_detail")->setPicture(NO_FRIENDS_TIP);
     }
+    _rowsMade = 0;
+    makeFriendRows(FIRST_ROWS);
+}
+
+void ContactLayer::makeFriendRows(std::size_t count) {
+    for (const std::size_t end = std::min(_rowsMade + count, _rowsToMake.size()); _rowsMade < end; ++_rowsMade) {
+        const Contact* contact = theMyself->FindContact(_rowsToMake[_rowsMade]);
+        if (!contact) continue;
+        Node* row = makeRow(_egMyFriend, _friendList);
+        fillFriendRow(row, *contact);
+        _friendList->insertItem(row, _friendList->itemCount());
+    }
+    if (_rowsMade < _rowsToMake.size())
+        delayPerform(0, MORE_ROWS_TAG, [this] { makeFriendRows(ROWS_PER_FRAME); });
+    else
+        stopDelayPerform(MORE_ROWS_TAG);
 }
 
 void ContactLayer::fillFriendRow(Node* row, const Contact& contact) {

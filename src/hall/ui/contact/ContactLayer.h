@@ -59,6 +59,7 @@ private:
     // My friends.
     void onClickMyFriends();
     void initMyFriends();
+    void makeFriendRows(std::size_t count);
     void fillFriendRow(Node* row, const Contact& contact);
     void onRemoveFriend(const Contact& contact);
     void onClickClearFriends();
@@ -110,6 +111,12 @@ private:
     UserSearches::Ticket _searchTicket = 0;
     UserId _searchUserId = 0;
     bool _isHaveNobleSystem = false;
+    // More than the list shows at once, and so many more each frame after.
+    static constexpr std::size_t FIRST_ROWS = 8;
+    static constexpr std::size_t ROWS_PER_FRAME = 24;
+    static constexpr int MORE_ROWS_TAG = 21;
+    std::vector<UserId> _rowsToMake;  // the friends in the list's order
+    std::size_t _rowsMade = 0;
     LayoutTemplate _egMyFriend;
     LayoutTemplate _egSysRecommend;
     LayoutTemplate _egApply;
