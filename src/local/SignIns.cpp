@@ -38,7 +38,8 @@ SignIns::SignIns() {
         "CREATE TABLE IF NOT EXISTS signin_records (user INTEGER, scheme INTEGER, last INTEGER, total INTEGER, "
         "flags TEXT, PRIMARY KEY (user, scheme)) WITHOUT ROWID;"
         "CREATE TABLE IF NOT EXISTS signin_banks (user INTEGER, bank INTEGER, saving INTEGER, waiting INTEGER, "
-        "period_end INTEGER, PRIMARY KEY (user, bank)) WITHOUT ROWID");
+        "period_end INTEGER, PRIMARY KEY (user, bank)) WITHOUT ROWID;"
+        "CREATE TABLE IF NOT EXISTS signin_dates (user INTEGER, scheme INTEGER, time INTEGER)");
     const Json source = shipped();
     for (const Json& entry : source["schemes"].items()) {
         _schemes.push_back(
@@ -97,6 +98,22 @@ std::optional<SignInRecord> SignIns::record(UserId userId, const SignInScheme& s
     return record;
 }
 
+std::vector<UnixTime> SignIns::dates(UserId userId, const SignInScheme& scheme) {
+    const auto running = record(userId, scheme);
+    if (!running || running->last == 0) return {};
+    std::vector<UnixTime> times;
+    for (const Row& row : theLedger->db().query(
+             "SELECT time FROM signin_dates WHERE user = ? AND scheme = ? ORDER BY time", userId, scheme.id))
+        times.push_back(row.int64(0));
+    return times;
+}
+
+void SignIns::writeDates(UserId userId, int schemeId, const std::vector<UnixTime>& dates) {
+    theLedger->db().run("DELETE FROM signin_dates WHERE user = ? AND scheme = ?", userId, schemeId);
+    for (const UnixTime time : dates)
+        theLedger->db().run("INSERT INTO signin_dates VALUES (?, ?, ?)", userId, schemeId, time);
+}
+
 void SignIns::write(UserId userId, int schemeId, const SignInRecord& record) {
     theLedger->db().run("INSERT OR REPLACE INTO signin_records VALUES (?, ?, ?, ?, ?)", userId, schemeId, record.last,
                         record.total, record.flags);
@@ -115,8 +132,11 @@ SignInResult SignIns::signIn(UserId userId, const SignInScheme& scheme) {
     record.last = now;
     const auto day = static_cast<std::size_t>(record.total - 1);
     const GivePackage reward = day < scheme.rewards.size() ? scheme.rewards[day] : GivePackage{};
+    std::vector<UnixTime> times = record.total == 1 ? std::vector<UnixTime>{} : dates(userId, scheme);
+    times.push_back(now);
     const bool done = theLedger->transact([&] {
         write(userId, scheme.id, record);
+        writeDates(userId, scheme.id, times);
         if (!scheme.savesInto) return theLedger->give(userId, reward);
         PiggyBank bank = piggyBank(userId, scheme.savesInto);
         for (const GiveItem& item : reward.giveItems) bank.saving += item.param1;
@@ -191,8 +211,11 @@ void SignIns::setSigned(UserId userId, const SignInScheme& scheme, int days) {
     const UnixTime yesterday = startOfDay(theClock->serverNow()) - SECONDS_PER_DAY / 2;
     SignInRecord record{days > 0 ? yesterday : 0, days, std::string(static_cast<std::size_t>(days), '1')};
     record.flags.resize(static_cast<std::size_t>(cycle), '0');
+    std::vector<UnixTime> times;
+    for (int day = days; day > 0; --day) times.push_back(yesterday - (day - 1) * SECONDS_PER_DAY);
     theLedger->transact([&] {
         write(userId, scheme.id, record);
+        writeDates(userId, scheme.id, times);
         return true;
     });
 }

@@ -50,6 +50,8 @@ public:
     int cycleDays(const SignInScheme& scheme) const;
     // As the running cycle stands now: nothing for a user who never signed in to it.
     std::optional<SignInRecord> record(UserId userId, const SignInScheme& scheme);
+    // The times of the running cycle's sign-ins, oldest first.
+    std::vector<UnixTime> dates(UserId userId, const SignInScheme& scheme);
     SignInResult signIn(UserId userId, const SignInScheme& scheme);
     // Fills the first missed day of the month with a make-up card. Today's sign-in is left as it was.
     SignInResult repair(UserId userId, const SignInScheme& scheme, int day);
@@ -63,6 +65,7 @@ public:
 
 private:
     void write(UserId userId, int schemeId, const SignInRecord& record);
+    void writeDates(UserId userId, int schemeId, const std::vector<UnixTime>& dates);
     bool inRunningCycle(const SignInScheme& scheme, const SignInRecord& record, UnixTime now) const;
 
     std::vector<SignInScheme> _schemes;

@@ -89,8 +89,9 @@ void addSurroundings(ScriptCommands& commands) {
         driver.set(key, line.rest());
     };
     commands["login"] = [](Driver& driver, ScriptLine& line) {
-        const bool firstTime = !line.done() && line.word() == "first";
-        driver.login(firstTime);
+        const std::string word = line.done() ? std::string() : line.word();
+        if (word == "again") return driver.loginAgain();
+        driver.login(word == "first");
     };
     commands["restart"] = [](Driver& driver, ScriptLine&) { driver.restart(); };
     commands["background"] = [](Driver& driver, ScriptLine& line) {

@@ -237,8 +237,17 @@ void Driver::back() {
 }
 
 void Driver::login(bool firstTime) {
+    _lastGuest = local::theAccounts->createUser();
+    logInGuest(_lastGuest, firstTime);
+}
+
+void Driver::loginAgain() {
+    if (_lastGuest == 0) throw DriveFailure("no guest has logged in yet");
+    logInGuest(_lastGuest, false);
+}
+
+void Driver::logInGuest(std::int64_t guest, bool firstTime) {
     set("switches.popup_open", "false");
-    const UserId guest = local::theAccounts->createUser();
     thePlazaController->setLoginType(LOGIN_T_GUEST);
     thePlazaController->setUserId(guest);
     thePlazaController->setGuestSerialId(local::theAccounts->guestSerial(guest));

@@ -64,6 +64,8 @@ public:
     // Logs a new guest in underneath the login screen and shows the lobby, with no pop-ups: for runs that are about
     // something else. For the first time, the lobby greets him as a new player, with the gift and the guide.
     void login(bool firstTime = false);
+    // Logs in again the guest whom the last login made, as a returning player: after a restart, his own marks.
+    void loginAgain();
     // A command for the local servers.
     void server(std::string_view line);
 
@@ -83,6 +85,7 @@ public:
 
 private:
     void launch();
+    void logInGuest(std::int64_t guest, bool firstTime);
     bool press(Node* node);
     void paintWindow();
 
@@ -94,6 +97,7 @@ private:
     int _checkEvery = 0;
     long _frames = 0;
     bool _codesFromSeed = false;
+    std::int64_t _lastGuest = 0;
 };
 
 }  // namespace qx

@@ -21,6 +21,7 @@ void addSignInServices(Router& router);
 void addPrizeServices(Router& router);
 void addRedPacketServices(Router& router);
 void addRankServices(Router& router);
+void addLongSignInServices(Router& router);
 void addWebPages(Router& router);
 
 // All of the above.

@@ -55,6 +55,7 @@ void addAllServices(Router& router) {
     addPrizeServices(router);
     addRedPacketServices(router);
     addRankServices(router);
+    addLongSignInServices(router);
     addWebPages(router);
 }
 

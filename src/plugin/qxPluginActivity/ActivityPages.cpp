@@ -76,7 +76,7 @@ void ActivitySignInModule::initModule() {
     _startHours = {config["noonStartTime"].asInt(), config["nightStartTime"].asInt()};
     _endHours = {config["noonEndTime"].asInt(), config["nightEndTime"].asInt()};
     const auto reward = [](const Json& entry) {
-        return SignInReward{entry["count"].asInt64(), entry["icon"].asString(), entry["name"].asString()};
+        return ActivitySignInReward{entry["count"].asInt64(), entry["icon"].asString(), entry["name"].asString()};
     };
     _rewards = {reward(config["noonReward"]), reward(config["nightReward"])};
     _channels = config["channels"].map([](const Json& channel) { return channel.asString(); });
@@ -263,7 +263,7 @@ void ActivityRuleLayer604::signIn(ActivitySignInModule::Slot slot) {
                                              }});
 }
 
-void ActivityRuleLayer604::showSiginReward(const SignInReward& reward) {
+void ActivityRuleLayer604::showSiginReward(const ActivitySignInReward& reward) {
     RewardList rewards;
     GameClientLibUtil::rewardConfig(rewards, reward.count, reward.icon, reward.name);
     theDirector->runningScene()->addChild(create<ReceiveRewardsLayer>(std::move(rewards)), REWARD_Z);

@@ -51,7 +51,7 @@ enum ActivitySignInTimeState {
     SIGNIN_TIME_LATE = 2
 };
 
-struct SignInReward {
+struct ActivitySignInReward {
     std::int64_t count = 0;
     std::string icon;
     std::string name;
@@ -69,9 +69,9 @@ public:
     int getSignInNoonId() const { return _ids[NOON]; }
     int getSignInNightId() const { return _ids[NIGHT]; }
     int signInId(Slot slot) const { return _ids[slot]; }
-    const SignInReward& getNoonSingInRewards() const { return _rewards[NOON]; }
-    const SignInReward& getNightSingInRewards() const { return _rewards[NIGHT]; }
-    const SignInReward& rewardOf(Slot slot) const { return _rewards[slot]; }
+    const ActivitySignInReward& getNoonSingInRewards() const { return _rewards[NOON]; }
+    const ActivitySignInReward& getNightSingInRewards() const { return _rewards[NIGHT]; }
+    const ActivitySignInReward& rewardOf(Slot slot) const { return _rewards[slot]; }
     // Computes and keeps the time state; true inside the window.
     bool canSignInTime(Slot slot);
     ActivitySignInTimeState getSignInTimeState(Slot slot);
@@ -94,7 +94,7 @@ private:
     std::array<int, 2> _ids{};
     std::array<int, 2> _startHours{};
     std::array<int, 2> _endHours{};
-    std::array<SignInReward, 2> _rewards;
+    std::array<ActivitySignInReward, 2> _rewards;
     std::vector<std::string> _channels;
     std::array<int, 2> _states{SIGNIN_STATE_UNKNOWN, SIGNIN_STATE_UNKNOWN};
     std::array<int, 2> _timeStates{SIGNIN_TIME_UNKNOWN, SIGNIN_TIME_UNKNOWN};
@@ -122,7 +122,7 @@ private:
     void signIn(ActivitySignInModule::Slot slot);
     void onClickPush();
     void updateUserPush(bool force);
-    void showSiginReward(const SignInReward& reward);
+    void showSiginReward(const ActivitySignInReward& reward);
 
     std::array<Button*, 2> _buttons{};
     std::optional<bool> _push;

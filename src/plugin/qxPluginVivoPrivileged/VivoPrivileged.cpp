@@ -23,6 +23,7 @@
 #include "host/WaitingLayer.h"
 #include "host/channel/ChannelSdk.h"
 #include "host/channel/UserPlugin.h"
+#include "plugin/signin/SignInButton.h"
 
 namespace qx {
 
@@ -34,10 +35,6 @@ constexpr double WAIT_SECONDS = 30;
 constexpr double STAMP_GAP = 0.1;
 constexpr int STAMP_OPACITY = 155;
 constexpr float STAMP_SCALE = 2.5F;
-constexpr double WOBBLE_SECONDS = 0.2;
-constexpr float WOBBLE_ANGLE = 10;
-constexpr int WOBBLE_TIMES = 3;
-constexpr double WOBBLE_PAUSE = 2;
 
 bool sameDate(const LocalTime& a, const LocalTime& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
@@ -238,11 +235,7 @@ void VivoPrivilegedBtnLayer::onEnter() {
     theVivoPrivilegedModule.initModule();
     if (theVivoPrivilegedModule.isTodaySignined()) return hide();
     if (theVivoPrivilegedModule.isStartInStore()) return;
-    const Action turn =
-        act::sequence({act::rotateBy(WOBBLE_SECONDS, WOBBLE_ANGLE), act::rotateBy(WOBBLE_SECONDS, -WOBBLE_ANGLE)});
-    std::vector<Action> steps(WOBBLE_TIMES, turn);
-    steps.push_back(act::delay(WOBBLE_PAUSE));
-    child("btn")->runAction(act::forever(act::sequence(std::move(steps))));
+    wobble(child("btn"));
 }
 
 void VivoPrivilegedBtnLayer::hide() {
