@@ -66,7 +66,8 @@ void LongSignInLayer::onLinkBtnCallBack() {
 void LongSignInLayer::onNodeLoaded() {
     startTitleAnim();
     resetView();
-    requestSignInData();
+    // On the next frame, so that whoever opens the dialog finds it, and not the busy overlay, on top.
+    after(0, [this] { requestSignInData(); });
     const LongSignInModule& module = theLongSignInModule;
     updateUserPush(module.isSupportPush() && module.isFristOpen());
 }
@@ -243,7 +244,9 @@ void LongSignInBtnLayer::onMemberAsigned() {
 }
 
 void LongSignInBtnLayer::onLinkBtnCallBack() {
-    onClick("btn", [] { theDirector->runningScene()->addChild(create<LongSignInLayer>()); });
+    onClick("btn", [] {
+        if (Node* dialog = requirePlugin(PLUGIN, "LongSignInLayer")) theDirector->runningScene()->addChild(dialog);
+    });
 }
 
 void registerLongSignIn() {
