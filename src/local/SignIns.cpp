@@ -25,6 +25,14 @@ bool sameMonth(UnixTime a, UnixTime b) {
     return x.year == y.year && x.month == y.month;
 }
 
+// The digits follow from the user and the slot, so that a play can be told in advance; the last one is never 0, so
+// that the number keeps its five places.
+int digitOf(UserId userId, int index) {
+    constexpr int DIGITS = 10;
+    const auto digit = static_cast<int>((userId * 7 + index * 3) % DIGITS);
+    return index == DigitSlot::SLOTS && digit == 0 ? 1 : digit;
+}
+
 Json shipped() {
     auto source = Json::parse(thePaths->readResource("local/signin.json").value_or(""));
     if (!source) log::error("local/signin.json is missing or is not JSON");
@@ -39,7 +47,10 @@ SignIns::SignIns() {
         "flags TEXT, PRIMARY KEY (user, scheme)) WITHOUT ROWID;"
         "CREATE TABLE IF NOT EXISTS signin_banks (user INTEGER, bank INTEGER, saving INTEGER, waiting INTEGER, "
         "period_end INTEGER, PRIMARY KEY (user, bank)) WITHOUT ROWID;"
-        "CREATE TABLE IF NOT EXISTS signin_dates (user INTEGER, scheme INTEGER, time INTEGER)");
+        "CREATE TABLE IF NOT EXISTS signin_dates (user INTEGER, scheme INTEGER, time INTEGER);"
+        "CREATE TABLE IF NOT EXISTS lottery_draws (user INTEGER, lottery INTEGER, prize TEXT, time INTEGER);"
+        "CREATE TABLE IF NOT EXISTS digit_slots (user INTEGER, slot INTEGER, score TEXT, last_draw INTEGER, "
+        "rewarded INTEGER, PRIMARY KEY (user, slot)) WITHOUT ROWID");
     const Json source = shipped();
     for (const Json& entry : source["schemes"].items()) {
         _schemes.push_back(
@@ -51,6 +62,19 @@ SignIns::SignIns() {
              .repairItem = entry["repairItem"].asInt()});
     }
     _banks = source["banks"].map([](const Json& bank) { return bank.asInt(); });
+    for (const Json& entry : source["lotteries"].items())
+        _lotteries.push_back(
+            {.id = entry["id"].asInt(),
+             .ticketItem = entry["ticket"].asInt(),
+             .prizes = entry["prizes"].map([](const Json& prize) {
+                 return SignInLottery::Prize{prize["name"].asString(), theWorld->readPackage(prize["gives"])};
+             }),
+             .seededRecords = entry["records"].map([](const Json& record) {
+                 return std::pair{record[0].asString(), record[1].asString()};
+             })});
+
+    for (const Json& entry : source["digitSlots"].items())
+        _digitSlots.push_back({entry["id"].asInt(), theWorld->readPackage(entry["dayReward"])});
 
     theControl->add("signin", "SCHEME DAYS", {this, [this](ControlArgs& args) {
                                                   const SignInScheme* found = scheme(args.integer());
@@ -58,6 +82,13 @@ SignIns::SignIns() {
                                                   if (!found || !args.ok()) return args.fail("no such sign-in scheme");
                                                   setSigned(args.user(), *found, days);
                                               }});
+    theControl->add("digits", "SLOT DAYS", {this, [this](ControlArgs& args) {
+                                                const DigitSlot* found = digitSlot(args.integer());
+                                                const int days = args.integer();
+                                                if (!found || !args.ok() || days < 0 || days > DigitSlot::SLOTS)
+                                                    return args.fail("no such digit sign-in, or too many days");
+                                                setDigits(args.user(), *found, days);
+                                            }});
     theControl->add("piggy-bank", "BANK WAITING [SAVING]", {this, [this](ControlArgs& args) {
                                                                 const int bank = args.integer();
                                                                 const Money waiting = args.number();
@@ -205,6 +236,83 @@ SignInResult SignIns::takeOut(UserId userId, int bankId, Money& paid) {
     return paid <= 0 ? SignInResult::NothingWaiting : SignInResult::Failed;
 }
 
+const SignInLottery* SignIns::lottery(int lotteryId) const {
+    const auto found = std::ranges::find(_lotteries, lotteryId, &SignInLottery::id);
+    return found == _lotteries.end() ? nullptr : &*found;
+}
+
+SignInResult SignIns::draw(UserId userId, const SignInLottery& lottery, const SignInLottery::Prize*& won) {
+    won = nullptr;
+    if (lottery.prizes.empty()) return SignInResult::Failed;
+    const auto drawn =
+        theLedger->db().number("SELECT COUNT(*) FROM lottery_draws WHERE user = ? AND lottery = ?", userId, lottery.id);
+    const SignInLottery::Prize& prize = lottery.prizes[static_cast<std::size_t>(drawn) % lottery.prizes.size()];
+    if (!theLedger->item(userId, lottery.ticketItem)) return SignInResult::NoTicket;
+    const bool done = theLedger->transact([&] {
+        if (!theLedger->useItem(userId, lottery.ticketItem)) return false;
+        theLedger->db().run("INSERT INTO lottery_draws VALUES (?, ?, ?, ?)", userId, lottery.id, prize.name,
+                            theClock->serverNow());
+        return theLedger->give(userId, prize.gives);
+    });
+    if (!done) return SignInResult::Failed;
+    won = &prize;
+    return SignInResult::Done;
+}
+
+std::vector<LotteryDraw> SignIns::draws(const SignInLottery& lottery) {
+    constexpr int SHOWN = 20;
+    std::vector<LotteryDraw> list;
+    for (const Row& row : theLedger->db().query(
+             "SELECT user, prize FROM lottery_draws WHERE lottery = ? ORDER BY time DESC, rowid DESC LIMIT ?",
+             lottery.id, SHOWN)) {
+        const auto profile = theLedger->user(row.int64(0));
+        list.push_back({profile ? profile->nickname : std::string(), row.text(1)});
+    }
+    for (const auto& [nickname, prize] : lottery.seededRecords) list.push_back({nickname, prize});
+    return list;
+}
+
+const DigitSlot* SignIns::digitSlot(int slotId) const {
+    const auto found = std::ranges::find(_digitSlots, slotId, &DigitSlot::id);
+    return found == _digitSlots.end() ? nullptr : &*found;
+}
+
+DigitRecord SignIns::digits(UserId userId, const DigitSlot& slot) {
+    const auto row = theLedger->db().first(
+        "SELECT score, last_draw, rewarded FROM digit_slots WHERE user = ? AND slot = ?", userId, slot.id);
+    if (!row) return {};
+    return {row->text(0), row->int64(1), row->integer(2) != 0};
+}
+
+SignInResult SignIns::drawDigit(UserId userId, const DigitSlot& slot, int index, int& digit) {
+    DigitRecord record = digits(userId, slot);
+    const int drawn = static_cast<int>(record.score.size());
+    if (index != drawn + 1 || drawn >= DigitSlot::SLOTS) return SignInResult::WrongSlot;
+    if (record.lastDraw != 0 && isSameDay(record.lastDraw, theClock->serverNow())) return SignInResult::AlreadyToday;
+    digit = digitOf(userId, index);
+    record.score = std::to_string(digit) + record.score;
+    record.lastDraw = theClock->serverNow();
+    const bool done = theLedger->transact([&] {
+        theLedger->db().run("INSERT OR REPLACE INTO digit_slots VALUES (?, ?, ?, ?, ?)", userId, slot.id, record.score,
+                            record.lastDraw, record.rewarded ? 1 : 0);
+        return theLedger->give(userId, slot.dayReward);
+    });
+    return done ? SignInResult::Done : SignInResult::Failed;
+}
+
+SignInResult SignIns::takeDigitReward(UserId userId, const DigitSlot& slot, Money& wealth) {
+    wealth = 0;
+    const DigitRecord record = digits(userId, slot);
+    if (record.rewarded) return SignInResult::AlreadyRewarded;
+    if (static_cast<int>(record.score.size()) < DigitSlot::SLOTS) return SignInResult::NotFinished;
+    wealth = text::toInt64(record.score).value_or(0);
+    const bool done = theLedger->transact([&] {
+        theLedger->db().run("UPDATE digit_slots SET rewarded = 1 WHERE user = ? AND slot = ?", userId, slot.id);
+        return theLedger->add(userId, Currency::Wealth, wealth);
+    });
+    return done ? SignInResult::Done : SignInResult::Failed;
+}
+
 void SignIns::setSigned(UserId userId, const SignInScheme& scheme, int days) {
     const int cycle = cycleDays(scheme);
     days = std::clamp(days, 0, cycle);
@@ -216,6 +324,18 @@ void SignIns::setSigned(UserId userId, const SignInScheme& scheme, int days) {
     theLedger->transact([&] {
         write(userId, scheme.id, record);
         writeDates(userId, scheme.id, times);
+        return true;
+    });
+}
+
+void SignIns::setDigits(UserId userId, const DigitSlot& slot, int days) {
+    std::string score;
+    for (int index = 1; index <= days; ++index) score = std::to_string(digitOf(userId, index)) + score;
+    const UnixTime yesterday = startOfDay(theClock->serverNow()) - SECONDS_PER_DAY / 2;
+    theLedger->transact([&] {
+        theLedger->db().run("INSERT OR REPLACE INTO digit_slots VALUES (?, ?, ?, ?, 0)", userId, slot.id, score,
+                            days > 0 ? yesterday : 0);
+        theLedger->touch(userId);
         return true;
     });
 }

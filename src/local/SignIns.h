@@ -36,7 +36,52 @@ struct PiggyBank {
     Money waiting = 0;  // of a finished one, to be taken out
 };
 
-enum class SignInResult { Done, UnknownScheme, AlreadyToday, NothingToRepair, NoCard, NothingWaiting, Failed };
+// A month lottery: a ticket item, won on the calendar's lottery days, buys one draw of its prizes in turn.
+struct SignInLottery {
+    struct Prize {
+        std::string name;
+        GivePackage gives;
+    };
+
+    int id = 0;
+    int ticketItem = 0;
+    std::vector<Prize> prizes;
+    std::vector<std::pair<std::string, std::string>> seededRecords;  // other players' draws: nickname, prize
+};
+
+struct LotteryDraw {
+    std::string nickname;
+    std::string prize;
+};
+
+// A five-day digit sign-in: a digit a day into the next of five slots, each draw paying the day's reward, and at the
+// end the number that the digits make, in wealth.
+struct DigitSlot {
+    static constexpr int SLOTS = 5;
+
+    int id = 0;
+    GivePackage dayReward;
+};
+
+struct DigitRecord {
+    std::string score;  // the latest day's digit first
+    UnixTime lastDraw = 0;
+    bool rewarded = false;
+};
+
+enum class SignInResult {
+    Done,
+    UnknownScheme,
+    AlreadyToday,
+    NothingToRepair,
+    NoCard,
+    NothingWaiting,
+    NoTicket,
+    WrongSlot,
+    NotFinished,
+    AlreadyRewarded,
+    Failed
+};
 
 class SignIns : public Owner {
 public:
@@ -59,9 +104,24 @@ public:
     // Pays the waiting happy beans; gives how many.
     SignInResult takeOut(UserId userId, int bankId, Money& paid);
 
+    const SignInLottery* lottery(int lotteryId) const;
+    // Uses a ticket for the next prize; gives what it was.
+    SignInResult draw(UserId userId, const SignInLottery& lottery, const SignInLottery::Prize*& won);
+    // The newest draws first, then the players' that the lottery was seeded with.
+    std::vector<LotteryDraw> draws(const SignInLottery& lottery);
+
+    const DigitSlot* digitSlot(int slotId) const;
+    DigitRecord digits(UserId userId, const DigitSlot& slot);
+    // Draws today's digit into the slot given, which must be the next; gives the digit.
+    SignInResult drawDigit(UserId userId, const DigitSlot& slot, int index, int& digit);
+    // Pays the number of the five digits once; gives it.
+    SignInResult takeDigitReward(UserId userId, const DigitSlot& slot, Money& wealth);
+
     // For the control commands: so many days signed in this cycle, the last one yesterday.
     void setSigned(UserId userId, const SignInScheme& scheme, int days);
     void setPiggyBank(UserId userId, int bankId, const PiggyBank& bank);
+    // So many digits drawn, the last one yesterday.
+    void setDigits(UserId userId, const DigitSlot& slot, int days);
 
 private:
     void write(UserId userId, int schemeId, const SignInRecord& record);
@@ -70,6 +130,8 @@ private:
 
     std::vector<SignInScheme> _schemes;
     std::vector<int> _banks;
+    std::vector<SignInLottery> _lotteries;
+    std::vector<DigitSlot> _digitSlots;
 };
 
 inline Singleton<SignIns> theSignIns;

@@ -1,5 +1,5 @@
 // The activity sign-in service: a scheme's calendar, today's sign-in, a make-up of a missed day, and the piggy bank's
-// savings and their take-out.
+// savings and their take-out; the month lottery's draws and their records; the five-day digit slots.
 #include "base/Text.h"
 #include "local/SignIns.h"
 #include "local/web/Endpoints.h"
@@ -18,6 +18,10 @@ MicroAnswer refusalOf(SignInResult result) {
     case SignInResult::NothingToRepair: return refusal(code::REFUSED, "没有可以补签的日子");
     case SignInResult::NoCard: return refusal(code::REFUSED, "补签卡不足");
     case SignInResult::NothingWaiting: return refusal(code::REFUSED, "存钱罐里还没有可以取出的银蛋");
+    case SignInResult::NoTicket: return refusal(code::REFUSED, "没有抽奖券");
+    case SignInResult::WrongSlot: return refusal(code::REFUSED, "请按顺序翻开数字");
+    case SignInResult::NotFinished: return refusal(code::REFUSED, "五天的数字还没有翻完");
+    case SignInResult::AlreadyRewarded: return refusal(code::REFUSED, "奖励已经领取过了");
     case SignInResult::Failed: break;
     }
     return refusal(code::REFUSED, "签到失败，请稍后再试");
@@ -85,9 +89,71 @@ MicroAnswer takeOut(MicroCall& call) {
     return answer(Json::object({{"heppy_beans", paid}}));
 }
 
+MicroAnswer draw(MicroCall& call) {
+    const auto id = text::toInt(call.value("lotteryId"));
+    const SignInLottery* lottery = id ? theSignIns->lottery(*id) : nullptr;
+    if (!lottery) return refusalOf(SignInResult::UnknownScheme);
+    const SignInLottery::Prize* won = nullptr;
+    const SignInResult result = theSignIns->draw(call.userId, *lottery, won);
+    if (result != SignInResult::Done || !won) return refusalOf(result);
+    return answer(givePackageJson(won->gives, lottery->id));
+}
+
+MicroAnswer drawRecords(MicroCall& call) {
+    const auto id = text::toInt(call.query("lottery_id"));
+    const SignInLottery* lottery = id ? theSignIns->lottery(*id) : nullptr;
+    if (!lottery) return refusalOf(SignInResult::UnknownScheme);
+    Json list = Json::array();
+    for (const LotteryDraw& record : theSignIns->draws(*lottery))
+        list.push(Json::object({{"nick_name", record.nickname}, {"item_name", record.prize}}));
+    return answer(std::move(list));
+}
+
+const DigitSlot* digitSlotOf(const MicroCall& call) {
+    const auto id = text::toInt(call.value("slotId"));
+    return id ? theSignIns->digitSlot(*id) : nullptr;
+}
+
+MicroAnswer digitStatus(MicroCall& call) {
+    const DigitSlot* slot = digitSlotOf(call);
+    if (!slot) return refusalOf(SignInResult::UnknownScheme);
+    const DigitRecord record = theSignIns->digits(call.userId, *slot);
+    const bool today = record.lastDraw != 0 && isSameDay(record.lastDraw, theClock->serverNow());
+    return answer(Json::object({{"whole_rewarded", record.rewarded},
+                                {"score_result", record.score},
+                                {"dailyfreeopportunities", 1},
+                                {"drawtimes", today ? 1 : 0}}));
+}
+
+MicroAnswer digitDraw(MicroCall& call) {
+    const DigitSlot* slot = digitSlotOf(call);
+    const auto index = text::toInt(call.value("index"));
+    if (!slot || !index) return refusalOf(SignInResult::UnknownScheme);
+    int digit = 0;
+    const SignInResult result = theSignIns->drawDigit(call.userId, *slot, *index, digit);
+    if (result != SignInResult::Done) return refusalOf(result);
+    return answer(Json::object({{"drawtimes", 1},
+                                {"score_result", std::to_string(digit)},
+                                {"givepkg", givePackageJson(slot->dayReward, slot->id)}}));
+}
+
+MicroAnswer digitReward(MicroCall& call) {
+    const DigitSlot* slot = digitSlotOf(call);
+    if (!slot) return refusalOf(SignInResult::UnknownScheme);
+    Money wealth = 0;
+    const SignInResult result = theSignIns->takeDigitReward(call.userId, *slot, wealth);
+    if (result != SignInResult::Done) return refusalOf(result);
+    return answer(Json::object({{"wealth", wealth}}));
+}
+
 }  // namespace
 
 void addSignInServices(Router& router) {
+    addMicro(router, "GET", "/activity/digitSlot/{slotId}/userdigitslot", Access::User, digitStatus);
+    addMicro(router, "PUT", "/activity/digitSlot/{slotId}/slotindex/{index}/turn", Access::User, digitDraw);
+    addMicro(router, "PUT", "/activity/digitSlot/{slotId}/reward", Access::User, digitReward);
+    addMicro(router, "GET", "/activity/lottery/results", Access::User, drawRecords);
+    addMicro(router, "POST", "/activity/lottery/{lotteryId}", Access::User, draw);
     addMicro(router, "GET", "/activity/signin/reward_save", Access::User, savings);
     addMicro(router, "POST", "/activity/signin/reward_save", Access::User, takeOut);
     addMicro(router, "GET", "/activity/signin/{schemeId}", Access::User, information);
