@@ -14,16 +14,23 @@ Node* storePrivilege() {
     static const std::string module = pluginModuleName("VivoPrivileged", "VivoPrivilegedLayer");
     return Route<>{module.c_str()}.open();
 }
-Node* longSignIn() {
-    static const std::string module = pluginModuleName("LongSignIn", "LongSignInLayer");
+Node* pluginScreen(const char* plugin, const char* screen) {
+    const std::string module = pluginModuleName(plugin, screen);
     return Route<>{module.c_str()}.open();
 }
+Node* longSignIn() { return pluginScreen("LongSignIn", "LongSignInLayer"); }
+Node* monthSignIn() { return pluginScreen("NaturalMonthSignIn", "NaturalMonthSignInLayer"); }
+Node* digitSignIn() { return pluginScreen("DigitalSignIn", "NewDigitalSignInLayer"); }
+Node* olderDigitSignIn() { return pluginScreen("DigitalSignIn", "DigitalSignInLayer"); }
 
 // The centre opens on its first activity, the noon and night sign-in, and builds that page with it.
 SCREEN_BENCH(ActivityLayer, activityCentre);
 SCREEN_BENCH(VivoPrivilegedLayer, storePrivilege);
-// The 28-day cycle asks the service for its list as it opens.
+// The sign-ins ask their services as they open.
 SCREEN_BENCH(LongSignInLayer, longSignIn);
+SCREEN_BENCH(NMSignInLayer, monthSignIn);
+SCREEN_BENCH(NewDigitalSignInLayer, digitSignIn);
+SCREEN_BENCH(DigitalSignInLayer, olderDigitSignIn);
 
 }  // namespace
 }  // namespace qx

@@ -23,8 +23,9 @@ Node* dialogNamed(std::string_view name) {
 
 }  // namespace
 
-// The rules of config/popup.json hold, in this order, "guide", "UpdatedVersion", "signIn" and "activity" on every
-// channel; the picture guide comes only to a user who has never seen it.
+// The rules of config/popup.json and of the sign-in plug-ins hold, in this order, "guide", "UpdatedVersion", "signIn",
+// "NaturalMonthSignIn", "digitalSignIn" and "activity" on every channel; the picture guide comes only to a user who
+// has never seen it.
 class PopUpQueueTest : public LoggedInTest {
 protected:
     PopUpQueueTest() {
@@ -37,6 +38,10 @@ protected:
         theModules->add<PluginCheck>(pluginModuleName("UpdatedVersion", "UpdatedVersionModule"), [] { return true; });
         Route<>{"plugin.qxPluginUpdatedVersion.src.UpdatedVersionLayer"}.fill([] { return dialogNamed("update"); });
         Route<>{"plugin.qxPluginLongSignIn.src.LongSignInLayer"}.fill([] { return dialogNamed("signIn"); });
+        Route<>{"plugin.qxPluginNaturalMonthSignIn.src.NaturalMonthSignInLayer"}.fill(
+            [] { return dialogNamed("monthSignIn"); });
+        Route<>{"plugin.qxPluginDigitalSignIn.src.NewDigitalSignInLayer"}.fill(
+            [] { return dialogNamed("digitSignIn"); });
         ROUTE_ACTIVITY.fill([](ActivityPage, std::optional<int>) { return dialogNamed("activity"); });
         theHallEventMgr->registerUiHandler(HallEventType::EVENT_HALL_POPUP_FINISHED, this,
                                            [this](int type) { finished.push_back(type); });
@@ -61,6 +66,8 @@ protected:
     static std::string_view dialogOf(std::string_view event) {
         if (event == "UpdatedVersion") return "update";
         if (event == "guide") return "GuideLayer";
+        if (event == "NaturalMonthSignIn") return "monthSignIn";
+        if (event == "digitalSignIn") return "digitSignIn";
         return event;
     }
 
@@ -69,7 +76,9 @@ protected:
 
 TEST_F(PopUpQueueTest, theMajorQueueShowsItsRowsInOrderAndTheDailyOnesOnlyOnceADay) {
     thePopUpMgr->reset();
-    EXPECT_EQ(runMajorQueue(), "guide UpdatedVersion signIn activity");
+    // The calendar-month sign-in has no row of its own, and such a rule waits only until the day's major queue has
+    // finished once, as it did at the login.
+    EXPECT_EQ(runMajorQueue(), "guide UpdatedVersion signIn digitalSignIn activity");
     EXPECT_EQ(finished, std::vector{PopUpMgr::POP_TYPE_MAJOR});
     EXPECT_FALSE(thePopUpMgr->runningType());
 

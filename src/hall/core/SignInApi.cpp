@@ -60,6 +60,18 @@ void requestTakeOut(int savingSchemeId, MApiCallback callback) {
     send(std::move(callback), MApiMethod::Post, "/activity/signin/reward_save", std::move(options));
 }
 
+void requestLottery(int lotteryId, MApiCallback callback) {
+    MApiOptions options;
+    options.contentType = "application/x-www-form-urlencoded";
+    send(std::move(callback), MApiMethod::Post, "/activity/lottery/" + std::to_string(lotteryId), std::move(options));
+}
+
+void requestLotteryResults(int lotteryId, MApiCallback callback) {
+    MApiOptions options;
+    options.queries = Json::object({{"lottery_id", std::to_string(lotteryId)}});
+    send(std::move(callback), MApiMethod::Get, "/activity/lottery/results", std::move(options));
+}
+
 Savings savingsFromJson(const Json& data) {
     Savings savings;
     if (data["next_period_reward"].isObject()) savings.saving = data["next_period_reward"]["heppy_beans"].asInt64();

@@ -1,4 +1,5 @@
-// The activity sign-in service: a scheme's calendar, today's sign-in, a make-up, and a saving scheme's piggy bank.
+// The activity sign-in service: a scheme's calendar, today's sign-in, a make-up, a saving scheme's piggy bank and the
+// month lottery.
 // A request has succeeded when an answer came with code 200; the callback runs in every case, after the answer.
 #pragma once
 
@@ -40,6 +41,9 @@ void requestSignIn(int schemeId, MApiCallback callback);
 void requestRepair(int schemeId, int day, MApiCallback callback);
 void requestSavings(int savingSchemeId, MApiCallback callback);
 void requestTakeOut(int savingSchemeId, MApiCallback callback);
+// The month lottery of the calendar-month sign-in: a draw for the ticket held, and the draws so far.
+void requestLottery(int lotteryId, MApiCallback callback);
+void requestLotteryResults(int lotteryId, MApiCallback callback);
 
 Savings savingsFromJson(const Json& data);
 // The date of the last sign-in as "%Y%m%d"; empty without one.

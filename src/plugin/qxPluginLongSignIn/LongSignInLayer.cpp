@@ -45,7 +45,7 @@ void LongSignInLayer::onMemberAsigned() {
         seek(item, "file_item/Particle_1")->setVisible(false);
     }
     setShown("btn_goto_game", false);
-    setShown("daily_push_node", theLongSignInModule.isSupportPush());
+    setShown("daily_push_node", theLongSignInModule.reminder().isSupportPush());
 }
 
 void LongSignInLayer::onLinkBtnCallBack() {
@@ -68,8 +68,8 @@ void LongSignInLayer::onNodeLoaded() {
     resetView();
     // On the next frame, so that whoever opens the dialog finds it, and not the busy overlay, on top.
     after(0, [this] { requestSignInData(); });
-    const LongSignInModule& module = theLongSignInModule;
-    updateUserPush(module.isSupportPush() && module.isFristOpen());
+    const SignInReminder& reminder = theLongSignInModule.reminder();
+    updateUserPush(reminder.isSupportPush() && reminder.isFristOpen());
 }
 
 void LongSignInLayer::requestSignInData() {
@@ -212,7 +212,7 @@ void LongSignInLayer::startTitleAnim() {
 }
 
 void LongSignInLayer::updateUserPush(bool force) {
-    if (!_isPushSubscribed) _isPushSubscribed = theLongSignInModule.isPushSubscribed();
+    if (!_isPushSubscribed) _isPushSubscribed = theLongSignInModule.reminder().isPushSubscribed();
     if (force) _isPushSubscribed = true;
     setShown("daily_push_node/bg_img/select_img", *_isPushSubscribed);
 }
@@ -223,16 +223,7 @@ void LongSignInLayer::onClickPush() {
 }
 
 void LongSignInLayer::closeView() {
-    LongSignInModule& module = theLongSignInModule;
-    if (module.isSupportPush()) {
-        const bool choice = _isPushSubscribed.value_or(false);
-        const bool subscribed = module.isPushSubscribed();
-        if (subscribed != choice)
-            module.subscribePush(choice);
-        else if (subscribed)
-            module.subscribePush(true);
-        module.recordFirstSubscribe();
-    }
+    theLongSignInModule.reminder().sendChoice(_isPushSubscribed.value_or(false));
     theHallEventMgr->removePopUpHandler(POP_UP_EVENT);
     removeFromParent();
 }

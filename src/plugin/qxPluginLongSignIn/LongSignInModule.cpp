@@ -3,11 +3,8 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/config/AppPushDefine.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/core/AppPushHelper.h"
-#include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiClient.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -151,26 +148,6 @@ void LongSignInModule::requestSignInDo(Answer callback) {
                                          callback(false, failureText(result));
                                      }},
                                     credentials());
-}
-
-bool LongSignInModule::isSupportPush() const { return theAppPushHelper && theAppPushHelper->isSupportPush(); }
-
-bool LongSignInModule::isPushSubscribed() const {
-    return isSupportPush() && theAppPushHelper->isPushSubscribed(AppPushDefine::SIGNIN_ALERT);
-}
-
-bool LongSignInModule::isFristOpen() const {
-    return !theConfigMgr->getUserCfg(true).GetBoolDefault(FIRST_SUBSCRIBED_KEY);
-}
-
-void LongSignInModule::recordFirstSubscribe() {
-    Config& config = theConfigMgr->getUserCfg(true);
-    config.SetBool(FIRST_SUBSCRIBED_KEY, true);
-    config.Save();
-}
-
-void LongSignInModule::subscribePush(bool subscribed) {
-    theMicroServiceApi->requestGetPush(subscribed, AppPushDefine::SIGNIN_ALERT);
 }
 
 }  // namespace qx

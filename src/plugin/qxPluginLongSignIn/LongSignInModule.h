@@ -5,8 +5,10 @@
 #include "base/Callback.h"
 #include "base/Clock.h"
 #include "base/Owner.h"
+#include "hall/config/AppPushDefine.h"
 #include "hall/core/QxApiResult.h"
 #include "plugin/signin/SignInGiftTable.h"
+#include "plugin/signin/SignInReminder.h"
 
 #include <optional>
 #include <vector>
@@ -66,11 +68,7 @@ public:
     void requestSignInInfo(Answer callback);
     void requestSignInDo(Answer callback);
 
-    bool isSupportPush() const;
-    bool isPushSubscribed() const;
-    bool isFristOpen() const;
-    void recordFirstSubscribe();
-    void subscribePush(bool subscribed);
+    const SignInReminder& reminder() const { return _reminder; }
 
     // The reuse rule: false while the list fetched today is less than an hour old.
     bool isNeedUpdateData() const;
@@ -89,6 +87,7 @@ private:
     std::vector<SignInGift> _NowGifts;
     std::string _SignInClassId;
     SignInGiftTable _giftTable{RES};
+    SignInReminder _reminder{AppPushDefine::SIGNIN_ALERT, FIRST_SUBSCRIBED_KEY, SignInReminder::Store::User};
 };
 
 inline LongSignInModule theLongSignInModule;

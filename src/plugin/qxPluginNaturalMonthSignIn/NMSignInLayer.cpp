@@ -91,11 +91,12 @@ void NMSignInLayer::onLinkBtnCallBack() {
 
 void NMSignInLayer::onNodeLoaded() {
     NMSignInModule& module = theNMSignInModule;
+    const SignInReminder& push = module.reminder();
     auto* reminder = child<CheckBox>("check_reminder");
-    reminder->setVisible(module.isSupportPush());
-    setShown("txt_reminder", module.isSupportPush());
-    if (!_reminder) _reminder = module.isPushSubscribed();
-    if (module.isSupportPush() && module.isFristOpen()) _reminder = true;
+    reminder->setVisible(push.isSupportPush());
+    setShown("txt_reminder", push.isSupportPush());
+    if (!_reminder) _reminder = push.isPushSubscribed();
+    if (push.isSupportPush() && push.isFristOpen()) _reminder = true;
     reminder->setSelected(*_reminder);
     makePages();
     for (Node* milestone : _milestones)
@@ -318,14 +319,7 @@ void NMSignInLayer::startResignin() {
 
 void NMSignInLayer::closeDialog() {
     NMSignInModule& module = theNMSignInModule;
-    if (module.isSupportPush()) {
-        const bool choice = _reminder.value_or(false);
-        if (module.isPushSubscribed() != choice)
-            module.subscribePush(choice);
-        else if (module.isPushSubscribed())
-            module.subscribePush(true);
-        module.recordFirstSubscribe();
-    }
+    module.reminder().sendChoice(_reminder.value_or(false));
     if (module.isTodaySigninFinished()) {
         theHallEventMgr->sendUiHandler(NMSignInModule::EVENT_TYPE_SIGNINFINSHED);
         module.saveUserCfg();

@@ -2,11 +2,8 @@
 
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/config/AppPushDefine.h"
 #include "hall/config/BuildEnv.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/core/AppPushHelper.h"
-#include "hall/core/MicroServiceApi.h"
 #include "hall/core/SignInApi.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -29,13 +26,6 @@ bool sameDate(UnixTime a, UnixTime b) {
 int monthKey(UnixTime time) {
     const LocalTime local = toLocalTime(time);
     return local.year * 1000 + local.month;
-}
-
-void sendActivity(MApiCallback callback, MApiMethod method, const std::string& path, MApiOptions options = {}) {
-    options.version = MAPI_VERSION;
-    options.stage = theMApiClient->getStage();
-    theMApiClient->doCustomRequest(std::move(callback), method, theMApiClient->getApiDomain() + path,
-                                   std::move(options));
 }
 
 }  // namespace
@@ -216,31 +206,27 @@ void NMSignInModule::logSignIn(int day) const {
 }
 
 void NMSignInModule::requestLottery(LotteryAnswer callback) {
-    MApiOptions options;
-    options.contentType = "application/x-www-form-urlencoded";
-    sendActivity({this,
-                  [this, callback](bool ok, const MApiOutput& output) {
-                      std::vector<NMSignInRewardRecord> rewards;
-                      if (ok && output.succeeded())
-                          for (const GivePkgItem& item : GivePkgItem::listFromJson(output.data["givepkg_items"]))
-                              rewards.push_back(rewardOf(item));
-                      callback(ok, output, std::move(rewards));
-                  }},
-                 MApiMethod::Post, "/activity/lottery/" + _config["lotteryId"].asString(), std::move(options));
+    SignInApi::requestLottery(_config["lotteryId"].asInt(),
+                              {this, [this, callback](bool ok, const MApiOutput& output) {
+                                   std::vector<NMSignInRewardRecord> rewards;
+                                   if (ok && output.succeeded())
+                                       for (const GivePkgItem& item :
+                                            GivePkgItem::listFromJson(output.data["givepkg_items"]))
+                                           rewards.push_back(rewardOf(item));
+                                   callback(ok, output, std::move(rewards));
+                               }});
 }
 
 void NMSignInModule::requestLotteryRecords(Answer callback) {
-    MApiOptions options;
-    options.queries = Json::object({{"lottery_id", _config["lotteryId"].asString()}});
-    sendActivity({this,
-                  [this, callback](bool ok, const MApiOutput& output) {
-                      if (ok && output.succeeded())
-                          cache().records = output.data.map([](const Json& entry) {
-                              return NMLotteryRecord{entry["nick_name"].asString(), entry["item_name"].asString()};
-                          });
-                      callback(ok, output);
-                  }},
-                 MApiMethod::Get, "/activity/lottery/results", std::move(options));
+    SignInApi::requestLotteryResults(
+        _config["lotteryId"].asInt(),
+        {this, [this, callback](bool ok, const MApiOutput& output) {
+             if (ok && output.succeeded())
+                 cache().records = output.data.map([](const Json& entry) {
+                     return NMLotteryRecord{entry["nick_name"].asString(), entry["item_name"].asString()};
+                 });
+             callback(ok, output);
+         }});
 }
 
 bool NMSignInModule::isTodaySignined() const {
@@ -307,26 +293,6 @@ void NMSignInModule::writeNotes() {
     store.SetInt(LAST_ID_KEY, getSignInId());
     store.SetInt(LAST_TIME_KEY, theClock->now());
     if (isTodaySignined()) store.SetString(FINISHED_KEY, formatTime(theClock->now(), FINISHED_DATE));
-}
-
-bool NMSignInModule::isSupportPush() const { return theAppPushHelper && theAppPushHelper->isSupportPush(); }
-
-bool NMSignInModule::isPushSubscribed() const {
-    return isSupportPush() && theAppPushHelper->isPushSubscribed(AppPushDefine::SIGNIN_ALERT);
-}
-
-bool NMSignInModule::isFristOpen() const {
-    return !theConfigMgr->getUserPluginCfg(true).GetBoolDefault(FIRST_SUBSCRIBED_KEY);
-}
-
-void NMSignInModule::recordFirstSubscribe() {
-    Config& store = theConfigMgr->getUserPluginCfg(true);
-    store.SetBool(FIRST_SUBSCRIBED_KEY, true);
-    store.Save();
-}
-
-void NMSignInModule::subscribePush(bool flag) {
-    theMicroServiceApi->requestGetPush(flag, AppPushDefine::SIGNIN_ALERT, true);
 }
 
 void NMSignInModule::saveUserCfg() { theConfigMgr->getUserPluginCfg(true).Save(); }

@@ -6,8 +6,10 @@
 #include "apisdk/GivePkgItem.h"
 #include "apisdk/MApiOutput.h"
 #include "base/Clock.h"
+#include "hall/config/AppPushDefine.h"
 #include "hall/mgrs/HallEvent.h"
 #include "plugin/signin/SignInGiftTable.h"
+#include "plugin/signin/SignInReminder.h"
 
 #include <map>
 #include <optional>
@@ -107,11 +109,7 @@ public:
     std::string getMessage(std::string_view key) const { return _config["message"][key].asString(); }
     bool isTodaySigninFinished() const;
 
-    bool isSupportPush() const;
-    bool isPushSubscribed() const;
-    bool isFristOpen() const;
-    void recordFirstSubscribe();
-    void subscribePush(bool flag);
+    const SignInReminder& reminder() const { return _reminder; }
     void saveUserCfg();
 
     // The answers, as the requests take them: for tests that give their own.
@@ -134,6 +132,7 @@ private:
     bool _initialised = false;
     Json _config;
     SignInGiftTable _gifts{RES};
+    SignInReminder _reminder{AppPushDefine::SIGNIN_ALERT, FIRST_SUBSCRIBED_KEY, SignInReminder::Store::Plugin};
 };
 
 inline NMSignInModule theNMSignInModule;
