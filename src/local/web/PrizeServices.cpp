@@ -110,6 +110,15 @@ Json claim(FormCall& call) {
     return result == PrizeResult::Done ? formAnswer(true, "领取成功") : formAnswer(false, Prizes::refusalText(result));
 }
 
+// The older form of a purchase for award tickets, as the digit sign-in's welfare tab sends it.
+Json ticketExchange(FormCall& call) {
+    const auto templateId = formId(call, "PrizeTemplateId");
+    const Receiver receiver{call.field({"ReceiverAddress"}), call.field({"ReceiverName"}), call.field({"ContactTel"})};
+    const PrizeResult result =
+        templateId ? thePrizes->buy(call.userId, static_cast<int>(*templateId), receiver) : PrizeResult::Unknown;
+    return result == PrizeResult::Done ? formAnswer(true, "兑换成功") : formAnswer(false, Prizes::refusalText(result));
+}
+
 }  // namespace
 
 void addPrizeServices(Router& router) {
@@ -120,6 +129,7 @@ void addPrizeServices(Router& router) {
     addForm(router, "POST", "/v2/Prize/PrizeDetail", Access::User, ownedDetail);
     addForm(router, "POST", "/v2/Prize/PrizeTemplateDetail", Access::User, templateDetail);
     addForm(router, "POST", "/v2/Prize/PrizeExchange", Access::User, claim);
+    addForm(router, "POST", "/v2/Prize/PrizeTicketExchange", Access::User, ticketExchange);
 }
 
 }  // namespace qx::local::web

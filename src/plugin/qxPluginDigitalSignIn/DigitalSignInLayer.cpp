@@ -25,6 +25,7 @@
 #include "hall/routes/AccountRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
+#include "hall/ui/prize/PrizeDetailLayer.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 #include "host/PlazaQuest.h"
@@ -280,11 +281,15 @@ void NewDigitalSignInLayer::handleQuestReward(bool ok, const MApiOutput& output)
     if (!rewards.empty()) addChild(create<ReceiveRewardsLayer>(std::move(rewards)));
 }
 
-// With tickets enough the configured prize is offered; without, the configured way into the game.
+// With tickets enough the configured prize's page opens; without, the configured way into the game.
 void NewDigitalSignInLayer::onExchangeTicketBtnClick() {
-    if (theMyself->GetAwardTicket() >= theDigitalSignInModule.getExchangeTicketLimitCount())
-        return onExchangeBtnClickedCallBack(theDigitalSignInModule.getPrizeInfo().prizeTemplateId);
-    theQxClientLogic->processAppUrl(theDigitalSignInModule.getGotoGameUrl());
+    if (theMyself->GetAwardTicket() < theDigitalSignInModule.getExchangeTicketLimitCount())
+        return void(theQxClientLogic->processAppUrl(theDigitalSignInModule.getGotoGameUrl()));
+    const DigitalPrize prize = theDigitalSignInModule.getPrizeInfo();
+    auto* detail = create<PrizeDetailLayer>(std::nullopt, prize.prizeTemplateId);
+    detail->showWithAward();
+    detail->setPrizeTicket(prize.ticketCount);
+    addChild(detail);
 }
 
 void NewDigitalSignInLayer::onExchangeBtnClickedCallBack(int templateId) {
