@@ -8,7 +8,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/core/QxClientLogic.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "host/WaitingLayer.h"
@@ -56,9 +56,7 @@ void LongSignInLayer::onLinkBtnCallBack() {
         onClick(_week_item[static_cast<std::size_t>(week - 1)], [this, week] {
             if (const auto* rewards = theLongSignInModule.getSignInRewards()) updateView(*rewards, week);
         });
-    onClick("btn_goto_game", [] {
-        theQxClientLogic->processAppUrl("rodive://goto_game?gameid=" + std::to_string(theConfigMgr->GetGameId()));
-    });
+    onClick("btn_goto_game", [] { UrlCommand::gotoGame(theConfigMgr->GetGameId()); });
     onClick("daily_push_node/bg_img", [this] { onClickPush(); });
     onClick("daily_push_node/push_txt", [this] { onClickPush(); });
 }

@@ -15,8 +15,8 @@
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -70,7 +70,7 @@ void NMSignInLayer::onLinkBtnCallBack() {
     });
     onClick("btn_game", [] {
         logClick("game");
-        theQxClientLogic->processAppUrl("rodive://goto_game?gameid=main");
+        UrlCommand::gotoGame(theConfigMgr->GetGameId());
     });
     onClick("btn_supplementary_signature", [this] {
         logClick("repair");
