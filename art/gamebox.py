@@ -38,3 +38,7 @@ picture("images/GameBoxList3/item_bg_2.png", panel(914, 96, ("#FDF1D6", "#F3DDAE
 picture("images/GameBoxList3/share_tip.png", canvas(260, 44, rect(0, 0, 260, 44, GREEN, 22),
                                                      emoji("📨", 28).at(30, 22),
                                                      text("邀请好友来打牌", 146, 22, 22, WHITE, GREEN.edge, font=TEXT_FONT)))
+
+# The records of finished rooms: a room's row, and the lighter row of one of its rounds.
+picture("images/GameBoxRecord/row_bg.png", panel(896, 116, ("#FFFAEE", "#F8E9C8"), 18, edge="#EBD9B4"))
+picture("images/GameBoxRecord/round_bg.png", panel(896, 110, ("#FDF1D6", "#F3DDAE"), 18, edge="#E2C690"))

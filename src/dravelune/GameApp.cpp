@@ -4,12 +4,15 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "dravelune/views/Debug.h"
+#include "dravelune/views/replay/ReplayBar.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Picture.h"
 #include "host/ConfigStore.h"
 #include "host/GameAppRuntime.h"
+#include "host/MessageBoxLayer.h"
 #include "host/PlazaController.h"
+#include "host/room/ReplayPlayer.h"
 
 #include <algorithm>
 
@@ -26,6 +29,25 @@ constexpr const char* GAME_SHEETS[] = {"you",  "taskProgress",  "rule",      "ra
                                        "box",  "bombCount",     "animation", "addsub_ani"};
 constexpr const char* CARD_ATLASES[] = {"dravelune/images/card-new", "dravelune/images/card-20102",
                                         "dravelune/images/card", "public/plist/card_frame"};
+
+constexpr const char* REPLAY_REFUSED = "录像文件已损坏或不是本游戏的录像，无法播放";
+
+// A replay plays to a session of its own, which lives until the next launch or replay.
+struct Replay {
+    explicit Replay(ReplayFile file) : player(std::move(file)), session(player.file().roomId) {}
+
+    ReplayPlayer player;
+    RoomSession session;
+};
+
+// The file, if it is a whole replay of one of this program's games.
+std::optional<ReplayFile> replayOf(const std::string& path) {
+    const auto text = readFile(path);
+    auto file = text ? ReplayFile::read(*text) : std::nullopt;
+    const GameAppInfo* app = file && thePlazaController ? thePlazaController->getGameAppInfo(file->gameId) : nullptr;
+    if (!app || app->app != GameApp::GAME_NAME) return std::nullopt;
+    return file;
+}
 
 std::string hostVersion() { return thePlazaController ? thePlazaController->getVersion() : std::string(); }
 Platform platform() { return theConfigStore ? theConfigStore->GetPlatform() : Platform::Android; }
@@ -62,6 +84,25 @@ bool GameApp::showScene() {
     return scene != nullptr;
 }
 
+namespace {
+
+// Once the replay's own server has let the session in, the table starts on it and the controls lie over it.
+void startReplay(Replay& replay) {
+    replay.session.RegisterScriptHandler(RoomSession::EventType::EVENT_INFO_INIT_FINISHED, &replay.player, [&replay] {
+        GameAppInfo* app = thePlazaController->getGameAppInfo(replay.player.file().gameId);
+        if (!app || !theGameAppRuntime->start(*app, &replay.session)) return;
+        if (Scene* scene = theDirector->nextScene())
+            scene->addChild(create<ReplayBar>(replay.player), ReplayBar::ZORDER);
+    });
+    replay.session.Connect(replay.player);
+    const RoomUserInfo* me = nullptr;
+    for (const RoomUserInfo& seat : replay.player.file().players)
+        if (seat.chairId == replay.player.file().chair) me = &seat;
+    replay.session.sendSessionLogin(me ? me->id : 0, {}, {});
+}
+
+}  // namespace
+
 void registerGameApp() {
     // The launch lives until the next one replaces it, so that a game's screens never outlive their managers.
     auto running = std::make_shared<std::unique_ptr<GameApp>>();
@@ -71,6 +112,16 @@ void registerGameApp() {
                          *running = std::make_unique<GameApp>();
                          return (*running)->showScene();
                      }};
+    auto replaying = std::make_shared<std::unique_ptr<Replay>>();
+    program.replay = {theGameAppRuntime.get(), [replaying](const std::string& path) {
+                          auto file = replayOf(path);
+                          if (!file) {
+                              MessageBoxLayer::show(REPLAY_REFUSED);
+                              return;
+                          }
+                          *replaying = std::make_unique<Replay>(std::move(*file));
+                          startReplay(**replaying);
+                      }};
     theGameAppRuntime->registerProgram(GameApp::GAME_NAME, std::move(program));
     ROUTE_DEBUG_LAYER.fill<ColorLayer>();
 }

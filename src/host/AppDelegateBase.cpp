@@ -160,11 +160,15 @@ void AppDelegateBase::loadGameReplay(int gameId, const std::string& saveId) {
         return;
     }
     const std::string url = theConfigStore->GetUrl(CONFIG_URL_GAMEREPLAY_DOWNLOAD) + saveId;
-    const Path file = thePaths->data / "replays" / format("{}_{}.rep", gameId, saveId);
+    const Path file = replayFile(gameId, saveId);
     theHttpClient->send({.url = url}, {this, [this, file](const HttpResponse& response) {
                                            const bool saved = response.ok() && writeFile(file, response.body);
                                            raise(EventType::GameReplayDownloaded, saved ? file.string() : "");
                                        }});
+}
+
+std::string AppDelegateBase::replayFile(int gameId, std::string_view saveId) {
+    return (thePaths->data / format("GameReplay/{}/{}.zrp", gameId, saveId)).string();
 }
 
 std::string AppDelegateBase::replaceUrl(std::string_view url) const {

@@ -58,7 +58,11 @@ public:
     std::string loadFace(const std::string& customFace, int faceId);
     std::string convertImageToBase64(const std::string& path) const;
     bool isItemEquiped(int itemId, int equipSlotId) const;
+    // Downloads the replay into replayFile() and raises GameReplayDownloaded with its path, or an empty one when it
+    // could not be had.
     void loadGameReplay(int gameId, const std::string& saveId);
+    // Where a replay lies in the writable folder: GameReplay/<game>/<save id>.zrp.
+    static std::string replayFile(int gameId, std::string_view saveId);
 
     // Fills in "$base$", "$appId$", "$gameId$", "$userId$" and "$channel$".
     std::string replaceUrl(std::string_view url) const;

@@ -20,7 +20,6 @@ namespace {
 constexpr std::string_view STILL_TO_COME[] = {
     "AristocratRechargeLayer",
     "CommitmentLetterLayer",
-    "GameBoxRecord",
     "GameLimitRechargeLayer",
     "GetReliefLayer",
     "ModifyConfirmLayer",

@@ -5,6 +5,13 @@
 #include "gallery/Gallery.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "host/AppDelegateBase.h"
+#include "host/GameAppRuntime.h"
+#include "host/Myself.h"
+#include "host/PlazaController.h"
+#include "local/rooms/GameBoxes.h"
+
+#include <filesystem>
 
 namespace qx::gallery {
 
@@ -28,8 +35,24 @@ const std::string LAST_ROUND = entered(225, 1, 1) +
                                "until sort_btn 30\ngone sort_btn 900\ntap result_layer/btn_ready\n"
                                "until FriendAchLayer 10\n";
 
+// The last room's round, played back on the table after the room has ended.
+void replayLastRound(Driver& app, std::string_view then) {
+    const auto rooms = local::theGameBoxes->finishedOf(theMyself->GetId(), {225}, 0);
+    const std::string saveId = rooms.empty() || rooms[0].rounds.empty() ? "" : rooms[0].rounds[0].saveId;
+    theAppDelegateBase->loadGameReplay(225, saveId);
+    const std::string path = AppDelegateBase::replayFile(225, saveId);
+    app.until([&] { return std::filesystem::exists(path); }, "the replay's download");
+    theGameAppRuntime->StartReplay(thePlazaController->getGameAppInfo(225), path);
+    app.run(format("until ReplayBar 20\nuntil sort_btn 30\n{}", then));
+}
+
 void openMenu(Driver&) { ROUTE_GAME_BOX_MINI_HALL.open(230); }
 void openPage(Driver&) { theHallEventMgr->sendUiHandler(HallEventType::EVENT_HALL_OPEN_BOX, nullptr); }
+// The records dialog over the entry page, once its answer has come.
+void openRecords(Driver& app) {
+    openPage(app);
+    app.run("until HallGameBoxLayer/record_btn\ntap HallGameBoxLayer/record_btn\nuntil GameBoxRecord\nwait 1\n");
+}
 
 }  // namespace
 
@@ -80,6 +103,19 @@ const Entries ENTRIES{
     {"FriendDismissLayer.Applied", ROUND_PLAYED +
                                        "server box vote refuse\ntap menu_btn\ntap btn_diss\ntap msgbox_ok_btn\n"
                                        "until FriendDismissLayer 5\n"},
+    {"GameBoxRecord", "login\nserver box history 12 225 1\n", openRecords},
+    {"GameBoxRecord.Empty", "login", openRecords},
+    {"GameBoxRecord.Rounds", "login\nserver box history 2 225 1\n",
+     [](Driver& app) {
+         openRecords(app);
+         app.run("tap record_list/record_item\nuntil detail_list/round_item\n");
+     }},
+    {"ReplayBar", LAST_ROUND + "tap btn_again\ngone GameScene 20\n",
+     [](Driver& app) { replayLastRound(app, "tap speed_btn\nwait 6\n"); }},
+    {"ReplayBar.Paused", LAST_ROUND + "tap btn_again\ngone GameScene 20\n",
+     [](Driver& app) { replayLastRound(app, "wait 4\ntap pause_btn\n"); }},
+    {"ReplayBar.Finished", LAST_ROUND + "tap btn_again\ngone GameScene 20\n",
+     [](Driver& app) { replayLastRound(app, "tap speed_btn\nuntil \"回放结束\" 600\nwait 4\n"); }},
     {"GameBoxLayerJoin", "login",
      [](Driver& app) {
          openPage(app);

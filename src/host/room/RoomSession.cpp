@@ -25,11 +25,14 @@ GameUser* RoomSession::GetMyself() const { return _room ? _room->GetUser(_myId) 
 UnixTime RoomSession::GetServerTime() const { return theClock->now() + _serverLead; }
 
 void RoomSession::Connect() {
+    if (theRoomNetwork) return Connect(*theRoomNetwork);
     Close();
-    if (theRoomNetwork)
-        _link = theRoomNetwork->connect(_roomId, {&_connection, [this](const RoomNotice& notice) { receive(notice); }});
-    else
-        theLoop->post(&_connection, [this] { receive(ConnectFailed{.reason = "no room servers"}); });
+    theLoop->post(&_connection, [this] { receive(ConnectFailed{.reason = "no room servers"}); });
+}
+
+void RoomSession::Connect(RoomNetwork& network) {
+    Close();
+    _link = network.connect(_roomId, {&_connection, [this](const RoomNotice& notice) { receive(notice); }});
 }
 
 void RoomSession::Close() {

@@ -55,6 +55,8 @@ public:
     void SetOsName(std::string name) { _client.osName = std::move(name); }
 
     void Connect();
+    // To another network than the rooms' own, such as a replay's.
+    void Connect(RoomNetwork& network);
     void Close();
     bool IsClosed() const { return !_link; }
     bool isLoggedIn() const { return _loggedIn; }

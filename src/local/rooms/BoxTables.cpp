@@ -3,6 +3,7 @@
 // every seat may dismiss it before the last.
 #include "base/Log.h"
 #include "base/Loop.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
@@ -23,13 +24,6 @@ constexpr auto VOTE_NOT_ASKED = static_cast<StandUpAnswerCode>(0);
 // A room without a hosting time-out leaves the table's own turn time.
 constexpr int NO_HOSTING = 0;
 
-std::string nameOf(UserId userId) {
-    if (const auto bot = std::ranges::find(theWorld->bots, userId, &UserProfile::id); bot != theWorld->bots.end())
-        return bot->nickname;
-    const auto user = theLedger->user(userId);
-    return user ? user->nickname : std::string();
-}
-
 std::optional<UserProfile> botProfile(UserId userId) {
     const auto bot = std::ranges::find(theWorld->bots, userId, &UserProfile::id);
     return bot == theWorld->bots.end() ? std::nullopt : std::optional(*bot);
@@ -45,7 +39,7 @@ game::BoxRecord recordOf(const GameBox& box) {
     for (const GameBoxes::RoundScore& score : theGameBoxes->roundsOf(box.code)) {
         if (std::cmp_greater(score.round, record.userRoundScoreInfo.size())) record.userRoundScoreInfo.emplace_back();
         record.userRoundScoreInfo.back().push_back({.userId = score.userId,
-                                                    .userName = nameOf(score.userId),
+                                                    .userName = playerName(score.userId),
                                                     .roundScore = score.score,
                                                     .bankerId = box.owner});
     }
@@ -55,6 +49,30 @@ game::BoxRecord recordOf(const GameBox& box) {
                                                .userGamingRoundInBoxMode = box.played,
                                                .userWinRoundInBoxMode = box.wins[chair]});
     return record;
+}
+
+// A room of the bots' in which the user held a chair, played to its last round and ended.
+bool playedBox(UserId userId, int gameId, int rounds) {
+    constexpr int STAKE = 4;
+    const UserProfile& owner = theWorld->bots[0];
+    const GameBoxRequest request{
+        .gameId = gameId, .boxRound = rounds, .baseScore = 0, .categoryId = GameBoxes::PRACTICE_CATEGORY};
+    const GameBoxes::Answer made = theGameBoxes->create(owner.id, request);
+    if (made.result != GAMEBOX_ERR_SUCCESS) return false;
+    theGameBoxes->join(userId, made.code);
+    theGameBoxes->join(theWorld->bots[1].id, made.code);
+    theGameBoxes->join(theWorld->bots[2].id, made.code);
+    for (int round = 0; round < rounds; ++round) {
+        const Money won = theRandom->between(1, STAKE);
+        const auto winner = static_cast<Chair>(theRandom->between(0, 3));
+        PerChair<Money> changes{};
+        PerChair<bool> winners{};
+        for (Chair chair : ALL_CHAIRS) changes[chair] = chair == winner ? 3 * won : -won;
+        winners[winner] = true;
+        theGameBoxes->bookRound(made.code, theClock->now(), changes, winners);
+    }
+    theGameBoxes->end(made.code);
+    return true;
 }
 
 }  // namespace
@@ -220,6 +238,41 @@ void RoomServer::dismissBox(int, Table& table) {
     table.human().send(Dismissed{});
 }
 
+void HandRecording::take(const RoomNotice& notice) {
+    const double at = theLoop->now() - started;
+    if (const auto* game = std::get_if<Game>(&notice))
+        file.packets.push_back({.at = at, .packet = game->packet});
+    else if (const auto* scene = std::get_if<Scene>(&notice))
+        file.packets.push_back({.at = at, .scene = scene->scene, .round = scene->round, .packet = scene->packet});
+}
+
+void RoomServer::startRecording(int roomId, Table& table) {
+    auto recording = std::make_unique<HandRecording>();
+    recording->file.gameId = table.rules.gameId;
+    recording->file.roomId = roomId;
+    recording->file.chair = table.humanChair;
+    recording->file.scoreType = room(roomId)->info.scoreType;
+    recording->file.roomOptions = room(roomId)->info.options;
+    if (const GameBox* box = theGameBoxes->find(table.boxCode))
+        recording->file.box = GameBoxTableInfo{box->code, box->rounds, box->chairOf(box->owner).value_or(NO_SEAT)};
+    for (const Player* seat : table.seated()) recording->file.players.push_back(seat->info);
+    HumanPlayer& human = table.human();
+    human.recording = recording.get();
+    // The snapshot goes to the recording alone: the table on the screen has its own already.
+    RoomNetwork::Receiver live = std::exchange(human.receiver, {});
+    table.dealer->sendScene(table.humanChair);
+    human.receiver = std::move(live);
+    table.recording = std::move(recording);
+}
+
+void RoomServer::keepRecording(Table& table) {
+    if (!table.recording) return;
+    table.human().recording = nullptr;
+    const auto recording = std::move(table.recording);
+    const GameBox* box = theGameBoxes->find(table.boxCode);
+    if (box && box->played > 0) theGameBoxes->saveReplay(box->code, box->played, recording->file.write());
+}
+
 void RoomServer::addBoxCommands() {
     const auto botOf = [](ControlArgs& args) -> std::optional<UserProfile> {
         const int index = args.integer();
@@ -274,6 +327,19 @@ void RoomServer::addBoxCommands() {
                              return args.fail("no such room, or the user is not in the lobby");
                          session->push(PlazaSession::EventType::EVENT_CONTACT_USER_INVITE_PLAY, bot->id, box->roomId, 0,
                                        std::string(), code);
+                     }});
+    // Rooms that the user played with three bots and that have ended, with scores drawn at random; the last made is
+    // the latest.
+    theControl->add("box history", "COUNT GAME ROUNDS",
+                    {this, [](ControlArgs& args) {
+                         const int count = args.integer();
+                         const int gameId = args.integer();
+                         const int rounds = args.integer();
+                         const UserId userId = args.ok() ? args.user() : 0;
+                         if (!args.ok() || count < 1 || rounds < 1 || theWorld->bots.size() < 3)
+                             return args.fail("no such rooms");
+                         for (int made = 0; made < count; ++made)
+                             if (!playedBox(userId, gameId, rounds)) return args.fail("the room was refused");
                      }});
     theControl->add("box vote", "agree|refuse", {this, [this](ControlArgs& args) {
                                                      const int choice = args.choice({"agree", "refuse"});

@@ -22,6 +22,8 @@ CREATE TABLE IF NOT EXISTS game_box_chairs (code INTEGER, created INTEGER, chair
     total INTEGER, wins INTEGER, PRIMARY KEY (code, created, chair)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS game_box_rounds (code INTEGER, created INTEGER, round INTEGER, started INTEGER,
     chair INTEGER, user INTEGER, score INTEGER, PRIMARY KEY (code, created, round, chair)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS game_box_replays (save_id TEXT PRIMARY KEY, code INTEGER, created INTEGER,
+    round INTEGER, body TEXT) WITHOUT ROWID;
 )";
 
 // Pay rule 1: the creator pays the table's fee of every round up front, a tenth of the base score each.

@@ -44,6 +44,30 @@ struct GameBox {
     int seatedCount() const;
 };
 
+// A room that has ended after one round or more, as its players' records show it.
+struct FinishedBox {
+    struct Seat {
+        UserId userId = 0;
+        std::string nickname;
+        Money total = 0;
+    };
+    struct Round {
+        int number = 0;  // from 1
+        UnixTime started = 0;
+        std::string saveId;         // empty when no replay of it is kept
+        std::vector<Money> scores;  // in the order of the seats
+    };
+    int code = 0;
+    int gameId = 0;
+    UnixTime created = 0;
+    UnixTime ended = 0;
+    std::vector<Seat> seats;  // the chairs that had a player, in chair order
+    std::vector<Round> rounds;
+};
+
+// The name that the room's players see of a user or a bot.
+std::string playerName(UserId userId);
+
 class GameBoxes {
 public:
     static constexpr int LOWEST_CODE = 100000;  // six digits, the first never 0
@@ -88,6 +112,15 @@ public:
     void vacate(int code, Chair chair);
     // The rounds that the room has played, in order, each chair's in chair order.
     std::vector<RoundScore> roundsOf(int code) const;
+
+    // BoxRecords.cpp. The rooms of the games that the user held a chair of and that ended at the time given or
+    // later, the last ended first.
+    std::vector<FinishedBox> finishedOf(UserId userId, const std::vector<int>& gameIds, UnixTime endedSince) const;
+    // Keeps a round's recorded hand, as a replay file's text, under its save id.
+    std::string saveReplay(int code, int round, const std::string& replay);
+    // The text of the replay kept under that id.
+    std::optional<std::string> replay(std::string_view saveId) const;
+    static std::string saveIdOf(int code, UnixTime created, int round);
 
     // Hears the creator of a room whenever the room changes, and the room's table of each one who takes a chair.
     Callback<void(UserId owner)> onChange;

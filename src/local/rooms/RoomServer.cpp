@@ -458,6 +458,7 @@ std::variant<SitDownResult, std::pair<int, Chair>> RoomServer::chosenSeat(const 
 
 void RoomServer::onHandOver(int roomId, Table& table) {
     Room& here = *room(roomId);
+    keepRecording(table);
     table.human().tellPrize();
     if (const auto index = table.human().matchIndex) {
         // His place is among the players of his table.
@@ -504,6 +505,7 @@ void RoomServer::startHand(int roomId, Table& table) {
         publish(*room(roomId), seat->info);
     }
     table.handStarted = theClock->now();
+    if (table.boxCode != 0) startRecording(roomId, table);
     theLoop->post(&table, [&table] {
         if (!table.dealer->isBusy()) table.dealer->startHand();
     });

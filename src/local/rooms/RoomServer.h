@@ -101,6 +101,9 @@ private:
     void closeVote(int roomId, Table& table);
     void dismissBox(int roomId, Table& table);
     Table* boxTable(int code);
+    // The hand about to be dealt at a private table is recorded from its snapshot, and kept as the round's replay.
+    void startRecording(int roomId, Table& table);
+    void keepRecording(Table& table);
     // What the bots answer to the next votes; true agrees.
     bool _botsAgree = true;
 

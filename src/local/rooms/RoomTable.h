@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "base/Loop.h"
+#include "host/room/ReplayFile.h"
 #include "local/Ledger.h"
 #include "local/Quests.h"
 #include "local/lobby/Lobby.h"
@@ -49,6 +50,14 @@ private:
     bool _inMatch;
 };
 
+// What the player at a private table receives during one hand: the snapshot before its deal and every game packet.
+struct HandRecording {
+    ReplayFile file;
+    double started = theLoop->now();
+
+    void take(const RoomNotice& notice);
+};
+
 // The player at the device: what he owns is the ledger's. In a match he plays for the match's score, which the
 // ledger keeps too, and only while he plays in its running instance.
 class HumanPlayer : public Player {
@@ -70,6 +79,7 @@ public:
     }
     bool isBot() const override { return false; }
     void send(const RoomNotice& notice) override {
+        if (recording) recording->take(notice);
         if (receiver) receiver(notice);
     }
     Vip vip() const override {
@@ -137,8 +147,9 @@ public:
     game::msg::TodayRoundInfo today() const override { return todayOf(info.id, _gameId); }
 
     RoomNetwork::Receiver receiver;
-    std::optional<int> matchIndex;  // the match instance that his hand counts for, from its deal
-    std::string prizeNotice;        // what the hand's match prize was, until it is told
+    HandRecording* recording = nullptr;  // the table's, while it records a hand
+    std::optional<int> matchIndex;       // the match instance that his hand counts for, from its deal
+    std::string prizeNotice;             // what the hand's match prize was, until it is told
 
 private:
     Currency _currency;
@@ -208,6 +219,7 @@ public:
     int boxCode = 0;  // of the private room that the table plays
     UnixTime handStarted = 0;
     std::unique_ptr<BoxVote> vote;
+    std::unique_ptr<HandRecording> recording;
 
 private:
     std::unique_ptr<HumanPlayer> _human;

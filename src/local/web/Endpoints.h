@@ -22,6 +22,7 @@ void addPrizeServices(Router& router);
 void addRedPacketServices(Router& router);
 void addRankServices(Router& router);
 void addLongSignInServices(Router& router);
+void addGameBoxServices(Router& router);
 void addWebPages(Router& router);
 
 // All of the above.

@@ -56,6 +56,7 @@ void addAllServices(Router& router) {
     addRedPacketServices(router);
     addRankServices(router);
     addLongSignInServices(router);
+    addGameBoxServices(router);
     addWebPages(router);
 }
 

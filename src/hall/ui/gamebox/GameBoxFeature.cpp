@@ -6,6 +6,7 @@
 #include "hall/ui/gamebox/ContactInviteLayer.h"
 #include "hall/ui/gamebox/GameBoxListLayer.h"
 #include "hall/ui/gamebox/GameBoxMiniHallLayer.h"
+#include "hall/ui/gamebox/GameBoxRecord.h"
 #include "hall/ui/gamebox/GameBoxRuleLayer225.h"
 #include "hall/ui/gamebox/GameBoxRuleLayer230.h"
 #include "hall/ui/gamebox/HallGameBoxLayer.h"
@@ -16,6 +17,7 @@ void registerGameBox() {
     ROUTE_HALL_GAME_BOX.fill<HallGameBoxLayer>();
     ROUTE_GAME_BOX_MINI_HALL.fill<GameBoxMiniHallLayer>();
     ROUTE_GAME_BOX_LIST.fill<GameBoxListLayer>();
+    ROUTE_GAME_BOX_RECORD.fill([](int page) -> Node* { return GameBoxRecord::createWithData(page); });
     ROUTE_CONTACT_INVITE.fill([](const Contact& contact, const std::string& gameName, int boxId) -> Node* {
         auto* dialog = create<ContactInviteLayer>();
         dialog->setGameBoxContactInfo(contact, gameName, boxId);

@@ -1,0 +1,31 @@
+// The controls of a replayed hand over the table: pause and go on, normal or double speed, and leave. The table
+// under it takes no touches, since nothing that it would send reaches anyone.
+#pragma once
+
+#include "hall/ui/base/QxBaseLayer.h"
+
+namespace qx {
+class ReplayPlayer;
+}
+
+namespace qx::game {
+
+class ReplayBar : public QxBaseLayer {
+public:
+    static constexpr const char* RESOURCE_FILENAME = "dravelune/ui/replay_bar.csb";
+    static constexpr int ZORDER = 900;
+
+    explicit ReplayBar(ReplayPlayer& player) : QxBaseLayer(RESOURCE_FILENAME), _player(player) {
+        setName("ReplayBar");
+    }
+
+private:
+    void onLinkBtnCallBack() override;
+    void onEnter() override;
+    void showState();
+    void leave();
+
+    ReplayPlayer& _player;
+};
+
+}  // namespace qx::game

@@ -1,0 +1,253 @@
+#include "hall/ui/gamebox/GameBoxRecord.h"
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Text.h"
+#include "engine/ui/ListView.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/GameBoxGameList.h"
+#include "hall/core/QxApiRequest.h"
+#include "hall/core/WebEvents.h"
+#include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "host/AppDelegateBase.h"
+#include "host/GameAppRuntime.h"
+#include "host/MessageBoxLayer.h"
+#include "host/ObjectMgr.h"
+#include "host/PlazaController.h"
+#include "host/WaitingLayer.h"
+
+namespace qx {
+
+namespace {
+
+constexpr const char* BOX_ID_MARK = "$boxId$";
+constexpr const char* ROUND_MARK = "$round$";
+constexpr const char* TIME_PATTERN = "%Y-%m-%d %X";
+constexpr int NAME_WIDTH = 14;
+constexpr int NAME_CUT_WIDTH = 12;
+constexpr int BUSY_ORDER = 100;
+// After a page, the row that was last before it stays at the bottom of the view.
+constexpr int ROWS_IN_VIEW = 6;
+
+std::string shortName(const std::string& name) {
+    return GameClientLibUtil::getShortName(name, NAME_WIDTH, NAME_CUT_WIDTH);
+}
+
+std::string gameNameOf(int gameId) {
+    const GameInfo* game = gameId > 0 ? theObjectMgr->GetGame(gameId) : nullptr;
+    return game ? game->GetName() : std::string();
+}
+
+// The current game, then every other game of private rooms that the tree has.
+std::vector<int> recordGames() {
+    const int current = theConfigMgr->GetGameId();
+    std::vector<int> games{current};
+    for (const int id : GameBoxGameList::vaildGame)
+        if (id != current && theObjectMgr->GetGame(id)) games.push_back(id);
+    return games;
+}
+
+bool offersReplays(int gameId) {
+    const GameAppInfo* app = thePlazaController->getGameAppInfo(gameId);
+    return app && !app->GetReplayEntry().empty();
+}
+
+}  // namespace
+
+GameBoxRecord* GameBoxRecord::createWithData(int page) { return qx::create<GameBoxRecord>(page); }
+
+void GameBoxRecord::onMemberAsigned() {
+    _overview = child<ListView>("record_list");
+    _details = child<ListView>("detail_list");
+    Node* record = child("record_list/record_item");
+    Node* round = child("detail_list/round_item");
+    _codeText = seek<Text>(record, "code_text")->text();
+    _roundText = seek<Text>(round, "round_text")->text();
+    _playerColumn = LayoutTemplate(seek<Node>(record, "player_col"));
+    _recordRow = LayoutTemplate(record);
+    _roundRow = LayoutTemplate(round);
+    _overview->removeAllItems();
+    _details->removeAllItems();
+    _overview->setVisible(true);
+    _details->setVisible(false);
+    setShown("empty_img", true);
+}
+
+void GameBoxRecord::onLinkBtnCallBack() {
+    closeOnTapOutside("bg_img");
+    onClick("back_btn", [this] { goBack(); });
+    _overview->onReachEnd({this, [this] { onOverviewEnd(); }});
+}
+
+void GameBoxRecord::registEvent() {
+    listen(HallEventType::EVENT_BOX_RECORD_LIST, [this](bool) { onRecordList(); });
+    listen(HallEventType::EVENT_GAME_REPLAY_DOWNLOADED, [this](const std::string& path) { onReplayDownloaded(path); });
+}
+
+void GameBoxRecord::onEnter() {
+    showEnterAnimation(_rootNode, {this, [this] { requestRecords(); }});
+}
+
+void GameBoxRecord::requestRecords() {
+    if (QxApiRequest::boxRecords().gameBoxRecordList.empty()) showBusy(true);
+    theQxApiRequest->requestBoxRecordList(recordGames());
+}
+
+bool GameBoxRecord::detailsShown() const { return _details && _details->isVisible(); }
+
+std::vector<int> GameBoxRecord::shownCodes() const {
+    std::vector<int> codes;
+    for (const Node* row : _overview->items()) codes.push_back(row->tag());
+    return codes;
+}
+
+void GameBoxRecord::showBusy(bool busy) { WaitingLayer::embedWhile(busy, _busy, child("list_panel"), BUSY_ORDER); }
+
+// A failed request still shows what the store holds.
+void GameBoxRecord::onRecordList() {
+    showBusy(false);
+    const GameBoxRecords& records = QxApiRequest::boxRecords();
+    if (records.gameBoxRecordList.empty()) return;
+    setShown("empty_img", false);
+    _overview->setVisible(true);
+    _details->setVisible(false);
+    if (_drawn && _stampDrawn == records.lastRoundLog) return;
+    _drawn = true;
+    _stampDrawn = records.lastRoundLog;
+    _overview->removeAllItems();
+    _rowsShown = 0;
+    _pageLoadFinished = true;
+    fillOverview();
+}
+
+// The store is shown from its last element back: the latest answer's records first, in the order it gave them.
+void GameBoxRecord::fillOverview() {
+    const auto& logs = QxApiRequest::boxRecords().gameBoxRecordList;
+    const int count = static_cast<int>(logs.size());
+    _rowsWanted = std::min(_rowsWanted, count);
+    for (int i = _rowsShown + 1; i <= _rowsWanted; ++i) {
+        _overview->addItem(makeRecordRow(logs[static_cast<std::size_t>(count - i)]));
+        _rowsShown = i;
+    }
+    if (!_pageLoadFinished) {
+        _overview->arrange();
+        if (Node* kept = _overview->item(_rowsShown - ROWS_IN_VIEW)) _overview->scrollToItem(kept, Align::End);
+    }
+    _pageLoadFinished = true;
+    WaitingLayer::show(false);
+}
+
+void GameBoxRecord::onOverviewEnd() {
+    const auto count = static_cast<int>(QxApiRequest::boxRecords().gameBoxRecordList.size());
+    if (!_pageLoadFinished || _rowsWanted >= count) return;
+    _pageLoadFinished = false;
+    WaitingLayer::show(true);
+    _rowsWanted += PAGE_SIZE;
+    fillOverview();
+}
+
+Node* GameBoxRecord::makeRecordRow(const GameBoxRoundLog& log) {
+    Node* row = _recordRow.make();
+    row->setTag(log.BoxCode);
+    seek<Text>(row, "code_text")->setText(text::replaceAll(_codeText, BOX_ID_MARK, std::to_string(log.BoxCode)));
+    seek<Text>(row, "time_text")->setText(formatTime(log.BeginTime, TIME_PATTERN));
+    seek<Text>(row, "game_text")->setText(gameNameOf(log.GameId));
+    std::vector<std::string> names;
+    std::vector<std::int64_t> scores;
+    for (const auto& player : log.Players) {
+        names.push_back(player.Nickname);
+        scores.push_back(player.ScoreDiff);
+    }
+    addPlayerColumns(row, names, scores);
+    const int code = log.BoxCode;
+    onClick(static_cast<Widget*>(row), [this, code] {
+        const auto& logs = QxApiRequest::boxRecords().gameBoxRecordList;
+        const auto found = std::ranges::find(logs, code, &GameBoxRoundLog::BoxCode);
+        if (found != logs.end()) showDetails(*found);
+    });
+    return row;
+}
+
+// One column a player, spread evenly across the row's players area, in the order given.
+void GameBoxRecord::addPlayerColumns(Node* row, const std::vector<std::string>& names,
+                                     const std::vector<std::int64_t>& scores) {
+    Node* area = seek<Node>(row, "players_node");
+    if (Node* model = seek<Node>(area, "player_col")) model->removeFromParent();
+    const std::size_t count = std::min(names.size(), scores.size());
+    const Size size = area->contentSize();
+    for (std::size_t k = 0; k < count; ++k) {
+        Node* column = _playerColumn.make();
+        column->setPosition(
+            {size.width * (static_cast<float>(k) + 0.5F) / static_cast<float>(count), _playerColumn.position().y});
+        seek<Text>(column, "name_text")->setText(shortName(names[k]));
+        seek<Text>(column, "score_text")->setText(format("{}", scores[k]));
+        area->addChild(column);
+    }
+}
+
+void GameBoxRecord::showDetails(const GameBoxRoundLog& log) {
+    _overview->setVisible(false);
+    _details->setVisible(true);
+    if (_detailsCode == log.BoxCode) return;
+    _details->removeAllItems();
+    _detailsCode = log.BoxCode;
+    const bool replays = offersReplays(log.GameId);
+    std::vector<std::string> names;
+    for (const auto& player : log.Players) names.push_back(player.Nickname);
+    for (const auto& round : log.GameRounds) {
+        Node* row = _details->addItem(_roundRow.make());
+        seek<Text>(row, "round_text")
+            ->setText(text::replaceAll(_roundText, ROUND_MARK, std::to_string(round.CurrentRound)));
+        seek<Text>(row, "time_text")->setText(formatTime(round.BeginTime, TIME_PATTERN));
+        auto* replay = seek<Button>(row, "replay_btn");
+        replay->setEnabled(replays && !round.GameSaveId.empty());
+        onClick(replay,
+                [this, gameId = log.GameId, saveId = round.GameSaveId] { onGameReplayBtnClick(gameId, saveId); });
+        // A round that lists more scores than the room has players shows only the players' own.
+        addPlayerColumns(row, names, round.GameRoundsPlayers);
+    }
+}
+
+void GameBoxRecord::goBack() {
+    if (!detailsShown()) return onClose();
+    _details->setVisible(false);
+    _overview->setVisible(true);
+}
+
+void GameBoxRecord::onGameReplayBtnClick(int gameId, const std::string& gameSaveId) {
+    theAudioMgr->playClick();
+    // A key that would lead out of the replays' folder names no file of it.
+    if (!isPlainName(gameSaveId)) {
+        MessageBoxLayer::show(ClientString::STRING_GAME_REPLAY_DOWNLOADED_FAILED);
+        return;
+    }
+    const std::string path = AppDelegateBase::replayFile(gameId, gameSaveId);
+    std::error_code failed;
+    if (std::filesystem::exists(path, failed)) return startReplay(gameId, path);
+    showBusy(true);
+    _pendingDownload = Download{gameId, gameSaveId};
+    theAppDelegateBase->loadGameReplay(gameId, gameSaveId);
+}
+
+// Only the file of the replay asked for starts it: another's name may hold this one's as a part.
+void GameBoxRecord::onReplayDownloaded(const std::string& path) {
+    showBusy(false);
+    if (path.empty()) {
+        MessageBoxLayer::show(ClientString::STRING_GAME_REPLAY_DOWNLOADED_FAILED);
+        return;
+    }
+    if (!_pendingDownload ||
+        path != AppDelegateBase::replayFile(_pendingDownload->gameId, _pendingDownload->gameSaveId))
+        return;
+    const int gameId = std::exchange(_pendingDownload, std::nullopt)->gameId;
+    startReplay(gameId, path);
+}
+
+void GameBoxRecord::startReplay(int gameId, const std::string& path) {
+    theGameAppRuntime->StartReplay(thePlazaController->getGameAppInfo(gameId), path);
+}
+
+}  // namespace qx
