@@ -285,7 +285,11 @@ void GameData::handleSeatExchangeAns(bool agree, int resChairId, int reqChairId)
         if (!table) return;
         _ownerChairId = table->GetOwnerChairId();
     }
-    if (agree) postEvent(GameEvents::E_SEAT_EXCHANGE_ANS, SeatExchangeAnswer{agree, resChairId, reqChairId});
+    if (!agree) return;
+    // The player's own chair has moved, and every other seat with it.
+    _myChairId = chairOf(_myself.get());
+    resetGameUserData(false);
+    postEvent(GameEvents::E_SEAT_EXCHANGE_ANS, SeatExchangeAnswer{agree, resChairId, reqChairId});
 }
 
 void GameData::handleFrameReset() {

@@ -273,6 +273,28 @@ void RoomServer::keepRecording(Table& table) {
     if (box && box->played > 0) theGameBoxes->saveReplay(box->code, box->played, recording->file.write());
 }
 
+void RoomServer::exchangeSeat(int roomId, Table& table, int chairId) {
+    const Chair from = table.humanChair;
+    HumanPlayer& human = table.human();
+    const bool free = chairId >= 0 && chairId < game::GameShare::GAME_PLAYER && !table.seats[chairId];
+    const bool allowed = table.boxCode != 0 && free && !table.dealer->isBusy() &&
+                         human.info.status != UserStatus::Ready &&
+                         theGameBoxes->moveChair(table.boxCode, from, static_cast<Chair>(chairId));
+    if (!allowed)
+        return human.send(SeatExchangeAnswer{.agreed = false, .answeringChair = chairId, .askingChair = from});
+    const auto to = static_cast<Chair>(chairId);
+    table.seats[to] = std::exchange(table.seats[from], nullptr);
+    table.dealer->vacate(from);
+    table.humanChair = to;
+    human.info.chairId = to;
+    publish(*room(roomId), human.info);
+    // After the news of his new chair, so that the table redraws its seats around it. An empty chair has nobody to
+    // answer for it.
+    theLoop->post(&table, [&table, from] {
+        table.human().send(SeatExchangeAnswer{.agreed = true, .answeringChair = NO_SEAT, .askingChair = from});
+    });
+}
+
 void RoomServer::addBoxCommands() {
     const auto botOf = [](ControlArgs& args) -> std::optional<UserProfile> {
         const int index = args.integer();

@@ -235,6 +235,17 @@ void GameBoxes::vacate(int code, Chair chair) {
     save(found->second);
 }
 
+bool GameBoxes::moveChair(int code, Chair from, Chair to) {
+    const auto found = _boxes.find(code);
+    if (found == _boxes.end() || !found->second.isOpen() || found->second.played > 0) return false;
+    GameBox& box = found->second;
+    const UserId mover = box.chairs[from];
+    if (from == to || mover == 0 || mover == box.owner || box.chairs[to] != 0) return false;
+    box.chairs[to] = std::exchange(box.chairs[from], 0);
+    save(box);
+    return true;
+}
+
 std::vector<GameBoxes::RoundScore> GameBoxes::roundsOf(int code) const {
     const GameBox* box = find(code);
     if (!box) return {};

@@ -110,6 +110,8 @@ public:
     void end(int code);
     // A chair that its player left before the first round, free again.
     void vacate(int code, Chair chair);
+    // A player who is not the creator takes another free chair before the first round; false when he may not.
+    bool moveChair(int code, Chair from, Chair to);
     // The rounds that the room has played, in order, each chair's in chair order.
     std::vector<RoundScore> roundsOf(int code) const;
 

@@ -273,6 +273,9 @@ void RoomServer::Link::handle(const RoomRequest& request) {
                    [&](const room_request::QuitMatch&) { _server.handleMatch(*this, request); },
                    [&](const room_request::SysSync&) { tell(ServerTime{theClock->now()}); },
                    [&](const room_request::ThrowProp& it) { _server.throwProp(*this, it); },
+                   [&](const room_request::SeatExchange& it) {
+                       if (table) _server.exchangeSeat(roomId, *table, it.chairId);
+                   },
                    [&](const room_request::CallVote& it) {
                        if (table) _server.callVote(roomId, *table, table->humanChair, it.text);
                    },

@@ -104,6 +104,8 @@ private:
     // The hand about to be dealt at a private table is recorded from its snapshot, and kept as the round's replay.
     void startRecording(int roomId, Table& table);
     void keepRecording(Table& table);
+    // The player at the device moves to a free chair of his private table before its first round.
+    void exchangeSeat(int roomId, Table& table, int chairId);
     // What the bots answer to the next votes; true agrees.
     bool _botsAgree = true;
 

@@ -154,6 +154,18 @@ void PlayerChatLayer::onLinkBtnCallBack() {
 void PlayerChatLayer::registEvent() {
     addEvent(GameEvents::GAME_EVENT_SHORT_MSG, this, [this](ViewSeat view, int id) { onGameEventShortMsg(view, id); });
     addEvent(GameEvents::EVENT_SHOW_LITTLEFONT, this, [this](ViewSeat view) { onEventplaylittlecardFont(view); });
+    addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { takeFaceTouches(); });
+    addEvent(GameEvents::EVENT_USER_COME, this, [this](ViewSeat) { takeFaceTouches(); });
+    addEvent(GameEvents::EVENT_USER_LEFT, this, [this](ViewSeat, GameUser*) { takeFaceTouches(); });
+    addEvent(GameEvents::EVENT_UPDATE_ALL_USER, this, [this] { takeFaceTouches(); });
+    addEvent(GameEvents::E_SEAT_EXCHANGE_ANS, this, [this](const SeatExchangeAnswer&) { takeFaceTouches(); });
+}
+
+// An empty seat's face takes no touch, so that the friend room's sit button under it can be pressed.
+void PlayerChatLayer::takeFaceTouches() {
+    const GameData* data = table();
+    for (ViewSeat view : ALL_VIEWS)
+        seek<Widget>(seat(view), "face_img")->setTouchEnabled(view == MY_VIEW || (data && data->getGameUser(view)));
 }
 
 void PlayerChatLayer::onEnter() {

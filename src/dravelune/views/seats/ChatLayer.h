@@ -61,6 +61,7 @@ private:
     void onEnter() override;
 
     Node* seat(ViewSeat view);
+    void takeFaceTouches();
     void clearBubbles(ViewSeat view);
     void showPhrase(ViewSeat view, const std::string& words);
     void showFor(Node* bubble);

@@ -157,6 +157,11 @@ void ResultNewLayer::setResultInfo() {
     setResultBase(readOnce());
     setDetail(before);
     if (_result[MY_VIEW].isWin) setUrlPath();
+    // A friend room keeps its table for the whole set.
+    if (GameCache::isFriendRoomByLobby()) {
+        setShown("btn_change", false);
+        child("btn_ready")->setPositionX(0);
+    }
     setTaskInfo();
     after(2, [this] { showCapOfGiftBag(); });
 }
