@@ -76,6 +76,9 @@ std::vector<int> Quests::count(UserId userId, std::string_view event, int times,
             QuestProgress progress = quest.progress;
             progress.eventCount += std::min(times, quest.reqEventCount - progress.eventCount);
             if (progress.eventCount == quest.reqEventCount) progress.status = QUEST_STATUS_SUCCESS;
+            const bool paid = progress.status == QUEST_STATUS_SUCCESS && ruleOf(id)->paysOnCompletion;
+            if (paid && !theLedger->give(userId, quest.givePkg)) return false;
+            progress.rewarded = progress.rewarded || paid;
             setProgress(userId, id, progress);
             moved.push_back(id);
         }

@@ -175,8 +175,10 @@ void World::readItems() {
 
 void World::readQuests() {
     for (const Json& source : _source["quests"].items()) {
-        QuestRule rule{
-            .event = source["event"].asString(), .daily = source["daily"].asBool(), .vipLevel = source["vip"].asInt()};
+        QuestRule rule{.event = source["event"].asString(),
+                       .daily = source["daily"].asBool(),
+                       .vipLevel = source["vip"].asInt(),
+                       .paysOnCompletion = source["paysOnCompletion"].asBool()};
         PlazaQuest& quest = rule.quest;
         quest.id = source["id"].asInt();
         quest.categoryId = source["category"].asInt();

@@ -32,7 +32,8 @@ struct QuestRule {
     PlazaQuest quest;
     std::string event;
     bool daily = false;
-    int vipLevel = 0;  // needed to claim it
+    int vipLevel = 0;               // needed to claim it
+    bool paysOnCompletion = false;  // rewarded as it completes, with no claim
 };
 
 class World {

@@ -32,14 +32,6 @@ std::int64_t limitOfferField(LimitOfferField field) {
 
 void GameClientLibUtil::showPreRechargeLayer(std::string_view roomCode, bool inGame, std::optional<bool> isHappyBean) {
     const bool happyBeans = isHappyBean.value_or(theConfigMgr->playsWithHappyBeans());
-    // Until the discount offer is in the build, a player short of money is asked about the shop as a room asks him.
-    if (!ROUTE_PREFERENTIAL_RECHARGE.isFilled()) {
-        const auto panel = happyBeans ? HallConstants::SHOP_HAPPYBEANS : HallConstants::SHOP_WEALTH;
-        MessageBoxLayer::confirm(happyBeans ? ClientString::STRING_HPBEANS_NOT_ENOUGH_RECHARGE
-                                            : ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE,
-                                 {theGameClientLibUtil.get(), [panel] { ROUTE_RECHARGE_SCENE.open(panel); }});
-        return;
-    }
     const RechargeList packs = GameClientLibHelper::getPreferentialRechargeList(roomCode, happyBeans);
     theConfigMgr->writeStringUserConfig(CONFIG_STRING_PREFERENTIAL_RECHARGE_DATE, formatTime(theClock->now(), "%c"));
     ROUTE_PREFERENTIAL_RECHARGE.open(packs, happyBeans, inGame);

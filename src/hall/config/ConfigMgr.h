@@ -113,6 +113,8 @@ public:
     const RechargeList& getVCJson();
     const RechargeList& getActivityRechargeJson();
     const RechargeList& getActivityHappyBeanRechargeJson();
+    // The quick purchases offered with relief, of wealth or of happy beans.
+    const RechargeList& getBrokeRechargeJson(bool happyBeans);
     const std::vector<PayGiveExEntry>& getPayGiveExJson();
     const std::vector<std::string>& getBlackPayChannelJson();
     // The cheapest VC package that covers the amount, else the dearest; null without any.

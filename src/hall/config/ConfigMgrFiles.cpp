@@ -23,7 +23,7 @@ struct ConfigMgr::Files {
     std::optional<std::vector<int>> contactQuests;
     std::optional<std::vector<HonoraryTitleLevel>> titles;
     std::optional<std::optional<ExtraActivity>> extraActivity;
-    std::optional<RechargeList> wealth, happyBeans, vc, packs, happyBeanPacks;
+    std::optional<RechargeList> wealth, happyBeans, vc, packs, happyBeanPacks, brokeWealth, brokeHappyBeans;
     std::optional<std::vector<PayGiveExEntry>> payGiveEx;
     std::optional<std::vector<std::string>> blackPayChannels;
     std::optional<std::vector<Json>> approaches, activities;
@@ -39,6 +39,7 @@ namespace {
 
 constexpr const char* PLUGIN_LIST_NAMES[] = {"top", "bottom", "left", "right"};  // by PluginType
 constexpr const char* DISCOUNT_PACK_FILE = "recharge/activity_recharge2.json";
+constexpr const char* BROKE_RECHARGE_FILE = "recharge/brokeRecharge.json";
 
 template <class T, class Load>
 const T& once(std::optional<T>& slot, Load load) {
@@ -287,6 +288,12 @@ const RechargeList& ConfigMgr::getVCJson() {
 const RechargeList& ConfigMgr::getActivityRechargeJson() {
     return once(files().packs,
                 [] { return sortedBy(readPackages(DISCOUNT_PACK_FILE, "acRecharge"), &RechargeItem::sortId); });
+}
+
+const RechargeList& ConfigMgr::getBrokeRechargeJson(bool happyBeans) {
+    if (happyBeans)
+        return once(files().brokeHappyBeans, [] { return readPackages(BROKE_RECHARGE_FILE, "hbRecharges"); });
+    return once(files().brokeWealth, [] { return readPackages(BROKE_RECHARGE_FILE, "recharges"); });
 }
 
 const RechargeList& ConfigMgr::getActivityHappyBeanRechargeJson() {

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/FileUtils.h"
 #include "hall/config/QxAppHelper.h"
+#include "host/channel/SharePlugin.h"
 
 #include <algorithm>
 
@@ -126,6 +127,17 @@ HallCfg HallCfg::development() {
     table.ShopPlayAdsQuestId = AdsQuests{270390, 270391, 270392};
     table.TaskCfg = developmentTasks();
     return table;
+}
+
+ShareInfo ChannelShareInfo::Share::toShareInfo(SharePlatform platform) const {
+    return {.title = title,
+            .titleUrl = url,
+            .text = text,
+            .imagePath = imagePath,
+            .site = url,
+            .siteUrl = url,
+            .url = url,
+            .platform = platform};
 }
 
 ChannelShareInfo HallCfg::getChannelShareInfo() const {

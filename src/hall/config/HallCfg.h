@@ -10,6 +10,9 @@
 
 namespace qx {
 
+struct ShareInfo;
+enum class SharePlatform;
+
 inline constexpr const char* APP_LOGO_IMAGE = "images/addin/game/logo/icon.png";
 
 // Condition texts for simpleConditionJudge; an empty one is not tested.
@@ -40,6 +43,9 @@ struct ChannelShareInfo {
         std::string text;
         std::string imagePath;
         std::string qrCodePath;  // empty on a channel without a code
+
+        // The link to the app as the share plug-in takes it, for that platform.
+        ShareInfo toShareInfo(SharePlatform platform) const;
     } share;
 };
 

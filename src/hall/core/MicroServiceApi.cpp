@@ -94,6 +94,10 @@ std::string MicroServiceApi::getErrorMsg(std::optional<int> code, const std::opt
     return message.value_or(MSApiErrorString::DEFAULT);
 }
 
+std::string MicroServiceApi::getErrorMsg(const MApiOutput& output, std::string_view fallback) {
+    return getErrorMsg(output.code, output.msg ? output.msg : std::optional<std::string>(fallback));
+}
+
 int MicroServiceApi::getOsType() { return operatingSystem().type; }
 
 std::string MicroServiceApi::getOsName() { return operatingSystem().name; }

@@ -44,6 +44,8 @@ public:
     // The text to show for a failed answer.
     static std::string getErrorMsg(std::optional<int> code, const std::optional<std::string>& message);
     static std::string getErrorMsg(const MApiOutput& output) { return getErrorMsg(output.code, output.msg); }
+    // The same, with the screen's own words where neither the table nor the answer has any.
+    static std::string getErrorMsg(const MApiOutput& output, std::string_view fallback);
     static int getOsType();
     static std::string getOsName();
     static std::string convertToSDKChannel(std::string_view pluginName);

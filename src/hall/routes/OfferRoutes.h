@@ -16,6 +16,8 @@ inline constexpr Route<int, const std::string&, Callback<void(bool paid)>> ROUTE
     "AristocratRechargeLayer", 1};
 // The in-game limited offer: the room's currency, the tip text, and whether the player is bankrupt.
 inline constexpr Route<ScoreType, const std::string&, bool> ROUTE_GAME_LIMIT_RECHARGE{"GameLimitRechargeLayer", 5};
+// The relief fund, in the playing currency; the table names it too.
+inline constexpr Route<> ROUTE_RELIEF{"GetReliefLayer"};
 // The gate of the score room.
 inline constexpr Route<> ROUTE_SCORE_ROOM_ENTER{"ScoreRoomEnterLayer"};
 

@@ -47,11 +47,12 @@ void offerToKeepWaiting(PayPlugin* plugin) {
 
 }  // namespace
 
-bool handlePayResult(int code, const std::string& message, PayPlugin* plugin, PayFailureText failureText) {
+bool handlePayResult(int code, const std::string& message, PayPlugin* plugin, PayFailureText failureText,
+                     PaySuccessText successText) {
     WaitingLayer::show(false);
     if (code == kPaySuccess) {
-        ToastLayer::show(theHallDataMgr->replaceOrder ? ClientString::STRING_REPLACE_ORDER_SUCCESS
-                                                      : ClientString::STRING_PAY_SUCCESS);
+        const bool replaced = successText == PaySuccessText::ReplaceWhenFlagged && theHallDataMgr->replaceOrder;
+        ToastLayer::show(replaced ? ClientString::STRING_REPLACE_ORDER_SUCCESS : ClientString::STRING_PAY_SUCCESS);
     } else if (code == kPayNowPaying && plugin) {
         offerToKeepWaiting(plugin);
     } else {

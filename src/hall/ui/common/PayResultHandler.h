@@ -10,10 +10,13 @@ struct RechargeItem;
 
 // Which explains a failure: the text that goes with its code, or the plug-in's own message when it has one.
 enum class PayFailureText { ByCode, MessageFirst };
+// What a success says: that a replaced order arrived when it was one, or always that it is paid.
+enum class PaySuccessText { ReplaceWhenFlagged, Plain };
 
 // Hides the busy overlay and tells the user the result. True when it is paid, and the screen's own step should follow.
 bool handlePayResult(int code, const std::string& message, PayPlugin* plugin,
-                     PayFailureText failureText = PayFailureText::ByCode);
+                     PayFailureText failureText = PayFailureText::ByCode,
+                     PaySuccessText successText = PaySuccessText::ReplaceWhenFlagged);
 
 // Fail, cancel, time-out, network error and incomplete product information: the payment is over, so a screen's mark
 // that it is paying is cleared and no later change of a balance buys anything unasked.

@@ -45,15 +45,7 @@ void DailyShareLayer::onEnter() {
 }
 
 void DailyShareLayer::share(SharePlatform platform) {
-    const ChannelShareInfo::Share& page = theConfigMgr->getHallCfg().getChannelShareInfo().share;
-    _lastShare = {.title = page.title,
-                  .titleUrl = page.url,
-                  .text = page.text,
-                  .imagePath = page.imagePath,
-                  .site = page.url,
-                  .siteUrl = page.url,
-                  .url = page.url,
-                  .platform = platform};
+    _lastShare = theConfigMgr->getHallCfg().getChannelShareInfo().share.toShareInfo(platform);
     _shareId = GameClientLibUtil::getServerTime();
     theAnalyticsHelper->logShareShow(_shareId, _lastShare.title, true, platform);
     AppShare::share(_lastShare, {this, [this](ShareResult result) { onShared(result); }});

@@ -7,6 +7,8 @@
 #include "hall/routes/ShopRoutes.h"
 #include "hall/routes/UserCentreRoutes.h"
 #include "hall/ui/bank/BankLayers.h"
+#include "hall/ui/shop/GetReliefLayer.h"
+#include "hall/ui/shop/PreferentialRechargeLayer.h"
 #include "hall/ui/shop/PropDetailsLayer.h"
 #include "hall/ui/shop/RechargeLayer.h"
 #include "hall/ui/shop/RechargePayLayer.h"
@@ -35,6 +37,12 @@ void registerRecharge() {
         auto* shop = create<RechargeLayer>();
         shop->showWithDiamond();
         return shop;
+    });
+    ROUTE_RELIEF.fill<GetReliefLayer>();
+    ROUTE_PREFERENTIAL_RECHARGE.fill([](const RechargeList& packs, bool happyBeans, bool inGame) -> Node* {
+        auto* offer = create<PreferentialRechargeLayer>(packs, happyBeans);
+        offer->setInGame(inGame);
+        return offer;
     });
     ROUTE_BANK.fill([](std::int64_t balance) -> Node* {
         auto* bank = create<BankLayer>(HallEventMgr::bank().bankPassword);
