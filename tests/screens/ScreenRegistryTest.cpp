@@ -18,9 +18,7 @@ namespace {
 // The routes that are declared for screens still to be built. A route leaves this list in the change that fills it:
 // the test fails on a listed route that a feature fills, as on an unlisted one that none does.
 constexpr std::string_view STILL_TO_COME[] = {
-    "AristocratRechargeLayer",
     "CommitmentLetterLayer",
-    "GameLimitRechargeLayer",
     "ModifyConfirmLayer",
     "UpdatedVersionLayer.loginNotice",
     "plugin.qxPluginAdvertising.src.AdvertisingLayer",

@@ -215,6 +215,8 @@ public:
 
     // The window of the in-game limited offer
     static void resetGameRechargeTime(int offerId = 0);
+    // The running window's pack was bought; its start and offer stay.
+    static void setGameLimitRechargeBought();
     static LimitOfferState getGameLimitRechargeBool();
     static UnixTime getGameLimitTime();
     static int getGameLimitId();

@@ -102,6 +102,11 @@ void GameClientLibUtil::resetGameRechargeTime(int offerId) {
                                         format("{}_0_{}", theClock->now(), offerId));
 }
 
+void GameClientLibUtil::setGameLimitRechargeBought() {
+    theConfigMgr->writeStringUserConfig(CONFIG_STRING_GAME_RECHARGE_LIMIT_SWITCH,
+                                        format("{}_1_{}", getGameLimitTime(), getGameLimitId()));
+}
+
 LimitOfferState GameClientLibUtil::getGameLimitRechargeBool() {
     return {.active = theClock->now() - LIMIT_OFFER_SECONDS < getGameLimitTime(),
             .bought = limitOfferField(BOUGHT) != 0};

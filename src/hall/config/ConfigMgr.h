@@ -115,6 +115,8 @@ public:
     const RechargeList& getActivityHappyBeanRechargeJson();
     // The quick purchases offered with relief, of wealth or of happy beans.
     const RechargeList& getBrokeRechargeJson(bool happyBeans);
+    // The limited offer that a window names by its id or its mall item; a mall item becomes the entry's id.
+    std::optional<RechargeItem> getGameLimitRecharge(bool happyBeans, int offerId);
     const std::vector<PayGiveExEntry>& getPayGiveExJson();
     const std::vector<std::string>& getBlackPayChannelJson();
     // The cheapest VC package that covers the amount, else the dearest; null without any.

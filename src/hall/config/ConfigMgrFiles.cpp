@@ -40,6 +40,7 @@ namespace {
 constexpr const char* PLUGIN_LIST_NAMES[] = {"top", "bottom", "left", "right"};  // by PluginType
 constexpr const char* DISCOUNT_PACK_FILE = "recharge/activity_recharge2.json";
 constexpr const char* BROKE_RECHARGE_FILE = "recharge/brokeRecharge.json";
+constexpr const char* GAME_LIMIT_RECHARGE_FILE = "recharge/gameLimitRecharge/gameLimitRecharge.json";
 
 template <class T, class Load>
 const T& once(std::optional<T>& slot, Load load) {
@@ -294,6 +295,14 @@ const RechargeList& ConfigMgr::getBrokeRechargeJson(bool happyBeans) {
     if (happyBeans)
         return once(files().brokeHappyBeans, [] { return readPackages(BROKE_RECHARGE_FILE, "hbRecharges"); });
     return once(files().brokeWealth, [] { return readPackages(BROKE_RECHARGE_FILE, "recharges"); });
+}
+
+std::optional<RechargeItem> ConfigMgr::getGameLimitRecharge(bool happyBeans, int offerId) {
+    const Json offers = read(GAME_LIMIT_RECHARGE_FILE);
+    for (const Json& entry : offers[happyBeans ? "rechargeHB" : "recharge"].items()) {
+        if (entry["id"].asInt() == offerId || entry["mallId"].asInt() == offerId) return RechargeItem::fromJson(entry);
+    }
+    return {};
 }
 
 const RechargeList& ConfigMgr::getActivityHappyBeanRechargeJson() {

@@ -7,6 +7,8 @@
 #include "hall/routes/ShopRoutes.h"
 #include "hall/routes/UserCentreRoutes.h"
 #include "hall/ui/bank/BankLayers.h"
+#include "hall/ui/shop/AristocratRechargeLayer.h"
+#include "hall/ui/shop/GameLimitRechargeLayer.h"
 #include "hall/ui/shop/GetReliefLayer.h"
 #include "hall/ui/shop/PreferentialRechargeLayer.h"
 #include "hall/ui/shop/PropDetailsLayer.h"
@@ -39,6 +41,15 @@ void registerRecharge() {
         return shop;
     });
     ROUTE_RELIEF.fill<GetReliefLayer>();
+    ROUTE_GAME_LIMIT_RECHARGE.fill([](ScoreType scoreType, const std::string& tip, bool broken) -> Node* {
+        auto* offer = create<GameLimitRechargeLayer>(scoreType);
+        offer->setTipText(tip);
+        offer->setIsBrokenRecharge(broken);
+        return offer;
+    });
+    ROUTE_ARISTOCRAT_RECHARGE.fill([](int level, const std::string& text, Callback<void(bool)> done) -> Node* {
+        return create<AristocratRechargeLayer>(level, text, std::move(done));
+    });
     ROUTE_PREFERENTIAL_RECHARGE.fill([](const RechargeList& packs, bool happyBeans, bool inGame) -> Node* {
         auto* offer = create<PreferentialRechargeLayer>(packs, happyBeans);
         offer->setInGame(inGame);

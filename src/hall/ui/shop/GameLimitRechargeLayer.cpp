@@ -1,0 +1,169 @@
+#include "hall/ui/shop/GameLimitRechargeLayer.h"
+
+#include "base/Clock.h"
+#include "base/Text.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/config/HallConstants.h"
+#include "hall/core/MicroServiceApi.h"
+#include "hall/core/PayEventMgr.h"
+#include "hall/mgrs/AnalyticsHelper.h"
+#include "hall/mgrs/HallCacheMgr.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
+#include "hall/ui/common/PayResultHandler.h"
+#include "hall/ui/common/ReceiveRewardsLayer.h"
+#include "host/MessageBoxLayer.h"
+#include "host/Myself.h"
+
+namespace qx {
+
+using namespace HallEventType;
+
+namespace {
+
+constexpr const char* VC_PRICE_TYPE = "gold";
+constexpr double TICK_SECONDS = 1;
+
+}  // namespace
+
+GameLimitRechargeLayer::GameLimitRechargeLayer(std::optional<ScoreType> scoreType, Color color)
+    : DialogBase(RESOURCE_FILENAME, color),
+      _happyBeans(scoreType ? *scoreType == ScoreType::HAPPYBEAN
+                            : theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN)),
+      _entry(theConfigMgr->getGameLimitRecharge(_happyBeans, GameClientLibUtil::getGameLimitId())) {}
+
+std::string GameLimitRechargeLayer::remainingText(std::int64_t seconds) {
+    constexpr std::int64_t MINUTE = 60;
+    constexpr std::int64_t HOUR = 3600;
+    return format("{:02}:{:02}", seconds % HOUR / MINUTE, seconds % MINUTE);
+}
+
+void GameLimitRechargeLayer::setTipText(const std::optional<std::string>& text) {
+    setText("bg_img/tip_text", text.value_or(""));
+}
+
+void GameLimitRechargeLayer::onMemberAsigned() {
+    setText("bg_img/tip_text", "");
+    setText("bg_img/time_text", "");
+    if (!_entry) return;
+    auto* title = child<ImageView>("bg_img/title_img");
+    title->setPicture(TITLE_FOLDER + _entry->title_img);
+    title->setVisible(false);
+    setText("bg_img/price_row/price", std::to_string(_entry->vcCost()));
+    addRewards();
+    thePayEventMgr->loadIAPPlugins();
+}
+
+void GameLimitRechargeLayer::addRewards() {
+    auto* list = child<ScrollView>("bg_img/showItemScrollView");
+    list->setTouchEnabled(false);
+    const LayoutTemplate example = takeTemplate(child("bg_img/example"));
+    for (const PackageContent& reward : _entry->reward) {
+        Node* item = list->addItem(example.make());
+        seek<ImageView>(item, "img")->setPicture(reward.image);
+        seek<Text>(item, "count")->setText(format("×{}", GameClientLibUtil::amountText(reward.count)));
+        seek<Text>(item, "name")->setText(reward.name);
+    }
+    if (list->items().empty()) return;
+    const Size cell = list->items().front()->contentSize();
+    const std::size_t count = list->items().size();
+    if (count * cell.width + (count - 1) * REWARD_GAP > list->contentSize().width) {
+        return GameClientLibUtil::alignItemsWithAverage(
+            list, list->items().front(), GameClientLibUtil::Direction::Horizontally, static_cast<int>(count));
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        list->items()[i]->setPosition(cell.width / 2 + i * (cell.width + REWARD_GAP), list->contentSize().height / 2);
+    GameClientLibUtil::centreItemsAcross(list);
+}
+
+void GameLimitRechargeLayer::onLinkBtnCallBack() {
+    onClick("bg_img/close_btn", [this] { onClose(); });
+    onClick("bg_img", [this] { buy(); });
+}
+
+void GameLimitRechargeLayer::registEvent() {
+    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const std::string& message, PayPlugin* plugin,
+                                              std::optional<int>) { onPayResult(code, message, plugin); });
+    listen(EVENT_USER_UPDATE, [this] {
+        if (!_payingVc || !theMyself->IsFieldUpdate(USER_FIELD_GOLD)) return;
+        _payingVc = false;
+        buyInMall();
+    });
+    listen(EVENT_SHOPPING_IN_MALL,
+           [this](bool ok, const MApiOutput& output, const RequestInfo& info) { onShoppingInMall(ok, output, info); });
+}
+
+void GameLimitRechargeLayer::onEnter() {
+    // No entry for the window's offer: there is nothing to sell.
+    if (!_entry) return removeFromParent();
+    showEnterAnimation(child("bg_img"), {this, [this] { startCountdown(); }});
+    theHallCacheMgr->setPurchaseEnterType(std::string(_broken ? HallConstants::ENTER_NAME_BROKEN_RECHARGE
+                                                              : HallConstants::ENTER_NAME_WIN_LIMIT_RECHARGE));
+    theHallCacheMgr->setPurchaseOpenType(std::string(HallConstants::PURCHASE_OPEN_TYPE_AUTO));
+    theAnalyticsHelper->logPurchaseOpenEvent(theHallCacheMgr->getPurchaseEnterType(),
+                                             theHallCacheMgr->getPurchaseOpenType());
+}
+
+void GameLimitRechargeLayer::startCountdown() {
+    _remaining = GameClientLibUtil::LIMIT_OFFER_SECONDS - (theClock->now() - GameClientLibUtil::getGameLimitTime());
+    if (_remaining <= 0) return onClose();
+    every(TICK_SECONDS, [this] {
+        if (_remaining <= 0) return onClose();
+        setText("bg_img/time_text", remainingText(_remaining));
+        --_remaining;
+    });
+}
+
+void GameLimitRechargeLayer::buy() {
+    if (!_entry) return;
+    theHallCacheMgr->setPurchaseItem(RechargeItem{.id = _entry->id, .name = _entry->name, .price = _entry->price});
+    const std::int64_t cost = _entry->vcCost();
+    if (cost <= theMyself->GetGold()) return buyInMall();
+    _payingVc = true;
+    if (_entry->newRechargeId) {
+        GameClientLibUtil::rechargePay({.id = *_entry->newRechargeId, .name = _entry->name, .price = _entry->price});
+        return;
+    }
+    GameClientLibUtil::fastRechargeVc(cost - theMyself->GetGold());
+}
+
+void GameLimitRechargeLayer::buyInMall() {
+    _mallRequestId = theMicroServiceApi->requestShoppingInMall({.mallItemId = theConfigMgr->getMallId(_entry->id),
+                                                                .mallInstId = theConfigMgr->getMallInstantId(),
+                                                                .priceType = VC_PRICE_TYPE,
+                                                                .count = 1});
+    theAnalyticsHelper->logVcoinPackClick(theConfigMgr->getMallId(_entry->id));
+}
+
+void GameLimitRechargeLayer::onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info) {
+    if (info.requestId != _mallRequestId) return;
+    if (!ok) return void(MessageBoxLayer::show(ClientString::STRING_EXCHANGE_WEALTH_ERROR));
+    theAnalyticsHelper->logVcoinPackPayResult(theConfigMgr->getMallId(_entry->id), _entry->vcCost(), output.succeeded(),
+                                              output.code.value_or(0));
+    if (!output.succeeded()) {
+        return void(
+            MessageBoxLayer::show(MicroServiceApi::getErrorMsg(output, ClientString::STRING_EXCHANGE_WEALTH_ERROR)));
+    }
+    RewardList rewards;
+    for (const PackageContent& reward : _entry->reward)
+        rewards.push_back({.wealth = reward.count, .img = reward.image, .name = reward.name});
+    if (auto* shown = ReceiveRewardsLayer::show(rewards)) shown->setZOrder(REWARDS_ZORDER);
+    GameClientLibUtil::setGameLimitRechargeBought();
+    theHallEventMgr->sendUiHandler(EVENT_GAME_RECHARGED_CALL_BACK);
+    onClose();
+}
+
+// The VC that a payment brings arrives as a user update, which buys the pack.
+void GameLimitRechargeLayer::onPayResult(PayResultCode code, const std::string& message, PayPlugin* plugin) {
+    if (endsPayment(code)) _payingVc = false;
+    handlePayResult(code, message, plugin, PayFailureText::MessageFirst, PaySuccessText::Plain);
+}
+
+void GameLimitRechargeLayer::onClose() { runCloseAnimationAndRemove(_rootNode ? _rootNode : this); }
+
+}  // namespace qx
