@@ -102,6 +102,8 @@ TEST_F(TaskCentreTest, theMemberTabAsksANonMemberToBecomeOneAndClaimsNothing) {
     app.wait(0.5);
     const Money wealth = theMyself->GetWealth();
     app.tap("quest_940/item_get_reward");
+    app.until("AristocratRechargeLayer");
+    app.tap("AristocratRechargeLayer/img_close");
     app.wait(1);
     EXPECT_FALSE(onServer(940)->IsRewarded());
     EXPECT_EQ(theMyself->GetWealth(), wealth);
