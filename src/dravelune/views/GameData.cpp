@@ -25,6 +25,8 @@ GameData::GameData() {
         _scoreType = session->GetGameRoom()->GetScoreType();
         // The handlers show the table's texts from their first event on, so they name the room's score now.
         if (theGameConfigMgr) theGameConfigMgr->matchGameString(_scoreType);
+        // The header names the room from the first picture; the table's first frame confirms it.
+        takeRoomTerms(*session->GetGameRoom());
     }
     if (theTableQuests) {
         theTableQuests->setGameData(this);
@@ -35,6 +37,13 @@ GameData::GameData() {
 }
 
 GameData::~GameData() { unregisterScriptHandler(); }
+
+void GameData::takeRoomTerms(const GameRoom& room) {
+    if (room.GetRoomMode() == 0) return;
+    _baseScore = room.GetBaseScore();
+    _gameMode = room.GetRoomMode();
+    _roomType = _gameMode % 10;
+}
 
 void GameData::init() {
     _theme = getMyTheme();

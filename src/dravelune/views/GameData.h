@@ -11,6 +11,7 @@
 #include <map>
 
 namespace qx {
+class GameRoom;
 class GameTable;
 class RoomSession;
 struct MApiOutput;
@@ -216,6 +217,9 @@ public:
 
 private:
     friend struct GameRegs;
+
+    // The mode, level and base score that the room gives every table, until a table's first frame says them.
+    void takeRoomTerms(const GameRoom& room);
 
     // GameDataHandlers.cpp: the room session.
     void handleUserUpdate(GameUser& user);

@@ -77,7 +77,13 @@ void MainLayer::onMemberAsigned() {
 }
 
 void MainLayer::registEvent() {
-    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { updateBackground(); });
+    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] {
+        updateBackground();
+        // A room that seats its players names its tables' terms before one is found.
+        if (!theGameData || theGameData->getRoomMode() == 0) return;
+        updateTableInfo();
+        updateBaseScore();
+    });
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] {
         showFriendPanel();
         updateTableInfo();

@@ -35,6 +35,10 @@ struct GameRoomInfo {
     ScoreType scoreType{};
     std::uint32_t options = 0;
     int tableCount = 0;
+    // What every table of the room plays by, so that a table shows its header before it is joined; 0 where a room
+    // leaves them to its tables.
+    Money baseScore = 0;
+    int roomMode = 0;  // the game's mode times ten, plus the room's level
     std::optional<MatchInfo> match;
     std::optional<GameBoxTableInfo> box;
 };
@@ -107,6 +111,8 @@ public:
     bool HasRoomOption(RoomOption option) const { return (_info.options & option) != 0; }
 
     int GetTableCount() const { return _info.tableCount; }
+    Money GetBaseScore() const { return _info.baseScore; }
+    int GetRoomMode() const { return _info.roomMode; }
     GameTable* GetTable(int tableId) const;
     GameUser* GetUser(UserId userId) const;
     GameUser* userAt(int tableId, int chair) const;

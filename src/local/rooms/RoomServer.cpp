@@ -152,10 +152,14 @@ RoomServer::Room* RoomServer::room(int roomId) {
                  .gameId = made.rules.gameId,
                  .scoreType = made.rules.scoreType,
                  .options = made.rules.serverSeats ? matched : 0u,
-                 .tableCount = TABLE_COUNT};
+                 .tableCount = TABLE_COUNT,
+                 .baseScore = made.rules.table.baseScore,
+                 .roomMode = made.rules.options.roomMode};
     // Each table of a room of private rooms plays one of them, which its players reach by code.
     if (theWorld->roomSource(roomId).has("box")) {
         made.info.options |= unsigned(ROOM_OPT_GAMEBOX_TABLE);
+        made.info.baseScore = 0;
+        made.info.roomMode = 0;
         made.rules.table.boxMode = true;
     }
     // The world keeps only the digest that the client sends, never the password itself.
