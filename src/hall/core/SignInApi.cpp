@@ -19,8 +19,8 @@ void send(MApiCallback callback, MApiMethod method, const std::string& path, MAp
 
 }  // namespace
 
-Info Info::fromJson(const Json& data) {
-    Info info;
+SignInInfoResponse SignInInfoResponse::fromJson(const Json& data) {
+    SignInInfoResponse info;
     const Json& record = data["user_signin_data_dto"];
     if (record.isObject())
         info.record = Record{record["signin_class_id"].asInt(), record["last_signin_time"].asString(),
@@ -80,7 +80,7 @@ Savings savingsFromJson(const Json& data) {
     return savings;
 }
 
-std::string lastSignInDate(const Info& info) {
+std::string lastSignInDate(const SignInInfoResponse& info) {
     if (!info.record) return {};
     const auto time = parseTime(info.record->lastSignInTime);
     return time ? formatTime(*time, "%Y%m%d") : std::string();

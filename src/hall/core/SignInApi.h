@@ -24,8 +24,9 @@ struct DayAward {
     std::vector<GivePkgItem> items;
 };
 
-struct Info {
-    static Info fromJson(const Json& data);
+// The data of the information answer.
+struct SignInInfoResponse {
+    static SignInInfoResponse fromJson(const Json& data);
 
     std::optional<Record> record;  // none: never signed in to the scheme
     std::vector<DayAward> awards;  // day 1 first
@@ -47,7 +48,7 @@ void requestLotteryResults(int lotteryId, MApiCallback callback);
 
 Savings savingsFromJson(const Json& data);
 // The date of the last sign-in as "%Y%m%d"; empty without one.
-std::string lastSignInDate(const Info& info);
+std::string lastSignInDate(const SignInInfoResponse& info);
 // Digit n of a flag text, from 1: 0 for a day beyond its end.
 int dayFlag(std::string_view flags, int day);
 // The days that a flag text counts as signed or made up.

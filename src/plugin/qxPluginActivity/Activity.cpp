@@ -129,8 +129,11 @@ void ActivityBtnLayer::onMemberAsigned() {
 }
 
 void ActivityBtnLayer::registEvent() {
-    listen(EVENT_ACTIVITY_PLUGIN_CLOSE,
-           [this] { setShown("tip_flag_img", theActivityModule.getShwoActivityCount() > 0); });
+    listen(EVENT_ACTIVITY_PLUGIN_CLOSE, [this] { onEventActivityPluginClose(); });
+}
+
+void ActivityBtnLayer::onEventActivityPluginClose() {
+    setShown("tip_flag_img", theActivityModule.getShwoActivityCount() > 0);
 }
 
 void ActivityBtnLayer::onBtnClicked() {

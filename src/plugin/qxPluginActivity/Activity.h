@@ -73,6 +73,8 @@ private:
     void onMemberAsigned() override;
     void registEvent() override;
     void onBtnClicked() override;
+    // The centre closed: the dot shows while it has activities.
+    void onEventActivityPluginClose();
 };
 
 class ActivityLayer : public DialogBase {

@@ -38,6 +38,24 @@ void openPrizeWheel() {
 
 UnixTime serverNow() { return thePlazaSession->GetServerTime(); }
 
+// The noon and the night sign-ins' operations, for the page that shows both alike.
+struct SlotOperations {
+    bool (ActivitySignInModule::*canSignInTime)();
+    ActivitySignInTimeState (ActivitySignInModule::*timeState)();
+    ActivitySignInState (ActivitySignInModule::*state)();
+};
+
+constexpr std::array<SlotOperations, 2> SLOT_OPERATIONS{{
+    {&ActivitySignInModule::canSignInNoonTime, &ActivitySignInModule::getSignInTimeStateNoon,
+     &ActivitySignInModule::getSignInStateNoon},
+    {&ActivitySignInModule::canSignInNightTime, &ActivitySignInModule::getSignInTimeStateNight,
+     &ActivitySignInModule::getSignInStateNight},
+}};
+
+ActivitySignInState signInState(ActivitySignInModule::Slot slot) {
+    return (theActivitySignInModule.*SLOT_OPERATIONS[slot].state)();
+}
+
 }  // namespace
 
 // The contract
@@ -57,16 +75,22 @@ ActivityRuleLayer2::ActivityRuleLayer2()
                         "plugin/qxPluginActivity/res/images/activity_img_2.png", true) {}
 
 void ActivityRuleLayer2::onLinkBtnCallBack() {
-    onClick("activity_img", [] { openPrizeWheel(); });
+    onClick("activity_img", [this] { onImgClick(); });
 }
+
+void ActivityRuleLayer2::onImgClick() { openPrizeWheel(); }
 
 ActivityRuleLayer608::ActivityRuleLayer608()
     : ActivityPageLayer("plugin/qxPluginActivity/res/dansheng/activity_rule_32.csb") {}
 
 void ActivityRuleLayer608::onLinkBtnCallBack() {
-    onClick("btn_lucky_bag", [] { openPrizeWheel(); });
-    onClick("btn_goto_task", [] { ROUTE_TASK.open(); });
+    onClick("btn_lucky_bag", [this] { onLuckyBagBtnClick(); });
+    onClick("btn_goto_task", [this] { onGotoTaskBtnClick(); });
 }
+
+void ActivityRuleLayer608::onLuckyBagBtnClick() { openPrizeWheel(); }
+
+void ActivityRuleLayer608::onGotoTaskBtnClick() { ROUTE_TASK.open(); }
 
 // The noon and night module
 
@@ -116,8 +140,8 @@ void ActivitySignInModule::requestSignInInfo(int signInId, MApiCallback callback
     SignInApi::requestInfo(signInId, {this, [this, signInId, callback](bool ok, const MApiOutput& output) {
                                           if (ok && output.succeeded()) {
                                               const Slot slot = slotOf(signInId);
-                                              const std::string date =
-                                                  SignInApi::lastSignInDate(SignInApi::Info::fromJson(output.data));
+                                              const std::string date = SignInApi::lastSignInDate(
+                                                  SignInApi::SignInInfoResponse::fromJson(output.data));
                                               _states[slot] = date == today() ? SIGNIN_STATE_COMPLETE : SIGNIN_STATE_OK;
                                               Config& config = theConfigMgr->getUserCfg();
                                               config.SetString(DATE_KEYS[slot], date);
@@ -192,12 +216,12 @@ void ActivityRuleLayer604::showButton(ActivitySignInModule::Slot slot, std::stri
 void ActivityRuleLayer604::showAfterState(ActivitySignInModule::Slot slot, std::string_view available) {
     ActivitySignInModule& module = theActivitySignInModule;
     const auto show = [this, slot, available = std::string(available)] {
-        if (theActivitySignInModule.getSignInState(slot) == SIGNIN_STATE_COMPLETE)
+        if (signInState(slot) == SIGNIN_STATE_COMPLETE)
             showButton(slot, "btn_already_received.png", false);
         else
             showButton(slot, available, true);
     };
-    if (module.getSignInState(slot) == SIGNIN_STATE_UNKNOWN) {
+    if (signInState(slot) == SIGNIN_STATE_UNKNOWN) {
         showButton(slot, available, false);
         module.requestSignInInfo(module.signInId(slot), {this, show});
     } else {
@@ -207,8 +231,8 @@ void ActivityRuleLayer604::showAfterState(ActivitySignInModule::Slot slot, std::
 
 void ActivityRuleLayer604::enterSlot(ActivitySignInModule::Slot slot) {
     ActivitySignInModule& module = theActivitySignInModule;
-    module.canSignInTime(slot);
-    switch (module.getSignInTimeState(slot)) {
+    (module.*SLOT_OPERATIONS[slot].canSignInTime)();
+    switch ((module.*SLOT_OPERATIONS[slot].timeState)()) {
     case SIGNIN_TIME_OK: showAfterState(slot, "btn_receive.png"); break;
     case SIGNIN_TIME_EARLY: showButton(slot, "btn_open_soon.png", false); break;
     default:
@@ -243,8 +267,8 @@ void ActivityRuleLayer604::onExit() {
 
 void ActivityRuleLayer604::onSignInClick(ActivitySignInModule::Slot slot) {
     ActivitySignInModule& module = theActivitySignInModule;
-    if (module.getSignInState(slot) == SIGNIN_STATE_COMPLETE) return;
-    const ActivitySignInTimeState time = module.getSignInTimeState(slot);
+    if (signInState(slot) == SIGNIN_STATE_COMPLETE) return;
+    const ActivitySignInTimeState time = (module.*SLOT_OPERATIONS[slot].timeState)();
     if (time == SIGNIN_TIME_OK) return signIn(slot);
     if (time != SIGNIN_TIME_LATE || !module.canChannelAfterSignIn()) return;
     AppAds::playAds(kAdsTypeIncentive, {this, [this, slot](PlayResult result) {
@@ -304,7 +328,7 @@ bool ActivityPiggyBankModule::canSignIn() const {
 void ActivityPiggyBankModule::requestSignInInfo(MApiCallback callback) {
     SignInApi::requestInfo(_signInId, {this, [this, callback](bool ok, const MApiOutput& output) {
                                            if (ok && output.succeeded()) {
-                                               const auto info = SignInApi::Info::fromJson(output.data);
+                                               const auto info = SignInApi::SignInInfoResponse::fromJson(output.data);
                                                _signedTimes = info.record ? info.record->totalSignInTimes : 0;
                                                _dayAmounts.clear();
                                                for (const SignInApi::DayAward& day : info.awards)

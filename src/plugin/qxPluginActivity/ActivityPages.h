@@ -29,6 +29,8 @@ private:
 class ActivityRuleLayer2 : public ActivityPageLayer {
 public:
     ActivityRuleLayer2();
+    // Opens the prize wheel.
+    void onImgClick();
 
 private:
     void onLinkBtnCallBack() override;
@@ -37,6 +39,10 @@ private:
 class ActivityRuleLayer608 : public ActivityPageLayer {
 public:
     ActivityRuleLayer608();
+    // The prize wheel, as page 2 opens it.
+    void onLuckyBagBtnClick();
+    // The task centre.
+    void onGotoTaskBtnClick();
 
 private:
     void onLinkBtnCallBack() override;
@@ -73,9 +79,14 @@ public:
     const ActivitySignInReward& getNightSingInRewards() const { return _rewards[NIGHT]; }
     const ActivitySignInReward& rewardOf(Slot slot) const { return _rewards[slot]; }
     // Computes and keeps the time state; true inside the window.
-    bool canSignInTime(Slot slot);
-    ActivitySignInTimeState getSignInTimeState(Slot slot);
-    ActivitySignInState getSignInState(Slot slot);
+    bool canSignInNoonTime() { return canSignInTime(NOON); }
+    bool canSignInNightTime() { return canSignInTime(NIGHT); }
+    // The kept time state, computed first while it is not known.
+    ActivitySignInTimeState getSignInTimeStateNoon() { return getSignInTimeState(NOON); }
+    ActivitySignInTimeState getSignInTimeStateNight() { return getSignInTimeState(NIGHT); }
+    // From the stored date of the last sign-in; not known before the first answer of the login.
+    ActivitySignInState getSignInStateNoon() { return getSignInState(NOON); }
+    ActivitySignInState getSignInStateNight() { return getSignInState(NIGHT); }
     void requestSignInInfo(int signInId, MApiCallback callback);
     void requestSingInDo(int signInId, MApiCallback callback);
     bool canChannelAfterSignIn() const;
@@ -90,6 +101,9 @@ public:
 
 private:
     Slot slotOf(int signInId) const { return signInId == _ids[NOON] ? NOON : NIGHT; }
+    bool canSignInTime(Slot slot);
+    ActivitySignInTimeState getSignInTimeState(Slot slot);
+    ActivitySignInState getSignInState(Slot slot);
 
     std::array<int, 2> _ids{};
     std::array<int, 2> _startHours{};

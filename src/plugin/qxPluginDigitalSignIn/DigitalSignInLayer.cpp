@@ -70,9 +70,7 @@ void NewDigitalSignInLayer::registEvent() {
     listen(HallEventType::EVENT_RECEIVE_REWARD_BTN_CLICK, [this] { handleReceiveReward(); });
     listen(HallEventType::EVENT_QUEST_REWARD,
            [this](bool ok, const MApiOutput& output, const RequestInfo&) { handleQuestReward(ok, output); });
-    listen(HallEventType::EVENT_QUEST_UPDATE_PROGRESS, [this](PlazaQuest*, bool) {
-        if (!_fiveDays) initNewWelfare();
-    });
+    listen(HallEventType::EVENT_QUEST_UPDATE_PROGRESS, [this](PlazaQuest*, bool) { onUpdateQuestProgress(); });
     listen(HallEventType::EVENT_EXCHANGE_PRIZE_TEMPLATE_DETAIL_EXCHANGE_BTN_CLICKED,
            [this](int templateId) { onExchangeBtnClickedCallBack(templateId); });
     listen(HallEventType::EVENT_AWARD_TICKET_EXCHANGE_FORM,
@@ -253,17 +251,11 @@ void NewDigitalSignInLayer::fillQuestRow(Node* row, const PlazaQuest& quest) {
         progress = required;
     } else if (quest.IsComplete()) {
         go->setPicture(res("images/newWelfare/btn_recive.png"));
-        onClick(go, [questId] {
-            WaitingLayer::show(true);
-            theMicroServiceApi->requestQuestReward(questId);
-        });
+        onClick(go, [this, questId] { onGetRewardBtnClick(questId); });
         progress = required;
     } else {
         go->setPicture(res("images/newWelfare/btn_goto.png"));
-        onClick(go, [url = quest.GetDoQuestUrl(), questId] {
-            if (url.empty()) return;
-            theQxClientLogic->processAppUrl(url + "&questId=" + std::to_string(questId));
-        });
+        onClick(go, [this, url = quest.GetDoQuestUrl(), questId] { onGotoPlayBtnClick(url, questId); });
     }
     seek<Text>(row, "atlas_process")->setText(format("{}/{}", progress, required));
     Node* track = seek(row, "process_bg");
@@ -271,6 +263,22 @@ void NewDigitalSignInLayer::fillQuestRow(Node* row, const PlazaQuest& quest) {
     const float full = track->contentSize().width;
     bar->setContentSize({std::min(full, full * static_cast<float>(progress) / static_cast<float>(required)),
                          bar->contentSize().height});
+}
+
+// Only a completed quest that is not yet rewarded gets a claim button.
+void NewDigitalSignInLayer::onGetRewardBtnClick(int questId) {
+    WaitingLayer::show(true);
+    theMicroServiceApi->requestQuestReward(questId);
+}
+
+// The dialog stays open under what the address opens.
+void NewDigitalSignInLayer::onGotoPlayBtnClick(const std::string& doQuestUrl, int questId) {
+    if (doQuestUrl.empty()) return;
+    theQxClientLogic->processAppUrl(doQuestUrl + "&questId=" + std::to_string(questId));
+}
+
+void NewDigitalSignInLayer::onUpdateQuestProgress() {
+    if (!_fiveDays) initNewWelfare();
 }
 
 void NewDigitalSignInLayer::handleQuestReward(bool ok, const MApiOutput& output) {

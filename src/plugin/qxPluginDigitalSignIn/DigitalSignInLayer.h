@@ -39,6 +39,9 @@ private:
     void handleReceiveReward();
     void initNewWelfare();
     void fillQuestRow(Node* row, const PlazaQuest& quest);
+    void onGetRewardBtnClick(int questId);
+    void onGotoPlayBtnClick(const std::string& doQuestUrl, int questId);
+    void onUpdateQuestProgress();
     void handleQuestReward(bool ok, const MApiOutput& output);
     void onExchangeTicketBtnClick();
     void onExchangeBtnClickedCallBack(int templateId);

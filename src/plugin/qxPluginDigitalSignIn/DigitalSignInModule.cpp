@@ -60,12 +60,12 @@ void DigitalSignInModule::requestSignInInfo(Answer callback) {
 
 void DigitalSignInModule::takeStatus(const Json& data) {
     DigitalSignInState& record = state();
-    record.wholeRewarded = data["whole_rewarded"].asBool();
-    record.scoreNumber = data["score_result"].asString();
-    record.dailyFreeOpportunities = data["dailyfreeopportunities"].asInt(1);
-    record.dailyDrawTimes = data["drawtimes"].asInt();
-    auto number = text::toInt64(*record.scoreNumber).value_or(0);
-    for (int& slot : record.slotNumbers) {
+    record._wholeRewarded = data["whole_rewarded"].asBool();
+    record._scoreNumber = data["score_result"].asString();
+    record._dailyFreeopporTunities = data["dailyfreeopportunities"].asInt(1);
+    record._dailyDrawtimes = data["drawtimes"].asInt();
+    auto number = text::toInt64(*record._scoreNumber).value_or(0);
+    for (int& slot : record._slotNumberArr) {
         slot = static_cast<int>(number % 10);
         number /= 10;
     }
@@ -85,12 +85,12 @@ void DigitalSignInModule::requestSignIn(int slot, Answer callback) {
 
 void DigitalSignInModule::takeDraw(int slot, const Json& data) {
     DigitalSignInState& record = state();
-    record.dailyDrawTimes = data["drawtimes"].asInt();
+    record._dailyDrawtimes = data["drawtimes"].asInt();
     const std::string digit = data["score_result"].asString();
-    record.scoreNumber = digit + record.scoreNumber.value_or("");
+    record._scoreNumber = digit + record._scoreNumber.value_or("");
     if (slot >= 1 && slot <= SLOT_COUNT)
-        record.slotNumbers[static_cast<std::size_t>(slot - 1)] = text::toInt(digit).value_or(0);
-    record.signRewards = GivePkgItem::listFromJson(data["givepkg"]["givepkg_items"]);
+        record._slotNumberArr[static_cast<std::size_t>(slot - 1)] = text::toInt(digit).value_or(0);
+    record._signRewards = GivePkgItem::listFromJson(data["givepkg"]["givepkg_items"]);
 }
 
 void DigitalSignInModule::requestFinalRewards(Answer callback) {
@@ -99,35 +99,35 @@ void DigitalSignInModule::requestFinalRewards(Answer callback) {
     theMicroServiceApi->sendUrl(MApiMethod::Put, path("/reward"),
                                 {this,
                                  [this, callback](bool ok, const MApiOutput& output) {
-                                     if (succeeded(ok, output)) state().finalWealth = output.data["wealth"].asInt64();
+                                     if (succeeded(ok, output)) state()._finalWealth = output.data["wealth"].asInt64();
                                      callback(ok, output);
                                  }},
                                 std::move(options));
 }
 
-int DigitalSignInModule::getSignInDay() const { return static_cast<int>(state().scoreNumber.value_or("").size()); }
+int DigitalSignInModule::getSignInDay() const { return static_cast<int>(state()._scoreNumber.value_or("").size()); }
 
 void DigitalSignInModule::recordFinishedSignin() {
     Config& config = theConfigMgr->getUserCfg(true);
     config.SetInt(FINISHED_KEY, 1);
     config.Save();
-    state().wholeRewarded = true;
+    state()._wholeRewarded = true;
 }
 
 int DigitalSignInModule::getSignInNumberByIdx(int slot) const {
-    return slot >= 1 && slot <= SLOT_COUNT ? state().slotNumbers[static_cast<std::size_t>(slot - 1)] : 0;
+    return slot >= 1 && slot <= SLOT_COUNT ? state()._slotNumberArr[static_cast<std::size_t>(slot - 1)] : 0;
 }
 
 std::int64_t DigitalSignInModule::getSignInRewards() const {
     std::int64_t wealth = 0;
-    for (const GivePkgItem& item : state().signRewards)
+    for (const GivePkgItem& item : state()._signRewards)
         if (item.give_item_type == GIVE_ITEM_TYPE_WEALTH) wealth += item.give_item_param1;
     return wealth;
 }
 
 const std::string& DigitalSignInModule::scoreText() const {
     static const std::string none;
-    const auto& score = state().scoreNumber;
+    const auto& score = state()._scoreNumber;
     return score ? *score : none;
 }
 

@@ -22,13 +22,13 @@ struct DigitalPrize {
 
 // Kept for one login.
 struct DigitalSignInState {
-    std::optional<std::string> scoreNumber;  // the digits drawn, the latest day's leftmost; none before an answer
-    bool wholeRewarded = false;
-    int dailyFreeOpportunities = 1;
-    int dailyDrawTimes = 0;
-    std::array<int, 5> slotNumbers{};
-    std::vector<GivePkgItem> signRewards;
-    std::optional<std::int64_t> finalWealth;
+    std::optional<std::string> _scoreNumber;  // the digits drawn, the latest day's leftmost; none before an answer
+    bool _wholeRewarded = false;
+    int _dailyFreeopporTunities = 1;
+    int _dailyDrawtimes = 0;
+    std::array<int, 5> _slotNumberArr{};
+    std::vector<GivePkgItem> _signRewards;
+    std::optional<std::int64_t> _finalWealth;
 };
 
 class DigitalSignInModule : public Owner {
@@ -49,15 +49,15 @@ public:
 
     int getSignInDay() const;
     int getRemaindDay() const { return SLOT_COUNT - getSignInDay(); }
-    bool isTodaySignedIn() const { return state().dailyDrawTimes > 0; }
+    bool isTodaySignedIn() const { return state()._dailyDrawtimes > 0; }
     int getCurrentDay() const { return isTodaySignedIn() ? getSignInDay() : getSignInDay() + 1; }
     bool canReceiveFinalReward() const { return getRemaindDay() <= 0; }
-    bool hasReceiveFinalReward() const { return state().wholeRewarded; }
+    bool hasReceiveFinalReward() const { return state()._wholeRewarded; }
     void recordFinishedSignin();
     int getSignInNumberByIdx(int slot) const;
-    const std::array<int, 5>& getCurrentNumberArr() const { return state().slotNumbers; }
+    const std::array<int, 5>& getCurrentNumberArr() const { return state()._slotNumberArr; }
     std::int64_t getSignInRewards() const;
-    std::optional<std::int64_t> getFinalRewards() const { return state().finalWealth; }
+    std::optional<std::int64_t> getFinalRewards() const { return state()._finalWealth; }
     const std::string& scoreText() const;
     int itemId() const { return _cfg["itemId"].asInt(); }
     int getQuestCategoryId() const { return _cfg["questCategoryId"].asInt(); }

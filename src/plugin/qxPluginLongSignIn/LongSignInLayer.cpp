@@ -152,9 +152,9 @@ void LongSignInLayer::tipItemWaitSigninToday(int week) {
 void LongSignInLayer::updateItemView(Node* view, const SignInReward& reward) {
     const auto gift = reward.getFirstGift();
     if (!gift) return;
-    const SignInGiftTable& gifts = theLongSignInModule.gifts();
-    seek<ImageView>(view, "img_item")->setPicture(gifts.showImageOf(gift->Type, gift->ItemId, gift->Count));
-    seek<AtlasText>(view, "atlas_num")->setText("/" + GameClientLibUtil::amountText(gift->Count));
+    seek<ImageView>(view, "img_item")->setPicture(theSignInGiftModule.getGiftShowImage(*gift));
+    seek<AtlasText>(view, "atlas_num")
+        ->setText("/" + GameClientLibUtil::amountText(SignInGiftModule::getGiftCount(*gift)));
 }
 
 void LongSignInLayer::refreshSignInButton() {
@@ -191,11 +191,11 @@ void LongSignInLayer::signInSuccess() {
 
 void LongSignInLayer::showGiftsWithAnim(const std::vector<SignInGift>& gifts) {
     if (gifts.empty()) return;
-    const SignInGiftTable& table = theLongSignInModule.gifts();
     RewardList rewards;
     for (const SignInGift& gift : gifts)
-        GameClientLibUtil::rewardConfig(rewards, gift.Count, table.animImageOf(gift.Type, gift.ItemId, gift.Count),
-                                        table.nameOf(gift.Type, gift.ItemId));
+        GameClientLibUtil::rewardConfig(rewards, SignInGiftModule::getGiftCount(gift),
+                                        theSignInGiftModule.getGiftAnimImage(gift),
+                                        theSignInGiftModule.getGiftName(gift));
     ReceiveRewardsLayer::show(std::move(rewards));
 }
 

@@ -26,10 +26,6 @@ std::vector<SignInGift> giftsOf(const Json& list) { return list.map(&SignInGift:
 
 }  // namespace
 
-SignInGift SignInGift::fromJson(const Json& source) {
-    return {source["Type"].asInt(), source["ItemId"].asInt64(), source["Count"].asInt64()};
-}
-
 SignInReward::SignInReward(int param, std::vector<SignInGift> gifts) : _Param(param), _Gifts(std::move(gifts)) {
     if (_Gifts.empty()) log::error("第{}天签到数据礼包为空", _Param);
 }
@@ -42,7 +38,7 @@ std::optional<SignInGift> SignInReward::getFirstGift() const {
 void LongSignInModule::initModule() {
     init();
     loadCfg();
-    _giftTable.load();
+    theSignInGiftModule.initModule();
 }
 
 void LongSignInModule::init() {
@@ -51,8 +47,8 @@ void LongSignInModule::init() {
 }
 
 void LongSignInModule::loadCfg() {
-    const Json config = GameClientLibUtil::readJsonToTable(std::string(RES) + "config/signin.json");
-    _SignInClassId = config["SignInClassId"].asString();
+    _signCfg = GameClientLibUtil::readJsonToTable(std::string(RES) + "config/signin.json");
+    _SignInClassId = _signCfg["SignInClassId"].asString();
 }
 
 LongSignInCache& LongSignInModule::cache() const { return theHallDataMgr->perLogin<LongSignInCache>(); }

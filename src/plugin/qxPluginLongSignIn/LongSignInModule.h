@@ -7,21 +7,13 @@
 #include "base/Owner.h"
 #include "hall/config/AppPushDefine.h"
 #include "hall/core/QxApiResult.h"
-#include "plugin/signin/SignInGiftTable.h"
+#include "plugin/signin/SignInGiftModule.h"
 #include "plugin/signin/SignInReminder.h"
 
 #include <optional>
 #include <vector>
 
 namespace qx {
-
-struct SignInGift {
-    static SignInGift fromJson(const Json& source);
-
-    int Type = 0;  // 0 is wealth
-    std::int64_t ItemId = 0;
-    std::int64_t Count = 0;
-};
 
 class SignInReward {
 public:
@@ -77,19 +69,18 @@ public:
     // Takes a sign-in answer; false for a refused one.
     bool handleSignInData(const QxApiResult& result);
 
-    SignInGiftTable& gifts() { return _giftTable; }
-
 private:
     LongSignInCache& cache() const;
     std::string credentials() const;
 
     int _MaxDay = 28;
     std::vector<SignInGift> _NowGifts;
+    Json _signCfg;
     std::string _SignInClassId;
-    SignInGiftTable _giftTable{RES};
     SignInReminder _reminder{AppPushDefine::SIGNIN_ALERT, FIRST_SUBSCRIBED_KEY, SignInReminder::Store::User};
 };
 
 inline LongSignInModule theLongSignInModule;
+inline SignInGiftModule theSignInGiftModule{LongSignInModule::RES};
 
 }  // namespace qx

@@ -32,7 +32,7 @@ int monthKey(UnixTime time) {
 
 void NMSignInModule::initModule() {
     if (std::exchange(_initialised, true)) return;
-    _gifts.load();
+    theNMSignInRewardModule.initModule();
     const bool dev = buildEnv() == ENUM_BUILD_DEV;
     configure(
         GameClientLibUtil::readJsonToTable(std::string(RES) + (dev ? "config/signin_dev.json" : "config/signin.json")));
@@ -57,7 +57,7 @@ void NMSignInModule::checkSingInInfo(Callback<> callback) {
     auto waiting = std::make_shared<std::size_t>(schemes.size());
     for (const int scheme : schemes) {
         const auto answered = [this, waiting, callback](bool ok, const MApiOutput& output) {
-            const auto info = SignInApi::Info::fromJson(output.data);
+            const auto info = SignInApi::SignInInfoResponse::fromJson(output.data);
             if (ok && output.succeeded() && info.record) cache().schemeId = info.record->classId;
             if (--*waiting == 0) settle(0), callback();
         };
@@ -98,7 +98,7 @@ void NMSignInModule::requestSignInInfo(Answer callback) {
 void NMSignInModule::takeInformation(bool ok, const MApiOutput& output) {
     if (!ok || !output.succeeded()) return;
     NMSignInCache& record = cache();
-    const auto info = SignInApi::Info::fromJson(output.data);
+    const auto info = SignInApi::SignInInfoResponse::fromJson(output.data);
     const auto last = info.record ? parseTime(info.record->lastSignInTime) : std::nullopt;
     if (info.record && last && monthKey(theClock->now()) <= monthKey(*last)) {
         record.lastSigninTime = *last;
@@ -120,15 +120,16 @@ NMSignInRewardRecord NMSignInModule::rewardOf(const GivePkgItem& item) const {
         reward.rewardId = item.give_item_param1;
         reward.rewardCount = item.give_item_param2;
     }
-    reward.rewardName = _gifts.nameOf(reward.rewardType, reward.rewardId);
-    reward.rewardIcon = _gifts.showImageOf(reward.rewardType, reward.rewardId, reward.rewardCount);
+    const SignInGift gift{reward.rewardType, reward.rewardId, reward.rewardCount};
+    reward.rewardName = theNMSignInRewardModule.getGiftName(gift);
+    reward.rewardIcon = theNMSignInRewardModule.getGiftShowImage(gift);
     return reward;
 }
 
 // A day that the answer has no entry for stays out of the calendar, and so shows nothing and pays nothing.
 void NMSignInModule::rebuildCalendar(const MApiOutput& output) {
     NMSignInCache& record = cache();
-    const auto info = SignInApi::Info::fromJson(output.data);
+    const auto info = SignInApi::SignInInfoResponse::fromJson(output.data);
     record.signDatas.clear();
     int dayNo = 0;
     for (const SignInApi::DayAward& award : info.awards) {

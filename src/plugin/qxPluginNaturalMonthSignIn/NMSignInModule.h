@@ -8,7 +8,7 @@
 #include "base/Clock.h"
 #include "hall/config/AppPushDefine.h"
 #include "hall/mgrs/HallEvent.h"
-#include "plugin/signin/SignInGiftTable.h"
+#include "plugin/signin/SignInGiftModule.h"
 #include "plugin/signin/SignInReminder.h"
 
 #include <map>
@@ -131,10 +131,12 @@ private:
 
     bool _initialised = false;
     Json _config;
-    SignInGiftTable _gifts{RES};
     SignInReminder _reminder{AppPushDefine::SIGNIN_ALERT, FIRST_SUBSCRIBED_KEY, SignInReminder::Store::Plugin};
 };
 
 inline NMSignInModule theNMSignInModule;
+// The calendar's gift names and icons, from the plug-in's own gift table.
+using NMSignInRewardModule = SignInGiftModule;
+inline NMSignInRewardModule theNMSignInRewardModule{NMSignInModule::RES};
 
 }  // namespace qx

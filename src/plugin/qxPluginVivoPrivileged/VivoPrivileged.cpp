@@ -71,7 +71,7 @@ void VivoPrivilegedModule::initModule() {
 
 void VivoPrivilegedModule::requestSingInInfo(MApiCallback callback) {
     SignInApi::requestInfo(_signInId, {this, [this, callback](bool ok, const MApiOutput& output) {
-                                           const auto info = SignInApi::Info::fromJson(output.data);
+                                           const auto info = SignInApi::SignInInfoResponse::fromJson(output.data);
                                            if (ok && output.succeeded() && info.record) {
                                                if (const auto time = parseTime(info.record->lastSignInTime)) {
                                                    _lastSignIn = toLocalTime(*time);

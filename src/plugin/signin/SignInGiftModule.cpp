@@ -1,4 +1,4 @@
-#include "plugin/signin/SignInGiftTable.h"
+#include "plugin/signin/SignInGiftModule.h"
 
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -55,10 +55,17 @@ std::string GiftIcon::pathFor(std::int64_t count) const {
     return {};
 }
 
-void SignInGiftTable::load() { loadFrom(GameClientLibUtil::readJsonToTable(_folder + "config/signinGifts.json")); }
+SignInGift SignInGift::fromJson(const Json& source) {
+    return {source["Type"].asInt(), source["ItemId"].asInt64(), source["Count"].asInt64()};
+}
 
-void SignInGiftTable::loadFrom(const Json& source) {
-    _gifts.clear();
+void SignInGiftModule::initModule() {
+    initData();
+    loadCongfig(GameClientLibUtil::readJsonToTable(_folder + "config/signinGifts.json"));
+}
+
+// A later entry with the same key replaces the earlier one.
+void SignInGiftModule::loadCongfig(const Json& source) {
     for (const Json& entry : source["Gifts"].items()) {
         GiftEntry gift{entry["GiftType"].asInt(), entry["GiftId"].asInt64(), entry["Name"].asString(),
                        GiftIcon::fromJson(entry["ShowIcon"]), GiftIcon::fromJson(entry["AnimIcon"])};
@@ -66,29 +73,29 @@ void SignInGiftTable::loadFrom(const Json& source) {
     }
 }
 
-const GiftEntry* SignInGiftTable::getGiftData(int type, std::int64_t id) const {
+const GiftEntry* SignInGiftModule::getGiftData(int type, std::int64_t id) const {
     const auto found = _gifts.find(type * TYPE_FACTOR + id);
     return found == _gifts.end() ? nullptr : &found->second;
 }
 
-std::string SignInGiftTable::nameOf(int type, std::int64_t id) const {
-    if (const GiftEntry* gift = getGiftData(type, id)) return gift->name;
-    return format("未知物品{}.{}", type, id);
+std::string SignInGiftModule::getGiftName(const SignInGift& gift) const {
+    if (const GiftEntry* entry = getGiftData(gift.Type, gift.ItemId)) return entry->name;
+    return format("未知物品{}.{}", gift.Type, gift.ItemId);
 }
 
-std::string SignInGiftTable::imageOf(const GiftIcon* icon, std::int64_t count) const {
+std::string SignInGiftModule::imageOf(const GiftIcon* icon, std::int64_t count) const {
     const std::string path = icon ? icon->pathFor(count) : std::string();
     return path.empty() ? defaultImage() : path;
 }
 
-std::string SignInGiftTable::showImageOf(int type, std::int64_t id, std::int64_t count) const {
-    const GiftEntry* gift = getGiftData(type, id);
-    return imageOf(gift ? &gift->showIcon : nullptr, count);
+std::string SignInGiftModule::getGiftShowImage(const SignInGift& gift) const {
+    const GiftEntry* entry = getGiftData(gift.Type, gift.ItemId);
+    return imageOf(entry ? &entry->showIcon : nullptr, gift.Count);
 }
 
-std::string SignInGiftTable::animImageOf(int type, std::int64_t id, std::int64_t count) const {
-    const GiftEntry* gift = getGiftData(type, id);
-    return imageOf(gift ? &gift->animIcon : nullptr, count);
+std::string SignInGiftModule::getGiftAnimImage(const SignInGift& gift) const {
+    const GiftEntry* entry = getGiftData(gift.Type, gift.ItemId);
+    return imageOf(entry ? &entry->animIcon : nullptr, gift.Count);
 }
 
 }  // namespace qx

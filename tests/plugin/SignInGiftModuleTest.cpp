@@ -1,4 +1,4 @@
-#include "plugin/signin/SignInGiftTable.h"
+#include "plugin/signin/SignInGiftModule.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +22,18 @@ TEST(CountRangeTest, BracketsAndInfiniteBoundsDecideWhatACountHits) {
     EXPECT_FALSE(CountRange::parse("[5]"));
 }
 
-TEST(SignInGiftTableTest, TheFirstRangeThatHoldsTheCountGivesTheIconAndAnUnknownGiftIsNamedByTypeAndId) {
-    SignInGiftTable table("plugin/test/res/");
-    table.loadFrom(*Json::parse(R"json({"Gifts": [
+TEST(SignInGiftModuleTest, TheFirstRangeThatHoldsTheCountGivesTheIconAndAnUnknownGiftIsNamedByTypeAndId) {
+    SignInGiftModule table("plugin/test/res/");
+    table.loadCongfig(*Json::parse(R"json({"Gifts": [
         {"GiftType": 0, "GiftId": 0, "Name": "旧的", "ShowIcon": "old.png"},
         {"GiftType": 0, "GiftId": 0, "Name": "金蛋", "AnimIcon": "anim.png",
          "ShowIcon": [{"Range": "[1,10)", "Path": "few.png"}, {"Range": "[10,+∞)", "Path": "many.png"}]}]})json"));
-    EXPECT_EQ(table.nameOf(0, 0), "金蛋");
-    EXPECT_EQ(table.showImageOf(0, 0, 10), "many.png");
-    EXPECT_EQ(table.showImageOf(0, 0, 0), "plugin/test/res/gifts/item_000.png");
-    EXPECT_EQ(table.animImageOf(0, 0, 0), "anim.png");
-    EXPECT_EQ(table.nameOf(3, 12), "未知物品3.12");
-    EXPECT_EQ(table.showImageOf(3, 12, 1), "plugin/test/res/gifts/item_000.png");
+    EXPECT_EQ(table.getGiftName({0, 0, 10}), "金蛋");
+    EXPECT_EQ(table.getGiftShowImage({0, 0, 10}), "many.png");
+    EXPECT_EQ(table.getGiftShowImage({0, 0, 0}), "plugin/test/res/gifts/item_000.png");
+    EXPECT_EQ(table.getGiftAnimImage({0, 0, 0}), "anim.png");
+    EXPECT_EQ(table.getGiftName({3, 12, 1}), "未知物品3.12");
+    EXPECT_EQ(table.getGiftShowImage({3, 12, 1}), "plugin/test/res/gifts/item_000.png");
 }
 
 }  // namespace
