@@ -1,5 +1,6 @@
 #include "engine/Input.h"
 #include "engine/Route.h"
+#include "engine/ui/CheckBox.h"
 #include "harness/Script.h"
 #include "host/AppDelegateBase.h"
 #include "local/Control.h"
@@ -58,6 +59,12 @@ void addChecks(ScriptCommands& commands) {
     };
     commands["expect"] = [](Driver&, ScriptLine& line) { expect(Driver::find(line.word()), "it is not shown"); };
     commands["absent"] = [](Driver&, ScriptLine& line) { expect(!Driver::find(line.word()), "it is shown"); };
+    for (const bool wanted : {true, false})
+        commands[wanted ? "ticked" : "unticked"] = [wanted](Driver&, ScriptLine& line) {
+            const auto* box = dynamic_cast<const CheckBox*>(Driver::find(line.word()));
+            expect(box, "no such check box is shown");
+            expect(box->isSelected() == wanted, wanted ? "it is not ticked" : "it is ticked");
+        };
     commands["logged"] = [](Driver& driver, ScriptLine& line) {
         expect(text::contains(driver.logText(), line.unquoted()), "the log has no such line");
     };

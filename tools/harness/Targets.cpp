@@ -1,6 +1,7 @@
 // Finding and listing what is on the screen.
 #include "engine/ClassName.h"
 #include "engine/Input.h"
+#include "engine/ui/CheckBox.h"
 #include "harness/Driver.h"
 
 namespace qx {
@@ -42,8 +43,9 @@ void describe(const Node* node, int depth, std::string& lines) {
         const Rect box = node->worldBox();
         lines += format("{:{}}{} <{}>", "", depth, node->name(), className(node));
         if (!words.empty()) lines += format(" \"{}\"", text::replaceAll(words, "\n", "\\n"));
-        lines += format(" {:.0f},{:.0f} {:.0f}x{:.0f}{}\n", box.x, box.y, box.width, box.height,
-                        node->isTouchEnabled() ? " touch" : "");
+        const auto* check = dynamic_cast<const CheckBox*>(node);
+        lines += format(" {:.0f},{:.0f} {:.0f}x{:.0f}{}{}\n", box.x, box.y, box.width, box.height,
+                        node->isTouchEnabled() ? " touch" : "", check && check->isSelected() ? " ticked" : "");
     }
     for (const Node* child : node->children()) describe(child, depth + listed, lines);
 }
