@@ -4,6 +4,7 @@
 #include "local/Achievements.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "local/Lotteries.h"
 #include "local/Mails.h"
 #include "local/Orders.h"
 #include "local/People.h"
@@ -35,6 +36,7 @@ struct Servers::Members {
     Installed<Prizes> prizes{thePrizes};
     Installed<RedPackets> redPackets{theRedPackets};
     Installed<Ranks> ranks{theRanks};
+    Installed<Lotteries> lotteries{theLotteries};
     Alias<PaymentProvider> payments{thePaymentProvider, *orders};
     Installed<GameBoxes> boxes{theGameBoxes};
     Installed<Lobby> lobby{theLobby};

@@ -1,5 +1,6 @@
 #include "host/channel/AdsPlugin.h"
 
+#include "base/Settings.h"
 #include "host/channel/ChannelSdk.h"
 #include "host/channel/ChannelSheet.h"
 
@@ -12,6 +13,8 @@ constexpr int VIDEO_SECONDS = 3;
 }  // namespace
 
 void AdsPlugin::showAds(AdsType type, AdsCallback callback) {
+    // An advert that never comes back, as a plug-in that hangs: its result is never told.
+    if (theSettings->string("plugins.ads_result") == "never") return;
     if (const auto code = forcedResult("plugins.ads_result")) {
         theLoop->post(this, [callback, code] { callback(static_cast<PlayResult>(*code)); });
         return;

@@ -23,6 +23,10 @@ void addRedPacketServices(Router& router);
 void addRankServices(Router& router);
 void addLongSignInServices(Router& router);
 void addGameBoxServices(Router& router);
+void addLotteryServices(Router& router);
+// The month sign-in's lottery shares the wheels' paths: the wheels' services hand it the ids that are not theirs.
+MicroAnswer monthLotteryDraw(MicroCall& call);
+MicroAnswer monthLotteryRecords(MicroCall& call);
 void addWebPages(Router& router);
 
 // All of the above.

@@ -78,16 +78,6 @@ Json olderQuestReward(FormCall& call) {
     return result;
 }
 
-// The prize-wheel chances are the user's lottery balance, whichever wheel is asked for.
-MicroAnswer lotteryOpportunities(MicroCall& call) {
-    Json list = Json::array();
-    const Money chances = theLedger->balance(call.userId, Currency::Lottery);
-    for (const std::string& id : text::split(call.query("lottery_ids"), ","))
-        if (const auto lotteryId = text::toInt(id))
-            list.push(Json::object({{"lottery_id", *lotteryId}, {"opportunities", chances}}));
-    return answer(list);
-}
-
 // A newer version is offered only when the setting names one above the app's own.
 HttpResponse updateCheck(WebRequest&) {
     const std::string offered = theSettings->string("web.newer_version");
@@ -105,7 +95,6 @@ void addQuestServices(Router& router) {
     addForm(router, "GET", "/v2/UserQuest", Access::User, singleQuest);
     addMicro(router, "PUT", "/quest/{questId}", Access::User, questReward);
     addForm(router, "POST", "/v2/QuestReward/{questId}", Access::User, olderQuestReward);
-    addMicro(router, "GET", "/activity/lottery/opportunities", Access::User, lotteryOpportunities);
     router.add("GET", "/update/check", updateCheck);
 }
 

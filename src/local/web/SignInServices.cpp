@@ -89,26 +89,6 @@ MicroAnswer takeOut(MicroCall& call) {
     return answer(Json::object({{"heppy_beans", paid}}));
 }
 
-MicroAnswer draw(MicroCall& call) {
-    const auto id = text::toInt(call.value("lotteryId"));
-    const SignInLottery* lottery = id ? theSignIns->lottery(*id) : nullptr;
-    if (!lottery) return refusalOf(SignInResult::UnknownScheme);
-    const SignInLottery::Prize* won = nullptr;
-    const SignInResult result = theSignIns->draw(call.userId, *lottery, won);
-    if (result != SignInResult::Done || !won) return refusalOf(result);
-    return answer(givePackageJson(won->gives, lottery->id));
-}
-
-MicroAnswer drawRecords(MicroCall& call) {
-    const auto id = text::toInt(call.query("lottery_id"));
-    const SignInLottery* lottery = id ? theSignIns->lottery(*id) : nullptr;
-    if (!lottery) return refusalOf(SignInResult::UnknownScheme);
-    Json list = Json::array();
-    for (const LotteryDraw& record : theSignIns->draws(*lottery))
-        list.push(Json::object({{"nick_name", record.nickname}, {"item_name", record.prize}}));
-    return answer(std::move(list));
-}
-
 const DigitSlot* digitSlotOf(const MicroCall& call) {
     const auto id = text::toInt(call.value("slotId"));
     return id ? theSignIns->digitSlot(*id) : nullptr;
@@ -148,12 +128,30 @@ MicroAnswer digitReward(MicroCall& call) {
 
 }  // namespace
 
+MicroAnswer monthLotteryDraw(MicroCall& call) {
+    const auto id = text::toInt(call.value("lotteryId"));
+    const SignInLottery* lottery = id ? theSignIns->lottery(*id) : nullptr;
+    if (!lottery) return refusalOf(SignInResult::UnknownScheme);
+    const SignInLottery::Prize* won = nullptr;
+    const SignInResult result = theSignIns->draw(call.userId, *lottery, won);
+    if (result != SignInResult::Done || !won) return refusalOf(result);
+    return answer(givePackageJson(won->gives, lottery->id));
+}
+
+MicroAnswer monthLotteryRecords(MicroCall& call) {
+    const auto id = text::toInt(call.query("lottery_id"));
+    const SignInLottery* lottery = id ? theSignIns->lottery(*id) : nullptr;
+    if (!lottery) return refusalOf(SignInResult::UnknownScheme);
+    Json list = Json::array();
+    for (const LotteryDraw& record : theSignIns->draws(*lottery))
+        list.push(Json::object({{"nick_name", record.nickname}, {"item_name", record.prize}}));
+    return answer(std::move(list));
+}
+
 void addSignInServices(Router& router) {
     addMicro(router, "GET", "/activity/digitSlot/{slotId}/userdigitslot", Access::User, digitStatus);
     addMicro(router, "PUT", "/activity/digitSlot/{slotId}/slotindex/{index}/turn", Access::User, digitDraw);
     addMicro(router, "PUT", "/activity/digitSlot/{slotId}/reward", Access::User, digitReward);
-    addMicro(router, "GET", "/activity/lottery/results", Access::User, drawRecords);
-    addMicro(router, "POST", "/activity/lottery/{lotteryId}", Access::User, draw);
     addMicro(router, "GET", "/activity/signin/reward_save", Access::User, savings);
     addMicro(router, "POST", "/activity/signin/reward_save", Access::User, takeOut);
     addMicro(router, "GET", "/activity/signin/{schemeId}", Access::User, information);

@@ -57,6 +57,7 @@ void addAllServices(Router& router) {
     addRankServices(router);
     addLongSignInServices(router);
     addGameBoxServices(router);
+    addLotteryServices(router);
     addWebPages(router);
 }
 

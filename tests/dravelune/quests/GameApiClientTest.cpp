@@ -3,6 +3,8 @@
 #include "dravelune/views/task/MApiModule.h"
 #include "engine/net/HttpClient.h"
 #include "local/Ledger.h"
+#include "local/Lotteries.h"
+#include "local/Prizes.h"
 #include "local/web/WebFixture.h"
 
 namespace qx::game {
@@ -26,6 +28,8 @@ protected:
         return {this, [this](bool ok, const MApiOutput& output) { answers.emplace_back(ok, output); }};
     }
 
+    Installed<local::Prizes> prizes{local::thePrizes};
+    Installed<local::Lotteries> lotteries{local::theLotteries};
     GameMApiClient client;
     User user;
     std::vector<HttpRequest> sent;
@@ -48,15 +52,16 @@ TEST_F(GameApiClientTest, AQuestClaimIsAPutWithItsActionAndNoBody) {
     EXPECT_FALSE(request.body);
 }
 
+// The free wheel's chances are the user's lottery balance, with the day's free chance added on the first visit.
 TEST_F(GameApiClientTest, PrizeWheelChancesAreTheUsersLotteryBalance) {
     local::theLedger->add(user.id, local::Currency::Lottery, 2);
-    client.requestLotteryOpportunities(collect(), "10");
+    client.requestLotteryOpportunities(collect(), "1");
     ASSERT_TRUE(until([&] { return !answers.empty(); }));
     ASSERT_TRUE(answers[0].first);
-    EXPECT_TRUE(sent.at(0).url.ends_with("/activity/lottery/opportunities?lottery_ids=10")) << sent.at(0).url;
+    EXPECT_TRUE(sent.at(0).url.ends_with("/activity/lottery/opportunities?lottery_ids=1")) << sent.at(0).url;
     EXPECT_FALSE(sent.at(0).body);
-    EXPECT_EQ(answers[0].second.data[0]["lottery_id"].asInt(), 10);
-    EXPECT_EQ(answers[0].second.data[0]["opportunities"].asInt(), 2);
+    EXPECT_EQ(answers[0].second.data[0]["lottery_id"].asInt(), 1);
+    EXPECT_EQ(answers[0].second.data[0]["opportunities"].asInt(), 3);
 }
 
 }  // namespace
