@@ -117,6 +117,15 @@ const Entries SEATS{
          postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
      },
      1},
+    // The player's turn over his tallest stacks, eight 2s, with the others' long plays and a tip between.
+    {"GameScene.StackedTall",
+     seated(1011) + "server deal lead 2s 2s 2h 2h 2d 2d 2c 2c As Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s\n"
+                    "tap start_btn\nuntil sort_btn 30\ntap sort_btn\nuntil out_btn 60\n",
+     [](Driver&) {
+         longPlays();
+         postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
+     },
+     1},
     {"GameScene.SideStraights", inHand(1011), [](Driver&) { sideStraights(); }, 0.5},
     {"PlayerLayer.Places", inHand(1011),
      [](Driver&) {

@@ -22,6 +22,10 @@ namespace qx::game {
 namespace {
 
 constexpr float MY_HAND_SCALE = 0.95f;
+// A hand in stacks is drawn smaller, so that its tallest stack leaves the middle of the table to the tips and the
+// actions, and keeps clear of the tool buttons beside it.
+constexpr float STACKED_HAND_SCALE = 0.8f;
+constexpr float STACKED_HAND_MARGIN = 220;
 constexpr float OTHER_HAND_SCALE = 0.7f;
 constexpr float MY_HAND_MARGIN = 150;
 constexpr float SIDE_WIDTH = 340;
@@ -40,7 +44,6 @@ constexpr Vec2 OUT_ANCHOR_RIGHT{1, 0};
 constexpr Vec2 OUT_ANCHOR_LEFT{0, 0};
 constexpr Vec2 OUT_ANCHOR_TOP{0.5, 0};
 constexpr float OUT_SCALE = 0.65f;
-constexpr float CLOCK_ABOVE_BUTTONS = 10;
 constexpr const char* COUNT_IMAGE = "dravelune/images/game/pai_1.png";
 constexpr const char* WARNING_COUNT_IMAGE = "dravelune/images/game/pai_2.png";
 
@@ -98,10 +101,7 @@ void GameLayer::onMemberAsigned() {
 void GameLayer::onScreenResized() {
     QxBaseLayer::onScreenResized();
     after(0, [this] {
-        if (CardView* mine = _handCards[MY_VIEW]) {
-            mine->setMaxWidth(theDirector->visibleSize().width - MY_HAND_MARGIN);
-            mine->updateCardMetrics();
-        }
+        fitMyHand();
         fitOthersPlays();
         if (_clock->isVisible() && theGameData) placeClock(data().curView());
     });
@@ -222,6 +222,7 @@ void GameLayer::registEvent() {
 
 void GameLayer::onDataInitComplete() {
     updateOpPos();
+    fitMyHand();
     applyPokerFrames(true);
 }
 
@@ -403,8 +404,8 @@ void GameLayer::updateOpPos() {
         button->setPositionY(y);
     _clockAnchor->setPositionY(y);
     if (data().curView() == MY_VIEW)
-        _clock->setPosition(
-            convertToNodeSpace(_opLayout->convertToWorldSpace({_clockAnchor->position().x, y + CLOCK_ABOVE_BUTTONS})));
+        _clock->setPosition(convertToNodeSpace(
+            _opLayout->convertToWorldSpace({_clockAnchor->position().x, y + zones::clockRise(data().isStackType())})));
 }
 
 void GameLayer::updateHandCards(ViewSeat view) {
@@ -449,6 +450,16 @@ void GameLayer::updateHandCardsCount(ViewSeat view) {
     if (auto* count = seek<AtlasText>(image, "cards_count_atlas"))
         count->setText(format("{}", data().handCardsCount(view)));
     image->setVisible(true);
+}
+
+void GameLayer::fitMyHand() {
+    CardView* mine = _handCards[MY_VIEW];
+    if (!mine) return;
+    const float width = theDirector->visibleSize().width;
+    const bool stacked = theGameData && data().isStackType();
+    _handLayouts[MY_VIEW]->setScale(stacked ? STACKED_HAND_SCALE : MY_HAND_SCALE);
+    mine->setMaxWidth(stacked ? (width - 2 * STACKED_HAND_MARGIN) / STACKED_HAND_SCALE : width - MY_HAND_MARGIN);
+    mine->updateCardMetrics();
 }
 
 // Each of the others' plays gets a third of the table between the side seats' first cards, and hangs from the line

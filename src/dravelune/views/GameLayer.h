@@ -49,6 +49,8 @@ private:
     void onScreenResized() override;
     void buildCardViews();
     void addCardsHelper();
+    // My hand's size and width for its sort and the window.
+    void fitMyHand();
     void fitOthersPlays();
 
     // Reactions to the table's events.

@@ -2,6 +2,7 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameLayer.h"
 #include "dravelune/views/GameSoundMgr.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/models/GameCache.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int SHORT_TURN = 3;
 constexpr int FALLBACK_SECONDS = 15;
 constexpr int FEW_CARDS = 3;
-constexpr float CLOCK_ABOVE_BUTTONS = 10;
 }  // namespace
 
 int GameLayer::getOutCardTime(int seconds, bool haveResult, ViewSeat view) {
@@ -62,7 +62,8 @@ void GameLayer::placeClock(ViewSeat view) {
     if (!isView(view)) return;
     const Vec2 place =
         view == MY_VIEW
-            ? _opLayout->convertToWorldSpace({_clockAnchor->position().x, _outBtn->position().y + CLOCK_ABOVE_BUTTONS})
+            ? _opLayout->convertToWorldSpace(
+                  {_clockAnchor->position().x, _outBtn->position().y + zones::clockRise(data().isStackType())})
             : _outLayouts[view]->convertToWorldSpace({});
     _clock->setPosition(convertToNodeSpace(place));
 }

@@ -123,6 +123,7 @@ void GameLayer::onSortChange() {
         }
     }
     updateOpPos();
+    fitMyHand();
     _outBtn->setEnabled(false);
     for (ViewSeat view : ALL_VIEWS) updateHandCards(view);
     if (theGameConfigMgr) theGameConfigMgr->saveUserConfig();

@@ -26,20 +26,25 @@ inline constexpr float SIDE_MARGIN = 200;
 // The top seat's name plate, centred under its face; the side seats' bubbles keep clear of it.
 inline constexpr float TOP_PLATE_HALF_WIDTH = 75;
 
-// The row of the player's choices, over a hand in rows and over a hand in stacks, which stands higher.
+// The row of the player's choices, over a hand in rows and over a hand in stacks, which stands higher: the hand in
+// stacks is drawn smaller and its stacks rise no higher than its STACK_FAN_HEIGHT, so that its tallest keeps under
+// the row, and the tips over the row leave the ranks of the others' second rows in sight.
 inline constexpr float ACTIONS_Y = 316;
-inline constexpr float STACKED_ACTIONS_Y = 450;
+inline constexpr float STACKED_ACTIONS_Y = 351;
 // Half the height of the row's buttons and of the player's clock.
 inline constexpr float ACTIONS_HALF_HEIGHT = 36;
+// The player's clock stands this much over the middle of the row; over stacks it keeps to the row, which is short.
+inline constexpr float CLOCK_RISE = 10;
 // A choice's note, such as its price, lies this far under the row.
 inline constexpr float NOTE_DROP = 62;
 
 // Where the rising tips come to rest: under the top seat's plays and over the actions.
 inline constexpr float TIPS_Y = 430;
-inline constexpr float STACKED_TIPS_Y = 540;
+inline constexpr float STACKED_TIPS_Y = 439;
 
 inline float actionsY(bool stacked) { return stacked ? STACKED_ACTIONS_Y : ACTIONS_Y; }
 inline float tipsY(bool stacked) { return stacked ? STACKED_TIPS_Y : TIPS_Y; }
+inline float clockRise(bool stacked) { return stacked ? 0 : CLOCK_RISE; }
 // The lowest line of the actions, over the hand; the player's own chat bubble hangs from just under it.
 inline float actionsBottom(bool stacked) { return actionsY(stacked) - ACTIONS_HALF_HEIGHT; }
 

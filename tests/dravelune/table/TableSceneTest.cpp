@@ -147,6 +147,62 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
     }
 }
 
+// The player leads with his hand in stacks, eight 2s making the tallest column there is.
+class StackedTableTest : public LoggedInTest {
+protected:
+    StackedTableTest() {
+        app.run("server wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n"
+                "server deal lead 2s 2s 2h 2h 2d 2d 2c 2c As Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s\n"
+                "server table ready\nuntil sort_btn 30\ntap sort_btn\nuntil out_btn 60\n");
+    }
+};
+
+// The tall stacks push the actions up into the middle of the table, where the tips, the player's clock and the
+// others' plays must still keep apart and leave every row's ranks to be read.
+TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
+    auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(theGameData->isStackType());
+    for (const int width : {1024, 1364, 1820}) {
+        app.run(format("resize {}\nwait 0.5\n", width));
+        postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
+        app.wait(1);
+        SCOPED_TRACE(width);
+        const Rect tips = Driver::find("tip_bg_img")->worldBox();
+        const Rect clock = table->clock()->seekChildByName("clock_img")->worldBox();
+        const Rect hand = cardsBox(table->handView(MY_VIEW));
+        std::vector<std::pair<std::string, Rect>> actions{{"the clock", clock}};
+        for (const char* button : {"pass_btn", "tip_btn", "out_btn"})
+            actions.emplace_back(button, Driver::find(button)->worldBox());
+        EXPECT_GT(tips.y, hand.top()) << "the tips lie on the stacks";
+        for (const auto& [name, box] : actions) {
+            EXPECT_GT(box.y, hand.top()) << name << " at " << describe(box) << " lies on the stacks at "
+                                         << describe(hand);
+            EXPECT_FALSE(box.intersects(tips))
+                << name << " at " << describe(box) << " meets the tips at " << describe(tips);
+        }
+        for (const int count : {5, 14, 27}) {
+            SCOPED_TRACE(format("{} cards", count));
+            for (ViewSeat view : OTHER_VIEWS) {
+                table->outView(view)->setMoveAnimationEnable(false);
+                table->outView(view)->setCards(longestPlay(count));
+            }
+            for (ViewSeat view : OTHER_VIEWS) {
+                const Rect plays = cardsBox(table->outView(view));
+                float lowestRow = plays.top();
+                for (const CardSprite* card : table->outView(view)->getAllCardSprites())
+                    lowestRow = std::min(lowestRow, card->worldBox().top());
+                for (const auto& [name, box] : {std::pair{"the tips", tips}, std::pair{"the clock", clock}}) {
+                    if (plays.x < box.right() && box.x < plays.right()) {
+                        EXPECT_GE(lowestRow - RANK_CORNER, box.top())
+                            << name << " at " << describe(box) << " hide the ranks of " << number(view);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TableSceneTest, APopUpOfTheSameNameReplacesTheOpenOne) {
     ROUTE_TABLE_SETTING_LAYER.open();
     app.frame();
