@@ -20,6 +20,8 @@ CREATE TABLE IF NOT EXISTS prize_owned (id INTEGER PRIMARY KEY, user INTEGER, in
     count INTEGER, kind INTEGER, expires INTEGER, detail TEXT, claimed INTEGER);
 CREATE TABLE IF NOT EXISTS prize_ship (id INTEGER PRIMARY KEY, user INTEGER, name TEXT, created INTEGER,
     shipped INTEGER, receiver TEXT);
+CREATE TABLE IF NOT EXISTS prize_daily (user INTEGER, template INTEGER, day INTEGER, bought INTEGER,
+    PRIMARY KEY (user, template, day));
 CREATE INDEX IF NOT EXISTS prize_owned_of_user ON prize_owned (user);
 CREATE INDEX IF NOT EXISTS prize_ship_of_user ON prize_ship (user);
 )";
@@ -35,6 +37,8 @@ PrizeTemplate templateOf(const Json& source) {
                         .detail = source["detail"].asString(),
                         .gives = theWorld->readPackage(source["gives"])};
     if (source.has("stock")) prize.stock = source["stock"].asInt();
+    if (source.has("item")) prize.item = source["item"].asInt();
+    if (source.has("daily")) prize.dailyLimit = source["daily"].asInt();
     return prize;
 }
 
@@ -110,7 +114,24 @@ std::optional<int> Prizes::stockLeft(const PrizeTemplate& prize) {
     return std::max<int>(0, *prize.stock - static_cast<int>(sold));
 }
 
-PrizePage<PrizeTemplate> Prizes::catalogue(int page, int pageSize) const { return pageOf(_templates, page, pageSize); }
+PrizePage<PrizeTemplate> Prizes::catalogue(int page, int pageSize) const {
+    std::vector<PrizeTemplate> forTickets;
+    std::ranges::copy_if(_templates, std::back_inserter(forTickets), [](const PrizeTemplate& p) { return !p.item; });
+    return pageOf(std::move(forTickets), page, pageSize);
+}
+
+PrizePage<PrizeTemplate> Prizes::itemCatalogue(int page, int pageSize) const {
+    std::vector<PrizeTemplate> forItems;
+    std::ranges::copy_if(_templates, std::back_inserter(forItems),
+                         [](const PrizeTemplate& p) { return p.item.has_value(); });
+    return pageOf(std::move(forItems), page, pageSize);
+}
+
+bool Prizes::dailyLimitReached(UserId userId, const PrizeTemplate& prize) {
+    if (!prize.dailyLimit) return false;
+    return theLedger->db().number("SELECT bought FROM prize_daily WHERE user = ? AND template = ? AND day = ?", userId,
+                                  prize.id, startOfDay(theClock->serverNow())) >= *prize.dailyLimit;
+}
 
 PrizePage<OwnedPrize> Prizes::owned(UserId userId, int page, int pageSize) {
     std::vector<OwnedPrize> all;
@@ -153,12 +174,21 @@ PrizeResult Prizes::buy(UserId userId, int templateId, const Receiver& receiver)
     PrizeResult result = PrizeResult::Failed;
     theLedger->transact([&] {
         if (const auto left = stockLeft(*prize); left && *left <= 0) return (result = PrizeResult::SoldOut), false;
-        if (theLedger->balance(userId, Currency::AwardTicket) < prize->price)
-            return (result = PrizeResult::TooFewTickets), false;
+        const Money held = prize->item ? theLedger->item(userId, *prize->item).value_or(OwnedItem{}).count
+                                       : theLedger->balance(userId, Currency::AwardTicket);
+        if (held < prize->price)
+            return (result = prize->item ? PrizeResult::TooFewPieces : PrizeResult::TooFewTickets), false;
+        if (dailyLimitReached(userId, *prize)) return (result = PrizeResult::DailyLimit), false;
         if (needsMobile(userId, prize->kind)) return (result = PrizeResult::NeedsMobile), false;
         if (prize->kind == PrizeKind::Goods && !receiver.complete()) return (result = PrizeResult::NeedsAddress), false;
-        if (!theLedger->add(userId, Currency::AwardTicket, -prize->price) || !theLedger->give(userId, prize->gives))
-            return false;
+        const bool paid = prize->item ? theLedger->useItem(userId, *prize->item, static_cast<int>(prize->price))
+                                      : theLedger->add(userId, Currency::AwardTicket, -prize->price);
+        if (!paid || !theLedger->give(userId, prize->gives)) return false;
+        if (prize->dailyLimit)
+            theLedger->db().run(
+                "INSERT INTO prize_daily (user, template, day, bought) VALUES (?, ?, ?, 1) ON CONFLICT (user, "
+                "template, day) DO UPDATE SET bought = bought + 1",
+                userId, prize->id, startOfDay(theClock->serverNow()));
         if (prize->stock)
             theLedger->db().run(
                 "INSERT INTO prize_sold (template, sold) VALUES (?, 1) ON CONFLICT (template) DO UPDATE SET sold = "
@@ -210,6 +240,8 @@ std::string Prizes::refusalText(PrizeResult result) {
     case PrizeResult::NotForSale: return "该奖品暂不可兑换";
     case PrizeResult::SoldOut: return "奖品已兑完";
     case PrizeResult::TooFewTickets: return "您的奖券不足";
+    case PrizeResult::TooFewPieces: return "您的兑换券不足";
+    case PrizeResult::DailyLimit: return "今日兑换次数已达上限";
     case PrizeResult::NeedsMobile: return "请先绑定手机号";
     case PrizeResult::NeedsAddress: return "请填写完整的收货信息";
     case PrizeResult::Expired: return "奖品已过期";

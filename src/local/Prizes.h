@@ -25,7 +25,9 @@ struct PrizeTemplate {
     std::optional<int> stock;  // absent: no limit
     bool allowed = true;       // false: shown, not for sale now
     std::string detail;
-    GivePackage gives;  // what a virtual prize pays
+    GivePackage gives;              // what a virtual prize pays
+    std::optional<int> item;        // paid in pieces of this item in place of award tickets
+    std::optional<int> dailyLimit;  // exchanges of it that a user may make in a day of the server clock
 };
 
 struct OwnedPrize {
@@ -58,6 +60,8 @@ enum class PrizeResult {
     NotForSale,
     SoldOut,
     TooFewTickets,
+    TooFewPieces,
+    DailyLimit,
     NeedsMobile,
     NeedsAddress,
     Expired,
@@ -82,8 +86,10 @@ public:
     // What is left, after what every user has bought; absent for a prize without a limit.
     std::optional<int> stockLeft(const PrizeTemplate& prize);
 
-    // Pages are counted from 1.
+    // Pages are counted from 1. The award tickets' catalogue; the prizes paid in an item are apart.
     PrizePage<PrizeTemplate> catalogue(int page, int pageSize) const;
+    PrizePage<PrizeTemplate> itemCatalogue(int page, int pageSize) const;
+    bool dailyLimitReached(UserId userId, const PrizeTemplate& prize);
     PrizePage<OwnedPrize> owned(UserId userId, int page, int pageSize);
     PrizePage<ShipRecord> shipLog(UserId userId, int page, int pageSize);
     std::optional<OwnedPrize> findOwned(UserId userId, std::int64_t prizeId);

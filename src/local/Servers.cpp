@@ -3,6 +3,7 @@
 #include "local/Accounts.h"
 #include "local/Achievements.h"
 #include "local/Control.h"
+#include "local/Invitations.h"
 #include "local/Ledger.h"
 #include "local/Lotteries.h"
 #include "local/Mails.h"
@@ -34,6 +35,7 @@ struct Servers::Members {
     Installed<SignIns> signIns{theSignIns};
     Installed<Orders> orders{theOrders};
     Installed<Prizes> prizes{thePrizes};
+    Installed<Invitations> invitations{theInvitations};
     Installed<RedPackets> redPackets{theRedPackets};
     Installed<Ranks> ranks{theRanks};
     Installed<Lotteries> lotteries{theLotteries};

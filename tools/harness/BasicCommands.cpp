@@ -97,7 +97,7 @@ void addSurroundings(ScriptCommands& commands) {
     };
     commands["login"] = [](Driver& driver, ScriptLine& line) {
         const std::string word = line.done() ? std::string() : line.word();
-        if (word == "again") return driver.loginAgain();
+        if (word == "again") return driver.loginAgain(line.done() ? 0 : static_cast<int>(line.number()));
         driver.login(word == "first");
     };
     commands["restart"] = [](Driver& driver, ScriptLine&) { driver.restart(); };

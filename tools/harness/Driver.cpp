@@ -237,13 +237,15 @@ void Driver::back() {
 }
 
 void Driver::login(bool firstTime) {
-    _lastGuest = local::theAccounts->createUser();
-    logInGuest(_lastGuest, firstTime);
+    _guests.push_back(local::theAccounts->createUser());
+    logInGuest(_guests.back(), firstTime);
 }
 
-void Driver::loginAgain() {
-    if (_lastGuest == 0) throw DriveFailure("no guest has logged in yet");
-    logInGuest(_lastGuest, false);
+void Driver::loginAgain(int nth) {
+    if (_guests.empty()) throw DriveFailure("no guest has logged in yet");
+    if (nth < 0 || static_cast<std::size_t>(nth) > _guests.size())
+        throw DriveFailure(format("no guest logged in as number {}", nth));
+    logInGuest(nth == 0 ? _guests.back() : _guests[static_cast<std::size_t>(nth - 1)], false);
 }
 
 void Driver::logInGuest(std::int64_t guest, bool firstTime) {

@@ -64,8 +64,9 @@ public:
     // Logs a new guest in underneath the login screen and shows the lobby, with no pop-ups: for runs that are about
     // something else. For the first time, the lobby greets him as a new player, with the gift and the guide.
     void login(bool firstTime = false);
-    // Logs in again the guest whom the last login made, as a returning player: after a restart, his own marks.
-    void loginAgain();
+    // Logs in again the guest whom the last login made, as a returning player: after a restart, his own marks. Given
+    // a number, the guest whom that login of the run made, from 1, as another user comes back.
+    void loginAgain(int nth = 0);
     // A command for the local servers.
     void server(std::string_view line);
 
@@ -97,7 +98,7 @@ private:
     int _checkEvery = 0;
     long _frames = 0;
     bool _codesFromSeed = false;
-    std::int64_t _lastGuest = 0;
+    std::vector<std::int64_t> _guests;  // in the order of their first logins
 };
 
 }  // namespace qx

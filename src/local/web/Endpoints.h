@@ -19,6 +19,7 @@ void addPartnerServices(Router& router);
 void addFriendServices(Router& router);
 void addSignInServices(Router& router);
 void addPrizeServices(Router& router);
+void addInvitationServices(Router& router);
 void addRedPacketServices(Router& router);
 void addRankServices(Router& router);
 void addLongSignInServices(Router& router);

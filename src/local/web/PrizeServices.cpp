@@ -1,6 +1,6 @@
 // The prize services: the award tickets' catalogue, the user's prizes to claim and his shipping records, in pages;
 // a purchase or a claim with the receiver of a goods prize; and, as form posts, the details of one prize and the
-// claim of one that needs no address.
+// claim of one that needs no address; and the prizes paid in an item, listed and exchanged.
 #include "base/Text.h"
 #include "local/Mails.h"
 #include "local/Prizes.h"
@@ -119,6 +119,35 @@ Json ticketExchange(FormCall& call) {
     return result == PrizeResult::Done ? formAnswer(true, "兑换成功") : formAnswer(false, Prizes::refusalText(result));
 }
 
+// The older list of the prizes paid in an item, with what the user may take of each now.
+Json itemPrizeList(FormCall& call) {
+    const int page = text::toInt(call.field({"PageIndex"})).value_or(1);
+    const int size = std::clamp(text::toInt(call.field({"PageSize"})).value_or(DEFAULT_PAGE_SIZE), 1, MAX_PAGE_SIZE);
+    const PrizePage<PrizeTemplate> prizes = thePrizes->itemCatalogue(page, size);
+    Json items = Json::array();
+    for (const PrizeTemplate& prize : prizes.entries) {
+        const auto left = thePrizes->stockLeft(prize);
+        items.push(Json::object({{"PrizeTemplateId", prize.id},
+                                 {"PrizeName", prize.name},
+                                 {"AllowDraw", prize.allowed ? 1 : 0},
+                                 {"StockStatus", left && *left <= 0 ? 0 : 1},
+                                 {"IsDailyLimit", thePrizes->dailyLimitReached(call.userId, prize)},
+                                 {"ExchangePrice", prize.price}}));
+    }
+    Json list = formAnswer(true);
+    list.set("Items", items);
+    list.set("TotalCount", prizes.total);
+    return list;
+}
+
+// A prize paid in an item; the item, the stock and the day's count are taken in one transaction with the record.
+Json itemExchange(FormCall& call) {
+    const auto templateId = formId(call, "PrizeTemplateId");
+    const PrizeTemplate* prize = templateId ? thePrizes->findTemplate(static_cast<int>(*templateId)) : nullptr;
+    const PrizeResult result = prize && prize->item ? thePrizes->buy(call.userId, prize->id, {}) : PrizeResult::Unknown;
+    return result == PrizeResult::Done ? formAnswer(true, "兑换成功") : formAnswer(false, Prizes::refusalText(result));
+}
+
 }  // namespace
 
 void addPrizeServices(Router& router) {
@@ -130,6 +159,8 @@ void addPrizeServices(Router& router) {
     addForm(router, "POST", "/v2/Prize/PrizeTemplateDetail", Access::User, templateDetail);
     addForm(router, "POST", "/v2/Prize/PrizeExchange", Access::User, claim);
     addForm(router, "POST", "/v2/Prize/PrizeTicketExchange", Access::User, ticketExchange);
+    addForm(router, "GET", "/v2/Prize/PrizeTemplateList", Access::User, itemPrizeList);
+    addForm(router, "POST", "/v2/Prize/ItemExchangePrize", Access::User, itemExchange);
 }
 
 }  // namespace qx::local::web

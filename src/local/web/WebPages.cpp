@@ -53,6 +53,7 @@ void addAllServices(Router& router) {
     addFriendServices(router);
     addSignInServices(router);
     addPrizeServices(router);
+    addInvitationServices(router);
     addRedPacketServices(router);
     addRankServices(router);
     addLongSignInServices(router);

@@ -50,7 +50,9 @@ protected:
 
 TEST_F(PrizeServicesTest, theCatalogueComesInPagesThatCountEveryEntry) {
     const User user = loggedIn();
-    const int total = static_cast<int>(thePrizes->templates().size());
+    // The prizes paid in an item are listed apart.
+    const int total = static_cast<int>(
+        std::ranges::count_if(thePrizes->templates(), [](const local::PrizeTemplate& p) { return !p.item; }));
     int listed = 0;
     for (int page = 1; page <= 3; ++page) {
         const Json data =
