@@ -9,16 +9,11 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
-#include "hall/core/MicroServiceApi.h"
-#include "hall/core/PayEventMgr.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
-#include "hall/ui/common/PayResultHandler.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
-#include "host/MessageBoxLayer.h"
-#include "host/Myself.h"
 
 namespace qx {
 
@@ -26,7 +21,6 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr const char* VC_PRICE_TYPE = "gold";
 constexpr double TICK_SECONDS = 1;
 
 }  // namespace
@@ -35,7 +29,9 @@ GameLimitRechargeLayer::GameLimitRechargeLayer(std::optional<ScoreType> scoreTyp
     : DialogBase(RESOURCE_FILENAME, color),
       _happyBeans(scoreType ? *scoreType == ScoreType::HAPPYBEAN
                             : theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN)),
-      _entry(theConfigMgr->getGameLimitRecharge(_happyBeans, GameClientLibUtil::getGameLimitId())) {}
+      _entry(theConfigMgr->getGameLimitRecharge(_happyBeans, GameClientLibUtil::getGameLimitId())),
+      _purchase({.bought = {this, [this](const VcOffer&, const MApiOutput&) { onBought(); }}},
+                {.failureText = PayFailureText::MessageFirst, .logsPackAnalytics = true}) {}
 
 std::string GameLimitRechargeLayer::remainingText(std::int64_t seconds) {
     constexpr std::int64_t MINUTE = 60;
@@ -56,7 +52,6 @@ void GameLimitRechargeLayer::onMemberAsigned() {
     title->setVisible(false);
     setText("bg_img/price_row/price", std::to_string(_entry->vcCost()));
     addRewards();
-    thePayEventMgr->loadIAPPlugins();
 }
 
 void GameLimitRechargeLayer::addRewards() {
@@ -86,18 +81,6 @@ void GameLimitRechargeLayer::onLinkBtnCallBack() {
     onClick("bg_img", [this] { buy(); });
 }
 
-void GameLimitRechargeLayer::registEvent() {
-    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const std::string& message, PayPlugin* plugin,
-                                              std::optional<int>) { onPayResult(code, message, plugin); });
-    listen(EVENT_USER_UPDATE, [this] {
-        if (!_payingVc || !theMyself->IsFieldUpdate(USER_FIELD_GOLD)) return;
-        _payingVc = false;
-        buyInMall();
-    });
-    listen(EVENT_SHOPPING_IN_MALL,
-           [this](bool ok, const MApiOutput& output, const RequestInfo& info) { onShoppingInMall(ok, output, info); });
-}
-
 void GameLimitRechargeLayer::onEnter() {
     // No entry for the window's offer: there is nothing to sell.
     if (!_entry) return removeFromParent();
@@ -122,33 +105,16 @@ void GameLimitRechargeLayer::startCountdown() {
 void GameLimitRechargeLayer::buy() {
     if (!_entry) return;
     theHallCacheMgr->setPurchaseItem(RechargeItem{.id = _entry->id, .name = _entry->name, .price = _entry->price});
-    const std::int64_t cost = _entry->vcCost();
-    if (cost <= theMyself->GetGold()) return buyInMall();
-    _payingVc = true;
-    if (_entry->newRechargeId) {
-        GameClientLibUtil::rechargePay({.id = *_entry->newRechargeId, .name = _entry->name, .price = _entry->price});
-        return;
-    }
-    GameClientLibUtil::fastRechargeVc(cost - theMyself->GetGold());
+    std::optional<RechargeItem> topUp;
+    if (_entry->newRechargeId)
+        topUp = RechargeItem{.id = *_entry->newRechargeId, .name = _entry->name, .price = _entry->price};
+    _purchase.buy({.mallItemId = theConfigMgr->getMallId(_entry->id),
+                   .mallInstId = theConfigMgr->getMallInstantId(),
+                   .vc = _entry->vcCost(),
+                   .topUp = std::move(topUp)});
 }
 
-void GameLimitRechargeLayer::buyInMall() {
-    _mallRequestId = theMicroServiceApi->requestShoppingInMall({.mallItemId = theConfigMgr->getMallId(_entry->id),
-                                                                .mallInstId = theConfigMgr->getMallInstantId(),
-                                                                .priceType = VC_PRICE_TYPE,
-                                                                .count = 1});
-    theAnalyticsHelper->logVcoinPackClick(theConfigMgr->getMallId(_entry->id));
-}
-
-void GameLimitRechargeLayer::onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info) {
-    if (info.requestId != _mallRequestId) return;
-    if (!ok) return void(MessageBoxLayer::show(ClientString::STRING_EXCHANGE_WEALTH_ERROR));
-    theAnalyticsHelper->logVcoinPackPayResult(theConfigMgr->getMallId(_entry->id), _entry->vcCost(), output.succeeded(),
-                                              output.code.value_or(0));
-    if (!output.succeeded()) {
-        return void(
-            MessageBoxLayer::show(MicroServiceApi::getErrorMsg(output, ClientString::STRING_EXCHANGE_WEALTH_ERROR)));
-    }
+void GameLimitRechargeLayer::onBought() {
     RewardList rewards;
     for (const PackageContent& reward : _entry->reward)
         rewards.push_back({.wealth = reward.count, .img = reward.image, .name = reward.name});
@@ -156,12 +122,6 @@ void GameLimitRechargeLayer::onShoppingInMall(bool ok, const MApiOutput& output,
     GameClientLibUtil::setGameLimitRechargeBought();
     theHallEventMgr->sendUiHandler(EVENT_GAME_RECHARGED_CALL_BACK);
     onClose();
-}
-
-// The VC that a payment brings arrives as a user update, which buys the pack.
-void GameLimitRechargeLayer::onPayResult(PayResultCode code, const std::string& message, PayPlugin* plugin) {
-    if (endsPayment(code)) _payingVc = false;
-    handlePayResult(code, message, plugin, PayFailureText::MessageFirst, PaySuccessText::Plain);
 }
 
 void GameLimitRechargeLayer::onClose() { runCloseAnimationAndRemove(_rootNode ? _rootNode : this); }

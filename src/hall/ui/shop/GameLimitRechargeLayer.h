@@ -3,10 +3,9 @@
 #pragma once
 
 #include "hall/config/RechargeItem.h"
-#include "hall/core/WebEvents.h"
 #include "hall/ui/base/DialogBase.h"
+#include "hall/ui/common/VcMallPurchase.h"
 #include "host/Codes.h"
-#include "host/channel/PayPlugin.h"
 
 #include <optional>
 
@@ -33,21 +32,17 @@ private:
     void onInit() override { setName(NAME); }
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
-    void registEvent() override;
     void onEnter() override;
 
     void addRewards();
     void startCountdown();
     void buy();
-    void buyInMall();
-    void onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info);
-    void onPayResult(PayResultCode code, const std::string& message, PayPlugin* plugin);
+    void onBought();
 
     bool _happyBeans;
     bool _broken = false;
     std::optional<RechargeItem> _entry;
-    bool _payingVc = false;
-    RequestId _mallRequestId = RequestId::None;
+    VcMallPurchase _purchase;
     std::int64_t _remaining = 0;
 };
 

@@ -10,16 +10,13 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/core/PayEventMgr.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
-#include "hall/ui/common/PayResultHandler.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/shop/GetReliefLayer.h"
-#include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 
 namespace qx {
@@ -28,7 +25,6 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr const char* VC_PRICE_TYPE = "gold";
 constexpr const char* MAN_LOOP = "wanzheng";
 constexpr std::string_view TITLE_ANIMATIONS[] = {"animation/16ChaoZhi.csb", "animation/17haohua.csb",
                                                  "animation/18ZhuanYun.csb"};
@@ -38,7 +34,9 @@ std::string priceText(double price) { return fmt::format("{:g}", price); }
 }  // namespace
 
 PreferentialRechargeLayer::PreferentialRechargeLayer(RechargeList packs, bool isHappyBeanRoom, Color color)
-    : DialogBase(RESOURCE_FILENAME, color), _packs(std::move(packs)), _happyBeanRoom(isHappyBeanRoom) {
+    : DialogBase(RESOURCE_FILENAME, color), _packs(std::move(packs)), _happyBeanRoom(isHappyBeanRoom),
+      _purchase({.bought = {this, [this](const VcOffer& offer, const MApiOutput&) { onBought(offer.choice); }}},
+                {.logsPackAnalytics = true}) {
     if (!_packs.empty()) _current = _packs.front();
 }
 
@@ -60,25 +58,10 @@ void PreferentialRechargeLayer::onMemberAsigned() {
     Layout* man = loadLayout(MAN_ANIMATION);
     child("recharge_panel/man_node")->addChild(man);
     man->loop(MAN_LOOP);
-    thePayEventMgr->loadIAPPlugins();
 }
 
 void PreferentialRechargeLayer::onLinkBtnCallBack() {
     onClick("recharge_panel/close_btn", [this] { onClose(); });
-}
-
-void PreferentialRechargeLayer::registEvent() {
-    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const std::string& message, PayPlugin* plugin,
-                                              std::optional<int>) { onPayResult(code, message, plugin); });
-    listen(EVENT_USER_UPDATE, [this] {
-        if (!_payingVc || !theMyself->IsFieldUpdate(USER_FIELD_GOLD)) return;
-        _payingVc = false;
-        buyInMall();
-    });
-    listen(EVENT_SHOPPING_IN_MALL,
-           [this](bool ok, const MApiOutput& output, const RequestInfo& info) { onShoppingInMall(ok, output, info); });
-    // A chooser closed without paying: no VC that arrives later buys the pack unasked.
-    listen(EVENT_CLOSE_PAY_LAYER, [this] { _payingVc = false; });
 }
 
 void PreferentialRechargeLayer::onEnter() {
@@ -100,7 +83,7 @@ void PreferentialRechargeLayer::addItems() {
         seek<ImageView>(item, "item_bg")->setPicture(pack.img);
         seek<AtlasText>(item, "atlasLabel_price")->setText(std::to_string(pack.vcCost()));
         seek<AtlasText>(item, "atlasLabel_yuan")->setText(priceText(pack.price));
-        onClick(seek<Widget>(item, "buy_btn"), [this, pack] { onBuy(pack); });
+        onClick(seek<Widget>(item, "buy_btn"), [this, i] { onBuy(static_cast<int>(i)); });
     }
     if (_list->items().empty()) return;
     const Size cell = _list->items().front()->contentSize();
@@ -114,37 +97,20 @@ void PreferentialRechargeLayer::addItems() {
     GameClientLibUtil::centreItemsAcross(_list);
 }
 
-void PreferentialRechargeLayer::onBuy(const RechargeItem& pack) {
+void PreferentialRechargeLayer::onBuy(int index) {
+    const RechargeItem& pack = _packs[index];
     _current = pack;
     theHallCacheMgr->setPurchaseItem(RechargeItem{.id = pack.id, .name = pack.name, .price = pack.price});
-    const std::int64_t cost = pack.vcCost();
-    if (cost <= theMyself->GetGold()) return buyInMall();
-    _payingVc = true;
-    GameClientLibUtil::fastRechargeVc(cost - theMyself->GetGold());
+    _purchase.buy({.mallItemId = theConfigMgr->getMallId(pack.id),
+                   .mallInstId = theConfigMgr->getMallInstantId(),
+                   .vc = pack.vcCost(),
+                   .choice = index});
 }
 
-void PreferentialRechargeLayer::buyInMall() {
-    if (!_current) return;
-    _mallRequestId = theMicroServiceApi->requestShoppingInMall({.mallItemId = theConfigMgr->getMallId(_current->id),
-                                                                .mallInstId = theConfigMgr->getMallInstantId(),
-                                                                .priceType = VC_PRICE_TYPE,
-                                                                .count = 1});
-    theAnalyticsHelper->logVcoinPackClick(theConfigMgr->getMallId(_current->id));
-}
-
-void PreferentialRechargeLayer::onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info) {
-    if (info.requestId != _mallRequestId || !_current) return;
-    if (!ok) return void(MessageBoxLayer::show(ClientString::STRING_EXCHANGE_WEALTH_ERROR));
-    const int mallItemId = theConfigMgr->getMallId(_current->id);
-    theAnalyticsHelper->logVcoinPackPayResult(mallItemId, _current->vcCost(), output.succeeded(),
-                                              output.code.value_or(0));
-    if (!output.succeeded()) {
-        return void(
-            MessageBoxLayer::show(MicroServiceApi::getErrorMsg(output, ClientString::STRING_EXCHANGE_WEALTH_ERROR)));
-    }
+void PreferentialRechargeLayer::onBought(int index) {
     _bought = true;
     showToast(ClientString::STRING_EXCHANGE_SUCCEED);
-    const RechargeItem pack = *_current;
+    const RechargeItem pack = _packs[index];
     setTouchEnabled(false);
     // The rewards come on the scene, as the offer goes without its closing step.
     after(REWARD_DELAY, [this, pack] {
@@ -166,12 +132,6 @@ void PreferentialRechargeLayer::showRewards(const RechargeItem& pack) {
         }
     }
     ReceiveRewardsLayer::show(rewards);
-}
-
-// The VC that a payment brings arrives as a user update, which buys the pack.
-void PreferentialRechargeLayer::onPayResult(PayResultCode code, const std::string& message, PayPlugin* plugin) {
-    if (endsPayment(code)) _payingVc = false;
-    handlePayResult(code, message, plugin, PayFailureText::ByCode, PaySuccessText::Plain);
 }
 
 void PreferentialRechargeLayer::onClose() {

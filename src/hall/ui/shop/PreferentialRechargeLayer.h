@@ -3,9 +3,8 @@
 #pragma once
 
 #include "hall/config/RechargeItem.h"
-#include "hall/core/WebEvents.h"
 #include "hall/ui/base/DialogBase.h"
-#include "host/channel/PayPlugin.h"
+#include "hall/ui/common/VcMallPurchase.h"
 
 #include <optional>
 
@@ -34,15 +33,12 @@ private:
     void onInit() override { setName(NAME); }
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
-    void registEvent() override;
     void onEnter() override;
 
     void addItems();
-    void onBuy(const RechargeItem& pack);
-    void buyInMall();
-    void onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info);
+    void onBuy(int index);
+    void onBought(int index);
     void showRewards(const RechargeItem& pack);
-    void onPayResult(PayResultCode code, const std::string& message, PayPlugin* plugin);
     void leadOn();
 
     RechargeList _packs;
@@ -50,8 +46,7 @@ private:
     bool _inGame = false;
     std::optional<RechargeItem> _current;
     bool _bought = false;
-    bool _payingVc = false;
-    RequestId _mallRequestId = RequestId::None;
+    VcMallPurchase _purchase;
     ScrollView* _list = nullptr;
 };
 
