@@ -42,6 +42,7 @@ constexpr CachedKey<ConfigStringValues, std::string> TEXT_KEYS[] = {
     {CONFIG_STRING_LAST_TASK_DATE, "Hall.LastTaskDate", &Values::_lastTaskDate},
     {CONFIG_STRING_LAST_LOTTERY_DATE, "Hall.LastLotteryDate", &Values::_lastLotteryDate},
     {CONFIG_STRING_LOTTERY_TIME, "Hall.LotteryTimeDate", &Values::_lotteryTime},
+    {CONFIG_STRING_LAST_LOTTERY_CLICK_DATE, "Hall.LastLotteryClickDate", &Values::_lastLotteryClickDate},
     {CONFIG_STRING_FIRST_LOGIN_DATE, "Hall.FirstLoginDate", &Values::_firstLoginDate},
     {CONFIG_STRING_LAST_POPUP_FINISH_DATE, "Hall.LastPopupFinishDate", &Values::_lastPopupFinishDate},
     {CONFIG_STRING_FIRST_NOVICE_BOOT_DATE, "Hall.FirstNoviceBootDate", &Values::_firstNoviceBootDate},

@@ -32,6 +32,7 @@ enum ConfigStringValues {
     CONFIG_STRING_FIRST_QUICK_JOIN,
     CONFIG_STRING_BANK_PWD,
     CONFIG_STRING_LAST_PASS_RECORD,
+    CONFIG_STRING_LAST_LOTTERY_CLICK_DATE,
 };
 
 struct UserConfigValues {
@@ -49,6 +50,7 @@ struct UserConfigValues {
     std::string _lastTaskDate;
     std::string _lastLotteryDate;
     std::string _lotteryTime;
+    std::string _lastLotteryClickDate;  // the device's short date of the wheel button's last tap
     std::string _firstLoginDate;
     std::string _lastPopupFinishDate;
     std::string _firstNoviceBootDate;

@@ -102,9 +102,10 @@ public:
 
     // Prize wheel and quests
     void requestLotteryOpportunities(const std::vector<int>& ids);  // EVENT_LOTTERY_OPPORTUNITIES
-    void requestLotteryResults(int lotteryId);                      // EVENT_LOTTERY_DRAW_RESULT
+    // The store, when given, keeps a successful answer before the event goes out.
+    void requestLotteryResults(int lotteryId, std::function<void(const Json&)> store = {});  // EVENT_LOTTERY_DRAW_RESULT
     void requestLottery(int lotteryId);                             // EVENT_LOTTERY_BTN_CLICK
-    void requestLotteryInfo(const std::vector<int>& ids);           // EVENT_LOTTERY_INFO
+    void requestLotteryInfo(const std::vector<int>& ids, std::function<void(const Json&)> store = {});  // EVENT_LOTTERY_INFO
     RequestId requestQuestReward(int questId);                      // EVENT_QUEST_REWARD
 
     // Mail

@@ -98,16 +98,16 @@ void MicroServiceApi::requestLotteryOpportunities(const std::vector<int>& ids) {
     _client->requestLotteryOpportunities(raise(EVENT_LOTTERY_OPPORTUNITIES), ids);
 }
 
-void MicroServiceApi::requestLotteryResults(int lotteryId) {
-    _client->requestLotteryResults(raise(EVENT_LOTTERY_DRAW_RESULT), lotteryId);
+void MicroServiceApi::requestLotteryResults(int lotteryId, std::function<void(const Json&)> store) {
+    _client->requestLotteryResults(storeAndRaise(EVENT_LOTTERY_DRAW_RESULT, std::move(store)), lotteryId);
 }
 
 void MicroServiceApi::requestLottery(int lotteryId) {
     _client->requestLottery(raise(EVENT_LOTTERY_BTN_CLICK), lotteryId);
 }
 
-void MicroServiceApi::requestLotteryInfo(const std::vector<int>& ids) {
-    _client->requestLotteryInfo(raise(EVENT_LOTTERY_INFO), ids);
+void MicroServiceApi::requestLotteryInfo(const std::vector<int>& ids, std::function<void(const Json&)> store) {
+    _client->requestLotteryInfo(storeAndRaise(EVENT_LOTTERY_INFO, std::move(store)), ids);
 }
 
 RequestId MicroServiceApi::requestQuestReward(int questId) {
