@@ -61,6 +61,21 @@ TEST_F(LobbyKitTest, fourRewardsShowAsAPageOfThreeAndAPageOfOneThenTellTheLobby)
     EXPECT_FALSE(shown("rewards_name"));
 }
 
+// A dialog that popped in its panel shrinks that panel about the screen's middle as it closes, at every shape.
+TEST_F(LobbyKitTest, aClosingDialogShrinksAboutTheMiddleOfTheScreen) {
+    for (const int width : {1024, 1820}) {
+        SCOPED_TRACE(width);
+        app.run(format("resize {}\nback\nuntil CloseLayer/cancel_btn 5\nwait 1\ntap cancel_btn\nwait 0.12\n", width));
+        const Node* panel = Driver::find("CloseLayer/bg_img");
+        ASSERT_NE(panel, nullptr);
+        const Rect box = panel->worldBox();
+        EXPECT_LT(box.width, panel->contentSize().width) << "not shrinking yet";
+        EXPECT_NEAR(box.center().x, theDirector->center().x, 1);
+        EXPECT_NEAR(box.center().y, theDirector->center().y, 1);
+        app.run("gone CloseLayer 2\n");
+    }
+}
+
 TEST_F(LobbyKitTest, aToastIsNotRepeatedWhileUpButIsShownAgainOnceItWentWithItsScene) {
     ToastLayer::show("已领取");
     ToastLayer::show("已领取");

@@ -47,7 +47,9 @@ void ModalLayer::runCloseAnimationAndRemove(Node* node, Callback<> onDone) {
 void ModalLayer::dismiss(Callback<> onDone) {
     if (_closing) return;
     theAudioMgr->playClick();
-    runCloseAnimationAndRemove(_rootNode ? _rootNode : this, std::move(onDone));
+    // The panel that popped in pops out about its own middle, not the layout's corner around it.
+    Node* panel = _poppedIn.get();
+    runCloseAnimationAndRemove(panel ? panel : _rootNode ? _rootNode : this, std::move(onDone));
 }
 
 void ModalLayer::onTouchEnded(const Touch& touch) {

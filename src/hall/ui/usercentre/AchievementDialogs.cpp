@@ -16,7 +16,7 @@ namespace qx {
 
 namespace {
 
-std::string countText(std::int64_t count) { return "×" + std::to_string(count); }
+std::string countText(std::int64_t count) { return "×" + GameClientLibUtil::amountText(count); }
 
 void showReward(Node* holder, const std::vector<AchievementPackageItem>& items, const char* icon, const char* count) {
     if (items.empty()) return seek<Text>(holder, count)->setText(countText(0));
@@ -121,6 +121,17 @@ void AchievementRewardListLayer::onInit() {
         }
         seek<Widget>(row, "reward_btn")->setEnabled(true);
     }
+    fitRows(rowTemplate.size().height);
+}
+
+// The dialog holds every box still to open in whole rows, up to a few; past them the list scrolls.
+void AchievementRewardListLayer::fitRows(float rowHeight) {
+    constexpr std::size_t MOST_ROWS = 4;
+    auto* list = child<ListView>("box_list");
+    Node* dialog = child("bg_img");
+    const auto rows = static_cast<float>(std::clamp<std::size_t>(list->items().size(), 1, MOST_ROWS));
+    const float above = dialog->contentSize().height - list->contentSize().height;
+    dialog->setContentSize({dialog->contentSize().width, above + rows * rowHeight + (rows - 1) * list->gap()});
 }
 
 }  // namespace qx

@@ -38,6 +38,7 @@ public:
 private:
     void onInit() override;
     void onEnter() override { showEnterAnimation(_rootNode); }
+    void fitRows(float rowHeight);
 };
 
 }  // namespace qx

@@ -20,7 +20,7 @@ constexpr const char* OPENED_EVENT = "ac_rw_end";
 
 std::string glowOf(std::size_t finished) { return fmt::format("animation/achievement_{}.csb", finished); }
 
-std::string countText(std::int64_t count) { return "×" + std::to_string(count); }
+std::string countText(std::int64_t count) { return "×" + GameClientLibUtil::amountText(count); }
 
 }  // namespace
 
