@@ -8,6 +8,7 @@
 #include "local/Control.h"
 #include "local/Ledger.h"
 #include "local/Prizes.h"
+#include "local/Quests.h"
 #include "local/World.h"
 
 #include <algorithm>
@@ -36,14 +37,21 @@ WheelPrize prizeOf(const Json& entry) {
             .listed = entry["listed"].asBool()};
 }
 
+Wheel::Pay payOf(const std::string& name) {
+    if (name == "wealth") return Wheel::Pay::Wealth;
+    if (name == "quest") return Wheel::Pay::Quest;
+    return Wheel::Pay::Chances;
+}
+
 Wheel wheelOf(const Json& entry) {
     return {.id = entry["id"].asInt(),
-            .pay = entry["pay"].asString() == "wealth" ? Wheel::Pay::Wealth : Wheel::Pay::Chances,
+            .pay = payOf(entry["pay"].asString()),
             .fee = std::max<Money>(1, entry["fee"].asInt64(1)),
             .feeType = entry["feeType"].asInt(),
             .dailyCap = optionalNumber(entry["dailyCap"]),
             .dailyFree = entry["dailyFree"].asInt(),
             .missItem = entry["missItem"].asInt(),
+            .quest = entry["quest"].asInt(),
             .prizes = entry["prizes"].map(prizeOf)};
 }
 
@@ -97,6 +105,10 @@ Money Lotteries::chances(UserId userId, const Wheel& wheel) {
     if (wheel.pay == Wheel::Pay::Chances) {
         grantDaily(userId, wheel);
         return theLedger->balance(userId, Currency::Lottery);
+    }
+    if (wheel.pay == Wheel::Pay::Quest) {
+        const auto quest = theQuests->find(userId, wheel.quest);
+        return std::max(0, (quest && quest->IsRewarded() ? 1 : 0) - drawsToday(userId, wheel));
     }
     if (!wheel.dailyCap) return 0;
     return std::max(0, *wheel.dailyCap - drawsToday(userId, wheel));
@@ -153,13 +165,15 @@ void Lotteries::botDraw(const Wheel& wheel) {
 DrawResult Lotteries::draw(UserId userId, const Wheel& wheel, WheelDraw& result) {
     if (wheel.pay == Wheel::Pay::Chances) grantDaily(userId, wheel);
     if (wheel.dailyCap && drawsToday(userId, wheel) >= *wheel.dailyCap) return DrawResult::DailyCap;
+    const bool byQuest = wheel.pay == Wheel::Pay::Quest;
     const Currency currency = wheel.pay == Wheel::Pay::Chances ? Currency::Lottery : Currency::Wealth;
-    if (theLedger->balance(userId, currency) < wheel.fee)
-        return wheel.pay == Wheel::Pay::Chances ? DrawResult::NoChances : DrawResult::NoWealth;
+    if (byQuest ? chances(userId, wheel) < 1 : theLedger->balance(userId, currency) < wheel.fee)
+        return wheel.pay == Wheel::Pay::Wealth ? DrawResult::NoWealth : DrawResult::NoChances;
     const WheelPrize* prize = pick(wheel);
     if (!prize) return DrawResult::Failed;
     const bool done = theLedger->transact([&] {
-        if (!theLedger->add(userId, currency, -wheel.fee) || !record(userId, wheel, *prize)) return false;
+        if ((!byQuest && !theLedger->add(userId, currency, -wheel.fee)) || !record(userId, wheel, *prize))
+            return false;
         if (prize->prizeInstance != 0 && thePrizes->give(userId, prize->prizeInstance, std::nullopt) == 0)
             return false;
         return theLedger->give(userId, prize->gives);

@@ -27,7 +27,8 @@ struct WheelPrize {
 };
 
 struct Wheel {
-    enum class Pay { Chances, Wealth };
+    // Chances: the user's lottery balance; Wealth: the fee; Quest: one draw a day once the wheel's quest is rewarded.
+    enum class Pay { Chances, Wealth, Quest };
 
     int id = 0;
     Pay pay = Pay::Chances;
@@ -36,6 +37,7 @@ struct Wheel {
     std::optional<int> dailyCap;  // draws of one user a day
     int dailyFree = 0;            // chances granted by the first visit of a day
     int missItem = 0;             // the prize that stands for none
+    int quest = 0;                // the quest whose reward brings a quest wheel's draw
     std::vector<WheelPrize> prizes;
 };
 

@@ -5,6 +5,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
+#include "hall/core/AppAds.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -68,6 +69,15 @@ void RechargeScene::onInit() {
         top->setContentSize({top->contentSize().width - 2 * offset, top->contentSize().height});
         top->setPositionX(top->position().x + offset);
     }
+    setShown("ads_panel", false);
+    setShown("role_node", false);
+    _adsSupported = AppAds::isSupportAd();
+    if (_adsSupported) {
+        setShown("ads_panel", true);
+        inItAdsModule();
+    } else {
+        setShown("role_node", true);
+    }
     showWealthPanel();
 }
 
@@ -83,6 +93,7 @@ void RechargeScene::onLinkBtnCallBack() {
     onClick("dress_btns/card_btn", [this] { showDressUpPanel(2, false); });
     onClick("replace_order_btn", [this] { onReplaceOrderBtnClicked(); });
     onClick("exchange_btn", [this] { addChild(create<RechargeExchangeGlod>(_panelType)); });
+    onClick("ads_panel/ads_play_btn", [this] { onPlayAdsBtnClick(); });
 }
 
 void RechargeScene::registEvent() {
@@ -95,6 +106,9 @@ void RechargeScene::registEvent() {
     listen(EVENT_RECHARGE_MALL_ITEM_SUCCESS, [this](int) { showExtraTip(); });
     listen(EVENT_UPDATE_MALL_ITEMS,
            [this](bool ok, const MApiOutput& output, const RequestInfo& info) { onUpdateMallItems(ok, output, info); });
+    listen(EVENT_LOTTERY_OPPORTUNITIES, [this](bool ok, const MApiOutput& answer) { onAdsChances(ok, answer); });
+    listen(EVENT_QUEST_UPDATE_PROGRESS, [this](PlazaQuest* quest, bool) { onAdsQuestProgress(quest); });
+    listen(EVENT_LOTTERY_BTN_CLICK, [this](bool ok, const MApiOutput& answer) { onAdsDraw(ok, answer); });
 }
 
 void RechargeScene::onEnter() {
@@ -138,6 +152,7 @@ Size RechargeScene::switchTo(ShopPanel panel) {
     setShown("exchange_btn", currency && theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_MORE_RECHARE));
     if (!currency && panel != SHOP_VC) setShown("tip_img", false);
     if (panel != SHOP_SCENE) showExtraTip();
+    updateAdsCtrlState();
     return _pageNode->contentSize();
 }
 

@@ -7,12 +7,15 @@
 #include "hall/core/WebEvents.h"
 #include "hall/ui/base/SceneBase.h"
 #include "hall/ui/hall/HallResourceCmpt.h"
+#include "host/channel/AdsPlugin.h"
 
 #include <map>
 
 namespace qx {
 
 class Button;
+class Layout;
+class PlazaQuest;
 
 using MallBonusTable = std::map<int, MallBonusEntry>;
 
@@ -37,6 +40,18 @@ public:
     void showPanel(HallConstants::ShopPanel panel);
 
     HallConstants::ShopPanel panelType() const { return _panelType; }
+
+    // The advert of an item tab: its quest, whose reward brings a free draw of its lottery, and the draws left today
+    // (0 before the first answer, none for a lottery that the answers did not list). Zeros on the other tabs.
+    struct AdsInfo {
+        int questId = 0;
+        int lotteryId = 0;
+        std::string imgTipName;
+        std::optional<std::int64_t> opportunities;
+        bool isReward = true;
+    };
+    AdsInfo getItemAdsInfo() const { return getItemAdsInfo(_panelType); }
+    AdsInfo getItemAdsInfo(HallConstants::ShopPanel tab) const;
     void onClose() override;
 
 private:
@@ -59,12 +74,27 @@ private:
     void onBackClicked();
     void onReplaceOrderBtnClicked();
 
+    // The advert box.
+    void inItAdsModule();
+    void onAdsChances(bool ok, const MApiOutput& answer);
+    void updateAdsCtrlState();
+    void onPlayAdsBtnClick();
+    void afterAdvert(PlayResult result);
+    void onAdsQuestProgress(const PlazaQuest* quest);
+    void onAdsDraw(bool ok, const MApiOutput& answer);
+
     HallConstants::ShopPanel _panelType = HallConstants::SHOP_WEALTH;
     MallBonusTable _bonus;
     RequestId _mallRequestId = RequestId::None;
     Button* _currentTab = nullptr;
     Node* _pageNode = nullptr;
     Node* _previewNode = nullptr;
+    bool _adsSupported = false;
+    std::optional<std::map<int, std::int64_t>> _chanceCounts;
+    std::map<int, bool> _adsRewarded;  // by advert quest
+    bool _adsPlaying = false;
+    Layout* _adsBox = nullptr;
+    bool _adsBoxOpening = false;
 };
 
 }  // namespace qx
