@@ -266,10 +266,16 @@ bool Ledger::addAristocratPoints(UserId userId, Money points) {
                info.point += points;
                const auto reached = std::ranges::count_if(theWorld->aristocratLevelPoints,
                                                           [&](Money need) { return info.point >= need; });
+               const int before = info.level;
                info.level = std::max(info.level, static_cast<int>(reached));
                info.isFrozen = false;
                info.expirdate = theClock->serverNow() + theWorld->aristocratPeriod;
                setAristocrat(userId, info);
+               // Each level passed brings its gift, with the points that reached it.
+               const auto& gifts = theWorld->aristocratLevelGifts;
+               for (int level = before + 1; level <= info.level; ++level)
+                   if (level <= std::ssize(gifts) && !give(userId, gifts[static_cast<std::size_t>(level - 1)]))
+                       return false;
                return user(userId).has_value();
            });
 }

@@ -27,6 +27,10 @@ BuyItemResult buy(UserId userId, int mallItemId, Money count, std::optional<Curr
     const MallOffer* offer = theWorld->offer(mallItemId);
     if (!offer) return BUY_ITEM_ERR_CANT_FIND;
     if (count > purchasableTimes(userId, mallItemId).value_or(count)) return BUY_ITEM_ERR_DENYED;
+    if (offer->vipLevel > 0) {
+        const auto vip = theLedger->aristocrat(userId);
+        if (!vip || vip->isFrozen || vip->level < offer->vipLevel) return BUY_ITEM_ERR_DENYED;
+    }
     const Currency currency = payWith.value_or(offer->wealthPrice > 0 ? Currency::Wealth : Currency::Gold);
     const bool firstBuy = firstBuyLeft(userId, mallItemId) > 0;
     return exchange(userId, currency, priceIn(*offer, currency), count, [&] {

@@ -61,7 +61,7 @@ Orders::Orders() {
 
 void Orders::readPackages(const Json& list) {
     for (const Json& entry : list.items()) {
-        Package package;
+        Package package{.price = entry["price"].asDouble()};
         Json gifts = Json::array();
         for (const Json& give : entry["gives"].items()) {
             if (give[0].asString() == VC_GIFT) {
@@ -119,6 +119,8 @@ bool Orders::deliver(const Order& order) {
         if (!theLedger->once("order:" + order.number)) return true;
         if (package.vc > 0 && !theLedger->add(order.userId, Currency::Gold, package.vc)) return false;
         if (!theLedger->give(order.userId, package.gifts)) return false;
+        const auto points = static_cast<Money>(std::llround(package.price * theWorld->aristocratPointsPerYuan));
+        if (points > 0 && !theLedger->addAristocratPoints(order.userId, points)) return false;
         return theLedger->db().run("UPDATE orders SET status = ? WHERE number = ?",
                                    static_cast<int>(OrderStatus::Delivered), order.number) == 1;
     });

@@ -42,7 +42,8 @@ public:
 
 private:
     struct Package {
-        Money vc = 0;  // which the world's packages do not count among their gifts
+        Money vc = 0;      // which the world's packages do not count among their gifts
+        double price = 0;  // in yuan, which earns VIP points
         GivePackage gifts;
     };
 

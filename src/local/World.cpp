@@ -119,6 +119,8 @@ World::World(Json source) : _source(std::move(source)) {
     aristocratScheme = aristocrat["scheme"].asInt();
     aristocratPeriod = aristocrat["days"].asInt() * SECONDS_PER_DAY;
     aristocratLevelPoints = aristocrat["levelPoints"].map([](const Json& points) { return points.asInt64(); });
+    aristocratLevelGifts = aristocrat["levelGifts"].map([this](const Json& gifts) { return readPackage(gifts); });
+    aristocratPointsPerYuan = aristocrat["pointsPerYuan"].asInt64();
     readBots();
     readAccounts();
 }
@@ -168,6 +170,7 @@ void World::readItems() {
                        .wealthPrice = source["wealth"].asInt64(),
                        .goldPrice = source["gold"].asInt64(),
                        .dailyLimit = source["dailyLimit"].asInt64(),
+                       .vipLevel = source["vip"].asInt(),
                        .package = readPackage(source["gives"]),
                        .firstBuy = readPackage(source["firstBuy"])};
     }

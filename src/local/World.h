@@ -17,6 +17,7 @@ struct MallOffer {
     Money wealthPrice = 0;  // 0: not sold for it
     Money goldPrice = 0;
     Money dailyLimit = 0;  // 0: none
+    int vipLevel = 0;      // the VIP level, not frozen, that a buyer needs; 0: anyone
     GivePackage package;
     GivePackage firstBuy;  // given beside the package with the user's first purchase of this offer
 };
@@ -65,6 +66,8 @@ public:
     int aristocratScheme = 0;
     UnixTime aristocratPeriod = 0;
     std::vector<Money> aristocratLevelPoints;
+    std::vector<GivePackage> aristocratLevelGifts;  // given on reaching each level, the first level's first
+    Money aristocratPointsPerYuan = 0;              // of a recharge
 
 private:
     TreeNodeData readNode(const Json& node, int& lastId);

@@ -15,6 +15,7 @@ struct RewardConfigItem {
     bool ignoreImg = false;
     std::optional<int> type;  // mail entries only: the give-item type
     int id = 0;               // mail entries only
+    std::string instruction;  // shown on a long press of the entry's picture, as the VIP badge's privileges are
 };
 
 using RewardList = std::vector<RewardConfigItem>;

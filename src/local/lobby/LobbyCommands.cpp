@@ -1,4 +1,5 @@
 // The control commands of the ledger and the lobby server. They act on the user who logged in last.
+#include "base/Text.h"
 #include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
@@ -49,9 +50,20 @@ void setVip(ControlArgs& args) {
     const int level = args.integer();
     const auto& points = theWorld->aristocratLevelPoints;
     if (level < 0 || level > std::ssize(points)) return args.fail("no such level");
-    const bool frozen = !args.done() && args.choice({"frozen"}) == 0;
-    theLedger->setAristocrat(args.user(), {level > 0 ? points[level - 1] : 0, level, frozen,
-                                           theClock->serverNow() + theWorld->aristocratPeriod});
+    Money point = level > 0 ? points[level - 1] : 0;
+    bool frozen = false;
+    while (args.ok() && !args.done()) {
+        const std::string word = args.word();
+        if (word == "frozen") {
+            frozen = true;
+        } else if (const auto given = text::toInt64(word); given && *given >= point) {
+            point = *given;
+        } else {
+            args.fail("neither frozen nor the level's points");
+        }
+    }
+    if (!args.ok()) return;
+    theLedger->setAristocrat(args.user(), {point, level, frozen, theClock->serverNow() + theWorld->aristocratPeriod});
 }
 
 void setQuest(ControlArgs& args) {
@@ -116,7 +128,7 @@ struct PlainCommand {
 
 constexpr PlainCommand LEDGER_COMMANDS[] = {
     {"item", "ID COUNT [SECONDS_LEFT]", setItem},
-    {"vip", "LEVEL [frozen]", setVip},
+    {"vip", "LEVEL [frozen] [POINTS]", setVip},
     {"quest", "ID COUNT", setQuest},
     {"rounds", "won|lost|drawn|fled|broken COUNT GAME", addRounds},
     {"account", "NAME PASSWORD", addAccount},

@@ -41,7 +41,7 @@ ReceiveRewardsLayer* ReceiveRewardsLayer::show(RewardList rewards) {
 }
 
 void ReceiveRewardsLayer::onInit() {
-    loadRoot("ui/ui_3/receive_rewards_layer.csb");
+    loadRoot(_layout);
     closeOnTapOutside("receive_rewards_panel");
     child("rewards_scrollview")->setTouchEnabled(false);
     _example = takeTemplate(child("example"));
@@ -81,7 +81,7 @@ void ReceiveRewardsLayer::showPage() {
     }
 }
 
-Node* ReceiveRewardsLayer::makeItem(const RewardConfigItem& reward) const {
+Node* ReceiveRewardsLayer::makeItem(const RewardConfigItem& reward) {
     Node* item = _example.make();
     if (!reward.img.empty()) loadIntoSlot(seek<ImageView>(item, "wealth_img"), reward.img);
     seek<AtlasText>(item, "wealth_atlas")->setText("/" + GameClientLibUtil::amountText(reward.wealth));

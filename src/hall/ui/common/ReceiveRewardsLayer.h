@@ -10,22 +10,28 @@ namespace qx {
 class ReceiveRewardsLayer : public DialogBase {
 public:
     static constexpr std::size_t PAGE_COUNT = 3;
+    static constexpr const char* LAYOUT = "ui/ui_3/receive_rewards_layer.csb";
 
     // Adds the dialog to the running scene.
     static ReceiveRewardsLayer* show(RewardList rewards);
 
-    explicit ReceiveRewardsLayer(RewardList rewards) : _rewards(std::move(rewards)) {}
+    // A dialog of its own look gives a layout with the same widgets.
+    explicit ReceiveRewardsLayer(RewardList rewards, std::string layout = LAYOUT)
+        : _rewards(std::move(rewards)), _layout(std::move(layout)) {}
     void onClose() override;
 
-private:
+protected:
     void onInit() override;
     void onEnter() override;
     void onEnterTransitionFinish() override;
     void showPage();
-    Node* makeItem(const RewardConfigItem& reward) const;
+    virtual Node* makeItem(const RewardConfigItem& reward);
 
     RewardList _rewards;
     std::size_t _shown = 0;
+
+private:
+    std::string _layout;
     LayoutTemplate _example;
 };
 

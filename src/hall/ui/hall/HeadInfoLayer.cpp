@@ -2,6 +2,7 @@
 
 #include "engine/Sprite.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/core/AristocratHelper.h"
@@ -34,6 +35,8 @@ HeadInfoLayer::HeadInfoLayer() : QxBaseLayer(HallUIDefine::Csb::HEAD_INFO_LAYER)
 
 void HeadInfoLayer::onLinkBtnCallBack() {
     onClick("head_btn", [] { ROUTE_USER_INFO.open(UserInfoPage::UserCenter); });
+    for (const char* badge : {"vip_badge", "img_level"})
+        onClick(badge, [] { detail::showScreen(requirePlugin("Aristocrat", "AristocratLayer"), 0); });
 }
 
 void HeadInfoLayer::onNodeLoaded() {
@@ -53,8 +56,11 @@ void HeadInfoLayer::onNodeLoaded() {
 void HeadInfoLayer::registEvent() {
     listen(EVENT_USER_UPDATE, [this] { onUserUpdate(); });
     listen(EVENT_CUSTOM_FACE_DOWNLOADED, [this](const std::string& face) { showFace(face); });
-    listen(EVENT_UPDATE_ARISTOCRAT_INFO, [this](int scheme, const std::vector<int>&, const AristocratInfo& info) {
-        if (scheme == AristocratHelper::getAristocratSchemlId()) showAristocrat(info.level, info.isFrozen);
+    // The event carries the record as it was; the badge shows it as it is now.
+    listen(EVENT_UPDATE_ARISTOCRAT_INFO, [this](int scheme, const std::vector<int>&, const AristocratInfo&) {
+        if (scheme != AristocratHelper::getAristocratSchemlId()) return;
+        const AristocratStatus status = AristocratHelper::getAristocratInfo();
+        showAristocrat(status.level, status.isFrozen);
     });
 }
 
