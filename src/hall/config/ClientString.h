@@ -263,8 +263,8 @@ inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_GIFT_FROZEN = "您的贵族
 inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_GIFT_NOT_FIT = "该礼包不适用于您当前的贵族等级";
 inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_NOT_ENOUGH_LV = "您的贵族等级不足";
 inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_NOT_ENOUGH_TIMES = "该礼包的购买次数已用完";
-inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_NOT_ENOUGH_VC = "您的VC不足，是否前往充值？";
-inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_VC_COST = "$count$VC";
+inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_NOT_ENOUGH_VC = "您的V币不足，是否前往充值？";
+inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_VC_COST = "确定花费$count$V币购买该特惠礼包吗？";
 inline constexpr Text STRING_ARISTOCRAT_QUEST = "成为贵族即可领取会员任务奖励";
 inline constexpr Text STRING_ARISTOCRAT_RECHARGE_TIP_TEXT = "再充值$count$元即可升级";
 
