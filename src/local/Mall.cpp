@@ -1,5 +1,6 @@
 #include "local/Mall.h"
 
+#include "local/MonthCards.h"
 #include "local/World.h"
 
 namespace qx::local::mall {
@@ -36,8 +37,11 @@ BuyItemResult buy(UserId userId, int mallItemId, Money count, std::optional<Curr
     return exchange(userId, currency, priceIn(*offer, currency), count, [&] {
         theLedger->db().run("INSERT INTO purchases VALUES (?, ?, ?, ?)", userId, mallItemId, count,
                             theClock->serverNow());
+        // A month card sold by the offer is held from the same moment, and only once at a time.
+        const MonthCardKind* card = theMonthCards->soldBy(mallItemId);
         return theLedger->give(userId, offer->package, count) &&
-               (!firstBuy || theLedger->give(userId, offer->firstBuy));
+               (!firstBuy || theLedger->give(userId, offer->firstBuy)) &&
+               (!card || (count == 1 && theMonthCards->grant(userId, *card)));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "local/Ledger.h"
 #include "local/Lotteries.h"
 #include "local/Mails.h"
+#include "local/MonthCards.h"
 #include "local/Orders.h"
 #include "local/People.h"
 #include "local/Prizes.h"
@@ -33,6 +34,7 @@ struct Servers::Members {
     Installed<Achievements> achievements{theAchievements};
     Installed<People> people{thePeople, People::shipped()};
     Installed<SignIns> signIns{theSignIns};
+    Installed<MonthCards> monthCards{theMonthCards};
     Installed<Orders> orders{theOrders};
     Installed<Prizes> prizes{thePrizes};
     Installed<Invitations> invitations{theInvitations};

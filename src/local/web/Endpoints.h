@@ -28,6 +28,7 @@ void addLotteryServices(Router& router);
 // The month sign-in's lottery shares the wheels' paths: the wheels' services hand it the ids that are not theirs.
 MicroAnswer monthLotteryDraw(MicroCall& call);
 MicroAnswer monthLotteryRecords(MicroCall& call);
+void addMonthCardServices(Router& router);
 void addWebPages(Router& router);
 
 // All of the above.

@@ -2,6 +2,7 @@
 // into happy beans in front of a bean room.
 #include "base/Text.h"
 #include "local/Mall.h"
+#include "local/MonthCards.h"
 #include "local/World.h"
 #include "local/web/Endpoints.h"
 
@@ -37,6 +38,8 @@ MicroAnswer buyMallItem(MicroCall& call) {
     const auto count = text::toInt64(call.field("exchange_count"));
     const auto currency = currencyOf(call.field("price_type"));
     if (!mallItemId || !count || *count <= 0 || !currency) return refusal(code::MALFORMED, "参数错误");
+    if (const MonthCardKind* card = theMonthCards->soldBy(*mallItemId); card && theMonthCards->card(call.userId, *card))
+        return refusal(code::REFUSED, "您已拥有该月卡，无需重复购买");
     const BuyItemResult result = mall::buy(call.userId, *mallItemId, *count, currency);
     if (result == BUY_ITEM_ERR_NOT_ENOUGH_VC) return refusal(code::MALL_VC_NOT_ENOUGH, "VC不足");
     if (result == BUY_ITEM_ERR_NOT_ENOUGH_WEALTH)
@@ -51,6 +54,7 @@ MicroAnswer buyMallItem(MicroCall& call) {
         data.set("item_type", first.giveItemType);
         data.set("item_count", (first.param2 > 0 ? first.param2 : first.param1) * *count);
     }
+    data.set("givepkg_items", givePackageJson(offer->package, *mallItemId)["givepkg_items"]);
     return answer(std::move(data));
 }
 

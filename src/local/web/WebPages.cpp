@@ -59,6 +59,7 @@ void addAllServices(Router& router) {
     addLongSignInServices(router);
     addGameBoxServices(router);
     addLotteryServices(router);
+    addMonthCardServices(router);
     addWebPages(router);
 }
 

@@ -9,6 +9,7 @@
 #include "local/Control.h"
 #include "local/Ledger.h"
 #include "local/Mails.h"
+#include "local/MonthCards.h"
 #include "local/Quests.h"
 #include "local/World.h"
 #include "local/web/Services.h"
@@ -82,6 +83,7 @@ protected:
     Installed<local::Accounts> accounts{local::theAccounts};
     Installed<local::Quests> quests{local::theQuests};
     Installed<local::Mails> mails{local::theMails};
+    Installed<local::MonthCards> monthCards{local::theMonthCards};
     Installed<local::WebServer> web{local::theWebServer};
 };
 
