@@ -28,7 +28,6 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr const char* VC_PRICE_TYPE = "gold";
 constexpr double POINTS_PER_YUAN = 10;
 constexpr int PREROGATIVES_PER_ROW = 3;
 constexpr float PREROGATIVE_GAP = 5;
@@ -93,24 +92,24 @@ void AristocratLayer::onNodeLoaded() {
 }
 
 void AristocratLayer::registEvent() {
-    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const std::string& message, PayPlugin* plugin,
-                                              std::optional<int>) { onPayResult(code, message, plugin); });
     listen(EVENT_UPDATE_ARISTOCRAT_INFO, [this](int schemeId, const std::vector<int>&, const AristocratInfo&) {
         if (schemeId != AristocratCfg::schemeId) return;
         updateAristocratInfo(myRecord());
         drawAristocratLvGiftInfo(_myAristocratLevel);
     });
     listen(EVENT_QUEST_UPDATE_PROGRESS, [this](PlazaQuest* quest, bool) { onQuestProgress(quest); });
-    listen(EVENT_USER_UPDATE, [this] { onVcUpdate(); });
-    // A chooser closed without paying: no VC that arrives later buys the gift unasked.
-    listen(EVENT_CLOSE_PAY_LAYER, [this] { _isBuyPreferGift.reset(); });
+    // Every pay result is explained by the mall road's purchase, on either road.
     if (_mallRoad) {
-        listen(EVENT_SHOPPING_IN_MALL, [this](bool ok, const MApiOutput& output, const RequestInfo& info) {
-            onShoppingInMall(ok, output, info);
-        });
         listen(EVENT_UPDATE_MALL_ITEMS,
                [this](bool ok, const MApiOutput& output, const RequestInfo& info) { onMallItems(ok, output, info); });
     } else {
+        listen(EVENT_USER_UPDATE, [this] { onVcUpdate(); });
+        // A payment that ends unpaid, or a chooser closed without paying: no VC that arrives later buys unasked.
+        listen(EVENT_IAP_PLUGIN_CALL_BACK,
+               [this](PayResultCode code, const std::string&, PayPlugin*, std::optional<int>) {
+                   if (endsPayment(code)) _isBuyPreferGift.reset();
+               });
+        listen(EVENT_CLOSE_PAY_LAYER, [this] { _isBuyPreferGift.reset(); });
         listen(EVENT_BUY_MALL, [this](BuyItemResult result, int mallItemId) { onBuyMall(result, mallItemId); });
         listen(EVENT_MALL_QUERY_MALL_ITEM_INFO,
                [this](const std::vector<MallItemTimes>& items) { onMallItemTimes(items); });
@@ -179,7 +178,7 @@ void AristocratLayer::drawGiftArea() {
     if (trial) return;
     const AristocratPreferentialGift& gift = AristocratCfg::level(_curSelectLevel).preferentialGift;
     setText("vc_cost_btn", std::to_string(gift.vcPrice));
-    updateBuyState(gift);
+    updateBuyState();
     for (const AristocratGiftItem& entry : gift.gifts) {
         Node* item = _gifts->addItem(_giftExample.make());
         seek<ImageView>(item, "img")
@@ -192,12 +191,13 @@ void AristocratLayer::drawGiftArea() {
     GameClientLibUtil::centreItemsAcross(_gifts);
 }
 
-void AristocratLayer::updateBuyState(const AristocratPreferentialGift& gift) {
-    const MallItemTimes* item = findItem(itemIdOf(gift));
+void AristocratLayer::updateBuyState() {
+    const MallItemTimes* item = findItem(itemIdOf(AristocratCfg::level(_curSelectLevel).preferentialGift));
     const bool left = item && item->userPurchasableTimes > 0;
     setShown("buy_btn", left);
     setShown("bought_btn", !left);
-    child<Button>("buy_btn")->setEnabled(!_buyingLevel && myRecord().level >= _curSelectLevel);
+    const bool buying = _buyingLevel || _purchase.requesting();
+    child<Button>("buy_btn")->setEnabled(!buying && myRecord().level >= _curSelectLevel);
 }
 
 int AristocratLayer::itemIdOf(const AristocratPreferentialGift& gift) const {
@@ -247,23 +247,16 @@ void AristocratLayer::confirmBuy() {
 }
 
 void AristocratLayer::buyPreferGift(int level) {
-    if (_buyingLevel) return;
+    if (_buyingLevel || _purchase.requesting()) return;
     const AristocratPreferentialGift& gift = AristocratCfg::level(level).preferentialGift;
     const AristocratInfo record = myRecord();
     const std::int64_t balance = theMyself->GetGold();
     const BuyCheck check = isPreferGiftCanBuy(level, record, balance, gift.vcPrice, findItem(itemIdOf(gift)));
     if (check == BuyCheck::CanBuy) {
         _isBuyPreferGift.reset();
+        if (_mallRoad) return _purchase.buy(offerOf(level));
         setBuying(level);
-        if (_mallRoad) {
-            _mallRequestId = theMicroServiceApi->requestShoppingInMall({.mallItemId = gift.mallId_new,
-                                                                        .mallInstId = AristocratCfg::mallInst,
-                                                                        .priceType = VC_PRICE_TYPE,
-                                                                        .count = 1,
-                                                                        .aristocratSchemeId = AristocratCfg::schemeId});
-        } else {
-            thePlazaSession->SendBuyMallItem(static_cast<int>(gift.mallId), 1);
-        }
+        thePlazaSession->SendBuyMallItem(static_cast<int>(gift.mallId), 1);
         return;
     }
     if (check == BuyCheck::NotFit || check == BuyCheck::NoneLeft) {
@@ -281,6 +274,7 @@ void AristocratLayer::buyPreferGift(int level) {
                                                                   AristocratCfg::level(level).preferentialGift.vcPrice;
                                                               const std::int64_t balance = theMyself->GetGold();
                                                               if (price <= balance) return;
+                                                              if (_mallRoad) return _purchase.buy(offerOf(level));
                                                               _isBuyPreferGift = level;
                                                               GameClientLibUtil::fastRechargeVc(price - balance);
                                                           }});
@@ -288,22 +282,23 @@ void AristocratLayer::buyPreferGift(int level) {
 
 void AristocratLayer::setBuying(std::optional<int> level) {
     _buyingLevel = level;
-    updateBuyState(AristocratCfg::level(_curSelectLevel).preferentialGift);
+    updateBuyState();
+}
+
+// The gift of the level chosen at the tap, in the mall instance of the discounted gifts, with the scheme's rights.
+VcOffer AristocratLayer::offerOf(int level) const {
+    const AristocratPreferentialGift& gift = AristocratCfg::level(level).preferentialGift;
+    return {.mallItemId = gift.mallId_new,
+            .mallInstId = AristocratCfg::mallInst,
+            .vc = gift.vcPrice,
+            .choice = level,
+            .aristocratSchemeId = AristocratCfg::schemeId};
 }
 
 // The gifts shown are those of the level bought, whichever page is shown when the answer comes.
 void AristocratLayer::onBought(int level) {
     ReceiveRewardsLayer::show(giftRewards(AristocratCfg::level(level).preferentialGift.gifts));
     getPreferGiftInfo();
-}
-
-void AristocratLayer::onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info) {
-    if (info.requestId != _mallRequestId || !_buyingLevel) return;
-    const int level = *_buyingLevel;
-    setBuying(std::nullopt);
-    if (ok && output.succeeded()) return onBought(level);
-    MessageBoxLayer::show(ok ? MicroServiceApi::getErrorMsg(output, ClientString::STRING_EXCHANGE_WEALTH_ERROR)
-                             : std::string(ClientString::STRING_EXCHANGE_WEALTH_ERROR));
 }
 
 void AristocratLayer::onBuyMall(BuyItemResult result, int mallItemId) {
@@ -321,12 +316,6 @@ void AristocratLayer::onBuyMall(BuyItemResult result, int mallItemId) {
     };
     for (const auto& [code, text] : TEXTS)
         if (code == result) return showToast(text);
-}
-
-// A payment that ends unpaid clears the waiting gift, so that a later change of VC buys nothing unasked.
-void AristocratLayer::onPayResult(int code, const std::string& message, PayPlugin* plugin) {
-    if (endsPayment(code)) _isBuyPreferGift.reset();
-    handlePayResult(code, message, plugin);
 }
 
 void AristocratLayer::onVcUpdate() {

@@ -5,6 +5,7 @@
 
 #include "hall/core/WebEvents.h"
 #include "hall/ui/base/DialogBase.h"
+#include "hall/ui/common/VcMallPurchase.h"
 #include "host/LobbyServer.h"
 #include "host/UserRecords.h"
 #include "host/channel/PayPlugin.h"
@@ -41,7 +42,7 @@ private:
     void updateAristocratInfo(const AristocratInfo& record);
     void drawAristocratLvGiftInfo(int level);
     void drawGiftArea();
-    void updateBuyState(const AristocratPreferentialGift& gift);
+    void updateBuyState();
     int itemIdOf(const AristocratPreferentialGift& gift) const;
     const MallItemTimes* findItem(int mallItemId) const;
 
@@ -51,9 +52,8 @@ private:
     void confirmBuy();
     void buyPreferGift(int level);
     void onBought(int level);
-    void onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info);
+    VcOffer offerOf(int level) const;
     void onBuyMall(BuyItemResult result, int mallItemId);
-    void onPayResult(int code, const std::string& message, PayPlugin* plugin);
     void onVcUpdate();
     void setBuying(std::optional<int> level);
 
@@ -65,12 +65,16 @@ private:
     int _myAristocratLevel = 0;
     int _curSelectLevel = 1;
     std::vector<MallItemTimes> _mallItems;
-    RequestId _mallRequestId = RequestId::None;
     RequestId _mallItemsRequestId = RequestId::None;
     bool _mallRoad = true;
-    // The level whose gift waits for a top-up to land: the page shown at the tap, not the one shown later.
+    // The mall road's purchase with its top-up first; the level bought comes back as the offer's choice.
+    VcMallPurchase _purchase{
+        {.bought = {this, [this](const VcOffer& offer, const MApiOutput&) { onBought(offer.choice); }},
+         .requesting = {this, [this](bool) { updateBuyState(); }}},
+        {.successText = PaySuccessText::ReplaceWhenFlagged}};
+    // On the legacy road, the level whose gift waits for a top-up to land: the page shown at the tap.
     std::optional<int> _isBuyPreferGift;
-    // The level whose purchase is on its way; one at a time, and buy stays disabled until its answer.
+    // On the legacy road, the level whose purchase is on its way; buy stays disabled until its answer.
     std::optional<int> _buyingLevel;
     ScrollView* _prerogatives = nullptr;
     ScrollView* _gifts = nullptr;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int OK = 200;
 constexpr int CARD = 1;
-constexpr int CARD_ITEM = 31201;  // sells card 1 for 300 VC
+constexpr int CARD_ITEM = 31401;  // sells card 1 for 300 VC
 constexpr int LEGACY_CARD = 30690;
 constexpr int CARD_DAYS = 30;
 constexpr Money DAILY_WEALTH = 30000;

@@ -61,6 +61,17 @@ bool handlePayResult(int code, const std::string& message, PayPlugin* plugin, Pa
     return code == kPaySuccess;
 }
 
+bool toastPayResult(int code) {
+    WaitingLayer::show(false);
+    const char* text = ClientString::STRING_PAY_FAIL;
+    if (code == kPaySuccess) text = ClientString::STRING_PAY_SUCCESS;
+    if (code == kPayNowPaying) text = ClientString::STRING_PAY_NOW_PAYING;
+    for (const auto& [listed, failure] : FAILURE_TEXTS)
+        if (listed == code) text = failure;
+    ToastLayer::show(text);
+    return code == kPaySuccess;
+}
+
 void showPackageReward(Node& screen, const RechargeItem& package, std::optional<int> rechargeId) {
     RewardList rewards{{1, package.image, package.name}};
     if (const PayGiveExEntry* extra = rechargeId ? theQxClientLogic->getPayGiveExInfo(0, rechargeId) : nullptr) {

@@ -18,6 +18,10 @@ bool handlePayResult(int code, const std::string& message, PayPlugin* plugin,
                      PayFailureText failureText = PayFailureText::ByCode,
                      PaySuccessText successText = PaySuccessText::ReplaceWhenFlagged);
 
+// The same told in a toast alone, whatever the result: a payment in progress offers no waiting, an unknown code reads
+// as failed. True when it is paid.
+bool toastPayResult(int code);
+
 // Fail, cancel, time-out, network error and incomplete product information: the payment is over, so a screen's mark
 // that it is paying is cleared and no later change of a balance buys anything unasked.
 constexpr bool endsPayment(int code) { return code >= kPayFail && code <= kPayProductionInforIncomplete; }

@@ -38,7 +38,8 @@ void VcMallPurchase::purchase() {
     setRequesting(theMicroServiceApi->requestShoppingInMall({.mallItemId = _offer->mallItemId,
                                                              .mallInstId = _offer->mallInstId,
                                                              .priceType = std::string(HallConstants::MALL_PAY_VC),
-                                                             .count = 1}));
+                                                             .count = 1,
+                                                             .aristocratSchemeId = _offer->aristocratSchemeId}));
     if (_options.logsPackAnalytics) theAnalyticsHelper->logVcoinPackClick(_offer->mallItemId);
 }
 
@@ -57,11 +58,15 @@ void VcMallPurchase::onUserUpdate() {
 
 void VcMallPurchase::onPayResult(int code, const std::string& message, PayPlugin* plugin) {
     if (endsPayment(code)) _toppingUp = false;
-    handlePayResult(code, message, plugin, _options.failureText, _options.successText);
+    if (_options.toastsPayResults) {
+        toastPayResult(code);
+    } else {
+        handlePayResult(code, message, plugin, _options.failureText, _options.successText);
+    }
 }
 
 void VcMallPurchase::onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info) {
-    if (!requesting() || info.requestId != *_requestId) return;
+    if (!requesting() || info.requestId != *_mallRequestId) return;
     setRequesting({});
     if (_options.logsPackAnalytics && ok) {
         theAnalyticsHelper->logVcoinPackPayResult(_offer->mallItemId, _offer->vc, output.succeeded(),
@@ -76,7 +81,7 @@ void VcMallPurchase::onShoppingInMall(bool ok, const MApiOutput& output, const R
 }
 
 void VcMallPurchase::setRequesting(std::optional<RequestId> id) {
-    _requestId = id;
+    _mallRequestId = id;
     _hooks.requesting(id.has_value());
 }
 

@@ -30,9 +30,10 @@ enum class RequestId : int;
 struct VcOffer {
     int mallItemId = 0;
     int mallInstId = 0;
-    std::int64_t vc = 0;                // the price in VC
-    std::optional<RechargeItem> topUp;  // paid when VC is short, in place of the package closest to the shortfall
-    int choice = 0;                     // the dialog's own mark of what was chosen (a pack, a tier), handed back
+    std::int64_t vc = 0;                    // the price in VC
+    std::optional<RechargeItem> topUp;      // paid when VC is short, in place of the package closest to the shortfall
+    int choice = 0;                         // the dialog's own mark of what was chosen (a pack, a tier), handed back
+    std::optional<int> aristocratSchemeId;  // a VIP offer names the scheme whose rights the mall checks
 };
 
 class VcMallPurchase : public Owner {
@@ -45,6 +46,7 @@ public:
         PayFailureText failureText = PayFailureText::ByCode;
         PaySuccessText successText = PaySuccessText::Plain;
         bool logsPackAnalytics = false;  // reports the pack's click and result as the shop's VC packs do
+        bool toastsPayResults = false;   // tells every pay result in a toast, with no box to answer
     };
 
     explicit VcMallPurchase(Hooks hooks) : VcMallPurchase(std::move(hooks), Options()) {}
@@ -52,7 +54,7 @@ public:
 
     void buy(VcOffer offer);
 
-    bool requesting() const { return _requestId.has_value(); }
+    bool requesting() const { return _mallRequestId.has_value(); }
     bool toppingUp() const { return _toppingUp; }
 
 private:
@@ -65,9 +67,9 @@ private:
 
     Hooks _hooks;
     Options _options;
-    std::optional<VcOffer> _offer;        // chosen at the last tap
-    bool _toppingUp = false;              // a top-up was started and its VC has not arrived
-    std::optional<RequestId> _requestId;  // the mall request that runs
+    std::optional<VcOffer> _offer;            // chosen at the last tap
+    bool _toppingUp = false;                  // a top-up was started and its VC has not arrived
+    std::optional<RequestId> _mallRequestId;  // the mall request that runs
 };
 
 }  // namespace qx
