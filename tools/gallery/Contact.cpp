@@ -39,7 +39,8 @@ const Entries CONTACT_ENTRIES{
     {"layerContact.applications", std::string(FRIENDS) + APPLICANTS, opened("\ntap btn_applyFriends\nwait 1")},
     {"layerContact.noApplications", FRIENDS, opened("\ntap btn_applyFriends\nwait 1")},
     {"layerContact.noble",
-     std::string("set contact.noble_system true\nset contact.friend_quests true\n") + FRIENDS + "\nserver vip 3",
+     std::string("set contact.noble_system true\nset contact.friend_quests true\n") + FRIENDS +
+         "\nserver vip 3\ninclude common/vip_rise.drive",
      opened()},
     // Four friends made: the first quest of the friends chain waits to be claimed, the board's under way.
     {"layerContactQuest", std::string("set contact.friend_quests true\n") + FRIENDS,

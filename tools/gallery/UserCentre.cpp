@@ -16,7 +16,7 @@ namespace qx::gallery {
 namespace {
 
 constexpr const char* RICH = "login\nserver wealth 1280000\nserver gold 36\nserver tickets 120\nserver charm -12\n"
-                             "server vip 3\nserver nickname 春风十里\nwait 1";
+                             "server vip 3\ninclude common/vip_rise.drive\nserver nickname 春风十里\nwait 1";
 constexpr const char* BAG =
     "login\nserver item 2 3\nserver item 27 1\nserver item 1013 12\nserver item 2201 0 604800\n"
     "server item 2202 0 7000\nserver item 2701 0 259500\nserver item 2003 5\nserver item 5 0 3600\n"
