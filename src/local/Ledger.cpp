@@ -289,7 +289,7 @@ void Ledger::setAristocrat(UserId userId, const AristocratInfo& info) {
 void Ledger::recordRound(UserId userId, const GameRecord& record) {
     transact([&] {
         _db.run("INSERT INTO rounds VALUES (?, ?, ?, ?, ?, ?)", userId, record.gameId, record.roomId, record.outcome,
-                record.score, theClock->serverNow());
+                record.score, record.time != 0 ? record.time : theClock->serverNow());
         _db.run("INSERT INTO round_totals VALUES (?, ?, ?, 1, ?) "
                 "ON CONFLICT DO UPDATE SET count = count + 1, score = score + excluded.score",
                 userId, record.gameId, record.outcome, record.score);

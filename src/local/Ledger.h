@@ -21,7 +21,7 @@ struct GameRecord {
     int roomId = 0;
     RoundOutcome outcome = RoundOutcome::Draw;
     Money score = 0;
-    UnixTime time = 0;  // filled in by the ledger
+    UnixTime time = 0;  // filled in by the ledger, unless a round played elsewhere brings its own
 };
 
 class Ledger : public Owner {

@@ -3,6 +3,8 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "local/Accounts.h"
+#include "local/Control.h"
 #include "local/Ledger.h"
 #include "local/World.h"
 
@@ -20,10 +22,27 @@ constexpr int BOT_ROUNDS_LOW = 2;
 constexpr int BOT_ROUNDS_HIGH = 12;
 constexpr int BOT_ROUND_SCORE = 3000;
 constexpr int BOT_ACTIVITY_A_ROUND = 10;
+// A bot's past day is spread over the afternoon.
+constexpr UnixTime BOT_DAY_START = 13 * SECONDS_PER_HOUR;
+constexpr UnixTime BOT_ROUND_GAP = 20 * SECONDS_PER_MINUTE;
+constexpr Money MONTH_PLAYER_SCORE = 800;
 
 }  // namespace
 
-Ranks::Ranks() { theLedger->db().define(SCHEMA); }
+Ranks::Ranks() {
+    theLedger->db().define(SCHEMA);
+    // Newcomers who have already won this month, for a month's ranking longer than the bots alone make.
+    theControl->add("month players", "COUNT", {this, [](ControlArgs& args) {
+                                                   const int count = args.integer();
+                                                   if (!args.ok() || count < 0) return args.fail("give a count");
+                                                   for (int player = 0; player < count; ++player) {
+                                                       const UserId guest = theAccounts->createUser();
+                                                       theLedger->recordRound(guest, {.gameId = MONTH_GAME,
+                                                                                      .outcome = RoundOutcome::Win,
+                                                                                      .score = MONTH_PLAYER_SCORE});
+                                                   }
+                                               }});
+}
 
 bool Ranks::takesPart(UserId userId, RankType type) {
     const auto row = theLedger->db().first("SELECT takes_part FROM rank_status WHERE user = ? AND type = ?", userId,
@@ -45,19 +64,21 @@ Money Ranks::dayScore(UserId userId, int gameId, UnixTime from, UnixTime to) {
     return score;
 }
 
-void Ranks::playBotsDay(int gameId) {
-    const UnixTime today = startOfDay(theClock->serverNow());
+// Today's rounds are played now; those of a day gone by within it.
+void Ranks::playBotsDay(int gameId, UnixTime day) {
+    const bool today = day == startOfDay(theClock->serverNow());
     theLedger->transact([&] {
-        if (!theLedger->once(format("rank-day:{}:{}", gameId, today))) return false;
+        if (!theLedger->once(format("rank-day:{}:{}", gameId, day))) return false;
         for (const UserProfile& bot : theWorld->bots) {
-            Random chance(static_cast<std::uint64_t>(today) * 7919 + static_cast<std::uint64_t>(bot.id));
+            Random chance(static_cast<std::uint64_t>(day) * 7919 + static_cast<std::uint64_t>(bot.id));
             const int rounds = chance.between(BOT_ROUNDS_LOW, BOT_ROUNDS_HIGH);
             for (int round = 0; round < rounds; ++round) {
                 const bool won = chance.chance(0.5);
                 const Money score = chance.between(1, BOT_ROUND_SCORE) * (won ? 1 : -1);
-                theLedger->recordRound(
-                    bot.id,
-                    {.gameId = gameId, .outcome = won ? RoundOutcome::Win : RoundOutcome::Lose, .score = score});
+                theLedger->recordRound(bot.id, {.gameId = gameId,
+                                                .outcome = won ? RoundOutcome::Win : RoundOutcome::Lose,
+                                                .score = score,
+                                                .time = today ? 0 : day + BOT_DAY_START + round * BOT_ROUND_GAP});
             }
             theLedger->add(bot.id, Currency::ActiveScore, static_cast<Money>(rounds) * BOT_ACTIVITY_A_ROUND);
         }
@@ -78,7 +99,7 @@ RankedUser Ranks::of(UserId userId, RankType type, int gameId) {
 }
 
 std::vector<RankedUser> Ranks::list(RankType type, int gameId) {
-    playBotsDay(gameId);
+    playBotsDay(gameId, startOfDay(theClock->serverNow()));
     std::vector<RankedUser> ranked;
     const UnixTime today = startOfDay(theClock->serverNow());
     const std::vector<Row> users =
@@ -96,6 +117,29 @@ std::vector<RankedUser> Ranks::list(RankType type, int gameId) {
         return a.score != b.score ? a.score > b.score : a.profile.id < b.profile.id;
     });
     if (ranked.size() > LIST_LENGTH) ranked.resize(LIST_LENGTH);
+    return ranked;
+}
+
+std::vector<RankedUser> Ranks::month(UnixTime monthStart) {
+    LocalTime next = toLocalTime(monthStart);
+    next = {.year = next.month == 12 ? next.year + 1 : next.year, .month = next.month % 12 + 1, .day = 1};
+    const UnixTime monthEnd = toUnixTime(next);
+    const UnixTime today = startOfDay(theClock->serverNow());
+    // A day later than the next midnight, so that a short or long day of a clock change counts once.
+    for (UnixTime day = startOfDay(monthStart); day <= today && day < monthEnd;
+         day = startOfDay(day + SECONDS_PER_DAY + 2 * SECONDS_PER_HOUR))
+        playBotsDay(MONTH_GAME, day);
+    std::vector<RankedUser> ranked;
+    for (const Row& row : theLedger->db().query(
+             "SELECT user, SUM(score) FROM rounds WHERE time >= ? AND time < ? AND score > 0 GROUP BY user",
+             monthStart, monthEnd)) {
+        const auto profile = theLedger->user(static_cast<UserId>(row.int64(0)));
+        if (profile) ranked.push_back({.profile = *profile, .score = row.int64(1)});
+    }
+    std::ranges::stable_sort(ranked, [](const RankedUser& a, const RankedUser& b) {
+        return a.score != b.score ? a.score > b.score : a.profile.id < b.profile.id;
+    });
+    if (ranked.size() > MONTH_LENGTH) ranked.resize(MONTH_LENGTH);
     return ranked;
 }
 

@@ -1,7 +1,8 @@
-// The lobby's two rank lists: the activity rank, by the activity points that each user holds, and the day's score
-// rank of a game, by what his rounds of the day won or lost. Both come from the ledger. A user takes part in each
-// list or leaves it, and keeps a signature that the activity list shows. The world's bots play their day elsewhere:
-// their first rank question of a day books their rounds.
+// The lobby's rank lists: the activity rank, by the activity points that each user holds, the day's score rank of a
+// game, by what his rounds of the day won or lost, and the month's ranking, by what his won rounds of a calendar month
+// brought. All come from the ledger. A user takes part in each day list or leaves it, and keeps a signature that the
+// activity list shows. The world's bots play their days elsewhere: the first rank question about a day books their
+// rounds of it.
 #pragma once
 
 #include "base/Owner.h"
@@ -26,6 +27,9 @@ public:
     // How long a client may keep an answer.
     static constexpr UnixTime LIFE = 300;
     static constexpr int LIST_LENGTH = 50;
+    static constexpr std::size_t MONTH_LENGTH = 100;
+    // The game whose rounds the bots play for the month's ranking.
+    static constexpr int MONTH_GAME = 202;
 
     Ranks();
 
@@ -36,10 +40,12 @@ public:
     RankedUser of(UserId userId, RankType type, int gameId);
     bool takesPart(UserId userId, RankType type);
     bool setTakesPart(UserId userId, RankType type, bool takesPart);
+    // The month from its first day to the next month's, best first; only those whose rounds won something.
+    std::vector<RankedUser> month(UnixTime monthStart);
 
 private:
     Money dayScore(UserId userId, int gameId, UnixTime from, UnixTime to);
-    void playBotsDay(int gameId);
+    void playBotsDay(int gameId, UnixTime day);
 };
 
 inline Singleton<Ranks> theRanks;

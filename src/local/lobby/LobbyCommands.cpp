@@ -77,7 +77,8 @@ void setQuest(ControlArgs& args) {
 void addRounds(ControlArgs& args) {
     const auto outcome = static_cast<RoundOutcome>(args.choice({"won", "lost", "drawn", "fled", "broken"}));
     const int count = args.integer();
-    const GameRecord record{.gameId = args.integer(), .outcome = outcome};
+    const int gameId = args.integer();
+    const GameRecord record{.gameId = gameId, .outcome = outcome, .score = args.done() ? 0 : args.number()};
     for (int round = 0; round < count; ++round) theLedger->recordRound(args.user(), record);
 }
 
@@ -130,7 +131,7 @@ constexpr PlainCommand LEDGER_COMMANDS[] = {
     {"item", "ID COUNT [SECONDS_LEFT]", setItem},
     {"vip", "LEVEL [frozen] [POINTS]", setVip},
     {"quest", "ID COUNT", setQuest},
-    {"rounds", "won|lost|drawn|fled|broken COUNT GAME", addRounds},
+    {"rounds", "won|lost|drawn|fled|broken COUNT GAME [SCORE]", addRounds},
     {"account", "NAME PASSWORD", addAccount},
     {"upgrade", "NAME", upgradeGuest},
     {"nickname", "TEXT", [](ControlArgs& args) { editUser(args, [&](auto& user) { user.nickname = args.rest(); }); }},

@@ -1,9 +1,11 @@
 // A face of the user's own: the picture is uploaded as PNG data, kept beside the ledger under a name made from its
-// content, and served to whoever shows the user.
+// content, and served to whoever shows the user; also at the address that the month's ranking gives, beside the
+// built-in faces, numbered from 1.
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "local/Ledger.h"
+#include "local/World.h"
 #include "local/web/Endpoints.h"
 
 #include <algorithm>
@@ -17,6 +19,7 @@ constexpr std::string_view PNG_DATA = "data:image/png;base64,";
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 // The client sends a small square; anything much larger is not a face.
 constexpr std::size_t MAX_FACE_BYTES = 512 * 1024;
+
 
 Path faceFile(std::string_view name) { return thePaths->data / "server" / "faces" / (std::string(name) + ".png"); }
 
@@ -49,11 +52,29 @@ HttpResponse face(WebRequest& request) {
     return bytes ? textAnswer(200, *bytes, "image/png") : notFound();
 }
 
+std::string_view pictureName(std::string_view file) {
+    return file.ends_with(".png") ? file.substr(0, file.size() - 4) : std::string_view();
+}
+
+HttpResponse customFace(WebRequest& request) {
+    request.values["name"] = std::string(pictureName(request.values["file"]));
+    return face(request);
+}
+
+HttpResponse builtInFace(WebRequest& request) {
+    const auto number = text::toInt(pictureName(request.values["file"]));
+    if (!number || *number < 1 || *number > theWorld->faceCount + 1) return notFound();
+    const auto bytes = thePaths->readResource(format("images/Face/{}-1@2x.png", std::max(*number - 1, 1)));
+    return bytes ? textAnswer(200, *bytes, "image/png") : notFound();
+}
+
 }  // namespace
 
 void addFaceServices(Router& router) {
     addMicro(router, "POST", "/user/center/face/modify", Access::User, modifyFace);
     router.add("GET", "/faces/{name}", face);
+    router.add("GET", "/customface/{file}", customFace);
+    router.add("GET", "/face/{file}", builtInFace);
 }
 
 }  // namespace qx::local::web

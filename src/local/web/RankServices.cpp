@@ -1,6 +1,8 @@
 // The rank services, as form posts: the activity rank and a game's score rank of the day, each with the user's own
-// row and the time until which the answer may be kept; taking part in a rank or leaving it; the rank signature.
+// row and the time until which the answer may be kept; taking part in a rank or leaving it; the rank signature. And
+// as a micro-service, the month's ranking, named by its first day, with the address of each player's face.
 #include "base/Clock.h"
+#include "base/Settings.h"
 #include "base/Text.h"
 #include "local/Ledger.h"
 #include "local/People.h"
@@ -12,6 +14,10 @@ namespace qx::local::web {
 namespace {
 
 constexpr int DEFAULT_GAME = 202;
+// The one month ranking that the lobby asks for.
+constexpr int MONTH_RANK_ID = 30001;
+// "20261201": a year, a month and the day 01.
+constexpr std::size_t PERIOD_DIGITS = 8;
 
 Json faceOf(Json entry, const UserProfile& profile) {
     entry.set("UserId", profile.id);
@@ -90,9 +96,39 @@ Json editSignature(FormCall& call) {
     return formAnswer(true);
 }
 
+// Built-in faces are numbered from 1 at these addresses, one more than the user's face id.
+std::string faceAddress(const UserProfile& profile) {
+    const std::string base = theSettings->string("urls.base");
+    if (!profile.customFace.empty()) return format("{}/customface/{}.png", base, profile.customFace);
+    return format("{}/face/{}.png", base, profile.faceId + 1);
+}
+
+std::optional<UnixTime> monthStartOf(std::string_view period) {
+    const auto number = text::toInt(period);
+    if (period.size() != PERIOD_DIGITS || !number) return std::nullopt;
+    const int year = *number / 10000;
+    const int month = *number / 100 % 100;
+    if (month < 1 || month > 12 || *number % 100 != 1) return std::nullopt;
+    return toUnixTime({.year = year, .month = month, .day = 1});
+}
+
+MicroAnswer monthRanking(MicroCall& call) {
+    if (text::toInt(call.value("rank")) != MONTH_RANK_ID) return refusal(code::REFUSED, "排行榜不存在");
+    const auto monthStart = monthStartOf(call.value("period"));
+    if (!monthStart) return refusal(code::MALFORMED, "排行榜周期错误");
+    Json rows = Json::array();
+    for (const RankedUser& user : theRanks->month(*monthStart))
+        rows.push(Json::object({{"user_id", user.profile.id},
+                                {"score", user.score},
+                                {"nickname", user.profile.nickname},
+                                {"header_img", faceAddress(user.profile)}}));
+    return answer(rows);
+}
+
 }  // namespace
 
 void addRankServices(Router& router) {
+    addMicro(router, "GET", "/activity/ranking/{rank}/{period}", Access::User, monthRanking);
     addForm(router, "GET", "/v2/Rank/UserVipRank", Access::User, activityRank);
     addForm(router, "GET", "/v2/Rank/UserScoreRank", Access::User, scoreRank);
     addForm(router, "POST", "/v2/Rank/EditRBStatus", Access::User, editStatus);
