@@ -102,7 +102,10 @@ void MApiClient::requstCheckIdAndCode(MApiCallback callback, int credit, Text id
 }
 
 void MApiClient::requstAddRechargeLimit(MApiCallback callback, int credit, Text idNum, Text phone, int userType) {
-    const Json body = texts({{"credit", credit}, {"id_num", idNum}, {"phone_num", phone}, {"user_type", userType}});
+    // A player of another channel commits to the raise himself, with no guardian's number to send.
+    const auto given = [](Text value) { return value.empty() ? Json() : Json(value); };
+    const Json body =
+        texts({{"credit", credit}, {"id_num", given(idNum)}, {"phone_num", given(phone)}, {"user_type", userType}});
     call(callback, Post, "/recharge/web/limit/increase", {.bodies = body});
 }
 

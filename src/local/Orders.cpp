@@ -7,6 +7,8 @@
 #include "base/Text.h"
 #include "local/World.h"
 
+#include <cmath>
+
 namespace qx::local {
 
 namespace {
@@ -35,6 +37,7 @@ constexpr std::pair<const char*, const char*> PACKAGE_LISTS[] = {
 // A package paid through a plug-in that gives extra is ordered under another id, which gives the package and more.
 constexpr const char* PAY_GIVE_EXTRA_FILE = "recharge/payGiveEx.json";
 constexpr std::string_view VC_GIFT = "gold";
+constexpr double FEN_PER_YUAN = 100;
 
 // The field in which the payment plug-in hands the order back.
 constexpr const char* ORDER_NUMBER_FIELD = "recharge_order_no";
@@ -104,6 +107,20 @@ std::optional<Order> Orders::find(std::string_view number) {
         theLedger->db().first("SELECT number, user, recharge, status, pay_token FROM orders WHERE number = ?", number);
     if (!row) return {};
     return orderOfRow(*row);
+}
+
+Money Orders::priceOf(int rechargeId) const {
+    const auto package = _packages.find(rechargeId);
+    return package == _packages.end() ? 0 : std::llround(package->second.price * FEN_PER_YUAN);
+}
+
+Money Orders::paidSince(UserId userId, UnixTime since) {
+    Money paid = 0;
+    for (const Row& row :
+         theLedger->db().query("SELECT recharge FROM orders WHERE user = ? AND status = ? AND time >= ?", userId,
+                               static_cast<int>(OrderStatus::Delivered), since))
+        paid += priceOf(row.integer(0));
+    return paid;
 }
 
 std::optional<Order> Orders::orderOf(const PayOrderInfo& info) {

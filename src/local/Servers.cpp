@@ -13,6 +13,7 @@
 #include "local/Prizes.h"
 #include "local/Quests.h"
 #include "local/Ranks.h"
+#include "local/RechargeLimits.h"
 #include "local/RedPackets.h"
 #include "local/SignIns.h"
 #include "local/World.h"
@@ -36,6 +37,7 @@ struct Servers::Members {
     Installed<SignIns> signIns{theSignIns};
     Installed<MonthCards> monthCards{theMonthCards};
     Installed<Orders> orders{theOrders};
+    Installed<RechargeLimits> rechargeLimits{theRechargeLimits};
     Installed<Prizes> prizes{thePrizes};
     Installed<Invitations> invitations{theInvitations};
     Installed<RedPackets> redPackets{theRedPackets};

@@ -18,11 +18,8 @@ namespace {
 // The routes that are declared for screens still to be built. A route leaves this list in the change that fills it:
 // the test fails on a listed route that a feature fills, as on an unlisted one that none does.
 constexpr std::string_view STILL_TO_COME[] = {
-    "CommitmentLetterLayer",
-    "ModifyConfirmLayer",
     "UpdatedVersionLayer.loginNotice",
     "plugin.qxPluginAdvertising.src.AdvertisingLayer",
-    "rechargeLimit.CertificationLayer",
 };
 
 // Screens that no player reaches, so the gallery has no picture of them: the developers' panel.

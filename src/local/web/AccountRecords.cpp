@@ -156,6 +156,12 @@ bool hasRealName(UserId userId) {
     return theLedger->db().first("SELECT 1 FROM real_names WHERE user = ?", userId).has_value();
 }
 
+bool isOwnIdNumber(UserId userId, std::string_view idNumber) {
+    if (!birthDate(idNumber)) return false;
+    const auto row = theLedger->db().first("SELECT id_digest FROM real_names WHERE user = ?", userId);
+    return !row || crypto::sameSecret(row->text(0), crypto::sha256Hex(text::toUpper(idNumber)));
+}
+
 void defineAccountTables() { theLedger->db().define(SCHEMA); }
 
 }  // namespace qx::local::web

@@ -28,5 +28,7 @@ enum class RealNameResult { Done, BadIdNumber, BadName, AlreadyDone, Failed };
 // The number's check digit and date of birth are checked; the user becomes an adult or a minor by it.
 RealNameResult verifyRealName(UserId userId, std::string_view idNumber, std::string_view name);
 bool hasRealName(UserId userId);
+// A well-formed identity number that is, for a user with a real name, the one that he gave.
+bool isOwnIdNumber(UserId userId, std::string_view idNumber);
 
 }  // namespace qx::local::web

@@ -13,6 +13,7 @@ void addAchievementServices(Router& router);
 void addFaceServices(Router& router);
 void addMallServices(Router& router);
 void addOrderServices(Router& router);
+void addRechargeLimitServices(Router& router);
 void addPushServices(Router& router);
 void addMailServices(Router& router);
 void addPartnerServices(Router& router);

@@ -6,6 +6,7 @@
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "local/Orders.h"
+#include "local/RechargeLimits.h"
 #include "local/web/Endpoints.h"
 #include "local/web/QrPicture.h"
 
@@ -13,9 +14,16 @@ namespace qx::local::web {
 
 namespace {
 
+constexpr const char* MONTHLY_LIMIT_REACHED = "您本月的充值金额已达上限";
+
+bool withinLimit(const MicroCall& call, int rechargeId) {
+    return theRechargeLimits->allows(call.userId, theOrders->priceOf(rechargeId));
+}
+
 MicroAnswer createOrder(MicroCall& call) {
     const auto rechargeId = text::toInt(call.field("recharge_id"));
     if (!rechargeId || call.value("payChannel").empty()) return refusal(code::MALFORMED, "参数错误");
+    if (!withinLimit(call, *rechargeId)) return refusal(code::RECHARGE_MAX_MONTH, MONTHLY_LIMIT_REACHED);
     const auto order = theOrders->create(call.userId, *rechargeId);
     if (!order) return refusal(code::REFUSED, "充值商品不存在");
     return answer(Json::object({{"recharge_order_no", order->number},
@@ -30,6 +38,7 @@ constexpr const char* PAY_PAGE = "local/web/pay.html";
 MicroAnswer createWebOrder(MicroCall& call) {
     const auto rechargeId = text::toInt(call.field("recharge_id"));
     if (!rechargeId || call.field("channel").empty()) return refusal(code::MALFORMED, "参数错误");
+    if (!withinLimit(call, *rechargeId)) return refusal(code::RECHARGE_MAX_MONTH, MONTHLY_LIMIT_REACHED);
     const auto order = theOrders->create(call.userId, *rechargeId);
     if (!order) return refusal(code::REFUSED, "充值商品不存在");
     return answer(Json(order->number));

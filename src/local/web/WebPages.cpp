@@ -48,6 +48,7 @@ void addAllServices(Router& router) {
     addFaceServices(router);
     addMallServices(router);
     addOrderServices(router);
+    addRechargeLimitServices(router);
     addPushServices(router);
     addPartnerServices(router);
     addFriendServices(router);

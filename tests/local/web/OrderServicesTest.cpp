@@ -1,6 +1,7 @@
 // The recharge orders: what each kind of package gives once paid, paid only once, and the order's state as the
 // lobby asks it.
 #include "local/Orders.h"
+#include "local/RechargeLimits.h"
 #include "local/web/WebFixture.h"
 
 namespace qx {
@@ -31,6 +32,7 @@ protected:
     }
 
     Installed<local::Orders> orders{local::theOrders};
+    Installed<local::RechargeLimits> limits{local::theRechargeLimits};
 };
 
 TEST_F(OrderServicesTest, aPaidOrderGivesItsPackageOnceAndSaysSo) {

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/OfferRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/routes/ShopRoutes.h"
@@ -15,11 +16,30 @@
 #include "hall/ui/shop/RechargeLayer.h"
 #include "hall/ui/shop/RechargePayLayer.h"
 #include "hall/ui/shop/RechargeScene.h"
+#include "hall/ui/shop/rechargeLimit/CertificationLayer.h"
+#include "hall/ui/shop/rechargeLimit/CommitmentLetterLayer.h"
+#include "hall/ui/shop/rechargeLimit/ModifyConfirmLayer.h"
 #include "host/ObjectMgr.h"
 
 namespace qx {
 
+namespace {
+
+void registerRechargeLimit() {
+    ROUTE_RECHARGE_LIMIT_CERTIFICATION.fill(
+        [](std::int64_t remaining) -> Node* { return create<rechargeLimit::CertificationLayer>(remaining); });
+    ROUTE_COMMITMENT_LETTER.fill(
+        [](std::int64_t remaining, const std::string& idNumber, const std::string& name) -> Node* {
+            return create<rechargeLimit::CommitmentLetterLayer>(remaining, idNumber, name);
+        });
+    ROUTE_MODIFY_CONFIRM.fill(
+        [](std::int64_t remaining) -> Node* { return create<rechargeLimit::ModifyConfirmLayer>(remaining); });
+}
+
+}  // namespace
+
 void registerRecharge() {
+    registerRechargeLimit();
     ROUTE_RECHARGE_SCENE.fill([](HallConstants::ShopPanel panel) -> Node* {
         auto* shop = create<RechargeScene>();
         shop->showPanel(panel);

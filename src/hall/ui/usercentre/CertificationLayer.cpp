@@ -5,6 +5,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/WebEvents.h"
+#include "hall/ui/common/FieldHint.h"
 
 namespace qx {
 
@@ -25,37 +26,40 @@ std::optional<std::string_view> CertificationLayer::checkEntries(std::string_vie
 }
 
 void CertificationLayer::onMemberAsigned() {
-    _name = child<EditBox>("name_textfield");
-    _number = child<EditBox>("id_textfield");
-    for (const auto& [box, hint] : {std::pair{_name, "name_hint"}, std::pair{_number, "id_hint"}}) {
+    _name = child<EditBox>("textfieldName");
+    _number = child<EditBox>("textfieldID");
+    for (const auto& [box, hint] : {std::pair{_name, "textName"}, std::pair{_number, "textID"}}) {
         box->setMaxLength(static_cast<int>(FIELD_LENGTH));
-        box->onEdit({this, [this, box, hint](EditBox::EditEvent event) {
-                         if (event == EditBox::EditEvent::Began) setShown(hint, false);
-                         if (event == EditBox::EditEvent::Return && box->text().empty()) setShown(hint, true);
-                     }});
+        linkFieldHint(box, child(hint));
     }
 }
 
 void CertificationLayer::onLinkBtnCallBack() {
-    onClick("close_btn", [this] { onClose(); });
-    child<Widget>("confirm_btn")->onClick({this, [this] { confirm(); }});
+    onClick("btn_close", [this] { onClose(); });
+    child<Widget>("btnConfirm")->onClick({this, [this] { confirm(); }});
 }
 
 void CertificationLayer::registEvent() {
     listen(HallEventType::EVENT_AUTH_REAL_NAME, [this](bool ok, const MApiOutput& answer) { onAnswer(ok, answer); });
 }
 
+std::string CertificationLayer::enteredName() const { return _name->text(); }
+
+std::string CertificationLayer::enteredNumber() const { return _number->text(); }
+
 void CertificationLayer::confirm() {
-    const std::string realName = _name->text();
-    const std::string number = _number->text();
+    const std::string realName = enteredName();
+    const std::string number = enteredNumber();
     if (const auto complaint = checkEntries(realName, number)) return showToast(*complaint);
     theMicroServiceApi->requestRealNameAuth(number, realName);
 }
 
 void CertificationLayer::onAnswer(bool ok, const MApiOutput& answer) {
-    if (ok && answer.succeeded()) return removeFromParent();
+    if (ok && answer.succeeded()) return onVerified();
     if (!answer.code && !answer.msg) return showToast(NO_ANSWER);
     showToast(MicroServiceApi::getErrorMsg(answer));
 }
+
+void CertificationLayer::showNoAnswer() { showToast(NO_ANSWER); }
 
 }  // namespace qx

@@ -25,10 +25,17 @@ public:
 
     void onClose() override { dismiss(); }
 
+protected:
+    void registEvent() override;
+    // The service took the name: this form closes.
+    virtual void onVerified() { removeFromParent(); }
+    void showNoAnswer();
+    std::string enteredName() const;
+    std::string enteredNumber() const;
+
 private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
-    void registEvent() override;
     void onEnter() override { showEnterAnimation(_rootNode); }
     // Touches outside the form do nothing.
     void onTouchEnded(const Touch&) override {}
