@@ -6,6 +6,8 @@
 #include "support/AppTest.h"
 
 #include "engine/net/HttpClient.h"
+#include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,38 @@ TEST_F(NewLotteryTest, ALastKindShownIsShownAgainAndAnExplicitPaidKindStays) {
     open();
     EXPECT_EQ(wheel->lotteryType(), LotteryType::Surprised);
     EXPECT_EQ(create<NewLotteryLayer>(LotteryType::Collection)->lotteryType(), LotteryType::Collection);
+}
+
+// The wheel button's red dot waits for the day's first tap; a button made later that day has none.
+TEST_F(NewLotteryTest, TheButtonsRedDotGoesWithTheDaysFirstTap) {
+    EXPECT_TRUE(shown("NewLotteryBtnLayer/btn/img_red"));
+    open();
+    EXPECT_FALSE(shown("NewLotteryBtnLayer/btn/img_red"));
+    auto* later = create<NewLotteryBtnLayer>();
+    scene()->addChild(later);
+    EXPECT_EQ(seek<Node>(later, "btn")->childByName("img_red"), nullptr);
+}
+
+// The day's count of free draws is kept in the player's store under the server's day: at the cap that day the wheel
+// refuses, a count of an older day does not hold, and a draw stores today with the count 1. A tab tapped during the
+// draw only says that it is under way.
+TEST_F(NewLotteryTest, TheDailyCapCountsTheStoredDayAndATabWaitsForTheDraw) {
+    const LocalTime now = toLocalTime(theClock->serverNow());
+    const std::string today = format("{:04}{:02}{:02}", now.year, now.month, now.day);
+    Config& store = theConfigMgr->getUserPluginCfg();
+    store.SetString("NewLottery.LotteryTimeDate", today);
+    store.SetInt("NewLottery.LotteryTodayCount", 10);
+    open();
+    app.run(format("tap lottery_btn\nuntil \"{}\"", ClientString::STRING_NO_LOTTERY_TORROW_AGAIN));
+    EXPECT_FALSE(wheel->isOnTheWay());
+
+    store.SetString("NewLottery.LotteryTimeDate", "20000101");
+    app.run("wait 3\ntap lottery_btn\nwait 0.5\ntap btn_lottery_2\nuntil \"正在抽奖中...\"");
+    EXPECT_TRUE(wheel->isOnTheWay());
+    EXPECT_EQ(wheel->lotteryType(), LotteryType::Normal);
+    app.run("until ReceiveRewardsLayer 8");
+    EXPECT_EQ(store.GetStringDefault("NewLottery.LotteryTimeDate"), today);
+    EXPECT_EQ(store.GetIntDefault("NewLottery.LotteryTodayCount"), 1);
 }
 
 }  // namespace

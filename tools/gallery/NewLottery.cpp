@@ -11,10 +11,9 @@ namespace {
 
 const std::string OPEN = "tap NewLotteryBtnLayer/btn\nuntil NewLotteryLayer\nwait 1\n";
 const std::string WHEEL = "login\n" + OPEN;
-const std::string DRAWN = WHEEL + "server wheel 1 104\ntap lottery_btn\nuntil ReceiveRewardsLayer 8\nwait 0.5\n";
-// The reward's wealth brings the guide to the VIP points, closed by a tap beside it.
-const std::string NONE_LEFT =
-    DRAWN + "back\nuntil PropGuideLayer\ntap 40 40\ngone PropGuideLayer\ntap btn_lottery_1\nwait 1\n";
+// A ticket, which brings no guide over the reward.
+const std::string DRAWN = WHEEL + "server wheel 1 106\ntap lottery_btn\nuntil ReceiveRewardsLayer 8\nwait 0.5\n";
+const std::string NONE_LEFT = DRAWN + "back\ngone ReceiveRewardsLayer\ntap btn_lottery_1\nwait 1\n";
 
 void openCollection(Driver&) { theDirector->runningScene()->addChild(create<NewLotteryLayer>(LotteryType::Collection)); }
 

@@ -3,6 +3,7 @@
 // prizes come by their weights within their own caps; the winners' list holds the listed prizes, the bots' too.
 #include "local/Lotteries.h"
 #include "local/Prizes.h"
+#include "local/Quests.h"
 #include "local/web/WebFixture.h"
 
 #include <map>
@@ -130,6 +131,27 @@ TEST_F(LotteryServicesTest, TheWinnersListShowsListedPrizesNewestFirstWithTheBot
         mine = mine || (win["item_name"].asString() == listedPrize &&
                         win["nick_name"].asString() == local::theLedger->user(user.id)->nickname);
     EXPECT_TRUE(mine);
+}
+
+// A shop's advert wheel gives one draw a day once the day's advert quest is rewarded, and takes nothing for it.
+TEST_F(LotteryServicesTest, AQuestWheelDrawsOnceADayAfterItsQuestIsRewarded) {
+    constexpr int ITEM_WHEEL = 4, ITEM_QUEST = 130461;
+    EXPECT_EQ(chances("4")[0]["opportunities"].asInt(), 0);
+    EXPECT_EQ(draw(ITEM_WHEEL)["code"].asInt(), REFUSED);
+
+    local::theQuests->count(user.id, local::quest_event::SHARE, 1, ITEM_QUEST);
+    ASSERT_EQ(local::theQuests->claim(user.id, ITEM_QUEST), local::ClaimResult::Success);
+    EXPECT_EQ(chances("4")[0]["opportunities"].asInt(), 1);
+    const Money wealth = balance(Currency::Wealth);
+    const Json drawn = draw(ITEM_WHEEL);
+    ASSERT_EQ(drawn["code"].asInt(), OK);
+    EXPECT_EQ(drawn["data"]["opportunities"].asInt(), 0);
+    EXPECT_FALSE(drawn["data"]["givepkg_items"].empty());
+    EXPECT_EQ(balance(Currency::Wealth), wealth);
+    EXPECT_EQ(draw(ITEM_WHEEL)["code"].asInt(), REFUSED);
+
+    nextDay();
+    EXPECT_EQ(chances("4")[0]["opportunities"].asInt(), 0) << "a new day's quest is not yet rewarded";
 }
 
 }  // namespace
