@@ -57,14 +57,21 @@ void GameLayer::clockSeatToMove(ViewSeat view) {
     placeClock(view);
 }
 
-// My clock stands between the buttons; another seat's where its played cards go.
+// My clock stands between the buttons; another seat's, smaller, where its played cards go, between the tips, which
+// at a narrow table reach under the side seats' plays, and the seat's chat bubble.
 void GameLayer::placeClock(ViewSeat view) {
     if (!isView(view)) return;
-    const Vec2 place =
-        view == MY_VIEW
-            ? _opLayout->convertToWorldSpace(
-                  {_clockAnchor->position().x, _outBtn->position().y + zones::clockRise(data().isStackType())})
-            : _outLayouts[view]->convertToWorldSpace({});
+    const bool stacked = data().isStackType();
+    Vec2 place = view == MY_VIEW ? _opLayout->convertToWorldSpace(
+                                       {_clockAnchor->position().x, _outBtn->position().y + zones::clockRise(stacked)})
+                                 : _outLayouts[view]->convertToWorldSpace({});
+    _clock->setPosition(convertToNodeSpace(place));
+    _clock->setScale(view == MY_VIEW ? 1 : zones::OTHER_CLOCK_SCALE);
+    if (view == MY_VIEW) return;
+    const float bottom = _clock->seekChildByName("clock_img")->worldBox().y;
+    const float lowest = zones::tipsTop(stacked) + zones::CLOCK_OVER_TIPS;
+    if (bottom >= lowest) return;
+    place.y += lowest - bottom;
     _clock->setPosition(convertToNodeSpace(place));
 }
 

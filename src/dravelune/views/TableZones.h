@@ -41,10 +41,16 @@ inline constexpr float NOTE_DROP = 62;
 // Where the rising tips come to rest: under the top seat's plays and over the actions.
 inline constexpr float TIPS_Y = 430;
 inline constexpr float STACKED_TIPS_Y = 439;
+// Half the height of a tip's banner. Another seat's clock keeps this much over its top and is drawn smaller, so
+// that it fits under the side seats' chat bubbles.
+inline constexpr float TIPS_HALF_HEIGHT = 36;
+inline constexpr float CLOCK_OVER_TIPS = 3;
+inline constexpr float OTHER_CLOCK_SCALE = 0.7f;
 
 inline float actionsY(bool stacked) { return stacked ? STACKED_ACTIONS_Y : ACTIONS_Y; }
 inline float tipsY(bool stacked) { return stacked ? STACKED_TIPS_Y : TIPS_Y; }
 inline float clockRise(bool stacked) { return stacked ? 0 : CLOCK_RISE; }
+inline float tipsTop(bool stacked) { return tipsY(stacked) + TIPS_HALF_HEIGHT; }
 // The lowest line of the actions, over the hand; the player's own chat bubble hangs from just under it.
 inline float actionsBottom(bool stacked) { return actionsY(stacked) - ACTIONS_HALF_HEIGHT; }
 

@@ -62,7 +62,8 @@ TEST_F(ChatBubbleTest, BubblesKeepClearOfTheHandTheActionsAndTheClock) {
     EXPECT_FALSE(side.intersects(clock->worldBox()));
 }
 
-// However long the phrase, a side seat's bubble holds it whole and keeps clear of the top seat's name plate.
+// However long the phrase, a side seat's bubble holds it whole and keeps clear of the top seat's name plate and
+// face bubble, and of the multipliers' box in the header.
 TEST_F(ChatBubbleTest, ASideSeatsLongPhraseWrapsClearOfTheTopSeatsPlate) {
     app.run("tap start_btn\nuntil sort_btn 30\nwait 1\n");
     const auto phrases = theGameConfigMgr->texts("CHAT_STRING");
@@ -70,6 +71,10 @@ TEST_F(ChatBubbleTest, ASideSeatsLongPhraseWrapsClearOfTheTopSeatsPlate) {
     for (const int width : {1024, 1364}) {
         app.run(format("resize {}\nwait 0.5\n", width));
         const Rect plate = Driver::find("player_3_layout/name_text")->parent()->worldBox();
+        const Rect multipliers = Driver::find("info_img")->worldBox();
+        postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{3}, ShortMsgId::FIRST_FACE);
+        app.frame();
+        const Rect partnersFace = Driver::find("player_3_layout/chat_new")->worldBox();
         for (const int seat : {2, 4}) {
             SCOPED_TRACE(format("{} wide, seat {}", width, seat));
             postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{seat}, int(longest - phrases.begin()) + 1);
@@ -78,6 +83,8 @@ TEST_F(ChatBubbleTest, ASideSeatsLongPhraseWrapsClearOfTheTopSeatsPlate) {
             const Node* words = Driver::find(format("player_{}_layout/content_text", seat));
             ASSERT_TRUE(bubble && words);
             EXPECT_FALSE(bubble->worldBox().intersects(plate));
+            EXPECT_FALSE(bubble->worldBox().intersects(multipliers));
+            EXPECT_FALSE(bubble->worldBox().intersects(partnersFace));
             EXPECT_FALSE(words->isTextCutOff());
             const Rect outer = bubble->worldBox(), inner = words->worldBox();
             EXPECT_TRUE(outer.x <= inner.x && inner.right() <= outer.right() && outer.y <= inner.y &&

@@ -136,6 +136,8 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
                     else
                         table->startOutCardTimer(15, turn);
                     const Rect clock = table->clock()->seekChildByName("clock_img")->worldBox();
+                    EXPECT_FALSE(clock.intersects(tips))
+                        << "the clock at " << number(turn) << ", at " << describe(clock) << ", meets the tips";
                     for (ViewSeat view : ALL_VIEWS) {
                         if (table->outView(view)->getCardCount() == 0) continue;
                         EXPECT_FALSE(cardsBox(table->outView(view)).intersects(clock))
