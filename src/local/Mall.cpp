@@ -63,10 +63,25 @@ BuyItemResult buyItem(UserId userId, int itemId, int count) {
 
 std::optional<Money> purchasableTimes(UserId userId, int mallItemId) {
     const MallOffer* offer = theWorld->offer(mallItemId);
-    if (!offer || offer->dailyLimit == 0) return {};
-    return offer->dailyLimit -
-           theLedger->db().number("SELECT sum(count) FROM purchases WHERE user = ? AND offer = ? AND time >= ?", userId,
-                                  mallItemId, startOfDay(theClock->serverNow()));
+    if (!offer) return {};
+    std::optional<Money> left;
+    const auto boughtSince = [&](std::int64_t since) {
+        return theLedger->db().number("SELECT sum(count) FROM purchases WHERE user = ? AND offer = ? AND time >= ?",
+                                      userId, mallItemId, since);
+    };
+    if (offer->dailyLimit > 0) left = offer->dailyLimit - boughtSince(startOfDay(theClock->serverNow()));
+    if (offer->lifetimeLimit > 0)
+        left = std::min(left.value_or(offer->lifetimeLimit), offer->lifetimeLimit - boughtSince(0));
+    if (left) left = std::max<Money>(*left, 0);
+    return left;
+}
+
+std::optional<bool> firstPurchaseLeft(UserId userId, int rechargeId) {
+    for (const auto& [id, offer] : theWorld->offers()) {
+        if (offer.rechargeId == rechargeId && offer.lifetimeLimit > 0)
+            return purchasableTimes(userId, id).value_or(1) > 0;
+    }
+    return std::nullopt;
 }
 
 }  // namespace qx::local::mall

@@ -13,5 +13,7 @@ BuyItemResult buyItem(UserId userId, int itemId, int count);
 int firstBuyLeft(UserId userId, int mallItemId);
 // How many more the user may buy; nothing when there is no limit.
 std::optional<Money> purchasableTimes(UserId userId, int mallItemId);
+// Whether the once-only pack tied to that recharge can still be bought; nothing when no pack is tied to it.
+std::optional<bool> firstPurchaseLeft(UserId userId, int rechargeId);
 
 }  // namespace qx::local::mall

@@ -171,6 +171,8 @@ void World::readItems() {
                        .goldPrice = source["gold"].asInt64(),
                        .dailyLimit = source["dailyLimit"].asInt64(),
                        .vipLevel = source["vip"].asInt(),
+                       .lifetimeLimit = source["lifetimeLimit"].asInt64(),
+                       .rechargeId = source["recharge"].asInt(),
                        .package = readPackage(source["gives"]),
                        .firstBuy = readPackage(source["firstBuy"])};
     }

@@ -16,8 +16,10 @@ struct MallOffer {
     std::string name;
     Money wealthPrice = 0;  // 0: not sold for it
     Money goldPrice = 0;
-    Money dailyLimit = 0;  // 0: none
-    int vipLevel = 0;      // the VIP level, not frozen, that a buyer needs; 0: anyone
+    Money dailyLimit = 0;     // 0: none
+    int vipLevel = 0;         // the VIP level, not frozen, that a buyer needs; 0: anyone
+    Money lifetimeLimit = 0;  // 0: none; a once-only pack has 1
+    int rechargeId = 0;       // the recharge whose first purchase this pack is, asked about by the purchase-count check
     GivePackage package;
     GivePackage firstBuy;  // given beside the package with the user's first purchase of this offer
 };

@@ -179,6 +179,11 @@ void QxApiRequest::requestBindInviteCode(Text code, QxApiCallback callback) {
     post("/v2/User/BindingInviteCode", user().add("InviteCode", code).add("AppId", appId()), std::move(callback));
 }
 
+void QxApiRequest::requestUserPurchaseCountCheck(int rechargeId) {
+    post("/v2/Recharge/UserPurchaseCountCheck", user().add("RechargeId", rechargeId).add("AppId", appId()),
+         raise(EVENT_CHECK_VIRGIN_RECHARGE));
+}
+
 void QxApiRequest::requestCreateOrder(int rechargeId, const PayPlugin& payPlugin, QxApiCallback callback) {
     QxApiForm form = user();
     form.add("RechargeId", rechargeId).add("AppId", appId()).add("Channel", payPlugin.getPluginName());

@@ -58,6 +58,7 @@ public:
     void requestCheckBindInviteCode();                    // EVENT_CHECK_BIND_INVITE_CODE
     void requestBindInviteCode(Text code, QxApiCallback callback);
 
+    void requestUserPurchaseCountCheck(int rechargeId);  // EVENT_CHECK_VIRGIN_RECHARGE
     void requestCreateOrder(int rechargeId, const PayPlugin& payPlugin, QxApiCallback callback);
     void requestCheckAppUpdate();  // EVENT_CHECK_UPDATE
 

@@ -1,6 +1,7 @@
 // The mall's micro-service: buying one of its items with a currency of the user's, as the lobby does to turn wealth
 // into happy beans in front of a bean room.
 #include "base/Text.h"
+#include "local/Ledger.h"
 #include "local/Mall.h"
 #include "local/MonthCards.h"
 #include "local/World.h"
@@ -74,9 +75,21 @@ MicroAnswer listMallItems(MicroCall& call) {
     return answer(std::move(items));
 }
 
+// Whether the user may still make the first purchase that a recharge stands for: the once-only pack tied to it while
+// it is left, else a recharge that no delivered order has paid yet.
+Json checkFirstPurchase(FormCall& call) {
+    const auto rechargeId = text::toInt(call.field({"RechargeId", "rechargeId"}));
+    if (!rechargeId) return formAnswer(false, "参数错误");
+    if (const auto left = mall::firstPurchaseLeft(call.userId, *rechargeId)) return formAnswer(*left);
+    const auto delivered = theLedger->db().number(
+        "SELECT count(*) FROM orders WHERE user = ? AND recharge = ? AND status = 3", call.userId, *rechargeId);
+    return formAnswer(delivered == 0);
+}
+
 }  // namespace
 
 void addMallServices(Router& router) {
+    addForm(router, "POST", "/v2/Recharge/UserPurchaseCountCheck", Access::User, checkFirstPurchase);
     addMicro(router, "POST", "/mall/mall_item/{mallItemId}", Access::User, buyMallItem);
     addMicro(router, "GET", "/mall/mall_inst/{mallInstId}", Access::User, listMallItems);
 }

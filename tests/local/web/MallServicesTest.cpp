@@ -12,7 +12,10 @@ using MallServicesTest = WebFixture;
 namespace {
 
 constexpr int OK = 200;
-constexpr int SMALL_WEALTH_PACK = 30701;  // 60 VC for 60000 wealth, with 12000 more the first time
+constexpr int SMALL_WEALTH_PACK = 30701;      // 60 VC for 60000 wealth, with 12000 more the first time
+constexpr int FIRST_RECHARGE_PACK = 2400001;  // 60 VC, once in a lifetime, the first purchase of recharge 30601
+constexpr int FIRST_RECHARGE = 30601;
+constexpr int DAILY_PACK = 2400011;  // 60 VC, once a server day
 
 }  // namespace
 
@@ -55,6 +58,52 @@ TEST_F(MallServicesTest, GivesTheFirstBuyGiftOnceAndMovesNothingWhenVcIsShort) {
     ASSERT_EQ(buy()["code"].asInt(), OK);
     EXPECT_EQ(theLedger->balance(user.id, Currency::Wealth), 132000);
     EXPECT_EQ(theLedger->balance(user.id, Currency::Gold), 10);
+}
+
+// A once-only pack is bought once, and a daily one once a server day; a refused purchase moves no balance, and the
+// purchase-count check says whether the first recharge's pack is still to be had.
+TEST_F(MallServicesTest, KeepsOnceOnlyAndDailyLimitsAndAnswersTheFirstRechargeCheck) {
+    const User user = loggedIn();
+    const auto call = [&](std::string method, std::string path, Json body = Json::object()) {
+        return micro({.method = std::move(method),
+                      .path = std::move(path),
+                      .body = std::move(body),
+                      .userId = user.id,
+                      .sessionKey = user.sessionKey});
+    };
+    const auto left = [&](int mallItemId) {
+        const Json list = call("GET", "/mall/mall_inst/31004");
+        for (const Json& item : list["data"].items())
+            if (item["mall_item_id"].asInt() == mallItemId) return item["purchasable_times"].asInt(-1);
+        return -1;
+    };
+    const auto buy = [&](int mallItemId) {
+        return call("POST", "/mall/mall_item/" + std::to_string(mallItemId),
+                    Json::object({{"price_type", "gold"}, {"exchange_count", "1"}, {"mall_inst_id", "31004"}}))["code"]
+            .asInt();
+    };
+    const auto firstRechargeLeft = [&] {
+        return form("POST", "/v2/Recharge/UserPurchaseCountCheck",
+                    userForm(user) + "&RechargeId=" + std::to_string(FIRST_RECHARGE))["IsSuccess"]
+            .asBool();
+    };
+    theLedger->setBalance(user.id, Currency::Gold, 1000);
+    EXPECT_EQ(left(FIRST_RECHARGE_PACK), 1);
+    EXPECT_TRUE(firstRechargeLeft());
+    EXPECT_EQ(buy(FIRST_RECHARGE_PACK), OK);
+    EXPECT_EQ(left(FIRST_RECHARGE_PACK), 0);
+    EXPECT_FALSE(firstRechargeLeft());
+    EXPECT_NE(buy(FIRST_RECHARGE_PACK), OK);
+    EXPECT_EQ(theLedger->balance(user.id, Currency::Gold), 940);
+
+    EXPECT_EQ(buy(DAILY_PACK), OK);
+    EXPECT_EQ(left(DAILY_PACK), 0);
+    EXPECT_NE(buy(DAILY_PACK), OK);
+    EXPECT_EQ(theLedger->balance(user.id, Currency::Gold), 880);
+    theClock->setServerNow(theClock->serverNow() + SECONDS_PER_DAY);
+    EXPECT_EQ(left(DAILY_PACK), 1);
+    EXPECT_EQ(left(FIRST_RECHARGE_PACK), 0);
+    EXPECT_EQ(buy(DAILY_PACK), OK);
 }
 
 }  // namespace qx
