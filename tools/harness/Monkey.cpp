@@ -24,6 +24,7 @@ constexpr int SILENT_INPUTS = 40;
 // Longer than any wait that ends by itself.
 constexpr double SETTLE_SECONDS = WaitingLayer::DEFAULT_TIMEOUT + 5;
 constexpr int SETTLE_BACKS = 12;
+constexpr float CORNER = 2;
 
 }  // namespace
 
@@ -72,12 +73,30 @@ std::string Monkey::nextLine() {
     return format("resize {:.0f}", _random.real(MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH));
 }
 
+// Some covers end only at a touch beside their panel, as the profile guide does, and let the back key through to the
+// screen below. A player dismisses such a cover by touching a corner of the screen, where only the cover can be.
+bool Monkey::tapBesideCover() {
+    const Rect screen{{}, theDirector->visibleSize()};
+    const Vec2 corner{CORNER, CORNER};
+    for (const Node* node : Input::shownNodes(corner)) {
+        if (!node->isTouchEnabled() || !node->hitTest(corner)) continue;
+        if (!node->swallowsTouches() || node->worldBox().intersection(screen) != screen) return false;
+        _driver.tap(corner);
+        return true;
+    }
+    return false;
+}
+
 void Monkey::settle() {
     if (local::theControl) local::theControl->run("web silent off");
     _driver.wait(SETTLE_SECONDS);
-    for (int back = 0; back < SETTLE_BACKS && (WaitingLayer::isShowing() || thePopUpMgr->getCurrentPopItem()); ++back) {
+    for (int round = 0; round < 2 * SETTLE_BACKS && (WaitingLayer::isShowing() || thePopUpMgr->getCurrentPopItem());
+         ++round) {
         if (theDirector->exitStatus()) _driver.restart();
-        _driver.back();
+        if (round % 2 == 0)
+            _driver.back();
+        else if (!tapBesideCover())
+            continue;
         _driver.wait(1);
     }
     if (WaitingLayer::isShowing()) throw DriveFailure("the busy overlay stays after every wait has run out");

@@ -13,13 +13,16 @@ public:
     // Throws a DriveFailure that names the last inputs. Afterwards the servers answer again, and once the waits have
     // run out and the dialogs are closed, no busy overlay and no pop-up may be left waiting for good.
     void run(int inputs);
+    // Lets every wait run out and closes what is open, by the back key and by touches beside a cover's panel; throws
+    // when a busy overlay or a pop-up is still waiting.
+    void settle();
 
 private:
     std::string nextLine();
     std::optional<std::string> nextFault();
     Vec2 anywhere();
     Vec2 somewhereLive();
-    void settle();
+    bool tapBesideCover();
 
     Driver& _driver;
     Random _random;
