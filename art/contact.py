@@ -46,3 +46,8 @@ picture("images/ContactTeam/seat.png", canvas(100, 100, circle(50, 50, 46, ("#FF
 picture("images/ContactTeam/make_team.png", pill(200, 82, GOLD, "自动组队", icon="🤝"))
 picture("images/ContactTeam/matching.png", pill(200, 82, BLUE, "匹配中"))
 picture("images/ContactTeam/matching_ring.png", ring(56, WHITE, 6))
+
+# The friend team's weekly boxes, by level: closed and open.
+for level, tone in enumerate((BRONZE, SILVER, GOLD), start=1):
+    picture(f"images/ContactTeam/weeklyBox/closeBox_{level}.png", icon(chest(tone), 84))
+    picture(f"images/ContactTeam/weeklyBox/open_box_{level}.png", icon(chest(tone, opened=True), 84))

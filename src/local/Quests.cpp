@@ -16,8 +16,16 @@ const QuestRule* ruleOf(int questId) {
     return found == theWorld->quests.end() ? nullptr : &*found;
 }
 
-// Progress counts only on the day under which it was written: today for a daily quest, 0 for any other.
-UnixTime dayOf(const QuestRule& rule) { return rule.daily ? startOfDay(theClock->serverNow()) : 0; }
+// Progress counts only on the day under which it was written: today for a daily quest, this week's Monday for a
+// weekly one, 0 for any other.
+UnixTime dayOf(const QuestRule& rule) {
+    const UnixTime today = startOfDay(theClock->serverNow());
+    if (rule.weekly) {
+        const int sinceMonday = (toLocalTime(today).weekday + 6) % 7;
+        return startOfDay(today - sinceMonday * SECONDS_PER_DAY + SECONDS_PER_DAY / 2);
+    }
+    return rule.daily ? today : 0;
+}
 
 const QuestRule* predecessorOf(int questId) {
     const auto found =

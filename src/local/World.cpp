@@ -182,6 +182,7 @@ void World::readQuests() {
     for (const Json& source : _source["quests"].items()) {
         QuestRule rule{.event = source["event"].asString(),
                        .daily = source["daily"].asBool(),
+                       .weekly = source["weekly"].asBool(),
                        .vipLevel = source["vip"].asInt(),
                        .paysOnCompletion = source["paysOnCompletion"].asBool()};
         PlazaQuest& quest = rule.quest;

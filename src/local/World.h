@@ -35,6 +35,7 @@ struct QuestRule {
     PlazaQuest quest;
     std::string event;
     bool daily = false;
+    bool weekly = false;            // begins anew each Monday
     int vipLevel = 0;               // needed to claim it
     bool paysOnCompletion = false;  // rewarded as it completes, with no claim
 };

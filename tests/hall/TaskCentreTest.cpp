@@ -4,12 +4,14 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "hall/core/UserSearches.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/task/LivenessPanel.h"
 #include "hall/ui/task/TaskLayer.h"
 #include "hall/ui/task/TeamSeatsPanel.h"
+#include "hall/ui/team/ContactTeamWeeklyBox.h"
 #include "host/Myself.h"
 #include "local/Ledger.h"
 #include "local/Quests.h"
@@ -198,6 +200,48 @@ TEST_F(TeamSeatsTest, matchingFillsTheTeamAndASecondTapIsToldThatItIsUnderWay) {
     app.wait(5);
     EXPECT_EQ(control(), TeamSeatsPanel::Control::GoDo);
     EXPECT_NE(local::theLobby->friendTeams.teamOf(theMyself->GetId()), 0);
+}
+
+// The week's boxes follow their quests: shut and deaf to touches while a quest runs, shining once it is done, and a
+// touch opens the box and claims the reward once.
+TEST_F(TeamSeatsTest, aWeeklyBoxShinesWhenItsQuestIsDoneAndATouchClaimsItOnce) {
+    constexpr int FIRST_BOX_QUEST = 1341;
+    openTeamTab();
+    const auto picture = [](int level) {
+        return static_cast<ImageView*>(Driver::find(format("node_weeklyBox_{}/img_boxLevel", level)))->pictureName();
+    };
+    EXPECT_EQ(picture(1), "images/ContactTeam/weeklyBox/closeBox_1.png");
+    EXPECT_FALSE(shown("node_weeklyBox_1/img_light"));
+    EXPECT_FALSE(app.tryTap("node_weeklyBox_1/panel_main"));
+
+    app.server(format("quest {} 10", FIRST_BOX_QUEST));
+    app.wait(1);
+    EXPECT_TRUE(shown("node_weeklyBox_1/img_light"));
+    EXPECT_FALSE(shown("node_weeklyBox_2/img_light"));
+    const Money wealth = theMyself->GetWealth();
+    app.tap("node_weeklyBox_1/panel_main");
+    app.until("ReceiveRewardsLayer");
+    EXPECT_TRUE(onServer(FIRST_BOX_QUEST)->IsRewarded());
+    EXPECT_EQ(local::theLedger->balance(theMyself->GetId(), local::Currency::Wealth), wealth + 2000);
+    app.back();
+    app.wait(1);
+    EXPECT_EQ(picture(1), "images/ContactTeam/weeklyBox/open_box_1.png");
+    EXPECT_FALSE(app.tryTap("node_weeklyBox_1/panel_main"));
+}
+
+// A box armed with a quest that it was told is still running opens without asking for a reward.
+TEST_F(TeamSeatsTest, aWeeklyBoxArmedWithARunningQuestOpensWithoutAClaim) {
+    constexpr int SECOND_BOX_QUEST = 1342;
+    app.server(format("quest {} 30", SECOND_BOX_QUEST));
+    auto* box = create<ContactTeamWeeklyBoxNode>(2);
+    box->setPosition({300, 300});
+    scene()->addChild(box, 100);
+    box->showBoxLightAndAni({SECOND_BOX_QUEST, QUEST_STATUS_ACCEPT, false});
+    app.tap(tryFind<Node>(box, "panel_main")->worldBox().center());
+    app.wait(1);
+    EXPECT_FALSE(shown("ReceiveRewardsLayer"));
+    EXPECT_FALSE(onServer(SECOND_BOX_QUEST)->IsRewarded());
+    EXPECT_EQ(tryFind<ImageView>(box, "img_boxLevel")->pictureName(), "images/ContactTeam/weeklyBox/open_box_2.png");
 }
 
 }  // namespace qx

@@ -46,6 +46,13 @@ const Entries TASK_CENTRE_ENTRIES{
          app.run("wait 1.5\ntap \"组队任务\"\nwait 1");
      },
      1},
+    // The week's first box waits to be opened, the second is on its way.
+    {"TaskLayer.weeklyBoxes", "login\nserver quest 1341 10\nserver quest 1342 12\nwait 1",
+     [](Driver& app) {
+         openTasks(app);
+         app.run("wait 1.5\ntap \"组队任务\"\nwait 1");
+     },
+     1},
     {"TaskLayer.boxTip", std::string(BUSY_DAY) + "\ntap box_btn_4", {}, 1},
 };
 

@@ -1,4 +1,4 @@
-// The liveness quests follow the day's liveness points, and each pays once.
+// The liveness quests follow the day's liveness points, and each pays once; the week's quests count from Monday.
 #include "WebFixture.h"
 
 namespace qx {
@@ -31,6 +31,27 @@ TEST_F(LivenessQuestTest, aBoxOpensAtItsThresholdAndPaysOnceThatDay) {
     EXPECT_TRUE(theQuests->find(user.id, SECOND_BOX)->IsRewarded());
     EXPECT_FALSE(theQuests->find(user.id, 972)->IsRewarded());
     EXPECT_TRUE(theQuests->find(user.id, 972)->IsComplete());
+}
+
+// The friend team's weekly box quests gather a whole week's hands and start again on Monday, claimed or not.
+TEST_F(LivenessQuestTest, aWeeklyQuestCountsFromMondayToSunday) {
+    const User user = loggedIn();
+    constexpr int FIRST_WEEKLY_BOX = 1341;  // ten team hands
+    const auto at = [](int day, int hour) {
+        theClock->setServerNow(toUnixTime({.year = 2026, .month = 12, .day = day, .hour = hour}));
+    };
+    const auto hands = [&] { return theQuests->find(user.id, FIRST_WEEKLY_BOX)->GetEventCount(0); };
+    at(23, 10);  // a Wednesday
+    theQuests->count(user.id, "team_play", 6);
+    at(27, 23);  // the Sunday after
+    EXPECT_EQ(hands(), 6);
+    theQuests->count(user.id, "team_play", 4);
+    EXPECT_TRUE(theQuests->find(user.id, FIRST_WEEKLY_BOX)->IsComplete());
+    EXPECT_FALSE(theQuests->find(user.id, 1342)->IsComplete());
+    EXPECT_EQ(theQuests->claim(user.id, FIRST_WEEKLY_BOX), local::ClaimResult::Success);
+    at(28, 0);  // Monday
+    EXPECT_EQ(hands(), 0);
+    EXPECT_FALSE(theQuests->find(user.id, FIRST_WEEKLY_BOX)->IsRewarded());
 }
 
 }  // namespace qx

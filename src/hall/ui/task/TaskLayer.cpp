@@ -37,6 +37,8 @@ namespace {
 constexpr Color TAB_NORMAL{172, 100, 24};
 constexpr Color TAB_SELECTED{255, 250, 218};
 constexpr int REWARDED_WEIGHT = 1000;
+constexpr float QUEST_HEIGHT = 384;
+constexpr float TEAM_QUEST_HEIGHT = 280;
 constexpr const char* CLAIM_BUTTON = "images/Dialog/btn_rect_b_s.png";
 constexpr const char* CLAIM_LABEL = "images/Task3/get_text.png";
 constexpr const char* GO_BUTTON = "images/Dialog/btn_rect_y_s.png";
@@ -184,6 +186,9 @@ void TaskLayer::onQuestCategoryBtnClick(const TaskCategory& entry) {
     const bool team = entry.showTeam;
     const bool picture = !team && !entry.showIntroduceImg.empty();
     _team->setVisible(team);
+    // The friend team's panel is taller than the others, with its weekly boxes under the seats.
+    Node* quests = child("quest_panel");
+    quests->setContentSize({quests->contentSize().width, team ? TEAM_QUEST_HEIGHT : QUEST_HEIGHT});
     setShown("img_introduce", picture);
     _liveness->setVisible(!team && !picture);
     if (picture) child<ImageView>("img_introduce")->setPicture(entry.showIntroduceImg);

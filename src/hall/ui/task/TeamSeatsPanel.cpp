@@ -7,8 +7,10 @@
 #include "hall/routes/SocialRoutes.h"
 #include "hall/tools/PlazaTeamHelper.h"
 #include "hall/ui/contact/ContactCards.h"
+#include "hall/ui/team/ContactTeamWeeklyBox.h"
 #include "host/AppDelegateBase.h"
 #include "host/Myself.h"
+#include "host/PlazaQuest.h"
 #include "host/PlazaSession.h"
 
 namespace qx {
@@ -55,6 +57,7 @@ void TeamSeatsPanel::registEvent() {
     listen(EVENT_CONTACT_TEAM_ADD_NEW_MEMBER, [this](const ContactTeamMember&) { askProfiles(); });
     listen(EVENT_CONTACT_TEAM_REMOVE_MEMBER, [this](UserId memberId) { onMemberRemoved(memberId); });
     listen(EVENT_CONTACT_TEAM_RE_MATCH, [this] { _reMatch = true; });
+    listen(EVENT_QUEST_UPDATE_PROGRESS, [this](PlazaQuest*, bool) { drawWeeklyBoxes(); });
     listen(EVENT_USER_SEARCH_USER, [this](const std::vector<UserSearchResult>& found) {
         if (_awaited.erase(UserSearches::answering()) != 0) onSearchAnswer(found);
     });
@@ -64,6 +67,35 @@ void TeamSeatsPanel::onEnter() {
     for (int seat = 1; seat <= MOST_SEATS; ++seat) setShown(seatName(seat), seat <= seatCount());
     drawTeam();
     if (team().memberCnt == seatCount() - 1) show(Control::GoDo);
+    drawWeeklyBoxes();
+}
+
+// Each box is made afresh from its quest: open once claimed, armed while its reward waits, closed before.
+void TeamSeatsPanel::drawWeeklyBoxes() {
+    std::vector<const PlazaQuest*> quests;
+    for (const auto& [id, quest] : theMyself->GetQuests())
+        if (quest && quest->GetCategoryId() == WEEKLY_BOX_CATEGORY) quests.push_back(quest);
+    std::ranges::stable_sort(quests, {}, [](const PlazaQuest* quest) { return quest->GetReqEventCount(0); });
+    int hands = 0;
+    for (int level = 1; level <= WEEKLY_BOXES; ++level) {
+        Node* place = child("node_weeklyBox_" + std::to_string(level));
+        place->removeAllChildren();
+        const bool held = level <= std::ssize(quests);
+        place->setVisible(held);
+        setShown("text_weeklyBox_" + std::to_string(level), held);
+        if (!held) continue;
+        const PlazaQuest& quest = *quests[static_cast<std::size_t>(level - 1)];
+        hands = std::max(hands, quest.GetEventCount(0));
+        setText("text_weeklyBox_" + std::to_string(level), std::to_string(quest.GetReqEventCount(0)) + "局");
+        auto* box = create<ContactTeamWeeklyBoxNode>(level);
+        box->setPosition(place->contentSize().center());
+        place->addChild(box);
+        if (quest.IsRewarded())
+            box->openBox();
+        else if (quest.IsComplete())
+            box->showBoxLightAndAni({quest.GetId(), quest.GetStatus(), quest.IsRewarded()});
+    }
+    setText("text_weekHands", std::to_string(hands));
 }
 
 void TeamSeatsPanel::show(Control control) {

@@ -16,6 +16,9 @@ struct ContactTeam;
 class TeamSeatsPanel : public QxBaseNode {
 public:
     static constexpr int MOST_SEATS = 4;
+    // The quests of the week's team boxes, one a box, in order of the hands they ask.
+    static constexpr int WEEKLY_BOX_CATEGORY = 30035;
+    static constexpr int WEEKLY_BOXES = 3;
     enum class Control { MakeTeam, Matching, GoDo };
 
     // The dialogs open on the centre, which holds the panel; the callback closes it.
@@ -50,6 +53,7 @@ private:
     void onSearchAnswer(const std::vector<UserSearchResult>& found);
     void openCard(int seat);
     void openInvite();
+    void drawWeeklyBoxes();
 
     void openOnCentre(Node* dialog);
 
