@@ -8,7 +8,7 @@ namespace qx {
 
 class GameBoxMiniHallLayer : public DialogBase {
 public:
-    static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/game_box_layer_mini.csb";
+    static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/game_box_hall_layer_mini.csb";
 
     explicit GameBoxMiniHallLayer(int gameId) : DialogBase(RESOURCE_FILENAME), _gameList{gameId} {
         setName("GameBoxMiniHallLayer");
