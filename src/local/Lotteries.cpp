@@ -3,7 +3,6 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
-#include "base/Random.h"
 #include "base/Text.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
@@ -59,7 +58,7 @@ UnixTime today() { return startOfDay(theClock->serverNow()); }
 
 }  // namespace
 
-Lotteries::Lotteries() {
+Lotteries::Lotteries() : _random(theClock ? static_cast<std::uint64_t>(theClock->now()) * 0x9E3779B97F4A7C15ULL : 1) {
     theLedger->db().define(SCHEMA);
     const auto source = Json::parse(thePaths->readResource("local/lottery.json").value_or(""));
     if (!source) {
@@ -133,7 +132,7 @@ const WheelPrize* Lotteries::pick(const Wheel& wheel) {
         total += prize.weight;
     }
     if (total > 0) {
-        int roll = theRandom->between(1, total);
+        int roll = _random.between(1, total);
         for (const WheelPrize* prize : open)
             if ((roll -= prize->weight) <= 0) return prize;
     }
@@ -153,12 +152,12 @@ void Lotteries::seedWin(const Wheel& wheel) {
     for (const WheelPrize& prize : wheel.prizes)
         if (prize.listed) listed.push_back(&prize);
     if (theWorld->bots.empty() || listed.empty()) return;
-    record(theRandom->pick(theWorld->bots).id, wheel, *theRandom->pick(listed));
+    record(_random.pick(theWorld->bots).id, wheel, *_random.pick(listed));
 }
 
 void Lotteries::botDraw(const Wheel& wheel) {
     if (theWorld->bots.empty()) return;
-    const UserProfile& bot = theRandom->pick(theWorld->bots);
+    const UserProfile& bot = _random.pick(theWorld->bots);
     if (const WheelPrize* prize = pick(wheel)) record(bot.id, wheel, *prize);
 }
 

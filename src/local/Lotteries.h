@@ -6,6 +6,7 @@
 
 #include "base/Clock.h"
 #include "base/Owner.h"
+#include "base/Random.h"
 #include "base/Singleton.h"
 #include "host/Items.h"
 
@@ -77,6 +78,8 @@ private:
     void botDraw(const Wheel& wheel);
     void seedWin(const Wheel& wheel);
 
+    // Its own chance, so that the wheels' draws leave the tables' deals as they were.
+    Random _random;
     std::vector<Wheel> _wheels;
     std::map<int, int> _nextPrize;  // by wheel: the prize that its next draw gives, as a control line asked
 };
