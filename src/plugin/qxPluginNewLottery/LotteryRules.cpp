@@ -39,8 +39,8 @@ void afterAdvert(int questId, PlayResult result) {
 }
 
 // A quest already complete is claimed without an advert.
-void watchAdvert(const LotteryApproach& approach, const Owner* owner) {
-    const int questId = approach.questId.value_or(0);
+void watchAdvert(const LotteryApproach& approachInfo, const Owner* owner) {
+    const int questId = approachInfo.questId.value_or(0);
     const PlazaQuest* quest = thePlazaQuestMgr->getQuestById(questId);
     if (quest && quest->IsComplete() && !quest->IsRewarded()) {
         theMicroServiceApi->requestQuestReward(questId);
@@ -52,8 +52,8 @@ void watchAdvert(const LotteryApproach& approach, const Owner* owner) {
 }  // namespace
 
 void registerLotteryRules() {
-    theModules->add<LotteryApproachRule>("lottery.approach_rule_1", quickGame);
-    theModules->add<LotteryApproachRule>("lottery.approach_rule_2", watchAdvert);
+    theModules->add<LotteryApproachRule>("lottery.approach_rule_1", LotteryApproachRule{quickGame});
+    theModules->add<LotteryApproachRule>("lottery.approach_rule_2", LotteryApproachRule{watchAdvert});
     for (const auto& [name, file] : RULE_TEXTS)
         theModules->add<LotteryRuleText>(name, [path = std::string(file)] {
             return theFileUtils->read(path).value_or("");

@@ -11,8 +11,10 @@ namespace qx {
 
 struct LotteryApproach;
 
-// Starts the way; the owner ends what the rule still waits for, such as an advert's result.
-using LotteryApproachRule = std::function<void(const LotteryApproach& approach, const Owner* owner)>;
+struct LotteryApproachRule {
+    // Starts the way; the owner ends what the rule still waits for, such as an advert's result.
+    std::function<void(const LotteryApproach& approachInfo, const Owner* owner)> approachTo;
+};
 // The rule text of a kind.
 using LotteryRuleText = std::function<std::string()>;
 

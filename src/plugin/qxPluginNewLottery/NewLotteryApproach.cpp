@@ -68,12 +68,12 @@ void NewLotteryLayer::iniApproachLayer() {
     _approachView->scrollToStart();
 }
 
-void NewLotteryLayer::onToApproachBtnClick(const LotteryApproach& approach) {
-    const std::string name = APPROACH_RULE_PREFIX + std::to_string(approach.approachId);
+void NewLotteryLayer::onToApproachBtnClick(const LotteryApproach& approachInfo) {
+    const std::string name = APPROACH_RULE_PREFIX + std::to_string(approachInfo.approachId);
     const auto* rule = theModules->find<LotteryApproachRule>(name);
     if (!rule) return;
-    _curApproachInfo = approach;
-    (*rule)(approach, this);
+    _curApproachInfo = approachInfo;
+    rule->approachTo(approachInfo, this);
 }
 
 // A way's quest, once complete, is claimed; once rewarded, its rewards are shown and the chances asked again.

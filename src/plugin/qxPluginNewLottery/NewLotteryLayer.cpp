@@ -86,8 +86,8 @@ void NewLotteryLayer::onLinkBtnCallBack() {
     onClick("btn_lottery_2", [this] { onLottery2BtnClick(); });
     onClick("right_top_btn", [this] { onRightTopBtnClick(); });
     onClick("rule_btn", [this] { onActivityRuleBtnClick(); });
-    onClick("rule_close_btn", [this] { showPanel("rule_panel", false); });
-    onClick("approach_close_btn", [this] { showPanel("approach_panel", false); });
+    onClick("rule_close_btn", [this] { onRuleCloseBtnClick(); });
+    onClick("approach_close_btn", [this] { onApproachCloseBtnClick(); });
 }
 
 void NewLotteryLayer::onNodeLoaded() {

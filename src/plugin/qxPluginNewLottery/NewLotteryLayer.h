@@ -108,11 +108,13 @@ private:
 
     // The ways and the rules.
     void iniApproachLayer();
-    void onToApproachBtnClick(const LotteryApproach& approach);
+    void onToApproachBtnClick(const LotteryApproach& approachInfo);
     void onUpdateQuestProgress(const PlazaQuest* quest);
     void showPanel(std::string_view name, bool shown);
+    void onApproachCloseBtnClick() { showPanel("approach_panel", false); }
     void onActivityRuleBtnClick();
     bool iniActivityRule();
+    void onRuleCloseBtnClick() { showPanel("rule_panel", false); }
 
     LotteryType _lotteryType = LotteryType::Normal;
     bool _supportSurprised = false;

@@ -26,7 +26,7 @@ std::string drawResultsKey(int lotteryId) { return "DrawResults-" + std::to_stri
 std::string feeTypeKey(int lotteryId) { return "FeeType-" + std::to_string(lotteryId); }
 
 const MApiOutput* cached(std::string_view key) {
-    const auto& cache = theHallDataMgr->perRun<NewLotteryRecord>().responseCache;
+    const auto& cache = theHallDataMgr->perRun<NewLotteryRecord>()._responseCache;
     const auto found = cache.find(key);
     return found == cache.end() ? nullptr : &found->second;
 }
@@ -105,14 +105,14 @@ std::vector<LotteryWinRecord> lotteryWins(const Json& data) {
 
 NewLotteryRecord& NewLotteryModule::record() { return theHallDataMgr->perRun<NewLotteryRecord>(); }
 
-void NewLotteryModule::initModule() { record().responseCache.clear(); }
+void NewLotteryModule::initModule() { record()._responseCache.clear(); }
 
-std::optional<LotteryType> NewLotteryModule::getLastLotteryType() { return record().lastLotteryType; }
+std::optional<LotteryType> NewLotteryModule::getLastLotteryType() { return record()._lastLotteryType; }
 
-void NewLotteryModule::saveLastLotteryType(LotteryType type) { record().lastLotteryType = type; }
+void NewLotteryModule::saveLastLotteryType(LotteryType type) { record()._lastLotteryType = type; }
 
 const std::vector<int>& NewLotteryModule::getAllLotteryIds() {
-    auto& ids = record().lotteryIds;
+    auto& ids = record()._lotteryIds;
     if (ids && !ids->empty()) return *ids;
     ids.emplace();
     if (const auto normal = number(theConfigMgr->getLotteryJson()["LotteryId"])) ids->push_back(*normal);
@@ -154,23 +154,23 @@ void NewLotteryModule::requestLotteryFeeType(int lotteryId) {
 // Both capped wheels' chances come in one answer, whichever of the two is shown.
 void NewLotteryModule::requestUserLoginInfo(LotteryType type) {
     if (type == LotteryType::Collection) return;
-    record().userLoginInfo.reset();
+    record()._userLoginInfo.reset();
     const auto& ids = getAllLotteryIds();
     if (!ids.empty()) theMicroServiceApi->requestLotteryOpportunities(ids);
 }
 
 void NewLotteryModule::setDrawResultsCache(int lotteryId, const MApiOutput& answer) {
-    record().responseCache.insert_or_assign(drawResultsKey(lotteryId), answer);
+    record()._responseCache.insert_or_assign(drawResultsKey(lotteryId), answer);
 }
 
 const MApiOutput* NewLotteryModule::getDrawResultsCache(int lotteryId) { return cached(drawResultsKey(lotteryId)); }
 
 void NewLotteryModule::setFeeTypeCache(int lotteryId, const MApiOutput& answer) {
-    record().responseCache.insert_or_assign(feeTypeKey(lotteryId), answer);
+    record()._responseCache.insert_or_assign(feeTypeKey(lotteryId), answer);
 }
 
 const MApiOutput* NewLotteryModule::getFeeTypeCache(int lotteryId) { return cached(feeTypeKey(lotteryId)); }
 
-void NewLotteryModule::setUserLoginInfoCache(const MApiOutput& answer) { record().userLoginInfo = answer; }
+void NewLotteryModule::setUserLoginInfoCache(const MApiOutput& answer) { record()._userLoginInfo = answer; }
 
 }  // namespace qx

@@ -75,10 +75,10 @@ std::vector<LotteryWinRecord> lotteryWins(const Json& data);
 
 // What lasts for the run of the app; the copies last from one dialog's creation to the next one's.
 struct NewLotteryRecord {
-    std::optional<std::vector<int>> lotteryIds;
-    std::map<std::string, MApiOutput, std::less<>> responseCache;
-    std::optional<LotteryType> lastLotteryType;
-    std::optional<MApiOutput> userLoginInfo;
+    std::optional<std::vector<int>> _lotteryIds;
+    std::map<std::string, MApiOutput, std::less<>> _responseCache;
+    std::optional<LotteryType> _lastLotteryType;
+    std::optional<MApiOutput> _userLoginInfo;
 };
 
 class NewLotteryModule {
