@@ -19,7 +19,6 @@ namespace {
 // the test fails on a listed route that a feature fills, as on an unlisted one that none does.
 constexpr std::string_view STILL_TO_COME[] = {
     "UpdatedVersionLayer.loginNotice",
-    "plugin.qxPluginAdvertising.src.AdvertisingLayer",
 };
 
 // Screens that no player reaches, so the gallery has no picture of them: the developers' panel.
