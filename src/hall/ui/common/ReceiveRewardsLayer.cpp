@@ -61,7 +61,7 @@ void ReceiveRewardsLayer::onEnterTransitionFinish() {
 }
 
 void ReceiveRewardsLayer::onClose() {
-    if (_shown < _rewards.size()) return showPage();
+    if (_showCount < _rewards.size()) return showPage();
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_RECEIVE_REWARD_BTN_CLICK);
     removeFromParent();
 }
@@ -69,12 +69,12 @@ void ReceiveRewardsLayer::onClose() {
 void ReceiveRewardsLayer::showPage() {
     auto* view = child<ScrollView>("rewards_scrollview");
     view->removeAllItems();
-    const std::size_t count = std::min(PAGE_COUNT, _rewards.size() - _shown);
+    const std::size_t count = std::min(PAGE_COUNT, _rewards.size() - _showCount);
     const Size item = _example.size();
     const float pitch = item.width + ITEM_GAP;
     const float left = std::floor((view->contentSize().width - count * pitch + ITEM_GAP) / 2);
     for (std::size_t i = 0; i < count; ++i) {
-        Node* node = view->addItem(makeItem(_rewards[_shown++]));
+        Node* node = view->addItem(makeItem(_rewards[_showCount++]));
         node->setPosition(left + i * pitch + item.width / 2, view->contentSize().height - item.height / 2);
         node->setScale(0);
         node->runAction(popItem(POP_INTERVAL * i));

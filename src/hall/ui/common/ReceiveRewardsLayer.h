@@ -28,7 +28,7 @@ protected:
     virtual Node* makeItem(const RewardConfigItem& reward);
 
     RewardList _rewards;
-    std::size_t _shown = 0;
+    std::size_t _showCount = 0;
 
 private:
     std::string _layout;

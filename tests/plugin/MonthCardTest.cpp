@@ -1,0 +1,64 @@
+#include "base/Text.h"
+#include "host/PlazaSession.h"
+#include "plugin/qxPluginMonthCard/MonthCardModule.h"
+#include "support/AppTest.h"
+
+#include <gtest/gtest.h>
+
+namespace qx {
+namespace {
+
+class MonthCardTest : public LoggedInTest {
+protected:
+    static std::string storedDate() { return MonthCardModule::getUserReciveMonthCardTime(); }
+    void open() { app.run("tap MonthCard/btn\nuntil MonthCardLayer\nwait 1"); }
+};
+
+// A return is today's by the year, month and day of the server's date; a text of another form is never today.
+TEST_F(MonthCardTest, AReturnTimeIsTodaysByTheServersDate) {
+    const UnixTime now = thePlazaSession->GetServerTime();
+    const LocalTime today = toLocalTime(now);
+    const LocalTime monthBefore = toLocalTime(now - 31 * SECONDS_PER_DAY);
+    const std::string sameDayMonthBefore =
+        format("{}-{:02}-{:02} 09:30:00", monthBefore.year, monthBefore.month, today.day);
+    for (const auto& [text, isToday] : std::initializer_list<std::pair<std::string, bool>>{
+             {formatTime(now, "%Y-%m-%d %H:%M:%S"), true},
+             {formatTime(now, "%Y-%m-%d    %H:%M:%S"), true},
+             {formatTime(now - SECONDS_PER_DAY, "%Y-%m-%d 23:59:59"), false},
+             {sameDayMonthBefore, false},
+             {formatTime(now, "%Y/%m/%d %H:%M:%S"), false},
+             {"", false}})
+        EXPECT_EQ(MonthCardModule::isServerToday(text), isToday) << text;
+}
+
+// Taken today on another device: the dialog shows it taken, keeps the day and hides the button.
+TEST_F(MonthCardTest, AReturnTakenElsewhereTodayIsStoredAndHidesTheButton) {
+    app.run("server monthcard mall 1 5 today");
+    open();
+    EXPECT_TRUE(shown("received_text"));
+    EXPECT_FALSE(shown("receive_btn"));
+    EXPECT_EQ(storedDate(), MonthCardModule::serverToday());
+    EXPECT_FALSE(shown("MonthCard/btn"));
+}
+
+// The legacy card's own word that today's return is taken shows it so, and stores nothing.
+TEST_F(MonthCardTest, TheLegacyCardTakenTodayStoresNoDate) {
+    app.run("server monthcard legacy 30690 5 today\nserver monthcard mall 1 0");
+    open();
+    EXPECT_TRUE(shown("received_text"));
+    EXPECT_TRUE(shown("receive_days/\"剩余25天\""));
+    EXPECT_EQ(storedDate(), "");
+    EXPECT_TRUE(shown("MonthCard/btn"));
+}
+
+// Of several cards the last one listed stays on screen and is the one received.
+TEST_F(MonthCardTest, OfSeveralCardsTheLastListedIsShownAndReceived) {
+    app.run("server monthcard mall 1 10\nserver clock server 60\nserver monthcard mall 2 3");
+    open();
+    EXPECT_TRUE(shown("\"剩余27天\""));
+    app.run("tap receive_btn\nuntil ReceiveRewardsLayer 5\nback\nuntil received_text 5");
+    EXPECT_TRUE(shown("\"剩余26天\""));
+}
+
+}  // namespace
+}  // namespace qx
