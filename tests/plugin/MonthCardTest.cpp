@@ -11,7 +11,13 @@ namespace {
 class MonthCardTest : public LoggedInTest {
 protected:
     static std::string storedDate() { return MonthCardModule::getUserReciveMonthCardTime(); }
-    void open() { app.run("tap MonthCard/btn\nuntil MonthCardLayer\nwait 1"); }
+    void open() { app.run("tap PluginMoreLayer/btn\ntap MonthCardBtnLayer/btn\nuntil MonthCardLayer\nwait 1"); }
+    // In the bottom bar's strip, where the button stands in a window of this width; a button that went closed it.
+    bool buttonShown() {
+        app.run("tap close_btn\ngone MonthCardLayer");
+        if (!shown("BankBtnLayer")) app.run("tap PluginMoreLayer/btn\nuntil BankBtnLayer");
+        return shown("MonthCardBtnLayer/btn");
+    }
 };
 
 // A return is today's by the year, month and day of the server's date; a text of another form is never today.
@@ -38,7 +44,7 @@ TEST_F(MonthCardTest, AReturnTakenElsewhereTodayIsStoredAndHidesTheButton) {
     EXPECT_TRUE(shown("received_text"));
     EXPECT_FALSE(shown("receive_btn"));
     EXPECT_EQ(storedDate(), MonthCardModule::serverToday());
-    EXPECT_FALSE(shown("MonthCard/btn"));
+    EXPECT_FALSE(buttonShown());
 }
 
 // The legacy card's own word that today's return is taken shows it so, and stores nothing.
@@ -48,7 +54,7 @@ TEST_F(MonthCardTest, TheLegacyCardTakenTodayStoresNoDate) {
     EXPECT_TRUE(shown("received_text"));
     EXPECT_TRUE(shown("receive_days/\"剩余25天\""));
     EXPECT_EQ(storedDate(), "");
-    EXPECT_TRUE(shown("MonthCard/btn"));
+    EXPECT_TRUE(buttonShown());
 }
 
 // Of several cards the last one listed stays on screen and is the one received.

@@ -38,6 +38,12 @@ void openOverflow(Driver& driver) {
     driver.tap("PluginMoreLayer/btn");
 }
 
+// In a narrow window the help stands in the bottom bar's strip.
+void openGameHelp(Driver& driver) {
+    if (!Driver::find("GameHelpBtnLayer/btn")) driver.tap("PluginMoreLayer/btn");
+    driver.run("tap GameHelpBtnLayer/btn\nuntil WebViewLayer");
+}
+
 void openTodayRecord() {
     theGameClientLibUtil->setTodayRecordData(TodayRecord{.uid = static_cast<int>(theMyself->GetId()),
                                                          .gameId = 202,
@@ -63,7 +69,7 @@ const Entries LOBBY{
     {"HallLoginRewardsLayer.Opened", "login first\ntap btn_open\nuntil ReceiveRewardsLayer"},
     {"NoviceBootLayer", "login", [](Driver&) { ROUTE_NOVICE_BOOT.open(); }},
     {"NoviceBootLayer.Second", "login", [](Driver&) { openSecondGuidePage(); }},
-    {"HallScene.GameHelp", "login\ntap GameHelpBtnLayer/btn\nuntil WebViewLayer", {}, 2},
+    {"HallScene.GameHelp", "login", openGameHelp, 2},
     {"HallScene.WebActivity", "login\ntap WebActivityBtnLayer/btn\nuntil WebViewLayer", {}, 2},
     {"VcGuideNode", "login\nserver gold 30"},
     {"TodayRecordLayer", "login", [](Driver&) { openTodayRecord(); }},

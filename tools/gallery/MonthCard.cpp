@@ -6,7 +6,9 @@ namespace qx::gallery {
 
 namespace {
 
-const std::string OPEN = "tap MonthCard/btn\nuntil MonthCardLayer\nwait 1\n";
+// In a narrower window the button stands in the bottom bar's strip.
+const std::string OPEN =
+    "tap-if PluginMoreLayer/btn\nwait 0.5\ntap MonthCardBtnLayer/btn\nuntil MonthCardLayer\nwait 1\n";
 
 }  // namespace
 

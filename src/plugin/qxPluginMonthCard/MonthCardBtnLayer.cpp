@@ -18,7 +18,11 @@ constexpr const char* PLUGIN = "MonthCard";
 
 }  // namespace
 
-bool MonthCardBtnLayer::isShowBtn() { return theConfigMgr->HasSwitchOption(SWITCH_OPT_MONTHCARD_BTN_SHOW); }
+// The button stays for every day until that day's return is taken.
+bool MonthCardBtnLayer::isShowBtn() {
+    return theConfigMgr->HasSwitchOption(SWITCH_OPT_MONTHCARD_BTN_SHOW) &&
+           MonthCardModule::serverToday() != MonthCardModule::getUserReciveMonthCardTime();
+}
 
 void MonthCardBtnLayer::onInit() { MonthCardModule::initModule(); }
 
@@ -47,12 +51,11 @@ void MonthCardBtnLayer::registEvent() {
 
 void MonthCardBtnLayer::onEnterTransitionFinish() { showIfDue(); }
 
-// The button stays for every day until that day's return is taken.
-void MonthCardBtnLayer::showIfDue() {
-    showBtn(isShowBtn() && MonthCardModule::serverToday() != MonthCardModule::getUserReciveMonthCardTime());
-}
+void MonthCardBtnLayer::showIfDue() { showBtn(isShowBtn()); }
 
+// Only a change is announced: the bars place their buttons again, and the bottom bar's strip closes.
 void MonthCardBtnLayer::showBtn(bool shown) {
+    if (isVisible() == shown) return;
     setVisible(shown);
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_PLUGIN_RESORT, PLUGIN);
 }
