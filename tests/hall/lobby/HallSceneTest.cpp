@@ -9,7 +9,10 @@
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/hall/HallMinorLayer.h"
 #include "hall/ui/hall/HallScene.h"
+#include "hall/ui/hall/PluginBars.h"
 #include "host/WaitingLayer.h"
+
+#include <set>
 
 namespace qx {
 
@@ -19,6 +22,26 @@ namespace {
 void leaveALinkForTheLobby() { theHallDataMgr->gameJumpUrl = "rodive://goto_match?"; }
 
 }  // namespace
+
+// However many plug-ins fill the left bar, its buttons stand in two columns, the width that the lobby keeps for it
+// beside the game panels, and between the notice strip and the bottom bar.
+TEST_F(LoggedInTest, theLeftBarKeepsItsButtonsInTwoColumns) {
+    app.run("resize 1024\nwait 1\n");
+    const Node* slots = Driver::find("PluginLeftLayer/slot_panel");
+    ASSERT_NE(slots, nullptr);
+    const Rect notices = Driver::find("trumpet_panel")->worldBox();
+    std::set<float> columns;
+    int shown = 0;
+    for (const Node* slot : slots->children()) {
+        if (slot->children().empty() || !slot->children().front()->isVisible()) continue;
+        ++shown;
+        const Rect box = slot->worldBox();
+        columns.insert(std::round(box.x));
+        EXPECT_LT(box.top(), notices.y) << slot->name() << " reaches the notice strip";
+    }
+    ASSERT_GT(shown, 2 * PluginSideLayer::SLOTS_PER_COLUMN) << "two full columns and more show the fault";
+    EXPECT_EQ(columns.size(), 2u);
+}
 
 TEST_F(LoggedInTest, afterAnInnerApplicationTheLobbyGoesOnOnceTheCloudsHaveParted) {
     leaveALinkForTheLobby();

@@ -13,6 +13,8 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/mgrs/HallEventType.h"
 
+#include <algorithm>
+
 namespace qx {
 
 using namespace HallEventType;
@@ -89,17 +91,23 @@ void PluginSideLayer::registEvent() {
     listen(EVENT_PLUGIN_RESORT, [this](std::string_view) { placeVisible(); });
 }
 
+// Past two full columns the columns grow longer rather than a third reaching over the game panels: their rows close
+// up and spread into the margins above and below the bar.
 void PluginSideLayer::placeVisible() {
     const Size slot = _template.size();
     const float height = _panel->contentSize().height;
+    const auto shown = [](const Weak<Node>& entry) { return entry && slotVisible(entry); };
+    const auto count = static_cast<int>(std::ranges::count_if(_slots, shown));
+    const int rows = std::max(SLOTS_PER_COLUMN, (count + MOST_COLUMNS - 1) / MOST_COLUMNS);
+    const float step = std::min(slot.height, (height + 2 * SPARE_HEIGHT) / static_cast<float>(rows));
+    const float top = (height + step * static_cast<float>(rows)) / 2;
     int number = 0;
     for (const auto& entry : _slots) {
-        if (!entry || !slotVisible(entry)) continue;
-        const int column = number / SLOTS_PER_COLUMN;
-        const int row = number % SLOTS_PER_COLUMN;
+        if (!shown(entry)) continue;
+        const int column = number / rows;
+        const int row = number % rows;
         entry->setAnchorPoint({0.5F, 0.5F});
-        entry->setPosition(slot.width * (0.5F + static_cast<float>(column)),
-                           height - slot.height * (0.5F + static_cast<float>(row)));
+        entry->setPosition(slot.width * (0.5F + static_cast<float>(column)), top - step * (0.5F + static_cast<float>(row)));
         ++number;
     }
 }

@@ -14,10 +14,13 @@ namespace qx {
 class ListView;
 class ScrollView;
 
-// A side bar: columns of four slots from the top down.
+// A side bar: columns of four slots from the top down, two columns at most.
 class PluginSideLayer : public QxBaseLayer {
 public:
     static constexpr int SLOTS_PER_COLUMN = 4;
+    static constexpr int MOST_COLUMNS = 2;
+    // How far longer columns may reach above and below the bar.
+    static constexpr float SPARE_HEIGHT = 40;
 
     PluginSideLayer(std::string_view layout, PluginType side, int scene);
 
