@@ -111,7 +111,7 @@ TEST_F(TaskCentreTest, theMemberTabAsksANonMemberToBecomeOneAndClaimsNothing) {
     EXPECT_EQ(theMyself->GetWealth(), wealth);
 
     app.server("vip 2");
-    app.wait(0.5);
+    app.run("include common/vip_rise.drive");
     ROUTE_TASK.open();
     app.wait(2);
     app.tap("\"会员任务\"");

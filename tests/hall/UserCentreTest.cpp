@@ -187,7 +187,7 @@ TEST_F(UserCentreTest, aBadPictureIsToldAndChangesNoFace) {
     app.server("vip 1");
     app.set("phone.pictures_folder", folder.string());
     const std::string face = theMyself->GetCustomFace();
-    app.run("wait 1\ntap head_btn\nuntil UserInfoLayer 5\ntap face_panel\nuntil UserFaceLayer 5\n");
+    app.run("include common/vip_rise.drive\nwait 1\ntap head_btn\nuntil UserInfoLayer 5\ntap face_panel\nuntil UserFaceLayer 5\n");
     for (const auto& [file, complaint] :
          {std::pair{"notes.png", UserFaceLayer::NOT_PICTURE}, std::pair{"huge.jpg", UserFaceLayer::NOT_SMALL}}) {
         SCOPED_TRACE(file);
