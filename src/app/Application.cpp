@@ -85,13 +85,16 @@ Application::Application(const AppOptions& options) : _members(std::make_unique<
     tellOfRecovery();
 }
 
-// The login screen shows it before anything else, and waits for the player's own tap on a login button.
+// The login screen shows it before anything else, and waits for the player's own tap on a login button; a notice of
+// the product's own comes at the next showing.
 void Application::tellOfRecovery() {
     const auto& recovery = local::theLedger->recovery();
-    if (!recovery || ROUTE_LOGIN_NOTICE.isFilled()) return;
-    ROUTE_LOGIN_NOTICE.fill([text = local::describeRecovery(*recovery), told = false]() mutable -> Node* {
-        if (std::exchange(told, true)) return nullptr;
-        return create<MessageBoxLayer>(text);
+    if (!recovery) return;
+    const auto* filled = theModules->find<Route<>::Factory>(ROUTE_LOGIN_NOTICE.name);
+    ROUTE_LOGIN_NOTICE.fill([text = local::describeRecovery(*recovery), told = false,
+                             notice = filled ? *filled : Route<>::Factory{}]() mutable -> Node* {
+        if (!std::exchange(told, true)) return create<MessageBoxLayer>(text);
+        return notice ? notice() : nullptr;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "local/World.h"
 
 #include <algorithm>
+#include <set>
 
 namespace qx::local {
 
@@ -47,13 +48,17 @@ Quests::Quests() {
 
 std::map<int, PlazaQuest> Quests::of(UserId userId) {
     std::map<int, PlazaQuest> quests;
+    std::set<int> accepted;
     for (const QuestRule& rule : theWorld->quests) quests[rule.quest.id] = rule.quest;
     for (const Row& row :
          theLedger->db().query("SELECT quest, day, status, count, rewarded FROM quests WHERE user = ?", userId)) {
         const QuestRule* rule = ruleOf(row.integer(0));
+        if (rule) accepted.insert(rule->quest.id);
         if (rule && row.int64(1) == dayOf(*rule))
             quests[rule->quest.id].progress = {row.integer(2), row.integer(3), row.integer(4) != 0};
     }
+    for (const QuestRule& rule : theWorld->quests)
+        if (rule.acceptFirst && !accepted.contains(rule.quest.id)) quests.erase(rule.quest.id);
     const Money liveness = theLedger->balance(userId, Currency::ActiveScore);
     for (const QuestRule& rule : theWorld->quests) {
         if (rule.event != quest_event::LIVENESS) continue;
@@ -93,6 +98,15 @@ std::vector<int> Quests::count(UserId userId, std::string_view event, int times,
         return true;
     });
     return succeeded ? moved : std::vector<int>();
+}
+
+bool Quests::accept(UserId userId, int questId) {
+    const QuestRule* rule = ruleOf(questId);
+    if (!rule || !rule->acceptFirst ||
+        theLedger->db().first("SELECT 1 FROM quests WHERE user = ? AND quest = ?", userId, questId))
+        return false;
+    setProgress(userId, questId, {});
+    return true;
 }
 
 ClaimResult Quests::claim(UserId userId, int questId) {

@@ -20,6 +20,8 @@ inline constexpr std::string_view PLAY_SECONDS = "play_seconds";
 inline constexpr std::string_view SHARE = "share";
 inline constexpr std::string_view BIND_MOBILE = "bind_mobile";
 inline constexpr std::string_view REAL_NAME = "real_name";
+// Reported by a client that has updated to the version its update prompt offered.
+inline constexpr std::string_view UPDATE_APP = "update_app";
 // A friendship made, a text left on a friend's board, and a hand played or won while in a friend team.
 inline constexpr std::string_view FRIEND = "friend";
 inline constexpr std::string_view BOARD = "board";
@@ -40,6 +42,8 @@ public:
 
     // Advances the unfinished quests that count this event, or only the one named, and gives the ids of those moved.
     std::vector<int> count(UserId userId, std::string_view event, int times = 1, int onlyQuestId = 0);
+    // A quest that waits to be accepted is listed from then on; false for any other, or one accepted already.
+    bool accept(UserId userId, int questId);
     // Pays the reward of a completed quest, once.
     ClaimResult claim(UserId userId, int questId);
     void setProgress(UserId userId, int questId, const QuestProgress& progress);

@@ -184,7 +184,8 @@ void World::readQuests() {
                        .daily = source["daily"].asBool(),
                        .weekly = source["weekly"].asBool(),
                        .vipLevel = source["vip"].asInt(),
-                       .paysOnCompletion = source["paysOnCompletion"].asBool()};
+                       .paysOnCompletion = source["paysOnCompletion"].asBool(),
+                       .acceptFirst = source["accept"].asBool()};
         PlazaQuest& quest = rule.quest;
         quest.id = source["id"].asInt();
         quest.categoryId = source["category"].asInt();

@@ -38,6 +38,7 @@ struct QuestRule {
     bool weekly = false;            // begins anew each Monday
     int vipLevel = 0;               // needed to claim it
     bool paysOnCompletion = false;  // rewarded as it completes, with no claim
+    bool acceptFirst = false;       // listed only once the user has accepted it
 };
 
 class World {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <regex>
 
@@ -17,9 +18,7 @@ namespace {
 
 // The routes that are declared for screens still to be built. A route leaves this list in the change that fills it:
 // the test fails on a listed route that a feature fills, as on an unlisted one that none does.
-constexpr std::string_view STILL_TO_COME[] = {
-    "UpdatedVersionLayer.loginNotice",
-};
+constexpr std::array<std::string_view, 0> STILL_TO_COME{};
 
 // Screens that no player reaches, so the gallery has no picture of them: the developers' panel.
 constexpr std::string_view NOT_IN_GALLERY[] = {"dravelune.debug"};

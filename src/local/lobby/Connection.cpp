@@ -194,13 +194,17 @@ BuyItemResult Connection::buyMallItem(int mallItemId, int count) {
     return mall::buy(_userId, mallItemId, count);
 }
 
-// The client's report for a quest that it cannot count itself: a share, or the real-name quest, which counts only
-// for a user whose real name the account service has verified.
+// The client's report for a quest that it cannot count itself: a share, an update to the version offered, or the
+// real-name quest, which counts only for a user whose real name the account service has verified.
 void Connection::reportShare(int questId) {
     if (questId == 0) return;
     const auto rule = std::ranges::find(theWorld->quests, questId, [](const QuestRule& each) { return each.quest.id; });
     if (rule != theWorld->quests.end() && rule->event == quest_event::REAL_NAME) {
         if (web::hasRealName(_userId)) theQuests->count(_userId, quest_event::REAL_NAME, 1, questId);
+        return;
+    }
+    if (rule != theWorld->quests.end() && rule->event == quest_event::UPDATE_APP) {
+        theQuests->count(_userId, quest_event::UPDATE_APP, 1, questId);
         return;
     }
     theQuests->count(_userId, quest_event::SHARE, 1, questId);

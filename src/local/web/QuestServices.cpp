@@ -78,6 +78,14 @@ Json olderQuestReward(FormCall& call) {
     return result;
 }
 
+// The older form's acceptance of a quest that waits for it, such as the update reward's.
+Json acceptQuest(FormCall& call) {
+    const int questId = text::toInt(call.field({"QuestId"})).value_or(0);
+    if (!theQuests->find(call.userId, questId) && !theQuests->accept(call.userId, questId))
+        return formAnswer(false, "任务不存在");
+    return formAnswer(true);
+}
+
 // A newer version is offered only when the setting names one above the app's own.
 HttpResponse updateCheck(WebRequest&) {
     const std::string offered = theSettings->string("web.newer_version");
@@ -95,6 +103,8 @@ void addQuestServices(Router& router) {
     addForm(router, "GET", "/v2/UserQuest", Access::User, singleQuest);
     addMicro(router, "PUT", "/quest/{questId}", Access::User, questReward);
     addForm(router, "POST", "/v2/QuestReward/{questId}", Access::User, olderQuestReward);
+    addForm(router, "POST", "/v2/TaskReward/{questId}", Access::User, olderQuestReward);
+    addForm(router, "POST", "/v2/UserQuest/Accept", Access::User, acceptQuest);
     router.add("GET", "/update/check", updateCheck);
 }
 
