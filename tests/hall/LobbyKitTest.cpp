@@ -61,6 +61,21 @@ TEST_F(LobbyKitTest, fourRewardsShowAsAPageOfThreeAndAPageOfOneThenTellTheLobby)
     EXPECT_FALSE(shown("rewards_name"));
 }
 
+// The first gift's rewards open by themselves: a tap that arrives as they pop in, meant for the button that stood
+// there, leaves them in sight, and a tap once they are shown takes them.
+TEST_F(LobbyKitTest, aRevealThatHoldsTapsShowsItsRewardsBeforeATapTakesThem) {
+    ReceiveRewardsLayer::show({{100, "", "甲"}, {200, "", "乙"}})->holdTapsWhileRevealing();
+    const Vec2 outside{4, 4};
+    app.wait(0.1);
+    app.tap(outside);
+    app.wait(0.1);
+    EXPECT_EQ(shownRewardNames(), (std::vector<std::string>{"甲", "乙"}));
+    app.wait(1);
+    app.tap(outside);
+    app.wait(0.5);
+    EXPECT_FALSE(shown("rewards_name"));
+}
+
 // A dialog that popped in its panel shrinks that panel about the screen's middle as it closes, at every shape.
 TEST_F(LobbyKitTest, aClosingDialogShrinksAboutTheMiddleOfTheScreen) {
     for (const int width : {1024, 1820}) {

@@ -17,6 +17,7 @@ namespace {
 constexpr int ZORDER = 100;
 constexpr float ITEM_GAP = 50;
 constexpr double POP_INTERVAL = 0.3;
+constexpr double POP_SECONDS = 0.386;
 
 Action popItem(double delay) {
     return act::sequence({act::delay(delay), act::scaleTo(0.168, 1.3f), act::scaleTo(0.084, 0.9f),
@@ -79,6 +80,13 @@ void ReceiveRewardsLayer::showPage() {
         node->setScale(0);
         node->runAction(popItem(POP_INTERVAL * i));
     }
+    _revealing = true;
+    after(POP_INTERVAL * static_cast<double>(std::max<std::size_t>(count, 1) - 1) + POP_SECONDS, [this] { _revealing = false; });
+}
+
+void ReceiveRewardsLayer::onTouchEnded(const Touch& touch) {
+    if (_holdTaps && _revealing) return;
+    DialogBase::onTouchEnded(touch);
 }
 
 Node* ReceiveRewardsLayer::makeItem(const RewardConfigItem& reward) {

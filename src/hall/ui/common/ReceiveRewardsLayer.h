@@ -19,8 +19,12 @@ public:
     explicit ReceiveRewardsLayer(RewardList rewards, std::string layout = LAYOUT)
         : _rewards(std::move(rewards)), _layout(std::move(layout)) {}
     void onClose() override;
+    // Until the page's rewards have popped in, a tap does not close it: for a reveal that opens by itself, where a tap
+    // meant for what stood there before would hide the rewards unseen.
+    void holdTapsWhileRevealing() { _holdTaps = true; }
 
 protected:
+    void onTouchEnded(const Touch& touch) override;
     void onInit() override;
     void onEnter() override;
     void onEnterTransitionFinish() override;
@@ -33,6 +37,8 @@ protected:
 private:
     std::string _layout;
     LayoutTemplate _example;
+    bool _holdTaps = false;
+    bool _revealing = false;
 };
 
 }  // namespace qx

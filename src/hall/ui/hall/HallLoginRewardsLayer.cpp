@@ -71,7 +71,8 @@ void HallLoginRewardsLayer::playRewardsAnim() {
     RewardList rewards;
     for (const LoginReward& reward : theConfigMgr->getLoginRewards())
         GameClientLibUtil::rewardConfig(rewards, reward.count, reward.icon, reward.name);
-    ReceiveRewardsLayer::show(std::move(rewards));
+    // The gift opens by itself after a while, under a tap that may be on its way to the button.
+    ReceiveRewardsLayer::show(std::move(rewards))->holdTapsWhileRevealing();
 }
 
 void HallLoginRewardsLayer::onCloseView() {
