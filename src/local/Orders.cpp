@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "local/Quests.h"
 #include "local/World.h"
 
 #include <cmath>
@@ -138,6 +139,7 @@ bool Orders::deliver(const Order& order) {
         if (!theLedger->give(order.userId, package.gifts)) return false;
         const auto points = static_cast<Money>(std::llround(package.price * theWorld->aristocratPointsPerYuan));
         if (points > 0 && !theLedger->addAristocratPoints(order.userId, points)) return false;
+        theQuests->count(order.userId, quest_event::RECHARGE);
         return theLedger->db().run("UPDATE orders SET status = ? WHERE number = ?",
                                    static_cast<int>(OrderStatus::Delivered), order.number) == 1;
     });
@@ -155,6 +157,16 @@ bool Orders::payNewestOpen(UserId userId) {
         "ORDER BY time DESC LIMIT 1",
         userId, static_cast<int>(OrderStatus::Open));
     return row && deliver(orderOfRow(*row));
+}
+
+Money Orders::paidYuan(UserId userId) {
+    double paid = 0;
+    for (const Row& row : theLedger->db().query("SELECT recharge FROM orders WHERE user = ? AND status = ?", userId,
+                                                static_cast<int>(OrderStatus::Delivered))) {
+        if (const auto package = _packages.find(static_cast<int>(row.integer(0))); package != _packages.end())
+            paid += package->second.price;
+    }
+    return static_cast<Money>(paid);
 }
 
 bool Orders::redeliver(const PayOrderInfo& info) {

@@ -35,6 +35,8 @@ public:
 
     // Pays the user's newest open order, as the phone that scans its payment code does; false when none is open.
     bool payNewestOpen(UserId userId);
+    // What the user's delivered orders cost together, in whole yuan.
+    Money paidYuan(UserId userId);
 
     bool charge(const PayOrderInfo& order) override;
     bool redeliver(const PayOrderInfo& order) override;

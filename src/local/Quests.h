@@ -22,6 +22,8 @@ inline constexpr std::string_view BIND_MOBILE = "bind_mobile";
 inline constexpr std::string_view REAL_NAME = "real_name";
 // Reported by a client that has updated to the version its update prompt offered.
 inline constexpr std::string_view UPDATE_APP = "update_app";
+// A recharge paid for money and delivered.
+inline constexpr std::string_view RECHARGE = "recharge";
 // A friendship made, a text left on a friend's board, and a hand played or won while in a friend team.
 inline constexpr std::string_view FRIEND = "friend";
 inline constexpr std::string_view BOARD = "board";

@@ -1,6 +1,7 @@
 // The services that the lobby asks after a login: the user's labels, the order of the games, and the relief fund.
 #include "base/Text.h"
 #include "local/Ledger.h"
+#include "local/Orders.h"
 #include "local/World.h"
 #include "local/web/Endpoints.h"
 
@@ -50,6 +51,9 @@ int roundsOf(const UserGameInfo& game) {
     return game.winRound + game.lostRound + game.drawRound + game.fleeRound + game.breakRound;
 }
 
+// The pay level is the yuan that the user has paid in all, by his delivered orders.
+Money paidYuan(UserId userId) { return theOrders ? theOrders->paidYuan(userId) : 0; }
+
 std::string labelTime(UnixTime time) { return formatTime(time, "%Y-%m-%d %H:%M:%S"); }
 
 MicroAnswer sceneLabels(MicroCall& call) {
@@ -59,7 +63,7 @@ MicroAnswer sceneLabels(MicroCall& call) {
     const int level = std::min(rounds, HIGHEST_ACTIVITY);
     const std::pair<const char*, std::string> labels[] = {
         {"UE_ACT_LVL", std::to_string(level)},
-        {"UE_PAY_LVL", "0"},  // nothing can be paid for yet, so nobody has
+        {"UE_PAY_LVL", std::to_string(paidYuan(call.userId))},
         {"PT_USER_MAXPAY_YT_O", "0"},
         {"PT_USER_TOTALPAY_HT_1D_D_O", "0"},
         {"PT_USER_REGISTER_TIME_I", labelTime(user.registerTime)},

@@ -122,4 +122,24 @@ TEST_F(OrderServicesTest, aWebOrderIsPaidOnlyWithItsOwnCode) {
     EXPECT_EQ(balance(user, local::Currency::Gold), 315);
 }
 
+// A delivered order moves the recharge quest on, once, and the pay level label counts the yuan of what was paid.
+TEST_F(OrderServicesTest, aDeliveredOrderAdvancesTheRechargeQuestAndRaisesThePayLevel) {
+    constexpr int RECHARGE_QUEST = 100480;
+    const User user = loggedIn();
+    const auto payLevel = [&] {
+        const Json labels =
+            micro({.path = "/individual/user/scene?sceneId=2", .userId = user.id, .sessionKey = user.sessionKey});
+        for (const Json& label : labels["data"]["data"].items())
+            if (label["label"].asString() == "UE_PAY_LVL") return label["value"].asString();
+        return std::string("none");
+    };
+    EXPECT_EQ(payLevel(), "0");
+    EXPECT_FALSE(local::theQuests->find(user.id, RECHARGE_QUEST)->IsComplete());
+    const std::string number = createOrder(user, VC_300)["data"]["recharge_order_no"].asString();
+    ASSERT_TRUE(local::theOrders->charge({{"recharge_order_no", number}}));
+    ASSERT_TRUE(local::theOrders->redeliver({{"recharge_order_no", number}}));
+    EXPECT_TRUE(local::theQuests->find(user.id, RECHARGE_QUEST)->IsComplete());
+    EXPECT_EQ(payLevel(), "30");
+}
+
 }  // namespace qx
