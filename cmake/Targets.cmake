@@ -12,24 +12,46 @@ function(add_shared_header name)
     target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
-# add_layer(name folder [EXCEPT regex] [SEES layers...] [USES libraries...])
+# add_layer(name folder [FLOORS] [EXCEPT regex] [SEES layers...] [USES libraries...])
+# With FLOORS, each floor of the folder that tools/check-layers names (--floors) compiles as an object library of its
+# own, <name>_<floor>, that sees only the floors the check lets it see; the layer's library holds them all.
 function(add_layer name folder)
-    cmake_parse_arguments(ARG "" "EXCEPT" "SEES;USES" ${ARGN})
+    cmake_parse_arguments(ARG "FLOORS" "EXCEPT" "SEES;USES" ${ARGN})
     find_sources(sources ${folder})
     if(ARG_EXCEPT)
         # Matched within the folder, so that the checkout's own path cannot exclude anything.
         list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}.*${ARG_EXCEPT}")
+    endif()
+    set(floors "")
+    if(ARG_FLOORS)
+        execute_process(COMMAND "${PROJECT_SOURCE_DIR}/tools/check-layers" --floors OUTPUT_VARIABLE floors
+                        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        foreach(floor ${floors})
+            list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/${floor}/")
+        endforeach()
     endif()
     add_library(${name} STATIC ${sources} "${PROJECT_BINARY_DIR}/std_header.cpp")
     target_link_libraries(${name} PUBLIC ${ARG_SEES} PRIVATE ${ARG_USES})
     target_precompile_headers(${name} REUSE_FROM std_header)
     see_only_what_the_layer_may(${name} ${folder})
     add_dependencies(${name} layers)
+    foreach(floor ${floors})
+        find_sources(floor_sources ${folder}/${floor})
+        if(NOT floor_sources)
+            continue()
+        endif()
+        add_library(${name}_${floor} OBJECT ${floor_sources})
+        target_link_libraries(${name}_${floor} PRIVATE ${ARG_SEES} ${ARG_USES})
+        target_precompile_headers(${name}_${floor} REUSE_FROM std_header)
+        see_only_what_the_layer_may(${name}_${floor} ${folder}/${floor})
+        add_dependencies(${name}_${floor} layers)
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}_${floor}>)
+    endforeach()
 endfunction()
 
-# A layer of src/ compiles with an include folder of its own, build/include/<name>, that links to its own folder
-# and to the folders (or single headers) that tools/check-layers lets it see, so that including anything else does
-# not compile. What links to the layer (tests, tools) sees all of src/.
+# A layer of src/, or a floor of one, compiles with an include folder of its own, build/include/<name>, that links to
+# its own folder and to the folders (or single headers) that tools/check-layers lets it see, so that including
+# anything else does not compile. What links to the layer (tests, tools) sees all of src/.
 function(see_only_what_the_layer_may name folder)
     if(NOT folder MATCHES "^src/")
         return()

@@ -20,7 +20,7 @@ public:
     explicit operator bool() const { return _instance != nullptr; }
 
 private:
-    template <class>
+    template <class, class>
     friend class Installed;
     template <class>
     friend class Alias;
@@ -40,12 +40,13 @@ private:
 };
 
 // Makes the object and names it. The name is valid from the end of the constructor to the end of the destructor.
-template <class T>
+// Made, a class derived from T, is what is made where the name stands for an interface.
+template <class T, class Made = T>
 class Installed {
 public:
     template <class... Args>
     explicit Installed(Singleton<T>& name, Args&&... args)
-        : _name(name), _object(std::make_unique<T>(std::forward<Args>(args)...)) {
+        : _name(name), _object(std::make_unique<Made>(std::forward<Args>(args)...)) {
         assert(!name && "the singleton is installed twice");
         name._instance = _object.get();
     }

@@ -1,10 +1,10 @@
 #include "hall/Hall.h"
 
-#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/GameHideListCfg.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/config/RoomConfig.h"
+#include "hall/controller/GameClientLibUtilImp.h"
 #include "hall/controller/RoomEntry.h"
 #include "hall/controller/relays/HostRelay.h"
 #include "hall/core/AppPushHelper.h"
@@ -30,7 +30,7 @@ namespace qx {
 
 // A constructor may use only what stands above it.
 struct Hall::Members {
-    Installed<GameClientLibUtil> util{theGameClientLibUtil};
+    Installed<GameClientLibUtil, GameClientLibUtilImp> util{theGameClientLibUtil};
     Installed<ConfigMgr> config{theConfigMgr};
     Installed<GameHideListCfg> hideRules{theGameHideListCfg};
     Installed<RoomConfig> roomConfig{theRoomConfig};

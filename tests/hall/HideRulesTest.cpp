@@ -3,12 +3,12 @@
 #include "support/AppTest.h"
 
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/common/GameTreeHideHelper.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/tools/GameTreeHelper.h"
-#include "hall/tools/GameTreeHideHelper.h"
 #include "host/GameTree.h"
 
 namespace qx {

@@ -1,7 +1,7 @@
 // The purchase funnel's cache, the room ranges that the fast start reads, and the pick of discount packs: the room's
 // pack beside two recommended by the user's largest payment.
+#include "hall/common/GameClientLibHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
-#include "hall/tools/GameClientLibHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The utility object that screens, managers and the card game share. Its bodies are split by topic over the
-// Util*.cpp files; what needs no state is static, and may still be called through thePUtil.
+// Util*.cpp files; what needs no state is static, and may still be called through thePUtil. What it does through the
+// floors above (room moves, conversions, recharges and app links) GameClientLibUtilImp does, in the controller
+// floor: it is the object that start-up makes.
 #pragma once
 
 #include "base/Callback.h"
@@ -10,6 +12,7 @@
 #include "hall/common/Rewards.h"
 #include "hall/config/ErrorDefine.h"
 #include "hall/config/GameClientLibFiles.h"
+#include "hall/config/GameClientLibRewards.h"
 #include "hall/config/RechargeItem.h"
 #include "host/Codes.h"
 
@@ -23,9 +26,8 @@ class Node;
 class Placeable;
 class ScrollView;
 class Sprite;
+class GameRoom;
 class GameTreeNode;
-class RoomInfo;
-struct AristocratStatus;
 struct GivePkgItem;
 struct MallPurchase;
 struct UserLabels;
@@ -67,9 +69,11 @@ struct LimitOfferState {
     bool bought = false;
 };
 
-class GameClientLibUtil : public Owner, public GameClientLibFiles {
+class GameClientLibUtil : public Owner, public GameClientLibFiles, public GameClientLibRewards {
 public:
     enum class Direction { Horizontally, Vertically };
+
+    virtual ~GameClientLibUtil() = default;
 
     static constexpr UnixTime LIMIT_OFFER_SECONDS = 1800;
 
@@ -137,7 +141,9 @@ public:
     // Only the value of "url" is decoded.
     static KeyValues parseKeyValueString(std::string_view text);
     // A deferred URL runs when the lobby scene is next shown.
-    static void processAppUrl(const std::string& url, bool deferred = false);
+    static void processAppUrl(const std::string& url, bool deferred = false) {
+        theUtil()._processAppUrl(url, deferred);
+    }
     static UnixTime getServerTime();
     // Logged in through the WeChat plug-in, which owns the face and the nickname.
     static bool isWechatLogin();
@@ -155,10 +161,7 @@ public:
     static void mailRewardConfig(RewardList& list, std::int64_t count, std::string img, std::string name,
                                  bool ignoreImg, int type, int id);
     static RewardList parsePackageItems(const std::vector<GivePkgItem>& items);
-    // The type is a give-item type; the id names the item or the prize.
-    static RewardIcon getRewardIconPathAndName(int type, int id = 0, std::string_view fallbackName = {});
-    // The same in the numbering of the achievement point boxes.
-    static RewardIcon getPackagesIconAndName(int type, int id = 0, std::string_view fallbackName = {});
+    // getRewardIconPathAndName and getPackagesIconAndName: GameClientLibRewards.
     static std::string getAchievementImg(int id);
     // New screens, not yet shown; null when the build lacks them.
     static Node* requireLottery();
@@ -167,6 +170,12 @@ public:
 
     // Balances and the game tree. An absent game id means the app's own game; the tens of a room code are the
     // play method and its units the room type.
+
+    struct RoomCode {
+        explicit RoomCode(int code) : playMethod(code / 10), roomType(code % 10) {}
+        int playMethod;
+        int roomType;
+    };
 
     static std::int64_t getGameCurrency();
     static std::int64_t getGameCurrencyByType(ScoreType scoreType);
@@ -181,20 +190,22 @@ public:
     static bool isGameTreeHide(const GameTreeNode* node, bool ignoreHide = false);
     // A room that does not exist counts as hidden.
     static bool isRoomHide(int gameId, int roomCode);
-    static int getScoreRoomId();
-    static GameTreeNode* getNewerRoomNode(std::optional<int> gameId = {});
+    static int getScoreRoomId() { return theUtil()._getScoreRoomId(); }
+    static GameTreeNode* getNewerRoomNode(std::optional<int> gameId = {}) {
+        return theUtil()._getNewerRoomNode(gameId);
+    }
     static void sendRequestGameStateInfo(int gameId, const std::string& attributeMask);
     static void sendRequestGameStateResult(int gameId);
 
     // Currency conversion and room moves
 
     // Turns wealth into the happy beans that the room needs. Calls back exactly once, whatever came of it.
-    void autoWealthToHpbeanIfNessary(Callback<> done, GameTreeNode* roomNode);
+    virtual void autoWealthToHpbeanIfNessary(Callback<> done, GameTreeNode* roomNode) = 0;
     // The same; converted is true only when beans were bought and have arrived.
-    void autoWealthToHpbeanInGame(Callback<void(bool converted)> done, int roomId);
+    virtual void autoWealthToHpbeanInGame(Callback<void(bool converted)> done, int roomId) = 0;
     // Leaves the running game for that room, or for a quick start. False when the move did not start at once.
-    bool ExchangeGameRoom(std::optional<int> roomId = {}, std::optional<int> upgradeCode = {});
-    bool exchangeGameRoomInStage(int stageId, int playMethod);
+    virtual bool ExchangeGameRoom(std::optional<int> roomId = {}, std::optional<int> upgradeCode = {}) = 0;
+    virtual bool exchangeGameRoomInStage(int stageId, int playMethod) = 0;
     static void fastQueryRoomError(int result, int gameId, const std::string& source);
 
     // Recharge and offers
@@ -203,15 +214,16 @@ public:
                                      std::optional<bool> isHappyBean = {});
     static void showAristocratRechargeLayer(int level, const std::string& text, Callback<void(bool paid)> done = {});
     // The VC package that buys the points missing to the level.
-    static std::optional<RechargeItem> getAristocratRecharge(int level = 1);
-    static AristocratStatus getMyAristocratInfo();
+    static std::optional<RechargeItem> getAristocratRecharge(int level = 1) {
+        return theUtil()._getAristocratRecharge(level);
+    }
     // Whether the payment was started; its result comes as EVENT_IAP_PLUGIN_CALL_BACK.
-    static bool rechargePay(const RechargeItem& entry);
+    static bool rechargePay(const RechargeItem& entry) { return theUtil()._rechargePay(entry); }
     // Pays the VC package closest to the missing amount, and gives its id.
     static std::optional<int> fastRechargeVc(std::int64_t amount);
     // The mall request's id, or nothing when the balance is short and the user is asked to recharge instead.
-    std::optional<RequestId> shoppingInMall(const MallPurchase& purchase, std::int64_t price,
-                                            Callback<void(const PurchaseOutcome&)> agreed = {});
+    virtual std::optional<RequestId> shoppingInMall(const MallPurchase& purchase, std::int64_t price,
+                                                    Callback<void(const PurchaseOutcome&)> agreed = {}) = 0;
 
     // The window of the in-game limited offer
     static void resetGameRechargeTime(int offerId = 0);
@@ -222,11 +234,18 @@ public:
     static int getGameLimitId();
     static void showGameLimitRechargeLayer(const std::string& tipText, bool isBroken, ScoreType scoreType);
 
+protected:
+    // What the static operations above hand on to.
+    virtual int _getScoreRoomId() = 0;
+    virtual GameTreeNode* _getNewerRoomNode(std::optional<int> gameId) = 0;
+    virtual std::optional<RechargeItem> _getAristocratRecharge(int level) = 0;
+    virtual bool _rechargePay(const RechargeItem& entry) = 0;
+    virtual void _processAppUrl(const std::string& url, bool deferred) = 0;
+    // The room of the game being played, if any.
+    static const GameRoom* runningRoom();
+
 private:
-    void convertWealthToHpbean(const RoomInfo& room, std::int64_t target, Callback<void(bool)> done);
-    void awaitHpbeans(std::int64_t minimum, Callback<void(bool)> done);
-    // Runs the move for the game being played, after its download if it needs one.
-    bool moveFromRunningGame(std::function<bool(GameTreeNode* node, int gameId)> move);
+    static GameClientLibUtil& theUtil();
 
     Weak<Node> _waitingLayer;
     std::optional<TodayRecord> _todayRecord;
@@ -234,5 +253,7 @@ private:
 
 inline Singleton<GameClientLibUtil> theGameClientLibUtil;
 inline Singleton<GameClientLibUtil>& thePUtil = theGameClientLibUtil;
+
+inline GameClientLibUtil& GameClientLibUtil::theUtil() { return *theGameClientLibUtil; }
 
 }  // namespace qx

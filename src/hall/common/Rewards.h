@@ -20,9 +20,4 @@ struct RewardConfigItem {
 
 using RewardList = std::vector<RewardConfigItem>;
 
-struct RewardIcon {
-    std::string img;
-    std::string name;
-};
-
 }  // namespace qx

@@ -1,25 +1,13 @@
 // The utility object's operations on payments, mall purchases and offers.
 #include "base/Log.h"
+#include "hall/common/GameClientLibHelper.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/config/HallConstants.h"
-#include "hall/core/AristocratHelper.h"
-#include "hall/core/MicroServiceApi.h"
-#include "hall/core/PayEventMgr.h"
-#include "hall/mgrs/HallCacheMgr.h"
-#include "hall/routes/NoticeRoutes.h"
 #include "hall/routes/OfferRoutes.h"
-#include "hall/routes/ShopRoutes.h"
-#include "hall/tools/GameClientLibHelper.h"
-#include "host/MessageBoxLayer.h"
-#include "host/Myself.h"
 
 namespace qx {
 
 namespace {
-
-constexpr double ARISTOCRAT_POINTS_PER_YUAN = 10;
 
 enum LimitOfferField { START, BOUGHT, OFFER };
 
@@ -41,60 +29,11 @@ void GameClientLibUtil::showAristocratRechargeLayer(int level, const std::string
     ROUTE_ARISTOCRAT_RECHARGE.open(level, text, std::move(done));
 }
 
-std::optional<RechargeItem> GameClientLibUtil::getAristocratRecharge(int level) {
-    const RechargeList packages = sortedByPrice(theConfigMgr->getVCJson());
-    if (packages.empty()) return {};
-    const int missingPoints = AristocratHelper::getAristocratLevelPoint(level) - getMyAristocratInfo().point;
-    const double missingYuan = std::ceil(missingPoints / ARISTOCRAT_POINTS_PER_YUAN);
-    const auto enough = std::ranges::lower_bound(packages, missingYuan, {}, &RechargeItem::price);
-    return enough == packages.end() ? packages.back() : *enough;
-}
-
-AristocratStatus GameClientLibUtil::getMyAristocratInfo() { return AristocratHelper::getAristocratInfo(); }
-
-bool GameClientLibUtil::rechargePay(const RechargeItem& entry) {
-    if (!entry.isPayable()) return false;
-    log::info("rechargePay: {} {} for {:.2f}", entry.id, entry.name, entry.price);
-    const auto& plugins = thePayEventMgr->getIAPPlugins();
-    if (plugins.empty()) {
-        showToast(ClientString::STRING_FAILED_TO_GET_DATA);
-        return false;
-    }
-    theHallCacheMgr->setPurchaseItem(entry);
-    if (plugins.size() == 1) {
-        thePayEventMgr->payInPlugin(entry, plugins.front());
-        return true;
-    }
-    Node* chooser = ROUTE_RECHARGE_PAY.open(entry);
-    if (chooser) chooser->setName(ROUTE_RECHARGE_PAY.name);
-    return chooser != nullptr;
-}
-
 std::optional<int> GameClientLibUtil::fastRechargeVc(std::int64_t amount) {
     const RechargeItem* package = theConfigMgr->getClosestVCRecharge(amount);
     if (!package) return {};
     rechargePay(*package);
     return package->id;
-}
-
-std::optional<RequestId> GameClientLibUtil::shoppingInMall(const MallPurchase& purchase, std::int64_t price,
-                                                           Callback<void(const PurchaseOutcome&)> agreed) {
-    if (purchase.priceType == HallConstants::MALL_PAY_VC && theMyself->GetGold() < price) {
-        const auto topUp = [=] {
-            agreed({.rechargeVC = true, .rechargeId = fastRechargeVc(price - theMyself->GetGold())});
-        };
-        MessageBoxLayer::confirm(ClientString::STRING_VC_NOT_ENOUGH_RECHARGE, {this, topUp});
-        return {};
-    }
-    if (purchase.priceType == HallConstants::MALL_PAY_WEALTH && theMyself->GetWealth() < price) {
-        const auto openShop = [=] {
-            agreed({.rechargeWealth = true});
-            ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH);
-        };
-        MessageBoxLayer::confirm(ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE, {this, openShop});
-        return {};
-    }
-    return theMicroServiceApi->requestShoppingInMall(purchase);
 }
 
 void GameClientLibUtil::resetGameRechargeTime(int offerId) {

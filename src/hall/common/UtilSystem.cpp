@@ -7,7 +7,6 @@
 #include "engine/Image.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
-#include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/Myself.h"
 #include "host/PlazaController.h"
@@ -46,14 +45,6 @@ std::optional<std::string> GameClientLibUtil::getMobileInfo(bool masked) {
     return number;
 }
 
-void GameClientLibUtil::processAppUrl(const std::string& url, bool deferred) {
-    if (deferred) {
-        theHallDataMgr->gameJumpUrl = url;
-    } else {
-        theQxClientLogic->processAppUrl(url);
-    }
-}
-
 UnixTime GameClientLibUtil::getServerTime() { return theClock->now() + theHallDataMgr->diffTimeInServer; }
 
 bool GameClientLibUtil::isWechatLogin() {
@@ -66,9 +57,7 @@ bool GameClientLibUtil::isWechatLogin() {
 const UserLabels& GameClientLibUtil::getUserLabels() { return theHallDataMgr->perUser<UserLabels>(); }
 
 std::optional<double> GameClientLibUtil::getUserLabelNumber(std::string_view name) {
-    const auto& labels = getUserLabels().values;
-    const auto found = labels.find(name);
-    return found == labels.end() ? std::nullopt : text::toDouble(found->second);
+    return getUserLabels().number(name);
 }
 
 }  // namespace qx

@@ -5,7 +5,6 @@
 #include "base/Settings.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
-#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/BuildEnv.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/GameClientLibFiles.h"
@@ -92,10 +91,9 @@ std::string readWebAddress(std::string_view key, std::string_view fallback) {
     return theConfigStore->expandUrl(readPackagedIni("config/Urls.ini").GetStringDefault(key, fallback));
 }
 
-double daysSinceRegistration() {
-    const auto& labels = GameClientLibUtil::getUserLabels().values;
-    const auto label = labels.find(HallConstants::UE_REGISTER_TIME);
-    const UnixTime registered = label == labels.end() ? 0 : formatTimeString2Stamp(label->second);
+double daysSinceRegistration(const UserLabels& labels) {
+    const auto label = labels.values.find(HallConstants::UE_REGISTER_TIME);
+    const UnixTime registered = label == labels.values.end() ? 0 : formatTimeString2Stamp(label->second);
     return registered == 0 ? 0 : static_cast<double>(thePlazaSession->GetServerTime() - registered) / SECONDS_PER_DAY;
 }
 
@@ -254,8 +252,11 @@ int ConfigMgr::getMallInstantId(std::optional<int> id) {
 }
 
 bool ConfigMgr::isAdvertisingSuggest() {
-    const double paid = GameClientLibUtil::getUserLabelNumber(HallConstants::UE_PAY_TOTAL).value_or(0);
-    const double days = daysSinceRegistration();
+    const UserLabels* stored = _userLabels();
+    const UserLabels noLabels;
+    const UserLabels& labels = stored ? *stored : noLabels;
+    const double paid = labels.number(HallConstants::UE_PAY_TOTAL).value_or(0);
+    const double days = daysSinceRegistration(labels);
     const Money currency = playsWithHappyBeans() ? theMyself->GetHpBeen() : theMyself->GetWealth();
     const auto holds = [](const std::string& condition, double value) {
         return condition.empty() || simpleConditionJudge(condition, value);

@@ -2,6 +2,7 @@
 // the public settings and the packaged data files.
 #pragma once
 
+#include "base/Callback.h"
 #include "base/Json.h"
 #include "base/Singleton.h"
 #include "hall/config/ConfigRecords.h"
@@ -16,6 +17,7 @@
 namespace qx {
 
 struct ShareInfo;
+struct UserLabels;
 
 // Decides whether an activity or advert that names it by its hideTrigger is kept. Registered with theModules.
 using HideModule = std::function<bool(const Json& entry)>;
@@ -85,6 +87,8 @@ public:
     int getMallId(int id) const;
     int getMallInstantId(std::optional<int> id = {});
     bool isAdvertisingSuggest();
+    // The user's labels, which the lobby's store keeps per user and lends to the settings; none until it does.
+    void readUserLabelsFrom(Callback<const UserLabels*()> labels) { _userLabels = std::move(labels); }
 
     // Data files. Each is read on first use and kept; a missing one reads as empty.
     const std::vector<PopItem>& getPopupJson();
@@ -157,6 +161,7 @@ private:
     bool _publicSettingsLoaded = false;
     std::string _apiStage;
     std::shared_ptr<Files> _files;
+    Callback<const UserLabels*()> _userLabels;
 };
 
 inline Singleton<ConfigMgr> theConfigMgr;

@@ -1,6 +1,7 @@
 // The records that the lobby's data store holds.
 #pragma once
 
+#include "base/Text.h"
 #include "host/Social.h"
 #include "host/TimeRange.h"
 
@@ -26,6 +27,12 @@ struct AccountListEntry {
 };
 
 struct UserLabels {
+    // Nothing for a label that is missing or not a number.
+    std::optional<double> number(std::string_view name) const {
+        const auto found = values.find(name);
+        return found == values.end() ? std::nullopt : text::toDouble(found->second);
+    }
+
     std::map<std::string, std::string, std::less<>> values;  // by label name
     UserId uid = 0;
     bool finished = false;

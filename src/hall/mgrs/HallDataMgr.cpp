@@ -1,6 +1,7 @@
 #include "hall/mgrs/HallDataMgr.h"
 
 #include "base/Loop.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/TimerCenter.h"
 #include "host/Myself.h"
@@ -9,6 +10,7 @@ namespace qx {
 
 HallDataMgr::HallDataMgr() {
     theLoop->every(this, TICK_INTERVAL, [this](double dt) { tick(dt); });
+    theConfigMgr->readUserLabelsFrom({this, [this] { return &std::as_const(perUser<UserLabels>()); }});
 }
 
 HallDataMgr::~HallDataMgr() = default;

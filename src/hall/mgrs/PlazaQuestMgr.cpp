@@ -1,7 +1,7 @@
 #include "hall/mgrs/PlazaQuestMgr.h"
 
-#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/config/GameClientLibRewards.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -20,7 +20,7 @@ QuestRewardItem toReward(const GiveItem& item) {
     const bool isDiamond = item.giveItemType == GIVE_ITEM_TYPE_DIAMOND;
     const bool idFirst = item.param2 > 0 && !(isDiamond && item.param1 >= 0);
     const int giftId = static_cast<int>(idFirst ? item.param1 : item.param2);
-    return {.icon = thePUtil->getRewardIconPathAndName(item.giveItemType, giftId, item.name).img,
+    return {.icon = GameClientLibRewards::getRewardIconPathAndName(item.giveItemType, giftId, item.name).img,
             .name = item.name,
             .count = idFirst ? item.param2 : item.param1,
             .giftId = giftId,

@@ -1,4 +1,4 @@
-#include "hall/tools/GameTreeHideHelper.h"
+#include "hall/common/GameTreeHideHelper.h"
 
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"

@@ -1,4 +1,4 @@
-#include "hall/tools/GameClientLibHelper.h"
+#include "hall/common/GameClientLibHelper.h"
 
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
