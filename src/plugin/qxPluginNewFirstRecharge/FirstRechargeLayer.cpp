@@ -128,7 +128,7 @@ void FirstRechargeBtnLayer::onLinkBtnCallBack() {
 
 void FirstRechargeBtnLayer::registEvent() {
     listen(EVENT_REFRESH_FIRST_RECHARGE, [this] { refreshFirstRechargeBtn(); });
-    listen(DailyRechargeModule::EVENT_TYPE_TODAYFINSHED, [this] { invalidatePlugin(); });
+    listen(DailyRechargeModule::EVENT_TYPE_TODAYFINSHED, [this] { handleRechargeTodayFinished(); });
     listen(EVENT_UPDATE_MALL_ITEMS,
            [this](bool ok, const MApiOutput& output, const RequestInfo& info) { onUpdateMallItems(ok, output, info); });
 }
@@ -169,6 +169,9 @@ void FirstRechargeBtnLayer::onUpdateMallItems(bool requestSucceed, const MApiOut
     validatePlugin();
     checkValidate();
 }
+
+// Every daily pack is bought: nothing is left to lead to today.
+void FirstRechargeBtnLayer::handleRechargeTodayFinished() { invalidatePlugin(); }
 
 void FirstRechargeBtnLayer::checkValidate() {
     if (DailyRechargeModule::isTodayFinished()) invalidatePlugin();

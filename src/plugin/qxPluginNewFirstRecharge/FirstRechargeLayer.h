@@ -58,6 +58,7 @@ private:
     void refreshFirstRechargeBtn();
     void onUpdateMallItems(bool requestSucceed, const MApiOutput& output, const RequestInfo& info);
     void setMode(bool firstRechargeUsed);
+    void handleRechargeTodayFinished();
     void checkValidate();
     void validatePlugin();
     void invalidatePlugin();

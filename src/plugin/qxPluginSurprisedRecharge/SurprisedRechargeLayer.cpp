@@ -75,7 +75,7 @@ void SurprisedRechargeLayer::loadRewards() {
 void SurprisedRechargeLayer::onLinkBtnCallBack() {
     onClick(std::string(PANEL) + "/btn_recharge", [this] { onRechargeClicked(); });
     onClick(std::string(PANEL) + "/btn_receive", [this] { onReceiveClicked(); });
-    onClick(std::string(PANEL) + "/btn_close", [this] { onClose(); });
+    onClick(std::string(PANEL) + "/btn_close", [this] { onCloseClicked(); });
     closeOnTapOutside(PANEL);
 }
 
@@ -143,7 +143,7 @@ void SurprisedRechargeLayer::onIAPPluginCallback(int ret, const std::string& msg
           [package] { ReceiveRewardsLayer::show({{.wealth = 1, .img = package.image, .name = package.name}}); });
 }
 
-void SurprisedRechargeLayer::onClose() {
+void SurprisedRechargeLayer::onCloseClicked() {
     if (isClosing()) return;
     runCloseAnimationAndRemove(child(PANEL));
 }

@@ -24,7 +24,9 @@ public:
     static constexpr double REWARD_DELAY = 0.5;
 
     SurprisedRechargeLayer() : DialogBase(LAYOUT) {}
-    void onClose() override;
+    // A tap outside the panel, its close button and a reward dialog closed: the pop-out.
+    void onClose() override { onCloseClicked(); }
+    void onCloseClicked();
 
     void checkQuestState();
     void onRechargeClicked();
