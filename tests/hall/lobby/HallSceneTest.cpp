@@ -43,6 +43,26 @@ TEST_F(LoggedInTest, theLeftBarKeepsItsButtonsInTwoColumns) {
     EXPECT_EQ(columns.size(), 2u);
 }
 
+// The room list follows a window that changes shape while it is open: its rooms stay whole on the screen and
+// centred as a group.
+TEST_F(LoggedInTest, theRoomListLaysItsRoomsOutAgainForANewWindowShape) {
+    app.run("tap panel_1/btn_game\nuntil room_btn_2 5\nwait 1\nresize 1024\nwait 1\n");
+    float left = 1024, right = 0;
+    for (const Node* room : Driver::findAll("room_btn_1")) {
+        if (!room->isVisible()) continue;
+        left = std::min(left, room->worldBox().x);
+        right = std::max(right, room->worldBox().right());
+    }
+    for (const Node* room : Driver::findAll("room_btn_2")) {
+        if (!room->isVisible()) continue;
+        left = std::min(left, room->worldBox().x);
+        right = std::max(right, room->worldBox().right());
+    }
+    ASSERT_LT(left, right);
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, 1024) << "a room is cut by the screen's right edge";
+}
+
 TEST_F(LoggedInTest, afterAnInnerApplicationTheLobbyGoesOnOnceTheCloudsHaveParted) {
     leaveALinkForTheLobby();
     ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_INNER);

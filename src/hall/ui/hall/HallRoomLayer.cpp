@@ -82,6 +82,15 @@ void HallRoomLayer::registEvent() {
 
 bool HallRoomLayer::isSupportBackBtn() const { return !theConfigMgr->IsOnlyGame(); }
 
+// A window that changes shape while the list is open lays the rooms out again for its width, centred as at opening.
+void HallRoomLayer::onScreenResized() {
+    QxBaseLayer::onScreenResized();
+    after(0, [this] {
+        _frame.width = screenWidth() - _frame.left - RIGHT_BORDER;
+        _showStationTree(_lastSlectedIdx);
+    });
+}
+
 void HallRoomLayer::onBackLayer() { theHallDataMgr->lastRoom.reset(); }
 
 void HallRoomLayer::dispatchLayerTitle(ImageView* titleImage) {

@@ -44,6 +44,7 @@ private:
     void onLinkBtnCallBack() override;
     void onNodeLoaded() override;
     void registEvent() override;
+    void onScreenResized() override;
 
     void classifyTreeNode(GameTreeNode* node);
     void initSwitcher();
