@@ -46,6 +46,7 @@ void NewLotteryBtnLayer::onMemberAsigned() {
 void NewLotteryBtnLayer::onLinkBtnCallBack() { onClick("btn", [this] { onLotteryBtnClick(); }); }
 
 void NewLotteryBtnLayer::onLotteryBtnClick() {
+    theAudioMgr->playClick();
     showNewLotteryLayer();
     theConfigMgr->_lastLotteryClickDate = todayText();
     theConfigMgr->writeStringUserConfig(CONFIG_STRING_LAST_LOTTERY_CLICK_DATE);
