@@ -160,6 +160,16 @@ TEST_F(TimelineTest, SendsEachEventOnceARound) {
     EXPECT_EQ(heard, "begin hit end (open) begin hit ");
 }
 
+TEST_F(TimelineTest, ANamedHandlerHearsOnlyItsEventAndTheLastOneGivenForItWins) {
+    root->onFrameEvent("hit", {this, [this] { heard += "first "; }});
+    root->onFrameEvent("hit", {this, [this] { heard += "HIT "; }});
+    root->onFrameEvent("end", {this, [this] { root->stop(); }});
+    root->loop("open");
+    wait(3);
+    EXPECT_EQ(heard, "begin hit HIT end ");
+    EXPECT_FALSE(root->isPlaying());
+}
+
 TEST_F(TimelineTest, HandlersMayRestartOrRemoveIt) {
     root->onFrameEvent({this, [this](const std::string& event) {
                             if (event == "end") root->play("spin");

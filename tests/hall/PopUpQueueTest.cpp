@@ -44,7 +44,7 @@ protected:
             [] { return dialogNamed("digitSignIn"); });
         ROUTE_ACTIVITY.fill([](ActivityPage, std::optional<int>) { return dialogNamed("activity"); });
         theHallEventMgr->registerUiHandler(HallEventType::EVENT_HALL_POPUP_FINISHED, this,
-                                           [this](int type) { finished.push_back(type); });
+                                           [this](PopType type) { finished.push_back(type); });
     }
 
     // Closes each dialog as it comes, and tells which came.
@@ -71,7 +71,7 @@ protected:
         return event;
     }
 
-    std::vector<int> finished;
+    std::vector<PopType> finished;
 };
 
 TEST_F(PopUpQueueTest, theMajorQueueShowsItsRowsInOrderAndTheDailyOnesOnlyOnceADay) {

@@ -119,10 +119,9 @@ void GameLayer::playLaiziAni() {
     if (auto* card = seek<ImageView>(glow, "card_41_2"))
         card->setPicture("dravelune/images/card-20102/" + cardImage(rankCard(rank)));
     Weak<Layout> turningHandle = turning;
-    glow->onFrameEvent({this, [turningHandle](std::string_view name) {
-                            if (name == "event_show")
-                                if (Layout* node = turningHandle.get()) node->removeFromParent();
-                        }});
+    glow->onFrameEvent("event_show", {this, [turningHandle] {
+                                          if (Layout* node = turningHandle.get()) node->removeFromParent();
+                                      }});
     glow->play();
     playGameEffect(GameSoundMgr::Effect::LAIZI);
     Weak<Layout> glowHandle = glow;

@@ -21,7 +21,7 @@ namespace qx::game {
 
 namespace {
 constexpr const char* RECHARGE_IMAGE = "images/Common/msgbox/goto_recharge.png";
-constexpr const char* NO_OFFER_CHANNEL = "XiaoMi";
+constexpr AppChannel NO_OFFER_CHANNEL = AppChannel::XiaoMi;
 constexpr int POPUP_Z = 1;
 }  // namespace
 
@@ -126,7 +126,7 @@ void GameScene::onFreeAds() {
 
 void GameScene::showGiftBag() {
     if (GameClientLibUtil::getGameLimitRechargeBool().active) return;
-    if (theQxAppHelper && theQxAppHelper->getAppChannel() == NO_OFFER_CHANNEL) return;
+    if (theQxAppHelper && theQxAppHelper->isAppChannel(NO_OFFER_CHANNEL)) return;
     if (!_data->getClient()) return;
     const std::optional<std::string> payLevel = _data->getUserLable(HallConstants::UE_PAY_LVL);
     const int offer = GameConfig::getGameLimitRechargeId(

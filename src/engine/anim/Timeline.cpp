@@ -158,6 +158,29 @@ void Timeline::pose(bool exactly) {
     }
 }
 
+void Timeline::onFrameEvent(std::string_view event, Callback<> handler) {
+    const auto same =
+        std::ranges::find(_eventHandlers, event, [](const auto& entry) -> std::string_view { return entry.first; });
+    if (same != _eventHandlers.end()) {
+        same->second = std::move(handler);
+    } else {
+        _eventHandlers.emplace_back(event, std::move(handler));
+    }
+}
+
+bool Timeline::reach(const std::string& event, TimerId run) {
+    const auto stillRunning = [&] { return _host.isAlive() && _timer == run; };
+    _eventHandler(event);
+    if (!stillRunning()) return false;
+    const auto handlers = _eventHandlers;  // a handler may replace them
+    for (const auto& [name, handler] : handlers) {
+        if (name != event) continue;
+        handler();
+        if (!stillRunning()) return false;
+    }
+    return true;
+}
+
 void Timeline::advance(double elapsed) {
     const Animation& animation = *_current;
     const TimerId run = _timer;
@@ -166,8 +189,7 @@ void Timeline::advance(double elapsed) {
     pose(reached >= animation.length);
 
     while (_nextEvent < animation.events.size() && animation.events[_nextEvent].time <= _time) {
-        _eventHandler(animation.events[_nextEvent++].text);
-        if (!_host.isAlive() || _timer != run) return;  // the handler removed, stopped or restarted it
+        if (!reach(animation.events[_nextEvent++].text, run)) return;
     }
     if (reached < animation.length) return;
 

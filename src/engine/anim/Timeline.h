@@ -28,7 +28,10 @@ public:
     bool hasAnimation(std::string_view animation = {}) const { return find(animation) != nullptr; }
     float duration(std::string_view animation = {}) const;
 
+    // Every frame event, by the name that the animation gives it.
     void onFrameEvent(Callback<void(const std::string& event)> handler) { _eventHandler = std::move(handler); }
+    // Each time the animation reaches the frame event of that name; replaces the handler given for it before.
+    void onFrameEvent(std::string_view event, Callback<> handler);
     // At the end of an animation, and of each round of a loop.
     void onComplete(Callback<void(const std::string& animation)> handler) { _completeHandler = std::move(handler); }
 
@@ -47,6 +50,8 @@ private:
     bool select(std::string_view animation);
     void start(std::string_view animation, bool looping);
     void advance(double elapsed);
+    // False when a handler removed, stopped or restarted the animation.
+    bool reach(const std::string& event, TimerId run);
     // Exactly, or only what shows between the keys.
     void pose(bool exactly = true);
 
@@ -55,6 +60,7 @@ private:
     std::vector<Binding> _bindings;
     const Animation* _current = nullptr;
     Callback<void(const std::string&)> _eventHandler;
+    std::vector<std::pair<std::string, Callback<>>> _eventHandlers;  // by event name
     Callback<void(const std::string&)> _completeHandler;
     TimerId _timer = TimerId::None;
     std::size_t _nextEvent = 0;

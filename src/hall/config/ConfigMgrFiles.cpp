@@ -102,8 +102,10 @@ RechargeList readPackages(std::string_view path, std::string_view list = "rechar
 int decodeInt(const Json& json) { return json.asInt(); }
 
 PopItem decodePopItem(const Json& json) {
-    return {.event = json["event"].asString(),
-            .popType = json["popType"].asInt() == 2 ? 2 : 1,
+    const std::string event = json["event"].asString();
+    return {.event = event,
+            .row = popEventNamed(event),
+            .popType = json["popType"].asInt() == 2 ? PopType::Minor : PopType::Major,
             .channel = json["channel"].asString(),
             .onlyGame = json["onlyGame"].asBool(),
             .isHolding = json["isHolding"].asBool(),
@@ -266,20 +268,22 @@ int ConfigMgr::getFaceJson() { return files().whole("config/face.json")["face"].
 
 const RechargeList& ConfigMgr::getRechargeJson() {
     return once(files().wealth, [] {
-        return readPackages(appChannel() == "XiaoMi" ? "recharge/newRechargeEx.json" : "recharge/newRecharge.json");
+        return readPackages(theQxAppHelper->isAppChannel(AppChannel::XiaoMi) ? "recharge/newRechargeEx.json"
+                                                                             : "recharge/newRecharge.json");
     });
 }
 
 const RechargeList& ConfigMgr::getRechargeHappyBeansJson() {
     return once(files().happyBeans, [] {
-        return readPackages(appChannel() == "XiaoMi" ? "recharge/happyBeansJsonEx.json"
-                                                     : "recharge/happyBeansJson.json");
+        return readPackages(theQxAppHelper->isAppChannel(AppChannel::XiaoMi) ? "recharge/happyBeansJsonEx.json"
+                                                                             : "recharge/happyBeansJson.json");
     });
 }
 
 const RechargeList& ConfigMgr::getVCJson() {
     return once(files().vc, [this] {
-        const bool isOwnChannel = appChannel() == "release" || appChannel() == "Zuzez";
+        const bool isOwnChannel =
+            theQxAppHelper->isAppChannel(AppChannel::Release) || theQxAppHelper->isAppChannel(AppChannel::Zuzez);
         const Json forStores = isOwnChannel ? Json() : readOverride("recharge/vcEx.json");
         const RechargeList packages = forStores["recharges"].map(RechargeItem::fromJson);
         return getChannelRecharge(packages.empty() ? readPackages("recharge/vc.json") : packages);

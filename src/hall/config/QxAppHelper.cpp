@@ -3,6 +3,7 @@
 #include "base/Http.h"
 #include "base/Log.h"
 #include "base/Settings.h"
+#include "base/Text.h"
 #include "engine/Desktop.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -42,8 +43,28 @@ bool copyToAlbum(const std::string& imagePath) {
 
 const std::string& QxAppHelper::getAppChannel() {
     if (!_appChannel) _appChannel = isPhone() ? theConfigStore->GetChannel() : "";
-    if (_appChannel->empty()) _appChannel = "release";
+    if (_appChannel->empty()) _appChannel = channelName(AppChannel::Release);
     return *_appChannel;
+}
+
+bool QxAppHelper::isAppChannel(AppChannel channel, ChannelCase compared) {
+    const std::string& name = getAppChannel();
+    if (compared == ChannelCase::Any) return text::toLower(name) == text::toLower(channelName(channel));
+    return name == channelName(channel);
+}
+
+std::string_view QxAppHelper::channelName(AppChannel channel) {
+    switch (channel) {
+    case AppChannel::Release: return "release";
+    case AppChannel::HuaWei: return "HuaWei";
+    case AppChannel::XiaoMi: return "XiaoMi";
+    case AppChannel::Oppo: return "Oppo";
+    case AppChannel::Vivo: return "Vivo";
+    case AppChannel::MeiZu: return "MeiZu";
+    case AppChannel::AppStore: return "appstore";
+    case AppChannel::Zuzez: return "Zuzez";
+    }
+    return "release";
 }
 
 std::string QxAppHelper::getSpm() const {

@@ -16,10 +16,19 @@ struct SafeOffset {
     float y = 0;
 };
 
+// The channels that the lobby tells apart. Release is also the channel of an unknown package.
+enum class AppChannel { Release, HuaWei, XiaoMi, Oppo, Vivo, MeiZu, AppStore, Zuzez };
+
+// How a channel's name is compared: as it is spelled, or in any case (the store channel "vivo" is spelled both ways).
+enum class ChannelCase { Exact, Any };
+
 class QxAppHelper : public Owner {
 public:
     // "release", "HuaWei", "XiaoMi", "Oppo", "Vivo", "MeiZu" or "appstore"; fixed for the run.
     const std::string& getAppChannel();
+    // The one test of the app's channel: whether it is that channel.
+    bool isAppChannel(AppChannel channel, ChannelCase compared = ChannelCase::Exact);
+    static std::string_view channelName(AppChannel channel);
     // The promotion code that the app was first started with.
     std::string getSpm() const;
     std::string getDeviceName() const;

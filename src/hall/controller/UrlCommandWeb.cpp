@@ -47,7 +47,8 @@ std::string qrCodePath() {
     std::string path = GameClientLibUtil::getShareQrCodePath();
     if (!path.empty()) return path;
     const std::string& channel = theQxAppHelper->getAppChannel();
-    return channel == "release" ? "images/Share/code.png" : "images/Share/" + channel + "_Code.png";
+    return theQxAppHelper->isAppChannel(AppChannel::Release) ? "images/Share/code.png"
+                                                             : "images/Share/" + channel + "_Code.png";
 }
 
 void reportShare(const ShareInfo& info, std::int64_t shareId, std::optional<int> questId, ShareResult result) {

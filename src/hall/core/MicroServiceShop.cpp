@@ -23,7 +23,7 @@ OrderRequest withDefaults(OrderRequest order) {
 }  // namespace
 
 void MicroServiceApi::requestCreateOrder(MApiCallback callback, OrderRequest order) {
-    if (theQxAppHelper->getAppChannel() == "HuaWei") order.sdkVersion = "v2";
+    if (theQxAppHelper->isAppChannel(AppChannel::HuaWei)) order.sdkVersion = "v2";
     _client->requestCreateOrder(std::move(callback), withDefaults(std::move(order)));
 }
 
@@ -40,7 +40,7 @@ void MicroServiceApi::requestOrderStatus(MApiCallback callback, Text orderNo) {
 }
 
 void MicroServiceApi::requstCanAddRechargeLimit(std::optional<int> userType) {
-    const int ownType = theQxAppHelper->getAppChannel() == "release" ? OFFICIAL_USER : CHANNEL_USER;
+    const int ownType = theQxAppHelper->isAppChannel(AppChannel::Release) ? OFFICIAL_USER : CHANNEL_USER;
     _client->requstCanAddRechargeLimit(raise(EVENT_API_RECHARGE_LIMIT), userType.value_or(ownType));
 }
 

@@ -115,7 +115,7 @@ Node* popGuestAccountTip(const PopItem&) {
 }
 
 bool bindTipActive(const PopItem&) {
-    return !theMyself->IsBindMobile() && theQxAppHelper->getAppChannel() == "release";
+    return !theMyself->IsBindMobile() && theQxAppHelper->isAppChannel(AppChannel::Release);
 }
 
 Node* popBindTip(const PopItem&) {
@@ -175,7 +175,7 @@ Node* popDigitalSignIn(const PopItem&) {
     return pluginDialog("DigitalSignIn", "DigitalSignInModule", "NewDigitalSignInLayer");
 }
 
-bool vivoActive(const PopItem&) { return text::toLower(theQxAppHelper->getAppChannel()) == "vivo"; }
+bool vivoActive(const PopItem&) { return theQxAppHelper->isAppChannel(AppChannel::Vivo, ChannelCase::Any); }
 Node* popVivoPrivileged(const PopItem&) {
     return pluginDialog("VivoPrivileged", "VivoPrivilegedModule", "VivoPrivilegedLayer");
 }
@@ -207,22 +207,29 @@ Node* popRealNameTask(const PopItem&) {
 bool configFlag(ConfigBoolValues id) { return theConfigMgr->GetBoolConfig(id); }
 
 constexpr PopCommond::Row ROWS[] = {
-    {"activity", [](const PopItem&) { return configFlag(CONFIG_BOOL_SHOW_ACTIVITY); }, popActivity},
-    {"signIn", always, popSignIn},
-    {"task", [](const PopItem&) { return configFlag(CONFIG_BOOL_SHOW_TASK); }, popTask},
-    {"lottery", [](const PopItem&) { return configFlag(CONFIG_BOOL_SHOW_LOTTERY); }, popLottery},
-    {"guide", always, popGuide},
-    {"guestAccountTip", guestTipNotShown, popGuestAccountTip},
-    {"bindTip", bindTipActive, popBindTip},
-    {"todayRecord", always, popTodayRecord},
-    {"promotionGame", always, popPromotionGame},
-    {"UpdatedVersion", always, popUpdatedVersion},
-    {"modifyUserInfo", modifyUserInfoActive, popModifyUserInfo},
-    {"digitalSignIn", always, popDigitalSignIn},
-    {"vivoPrivileged", vivoActive, popVivoPrivileged},
-    {"advertising", advertisingActive, popAdvertising},
-    {"realNameTask", realNameTaskActive, popRealNameTask},
+    {PopEvent::Activity, [](const PopItem&) { return configFlag(CONFIG_BOOL_SHOW_ACTIVITY); }, popActivity},
+    {PopEvent::SignIn, always, popSignIn},
+    {PopEvent::Task, [](const PopItem&) { return configFlag(CONFIG_BOOL_SHOW_TASK); }, popTask},
+    {PopEvent::Lottery, [](const PopItem&) { return configFlag(CONFIG_BOOL_SHOW_LOTTERY); }, popLottery},
+    {PopEvent::Guide, always, popGuide},
+    {PopEvent::GuestAccountTip, guestTipNotShown, popGuestAccountTip},
+    {PopEvent::BindTip, bindTipActive, popBindTip},
+    {PopEvent::TodayRecord, always, popTodayRecord},
+    {PopEvent::PromotionGame, always, popPromotionGame},
+    {PopEvent::UpdatedVersion, always, popUpdatedVersion},
+    {PopEvent::ModifyUserInfo, modifyUserInfoActive, popModifyUserInfo},
+    {PopEvent::DigitalSignIn, always, popDigitalSignIn},
+    {PopEvent::VivoPrivileged, vivoActive, popVivoPrivileged},
+    {PopEvent::Advertising, advertisingActive, popAdvertising},
+    {PopEvent::RealNameTask, realNameTaskActive, popRealNameTask},
 };
+
+constexpr bool rowsInOrder() {
+    for (std::size_t index = 0; index < std::size(ROWS); ++index)
+        if (ROWS[index].event != static_cast<PopEvent>(index)) return false;
+    return std::size(ROWS) == static_cast<std::size_t>(PopEvent::RealNameTask) + 1;
+}
+static_assert(rowsInOrder(), "one row for each PopEvent, in the order of the enum");
 
 }  // namespace
 
@@ -234,10 +241,7 @@ std::optional<bool> askPluginModule(std::string_view pluginName, std::string_vie
 
 namespace PopCommond {
 
-const Row* findRow(std::string_view event) {
-    const auto found = std::ranges::find(ROWS, event, &Row::event);
-    return found == std::end(ROWS) ? nullptr : found;
-}
+const Row& findRow(PopEvent event) { return ROWS[static_cast<std::size_t>(event)]; }
 
 Node* popUpBase(const PopItem& item) {
     if (!item.url.empty()) return runUrlForDialog(item.url);

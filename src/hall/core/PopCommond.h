@@ -14,14 +14,13 @@ class Node;
 namespace PopCommond {
 
 struct Row {
-    std::string_view event;
+    PopEvent event;
     bool (*checkActive)(const PopItem& item);
     // The dialog shown, or null when the row skips the rule.
     Node* (*popUp)(const PopItem& item);
 };
 
-// Null for a rule without a row.
-const Row* findRow(std::string_view event);
+const Row& findRow(PopEvent event);
 
 // A rule without a row: its link, else its module. The dialog shown, or null.
 Node* popUpBase(const PopItem& item);

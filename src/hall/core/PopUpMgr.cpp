@@ -14,22 +14,6 @@
 
 namespace qx {
 
-namespace {
-
-// Dialogs that report another name than their rule's.
-constexpr std::pair<std::string_view, std::string_view> REPORTED_NAMES[] = {
-    {"accountBindTip", "bindTip"},
-    {"RealNameTask", "realNameTask"},
-};
-
-std::string_view ruleOf(std::string_view event) {
-    for (const auto& [reported, rule] : REPORTED_NAMES)
-        if (reported == event) return rule;
-    return event;
-}
-
-}  // namespace
-
 PopUpMgr::PopUpMgr() {
     theHallEventMgr->setPopUpHooks({{this, [this] { startPopUpEventMajor(); }},
                                     {this, [this](std::string_view event) { removePopUpEventAndNext(event); }},
@@ -44,8 +28,7 @@ bool PopUpMgr::checkPopEventChannel(const PopItem& item) {
 bool PopUpMgr::checkPopEventActive(const PopItem& item) {
     if (theConfigMgr->IsOnlyGame() && !item.onlyGame) return false;
     if (!checkPopEventChannel(item)) return false;
-    const PopCommond::Row* row = PopCommond::findRow(item.event);
-    return !row || row->checkActive(item);
+    return !item.row || PopCommond::findRow(*item.row).checkActive(item);
 }
 
 void PopUpMgr::reset() {
@@ -74,9 +57,9 @@ void PopUpMgr::cleanAllPopUpEvents() {
     _minor.items.clear();
 }
 
-std::optional<int> PopUpMgr::runningType() const { return _running ? std::optional(_running->type) : std::nullopt; }
+std::optional<PopType> PopUpMgr::runningType() const { return _running ? std::optional(_running->type) : std::nullopt; }
 
-std::vector<std::string> PopUpMgr::queuedEvents(int type) const {
+std::vector<std::string> PopUpMgr::queuedEvents(PopType type) const {
     std::vector<std::string> events;
     for (const PopItem& item : (type == POP_TYPE_MINOR ? _minor : _major).items) events.push_back(item.event);
     return events;
@@ -103,8 +86,8 @@ void PopUpMgr::popUpNextItem(Queue& queue) {
     popUpFinished(queue);
 }
 
-Node* PopUpMgr::tryPopEventValidate(const PopItem& item, int type) {
-    if (const PopCommond::Row* row = PopCommond::findRow(item.event)) return row->popUp(item);
+Node* PopUpMgr::tryPopEventValidate(const PopItem& item, PopType type) {
+    if (item.row) return PopCommond::findRow(*item.row).popUp(item);
     if (type == POP_TYPE_MAJOR && theConfigMgr->_lastPopupFinishDate == todayText()) return nullptr;
     return PopCommond::popUpBase(item);
 }
@@ -123,7 +106,7 @@ void PopUpMgr::park(Queue& queue, PopItem item) {
     if (item.isHolding) queue.parked.push_back(std::move(item));
 }
 
-std::optional<int> PopUpMgr::removeFrom(Queue& queue, std::string_view event) {
+std::optional<PopType> PopUpMgr::removeFrom(Queue& queue, std::string_view event) {
     const auto found = std::ranges::find(queue.items, event, &PopItem::event);
     if (found == queue.items.end()) return std::nullopt;
     PopItem item = *found;
@@ -132,9 +115,8 @@ std::optional<int> PopUpMgr::removeFrom(Queue& queue, std::string_view event) {
     return queue.type;
 }
 
-void PopUpMgr::removePopUpEventAndNext(std::string_view reported) {
-    const std::string_view event = ruleOf(reported);
-    std::optional<int> removed = removeFrom(_major, event);
+void PopUpMgr::removePopUpEventAndNext(std::string_view event) {
+    std::optional<PopType> removed = removeFrom(_major, event);
     if (auto minor = removeFrom(_minor, event)) removed = minor;
     if (removed && _running && *removed == _running->type) popUpNextItem(*_running);
 }

@@ -17,8 +17,8 @@ class Node;
 
 class PopUpMgr : public Owner {
 public:
-    static constexpr int POP_TYPE_MAJOR = 1;
-    static constexpr int POP_TYPE_MINOR = 2;
+    static constexpr PopType POP_TYPE_MAJOR = PopType::Major;
+    static constexpr PopType POP_TYPE_MINOR = PopType::Minor;
 
     // Serves the lobby event manager's pop-up calls.
     PopUpMgr();
@@ -28,7 +28,9 @@ public:
 
     void startPopUpEventMajor() { start(_major); }
     void startPopUpEventMinor() { start(_minor); }
-    // Removes the event's item from both queues and, when it was the running queue's, shows the next one.
+    // Removes the event's item from both queues and, when it was the running queue's, shows the next one. It is the
+    // one way that an item ends: the dialog that reports its event, and the queue when the item's dialog has gone,
+    // both come here.
     void removePopUpEventAndNext(std::string_view event);
 
     // Parked items stay.
@@ -41,13 +43,13 @@ public:
     // The item whose dialog is showing.
     const std::optional<PopItem>& getCurrentPopItem() const { return _currentPopItem; }
     // The type of the running queue, if one runs.
-    std::optional<int> runningType() const;
+    std::optional<PopType> runningType() const;
     // The events queued, head first.
-    std::vector<std::string> queuedEvents(int type) const;
+    std::vector<std::string> queuedEvents(PopType type) const;
 
 private:
     struct Queue {
-        int type;
+        PopType type;
         std::vector<PopItem> items;
         std::vector<PopItem> parked;  // holding items that have had their turn in this run
     };
@@ -58,9 +60,9 @@ private:
     void popUpNextItem(Queue& queue);
     void popUpFinished(Queue& queue);
     // The dialog shown for the item, or null.
-    Node* tryPopEventValidate(const PopItem& item, int type);
+    Node* tryPopEventValidate(const PopItem& item, PopType type);
     // Takes the first item of the event out of the queue; its type when there was one.
-    std::optional<int> removeFrom(Queue& queue, std::string_view event);
+    std::optional<PopType> removeFrom(Queue& queue, std::string_view event);
     void park(Queue& queue, PopItem item);
     // The queue goes on once the dialog has gone, whether or not it reported its event.
     void followDialog(Node* dialog, const std::string& event);

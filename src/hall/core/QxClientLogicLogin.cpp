@@ -173,7 +173,7 @@ void QxClientLogic::queryRealNameChannel(Callback<void(bool verified)> callback)
 const RechargeItem* QxClientLogic::checkRightVcRechargePay(std::int64_t need, bool isAbsolute) const {
     const std::int64_t shortfall = isAbsolute ? need : need - theMyself->GetGold();
     if (shortfall <= 0) return nullptr;
-    const int rate = theQxAppHelper->getAppChannel() == "XiaoMi" ? VC_PER_YUAN_XIAOMI : VC_PER_YUAN;
+    const int rate = theQxAppHelper->isAppChannel(AppChannel::XiaoMi) ? VC_PER_YUAN_XIAOMI : VC_PER_YUAN;
     return pickVcPackage(theConfigMgr->getVCJson(), shortfall, rate);
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Callback.h"
 #include "base/Singleton.h"
+#include "hall/config/PopItem.h"
 #include "hall/mgrs/HallEventType.h"
 
 namespace qx {
@@ -48,7 +49,9 @@ public:
 
     // Starts the major pop-up queue.
     void PopUpEvent();
-    // A dialog that a pop-up rule may have opened reports the rule's event when it closes.
+    // A dialog that a pop-up rule may have opened reports the rule's event when it closes: a rule with a command row
+    // by its PopEvent, one that the data alone makes (a page, a plug-in's dialog) by its name.
+    void removePopUpHandler(PopEvent event) { removePopUpHandler(popEventName(event)); }
     void removePopUpHandler(std::string_view event);
     void cleanAllPopUpHandler();
     void setPopUpHooks(PopUpHooks hooks) { _popUps = std::move(hooks); }

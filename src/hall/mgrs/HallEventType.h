@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "hall/config/HallConstants.h"
+#include "hall/config/PopItem.h"
 #include "hall/mgrs/HallEvent.h"
 #include "host/Codes.h"
 #include "host/channel/PayPlugin.h"
@@ -219,7 +220,7 @@ inline constexpr HallEvent<> EVENT_HALL_POP_FULL_LAYER{4009};
 inline constexpr HallEvent<> EVENT_HALL_EXIT_FULL_LAYER{4010};
 inline constexpr HallEvent<HallConstants::ShopPanel> EVENT_HALL_OPEN_RECHARGE{4011};
 inline constexpr HallEvent<GameTreeNode*, int> EVENT_HALL_OPEN_PLAZA_TEAM{4012};  // the node may be null; game id
-inline constexpr HallEvent<int> EVENT_HALL_POPUP_FINISHED{4101};                  // the queue's type
+inline constexpr HallEvent<PopType> EVENT_HALL_POPUP_FINISHED{4101};              // the queue's type
 inline constexpr HallEvent<> EVENT_HALL_PAUSE_ANIM{5000};
 inline constexpr HallEvent<> EVENT_HALL_RESUME_ANIM{5001};
 inline constexpr HallEvent<> EVENT_MORE_BOTTOM_BTN_CLICK{28};

@@ -26,7 +26,7 @@ namespace qx {
 namespace {
 
 constexpr const char* PLUGIN = "Activity";
-constexpr const char* POP_UP_EVENT = "activity";
+constexpr PopEvent POP_UP_EVENT = PopEvent::Activity;
 
 int tipTypeOf(std::string_view text) { return text::toInt(text).value_or(IMG_TIP_SHOW_TYPE_UNKNOWN); }
 

@@ -38,7 +38,7 @@ namespace qx {
 namespace {
 
 constexpr const char* PLUGIN = "DigitalSignIn";
-constexpr const char* POP_UP_EVENT = "digitalSignIn";
+constexpr PopEvent POP_UP_EVENT = PopEvent::DigitalSignIn;
 constexpr int REWARDED_LAST = 1000;
 
 std::string res(std::string_view path) { return std::string(DigitalSignInModule::RES) + std::string(path); }
@@ -179,11 +179,10 @@ void NewDigitalSignInLayer::showSigInResultAnim(int slot, int digit, Callback<> 
     seek(day, "img_day_bg")->setVisible(false);
     seek(day, "img_show_reward")->setVisible(false);
     seek(day, "node_sz")->removeAllChildren();
-    cloud->onFrameEvent({this, [then, weak = Weak<Layout>(cloud)](const std::string& event) {
-                             if (event != "event_end") return;
-                             if (weak) weak->removeFromParent();
-                             then();
-                         }});
+    cloud->onFrameEvent("event_end", {this, [then, weak = Weak<Layout>(cloud)] {
+                                          if (weak) weak->removeFromParent();
+                                          then();
+                                      }});
     cloud->play();
     theAudioMgr->playEffect(res("music/fp.mp3"));
 }

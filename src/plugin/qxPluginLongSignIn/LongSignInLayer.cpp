@@ -19,7 +19,7 @@ namespace qx {
 namespace {
 
 constexpr const char* PLUGIN = "LongSignIn";
-constexpr const char* POP_UP_EVENT = "signIn";
+constexpr PopEvent POP_UP_EVENT = PopEvent::SignIn;
 constexpr double WAIT_SECONDS = 5;
 constexpr std::array<double, 3> TITLE_PAUSES{1, 1, 3};
 

@@ -30,7 +30,7 @@ namespace qx {
 namespace {
 
 constexpr const char* PLUGIN = "VivoPrivileged";
-constexpr const char* POP_UP_EVENT = "vivoPrivileged";
+constexpr PopEvent POP_UP_EVENT = PopEvent::VivoPrivileged;
 constexpr double WAIT_SECONDS = 30;
 constexpr double STAMP_GAP = 0.1;
 constexpr int STAMP_OPACITY = 155;
@@ -212,7 +212,7 @@ void VivoPrivilegedLayer::playReceived() {
 
 // The button
 
-bool VivoPrivilegedBtnLayer::isShowBtn() { return text::toLower(theQxAppHelper->getAppChannel()) == "vivo"; }
+bool VivoPrivilegedBtnLayer::isShowBtn() { return theQxAppHelper->isAppChannel(AppChannel::Vivo, ChannelCase::Any); }
 
 void VivoPrivilegedBtnLayer::onMemberAsigned() {
     auto* button = child<Button>("btn");

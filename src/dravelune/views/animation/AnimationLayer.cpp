@@ -139,9 +139,7 @@ void AnimationLayer::onEventPlayAni(const PlayAniRequest& request) {
 
 Layout* AnimationLayer::loadAniRes(std::string_view path) {
     Layout* effect = loadLayout(path);
-    effect->onFrameEvent({effect, [effect](const std::string& event) {
-                              if (event == "end") effect->removeFromParent();
-                          }});
+    effect->onFrameEvent("end", {effect, [effect] { effect->removeFromParent(); }});
     return effect;
 }
 

@@ -83,12 +83,11 @@ void PropAniBase::play() {
     const Vec2 corner = _sourPos.y > _destPos.y ? Vec2{_destPos.x, _sourPos.y} : Vec2{_sourPos.x, _destPos.y};
     _picture->setPosition(_sourPos);
     _picture->setVisible(true);
-    _hit->onFrameEvent({this, [this](const std::string& event) {
-                            if (event == "event_start") _hit->setVisible(true);
-                            if (event != "event_end") return;
-                            _hit->setVisible(false);
-                            removeFromParent();
-                        }});
+    _hit->onFrameEvent("event_start", {this, [this] { _hit->setVisible(true); }});
+    _hit->onFrameEvent("event_end", {this, [this] {
+                                         _hit->setVisible(false);
+                                         removeFromParent();
+                                     }});
     _picture->runAction(
         act::sequence({act::bezierTo(FLIGHT_SECONDS, _sourPos, corner, _flightEnd), act::call(this, [this] {
                            _picture->setVisible(false);

@@ -356,9 +356,7 @@ void ResultNewLayer::playRewardAni(Vec2 target) {
     seek<AtlasText>(node, "atl_count")->setText(format(".{}", _myTickets));
     Layout* light = loadLayout(REWARD_LIGHT);
     seek<Node>(node, "ani_node")->addChild(light);
-    light->onFrameEvent({light, [light](const std::string& event) {
-                             if (event == "end") light->removeFromParent();
-                         }});
+    light->onFrameEvent("end", {light, [light] { light->removeFromParent(); }});
     light->loop();
     node->setScale(0);
     const Vec2 end = reward->convertToNodeSpace(target);

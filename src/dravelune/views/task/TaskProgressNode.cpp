@@ -42,7 +42,7 @@ constexpr float REWARD_RISE = 70;
 constexpr double REWARD_RISE_SECONDS = 1;
 constexpr double REWARD_PAUSE_SECONDS = 0.5;
 constexpr int SECONDS_PER_MINUTE = 60;
-constexpr const char* NO_OFFER_CHANNEL = "XiaoMi";
+constexpr AppChannel NO_OFFER_CHANNEL = AppChannel::XiaoMi;
 constexpr const char* TIP_NODE = "figer";
 constexpr const char* DEFAULT_ICON = "images/Package3/default.png";
 
@@ -582,7 +582,7 @@ void TaskProgressNode::onShowTimeLimitRecharge() {
 }
 
 void TaskProgressNode::onTimeLimitClick() {
-    if (!theConfigMgr || !theQxAppHelper || theQxAppHelper->getAppChannel() == NO_OFFER_CHANNEL) return;
+    if (!theConfigMgr || !theQxAppHelper || theQxAppHelper->isAppChannel(NO_OFFER_CHANNEL)) return;
     const GameData* data = theGameData.get();
     GameClientLibUtil::showGameLimitRechargeLayer("", false, data ? data->getScoreType() : ScoreType::WEALTH);
 }

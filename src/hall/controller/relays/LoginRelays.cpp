@@ -84,7 +84,7 @@ void onThirdPlatformUser(bool, const MApiOutput& output) {
 
 void onThirdPlatformLogined(const ThirdPlatformLogin& login) {
     if (theConfigMgr->GetUInt32Config(CONFIG_UINT32_LOGIN_WITH_MSAPI) == 0) return;
-    if (theQxAppHelper->getAppChannel() == "HuaWei" && login.channelUserId.empty()) {
+    if (theQxAppHelper->isAppChannel(AppChannel::HuaWei) && login.channelUserId.empty()) {
         MessageBoxLayer::show(ClientString::STRING_LOGIN_HW_NO_REALNAME);
         return;
     }

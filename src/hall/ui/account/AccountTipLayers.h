@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hall/config/HallUIDefine.h"
+#include "hall/config/PopItem.h"
 #include "hall/ui/base/DialogBase.h"
 
 namespace qx {
@@ -12,13 +13,13 @@ public:
     void onClose() override { dismiss(); }
 
 protected:
-    AccountTipLayer(const char* layout, std::string popUpItem) : DialogBase(layout), _popUpItem(std::move(popUpItem)) {}
+    AccountTipLayer(const char* layout, PopEvent popUpItem) : DialogBase(layout), _popUpItem(popUpItem) {}
     void onEnter() override { showEnterAnimation(_rootNode); }
     void onExit() override;
     void openBindMobile();
 
 private:
-    std::string _popUpItem;
+    PopEvent _popUpItem;
 };
 
 class GuestAccountTipLayer : public AccountTipLayer {
@@ -27,7 +28,7 @@ public:
     static constexpr const char* PICTURE_FILE = "UserPwd.png";
 
     GuestAccountTipLayer(std::string userName, std::string password)
-        : AccountTipLayer(HallUIDefine::Csb::GUEST_ACCOUNT_TIP_LAYER, "guestAccountTip"),
+        : AccountTipLayer(HallUIDefine::Csb::GUEST_ACCOUNT_TIP_LAYER, PopEvent::GuestAccountTip),
           _userName(std::move(userName)), _password(std::move(password)) {
         setName(NAME);
     }
@@ -48,7 +49,9 @@ class AccountBindTipLayer : public AccountTipLayer {
 public:
     static constexpr const char* NAME = "AccountBindTipLayer";
 
-    AccountBindTipLayer() : AccountTipLayer(HallUIDefine::Csb::ACCOUNT_BIND_TIP_LAYER, "bindTip") { setName(NAME); }
+    AccountBindTipLayer() : AccountTipLayer(HallUIDefine::Csb::ACCOUNT_BIND_TIP_LAYER, PopEvent::BindTip) {
+        setName(NAME);
+    }
 
 private:
     void onNodeLoaded() override;

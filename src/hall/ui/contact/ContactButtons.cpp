@@ -29,11 +29,12 @@ using namespace HallEventType;
 namespace {
 
 constexpr const char* BOTTOM_TIP = "plugin/ui/bottom_tip_ui.csb";
-constexpr const char* EXCLUDED_CHANNEL = "XiaoMi";
+constexpr AppChannel EXCLUDED_CHANNEL = AppChannel::XiaoMi;
 // Once the lobby has been shown for so long, the friends page's backdrop is made ready.
 constexpr double PREPARE_SECONDS = 0.5;
 
-constexpr std::array<std::string_view, 5> SHARE_CHANNELS{"Vivo", "release", "Oppo", "HuaWei", "MeiZu"};
+constexpr std::array SHARE_CHANNELS{AppChannel::Vivo, AppChannel::Release, AppChannel::Oppo, AppChannel::HuaWei,
+                                    AppChannel::MeiZu};
 
 bool applicationsWait() { return !QxClientLogic::contacts().verifyContacts.empty(); }
 bool boardHasNews(const MApiOutput& answer) { return answer.others["total_count"].asInt() != 0; }
@@ -63,7 +64,7 @@ void FriendsBtnLayer::openFriends() {
 
 ContactBtnLayer::ContactBtnLayer() : FriendsBtnLayer(BOTTOM_TIP, "plugin/qxPluginContact/res/contact_btn.png", true) {}
 
-bool ContactBtnLayer::isShowBtn() { return theQxAppHelper->getAppChannel() != EXCLUDED_CHANNEL; }
+bool ContactBtnLayer::isShowBtn() { return !theQxAppHelper->isAppChannel(EXCLUDED_CHANNEL); }
 
 void ContactBtnLayer::onEnter() {
     showDot(applicationsWait());
@@ -120,7 +121,10 @@ void NewContactBtnLayer::onBtnClicked() {
 DailyShareBtnLayer::DailyShareBtnLayer()
     : ShortcutBtnLayer("plugin/ui/bottom_normal_ui.csb", "plugin/qxPluginShare/res/share_btn.png", false) {}
 
-bool DailyShareBtnLayer::isShowBtn() { return std::ranges::count(SHARE_CHANNELS, theQxAppHelper->getAppChannel()) > 0; }
+bool DailyShareBtnLayer::isShowBtn() {
+    return std::ranges::any_of(SHARE_CHANNELS,
+                               [](AppChannel channel) { return theQxAppHelper->isAppChannel(channel); });
+}
 
 void DailyShareBtnLayer::onBtnClicked() {
     ROUTE_DAILY_SHARE.open();

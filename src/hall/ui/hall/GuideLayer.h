@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "engine/Geometry.h"
+#include "hall/config/PopItem.h"
 #include "hall/ui/base/DialogBase.h"
 
 #include <map>
@@ -15,7 +16,7 @@ namespace qx {
 class GuideLayer : public DialogBase {
 public:
     static constexpr const char* RULES = "config/GuideRule.json";
-    static constexpr const char* POP_EVENT = "guide";
+    static constexpr PopEvent POP_EVENT = PopEvent::Guide;
 
     // What a tap on a page or a click on a button does.
     struct Action {

@@ -51,7 +51,6 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr const char* RELEASE_CHANNEL = "release";
 constexpr int NO_RECONNECTION = -1;
 constexpr double CLOUD_REMOVE_DELAY = 0.2;
 // The width that the animated background is drawn for.
@@ -140,7 +139,7 @@ void HallScene::registerEvents() {
            [this](GameTreeNode* node, int gameId) { onEventHallOpenPlazaTeam(node, gameId); });
     listen(EVENT_REALAUTH_NAME, [](bool) { theQxClientLogic->popUpRealAuth(); });
     listen(EVENT_REALAUTH_NAME_TIP, [](const std::string&) { theQxClientLogic->popUpRealAuth(); });
-    listen(EVENT_HALL_POPUP_FINISHED, [](int) { theQxClientLogic->popUpRealAuth(); });
+    listen(EVENT_HALL_POPUP_FINISHED, [](PopType) { theQxClientLogic->popUpRealAuth(); });
     listen(EVENT_API_RECHARGE_LIMIT,
            [this](bool ok, const MApiOutput& answer) { onEventApiRechargeLimit(ok, answer); });
     listen(EVENT_USER_PLAZA_TEAM_INVITES_INFO, [this](const auto&) { onEventUserPlazaTeamInvitesInfo(); });
@@ -278,7 +277,7 @@ void HallScene::playTransitAnim(std::function<void()> then) {
 
 // A pending order can only be replaced in the shop, so OK keeps it for the shop's replacement; cancel drops it.
 void HallScene::checkPayOrder() {
-    if (theQxAppHelper->getAppChannel() != PAY_CHANNEL_NEEDING_REPLACE) return;
+    if (!theQxAppHelper->isAppChannel(PAY_CHANNEL_NEEDING_REPLACE)) return;
     if (!theConfigMgr->loadPayOrderInfoJson()) return;
     MessageBoxLayer::show(std::string(ClientString::STRING_PAY_NEED_REPLACE), MSGBOX_TYPE_OK_CANCEL,
                           {theQxClientLogic.get(), [](MessageBoxResult result) {
@@ -369,7 +368,7 @@ void HallScene::checkRealNameNotice() {
 }
 
 void HallScene::checkRealNameState(std::function<void(bool verified)> then) {
-    if (theQxAppHelper->getAppChannel() != RELEASE_CHANNEL) {
+    if (!theQxAppHelper->isAppChannel(AppChannel::Release)) {
         theQxClientLogic->queryRealNameChannel({this, [then](bool verified) {
                                                     MicroServiceApi::realName().realNameInfo = RealNameInfo{verified};
                                                     then(verified);
@@ -401,7 +400,7 @@ void HallScene::onEventApiRechargeLimit(bool ok, const MApiOutput& answer) {
         const Json& data = answer.data;
         const std::int64_t credit = data["max_credit"].asInt64();
         Node* screen = nullptr;
-        if (theQxAppHelper->getAppChannel() != RELEASE_CHANNEL) {
+        if (!theQxAppHelper->isAppChannel(AppChannel::Release)) {
             screen = ROUTE_MODIFY_CONFIRM.create(credit);
         } else if (theMyself->GetGuardianType() == GUARDIAN_TYPE_NOT_AUTHORIZED) {
             screen = ROUTE_RECHARGE_LIMIT_CERTIFICATION.create(credit);

@@ -5,6 +5,7 @@
 #include "apisdk/MApiOutput.h"
 #include "engine/Layer.h"
 #include "hall/config/HallConstants.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/ui/base/Screen.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ public:
     static constexpr double CLOUD_DELAY = 0.1;
     static constexpr const char* CLOUD_SPINE = "animation/spine/transition/yunwuzhc.json";
     static constexpr const char* CLOUD_NAME = "CloudSkeletion";
-    static constexpr const char* PAY_CHANNEL_NEEDING_REPLACE = "HuaWei";
+    static constexpr AppChannel PAY_CHANNEL_NEEDING_REPLACE = AppChannel::HuaWei;
 
     explicit HallScene(HallConstants::HallSceneOrigin from);
 

@@ -31,11 +31,9 @@ namespace {
 constexpr const char* BOTTOM_NORMAL = "plugin/ui/bottom_normal_ui.csb";
 constexpr const char* TOP_NORMAL = "plugin/ui/top_normal_ui.csb";
 constexpr const char* TOP_ANIMATED = "plugin/ui/top_ani_ui.csb";
-constexpr const char* EXCLUDED_CHANNEL = "XiaoMi";
-constexpr const char* SHARE_CHANNEL = "release";
+constexpr AppChannel EXCLUDED_CHANNEL = AppChannel::XiaoMi;
+constexpr AppChannel SHARE_CHANNEL = AppChannel::Release;
 constexpr int APP_SHARE_ENTER_ID = 5;
-
-const std::string& channel() { return theQxAppHelper->getAppChannel(); }
 
 void showShareResult(ShareResult result) { ToastLayer::show(AppShare::resultText(result)); }
 
@@ -88,7 +86,8 @@ void NoviceBootBtnLayer::onBtnClicked() {
 ServiceBtnLayer::ServiceBtnLayer() : ShortcutBtnLayer(TOP_NORMAL, "plugin/qxPluginService/res/service_btn.png", true) {}
 
 bool ServiceBtnLayer::isShowBtn() {
-    return channel() != EXCLUDED_CHANNEL && !theConfigMgr->HasSwitchOption(SWITCH_OPT_CUSTOMER_SERVICE);
+    return !theQxAppHelper->isAppChannel(EXCLUDED_CHANNEL) &&
+           !theConfigMgr->HasSwitchOption(SWITCH_OPT_CUSTOMER_SERVICE);
 }
 
 void ServiceBtnLayer::onBtnClicked() { UrlCommand::gotoService(); }
@@ -96,7 +95,7 @@ void ServiceBtnLayer::onBtnClicked() { UrlCommand::gotoService(); }
 ShareBtnLayer::ShareBtnLayer() : ShortcutBtnLayer(BOTTOM_NORMAL, "plugin/qxPluginShare/res/share_btn.png", false) {}
 
 bool ShareBtnLayer::isShowBtn() {
-    return channel() == SHARE_CHANNEL && theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_APP_SHARE);
+    return theQxAppHelper->isAppChannel(SHARE_CHANNEL) && theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_APP_SHARE);
 }
 
 Node* createAppShareChooser() {

@@ -2,6 +2,7 @@
 // picture and two ways back to a table. One item of the lobby's pop-up queue.
 #pragma once
 
+#include "hall/config/PopItem.h"
 #include "hall/ui/base/DialogBase.h"
 #include "host/channel/SharePlugin.h"
 
@@ -10,7 +11,7 @@ namespace qx {
 class TodayRecordLayer : public DialogBase {
 public:
     static constexpr float CLOSED_UP = 75;
-    static constexpr const char* POP_EVENT = "todayRecord";
+    static constexpr PopEvent POP_EVENT = PopEvent::TodayRecord;
     static constexpr const char* SHARE_FILE = "todayRecordShare.png";
 
     TodayRecordLayer();

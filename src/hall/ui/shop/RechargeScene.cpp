@@ -22,7 +22,6 @@ using namespace HallConstants;
 
 namespace {
 
-constexpr const char* XIAOMI = "XiaoMi";
 constexpr float SAFE_OFFSET_MARGIN = 5;
 
 struct TabButton {
@@ -41,7 +40,7 @@ const char* buttonOf(ShopPanel panel) {
     return TABS[0].button;
 }
 
-bool onXiaoMi() { return theQxAppHelper->getAppChannel() == XIAOMI; }
+bool onXiaoMi() { return theQxAppHelper->isAppChannel(AppChannel::XiaoMi); }
 
 }  // namespace
 

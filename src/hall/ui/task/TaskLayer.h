@@ -4,6 +4,7 @@
 
 #include "engine/ui/Layout.h"
 #include "hall/config/HallCfg.h"
+#include "hall/config/PopItem.h"
 #include "hall/mgrs/PlazaQuestMgr.h"
 #include "hall/ui/base/DialogBase.h"
 
@@ -18,7 +19,7 @@ struct RequestInfo;
 class TaskLayer : public DialogBase {
 public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/task_layer.csb";
-    static constexpr const char* POP_EVENT = "task";
+    static constexpr PopEvent POP_EVENT = PopEvent::Task;
     static constexpr int AristocratQuestLevel = 2;
     static constexpr double IN_GAME_REFRESH_DELAY = 0.5;
 

@@ -176,13 +176,12 @@ void AchievementPanel::onBoxReward(bool ok, const QxApiResult& answer) {
     Layout* opening = loadLayout(OPENING_BOX);
     opening->setPosition(box->position());
     box->parent()->addChild(opening);
-    opening->onFrameEvent({this, [this, opening](const std::string& event) {
-                               if (event != OPENED_EVENT) return;
-                               if (_boxId) QxApiRequest::achievements().setAcPtRewardInfo(*_boxId, true);
-                               opening->removeFromParent();
-                               setShown("box_img", true);
-                               initMyAchievementRewardInfo();
-                           }});
+    opening->onFrameEvent(OPENED_EVENT, {this, [this, opening] {
+                                             if (_boxId) QxApiRequest::achievements().setAcPtRewardInfo(*_boxId, true);
+                                             opening->removeFromParent();
+                                             setShown("box_img", true);
+                                             initMyAchievementRewardInfo();
+                                         }});
     opening->play();
     RewardList rewards;
     for (const Json& item : answer["Package"]["PackageItems"].items()) {

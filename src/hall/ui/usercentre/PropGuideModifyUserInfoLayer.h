@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "hall/config/PopItem.h"
 #include "hall/ui/base/Screen.h"
 
 namespace qx {
@@ -11,7 +12,7 @@ class PropGuideModifyUserInfoLayer : public Screen<Layer> {
 public:
     static constexpr const char* NAME = "PropGuideModifyUserInfoLayer";
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/prop_guide_modify_userInfo.csb";
-    static constexpr const char* POP_UP_EVENT = "modifyUserInfo";
+    static constexpr PopEvent POP_UP_EVENT = PopEvent::ModifyUserInfo;
     static constexpr int DIALOG_ORDER = 10;
 
 private:
