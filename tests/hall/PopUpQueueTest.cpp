@@ -96,7 +96,7 @@ TEST_F(PopUpQueueTest, aDialogThatReportsItsOwnEventEndsItsItemOnce) {
     thePopUpMgr->startPopUpEventMajor();
     ASSERT_EQ(thePopUpMgr->getCurrentPopItem()->event, "UpdatedVersion");
     Node* dialog = Driver::find("update");
-    theHallEventMgr->removePopUpHandler("UpdatedVersion");
+    theHallEventMgr->removePopUpHandler(PopEvent::UpdatedVersion);
     EXPECT_EQ(thePopUpMgr->getCurrentPopItem()->event, "signIn");
     dialog->removeFromParent();
     app.wait(0.1);
@@ -122,6 +122,27 @@ TEST_F(PopUpQueueTest, aReportForAQueueThatDoesNotRunOnlyRemovesItsItem) {
     EXPECT_EQ(thePopUpMgr->queuedEvents(PopUpMgr::POP_TYPE_MAJOR), left);
     EXPECT_FALSE(thePopUpMgr->getCurrentPopItem());
     EXPECT_TRUE(finished.empty());
+}
+
+// The rules are read from data by their names, which must be spelled as the data spells them ("UpdatedVersion" with a
+// capital, the others not): each PopEvent is found again under its own name, and each rule of the lobby's file whose
+// name is one of theirs in any case carries that row.
+TEST_F(PopUpQueueTest, eachRowIsFoundByTheNameThatTheDataGivesIt) {
+    for (int index = 0; index <= static_cast<int>(PopEvent::RealNameTask); ++index) {
+        const auto event = static_cast<PopEvent>(index);
+        EXPECT_EQ(popEventNamed(popEventName(event)), event) << popEventName(event);
+    }
+    EXPECT_EQ(popEventNamed("updatedVersion"), std::nullopt);
+    EXPECT_EQ(popEventNamed("firstRecharge"), std::nullopt);
+    const std::vector<PopItem>& rules = theConfigMgr->getPopupJson();
+    ASSERT_FALSE(rules.empty());
+    for (const PopItem& item : rules) {
+        for (int index = 0; index <= static_cast<int>(PopEvent::RealNameTask); ++index) {
+            const auto event = static_cast<PopEvent>(index);
+            if (text::toLower(popEventName(event)) != text::toLower(item.event)) continue;
+            EXPECT_EQ(item.row, event) << item.event;
+        }
+    }
 }
 
 }  // namespace qx

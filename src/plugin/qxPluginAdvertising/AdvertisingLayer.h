@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Json.h"
+#include "hall/config/PopItem.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/base/QxBaseNode.h"
@@ -19,7 +20,7 @@ struct PlazaQuest;
 class AdvertisingLayer : public DialogBase, public EnterNamed {
 public:
     static constexpr const char* LAYOUT = "plugin/qxPluginAdvertising/res/ui/advertising_ui.csb";
-    static constexpr const char* POP_UP_EVENT = "advertising";
+    static constexpr PopEvent POP_UP_EVENT = PopEvent::Advertising;
     static constexpr const char* NO_CHANCE_LEFT = "您今日看视频领奖次数已满，明日再试试吧!";
     // The card game knows its own dialog by this tag.
     static constexpr int GAME_TAG = 1111;

@@ -23,7 +23,7 @@ using namespace HallEventType;
 namespace {
 
 constexpr const char* PLUGIN = "DailyRecharge";
-constexpr const char* XIAOMI = "XiaoMi";
+constexpr AppChannel XIAOMI = AppChannel::XiaoMi;
 // The daily packs belong to the first recharge's pop-up item, which they end on every close.
 constexpr const char* POP_UP_EVENT = "firstRecharge";
 
@@ -48,7 +48,7 @@ void DailyRechargeLayer::onMemberAsigned() {
         if (const DailyRechargeTier* entry = tier(i))
             child<Button>(tabName(i))->setTitle(numberText(entry->price) + "元礼包");
     }
-    setShown("panel_bg/btn_buy/img_tip", theQxAppHelper->getAppChannel() != XIAOMI);
+    setShown("panel_bg/btn_buy/img_tip", !theQxAppHelper->isAppChannel(XIAOMI));
 }
 
 void DailyRechargeLayer::onLinkBtnCallBack() {

@@ -29,7 +29,8 @@ namespace {
 constexpr const char* PLUGIN = "Invitation";
 constexpr const char* CONTRIBUTION = "2元";
 constexpr float RULE_SPARE = 5;
-constexpr std::array<std::string_view, 5> BUTTON_CHANNELS{"Vivo", "release", "Oppo", "HuaWei", "MeiZu"};
+constexpr std::array BUTTON_CHANNELS{AppChannel::Vivo, AppChannel::Release, AppChannel::Oppo, AppChannel::HuaWei,
+                                     AppChannel::MeiZu};
 
 // The answer's msg, or the plug-in's failure where it has none.
 std::string messageOf(const MApiOutput& output) {
@@ -198,7 +199,8 @@ void InvitationStepLayer::showStep() {
 // The button
 
 bool InvitationBtnLayer::isShowBtn() {
-    return std::ranges::find(BUTTON_CHANNELS, theQxAppHelper->getAppChannel()) != BUTTON_CHANNELS.end();
+    return std::ranges::any_of(BUTTON_CHANNELS,
+                               [](AppChannel channel) { return theQxAppHelper->isAppChannel(channel); });
 }
 
 void InvitationBtnLayer::onMemberAsigned() {

@@ -23,7 +23,7 @@ constexpr double TICK_SECONDS = 1;
 constexpr double REWARD_DELAY = 0.5;
 constexpr double SHU_DELAY = 0.2;
 // The channel whose store shows no money prices beside an offer.
-constexpr std::string_view NO_PRICE_CHANNEL = "XiaoMi";
+constexpr AppChannel NO_PRICE_CHANNEL = AppChannel::XiaoMi;
 constexpr const char* TITLE_ANIM = "anim/19XianShiQiangGou.csb";
 constexpr const char* GIRL_SKELETON = "anim/spine/character/renwu_1.json";
 constexpr const char* SHU_SKELETON = "anim/spine/shu/shu.json";
@@ -50,7 +50,7 @@ void LimitTimeRechargeLayer::onMemberAsigned() {
     if (!_rechargeInfo) return;
     child<ImageView>("reward_img")->setPicture(_rechargeInfo->bg);
     setText("buy_price", std::to_string(_rechargeInfo->vc));
-    const bool pricesShown = theQxAppHelper->getAppChannel() != NO_PRICE_CHANNEL;
+    const bool pricesShown = !theQxAppHelper->isAppChannel(NO_PRICE_CHANNEL);
     setShown("img_price_bg", pricesShown);
     if (!pricesShown) return;
     child<AtlasText>("price_original")->setText(yuan(_rechargeInfo->priceOriginal));

@@ -27,7 +27,7 @@ using namespace HallEventType;
 
 namespace {
 
-constexpr const char* XIAOMI = "XiaoMi";
+constexpr AppChannel XIAOMI = AppChannel::XiaoMi;
 constexpr const char* DAILY_PLUGIN = "DailyRecharge";
 constexpr const char* DAILY_DIALOG = "DailyRechargeLayer";
 constexpr double REFRESH_DELAY = 0.1;
@@ -59,7 +59,7 @@ FirstRechargeLayer::FirstRechargeLayer()
 void FirstRechargeLayer::onMemberAsigned() {
     if (const std::string& image = theFirstRechargeModule.getFristRechargeImage(); !image.empty())
         child<ImageView>("panel_bg/img_bg")->setPicture(image);
-    setShown("panel_bg/img_tip", theQxAppHelper->getAppChannel() != XIAOMI);
+    setShown("panel_bg/img_tip", !theQxAppHelper->isAppChannel(XIAOMI));
     const auto& rewards = theFirstRechargeModule.getRechargeRewards();
     for (std::size_t i = 0; i < REWARD_CELLS; ++i) {
         const std::string cell = "panel_bg/reward_" + std::to_string(i + 1);

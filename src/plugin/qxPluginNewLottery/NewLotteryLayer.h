@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/Json.h"
+#include "hall/config/PopItem.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/base/QxBaseNode.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
@@ -36,7 +37,7 @@ struct LotteryApproach {
 class NewLotteryLayer : public DialogBase {
 public:
     static constexpr const char* LAYOUT = "plugin/qxPluginNewLottery/res/ui/lottery_layer.csb";
-    static constexpr const char* POP_UP_EVENT = "lottery";
+    static constexpr PopEvent POP_UP_EVENT = PopEvent::Lottery;
     static constexpr const char* LOTTERY_ON_THE_WAY = "正在抽奖中...";
     static constexpr const char* DATA_ERROR = "数据异常 请稍后再试";
 

@@ -28,7 +28,7 @@ namespace qx {
 
 namespace {
 
-constexpr const char* RELEASE_CHANNEL = "release";
+constexpr AppChannel RELEASE_CHANNEL = AppChannel::Release;
 constexpr const char* NO_TASK = "未成功获取到任务信息";
 
 }  // namespace
@@ -62,7 +62,7 @@ bool RealNameTaskModule::isNoticeActive() const {
 }
 
 void RealNameTaskModule::gotoRealName(Callback<> callback) {
-    if (theQxAppHelper->getAppChannel() == RELEASE_CHANNEL) return theQxClientLogic->openRealAuthUI();
+    if (theQxAppHelper->isAppChannel(RELEASE_CHANNEL)) return theQxClientLogic->openRealAuthUI();
     theQxClientLogic->queryRealNameChannel({this, [callback](bool verified) {
                                                 if (verified) callback();
                                             }});

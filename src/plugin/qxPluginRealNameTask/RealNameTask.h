@@ -6,6 +6,7 @@
 #include "apisdk/MApiOutput.h"
 #include "base/Callback.h"
 #include "base/Owner.h"
+#include "hall/config/PopItem.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/base/QxBaseNode.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
@@ -45,7 +46,7 @@ class RealNameTaskLayer : public DialogBase {
 public:
     static constexpr const char* NAME = "RealNameTaskLayer";
     static constexpr const char* LAYOUT = "plugin/qxPluginRealNameTask/res/ui/realname_task_layer.csb";
-    static constexpr const char* POP_UP_EVENT = "realNameTask";
+    static constexpr PopEvent POP_UP_EVENT = PopEvent::RealNameTask;
     static constexpr double WAIT_SECONDS = 30;
     static constexpr double COLLECT_DELAY = 0.1;
 

@@ -6,6 +6,7 @@
 #include "base/Callback.h"
 #include "base/Json.h"
 #include "base/Owner.h"
+#include "hall/config/PopItem.h"
 #include "hall/core/QxApiResult.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/base/QxBaseNode.h"
@@ -56,7 +57,7 @@ class UpdatedVersionLayer : public DialogBase {
 public:
     static constexpr const char* NAME = "UpdatedVersionLayer";
     static constexpr const char* LAYOUT = "plugin/qxPluginUpdatedVersion/res/ui/UpdatedVersionLayer.csb";
-    static constexpr const char* POP_UP_EVENT = "UpdatedVersion";
+    static constexpr PopEvent POP_UP_EVENT = PopEvent::UpdatedVersion;
 
     explicit UpdatedVersionLayer(std::optional<Color> colour = {}, bool isPop = true)
         : DialogBase(LAYOUT, colour.value_or(DIM)), _isPop(isPop) {}

@@ -8,12 +8,12 @@ namespace qx::rechargeLimit {
 
 namespace {
 
-constexpr std::string_view OFFICIAL_CHANNEL = "release";
+constexpr AppChannel OFFICIAL_CHANNEL = AppChannel::Release;
 constexpr Color LIST_GREY{150, 150, 150};
 
 }  // namespace
 
-bool isOfficialPackage() { return theQxAppHelper->getAppChannel() == OFFICIAL_CHANNEL; }
+bool isOfficialPackage() { return theQxAppHelper->isAppChannel(OFFICIAL_CHANNEL); }
 
 bool AmountDialog::isListShown() const { return seek<Node>(_rootNode, "imgListBg")->isVisible(); }
 
