@@ -6,7 +6,7 @@ namespace qx::gallery {
 
 namespace {
 
-const std::string OPEN = "login\nset plugins.ads_result 4\ntap PluginMoreLayer/btn\ntap AdvertisingBtnLayer/btn\n"
+const std::string OPEN = "login\nset plugins.ads_result 4\ninclude common/more_strip.drive\ntap AdvertisingBtnLayer/btn\n"
                          "until AdvertisingLayer 5\nwait 1\n";
 const std::string WATCH = "tap watch_btn\nuntil ReceiveRewardsLayer 5\nwait 1\ntap 100 100\n"
                           "gone ReceiveRewardsLayer 5\n";

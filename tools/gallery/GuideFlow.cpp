@@ -6,7 +6,7 @@ namespace qx::gallery {
 
 namespace {
 
-const std::string SWITCHED_ON = "set switches.guide_flow true\nlogin\ntap PluginMoreLayer/btn\n";
+const std::string SWITCHED_ON = "set switches.guide_flow true\nlogin\ninclude common/more_strip.drive\n";
 const std::string OPEN = SWITCHED_ON + "tap GuideFlowBtnLayer/btn\nuntil GuideFlowLayer 5\nwait 1\n";
 
 }  // namespace

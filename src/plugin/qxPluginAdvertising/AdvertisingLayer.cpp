@@ -35,7 +35,9 @@ constexpr const char* PROGRESS = "img_progress";
 
 }  // namespace
 
-void AdvertisingLayer::approachTo() { theDirector->runningScene()->addChild(create<AdvertisingLayer>()); }
+void AdvertisingLayer::approachTo() {
+    if (Node* ladder = requirePlugin(PLUGIN, "AdvertisingLayer")) theDirector->runningScene()->addChild(ladder);
+}
 
 void AdvertisingLayer::onInit() {
     theAdvertisingModule.initModule();

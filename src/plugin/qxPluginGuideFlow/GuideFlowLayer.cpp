@@ -114,7 +114,7 @@ void GuideFlowBtnLayer::onMemberAsigned() {
 
 void GuideFlowBtnLayer::onLinkBtnCallBack() {
     onClick("btn", [] {
-        theDirector->runningScene()->addChild(create<GuideFlowLayer>());
+        if (Node* list = requirePlugin(PLUGIN, "GuideFlowLayer")) theDirector->runningScene()->addChild(list);
         theHallEventMgr->sendUiHandler(HallEventType::EVENT_MORE_BOTTOM_BTN_CLICK);
     });
 }

@@ -31,8 +31,8 @@ void LimitTimeRechargeBtnLayer::onMemberAsigned() {
 void LimitTimeRechargeBtnLayer::onLinkBtnCallBack() {
     _btn->onClick({this, [this] {
                        theAudioMgr->playClick();
-                       theDirector->runningScene()->addChild(
-                           create<LimitTimeRechargeLayer>(std::nullopt, _rechargedCount));
+                       if (Node* sale = requirePlugin(LimitTimeRechargeModule::PLUGIN, "LimitTimeRechargeLayer"))
+                           theDirector->runningScene()->addChild(sale);
                    }});
 }
 

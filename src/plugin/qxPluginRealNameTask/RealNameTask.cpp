@@ -164,7 +164,8 @@ void RealNameTaskBtnLayer::onMemberAsigned() {
 
 void RealNameTaskBtnLayer::onLinkBtnCallBack() {
     onClick("btn", [this] {
-        auto* dialog = create<RealNameTaskLayer>();
+        auto* dialog = dynamic_cast<RealNameTaskLayer*>(requirePlugin(RealNameTaskModule::PLUGIN, RealNameTaskLayer::NAME));
+        if (!dialog) return;
         dialog->setReceivedCallback({this, [this] { checkState(); }});
         theDirector->runningScene()->addChild(dialog);
         theAnalyticsHelper->logOpenActivPage(RealNameTaskLayer::NAME, "Hall");
