@@ -33,6 +33,7 @@ namespace {
 
 constexpr const char* CONTENT_IMAGES = "plugin/qxPluginUpdatedVersion/res/images/img_content/";
 constexpr const char* OK_LABEL = "plugin/qxPluginUpdatedVersion/res/images/ok_title.png";
+constexpr const char* BUTTON_IMAGE = "plugin/qxPluginUpdatedVersion/res/plugin_btn.png";
 // The login screen shows its notice only where the product turns it on.
 constexpr const char* LOGIN_NOTICE_SETTING = "notice.login_notice";
 constexpr float SCROLL_SPARE = 5;
@@ -240,7 +241,7 @@ void UpdatedVersionLayer::onReceviedBtnClick() {
 void UpdatedVersionBtnLayer::onMemberAsigned() {
     auto* button = child<Button>("btn");
     button->setVisible(false);
-    button->setPicture(std::string(UpdatedVersionModule::RES) + "plugin_btn.png");
+    button->setPicture(BUTTON_IMAGE);
     setContentSize(_rootNode->contentSize());
 }
 

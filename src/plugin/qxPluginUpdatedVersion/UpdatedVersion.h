@@ -19,7 +19,6 @@ namespace qx {
 class UpdatedVersionModule : public Owner {
 public:
     static constexpr const char* PLUGIN = "UpdatedVersion";
-    static constexpr const char* RES = "plugin/qxPluginUpdatedVersion/res/";
     static constexpr const char* UPDATE_FILE = "plugin/qxPluginUpdatedVersion/res/config/update_version.json";
     static constexpr const char* NOTICE_FILE = "plugin/qxPluginUpdatedVersion/res/config/login_notice.json";
 
