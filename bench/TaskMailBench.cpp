@@ -59,9 +59,30 @@ ListView* shownList(std::string_view name, std::size_t rows) {
     return list && std::cmp_greater_equal(list->itemCount(), rows) ? list : nullptr;
 }
 
-// From the route's call to the dialog drawn with its rows, over a lobby drawn once so that the lobby's own pictures
-// are at hand. The mail box asks the local mail service for its list half a second after it opens: the virtual
-// clock passes that wait at once, and the answer, served on this thread, is in the figure.
+// The route's call and the dialog's first drawing, and the frame in which its rows arrive and are drawn, over a lobby
+// drawn once so that the lobby's own pictures are at hand. The mail box asks the local mail service for its list half
+// a second after it opens: the frames of that wait, which only draw the lobby, are left out; the answer, served on
+// this thread, is in the figure.
+constexpr int MOST_FRAMES = 600;
+
+double openAndFill(Driver& driver, Node* (*open)(), std::string_view list, std::size_t rows, Node*& screen) {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point since) {
+        return std::chrono::duration<double>(Clock::now() - since).count();
+    };
+    const auto start = Clock::now();
+    screen = open();
+    theDirector->render();
+    double spent = seconds(start);
+    for (int frame = 0; !shownList(list, rows); ++frame) {
+        if (frame == MOST_FRAMES) throw DriveFailure("the rows never came");
+        const auto before = Clock::now();
+        driver.frame();
+        if (shownList(list, rows)) spent += seconds(before);
+    }
+    return spent;
+}
+
 void openWithRows(benchmark::State& state, bool again, void (*before)(), void (*after)(), Node* (*open)(),
                   std::string_view list, std::size_t rows) {
     for (auto _ : state) {
@@ -69,18 +90,14 @@ void openWithRows(benchmark::State& state, bool again, void (*before)(), void (*
         if (before) before();
         driver.run("login\n");
         if (after) after();
+        Node* screen = nullptr;
         if (again) {
-            Node* first = open();
-            driver.until([&] { return shownList(list, rows) != nullptr; }, "the rows");
-            first->removeFromParent();
+            openAndFill(driver, open, list, rows, screen);
+            screen->removeFromParent();
             driver.frame();
         }
         theDirector->render();
-        const auto start = std::chrono::steady_clock::now();
-        Node* screen = open();
-        driver.until([&] { return shownList(list, rows) != nullptr; }, "the rows");
-        theDirector->render();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(openAndFill(driver, open, list, rows, screen));
         state.counters["rows"] = static_cast<double>(shownList(list, rows)->itemCount());
         screen->removeFromParent();
         driver.frame();
