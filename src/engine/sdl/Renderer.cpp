@@ -293,13 +293,20 @@ void Renderer::drawMaskedHere(const Paint& mask, bool inverted, const Paint& con
     };
     const Image stencil = drawn(mask);
     Image through = drawn(content);
+    flush();
+    // What the content left in its cleared layer is premultiplied: blended pictures multiplied by their opacity, and
+    // added light (a glint) with no opacity at all. So it goes over what lies under it as premultiplied colour does.
+    const Image under = readBack(area);
     for (std::size_t index = 0; index < through.pixels.size(); ++index) {
         const int share = inverted ? 255 - stencil.pixels[index].a : stencil.pixels[index].a;
         Color& pixel = through.pixels[index];
-        const auto scaled = [share](std::uint8_t channel) {
-            return static_cast<std::uint8_t>((channel * share + 127) / 255);
+        const auto scaled = [](int channel, int by) { return (channel * by + 127) / 255; };
+        const int opacity = scaled(pixel.a, share);
+        const Color& below = under.pixels[index];
+        const auto over = [&](std::uint8_t top, std::uint8_t bottom) {
+            return static_cast<std::uint8_t>(std::min(255, scaled(top, share) + scaled(bottom, 255 - opacity)));
         };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), scaled(pixel.a)};
+        pixel = {over(pixel.r, below.r), over(pixel.g, below.g), over(pixel.b, below.b), over(pixel.a, below.a)};
     }
     if (!_maskedArea || _maskedArea->size.width < pixels.w || _maskedArea->size.height < pixels.h)
         _maskedArea = makeSurface(std::max(pixels.w, _maskedArea ? static_cast<int>(_maskedArea->size.width) : 0),
@@ -310,6 +317,7 @@ void Renderer::drawMaskedHere(const Paint& mask, bool inverted, const Paint& con
     SDL_Renderer* renderer = _window.renderer();
     SDL_RenderSetClipRect(renderer, nullptr);
     const SDL_Rect from{0, 0, pixels.w, pixels.h};
+    SDL_SetTextureBlendMode(_maskedArea->texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, _maskedArea->texture, &from, &pixels);
 }
 
