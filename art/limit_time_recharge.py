@@ -6,9 +6,9 @@ from kit import *
 RES = "plugin/qxPluginLimitTimeRecharge/res/images/"
 
 
-def bolt_gift():
-    """A gift box struck by a bolt: the sale that does not wait."""
-    return canvas(100, 100, gift_box(RED).at(46, 58, 80), emoji("⚡", 46).at(78, 24))
+def bolt_clock():
+    """An alarm clock struck by a bolt: the sale that does not wait."""
+    return canvas(100, 100, emoji("⏰", 84).at(46, 56), emoji("⚡", 44).at(80, 22))
 
 
 def pack(thing, eggs, words, tone, extra=None):
@@ -20,7 +20,7 @@ def pack(thing, eggs, words, tone, extra=None):
 
 
 # The bar button: the picture in a pale disc, and the window's time in a capsule below it.
-picture(RES + "btn.png", round_icon(bolt_gift(), "", 64))
+picture(RES + "btn.png", round_icon(bolt_clock(), "", 64))
 picture(RES + "btn_time_bg.png", panel(84, 26, ("#DE3D3D", "#8E1E24"), 13, RIM, 1.5))
 picture(RES + "btn_digits.png", digits("0123456789:", 11, 20, WHITE, RED.edge))
 

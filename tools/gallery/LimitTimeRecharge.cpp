@@ -1,8 +1,9 @@
 // The flash sale: its button counting down in the lobby's bottom bar (in the overflow strip where the bar is short),
-// the first step's dialog, the last step with no former price of its own, a channel that shows no money prices, and
+// the first step's dialog by its module's name and from the button, the last step with no former price of its own, a channel that shows no money prices, and
 // a bought step's rewards over its dialog.
 #include "engine/Director.h"
 #include "gallery/Gallery.h"
+#include "hall/common/Plugins.h"
 #include "plugin/qxPluginLimitTimeRecharge/LimitTimeRechargeLayer.h"
 
 namespace qx::gallery {
@@ -26,7 +27,12 @@ void openDialog(Driver& driver) {
 
 const Entries LIMIT_TIME_RECHARGE_ENTRIES{
     {"LimitTimeRechargeBtnLayer", "login", reachButton},
-    {"LimitTimeRechargeLayer", "login", openDialog},
+    {"LimitTimeRechargeLayer", "login",
+     [](Driver& driver) {
+         theDirector->runningScene()->addChild(requirePlugin("LimitTimeRecharge", "LimitTimeRechargeLayer"));
+         driver.run("wait 1.5");
+     }},
+    {"LimitTimeRechargeLayer.Tapped", "login", openDialog},
     {"LimitTimeRechargeLayer.Step3", "login",
      [](Driver& driver) {
          theDirector->runningScene()->addChild(create<LimitTimeRechargeLayer>(std::nullopt, 2));
