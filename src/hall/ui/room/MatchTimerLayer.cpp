@@ -14,9 +14,11 @@ namespace qx {
 namespace {
 
 constexpr double TICK_SECONDS = 1;
-// It first lies at the left edge between the player's head and the column of side buttons, where neither
-// that column, however long it grows, nor the bottom bar reaches.
-constexpr float TOP_CLEARANCE = 122;
+// It first lies at the right edge under the settings and service buttons, above the game panels, where neither the
+// side buttons' columns, however long they grow, nor the bottom bar reaches.
+constexpr float TOP_CLEARANCE = 110;
+// Drawn a little smaller, it fits the narrowest screen's gap there.
+constexpr float SCALE = 0.85F;
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void MatchTimerLayer::onCreate() {
     setContentSize(size);
     _rootNode->setPosition(0, 0);
     const Size screen = theDirector->visibleSize();
-    setPosition(0, screen.height - TOP_CLEARANCE - size.height);
+    setScale(SCALE);
+    setPosition(screen.width - size.width * SCALE, screen.height - TOP_CLEARANCE - size.height * SCALE);
     setTouchEnabled(true);
     refresh();
     every(TICK_SECONDS, [this] { refresh(); });
@@ -76,7 +79,8 @@ bool MatchTimerLayer::handleTouch(const Touch& touch) {
     default: break;
     }
     if (touch.phase == TouchPhase::Ended) {
-        setPosition(snapped(touch.location, theDirector->visibleSize(), contentSize()));
+        setPosition(snapped(touch.location, theDirector->visibleSize(),
+                            {contentSize().width * SCALE, contentSize().height * SCALE}));
         if (!_moved)
             if (MatchRoomDaemon* daemon = _daemon) {
                 ROUTE_MATCH_PREPARE.open(*daemon);
