@@ -24,7 +24,7 @@ Node* dialogNamed(std::string_view name) {
 }  // namespace
 
 // The rules of config/popup.json and of the sign-in plug-ins hold, in this order, "guide", "UpdatedVersion", "signIn",
-// "NaturalMonthSignIn", "digitalSignIn" and "activity" on every channel; the picture guide comes only to a user who
+// "NaturalMonthSignIn", "digitalSignIn", "activity" and "lottery" on every channel; the picture guide comes only to a user who
 // has never seen it.
 class PopUpQueueTest : public LoggedInTest {
 protected:
@@ -43,6 +43,7 @@ protected:
         Route<>{"plugin.qxPluginDigitalSignIn.src.NewDigitalSignInLayer"}.fill(
             [] { return dialogNamed("digitSignIn"); });
         ROUTE_ACTIVITY.fill([](ActivityPage, std::optional<int>) { return dialogNamed("activity"); });
+        Route<>{"plugin.qxPluginNewLottery.src.NewLotteryLayer"}.fill([] { return dialogNamed("lottery"); });
         theHallEventMgr->registerUiHandler(HallEventType::EVENT_HALL_POPUP_FINISHED, this,
                                            [this](PopType type) { finished.push_back(type); });
     }
@@ -78,7 +79,7 @@ TEST_F(PopUpQueueTest, theMajorQueueShowsItsRowsInOrderAndTheDailyOnesOnlyOnceAD
     thePopUpMgr->reset();
     // The calendar-month sign-in has no row of its own, and such a rule waits only until the day's major queue has
     // finished once, as it did at the login.
-    EXPECT_EQ(runMajorQueue(), "guide UpdatedVersion signIn digitalSignIn activity");
+    EXPECT_EQ(runMajorQueue(), "guide UpdatedVersion signIn digitalSignIn activity lottery");
     EXPECT_EQ(finished, std::vector{PopUpMgr::POP_TYPE_MAJOR});
     EXPECT_FALSE(thePopUpMgr->runningType());
 

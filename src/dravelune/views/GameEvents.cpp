@@ -69,6 +69,7 @@ const EventKey* const ALL_EVENTS[] = {
     &GameEvents::EVENT_SHOE_EXIT_MSG,
     &GameEvents::EVENT_SHOW_GIFT_BAG,
     &GameEvents::EVENT_SHOW_ADVERTISING,
+    &GameEvents::EVENT_SHOW_LOTTERY,
     &GameEvents::EVENT_PLAY_ANI,
     &GameEvents::EVENT_SHOW_LITTLEFONT,
     &GameEvents::EVENT_STAGE_CHANGE,

@@ -93,9 +93,10 @@ struct GameEvents {
     static constexpr TableEvent<const std::string&> EVENT_SHOW_TIP{"event_show_tip"};
     static constexpr TableEvent<const std::string&> EVENT_ROOMLEVEL_SHOW_TIP{"event_roomlevel_show_tip"};
     static constexpr TableEvent<const std::string&> EVENT_SHOE_EXIT_MSG{"event_shoe_exit_msg"};
-    // The table's gift bag, and the advert that pays for a free gift.
+    // The table's gift bag, the advert that pays for a free gift, and the lobby's prize wheel over the table.
     static constexpr TableEvent<> EVENT_SHOW_GIFT_BAG{"event_show_gift_bag"};
     static constexpr TableEvent<> EVENT_SHOW_ADVERTISING{"event_show_advertising"};
+    static constexpr TableEvent<> EVENT_SHOW_LOTTERY{"show_lottery"};
     static constexpr TableEvent<const PlayAniRequest&> EVENT_PLAY_ANI{"event_play_ani"};
     static constexpr TableEvent<ViewSeat> EVENT_SHOW_LITTLEFONT{"event_show_littlefont"};
     static constexpr TableEvent<> EVENT_STAGE_CHANGE{"event_stage_change"};

@@ -104,6 +104,7 @@ void GameScene::listenTable() {
     addEvent(GameEvents::GAME_EVENT_GAME_END, this, [this](const ResultData& result) { onGameEnd(result); });
     addEvent(GameEvents::EVENT_SHOW_GIFT_BAG, this, [this] { showGiftBag(); });
     addEvent(GameEvents::EVENT_SHOW_ADVERTISING, this, [this] { onFreeAds(); });
+    addEvent(GameEvents::EVENT_SHOW_LOTTERY, this, [] { ROUTE_TABLE_LOTTERY.open(); });
     addEvent(GameEvents::EVENT_STAGE_CHANGE, this, [this] { updateMusic(); });
     addEvent(GameEvents::EVENT_SHOW_TIP, this, [this](const std::string& text) { showTip(create<TipNode>(), text); });
     addEvent(GameEvents::EVENT_ROOMLEVEL_SHOW_TIP, this,

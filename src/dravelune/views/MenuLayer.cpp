@@ -9,6 +9,7 @@
 #include "dravelune/views/models/GameCache.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
 #include "host/MessageBoxLayer.h"
 #include "host/room/RoomSession.h"
@@ -56,6 +57,9 @@ void MenuLayer::onMemberAsigned() {
     _panel->setVisible(false);
     setShown("btn_record", false);
     setShown("btn_diss", false);
+    // The wheel is the lobby's: without it, or while the lobby has it switched off, the menu does not offer it.
+    setShown("wheel_btn",
+             ROUTE_TABLE_LOTTERY.isFilled() && theConfigMgr && theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_LOTTERY));
     showSortButtons(false, false, false, false);
 }
 
@@ -92,6 +96,7 @@ void MenuLayer::onLinkBtnCallBack() {
     onPanelButton("btn_rule", &MenuLayer::openRules);
     onPanelButton("trustee_btn", &MenuLayer::autoPlay);
     onPanelButton("task_btn", &MenuLayer::openTasks);
+    onPanelButton("wheel_btn", &MenuLayer::openLottery);
     onPanelButton("btn_record", &MenuLayer::openRecord);
     onPanelButton("btn_diss", &MenuLayer::onDismiss);
     const auto side = [this](Button* button, auto action) {

@@ -1,5 +1,6 @@
-// The table's controls above the play area: the drop-down menu (quit, settings, rules, auto-play, tasks and the
-// friend-room record and dismissal) and the side buttons for quick chat, the sort and the player's groups.
+// The table's controls above the play area: the drop-down menu (quit, settings, rules, auto-play, tasks, the prize
+// wheel and the friend-room record and dismissal) and the side buttons for quick chat, the sort and the player's
+// groups.
 #pragma once
 
 #include "dravelune/views/GameEvents.h"
@@ -50,6 +51,7 @@ private:
     void openSettings() { ROUTE_TABLE_SETTING_LAYER.open(); }
     void openRules() { ROUTE_GAME_RULE_LAYER.open(); }
     void openTasks() { ROUTE_TABLE_TASKS.open(); }
+    void openLottery() { postEvent(GameEvents::EVENT_SHOW_LOTTERY); }
     void openRecord() { ROUTE_FRIEND_ACH_LAYER.open(std::string()); }
     void autoPlay();
 

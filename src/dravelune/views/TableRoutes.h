@@ -62,11 +62,12 @@ inline constexpr TablePopUp<> ROUTE_DOUBLE_MODE_NODE{{"dravelune.DoubleModeNode"
 // The reminder of an open quest before leaving; its leave button carries on the quit road.
 inline constexpr Route<> ROUTE_REMINDER_LAYER{"dravelune.ReminderLayer"};
 
-// The lobby's screens that the table opens: the compact shop, the relief claim, the task centre (a pop-up of the
-// table) and the advert ladder.
+// The lobby's screens that the table opens: the compact shop, the relief claim, the task centre and the prize wheel
+// (pop-ups of the table) and the advert ladder.
 inline constexpr Route<> ROUTE_TABLE_RECHARGE{"RechargeLayer"};
 inline constexpr Route<> ROUTE_TABLE_RELIEF{"GetReliefLayer"};
 inline constexpr TablePopUp<> ROUTE_TABLE_TASKS{{"TaskLayer"}, "task"};
+inline constexpr TablePopUp<> ROUTE_TABLE_LOTTERY{{"plugin.qxPluginNewLottery.src.NewLotteryLayer"}, "show_lottery"};
 inline constexpr Route<> ROUTE_TABLE_ADVERTISING{"plugin.qxPluginAdvertising.src.AdvertisingLayer"};
 
 }  // namespace qx::game
