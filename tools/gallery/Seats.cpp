@@ -87,6 +87,9 @@ const Entries SEATS{
     {"PropLayer.Hit", inHand(1011), [](Driver&) { throwProps(); }, 1.3},
     {"DoubleModeNode", seated(1012) + "tap start_btn\nuntil btn_double 30\n"},
     {"DoubleModeNode.Chosen", seated(1012) + "tap start_btn\nuntil btn_double 30\ntap btn_double\n"},
+    // Every seat's choice, shown beside it once all have chosen.
+    {"DoubleModeNode.Marks",
+     seated(1012) + "tap start_btn\nuntil btn_double 30\ntap btn_superdouble\nuntil player_3_node/double_spr 30\n"},
     // A toast while the banner of the bright cards still shows, during the choice.
     {"DoubleModeNode.Toast", seated(1012) + "tap start_btn\nuntil btn_double 30\n",
      [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
