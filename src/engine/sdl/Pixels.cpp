@@ -1,5 +1,7 @@
 #include "engine/sdl/Pixels.h"
 
+#include "engine/PngReader.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -21,9 +23,14 @@ std::optional<Image> takeImage(SDL_Surface* surface) {
     return image;
 }
 
-std::optional<Image> Image::decode(std::string_view bytes) {
+std::optional<Image> decodeThroughSdl(std::string_view bytes) {
     if (bytes.empty()) return {};
     return takeImage(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    if (auto plain = readPlainPng(bytes)) return plain;
+    return decodeThroughSdl(bytes);
 }
 
 bool Image::savePng(const Path& file) const {
