@@ -104,6 +104,20 @@ TEST_F(LobbyKitTest, aToastIsNotRepeatedWhileUpButIsShownAgainOnceItWentWithItsS
     EXPECT_EQ(Driver::findAll("ToastLayer").size(), 1u);
 }
 
+TEST_F(LobbyKitTest, aNewToastSendsTheShownOneAwaySoThatTwoNeverLieOnOneAnother) {
+    ToastLayer::show("已领取");
+    app.wait(0.6);
+    ToastLayer::show("金蛋不足");
+    app.wait(0.3);
+    const std::vector<Node*> shown = Driver::findAll("ToastLayer");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(static_cast<ToastLayer*>(shown.front())->text(), "金蛋不足");
+    // The one sent away leaves the newer one's text in place, so that the newer is still not repeated.
+    ToastLayer::show("金蛋不足");
+    app.frame();
+    EXPECT_EQ(Driver::findAll("ToastLayer").size(), 1u);
+}
+
 TEST_F(LobbyKitTest, aToastWritesTheServersErrorCodeInTheFullWidthBracketsOfChineseText) {
     ToastLayer::show("登录失败(80510)，请重试");
     app.frame();

@@ -26,6 +26,7 @@ constexpr float TOP_CLEARANCE = 122;  // under the top bar of the lobby and the 
 constexpr float SLIDE_IN = 40;
 constexpr double SLIDE_IN_SECONDS = 0.5;
 constexpr double SLIDE_OUT_SECONDS = 0.6;
+constexpr double HURRIED_FADE_SECONDS = 0.15;
 constexpr std::size_t SHORTEST_CODE = 4;
 
 // The message with its first error code, such as "(80510)", in grey and in the full-width brackets of Chinese text;
@@ -56,6 +57,9 @@ void ToastLayer::show(std::string_view text, double seconds) {
     theHallDataMgr->toastMsg = text;
     // On a scene that is about to be replaced nobody would see it.
     Scene* scene = theDirector->nextScene() ? theDirector->nextScene() : theDirector->runningScene();
+    // Toasts rest in one place: a new one sends the one still shown away, so that two never lie on one another.
+    for (Node* shown : scene->children())
+        if (auto* toast = dynamic_cast<ToastLayer*>(shown)) toast->hurry();
     scene->addChild(create<ToastLayer>(text, seconds), HallUIDefine::ZORDER_TOPEST);
 }
 
@@ -95,9 +99,15 @@ void ToastLayer::slide(float cardHeight) {
          act::spawn({act::moveBy(SLIDE_OUT_SECONDS, way), act::fadeOut(SLIDE_OUT_SECONDS)}), act::removeSelf()}));
 }
 
-// Also reached when the toast goes with its scene, which must not keep its text from being shown again.
+void ToastLayer::hurry() {
+    stopAllActions();
+    runAction(act::sequence({act::fadeOut(HURRIED_FADE_SECONDS), act::removeSelf()}));
+}
+
+// Also reached when the toast goes with its scene, which must not keep its text from being shown again; a toast sent
+// away by a newer one leaves the newer one's text in place.
 void ToastLayer::onCleanup() {
-    if (theHallDataMgr) theHallDataMgr->toastMsg.reset();
+    if (theHallDataMgr && theHallDataMgr->toastMsg == _text) theHallDataMgr->toastMsg.reset();
 }
 
 void ToastLayer::onScreenResized() { setPositionX(theDirector->center().x); }

@@ -15,6 +15,8 @@ public:
 
     ToastLayer(std::string_view text, double seconds) : _text(text), _seconds(seconds) {}
     const std::string& text() const { return _text; }
+    // Fades out at once and goes.
+    void hurry();
 
 private:
     void onCreate() override;
