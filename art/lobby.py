@@ -59,7 +59,7 @@ for level in range(1, 11):
 
 # The plug-in bars and their buttons.
 picture("plugin/images/more_btn.png", round_icon("➕", "更多", 72))
-picture("plugin/images/more_bg.png", panel(480, 130, MIDNIGHT, 30, RIM, 2, opacity=0.85))
+picture("plugin/images/more_bg.png", panel(480, 130, MIDNIGHT, 30, RIM, 2))
 picture("plugin/images/separator.png", canvas(4, 90, rect(1, 0, 2, 90, WHITE, 1, opacity=0.3)))
 for name, (glyph, words) in {"qxPluginGameHelp/res/game_help_btn": ("📖", "玩法"),
                              "qxPluginNoviceBoot/res/boot_btn": ("🎓", "新手"),

@@ -12,11 +12,15 @@
 #include "hall/ui/hall/PluginBars.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
 
+#include <set>
+
 namespace qx {
 
 namespace {
 
 constexpr int PROBES = 8;
+// Enough to overflow a narrow screen's strip.
+constexpr int MANY_PROBES = 16;
 
 class ProbeButton : public Layer, public PluginBtnLayer {
 public:
@@ -27,9 +31,9 @@ public:
     bool isShowBtn() override { return true; }
 };
 
-std::string bottomList() {
+std::string bottomList(int probes = PROBES) {
     std::vector<std::string> entries;
-    for (int i = 1; i <= PROBES; ++i)
+    for (int i = 1; i <= probes; ++i)
         entries.push_back(format(R"({{"pluginName": "Probe{}", "pluginPositionId": {}, "pluginScene": 0}})", i, i));
     return format(R"({{"top": [], "bottom": [{}], "left": [], "right": []}})", text::join(entries, ", "));
 }
@@ -41,7 +45,7 @@ protected:
     BottomOverflowTest() {
         thePaths->resourceRoots.insert(thePaths->resourceRoots.begin(), lists.path());
         EXPECT_TRUE(writeFile(lists.path() / "plugin" / "pluginlistEx.json", bottomList()));
-        for (int i = 1; i <= PROBES; ++i)
+        for (int i = 1; i <= MANY_PROBES; ++i)
             theModules->add<Route<>::Factory>(pluginModuleName(format("Probe{}", i), format("Probe{}BtnLayer", i)),
                                               [i] { return static_cast<Node*>(create<ProbeButton>(i)); });
     }
@@ -87,6 +91,28 @@ TEST_F(BottomOverflowTest, aNarrowScreenHasFewerSlotsThatStayClearOfTheQuickStar
     EXPECT_GE(strip.x, 0);
     EXPECT_LE(strip.right(), 1024);
     EXPECT_TRUE(shown("PluginBottomMoreLayer/probe_8"));
+}
+
+// More than one row holds go on in a second row, so that every button is in sight without a drag.
+TEST_F(BottomOverflowTest, aStripWiderThanTheScreenWrapsIntoRowsThatAllStandInSight) {
+    ASSERT_TRUE(writeFile(lists.path() / "plugin" / "pluginlistEx.json", bottomList(MANY_PROBES)));
+    openLobby(1024);
+    app.tap("PluginMoreLayer/btn");
+    const Rect view = Driver::find("PluginBottomMoreLayer/btn_scroll")->worldBox();
+    const Rect screen{{}, {1024, DESIGN_SIZE.height}};
+    std::set<float> rows;
+    for (int i = 4; i <= MANY_PROBES; ++i) {
+        const std::string probe = format("PluginBottomMoreLayer/probe_{}", i);
+        ASSERT_TRUE(shown(probe)) << probe;
+        const Rect box = Driver::find(probe)->worldBox();
+        EXPECT_TRUE(view.contains(box.origin()) && view.contains({box.right(), box.top()})) << probe;
+        EXPECT_TRUE(screen.contains(box.origin()) && screen.contains({box.right(), box.top()})) << probe;
+        rows.insert(box.y);
+    }
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(Driver::find("PluginBottomMoreLayer/probe_4")->worldBox().y >
+                Driver::find("PluginBottomMoreLayer/probe_16")->worldBox().y)
+        << "the first buttons stand in the upper row";
 }
 
 TEST_F(BottomOverflowTest, theStripClosesByItselfAndWithAButtonThatOpensAScreen) {

@@ -283,31 +283,55 @@ void PluginBottomMoreLayer::onMemberAsigned() {
 
 void PluginBottomMoreLayer::onNodeLoaded() {
     _scroll->setScrollBarEnabled(false);
-    float x = _button.position().x + GAP;
-    for (const PluginListEntry& entry : _entries) {
-        Node* button = shownButton(entry, _scene);
-        if (!button || !pluginContract(button)->isValidate()) continue;
-        if (_count > 0) {
-            Node* separator = _scroll->addItem(_separator.make());
-            separator->setAnchorPoint({0, 0.5F});
-            separator->setPosition(x, _separator.position().y);
-            x += _separator.size().width + GAP;
-        }
-        Node* holder = _scroll->addItem(_button.make());
-        holder->setAnchorPoint({0, 0.5F});
-        holder->setPosition(x, _button.position().y);
-        holder->addChild(button);
-        x += _button.size().width + GAP;
-        ++_count;
-    }
+    std::vector<Node*> buttons;
+    for (const PluginListEntry& entry : _entries)
+        if (Node* button = shownButton(entry, _scene); button && pluginContract(button)->isValidate())
+            buttons.push_back(button);
+    _count = static_cast<int>(buttons.size());
     if (_count == 0) return;
-    const auto count = static_cast<float>(_count);
-    const float whole = count * (_button.size().width + 2 * GAP) + (count - 1) * _separator.size().width + 2.5F * GAP;
-    // Longer than the screen, it scrolls.
-    const float width = std::min(whole, theDirector->visibleSize().width - 2 * SCREEN_MARGIN);
-    _background->setContentSize({width, _background->contentSize().height});
-    _scroll->setContentSize({width, _scroll->contentSize().height});
-    _scroll->setInnerSize({x, _scroll->contentSize().height});
+    const int perRow = buttonsPerRow(_count);
+    const int rows = (_count + perRow - 1) / perRow;
+    const float width = rowWidth(perRow);
+    const float rowHeight = _scroll->contentSize().height;
+    for (int row = 0; row < rows; ++row) {
+        const int first = row * perRow;
+        const int inRow = std::min(perRow, _count - first);
+        // The first row on top; a shorter last row stands in the middle.
+        const float y = static_cast<float>(rows - 1 - row) * rowHeight;
+        float x = _button.position().x + GAP + (width - rowWidth(inRow)) / 2;
+        for (int i = first; i < first + inRow; ++i) {
+            if (i > first) {
+                Node* separator = _scroll->addItem(_separator.make());
+                separator->setAnchorPoint({0, 0.5F});
+                separator->setPosition(x, _separator.position().y + y);
+                x += _separator.size().width + GAP;
+            }
+            Node* holder = _scroll->addItem(_button.make());
+            holder->setAnchorPoint({0, 0.5F});
+            holder->setPosition(x, _button.position().y + y);
+            holder->addChild(buttons[static_cast<std::size_t>(i)]);
+            x += _button.size().width + GAP;
+        }
+    }
+    // Every button stands in sight: what one row cannot hold goes on in rows above it.
+    const float extra = static_cast<float>(rows - 1) * rowHeight;
+    _background->setContentSize({width, _background->contentSize().height + extra});
+    _scroll->setContentSize({width, rowHeight + extra});
+    _scroll->setInnerSize(_scroll->contentSize());
+}
+
+float PluginBottomMoreLayer::rowWidth(int buttons) const {
+    const auto count = static_cast<float>(buttons);
+    return count * (_button.size().width + 2 * GAP) + (count - 1) * _separator.size().width + 2.5F * GAP;
+}
+
+// As many as the screen's width holds, spread evenly over the rows that they need.
+int PluginBottomMoreLayer::buttonsPerRow(int count) const {
+    const float room = theDirector->visibleSize().width - 2 * SCREEN_MARGIN;
+    int fitting = 1;
+    while (fitting < count && rowWidth(fitting + 1) <= room) ++fitting;
+    const int rows = (count + fitting - 1) / fitting;
+    return (count + rows - 1) / rows;
 }
 
 void PluginBottomMoreLayer::registEvent() {

@@ -133,6 +133,8 @@ private:
     void onMemberAsigned() override;
     void onNodeLoaded() override;
     void registEvent() override;
+    float rowWidth(int buttons) const;
+    int buttonsPerRow(int count) const;
 
     std::vector<PluginListEntry> _entries;
     int _scene;
