@@ -29,6 +29,10 @@ inline constexpr std::string_view FRIEND = "friend";
 inline constexpr std::string_view BOARD = "board";
 inline constexpr std::string_view TEAM_PLAY = "team_play";
 inline constexpr std::string_view TEAM_WIN = "team_win";
+// The partner's web game opened through the lobby's sign-in, and a hand played at a table of another of the lobby's
+// games: what the promoted games' quests count.
+inline constexpr std::string_view PARTNER_GAME = "partner_game";
+inline std::string playIn(int gameId) { return "play_in_" + std::to_string(gameId); }
 // Not counted: a liveness quest reaches its threshold with the day's liveness points.
 inline constexpr std::string_view LIVENESS = "liveness";
 }  // namespace quest_event

@@ -134,12 +134,11 @@ Node* popTodayRecord(const PopItem&) {
     return PopCommond::popUpWithLayer(ROUTE_TODAY_RECORD.create());
 }
 
-// The promotion plug-in opens the promoted game's dialog itself, through its button, when it answers.
+// The promotion plug-in opens its games' dialogs one after another through its button, and ends the item once the
+// last has closed. Following the first dialog would end the item under the second, so the queue follows the button.
 Node* popPromotionGame(const PopItem&) {
-    bool shown = false;
-    Node* dialog = PopCommond::openedBy(
-        [&shown] { shown = askPluginModule("PromotionGame", "PromotionGameModule").value_or(false); });
-    return shown ? dialog : nullptr;
+    const auto* run = theModules->find<PluginPopUpRun>(pluginModuleName("PromotionGame", "PromotionGameModule"));
+    return run ? run->start() : nullptr;
 }
 
 Node* popUpdatedVersion(const PopItem&) {

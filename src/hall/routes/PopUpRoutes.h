@@ -38,6 +38,12 @@ inline constexpr Route<ActivityPage, std::optional<int>> ROUTE_ACTIVITY{"plugin.
 // own while it answers. The plug-in registers it with theModules under pluginModuleName(plugin, module).
 using PluginCheck = std::function<bool()>;
 
+// A plug-in's module that shows a run of dialogs one after another and ends its pop-up item itself when the run ends.
+// It answers the node that hosts the run, whose leaving ends the item too, or null when nothing is shown.
+struct PluginPopUpRun {
+    std::function<Node*()> start;
+};
+
 // Nothing when the plug-in has no such module.
 std::optional<bool> askPluginModule(std::string_view pluginName, std::string_view moduleName);
 

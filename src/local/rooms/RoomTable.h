@@ -117,6 +117,7 @@ public:
                                              .outcome = entry.won ? RoundOutcome::Win : RoundOutcome::Lose,
                                              .score = change});
             theQuests->count(info.id, quest_event::PLAY);
+            theQuests->count(info.id, quest_event::playIn(_gameId));
             if (entry.won) theQuests->count(info.id, quest_event::WIN);
             if (theLobby->friendTeams.teamOf(info.id) != 0) {
                 theQuests->count(info.id, quest_event::TEAM_PLAY);

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "local/Accounts.h"
 #include "local/Ledger.h"
+#include "local/Quests.h"
 #include "local/web/Endpoints.h"
 
 namespace qx::local::web {
@@ -78,6 +79,7 @@ HttpResponse partnerGame(WebRequest& request) {
     const auto code = request.queries.find("code");
     const UserId userId = code == request.queries.end() ? 0 : userOfCode(code->second);
     if (userId == 0) return textAnswer(200, page("合作游戏", "<p>请从游戏大厅进入本游戏。</p>"), HTML);
+    theQuests->count(userId, quest_event::PARTNER_GAME);
     const std::string name = theLedger->user(userId).value_or(UserProfile{}).nickname;
     return textAnswer(200, page("合作游戏", format("<p>欢迎你，{}！游戏正在准备中。</p>", escapeHtml(name))), HTML);
 }
