@@ -88,11 +88,11 @@ void PromotionGameBtnLayer::registEvent() {
 
 bool PromotionGameBtnLayer::isShowBtn() {
     if (!module().getBackFromGame()) {
-        // A bar keeps only a button that is shown when it is built, and one made after the lobby's start, as in the
-        // bottom bar's overflow strip, hears no start of its own: it follows the offer as it stands now.
-        const bool shown = module().initModule();
-        showButton(shown);
-        return shown;
+        // Shown; a button in a bar hides a second after the lobby's start if nothing is offered. One made later, as
+        // in the bottom bar's overflow strip, hears no start of its own, so the offer is built again for its taps.
+        module().initModule();
+        showButton(true);
+        return true;
     }
     module().setBackFromGame(false);
     if (module().getPopPromotionGameShow() || module().getShowPromotionGameCount() > 0) {
