@@ -28,14 +28,19 @@ void TableFrameDuringBomb(benchmark::State& state) {
     bomb();
     driver.frame();
     std::vector<double> times;
+    double paintedShare = 0;
     for (auto _ : state) {
         // A blast lasts about two seconds; a new one keeps the effect on screen.
         if (times.size() % 90 == 89) bomb();
         const auto start = std::chrono::steady_clock::now();
         theDirector->tick(1.0 / 60);
-        theDirector->render();
+        const bool painted = theDirector->render();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (!painted) continue;
+        for (const Rect& box : theDirector->paintedBoxes())
+            paintedShare += box.width * box.height / (DESIGN_SIZE.width * DESIGN_SIZE.height);
     }
+    state.counters["painted_screens"] = paintedShare / static_cast<double>(times.size());
     std::ranges::sort(times);
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["longest_ms"] = times.back();

@@ -5,6 +5,8 @@
 #include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/sdl/Renderer.h"
 #include "support/BaseTest.h"
 
 namespace qx {
@@ -84,6 +86,45 @@ TEST_F(DrawingTest, InMemoryAsThroughTheCard) {
     const Image card = drawn(Drawing::Card);
     const Image memory = drawn(Drawing::Memory);
     EXPECT_LE(card.areaApartFrom(memory, TOLERANCE), MOST_PIXELS_APART);
+}
+
+// In memory a picture drawn at one size frame after frame is scaled once and then copied: the frames that copy it
+// must show what the first one, which scaled it, did; and a picture whose pixels change is scaled again.
+TEST_F(DrawingTest, InMemoryScaledPicturesLookTheSameFromFrameToFrame) {
+    Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = Drawing::Memory}};
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(Color{40, 90, 60, 255});
+    const Picture disc = picture(64, {250, 200, 40, 255}, {200, 40, 80, 255});
+    const auto place = [&](const Picture& shown, Vec2 at, float scale) {
+        auto* sprite = scene->add<Sprite>(shown);
+        sprite->setPosition(at.x, at.y);
+        sprite->setScale(scale);
+        return sprite;
+    };
+    place(disc, {150, 300}, 1.7f);
+    place(disc, {350, 300}, 0.8f)->setFlippedX(true);
+    place(disc, {550, 300}, 2.3f)->setOpacity(140);
+    auto* light = place(disc, {750, 300}, 1.3f);
+    light->setAdditive(true);
+    light->setColor({255, 180, 90, 255});
+    place(Picture(Image(50, 30, {30, 60, 200, 255})), {1000, 300}, 3.1f);
+    Image changing(40, 40, {200, 30, 30, 255});
+    Picture redThenWhite(changing);
+    place(redThenWhite, {1200, 500}, 1.5f);
+
+    const auto paintedWhole = [] {
+        theDirector->invalidate();
+        theDirector->render();
+        return theRenderer->shownFrame();
+    };
+    const Image first = paintedWhole();
+    paintedWhole();
+    EXPECT_EQ(paintedWhole().pixels, first.pixels) << "from the scaled copies";
+
+    changing.pixels.assign(changing.pixels.size(), WHITE);
+    theRenderer->update(*redThenWhite.texture().surface(*theRenderer, 1), changing, 0, 0);
+    const Image whitened = paintedWhole();
+    EXPECT_EQ(whitened.at(1200, 768 - 500), WHITE);
 }
 
 TEST(ImageTest, AnAreaApartCountsAndALineDoesNot) {

@@ -25,11 +25,24 @@ public:
     const int access;
     // Drawn turned in memory, the picture's pixels as we paint with them, made the first time.
     std::vector<Color> premultiplied;
+    // Every pixel covers what lies under it, so that drawn at full opacity it is copied without blending.
+    bool opaque = false;
+    // Parts of it as drawn at other sizes in memory, frame after frame.
+    struct Scaled {
+        SDL_Rect from;
+        int width, height, flip;
+        std::shared_ptr<Surface> copy;  // made when the same size is asked for in a later frame
+        std::uint64_t lastFrame;
+    };
+    std::vector<Scaled> scaled;
 };
 
 namespace {
 
 constexpr int DISC_PIXELS = 96;
+// A part scaled once is kept for as long as it is drawn at that size, up to so many parts of a picture.
+constexpr std::size_t MOST_SCALED_COPIES = 64;
+constexpr int MOST_SCALED_PIXELS = 2048 * 1024;
 
 SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
@@ -79,10 +92,34 @@ void straightenAll(std::span<const Color> from, Color* to) {
     }
 }
 
+Color redAndBlueSwapped(Color color) { return {color.b, color.g, color.r, color.a}; }
+
+void swapRedAndBlue(std::span<Color> pixels) {
+    for (Color& pixel : pixels) std::swap(pixel.r, pixel.b);
+}
+
 }  // namespace
 
+// SDL's drawing in memory blends quickly only between pixels whose colours lie in the order of the window's, and
+// slowly, one pixel at a time, otherwise.
+std::uint32_t Renderer::pixelFormat() {
+    if (!_pixelFormat) {
+        _pixelFormat = SDL_PIXELFORMAT_RGBA32;
+        SDL_Window* window = blendsOwn() ? nullptr : SDL_RenderGetWindow(_window.renderer());
+        const SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
+        SDL_PixelFormat* reversed = SDL_AllocFormat(SDL_PIXELFORMAT_BGRA32);
+        if (shown && reversed && shown->format->BytesPerPixel == 4 && shown->format->Rmask == reversed->Rmask &&
+            shown->format->Gmask == reversed->Gmask && shown->format->Bmask == reversed->Bmask)
+            _pixelFormat = SDL_PIXELFORMAT_BGRA32;
+        SDL_FreeFormat(reversed);
+    }
+    return *_pixelFormat;
+}
+
+bool Renderer::swapsRedAndBlue() { return pixelFormat() == SDL_PIXELFORMAT_BGRA32; }
+
 std::shared_ptr<Surface> Renderer::makeSurface(int width, int height, int access) {
-    SDL_Texture* texture = SDL_CreateTexture(_window.renderer(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(_window.renderer(), pixelFormat(), access, width, height);
     if (!texture) log::error("Cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
     setBlend(texture, over());
     return std::make_shared<Surface>(texture, Size(width, height), access);
@@ -93,16 +130,19 @@ std::shared_ptr<Surface> Renderer::upload(const Image& image) {
     auto surface =
         makeSurface(image.width, image.height, blendsOwn() ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING);
     update(*surface, image, 0, 0);
+    surface->opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
     return surface;
 }
 
 void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     const SDL_Rect area{left, top, image.width, image.height};
+    surface.scaled.clear();
     if (blendsOwn())
         return void(SDL_UpdateTexture(surface.texture, &area, image.pixels.data(),
                                       image.width * static_cast<int>(sizeof(Color))));
     std::vector<Color> pixels(image.pixels.size());
     straightenAll(image.pixels, pixels.data());
+    if (swapsRedAndBlue()) swapRedAndBlue(pixels);
     SDL_UpdateTexture(surface.texture, &area, pixels.data(), image.width * static_cast<int>(sizeof(Color)));
 }
 
@@ -167,6 +207,7 @@ void Renderer::drawFrame(bool whole, const Paint& paint) {
     }
     SDL_RenderPresent(renderer);
     _keptSize = size;
+    ++_frames;
 }
 
 Image Renderer::shownFrame() {
@@ -350,7 +391,7 @@ void Renderer::flush() {
         SDL_Texture* texture = _batchSurface ? _batchSurface->texture : nullptr;
         if (!blendsOwn()) {
             if (!SDL_RectEmpty(&clip) && !(_batchSurface && paintTurnedHere(*_batchSurface, clip)))
-                flushStraight(texture);
+                flushStraight(_batchSurface);
             _batch.clear();
             _batchSurface.reset();
             return;
@@ -490,7 +531,7 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
         for (int y = 0; y < height; ++y) {
             const auto* row = reinterpret_cast<const Color*>(static_cast<const std::uint8_t*>(locked) + y * pitch);
             for (int x = 0; x < width; ++x) {
-                const Color pixel = row[x];
+                const Color pixel = swapsRedAndBlue() ? redAndBlueSwapped(row[x]) : row[x];
                 const auto scaled = [&](std::uint8_t value) {
                     return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
                 };
@@ -520,6 +561,7 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
             std::ranges::transform(painted, row, [](Color color) { return color.withAlpha(255); });
         else
             straightenAll(painted, row);
+        if (swapsRedAndBlue()) swapRedAndBlue({row, static_cast<std::size_t>(box.w)});
     }
     SDL_UnlockTexture(_turnedArea->texture);
     SDL_SetTextureBlendMode(_turnedArea->texture, adding ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -528,8 +570,9 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
 }
 
 // Straight colours blend as premultiplied ones do, in runs of triangles that blend alike.
-void Renderer::flushStraight(SDL_Texture* texture) {
+void Renderer::flushStraight(const std::shared_ptr<Surface>& surface) {
     SDL_Renderer* renderer = _window.renderer();
+    SDL_Texture* texture = surface ? surface->texture : nullptr;
     bool adding = false;
     const auto blendAs = [&](bool adds) {
         const SDL_BlendMode mode = adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -555,6 +598,9 @@ void Renderer::flushStraight(SDL_Texture* texture) {
             const Color color = corners[0].color;
             send();
             blendAs(adds);
+            // What covers all it is drawn over is copied, which is many times quicker than blending the same.
+            const bool covers = !adds && color.a == 255 && (!texture || surface->opaque);
+            if (covers && !texture) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             if (texture) {
                 const auto at = [](float share, int pixels) { return static_cast<int>(std::lround(share * pixels)); };
                 const int left = at(rectangle->fromPlace.x, width), right = at(rectangle->toPlace.x, width);
@@ -563,12 +609,21 @@ void Renderer::flushStraight(SDL_Texture* texture) {
                                     std::abs(bottom - top)};
                 const auto flip = static_cast<SDL_RendererFlip>((right < left ? SDL_FLIP_HORIZONTAL : 0) |
                                                                 (bottom < top ? SDL_FLIP_VERTICAL : 0));
-                SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-                SDL_SetTextureAlphaMod(texture, color.a);
-                if (!SDL_RectEmpty(&from))
-                    SDL_RenderCopyExF(renderer, texture, &from, &rectangle->box, 0, nullptr, flip);
-                SDL_SetTextureColorMod(texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(texture, 255);
+                if (!SDL_RectEmpty(&from)) {
+                    const Surface* scaled = scaledCopy(surface, from, rectangle->box, flip);
+                    SDL_Texture* source = scaled ? scaled->texture : texture;
+                    SDL_SetTextureBlendMode(source, covers ? SDL_BLENDMODE_NONE
+                                                           : adds  ? SDL_BLENDMODE_ADD
+                                                                   : SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureColorMod(source, color.r, color.g, color.b);
+                    SDL_SetTextureAlphaMod(source, color.a);
+                    if (scaled)
+                        SDL_RenderCopyF(renderer, source, nullptr, &rectangle->box);
+                    else
+                        SDL_RenderCopyExF(renderer, texture, &from, &rectangle->box, 0, nullptr, flip);
+                    SDL_SetTextureColorMod(source, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(source, 255);
+                }
             } else {
                 SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
                 SDL_RenderFillRectF(renderer, &rectangle->box);
@@ -590,6 +645,48 @@ void Renderer::releaseScratch() {
     _turnedArea.reset();
     _maskedArea.reset();
     _turnedPixels = {};
+    std::erase_if(_scaledOwners, [this](const std::weak_ptr<Surface>& owner) {
+        const auto surface = owner.lock();
+        if (!surface) return true;
+        std::erase_if(surface->scaled, [this](const auto& copy) { return copy.lastFrame < _lastRelease; });
+        return surface->scaled.empty();
+    });
+    _lastRelease = _frames;
+}
+
+// SDL scales a picture in memory through two pictures made for the one drawing, and it scales a part of it that the
+// clip cuts from a box a pixel off: a part drawn at one size frame after frame is scaled once and then copied.
+const Surface* Renderer::scaledCopy(const std::shared_ptr<Surface>& surface, const SDL_Rect& from,
+                                    const SDL_FRect& box, int flip) {
+    // In whole pixels as SDL takes the box.
+    const auto width = static_cast<int>(box.w), height = static_cast<int>(box.h);
+    if (surface->access == SDL_TEXTUREACCESS_TARGET || (width == from.w && height == from.h && flip == 0) ||
+        width <= 0 || height <= 0 || width * height > MOST_SCALED_PIXELS)
+        return nullptr;
+    auto& copies = surface->scaled;
+    const auto same = std::ranges::find_if(copies, [&](const Surface::Scaled& copy) {
+        return SDL_RectEquals(&copy.from, &from) && copy.width == width && copy.height == height && copy.flip == flip;
+    });
+    if (same == copies.end()) {
+        if (copies.empty()) _scaledOwners.push_back(surface);
+        if (copies.size() >= MOST_SCALED_COPIES)
+            copies.erase(std::ranges::min_element(copies, {}, &Surface::Scaled::lastFrame));
+        copies.push_back({from, width, height, flip, nullptr, _frames});
+        return nullptr;
+    }
+    if (!same->copy && same->lastFrame != _frames) {
+        same->copy = makeSurface(width, height, SDL_TEXTUREACCESS_TARGET);
+        same->copy->opaque = surface->opaque;
+        SDL_Renderer* renderer = _window.renderer();
+        SDL_SetRenderTarget(renderer, same->copy->texture);
+        SDL_SetTextureBlendMode(surface->texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyEx(renderer, surface->texture, &from, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetRenderTarget(renderer, _target ? _target->texture : nullptr);
+        const SDL_Rect clip = wholePixels(_clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+    same->lastFrame = _frames;
+    return same->copy.get();
 }
 
 const Picture& Renderer::disc() {

@@ -10,6 +10,7 @@
 
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace qx {
 
@@ -67,12 +68,17 @@ public:
 
 private:
     std::shared_ptr<Surface> makeSurface(int width, int height, int access);
+    std::uint32_t pixelFormat();
+    // Pixels of that format hold their colours in the order blue, green, red.
+    bool swapsRedAndBlue();
     std::shared_ptr<Surface> borrowLayer();
     enum class Clear { Transparent, Black, Not };
     void drawInto(Surface* target, const Paint& paint, Clear clear = Clear::Transparent);
     bool windowKeepsPicture();
     void flush();
-    void flushStraight(SDL_Texture* texture);
+    void flushStraight(const std::shared_ptr<Surface>& surface);
+    const Surface* scaledCopy(const std::shared_ptr<Surface>& surface, const SDL_Rect& from, const SDL_FRect& box,
+                              int flip);
     bool paintTurnedHere(Surface& surface, const SDL_Rect& clip);
     void addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured);
     void drawMaskedHere(const Paint& mask, bool inverted, const Paint& content);
@@ -89,12 +95,16 @@ private:
     std::vector<std::shared_ptr<Surface>> _layers;
     Picture _disc;
     std::optional<bool> _blendsOwn;
+    std::optional<std::uint32_t> _pixelFormat;
     std::vector<Vertex> _straight;
     std::shared_ptr<Surface> _maskedArea;  // what a mask let through, for renderers that do not blend as we ask
     std::shared_ptr<Surface> _turnedArea;  // a large turned picture, painted in memory
     std::vector<Color> _turnedPixels;
     bool _multiplying = false;  // what is drawn now multiplies what is there by its opacity
     bool _discards = false;
+    std::uint64_t _frames = 0;
+    std::uint64_t _lastRelease = 0;
+    std::vector<std::weak_ptr<Surface>> _scaledOwners;  // surfaces with scaled parts
 };
 
 inline Singleton<Renderer> theRenderer;
