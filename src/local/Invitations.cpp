@@ -7,6 +7,8 @@
 #include "base/Random.h"
 #include "local/Ledger.h"
 
+#include <algorithm>
+
 namespace qx::local {
 
 namespace {
@@ -17,6 +19,8 @@ CREATE TABLE IF NOT EXISTS invite_member (user INTEGER, campaign INTEGER, code T
 CREATE TABLE IF NOT EXISTS invite_bind (invitee INTEGER, campaign INTEGER, inviter INTEGER, bound INTEGER,
     PRIMARY KEY (invitee, campaign));
 CREATE INDEX IF NOT EXISTS invite_bind_of_inviter ON invite_bind (inviter, campaign);
+CREATE TABLE IF NOT EXISTS invite_award (user INTEGER, campaign INTEGER, level INTEGER, tickets INTEGER,
+    awarded INTEGER, PRIMARY KEY (user, campaign, level));
 )";
 // Without the letters and digits that are read for one another.
 constexpr std::string_view CODE_CHARACTERS = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -31,11 +35,15 @@ Invitations::Invitations() {
         return;
     }
     const Json& campaign = (*source)["campaign"];
-    _campaign = {.id = campaign["id"].asInt(),
-                 .ticketItem = campaign["ticketItem"].asInt(),
-                 .joinGift = campaign["joinGift"].asInt(),
-                 .bindGift = campaign["bindGift"].asInt(),
-                 .inviterGift = campaign["inviterGift"].asInt()};
+    _campaign = {
+        .id = campaign["id"].asInt(),
+        .ticketItem = campaign["ticketItem"].asInt(),
+        .joinGift = campaign["joinGift"].asInt(),
+        .bindGift = campaign["bindGift"].asInt(),
+        .inviterGift = campaign["inviterGift"].asInt(),
+        .awards = campaign["awards"].map([](const Json& award) {
+            return InviteAwardLevel{award["level"].asInt(), award["invitees"].asInt(), award["tickets"].asInt()};
+        })};
 }
 
 const InviteCampaign* Invitations::campaign(int campaignId) const {
@@ -123,6 +131,71 @@ InviteResult Invitations::bind(UserId userId, int campaignId, const std::string&
     return result;
 }
 
+std::vector<InviteLogEntry> Invitations::log(UserId userId, int campaignId) {
+    using Kind = InviteLogEntry::Kind;
+    std::vector<InviteLogEntry> entries;
+    const InviteCampaign* running = campaign(campaignId);
+    if (!running) return entries;
+    auto& db = theLedger->db();
+    if (const auto joined =
+            db.first("SELECT joined FROM invite_member WHERE user = ? AND campaign = ?", userId, campaignId))
+        entries.push_back({.kind = Kind::Join, .tickets = running->joinGift, .time = joined->int64(0)});
+    if (const auto bound =
+            db.first("SELECT bound FROM invite_bind WHERE invitee = ? AND campaign = ?", userId, campaignId))
+        entries.push_back({.kind = Kind::Bind, .tickets = running->bindGift, .time = bound->int64(0)});
+    for (const Row& row :
+         db.query("SELECT invitee, bound FROM invite_bind WHERE inviter = ? AND campaign = ?", userId, campaignId)) {
+        const auto profile = theLedger->user(row.int64(0));
+        entries.push_back({.kind = Kind::Invite,
+                           .tickets = running->inviterGift,
+                           .time = row.int64(1),
+                           .nickname = profile ? profile->nickname : std::string()});
+    }
+    for (const Row& row : db.query("SELECT level, tickets, awarded FROM invite_award WHERE user = ? AND campaign = ?",
+                                   userId, campaignId))
+        entries.push_back(
+            {.kind = Kind::Award, .tickets = row.integer(1), .time = row.int64(2), .level = row.integer(0)});
+    std::ranges::stable_sort(entries, std::greater{}, &InviteLogEntry::time);
+    return entries;
+}
+
+InviteResult Invitations::award(UserId userId, int campaignId, int level, std::vector<int>& paid) {
+    const InviteCampaign* running = campaign(campaignId);
+    if (!running) return InviteResult::UnknownCampaign;
+    const bool named = level != 0;
+    if (named && std::ranges::find(running->awards, level, &InviteAwardLevel::level) == running->awards.end())
+        return InviteResult::UnknownLevel;
+    InviteResult result = InviteResult::Failed;
+    paid.clear();
+    theLedger->transact([&] {
+        if (!codeOf(userId, campaignId)) return (result = InviteResult::NotJoined), false;
+        const auto friends = static_cast<int>(theLedger->db().number(
+            "SELECT count(*) FROM invite_bind WHERE inviter = ? AND campaign = ?", userId, campaignId));
+        for (const InviteAwardLevel& award : running->awards) {
+            if (named && award.level != level) continue;
+            if (friends < award.invitees) {
+                if (named) return (result = InviteResult::LevelNotReached), false;
+                continue;
+            }
+            if (theLedger->db().number(
+                    "SELECT count(*) FROM invite_award WHERE user = ? AND campaign = ? AND level = ?", userId,
+                    campaignId, award.level) > 0) {
+                if (named) return (result = InviteResult::AlreadyAwarded), false;
+                continue;
+            }
+            if (theLedger->db().run("INSERT INTO invite_award VALUES (?, ?, ?, ?, ?)", userId, campaignId, award.level,
+                                    award.tickets, theClock->serverNow()) != 1 ||
+                !theLedger->addItem(userId, running->ticketItem, award.tickets))
+                return false;
+            paid.push_back(award.level);
+        }
+        if (paid.empty()) return (result = InviteResult::LevelNotReached), false;
+        result = InviteResult::Done;
+        return true;
+    });
+    return result;
+}
+
 std::string Invitations::refusalText(InviteResult result) {
     switch (result) {
     case InviteResult::Done: return {};
@@ -133,6 +206,9 @@ std::string Invitations::refusalText(InviteResult result) {
     case InviteResult::OwnCode: return "不能绑定自己的邀请码";
     case InviteResult::AlreadyBound: return "您已经绑定过邀请码了";
     case InviteResult::TooLate: return "注册超过24小时，无法再绑定邀请码";
+    case InviteResult::UnknownLevel: return "该奖励不存在";
+    case InviteResult::LevelNotReached: return "邀请的好友还不够，暂时无法领取";
+    case InviteResult::AlreadyAwarded: return "该奖励已经领取过了";
     case InviteResult::Failed: break;
     }
     return "绑定失败，请稍后再试";

@@ -14,12 +14,30 @@
 
 namespace qx::local {
 
+// Tickets paid once a user's code has been bound by so many friends.
+struct InviteAwardLevel {
+    int level = 0;
+    int invitees = 0;
+    int tickets = 0;
+};
+
 struct InviteCampaign {
     int id = 0;
     int ticketItem = 0;   // the phone-credit ticket, 0.1 yuan a piece
     int joinGift = 0;     // tickets, to the user who joins
     int bindGift = 0;     // to the user who binds a code
     int inviterGift = 0;  // to the owner of the code
+    std::vector<InviteAwardLevel> awards;
+};
+
+// One payment of tickets that the campaign made a user, for his log.
+struct InviteLogEntry {
+    enum class Kind { Join, Bind, Invite, Award };
+    Kind kind = Kind::Join;
+    int tickets = 0;
+    UnixTime time = 0;
+    std::string nickname;  // the friend who bound his code
+    int level = 0;         // the award's level
 };
 
 struct Invitee {
@@ -37,6 +55,9 @@ enum class InviteResult {
     OwnCode,
     AlreadyBound,
     TooLate,
+    UnknownLevel,
+    LevelNotReached,
+    AlreadyAwarded,
     Failed
 };
 
@@ -61,6 +82,11 @@ public:
     // Whether he may still bind a friend's code.
     InviteResult mayBind(UserId userId, int campaignId);
     InviteResult bind(UserId userId, int campaignId, const std::string& code);
+    // What the campaign paid him, the newest first.
+    std::vector<InviteLogEntry> log(UserId userId, int campaignId);
+    // Pays the award of that level, or with level 0 of every level reached and not yet paid, in one transaction; the
+    // levels paid.
+    InviteResult award(UserId userId, int campaignId, int level, std::vector<int>& paid);
 
     static std::string refusalText(InviteResult result);
 

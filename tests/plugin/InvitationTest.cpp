@@ -1,6 +1,7 @@
 // The invitation plug-in: the code taken from a share text on the clipboard, balances in yuan, the invite information
-// asked once an opening, a typed code that reaches the service as typed, and the exchange's submit button, which
-// waits while its request runs and is disabled only by a failed number request.
+// asked once an opening, a typed code that reaches the service as typed, the exchange's submit button, which waits
+// while its request runs and is disabled only by a failed number request, and the awards for friends enough, paid
+// once each and listed in the user's log.
 #include "plugin/qxPluginInvitation/InvitationBindCode.h"
 #include "plugin/qxPluginInvitation/InvitationExchange.h"
 #include "plugin/qxPluginInvitation/InvitationModule.h"
@@ -13,6 +14,7 @@
 #include "hall/common/Plugins.h"
 #include "hall/core/PopCommond.h"
 #include "host/Myself.h"
+#include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/Invitations.h"
 
@@ -143,6 +145,55 @@ TEST_F(InvitationExchangeTest, SubmitWaitsWhileItsRequestRunsSoThatOneExchangeIs
     app.wait(0.5);
     EXPECT_EQ(tickets(), 15);
     EXPECT_EQ(requestsOf("POST /v2/Prize/ItemExchangePrize"), 1);
+
+    // The one exchange is the one record of the log of prizes paid in tickets.
+    std::optional<QxApiResult> record;
+    theInvitationModule.requestAwardRecord({this, [&record](bool, const QxApiResult& answer) { record = answer; }});
+    app.until([&record] { return record.has_value(); }, "the record");
+    EXPECT_EQ((*record)["Items"].size(), 1u);
+    EXPECT_EQ((*record)["TotalCount"].asInt(), 1);
+}
+
+TEST_F(InvitationTest, AnAwardIsPaidOnceForEachLevelReachedAndTheLogListsEveryPayment) {
+    const UserId me = theMyself->GetId();
+    const int campaign = local::theInvitations->campaign().id;
+    std::string code;
+    ASSERT_EQ(local::theInvitations->join(me, campaign, code), local::InviteResult::Done);
+    for (int friends = 0; friends < 2; ++friends)
+        ASSERT_EQ(local::theInvitations->bind(local::theAccounts->createUser(), campaign, code),
+                  local::InviteResult::Done);
+    app.wait(0.5);
+    const int before = tickets();
+
+    std::vector<MApiOutput> answers;
+    const auto keep = [&answers](bool, const MApiOutput& output) { answers.push_back(output); };
+    theInvitationModule.requestInviteAward({}, {this, keep});
+    app.until([&answers] { return answers.size() == 1; }, "the award");
+    ASSERT_TRUE(answers[0].succeeded()) << answers[0].msg.value_or("");
+    EXPECT_EQ(answers[0].data["levels"].size(), 1u) << "two friends reach the first level only";
+    app.wait(0.5);
+    EXPECT_EQ(tickets(), before + 10);
+
+    for (const std::optional<int> level : {std::optional(1), std::optional(2), std::optional<int>()})
+        theInvitationModule.requestInviteAward(level, {this, keep});
+    app.until([&answers] { return answers.size() == 4; }, "the refusals");
+    for (std::size_t i = 1; i < answers.size(); ++i) EXPECT_FALSE(answers[i].succeeded()) << i;
+    EXPECT_EQ(answers[1].msg, "该奖励已经领取过了");
+    EXPECT_EQ(answers[2].msg, "邀请的好友还不够，暂时无法领取");
+    app.wait(0.5);
+    EXPECT_EQ(tickets(), before + 10);
+
+    theInvitationModule.requestInviteLog({this, keep});
+    app.until([&answers] { return answers.size() == 5; }, "the log");
+    std::vector<std::string> kinds;
+    int paid = 0;
+    for (const Json& entry : answers[4].data["logs"].items()) {
+        kinds.push_back(entry["type"].asString());
+        paid += entry["tickets"].asInt();
+    }
+    std::ranges::sort(kinds);
+    EXPECT_EQ(text::join(kinds, " "), "award invite invite join");
+    EXPECT_EQ(paid, tickets());
 }
 
 }  // namespace

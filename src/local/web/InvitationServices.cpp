@@ -1,5 +1,6 @@
-// The invite-friends campaign: the user's own code and those who bound it, joining, and binding a friend's code or
-// asking whether he still may. Requests that name no campaign mean the running one.
+// The invite-friends campaign: the user's own code and those who bound it, joining, binding a friend's code or asking
+// whether he still may, the log of the tickets that the campaign paid him, and the awards for friends enough. Requests
+// that name no campaign mean the running one.
 #include "base/Text.h"
 #include "local/Invitations.h"
 #include "local/web/Endpoints.h"
@@ -52,12 +53,42 @@ MicroAnswer bind(MicroCall& call) {
     return answer();
 }
 
+constexpr std::string_view LOG_KINDS[] = {"join", "bind", "invite", "award"};
+
+MicroAnswer inviteLog(MicroCall& call) {
+    const int campaignId = campaignOf(call);
+    if (!theInvitations->campaign(campaignId)) return refused(InviteResult::UnknownCampaign);
+    Json entries = Json::array();
+    for (const InviteLogEntry& entry : theInvitations->log(call.userId, campaignId)) {
+        Json row = Json::object({{"type", std::string(LOG_KINDS[static_cast<int>(entry.kind)])},
+                                 {"tickets", entry.tickets},
+                                 {"time", entry.time}});
+        if (entry.kind == InviteLogEntry::Kind::Invite) row.set("nickname", entry.nickname);
+        if (entry.kind == InviteLogEntry::Kind::Award) row.set("level", entry.level);
+        entries.push(std::move(row));
+    }
+    return answer(Json::object({{"logs", entries}}));
+}
+
+MicroAnswer award(MicroCall& call) {
+    const auto level = text::toInt(call.field("level"));
+    if (!level || *level < 0) return refused(InviteResult::UnknownLevel);
+    std::vector<int> paid;
+    const InviteResult result = theInvitations->award(call.userId, campaignOf(call), *level, paid);
+    if (result != InviteResult::Done) return refused(result);
+    Json levels = Json::array();
+    for (const int one : paid) levels.push(one);
+    return answer(Json::object({{"levels", levels}}));
+}
+
 }  // namespace
 
 void addInvitationServices(Router& router) {
     addMicro(router, "GET", "/activity/invite/user/info", Access::User, info);
     addMicro(router, "POST", "/activity/invite/join", Access::User, join);
     addMicro(router, "POST", "/activity/invite/bind", Access::User, bind);
+    addMicro(router, "GET", "/activity/invite/log", Access::User, inviteLog);
+    addMicro(router, "POST", "/activity/invite/award", Access::User, award);
 }
 
 }  // namespace qx::local::web

@@ -6,6 +6,8 @@
 #include "local/Prizes.h"
 #include "local/web/Endpoints.h"
 
+#include <limits>
+
 namespace qx::local::web {
 
 namespace {
@@ -148,6 +150,30 @@ Json itemExchange(FormCall& call) {
     return result == PrizeResult::Done ? formAnswer(true, "兑换成功") : formAnswer(false, Prizes::refusalText(result));
 }
 
+// The older log of the user's exchanges; type 2 keeps those of the prizes paid in an item, the newest first.
+Json exchangeLog(FormCall& call) {
+    const int page = text::toInt(call.field({"PageIndex"})).value_or(1);
+    const int size = std::clamp(text::toInt(call.field({"PageSize"})).value_or(DEFAULT_PAGE_SIZE), 1, MAX_PAGE_SIZE);
+    const bool itemsOnly = call.field({"PrizeExchangeType"}) == "2";
+    const auto paidInItem = [](const std::string& name) {
+        return std::ranges::any_of(thePrizes->templates(),
+                                   [&name](const PrizeTemplate& prize) { return prize.item && prize.name == name; });
+    };
+    std::vector<ShipRecord> kept;
+    for (const ShipRecord& record : thePrizes->shipLog(call.userId, 1, std::numeric_limits<int>::max()).entries)
+        if (!itemsOnly || paidInItem(record.name)) kept.push_back(record);
+    Json items = Json::array();
+    const std::size_t first = static_cast<std::size_t>(std::max(page - 1, 0)) * static_cast<std::size_t>(size);
+    for (std::size_t i = first; i < kept.size() && i < first + static_cast<std::size_t>(size); ++i)
+        items.push(Json::object({{"PrizeName", kept[i].name},
+                                 {"CreateTime", Mails::serverTimeText(kept[i].created)},
+                                 {"IsShipped", kept[i].shipped}}));
+    Json list = formAnswer(true);
+    list.set("Items", items);
+    list.set("TotalCount", static_cast<std::int64_t>(kept.size()));
+    return list;
+}
+
 }  // namespace
 
 void addPrizeServices(Router& router) {
@@ -161,6 +187,7 @@ void addPrizeServices(Router& router) {
     addForm(router, "POST", "/v2/Prize/PrizeTicketExchange", Access::User, ticketExchange);
     addForm(router, "GET", "/v2/Prize/PrizeTemplateList", Access::User, itemPrizeList);
     addForm(router, "POST", "/v2/Prize/ItemExchangePrize", Access::User, itemExchange);
+    addForm(router, "GET", "/v2/Prize/PrizeExchangeLogList", Access::User, exchangeLog);
 }
 
 }  // namespace qx::local::web

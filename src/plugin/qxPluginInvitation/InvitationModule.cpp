@@ -4,11 +4,13 @@
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiClient.h"
 #include "hall/core/QxClientLogic.h"
 #include "host/Myself.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr std::size_t MAX_PRIZE_SLOTS = 4;
 constexpr int YUAN_DIGITS = 14;
+constexpr AppChannel INVITE_CHANNELS[] = {AppChannel::Vivo, AppChannel::Release, AppChannel::Oppo, AppChannel::HuaWei};
 
 std::string formPostUrl(std::string_view path) {
     return theConfigMgr->GetUrl(CONFIG_URL_API_DOMAIN) + std::string(path);
@@ -85,6 +88,22 @@ void InvitationModule::send(MApiMethod method, std::string_view path, Json value
                                 std::move(options));
 }
 
+bool InvitationModule::isShowInvite() {
+    return std::ranges::any_of(INVITE_CHANNELS,
+                               [](AppChannel channel) { return theQxAppHelper->isAppChannel(channel); });
+}
+
+void InvitationModule::requestInviteLog(MApiCallback callback) {
+    send(MApiMethod::Get, "/activity/invite/log", Json::object({{"invite_scheme_id", getInviteSchemeId()}}),
+         std::move(callback));
+}
+
+void InvitationModule::requestInviteAward(std::optional<int> level, MApiCallback callback) {
+    send(MApiMethod::Post, "/activity/invite/award",
+         Json::object({{"level", std::to_string(level.value_or(0))}, {"invite_scheme_id", getInviteSchemeId()}}),
+         std::move(callback));
+}
+
 void InvitationModule::requestInviteInfo(MApiCallback callback) {
     if (_outPutInviteinfo) {
         // Kept: it comes on the next frame, as any answer does.
@@ -134,6 +153,15 @@ void InvitationModule::requestItemExchangePrize(int prizeTemplateId, QxApiCallba
 void InvitationModule::requestGetBindMobile(QxApiCallback callback) {
     const QxApiForm form = userForm().add("AppId", theConfigMgr->GetAppId());
     theQxApiClient->getDataFromUrl(formPostUrl("/v2/User/UserBindMobile?") + form.text(), std::move(callback));
+}
+
+void InvitationModule::requestAwardRecord(QxApiCallback callback) {
+    const QxApiForm form = userForm()
+                               .add("PageIndex", 1)
+                               .add("PageSize", 30)
+                               .add("AppId", theConfigMgr->GetAppId())
+                               .add("PrizeExchangeType", 2);
+    theQxApiClient->getDataFromUrl(formPostUrl("/v2/Prize/PrizeExchangeLogList?") + form.text(), std::move(callback));
 }
 
 }  // namespace qx

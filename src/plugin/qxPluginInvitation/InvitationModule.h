@@ -45,7 +45,14 @@ public:
     std::optional<std::string> getMobilePhone();
     void setMobilePhone(std::string number);
 
+    // The campaign runs on these channels, named exactly.
+    static bool isShowInvite();
+
     // The campaign's micro-service requests; ok is false, with no answer, when none came.
+    // The tickets that the campaign paid the user, the newest first: "logs", each {"type", "tickets", "time"}.
+    void requestInviteLog(MApiCallback callback);
+    // The award of a level of friends who bound his code, or of every level reached when none is given.
+    void requestInviteAward(std::optional<int> level, MApiCallback callback);
     void requestInviteInfo(MApiCallback callback);
     void requestInviteJoin(MApiCallback callback);
     void requestInviteBind(const std::string& shareCode, MApiCallback callback);
@@ -56,6 +63,8 @@ public:
     void requestPrizeTemplateDetail(int prizeTemplateId, QxApiCallback callback);
     void requestItemExchangePrize(int prizeTemplateId, QxApiCallback callback);
     void requestGetBindMobile(QxApiCallback callback);
+    // The log of the user's exchanges of prizes paid in tickets: "Items", each {"PrizeName", "CreateTime"}.
+    void requestAwardRecord(QxApiCallback callback);
 
     // For tests: the answer kept from the last information request.
     const std::optional<MApiOutput>& cachedInviteInfo() const { return _outPutInviteinfo; }
