@@ -5,6 +5,9 @@
 #include "base/Text.h"
 #include "engine/Route.h"
 #include "gallery/Gallery.h"
+#include "hall/common/Plugins.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/ui/hall/PluginBtnLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,24 @@ TEST(ScreenRegistryTest, EveryDeclaredRouteIsFilledOrListedAsStillToCome) {
     }
     for (const std::string_view route : STILL_TO_COME)
         EXPECT_TRUE(declared.contains(std::string(route))) << route << " is listed, but no longer declared";
+}
+
+// Every button that the bars' lists name is made, and every plug-in module that a pop-up row asks for is there.
+TEST(ScreenRegistryTest, EveryPluginThatTheListsAndThePopUpRowsNameIsRegistered) {
+    Driver app;
+    app.login();
+    for (const PluginType side : {PLUGIN_TYPE_TOP, PLUGIN_TYPE_BOTTOM, PLUGIN_TYPE_LEFT, PLUGIN_TYPE_RIGHT})
+        for (const PluginListEntry& entry : theConfigMgr->getPluginList(side))
+            EXPECT_NE(createPluginButton(entry.pluginName), nullptr) << entry.pluginName << " has no button module";
+    constexpr std::pair<std::string_view, std::string_view> ROW_MODULES[] = {
+        {"NewLottery", "NewLotteryLayer"},          {"PromotionGame", "PromotionGameModule"},
+        {"UpdatedVersion", "UpdatedVersionModule"}, {"UpdatedVersion", "UpdatedVersionLayer"},
+        {"DigitalSignIn", "DigitalSignInModule"},   {"DigitalSignIn", "NewDigitalSignInLayer"},
+        {"VivoPrivileged", "VivoPrivilegedModule"}, {"VivoPrivileged", "VivoPrivilegedLayer"},
+        {"Advertising", "AdvertisingLayer"},        {"RealNameTask", "RealNameTaskLayer"},
+    };
+    for (const auto& [plugin, module] : ROW_MODULES)
+        EXPECT_TRUE(theModules->exists(pluginModuleName(plugin, module))) << plugin << "." << module;
 }
 
 class ScreenAtWidthTest : public testing::TestWithParam<int> {};
