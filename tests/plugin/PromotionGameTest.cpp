@@ -125,6 +125,13 @@ TEST_F(PromotionGameTest, TheDialogTakesOnlyItsOwnClaimsAnswerAndTheQuestPaysOnc
 
     const UserId me = theMyself->GetId();
     const Money tickets = local::theLedger->balance(me, local::Currency::AwardTicket);
+    // A claim that fails on the way says so and leaves the dialog as it was, to be tried again.
+    app.server("web fail");
+    app.tap("receive_btn");
+    app.until("\"获取数据失败，请稍后再试\"");
+    EXPECT_TRUE(shown("PromotionGameTorvaneLayer/receive_btn"));
+    EXPECT_EQ(local::theLedger->balance(me, local::Currency::AwardTicket), tickets);
+    app.wait(3);
     app.tap("receive_btn");
     app.until([] { return shown("ReceiveRewardsLayer"); }, "the rewards");
     EXPECT_EQ(local::theLedger->balance(me, local::Currency::AwardTicket), tickets + 5);
