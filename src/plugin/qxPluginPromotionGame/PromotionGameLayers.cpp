@@ -56,7 +56,6 @@ void PromotionGameBtnLayer::onInit() { setName(NAME); }
 void PromotionGameBtnLayer::onMemberAsigned() {
     auto* button = child<Button>("btn");
     button->setPicture(BUTTON_IMAGE);
-    button->setContentSize(ImageView(BUTTON_IMAGE).contentSize());
     setContentSize(_rootNode->contentSize());
     if (Layout* attention = loadLayout(ATTENTION)) {
         const Size size = button->contentSize();
