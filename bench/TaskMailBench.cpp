@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -54,37 +55,54 @@ void withMails() {
     }
 }
 
+ListView* listOf(std::string_view name) { return dynamic_cast<ListView*>(Driver::find(name)); }
+
 ListView* shownList(std::string_view name, std::size_t rows) {
-    auto* list = dynamic_cast<ListView*>(Driver::find(name));
+    ListView* list = listOf(name);
     return list && std::cmp_greater_equal(list->itemCount(), rows) ? list : nullptr;
 }
 
-// The route's call and the dialog's first drawing, and the frame in which its rows arrive and are drawn, over a lobby
-// drawn once so that the lobby's own pictures are at hand. The mail box asks the local mail service for its list half
-// a second after it opens: the frames of that wait, which only draw the lobby, are left out; the answer, served on
-// this thread, is in the figure.
+// The route's call and the dialog's first drawing, and the frame in which its first rows arrive and are drawn, over a
+// lobby drawn once so that the lobby's own pictures are at hand. The mail box asks the local mail service for its list
+// half a second after it opens: the frames of that wait, which only draw the lobby, are left out; the answer, served
+// on this thread, is in the figure. The rows below those shown at first follow a batch a frame: the longest of those
+// frames is kept apart.
 constexpr int MOST_FRAMES = 600;
 
-double openAndFill(Driver& driver, Node* (*open)(), std::string_view list, std::size_t rows, Node*& screen) {
+struct Opening {
+    double seconds = 0;
+    double longestBatch = 0;
+};
+
+Opening openAndFill(Driver& driver, Node* (*open)(), std::string_view name, std::size_t rows, Node*& screen) {
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::time_point since) {
         return std::chrono::duration<double>(Clock::now() - since).count();
     };
+    Opening opening;
     const auto start = Clock::now();
     screen = open();
     theDirector->render();
-    double spent = seconds(start);
-    for (int frame = 0; !shownList(list, rows); ++frame) {
+    opening.seconds = seconds(start);
+    const auto hasRows = [name] { return listOf(name) && listOf(name)->itemCount() > 0; };
+    for (int frame = 0; !hasRows(); ++frame) {
         if (frame == MOST_FRAMES) throw DriveFailure("the rows never came");
         const auto before = Clock::now();
         driver.frame();
-        if (shownList(list, rows)) spent += seconds(before);
+        if (hasRows()) opening.seconds += seconds(before);
     }
-    return spent;
+    for (int frame = 0; !shownList(name, rows); ++frame) {
+        if (frame == MOST_FRAMES) throw DriveFailure("the later rows never came");
+        const auto before = Clock::now();
+        driver.frame();
+        opening.longestBatch = std::max(opening.longestBatch, seconds(before));
+    }
+    return opening;
 }
 
 void openWithRows(benchmark::State& state, bool again, void (*before)(), void (*after)(), Node* (*open)(),
                   std::string_view list, std::size_t rows) {
+    double longestBatch = 0;
     for (auto _ : state) {
         Driver driver;
         if (before) before();
@@ -97,11 +115,14 @@ void openWithRows(benchmark::State& state, bool again, void (*before)(), void (*
             driver.frame();
         }
         theDirector->render();
-        state.SetIterationTime(openAndFill(driver, open, list, rows, screen));
+        const Opening opening = openAndFill(driver, open, list, rows, screen);
+        state.SetIterationTime(opening.seconds);
+        longestBatch = std::max(longestBatch, opening.longestBatch);
         state.counters["rows"] = static_cast<double>(shownList(list, rows)->itemCount());
         screen->removeFromParent();
         driver.frame();
     }
+    state.counters["batch_frame_ms"] = longestBatch * 1000;
 }
 
 Node* taskCentre() { return ROUTE_TASK.open(); }
@@ -148,8 +169,9 @@ BENCHMARK(TaskCentreScrollFrame)->Unit(benchmark::kMillisecond);
 void MailBoxScrollFrame(benchmark::State& state) { scrollRows(state, nullptr, withMails, mailBox, "mail_list"); }
 BENCHMARK(MailBoxScrollFrame)->Unit(benchmark::kMillisecond);
 
-// A lobby frame while a long broadcast scrolls through the banner, without the graphics driver's share. The banner's
-// own share is that less the same number of lobby frames with the banner hidden, so the lobby's animations stay out.
+// A lobby frame while a long broadcast scrolls through the banner, without the graphics driver's share, over a lobby
+// drawn once. The banner's own share is that less the same number of lobby frames with the banner hidden, so the
+// lobby's animations stay out.
 void BroadcastBannerFrame(benchmark::State& state) {
     Driver driver;
     driver.run("login\nserver push broadcast "
@@ -158,6 +180,8 @@ void BroadcastBannerFrame(benchmark::State& state) {
     Node* banner = Driver::find("TrumpetLayer");
     if (!banner) return state.SkipWithError("no banner");
     theRenderer->discardBatches();
+    // The driver ticks without drawing: the lobby's first drawing, with all its pictures and glyphs made, stays out.
+    theDirector->render();
     using Clock = std::chrono::steady_clock;
     const auto frames = [](std::int64_t count) {
         const auto start = Clock::now();

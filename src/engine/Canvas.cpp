@@ -88,7 +88,11 @@ void Canvas::quad(const Picture& picture, const Rect& box, const Rect& place, Co
         addInk(_toPixels.apply(box));
         if (_measureOnly) return;
     }
-    if (!isVisible(box)) return;
+    if (isVisible(box)) paintQuad(picture, box, place, top, bottom, additive);
+}
+
+void Canvas::paintQuad(const Picture& picture, const Rect& box, const Rect& place, Color top, Color bottom,
+                       bool additive) {
     const Color upper = premultiplied(top * _tint, additive);
     const Color lower = top == bottom ? upper : premultiplied(bottom * _tint, additive);
     const Vertex a = vertex(picture, _toPixels.apply(Vec2{box.x, box.top()}), {place.x, place.top()}, upper);
@@ -201,6 +205,9 @@ void Canvas::drawGlyphs(const TextBlock& text, const Rect& box, TextAlign align,
                          outline ? style.outlineWidth * density : 0};
     const float alignment = align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
 
+    // A line is measured as the one box around its glyphs: a box for each glyph would cost more to keep than the
+    // little it leaves unpainted.
+    const bool measuring = _damage && _measureOnly;
     float middle = box.top() + style.lineHeight() / 2;
     for (const TextBlock::Line& line : text.lines()) {
         middle -= style.lineHeight();
@@ -211,17 +218,21 @@ void Canvas::drawGlyphs(const TextBlock& text, const Rect& box, TextAlign align,
             return mix(style.color, style.bottomColor.value_or(style.color),
                        std::clamp(0.5f + (middle - y) / style.size, 0.f, 1.f));
         };
+        Rect lineInk;
         for (const char32_t character : line.text) {
             const Glyph& glyph = theFonts->glyph(kind, character);
             const Vec2 pixel = _toPixels.apply(pen);
             const Vec2 origin = snaps ? toLocal.apply(Vec2{std::round(pixel.x), std::round(pixel.y)}) : pen;
             const Rect ink{origin + glyph.box.origin() / density, glyph.box.size() * (1 / density)};
-            const Color plain = WHITE.withAlpha(style.color.a);
-            if (glyph.picture)
-                quad(glyph.picture, ink, WHOLE, glyph.colored ? plain : colorAt(ink.top()),
-                     glyph.colored ? plain : colorAt(ink.y), false);
             pen.x += theFonts->advance(style.face, character) * style.size;
+            if (!glyph.picture) continue;
+            if (_damage) lineInk = uniteBoxes(lineInk, ink);
+            if (measuring || !isVisible(ink)) continue;
+            const Color plain = WHITE.withAlpha(style.color.a);
+            paintQuad(glyph.picture, ink, WHOLE, glyph.colored ? plain : colorAt(ink.top()),
+                      glyph.colored ? plain : colorAt(ink.y), false);
         }
+        if (_damage && !lineInk.empty()) addInk(_toPixels.apply(lineInk));
     }
 }
 

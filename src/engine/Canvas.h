@@ -73,6 +73,8 @@ public:
 
 private:
     void quad(const Picture& picture, const Rect& box, const Rect& place, Color top, Color bottom, bool additive);
+    // The same without its ink, which the caller keeps, for a box that the caller found visible.
+    void paintQuad(const Picture& picture, const Rect& box, const Rect& place, Color top, Color bottom, bool additive);
     void drawGlyphs(const TextBlock& text, const Rect& box, TextAlign align, bool outline);
     void addInk(const Rect& pixels);
     void noteInk(Node& node, const PixelArea& own, const Rect& withDescendants);

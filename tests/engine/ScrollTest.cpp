@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/RowBatches.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/WebView.h"
 
@@ -105,6 +106,49 @@ TEST_F(ScrollTest, ATableMakesOnlyTheCellsInViewAndFillsThemAgain) {
     table->reload(1);
     EXPECT_EQ(table->cellAt(0)->worldBox().center(), Vec2(100, 200));
     EXPECT_EQ(std::ranges::count_if(table->items(), &Node::isVisible), 1);
+}
+
+TEST_F(ScrollTest, ALongListGetsItsFirstRowsAtOnceAndTheRestABatchAFrameInOrder) {
+    show(R"(<list name="list" size="200 300" left="0" bottom="0"/>)");
+    auto* list = get<ListView>("list");
+    const auto make = [](std::size_t index) -> Node* {
+        if (index == 5) return nullptr;  // an entry gone since the list was asked for
+        auto* row = create<Node>();
+        row->setName(format("row{}", index));
+        row->setContentSize({200, 100});
+        return row;
+    };
+    const auto names = [list] {
+        std::string all;
+        for (const Node* row : list->items()) all += row->name() + " ";
+        return all;
+    };
+    RowBatches rows(10);
+    rows.fill(list, 40, make, 8);
+    EXPECT_EQ(list->itemCount(), 7);
+    frame();
+    EXPECT_EQ(list->itemCount(), 17);
+    EXPECT_FALSE(rows.done());
+
+    // Filled again, the list starts over and the earlier fill's batches stop.
+    rows.fill(list, 12, make, 4);
+    EXPECT_EQ(names(), "row0 row1 row2 row3 ");
+    wait(0.2);
+    EXPECT_TRUE(rows.done());
+    EXPECT_EQ(names(), "row0 row1 row2 row3 row4 row6 row7 row8 row9 row10 row11 ");
+    EXPECT_EQ(list->innerSize().height, 1100);
+
+    rows.fill(list, 40, make, 2);
+    rows.finish();
+    EXPECT_EQ(list->itemCount(), 39);
+
+    // Batches end with their filler.
+    {
+        RowBatches gone(1);
+        gone.fill(list, 5, make, 1);
+    }
+    wait(0.2);
+    EXPECT_EQ(names(), "row0 ");
 }
 
 class WebViewTest : public WidgetFixture {

@@ -2,8 +2,10 @@
 // opening a mail lowers once, and the answers that belong to another screen.
 #include "support/AppTest.h"
 
+#include "base/Clock.h"
 #include "base/Json.h"
 #include "engine/ui/ScrollView.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/routes/LobbyRoutes.h"
@@ -66,6 +68,26 @@ TEST_F(MailBoxTest, theMessageBoardsListLeavesTheBoxAsItIsAndAFailedListShowsThe
     app.wait(1);
     EXPECT_TRUE(shown("mail_no_tips"));
     EXPECT_FALSE(shown("receive_btn"));
+}
+
+// The unread count covers every mail as soon as the list comes, though the rows below the first follow a batch a
+// frame.
+TEST_F(MailBoxTest, aLongListIsCountedWhenItComesAndItsRowsFollowToTheLast) {
+    constexpr int MORE = 60;
+    for (int made = 0; made < MORE; ++made) {
+        local::Mail mail;
+        mail.type = local::Mails::SYSTEM;
+        mail.title = format("系统邮件{}", made + 1);
+        mail.body = "请查收。";
+        mail.expires = theClock->serverNow() + SECONDS_PER_DAY;
+        local::theMails->send(theMyself->GetId(), std::move(mail));
+    }
+    const int unread = local::theMails->unreadCount(theMyself->GetId(), local::Mails::SYSTEM);
+    ROUTE_MESSAGE.open();
+    app.until([] { return rows() > 0; }, "the first rows");
+    EXPECT_LT(rows(), 3 + MORE);
+    EXPECT_EQ(theConfigMgr->_unreadLetterCount, unread);
+    app.until([] { return rows() == 3 + MORE; }, "every row");
 }
 
 TEST_F(MailBoxTest, receivedRewardsSumOneKindButKeepDifferentItemsApart) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "hall/core/UserSearches.h"
 #include "hall/routes/PopUpRoutes.h"
@@ -143,6 +144,34 @@ TEST(TaskCentreQuests, aQuestThatRequiresNothingShowsAFullBar) {
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->contentSize().width, bar->parent()->contentSize().width);
     EXPECT_EQ(static_cast<Text*>(Driver::find("quest_950/num_sum"))->text(), "/0");
+}
+
+// A long tab's rows come a batch a frame; a tab chosen before they are all made shows its own rows only.
+TEST(TaskCentreQuests, aTabChosenWhileALongListStillFillsShowsOnlyItsOwnRows) {
+    constexpr int MORE = 60;
+    constexpr int DAILY_CATEGORY = 30028;
+    Driver app;
+    const local::QuestRule model =
+        *std::ranges::find(local::theWorld->quests, 920, [](const local::QuestRule& rule) { return rule.quest.id; });
+    for (int made = 0; made < MORE; ++made) {
+        local::QuestRule rule = model;
+        rule.quest.id = 50000 + made;
+        rule.quest.categoryId = DAILY_CATEGORY;
+        local::theWorld->quests.push_back(std::move(rule));
+    }
+    app.login();
+    ROUTE_TASK.open();
+    const auto* list = static_cast<ListView*>(Driver::find("quest_list"));
+    app.until([list] { return list->itemCount() > 0; }, "the first rows");
+    ASSERT_LT(list->itemCount(), MORE);
+    app.tap("\"成长任务\"");
+    app.wait(1);
+    EXPECT_TRUE(Driver::find("quest_950"));
+    for (const Node* row : list->items()) EXPECT_FALSE(row->name().starts_with("quest_500")) << row->name();
+    app.tap("\"每日任务\"");
+    app.wait(1);
+    EXPECT_GT(list->itemCount(), MORE);
+    EXPECT_TRUE(Driver::find("quest_50059"));
 }
 
 }  // namespace qx

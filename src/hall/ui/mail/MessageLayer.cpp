@@ -104,8 +104,12 @@ void MessageLayer::refresh(bool withSound) {
     });
 }
 
+// Every mail is read for the unread count, but only the rows that the list shows at first are made at once; the
+// others follow a batch a frame.
 void MessageLayer::onList(bool ok, const MApiOutput& output) {
     busy(false);
+    _mails.clear();
+    _rows.stop();
     _list->removeAllItems();
     if (!ok || !output.succeeded()) {
         showToast(MicroServiceApi::getErrorMsg(output));
@@ -114,15 +118,16 @@ void MessageLayer::onList(bool ok, const MApiOutput& output) {
     const UnixTime now = theClock->serverNow();
     int unread = 0;
     for (const Json& entry : output.data.items()) {
-        const MailRecord mail = MailRecord::fromJson(entry);
+        MailRecord mail = MailRecord::fromJson(entry);
         if (formatTimeString2Stamp(mail.expireTime, HallConstants::TIMEZONE_MAPI) <= now) continue;
-        _list->addItem(makeRow(mail, now));
         if (!mail.isRead()) ++unread;
+        _mails.push_back(std::move(mail));
     }
+    _rows.fill(_list, _mails.size(), [this, now](std::size_t index) { return makeRow(_mails[index], now); });
     theConfigMgr->_unreadLetterCount = unread;
     theHallEventMgr->sendUiHandler(EVENT_UNREAD_LETTER_COUNT);
     theConfigMgr->writeIntUserConfig(CONFIG_UINT32_UNREADLETTER_COUNT);
-    showRows(!_list->items().empty());
+    showRows(!_mails.empty());
 }
 
 Node* MessageLayer::makeRow(const MailRecord& mail, UnixTime now) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/RowBatches.h"
 #include "hall/common/Rewards.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/mail/MailRecord.h"
@@ -48,6 +49,8 @@ private:
 
     ListView* _list = nullptr;
     LayoutTemplate _row;
+    std::vector<MailRecord> _mails;  // the unexpired ones, in the list's order
+    RowBatches _rows;
     RequestId _listRequest{};
 };
 

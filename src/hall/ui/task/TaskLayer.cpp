@@ -213,12 +213,16 @@ void TaskLayer::updateTaskContents() {
     onQuestInfoCallBack(_currentId);
 }
 
+// The rows that the list shows at first come at once and the others a batch a frame.
 void TaskLayer::onQuestInfoCallBack(int categoryId) {
-    _list->removeAllItems();
-    const auto found = _categoryQuests.find(categoryId);
-    if (found == _categoryQuests.end()) return;
-    for (const PlazaQuest* quest : rowOrder(found->second))
-        _list->addItem(quest->IsComplete() && quest->IsRewarded() ? makeClaimedRow(*quest) : makeOpenRow(*quest));
+    _rowQuests.clear();
+    if (const auto found = _categoryQuests.find(categoryId); found != _categoryQuests.end())
+        for (PlazaQuest* quest : rowOrder(found->second)) _rowQuests.emplace_back(quest);
+    _rows.fill(_list, _rowQuests.size(), [this](std::size_t index) -> Node* {
+        const PlazaQuest* quest = _rowQuests[index];
+        if (!quest) return nullptr;
+        return quest->IsComplete() && quest->IsRewarded() ? makeClaimedRow(*quest) : makeOpenRow(*quest);
+    });
 }
 
 Node* TaskLayer::makeOpenRow(const PlazaQuest& quest) {
@@ -306,7 +310,7 @@ void TaskLayer::claim(int questId) {
     const PlazaQuest* quest = thePlazaQuestMgr->getQuestById(questId);
     if (!quest || !claimable(*quest)) return;
     WaitingLayer::show(true);
-    AppErrorChecker::checkQuestId(questId, "TaskLayer:getReward");
+    AppErrorChecker::checkQuest(*quest, "TaskLayer:getReward");
     theMicroServiceApi->requestQuestReward(questId);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/RowBatches.h"
 #include "hall/config/HallCfg.h"
 #include "hall/config/PopItem.h"
 #include "hall/mgrs/PlazaQuestMgr.h"
@@ -69,6 +70,8 @@ private:
     bool _vip = false;
     bool _frozen = true;
     std::map<int, QuestList> _categoryQuests;
+    std::vector<Weak<PlazaQuest>> _rowQuests;  // the shown category's quests in the list's order
+    RowBatches _rows;
 };
 
 }  // namespace qx
