@@ -162,7 +162,7 @@ public:
     void SendAddFriend(UserId userId, std::string message);
     void SendAddFriendAnswer(UserId userId, ContactVerifyAnswer answer);
     void SendAddRemoveContactUser(UserId userId);
-    void SendSearchUser(std::string text, SearchTextType type);
+    void SendSearchUser(std::string text, SearchTextType searchType);
     // To a friend who is online; nothing comes back.
     void SendContactMessage(UserId friendId, std::string text);
     // Invites a friend to the user's table, or into a private room by its code.

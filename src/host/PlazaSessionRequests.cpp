@@ -208,9 +208,9 @@ void PlazaSession::SendAddRemoveContactUser(UserId userId) {
     });
 }
 
-void PlazaSession::SendSearchUser(std::string text, SearchTextType type) {
-    request([this, text = std::move(text), type](LobbyConnection& connection) {
-        push(Events::EVENT_USER_SEARCH_USER, connection.searchUser(text, type));
+void PlazaSession::SendSearchUser(std::string text, SearchTextType searchType) {
+    request([this, text = std::move(text), searchType](LobbyConnection& connection) {
+        push(Events::EVENT_USER_SEARCH_USER, connection.searchUser(text, searchType));
     });
 }
 

@@ -23,7 +23,7 @@ struct UserSearchResult {
 };
 
 struct FriendApplication : UserSearchResult {
-    std::string message;
+    std::string verifyText;  // what the applicant wrote
     bool isOnline = false;
 };
 

@@ -44,19 +44,19 @@ TEST(ContactRules, theLeaveTimeIsCountedInMinutesHoursAndDays) {
         {1441 * 60, "1天前"},  {43201 * 60, "30天前"}, {-500, "1分钟前"},
         {1, "1分钟前"},        {61, "2分钟前"},        {3 * 1440 * 60, "3天前"},
     };
-    for (const auto& [ago, shown] : cases) EXPECT_EQ(contact::leaveTime(NOW - ago, NOW), shown) << ago;
-    EXPECT_EQ(contact::leaveTime(0, NOW), "1分钟前");
+    for (const auto& [ago, shown] : cases) EXPECT_EQ(contact::getLeaveTime(NOW - ago, NOW), shown) << ago;
+    EXPECT_EQ(contact::getLeaveTime(0, NOW), "1分钟前");
 }
 
 TEST(ContactRules, friendsAreOrderedOnlineFirstThenByTheirLastLogout) {
     const std::map<UserId, Contact> contacts{
         {1, away(1, NOW - 500)}, {2, online(2)}, {3, away(3, 0)}, {4, away(4, NOW - 100)}, {5, away(5, NOW - 900)}};
     std::vector<UserId> ids;
-    for (const Contact* shown : contact::friendOrder(contacts, contact::Order::OnlineFirst))
+    for (const Contact* shown : contact::loadSelect(contacts, contact::Order::OnlineFirst))
         ids.push_back(shown->GetId());
     EXPECT_EQ(ids, (std::vector<UserId>{2, 3, 4, 1, 5}));
     ids.clear();
-    for (const Contact* shown : contact::friendOrder(contacts, contact::Order::OfflineFirst))
+    for (const Contact* shown : contact::loadSelect(contacts, contact::Order::OfflineFirst))
         ids.push_back(shown->GetId());
     EXPECT_EQ(ids, (std::vector<UserId>{5, 1, 4, 3, 2}));
 }

@@ -27,9 +27,9 @@ TEST(TeamRooms, thePoorestMemberDecidesAndRoomsWhoseRangeHoldsHimComeFirst) {
 
 TEST(TeamRooms, aRoomAsksFirstForTheScoreThenForTheWealth) {
     const RoomRecommendRule scored{.minScore = 300};
-    EXPECT_EQ(team::checkRoom({5000, &scored}, 299, 100), team::RoomCheck::Score);
-    EXPECT_EQ(team::checkRoom({5000, &scored}, 300, 100), team::RoomCheck::Wealth);
-    EXPECT_EQ(team::checkRoom({5000, &scored}, 300, 5000), team::RoomCheck::Enter);
+    EXPECT_EQ(team::checkRoomValidate({5000, &scored}, 299, 100), team::RoomCheck::ERROR_ROOM_SCORE);
+    EXPECT_EQ(team::checkRoomValidate({5000, &scored}, 300, 100), team::RoomCheck::ERROR_ROOM_WEALTH);
+    EXPECT_EQ(team::checkRoomValidate({5000, &scored}, 300, 5000), team::RoomCheck::Enter);
     EXPECT_EQ(team::recommendedRoom({{100, &scored}, {50}}, 0, 3000), std::optional<std::size_t>(1));
 }
 

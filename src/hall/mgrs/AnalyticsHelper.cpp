@@ -224,4 +224,8 @@ void AppErrorChecker::checkQuestId(std::int64_t questId, std::string_view where)
     if (questId > MAX_QUEST_ID) theAnalyticsHelper->logAppErrorMessage("Quest", format("{} QuestId Error", where), 0);
 }
 
+void AppErrorChecker::checkQuest(const PlazaQuest& quest, std::string_view where) {
+    checkQuestId(quest.GetId(), where);
+}
+
 }  // namespace qx

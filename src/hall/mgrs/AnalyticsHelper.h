@@ -82,10 +82,13 @@ private:
 
 inline Singleton<AnalyticsHelper> theAnalyticsHelper;
 
+struct PlazaQuest;
+
 namespace AppErrorChecker {
 
 // Reports an impossible quest id; the caller goes on with the quest.
 void checkQuestId(std::int64_t questId, std::string_view where);
+void checkQuest(const PlazaQuest& quest, std::string_view where);
 
 }  // namespace AppErrorChecker
 

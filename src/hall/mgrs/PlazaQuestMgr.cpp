@@ -72,13 +72,13 @@ void PlazaQuestMgr::classifyQuests() {
 }
 
 void PlazaQuestMgr::classifySingleQuest(PlazaQuest& quest) {
-    AppErrorChecker::checkQuestId(quest.GetId(), "PlazaQuestMgr:classifySingleQuest");
+    AppErrorChecker::checkQuest(quest, "PlazaQuestMgr:classifySingleQuest");
     _quests.add(quest);
     checkUnreceivQuest(quest);
 }
 
 void PlazaQuestMgr::updateQuest(PlazaQuest& quest) {
-    AppErrorChecker::checkQuestId(quest.GetId(), "PlazaQuestMgr:updateQuest");
+    AppErrorChecker::checkQuest(quest, "PlazaQuestMgr:updateQuest");
     if (getQuestById(quest.GetId())) _quests.add(quest);
     checkUnreceivQuest(quest);
     announceCount();

@@ -8,11 +8,13 @@ namespace qx {
 
 struct RedPacketNotice;
 
+// A friend's invitation into his friend team, and how long its banner rests on the screen.
 struct ContactTeamInvitation {
-    int inviteId = 0;
+    UserId senderId = 0;
     std::string name;
     std::string customFaceId;
     int faceId = 0;
+    double seconds = 10;
 };
 
 // One player as his card shows him, from whichever record the opener holds.

@@ -33,7 +33,7 @@ void onQuestUpdateProcess(PlazaQuest* quest, bool isNew) {
 }
 
 void onRoomQuestUpdateProgress(PlazaQuest* quest, bool isNew) {
-    AppErrorChecker::checkQuestId(quest->GetId(), "RoomController:updateQuest");
+    AppErrorChecker::checkQuest(*quest, "RoomController:updateQuest");
     theHallEventMgr->sendUiHandler(EVENT_ROOM_QUEST_UPDATE_PROGRESS, quest, isNew);
 }
 

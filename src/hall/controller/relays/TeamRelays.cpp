@@ -29,8 +29,9 @@ void onContactTeamStatusChanged(int teamId, bool autoUp) {
     theHallEventMgr->sendUiHandler(teamId == 0 ? EVENT_EXIT_CONTACT_TEAM : EVENT_CONTACT_TEAM_STARTUS_CHANGED);
 }
 
-void onReceiveContactTeamInvite(int inviteId, const std::string& name, const std::string& customFaceId, int faceId) {
-    ROUTE_CONTACT_TEAM_INVITE_TIP.open({inviteId, name, customFaceId, faceId});
+void onReceiveContactTeamInvite(int senderId, const std::string& name, const std::string& customFaceId, int faceId) {
+    ROUTE_CONTACT_TEAM_INVITE_TIP.open(
+        {.senderId = senderId, .name = name, .customFaceId = customFaceId, .faceId = faceId});
 }
 
 void onContactTeamAddNewMember(const Members& joined) {

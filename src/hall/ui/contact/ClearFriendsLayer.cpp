@@ -8,16 +8,19 @@ namespace qx {
 void ClearFriendsLayer::onLinkBtnCallBack() {
     closeOnTapOutside("panel_Main");
     onClick("btn_close", [this] { onClose(); });
-    for (const bool left : {true, false}) {
-        onClick(left ? "btn_left" : "btn_right", [this, left] {
-            _haveSetDays = contact::neighbourDays(_haveSetDays, left);
-            showDays();
-        });
-    }
-    onClick("btn_clear", [this] {
-        theHallEventMgr->sendUiHandler(HallEventType::EVENT_GET_CLEAR_FRIENDS_DAYS, _haveSetDays);
-        onClose();
-    });
+    for (const bool left : {true, false})
+        onClick(left ? "btn_left" : "btn_right", [this, left] { onClickSetDay(left); });
+    onClick("btn_clear", [this] { onClickClearAll(); });
+}
+
+void ClearFriendsLayer::onClickSetDay(bool left) {
+    haveSetDays = contact::neighbourDays(haveSetDays, left);
+    showDays();
+}
+
+void ClearFriendsLayer::onClickClearAll() {
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_GET_CLEAR_FRIENDS_DAYS, haveSetDays);
+    onClose();
 }
 
 void ClearFriendsLayer::onEnter() {
@@ -25,6 +28,6 @@ void ClearFriendsLayer::onEnter() {
     showDays();
 }
 
-void ClearFriendsLayer::showDays() { setText("text_day", std::to_string(_haveSetDays)); }
+void ClearFriendsLayer::showDays() { setText("text_day", std::to_string(haveSetDays)); }
 
 }  // namespace qx

@@ -13,15 +13,17 @@ public:
     ClearFriendsLayer() : DialogBase(RESOURCE_FILENAME) {}
     void onClose() override { dismiss(); }
 
-    int days() const { return _haveSetDays; }
+    int days() const { return haveSetDays; }
 
 private:
     void onInit() override { setName(NAME); }
     void onLinkBtnCallBack() override;
     void onEnter() override;
+    void onClickSetDay(bool left);
+    void onClickClearAll();
     void showDays();
 
-    int _haveSetDays = 7;
+    int haveSetDays = 7;
 };
 
 }  // namespace qx

@@ -24,7 +24,7 @@ constexpr const char* NO_APPLICATIONS = "images/newContact/apply/img_noApplyDeta
 
 std::vector<FriendApplication>& pending() { return QxClientLogic::contacts().verifyContacts; }
 
-bool friendListFull(int count) { return count >= theConfigMgr->_contactMaxCount; }
+bool checkMaxContactCnt(int count) { return count >= theConfigMgr->_contactMaxCount; }
 
 void agree(UserId applicant) {
     thePlazaSession->SendAddFriendAnswer(applicant, CONTACT_VERIFY_R_AGREED);
@@ -37,7 +37,7 @@ void ContactLayer::onClickApplyFriends() {
     switchTab(Tab::Applications);
     setShown("img_newApplyTip", false);
     child<ImageView>("img_viewTitle")->setPicture(APPLY_TITLE);
-    _order = contact::Order::OnlineFirst;
+    _indexSelectWay = contact::Order::OnlineFirst;
     initApplyFriends();
     bindActions({this, [this] { onClickAllAgree(); }}, {this, [this] { onClickAllDelete(); }});
 }
@@ -52,27 +52,27 @@ void ContactLayer::initApplyFriends() {
     if (pending().empty()) return showNoApplications();
     setShown("img_noApplyTipBg", false);
     std::vector<FriendApplication> shown = pending();
-    if (_order == contact::Order::OfflineFirst) std::ranges::reverse(shown);
+    if (_indexSelectWay == contact::Order::OfflineFirst) std::ranges::reverse(shown);
     if (std::ssize(shown) > theConfigMgr->_contactMaxApplyCount) shown.resize(theConfigMgr->_contactMaxApplyCount);
     for (const FriendApplication& application : shown) {
         Node* row = makeRow(_egApply, _applyList);
         row->setTag(application.userId);
-        fillApplyRow(row, application);
+        setApplyItem(row, application);
         _applyList->insertItem(row, _applyList->itemCount());
     }
 }
 
-void ContactLayer::fillApplyRow(Node* row, const FriendApplication& application) {
+void ContactLayer::setApplyItem(Node* row, const FriendApplication& application) {
     seek<Text>(row, "text_name")->setText(contact::shortName(application.name));
     seek<ImageView>(row, "face_img")
         ->setPicture(theAppDelegateBase->loadFace(application.customFaceId, application.faceId));
-    seek<Text>(row, "text_motto")->setText(contact::rowMotto(application.message));
+    seek<Text>(row, "text_motto")->setText(contact::rowMotto(application.verifyText));
     seek<Text>(row, "text_nobleTip")->setText(std::to_string(application.aristocratLevel));
     seek(row, "text_online")->setVisible(application.isOnline);
     auto* away = seek<Text>(row, "text_outline");
     away->setVisible(!application.isOnline);
     away->setText("离线");
-    onClick(seek<Widget>(row, "img_head"), [this, application] { openCard(contact::cardOf(application)); });
+    onClick(seek<Widget>(row, "img_head"), [this, application] { onOpenUserInfo(contact::cardOf(application)); });
     onClick(seek<Widget>(row, "btn_yes"),
             [this, id = application.userId] { onBtnYesOrNoClicked(id, CONTACT_VERIFY_R_AGREED); });
     onClick(seek<Widget>(row, "btn_no"),
@@ -81,7 +81,8 @@ void ContactLayer::fillApplyRow(Node* row, const FriendApplication& application)
 
 void ContactLayer::onBtnYesOrNoClicked(UserId applicant, ContactVerifyAnswer answer) {
     const bool agreed = answer == CONTACT_VERIFY_R_AGREED;
-    if (agreed && friendListFull(getMyFriendNum())) return showToast(ClientString::STRING_CONTACT_HAVE_MAX_FRIENDS_NUM);
+    if (agreed && checkMaxContactCnt(getMyFriendNum()))
+        return showToast(ClientString::STRING_CONTACT_HAVE_MAX_FRIENDS_NUM);
     deleteApplyById(applicant, agreed);
     if (agreed)
         agree(applicant);
@@ -99,10 +100,10 @@ void ContactLayer::onBtnYesOrNoClicked(UserId applicant, ContactVerifyAnswer ans
 // Oldest first as the list is shown, until the friend list is full.
 void ContactLayer::onClickAllAgree() {
     std::vector<FriendApplication> waiting = pending();
-    if (_order == contact::Order::OnlineFirst) std::ranges::reverse(waiting);
+    if (_indexSelectWay == contact::Order::OnlineFirst) std::ranges::reverse(waiting);
     int count = getMyFriendNum();
     for (const FriendApplication& application : waiting) {
-        if (friendListFull(count)) {
+        if (checkMaxContactCnt(count)) {
             showToast(ClientString::STRING_CONTACT_HAVE_MAX_FRIENDS_NUM);
             checkCanInsertExpApply();
             return initApplyFriends();

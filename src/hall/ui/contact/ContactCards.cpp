@@ -23,7 +23,7 @@ PlayerCard cardOf(const UserSearchResult& user) {
 }
 
 PlayerCard cardOf(const FriendApplication& application) {
-    return {application.userId, application.name, application.customFaceId, application.faceId, application.message};
+    return {application.userId, application.name, application.customFaceId, application.faceId, application.verifyText};
 }
 
 PlayerCard cardOf(const BoardMessage& message) {

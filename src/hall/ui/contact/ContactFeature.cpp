@@ -6,7 +6,7 @@
 #include "hall/ui/contact/ContactLayer.h"
 #include "hall/ui/contact/DailyShareLayer.h"
 #include "hall/ui/contact/FirstRecommendLayer.h"
-#include "hall/ui/contact/InviteCodeLayer.h"
+#include "hall/ui/contact/InvateCodeLayer.h"
 #include "hall/ui/contact/UserCardLayer.h"
 
 namespace qx {
@@ -20,7 +20,7 @@ void registerContact() {
     registerShortcutButton<DailyShareBtnLayer>("DailyShare");
     registerShortcutButton<RecommendBtnLayer>("Recommend");
     ROUTE_DAILY_SHARE.fill<DailyShareLayer>();
-    ROUTE_INVITE_CODE.fill<InviteCodeLayer>();
+    ROUTE_INVITE_CODE.fill<InvateCodeLayer>();
 }
 
 }  // namespace qx

@@ -42,13 +42,13 @@ void ContactLayer::prepareSearchBox() {
                         }});
 }
 
-void ContactLayer::measureFindPanel() {
+void ContactLayer::getRelativeHeightPrcent() {
     _blockTopBefore = child("node_beforeFindPoint")->position().y;
     _blockTopAfter = child("node_afterFindPoint")->position().y;
 }
 
 // The recommendations fill the panel below the search box, and make room for a search result when one shows.
-void ContactLayer::layOutFindPanel(bool withResult) {
+void ContactLayer::CalculationRelativePosition(bool withResult) {
     const float top = withResult ? _blockTopAfter : _blockTopBefore;
     _sysRecBlock->setContentSize({_sysRecBlock->contentSize().width, top});
     _sysRecBlock->setPosition(_sysRecBlock->position().x, top);
@@ -56,12 +56,12 @@ void ContactLayer::layOutFindPanel(bool withResult) {
 
 void ContactLayer::onClickFindFriends() {
     WaitingLayer::show(true);
-    _searchBox->setText(ClientString::STRING_CONTACT_DEFAULT_FIND_TIP);
+    _searchBox->setText(contact::newContactCnf.defaultFindTip);
     child<ImageView>("img_cutLine")->setPicture(MAY_LIKE);
     for (const char* name : {"img_FindResultBg", "img_noFindTip"}) setShown(name, false);
     switchTab(Tab::FindFriends);
-    theMicroServiceApi->requestGetSysRecommendList(RECOMMEND_COUNT);
-    layOutFindPanel(false);
+    theMicroServiceApi->requestGetSysRecommendList(RecommendCnt);
+    CalculationRelativePosition(false);
     bindActions({this, [this] { onAddAllSysRec(); }}, {this, [this] { onChangeBatch(); }});
 }
 
@@ -89,21 +89,20 @@ void ContactLayer::fillRecommendRow(Node* row, const RecommendedUser& user) {
     if (neverSeen)
         away->setText("离线状态");
     else if (user.logout_date)
-        away->setText(contact::leaveTime(*user.logout_date, GameClientLibUtil::getServerTime()));
+        away->setText(contact::getLeaveTime(*user.logout_date, GameClientLibUtil::getServerTime()));
     seek<Text>(row, "text_motto")
-        ->setText(user.signature == contact::UNWRITTEN_SIGNATURE
-                      ? std::string(ClientString::STRING_CONTACT_DEFAULT_MOTTO)
-                      : user.signature);
+        ->setText(user.signature == contact::UNWRITTEN_SIGNATURE ? std::string(contact::newContactCnf.defaultMotto)
+                                                                 : user.signature);
     seek<ImageView>(row, "face_img")->setPicture(faceOf(user.custom_face_id, user.face_id));
     auto* add = seek<Button>(row, "btn_add");
     add->setVisible(!isContact(user.user_id));
-    onClick(add, [this, add, id = user.user_id] { apply(add, id); });
+    onClick(add, [this, add, id = user.user_id] { onAddFriendBtnClicked(add, id); });
     onClick(seek<Widget>(row, "img_head"), [this, add, user] {
-        openCard(contact::cardOf(user), {add, [add] { add->setEnabled(false); }});
+        onOpenUserInfo(contact::cardOf(user), {add, [add] { add->setEnabled(false); }});
     });
 }
 
-void ContactLayer::apply(Button* button, UserId userId) {
+void ContactLayer::onAddFriendBtnClicked(Button* button, UserId userId) {
     thePlazaSession->SendAddFriend(userId, theMyself->GetSignature());
     button->setEnabled(false);
 }
@@ -114,7 +113,7 @@ void ContactLayer::onAddAllSysRec() {
     int sent = 0;
     const auto offer = [&](Button* add, UserId id) {
         if (!add->isEnabled() || isContact(id)) return;
-        apply(add, id);
+        onAddFriendBtnClicked(add, id);
         ++sent;
     };
     const auto& users = QxClientLogic::contacts().recommendUsers;
@@ -128,8 +127,8 @@ void ContactLayer::onAddAllSysRec() {
 
 void ContactLayer::onChangeBatch() {
     for (const char* name : {"img_FindResultBg", "img_noFindTip"}) setShown(name, false);
-    theMicroServiceApi->requestGetSysRecommendList(RECOMMEND_COUNT);
-    layOutFindPanel(false);
+    theMicroServiceApi->requestGetSysRecommendList(RecommendCnt);
+    CalculationRelativePosition(false);
 }
 
 void ContactLayer::onClickSeachFriend() {
@@ -139,7 +138,7 @@ void ContactLayer::onClickSeachFriend() {
         for (const char* name : {"img_FindResultBg", "img_noFindTip"}) setShown(name, false);
         setSysRecommendNum(true);
         showToast(ClientString::STRING_INPUT_EMPTY);
-        return layOutFindPanel(false);
+        return CalculationRelativePosition(false);
     }
     const bool digits = text::isDigits(typed);
     if ((digits && text::toInt64(typed) == theMyself->GetId()) || typed == theMyself->GetNickname())
@@ -152,7 +151,7 @@ void ContactLayer::onHandleSearch(const std::vector<UserSearchResult>& found) {
     _recommendList->scrollToStart();
     for (const char* name : {"img_FindResultBg", "img_noFindTip"}) setShown(name, false);
     WaitingLayer::show(false);
-    layOutFindPanel(true);
+    CalculationRelativePosition(true);
     const auto real = std::ranges::find_if(found, [](const UserSearchResult& user) { return user.userId != 0; });
     if (real == found.end()) {
         setSysRecommendNum(true);
@@ -173,15 +172,15 @@ void ContactLayer::showSearchResult(const UserSearchResult& user) {
     seek<Text>(panel, "text_name")->setText(contact::shortName(user.name));
     seek<Text>(panel, "text_nobleTip")->setText(std::to_string(user.aristocratLevel));
     seek<Text>(panel, "text_motto")
-        ->setText(user.signature.empty() ? std::string(ClientString::STRING_CONTACT_DEFAULT_MOTTO)
+        ->setText(user.signature.empty() ? std::string(contact::newContactCnf.defaultMotto)
                                          : contact::rowMotto(user.signature));
     auto* add = seek<Button>(panel, "btn_add");
     add->setVisible(!isContact(user.userId));
     add->setEnabled(true);
-    onClick(add, [this, add, id = user.userId] { apply(add, id); });
+    onClick(add, [this, add, id = user.userId] { onAddFriendBtnClicked(add, id); });
     seek<ImageView>(panel, "face_img")->setPicture(faceOf(user.customFaceId, user.faceId));
     onClick(seek<Widget>(panel, "img_head"), [this, add, user] {
-        openCard(contact::cardOf(user), {add, [add] { add->setEnabled(false); }});
+        onOpenUserInfo(contact::cardOf(user), {add, [add] { add->setEnabled(false); }});
     });
 }
 

@@ -78,7 +78,7 @@ void ContactLayer::onLinkBtnCallBack() {
     child<Widget>("panel_top")->onClick({this, [this] { setShown("img_selectWayBg", false); }});
     for (const char* name : {"btn_addWealth", "wealth_bg", "btn_addVc", "vc_bg"})
         onClick(name, [] { theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_RECHARGE, HallConstants::SHOP_WEALTH); });
-    onClick("btn_personInfo", [this] { openCard(contact::cardOf(*theMyself)); });
+    onClick("btn_personInfo", [this] { onOpenUserInfo(contact::cardOf(*theMyself)); });
     onClick("btn_playerMessage", [this] { onOpMsgBoard(nullptr); });
     onClick("btn_friendReward", [this] { openQuests(); });
     for (const TabButton& button : TAB_BUTTONS) {
@@ -100,27 +100,26 @@ void ContactLayer::onTouchEnded(const Touch&) { setShown("img_selectWayBg", fals
 void ContactLayer::onEnter() {
     listenAll();
     theMicroServiceApi->requestMailListDetail(MsgBoardLayer::MAIL_TYPE);
-    measureFindPanel();
-    if (getMyFriendNum() >= 2)
-        onClickMyFriends();
-    else
-        onClickFindFriends();
-    setShown("img_newApplyTip", !QxClientLogic::contacts().verifyContacts.empty());
+    getRelativeHeightPrcent();
+    switchInitUI();
+    initNewTipImg();
     initMyselfInfo();
     checkIsFirstOpen();
 }
 
+// A player with one friend or none is shown how to find more.
+void ContactLayer::switchInitUI() {
+    if (getMyFriendNum() >= 2)
+        onClickMyFriends();
+    else
+        onClickFindFriends();
+}
+
+void ContactLayer::initNewTipImg() { setShown("img_newApplyTip", !QxClientLogic::contacts().verifyContacts.empty()); }
+
 void ContactLayer::listenAll() {
     listen(EVENT_USER_UPDATE, [this] { initMyselfInfo(); });
-    listen(EVENT_ADD_FRIEND_RESULT, [](AddFriendResult result) {
-        switch (result) {
-        case ADD_FRIEND_ERR_VERIFING:
-        case ADD_FRIEND_ERR_REQ_FULL: return showToast(ClientString::STRING_SEND_APPLY_TO_CONTACT);
-        case ADD_FRIEND_ERR_FULL: return showToast(ClientString::STRING_CONTACT_HAVE_MAX_FRIENDS_NUM);
-        case ADD_FRIEND_ERR_CONTACT_FULL: return showToast(ClientString::STRING_CONTACT_OTHER_CONTACT_FULL);
-        default: return;
-        }
-    });
+    listen(EVENT_ADD_FRIEND_RESULT, [](AddFriendResult result) { onAddFriendResult(result); });
     listen(EVENT_CONTACT_USER_VERIFY, [this] { onContactReceiveApply(); });
     listen(EVENT_CONTACT_USER_UPDATE, [this] { onContactUserUpdate(); });
     listen(EVENT_CONTACT_USER_REMOVE, [this] { onContactUserUpdate(); });
@@ -129,16 +128,31 @@ void ContactLayer::listenAll() {
         _searchTicket = 0;
         onHandleSearch(found);
     });
-    listen(EVENT_UNREAD_LETTER_COUNT, [this] {
-        setShown("img_newMsgTip", true);
-        theHallEventMgr->sendUiHandler(EVENT_UPDATE_MSG_BOARD);
-    });
+    listen(EVENT_UNREAD_LETTER_COUNT, [this] { receiveNewMsg(); });
     listen(EVENT_GET_CLEAR_FRIENDS_DAYS, [this](int days) { handleClearMyFriends(days); });
-    listen(EVENT_MODIFY_NICKNAME, [this](ModifyNicknameResult result) {
-        if (result == MODIFY_NICKNAME_ERR_SUCCESS) initMyselfInfo();
-    });
-    listen(EVENT_MAIL_LIST_DETAIL, [this](bool ok, const MApiOutput& answer) { onMailListUpdate(ok, answer); });
+    listen(EVENT_MODIFY_NICKNAME, [this](ModifyNicknameResult result) { handleModifyNickName(result); });
+    listen(EVENT_MAIL_LIST_DETAIL, [this](bool ok, const MApiOutput& answer) { onMailListUpdate_MS(ok, answer); });
     listen(EVENT_GET_SYS_RECOMMEND_LIST, [this] { setSysRecommendFriends(); });
+}
+
+void ContactLayer::onAddFriendResult(AddFriendResult result) {
+    switch (result) {
+    case ADD_FRIEND_ERR_VERIFING:
+    case ADD_FRIEND_ERR_REQ_FULL: return showToast(ClientString::STRING_SEND_APPLY_TO_CONTACT);
+    case ADD_FRIEND_ERR_FULL: return showToast(ClientString::STRING_CONTACT_HAVE_MAX_FRIENDS_NUM);
+    case ADD_FRIEND_ERR_CONTACT_FULL: return showToast(ClientString::STRING_CONTACT_OTHER_CONTACT_FULL);
+    default: return;
+    }
+}
+
+// An own board that is open reloads with the new message.
+void ContactLayer::receiveNewMsg() {
+    setShown("img_newMsgTip", true);
+    theHallEventMgr->sendUiHandler(EVENT_UPDATE_MSG_BOARD);
+}
+
+void ContactLayer::handleModifyNickName(ModifyNicknameResult result) {
+    if (result == MODIFY_NICKNAME_ERR_SUCCESS) initMyselfInfo();
 }
 
 void ContactLayer::onExit() {
@@ -160,10 +174,14 @@ void ContactLayer::setHaveNum(int count) { child<Text>("atlas_haveNum")->setText
 void ContactLayer::initMyselfInfo() {
     setHaveNum(getMyFriendNum());
     setText("text_playerName", contact::shortName(theMyself->GetNickname()));
-    child<ImageView>("spr_playerHead/face_img")
-        ->setPicture(theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));
+    setCustomFace();
     setText("atlas_allNum", "/" + std::to_string(theConfigMgr->_contactMaxCount));
     setWealth();
+}
+
+void ContactLayer::setCustomFace() {
+    child<ImageView>("spr_playerHead/face_img")
+        ->setPicture(theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));
 }
 
 // The bar takes the place of its placeholder under the user's face.
@@ -206,11 +224,7 @@ void ContactLayer::switchTab(Tab tab) {
     _curentItem->setEnabled(false);
     _tab = tab;
     setShown("img_selectWayBg", false);
-    const std::string name = buttonOf(tab);
-    child<Button>("btn_1")->setPicture("images/newContact/" + name + "_1.png");
-    child<Button>("btn_2")->setPicture("images/newContact/" + name + "_2.png");
-    setShown("btn_1", true);
-    setShown("btn_2", tab != Tab::MyFriends);
+    matchBtnShow(tab, buttonOf(tab));
     setShown("btn_selectWay", tab != Tab::FindFriends);
     const bool lists = tab == Tab::MyFriends;
     _friendList->setVisible(lists);
@@ -218,6 +232,14 @@ void ContactLayer::switchTab(Tab tab) {
     _findPanel->setVisible(tab == Tab::FindFriends);
     setShown("img_viewTitleBg", tab != Tab::FindFriends);
     setShown("img_noApplyTipBg", false);
+}
+
+// The two action buttons wear the tab's pictures; my friends has only the first.
+void ContactLayer::matchBtnShow(Tab tab, const std::string& name) {
+    child<Button>("btn_1")->setPicture("images/newContact/" + name + "_1.png");
+    child<Button>("btn_2")->setPicture("images/newContact/" + name + "_2.png");
+    setShown("btn_1", true);
+    setShown("btn_2", tab != Tab::MyFriends);
 }
 
 void ContactLayer::bindActions(Callback<> first, Callback<> second) {
@@ -240,14 +262,12 @@ void ContactLayer::onClickMyFriends() {
     bindActions({this, [this] { onClickClearFriends(); }}, {});
 }
 
-// The rows that the list shows at first are made at once and the others a batch a frame, so that a long list opens
-// as fast as a short one.
+// A long list opens as fast as a short one: its later rows follow a batch a frame.
 void ContactLayer::initMyFriends() {
     setShown("img_noApplyTipBg", false);
-    _friendList->removeAllItems();
     auto& boards = QxClientLogic::contactsOfUser().contactMsgForOther;
     _rowsToMake.clear();
-    for (const Contact* contact : contact::friendOrder(theMyself->GetContacts(), _order)) {
+    for (const Contact* contact : contact::loadSelect(theMyself->GetContacts(), _indexSelectWay)) {
         _rowsToMake.push_back(contact->GetId());
         boards.try_emplace(contact->GetId());
     }
@@ -256,22 +276,16 @@ void ContactLayer::initMyFriends() {
         setShown("img_noApplyTipBg", true);
         child<ImageView>("img_noApplyTipBg/img_detail")->setPicture(NO_FRIENDS_TIP);
     }
-    _rowsMade = 0;
-    makeFriendRows(FIRST_ROWS);
+    _friendRows.fill(_friendList, _rowsToMake.size(),
+                     [this](std::size_t index) { return makeFriendRow(_rowsToMake[index]); });
 }
 
-void ContactLayer::makeFriendRows(std::size_t count) {
-    for (const std::size_t end = std::min(_rowsMade + count, _rowsToMake.size()); _rowsMade < end; ++_rowsMade) {
-        const Contact* contact = theMyself->FindContact(_rowsToMake[_rowsMade]);
-        if (!contact) continue;
-        Node* row = makeRow(_egMyFriend, _friendList);
-        fillFriendRow(row, *contact);
-        _friendList->insertItem(row, _friendList->itemCount());
-    }
-    if (_rowsMade < _rowsToMake.size())
-        delayPerform(0, MORE_ROWS_TAG, [this] { makeFriendRows(ROWS_PER_FRAME); });
-    else
-        stopDelayPerform(MORE_ROWS_TAG);
+Node* ContactLayer::makeFriendRow(UserId id) {
+    const Contact* contact = theMyself->FindContact(id);
+    if (!contact) return nullptr;
+    Node* row = makeRow(_egMyFriend, _friendList);
+    fillFriendRow(row, *contact);
+    return row;
 }
 
 void ContactLayer::fillFriendRow(Node* row, const Contact& contact) {
@@ -284,10 +298,10 @@ void ContactLayer::fillFriendRow(Node* row, const Contact& contact) {
     auto* away = seek<Text>(row, "text_outline");
     away->setVisible(!contact.IsOnLine());
     if (!contact.IsOnLine())
-        away->setText(contact::leaveTime(contact.GetLogoutTime(), GameClientLibUtil::getServerTime()));
+        away->setText(contact::getLeaveTime(contact.GetLogoutTime(), GameClientLibUtil::getServerTime()));
     const UserId id = contact.GetId();
     onClick(seek<Widget>(row, "img_head"), [this, id] {
-        if (const Contact* found = theMyself->FindContact(id)) openCard(contact::cardOf(*found));
+        if (const Contact* found = theMyself->FindContact(id)) onOpenUserInfo(contact::cardOf(*found));
     });
     onClick(seek<Widget>(row, "btn_delete"), [this, id] {
         if (const Contact* found = theMyself->FindContact(id)) onRemoveFriend(*found);
@@ -331,7 +345,8 @@ void ContactLayer::toggleSortMenu() {
 }
 
 void ContactLayer::onClickSelectLoad() {
-    _order = _order == contact::Order::OnlineFirst ? contact::Order::OfflineFirst : contact::Order::OnlineFirst;
+    _indexSelectWay =
+        _indexSelectWay == contact::Order::OnlineFirst ? contact::Order::OfflineFirst : contact::Order::OnlineFirst;
     bindTipImgWithSelectWay();
     if (_tab == Tab::MyFriends)
         initMyFriends();
@@ -342,12 +357,12 @@ void ContactLayer::onClickSelectLoad() {
 void ContactLayer::bindTipImgWithSelectWay() {
     const std::string family =
         _tab == Tab::Applications ? "images/newContact/noble/time_" : "images/newContact/noble/load_";
-    const bool first = _order == contact::Order::OnlineFirst;
+    const bool first = _indexSelectWay == contact::Order::OnlineFirst;
     child<ImageView>("img_selectTip")->setPicture(family + (first ? "true" : "false") + ".png");
     child<Button>("btn_loadSelect")->setPicture(family + (first ? "false" : "true") + ".png");
 }
 
-void ContactLayer::openCard(const PlayerCard& card, Callback<> onApply) {
+void ContactLayer::onOpenUserInfo(const PlayerCard& card, Callback<> onApply) {
     if (Node* shown = ROUTE_USER_CARD.create(card, std::move(onApply))) addChild(shown);
 }
 
@@ -365,7 +380,7 @@ void ContactLayer::onOpMsgBoard(const Contact* friendContact) {
 
 bool ContactLayer::boardOpen() { return childByTag(MSG_BOARD_TAG) != nullptr; }
 
-void ContactLayer::onMailListUpdate(bool ok, const MApiOutput& answer) {
+void ContactLayer::onMailListUpdate_MS(bool ok, const MApiOutput& answer) {
     WaitingLayer::show(false);
     if (!ok) return showToast(ClientString::STRING_CONTACT_CAN_NOT_GET_LEAVEMSG);
     if (answer.others["total_count"].asInt() != 0 && !boardOpen()) setShown("img_newMsgTip", true);

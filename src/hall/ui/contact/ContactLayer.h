@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/RowBatches.h"
 #include "hall/config/HallRecords.h"
 #include "hall/core/UserSearches.h"
 #include "hall/ui/base/SceneBase.h"
@@ -23,7 +24,7 @@ public:
     static constexpr int TAG = 1;
     static constexpr int MSG_BOARD_TAG = 10;
     static constexpr int QUEST_TAG = 11;
-    static constexpr int RECOMMEND_COUNT = 6;
+    static constexpr int RecommendCnt = 6;
     // The key of the device's store that marks the first opening, whoever is logged in.
     static constexpr const char* FIRST_OPEN_KEY = "Contact";
 
@@ -44,9 +45,16 @@ private:
     void onTouchEnded(const Touch& touch) override;
 
     void listenAll();
+    void switchInitUI();
+    void initNewTipImg();
+    static void onAddFriendResult(AddFriendResult result);
+    void receiveNewMsg();
+    void handleModifyNickName(ModifyNicknameResult result);
     void switchTab(Tab tab);
+    void matchBtnShow(Tab tab, const std::string& name);
     void bindActions(Callback<> first, Callback<> second);
     void initMyselfInfo();
+    void setCustomFace();
     void setWealth();
     void placeNobleBar();
     void openQuests();
@@ -59,7 +67,7 @@ private:
     // My friends.
     void onClickMyFriends();
     void initMyFriends();
-    void makeFriendRows(std::size_t count);
+    Node* makeFriendRow(UserId id);
     void fillFriendRow(Node* row, const Contact& contact);
     void onRemoveFriend(const Contact& contact);
     void onClickClearFriends();
@@ -76,20 +84,20 @@ private:
     void onClickFindFriends();
     void setSysRecommendFriends();
     void fillRecommendRow(Node* row, const RecommendedUser& user);
-    void apply(Button* button, UserId userId);
+    void onAddFriendBtnClicked(Button* button, UserId userId);
     void onAddAllSysRec();
     void onChangeBatch();
     void onClickSeachFriend();
     void onHandleSearch(const std::vector<UserSearchResult>& found);
     void showSearchResult(const UserSearchResult& found);
     void setSysRecommendNum(bool all);
-    void layOutFindPanel(bool withResult);
-    void measureFindPanel();
+    void CalculationRelativePosition(bool withResult);
+    void getRelativeHeightPrcent();
 
     // Applications.
     void onClickApplyFriends();
     void initApplyFriends();
-    void fillApplyRow(Node* row, const FriendApplication& application);
+    void setApplyItem(Node* row, const FriendApplication& application);
     void onBtnYesOrNoClicked(UserId applicant, ContactVerifyAnswer answer);
     void onClickAllAgree();
     void onClickAllDelete();
@@ -99,24 +107,20 @@ private:
     void showNoApplications();
 
     // Dialogs and marks.
-    void openCard(const PlayerCard& card, Callback<> onApply = {});
+    void onOpenUserInfo(const PlayerCard& card, Callback<> onApply = {});
     void onOpMsgBoard(const Contact* friendContact);
-    void onMailListUpdate(bool ok, const MApiOutput& answer);
+    void onMailListUpdate_MS(bool ok, const MApiOutput& answer);
     bool boardOpen();
 
     Callback<> _callBack;
     Tab _tab = Tab::MyFriends;
     Button* _curentItem = nullptr;
-    contact::Order _order = contact::Order::OnlineFirst;
+    contact::Order _indexSelectWay = contact::Order::OnlineFirst;
     UserSearches::Ticket _searchTicket = 0;
     UserId _searchUserId = 0;
     bool _isHaveNobleSystem = false;
-    // More than the list shows at once, and so many more each frame after.
-    static constexpr std::size_t FIRST_ROWS = 8;
-    static constexpr std::size_t ROWS_PER_FRAME = 24;
-    static constexpr int MORE_ROWS_TAG = 21;
     std::vector<UserId> _rowsToMake;  // the friends in the list's order
-    std::size_t _rowsMade = 0;
+    RowBatches _friendRows;
     LayoutTemplate _egMyFriend;
     LayoutTemplate _egSysRecommend;
     LayoutTemplate _egApply;

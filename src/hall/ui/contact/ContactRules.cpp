@@ -23,9 +23,9 @@ constexpr UnixTime ceilDiv(UnixTime value, UnixTime by) { return (value + by - 1
 
 NobleBar nobleBar(int level, Money points) {
     constexpr Money MOST_SHOWN = 1000000;
-    const auto index = static_cast<std::size_t>(std::clamp<int>(level, 0, NOBLE_LEVEL_EXP.size() - 1));
+    const auto index = static_cast<std::size_t>(std::clamp<int>(level, 0, newContactCnf.nobleLevelExp.size() - 1));
     NobleBar bar{.points = points > MOST_SHOWN - 1 ? MOST_SHOWN : std::max<Money>(points, 0),
-                 .need = NOBLE_LEVEL_EXP[index]};
+                 .need = newContactCnf.nobleLevelExp[index]};
     bar.percent = static_cast<int>(std::min<Money>(bar.points * 100 / bar.need, 100));
     return bar;
 }
@@ -33,11 +33,11 @@ NobleBar nobleBar(int level, Money points) {
 std::string shortName(std::string_view name) { return GameClientLibUtil::getShortName(name, NAME_WIDTH, NAME_KEPT); }
 
 std::string rowMotto(std::string_view signature) {
-    if (signature == UNWRITTEN_SIGNATURE) return std::string(ClientString::STRING_CONTACT_DEFAULT_MOTTO);
+    if (signature == UNWRITTEN_SIGNATURE) return std::string(newContactCnf.defaultMotto);
     return GameClientLibUtil::getShortName(signature, ROW_MOTTO_WIDTH, ROW_MOTTO_KEPT);
 }
 
-std::string leaveTime(UnixTime logoutTime, UnixTime now) {
+std::string getLeaveTime(UnixTime logoutTime, UnixTime now) {
     const UnixTime minutes = logoutTime == 0 ? 1 : std::max<UnixTime>(1, ceilDiv(now - logoutTime, 60));
     if (minutes > MINUTES_SHOWN_AS_MONTH) return "30天前";
     if (minutes > MINUTES_PER_DAY) return std::to_string(minutes / MINUTES_PER_DAY) + "天前";
@@ -45,7 +45,7 @@ std::string leaveTime(UnixTime logoutTime, UnixTime now) {
     return std::to_string(minutes) + "分钟前";
 }
 
-std::vector<const Contact*> friendOrder(const std::map<UserId, Contact>& contacts, Order order) {
+std::vector<const Contact*> loadSelect(const std::map<UserId, Contact>& contacts, Order order) {
     std::vector<const Contact*> online;
     std::vector<const Contact*> unknown;
     std::vector<const Contact*> away;

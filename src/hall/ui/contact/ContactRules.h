@@ -2,6 +2,7 @@
 // friend list and who counts as inactive.
 #pragma once
 
+#include "hall/config/ClientString.h"
 #include "host/Social.h"
 
 #include <array>
@@ -11,9 +12,20 @@
 
 namespace qx::contact {
 
-// The points that fill the aristocrat bar at each level, from level 0.
-inline constexpr std::array<int, 11> NOBLE_LEVEL_EXP{150,    1000,   5000,   10000,   20000,  50000,
-                                                     100000, 200000, 500000, 1000000, 1000000};
+// What the friends page and the message board share: the points that fill the aristocrat bar at each level from
+// level 0, the motto of a player who shows none, and the prompts of the board's input and of the search box.
+struct NewContactCnf {
+    std::array<int, 11> nobleLevelExp;
+    std::string_view defaultMotto;
+    std::string_view defaultMsgTip;
+    std::string_view defaultFindTip;
+};
+inline constexpr NewContactCnf newContactCnf{
+    .nobleLevelExp = {150, 1000, 5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000, 1000000},
+    .defaultMotto = ClientString::STRING_CONTACT_DEFAULT_MOTTO,
+    .defaultMsgTip = ClientString::STRING_CONTACT_DEFAULT_MSG_TIP,
+    .defaultFindTip = ClientString::STRING_CONTACT_DEFAULT_FIND_TIP,
+};
 // What the aristocrat bar shows: points above 999999 read as 1000000, and a level past the table fills at its last
 // entry.
 struct NobleBar {
@@ -33,12 +45,12 @@ std::string shortName(std::string_view name);
 // The motto as a list row shows it: the default for an unwritten one, else the signature cut to the row.
 std::string rowMotto(std::string_view signature);
 // "5分钟前", "3小时前", "2天前", at most "30天前", for a player who left at that time (0: unknown).
-std::string leaveTime(UnixTime logoutTime, UnixTime now);
+std::string getLeaveTime(UnixTime logoutTime, UnixTime now);
 
 // Order 1: those online, then those offline with no known logout, then the others by logout, latest first. Order 2
 // is its reverse.
 enum class Order { OnlineFirst = 1, OfflineFirst = 2 };
-std::vector<const Contact*> friendOrder(const std::map<UserId, Contact>& contacts, Order order);
+std::vector<const Contact*> loadSelect(const std::map<UserId, Contact>& contacts, Order order);
 
 // The friends away for at least that many whole days. A friend online now is never among them, whatever his last
 // logout says.

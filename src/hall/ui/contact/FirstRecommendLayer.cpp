@@ -36,14 +36,14 @@ void FirstRecommendLayer::onEnter() {
     WaitingLayer::show(true);
     showEnterAnimation(_rootNode);
     listen(HallEventType::EVENT_GET_SYS_RECOMMEND_LIST, [this] { onAnswer(); });
-    theMicroServiceApi->requestGetSysRecommendList(RECOMMEND_COUNT);
+    theMicroServiceApi->requestGetSysRecommendList(RecommendCnt);
 }
 
 // Any answer that arrives while the grid is shown, whoever asked, adds to it, up to nine.
 void FirstRecommendLayer::onAnswer() {
     const auto& users = QxClientLogic::contacts().recommendUsers;
     if (_people.size() <= MOST_HELD) {
-        if (_people.size() < static_cast<std::size_t>(RECOMMEND_COUNT))
+        if (_people.size() < static_cast<std::size_t>(RecommendCnt))
             _people = users;
         else
             _people.insert(_people.end(), users.begin(), users.begin() + std::min(APPENDED, users.size()));
@@ -78,7 +78,7 @@ void FirstRecommendLayer::changeBatch() {
     WaitingLayer::show(true);
     _list->removeAllItems();
     _people.clear();
-    theMicroServiceApi->requestGetSysRecommendList(RECOMMEND_COUNT);
+    theMicroServiceApi->requestGetSysRecommendList(RecommendCnt);
 }
 
 void FirstRecommendLayer::addAll() {

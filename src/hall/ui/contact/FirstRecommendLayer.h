@@ -14,7 +14,7 @@ class FirstRecommendLayer : public DialogBase {
 public:
     static constexpr const char* NAME = "layerFirstRecommend";
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/Contact/layerFirstRecommend.csb";
-    static constexpr int RECOMMEND_COUNT = 6;
+    static constexpr int RecommendCnt = 6;
     static constexpr int ROWS = 3;
     static constexpr int CELLS_PER_ROW = 3;
 

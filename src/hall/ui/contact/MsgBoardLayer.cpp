@@ -69,7 +69,7 @@ void MsgBoardLayer::onEnter() {
     const auto& boards = QxClientLogic::contactsOfUser().contactMsgForOther;
     const auto texts = boards.find(_friend->GetId());
     _leftCount = texts == boards.end() ? 0 : static_cast<int>(texts->second.size());
-    _input->setText(ClientString::STRING_CONTACT_DEFAULT_MSG_TIP);
+    _input->setText(contact::newContactCnf.defaultMsgTip);
     drawFriendBoard();
 }
 
@@ -164,10 +164,10 @@ void MsgBoardLayer::drawFriendBoard() {
 void MsgBoardLayer::send() {
     if (!_canSend) return showToast(ClientString::STRING_CONTACT_SEND_TOO_FAST);
     const std::string typed(_input->text());
-    if (text::trim(typed).empty() || typed == ClientString::STRING_CONTACT_DEFAULT_MSG_TIP)
+    if (text::trim(typed).empty() || typed == contact::newContactCnf.defaultMsgTip)
         return showToast(ClientString::STRING_CONTACT_MSG_CANNT_EMPTY);
     thePlazaSession->SendContactMessage(_friend->GetId(), typed);
-    _input->setText(ClientString::STRING_CONTACT_DEFAULT_MSG_TIP);
+    _input->setText(contact::newContactCnf.defaultMsgTip);
     _canSend = false;
     _coolTimer = every(1, [this] {
         if (_coolDown > 0) return void(--_coolDown);

@@ -168,7 +168,7 @@ void LivenessPanel::onLivenessBoxClick(std::size_t index) {
     if (_claimed[index - 1] || !quest) return;
     if (quest->IsComplete() && !quest->IsRewarded()) {
         WaitingLayer::show(true);
-        AppErrorChecker::checkQuestId(quest->GetId(), "TaskLayer:getReward");
+        AppErrorChecker::checkQuest(*quest, "TaskLayer:getReward");
         theMicroServiceApi->requestQuestReward(quest->GetId());
         if (index == SurpriseRechargeTipIndex) _surprise = true;
         return;

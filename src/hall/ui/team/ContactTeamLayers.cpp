@@ -79,7 +79,7 @@ int ContactTeamInviteLayer::recommendCount(int online) {
 std::pair<std::string, bool> ContactTeamInviteLayer::recommendedStatus(UnixTime login, std::optional<UnixTime> logout,
                                                                        UnixTime now) {
     if (logout.value_or(0) == 0 && login == 0) return {"离线状态", false};
-    if (logout && login <= *logout) return {contact::leaveTime(*logout, now), false};
+    if (logout && login <= *logout) return {contact::getLeaveTime(*logout, now), false};
     return {"在线", true};
 }
 
@@ -195,12 +195,20 @@ void TeamInviteTipLayer::onLinkBtnCallBack() {
         removeFromParent();
         if (PlazaTeamHelper::contactTeam().contactTeam.teamId != 0)
             return showToast(ClientString::STRING_CONTACT_TEAM_HAD_TEAM);
-        thePlazaSession->SendRespondContactTeamInvite(_invitation.inviteId, true);
+        thePlazaSession->SendRespondContactTeamInvite(_invitation.senderId, true);
     });
     onClick("btn_no", [this] {
-        thePlazaSession->SendRespondContactTeamInvite(_invitation.inviteId, false);
+        thePlazaSession->SendRespondContactTeamInvite(_invitation.senderId, false);
         removeFromParent();
     });
+}
+
+// Each invitation has a banner of its own, over those still shown at the same place.
+Node* TeamInviteTipLayer::showInvite(UserId senderId, const std::string& name, const std::string& customFaceId,
+                                     int faceId, double seconds) {
+    Node* banner = create<TeamInviteTipLayer>(ContactTeamInvitation{senderId, name, customFaceId, faceId, seconds});
+    theDirector->runningScene()->addChild(banner);
+    return banner;
 }
 
 void TeamInviteTipLayer::onEnter() {
@@ -208,7 +216,7 @@ void TeamInviteTipLayer::onEnter() {
         ->setPicture(theAppDelegateBase->loadFace(_invitation.customFaceId, _invitation.faceId));
     setText("text_name", contact::shortName(_invitation.name));
     setPosition(TIP_HIDDEN);
-    runAction(act::sequence({act::moveTo(TIP_SLIDE_SECONDS, TIP_SHOWN), act::delay(SHOWN_SECONDS),
+    runAction(act::sequence({act::moveTo(TIP_SLIDE_SECONDS, TIP_SHOWN), act::delay(_invitation.seconds),
                              act::moveTo(TIP_SLIDE_SECONDS, TIP_HIDDEN), act::removeSelf()}));
 }
 

@@ -76,6 +76,10 @@ public:
 
     explicit TeamInviteTipLayer(ContactTeamInvitation invitation);
 
+    // Slides a banner in with the invitation of that sender, rests it that many seconds and slides it away.
+    static Node* showInvite(UserId senderId, const std::string& name, const std::string& customFaceId, int faceId,
+                            double seconds = SHOWN_SECONDS);
+
 private:
     void onLinkBtnCallBack() override;
     void onEnter() override;

@@ -43,10 +43,10 @@ void ContactTeamWeeklyBoxNode::settleBox() {
     _box->runAction(act::rotateTo(SETTLE_SECONDS, 0));
 }
 
-void ContactTeamWeeklyBoxNode::showBoxLightAndAni(const QuestRecord& quest) {
+void ContactTeamWeeklyBoxNode::showBoxLightAndAni(const QuestRecord& questRecord) {
     child<Widget>("panel_main")->setEnabled(true);
     settleBox();
-    _quest = quest;
+    _quest = questRecord;
     Node* light = child("img_light");
     light->setVisible(true);
     light->stopAllActions();

@@ -19,7 +19,7 @@ public:
 
     explicit ContactTeamWeeklyBoxNode(int level) : QxBaseNode(RESOURCE_FILENAME), _level(level) {}
 
-    void showBoxLightAndAni(const QuestRecord& quest);
+    void showBoxLightAndAni(const QuestRecord& questRecord);
     void openBox();
     bool isArmed() const { return _quest.has_value(); }
 

@@ -210,12 +210,12 @@ void HallPlazaTeamLayer::calculateTeamPower() {
 
 bool HallPlazaTeamLayer::roomAllowed(int position) const {
     const GameTreeNode* node = _roomNodeList[static_cast<std::size_t>(position - 1)].get();
-    switch (team::checkRoom(choiceOf(node, _gameId), _minScore, _minWealth)) {
+    switch (team::checkRoomValidate(choiceOf(node, _gameId), _minScore, _minWealth)) {
     case team::RoomCheck::Enter: return true;
-    case team::RoomCheck::Score:
+    case team::RoomCheck::ERROR_ROOM_SCORE:
         MessageBoxLayer::show(std::string(ClientString::STRING_PLAZA_TEAM_SCORE_NOT_ENOUGH));
         return false;
-    case team::RoomCheck::Wealth:
+    case team::RoomCheck::ERROR_ROOM_WEALTH:
         MessageBoxLayer::show(std::string(ClientString::STRING_PLAZA_TEAM_WEALTH_NOT_ENOUGH));
         return false;
     }

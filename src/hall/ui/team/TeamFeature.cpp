@@ -17,8 +17,10 @@ void registerTeam() {
     ROUTE_CONTACT_TEAM_RULE.fill<ContactTeamRuleLayer>();
     ROUTE_CONTACT_TEAM_INVITE.fill<ContactTeamInviteLayer>();
     ROUTE_CONTACT_TEAM_EXIT.fill<ContactTeamExitTipLayer>();
-    ROUTE_CONTACT_TEAM_INVITE_TIP.fill(
-        [](const ContactTeamInvitation& invitation) -> Node* { return create<TeamInviteTipLayer>(invitation); });
+    ROUTE_CONTACT_TEAM_INVITE_TIP.fill([](const ContactTeamInvitation& invitation) {
+        return TeamInviteTipLayer::showInvite(invitation.senderId, invitation.name, invitation.customFaceId,
+                                              invitation.faceId, invitation.seconds);
+    });
     // Nothing shows when no invitation is left to offer.
     ROUTE_PLAZA_TEAM_INVITATION.fill([]() -> Node* {
         auto* dialog = create<PlazaTeamInvitaionLayer>();

@@ -16,9 +16,9 @@ bool rangeHolds(const RoomRecommendRule* rule, Money wealth) {
 
 }  // namespace
 
-RoomCheck checkRoom(const RoomChoice& room, Money minScore, Money minWealth) {
-    if (room.rule && room.rule->minScore && *room.rule->minScore > minScore) return RoomCheck::Score;
-    if (room.minimum > minWealth) return RoomCheck::Wealth;
+RoomCheck checkRoomValidate(const RoomChoice& room, Money minScore, Money minWealth) {
+    if (room.rule && room.rule->minScore && *room.rule->minScore > minScore) return RoomCheck::ERROR_ROOM_SCORE;
+    if (room.minimum > minWealth) return RoomCheck::ERROR_ROOM_WEALTH;
     return RoomCheck::Enter;
 }
 
@@ -26,7 +26,7 @@ std::optional<std::size_t> recommendedRoom(const std::vector<RoomChoice>& rooms,
     std::vector<std::pair<Money, std::size_t>> candidates;
     for (std::size_t at = 0; at < rooms.size(); ++at) {
         const RoomChoice& room = rooms[at];
-        if (checkRoom(room, minScore, minWealth) != RoomCheck::Enter) continue;
+        if (checkRoomValidate(room, minScore, minWealth) != RoomCheck::Enter) continue;
         const Money key = -room.minimum - (rangeHolds(room.rule, minWealth) ? IN_RANGE_BONUS : 0);
         candidates.emplace_back(key, at);
     }

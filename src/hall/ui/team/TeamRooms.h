@@ -15,10 +15,10 @@ struct RoomChoice {
     const RoomRecommendRule* rule = nullptr;  // its recommendation, if it has one
 };
 
-enum class RoomCheck { Enter = 0, Score = 1, Wealth = 2 };
+enum class RoomCheck { Enter = 0, ERROR_ROOM_SCORE = 1, ERROR_ROOM_WEALTH = 2 };
 
 // The team's lowest game score and lowest wealth decide.
-RoomCheck checkRoom(const RoomChoice& room, Money minScore, Money minWealth);
+RoomCheck checkRoomValidate(const RoomChoice& room, Money minScore, Money minWealth);
 // The index of the room offered; none when no room is open to the team.
 std::optional<std::size_t> recommendedRoom(const std::vector<RoomChoice>& rooms, Money minScore, Money minWealth);
 

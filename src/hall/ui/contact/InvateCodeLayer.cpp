@@ -1,4 +1,4 @@
-#include "hall/ui/contact/InviteCodeLayer.h"
+#include "hall/ui/contact/InvateCodeLayer.h"
 
 #include "base/Text.h"
 #include "engine/ui/EditBox.h"
@@ -11,7 +11,7 @@
 
 namespace qx {
 
-void InviteCodeLayer::onLinkBtnCallBack() {
+void InvateCodeLayer::onLinkBtnCallBack() {
     onClick("close_btn", [this] { onClose(); });
     onClick("save_btn", [this] { save(); });
     _code = child<EditBox>("code_textfield");
@@ -21,12 +21,12 @@ void InviteCodeLayer::onLinkBtnCallBack() {
 }
 
 // The touch that closes the keyboard, outside the panel, leaves the dialog open.
-void InviteCodeLayer::onTouchEnded(const Touch& touch) {
+void InvateCodeLayer::onTouchEnded(const Touch& touch) {
     if (std::exchange(_keyboardJustClosed, false)) return;
     if (!child("bg_img")->hitTest(touch.location)) onClose();
 }
 
-void InviteCodeLayer::save() {
+void InvateCodeLayer::save() {
     const auto& known = QxClientLogic::account().inviteCodeInfo;
     if (known && !known->IsSuccess)
         return showToast(known->Message.empty() ? std::string(ClientString::STRING_BINDED_INVITE_CODE)
@@ -37,7 +37,7 @@ void InviteCodeLayer::save() {
                                            {this, [this](bool, const QxApiResult& answer) { onAnswer(answer); }});
 }
 
-void InviteCodeLayer::onAnswer(const QxApiResult& answer) {
+void InvateCodeLayer::onAnswer(const QxApiResult& answer) {
     if (!answer.present()) return showToast(ClientString::STRING_BIND_INVITE_CODE_FAILD);
     if (!answer.IsSuccess) return showToast(answer.messageOr(ClientString::STRING_BIND_INVITE_CODE_FAILD));
     auto& known = QxClientLogic::account().inviteCodeInfo;

@@ -8,12 +8,12 @@ namespace qx {
 class EditBox;
 struct QxApiResult;
 
-class InviteCodeLayer : public DialogBase {
+class InvateCodeLayer : public DialogBase {
 public:
     static constexpr const char* NAME = "InviteCodeLayer";
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/invite_code_layer.csb";
 
-    InviteCodeLayer() : DialogBase(RESOURCE_FILENAME) {}
+    InvateCodeLayer() : DialogBase(RESOURCE_FILENAME) {}
     void onClose() override { dismiss(); }
 
 private:
