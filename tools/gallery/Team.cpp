@@ -9,7 +9,7 @@ namespace {
 // The team page of the more-games board, for a player of 3000 eggs with two friends, one of them in a game.
 constexpr const char* TEAM_PAGE = "login\nserver wealth 3000\nserver friend 0\nserver friend 1\nserver friend 3\n"
                                   "wait 1\ntap panel_3/btn_more\nwait 2\ntap list_example#2/sub_btn_0\nwait 2\n"
-                                  "tap list_example#3/main_btn\nwait 3";
+                                  "tap list_example#4/main_btn\nwait 3";
 
 std::string then(const char* taps) { return std::string(TEAM_PAGE) + taps; }
 
@@ -24,7 +24,7 @@ const Entries TEAM_ENTRIES{
      {}, 0.5},
     {"HallFriendInviteLayer", then("\ntap img_player_2/btn_add\nwait 1")},
     {"HallFriendInviteLayer.noFriend", "login\nserver wealth 3000\nwait 1\ntap panel_3/btn_more\nwait 2\n"
-                                       "tap list_example#2/sub_btn_0\nwait 2\ntap list_example#3/main_btn\nwait 3\n"
+                                       "tap list_example#2/sub_btn_0\nwait 2\ntap list_example#4/main_btn\nwait 3\n"
                                        "tap img_player_2/btn_add\nwait 1"},
     {"ContactTeamRuleLayer", "login", [](Driver&) { ROUTE_CONTACT_TEAM_RULE.open(); }},
     {"ContactTeamInviteLayer", "login\nserver friend 0\nserver friend 1\nserver friend 2\nwait 1",
