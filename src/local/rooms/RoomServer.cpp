@@ -13,6 +13,8 @@
 #include "local/lobby/Lobby.h"
 #include "local/rooms/GameBoxes.h"
 
+#include <utility>
+
 namespace qx::local {
 
 using namespace room_notice;
@@ -535,8 +537,8 @@ void RoomServer::leaveTable(Room& here, Link& link) {
     info.chairId = NO_SEAT;
     // He hears first that he has left, so that the bots who go with the table leave a table that is no longer his.
     publish(here, info);
-    closeTable(here, link.table);
-    link.table = nullptr;
+    // Nor is it his while it closes: the play time that closing credits him must not tell the room he sits there.
+    closeTable(here, std::exchange(link.table, nullptr));
 }
 
 void RoomServer::closeTable(Room& room, Table* table) {
