@@ -12,8 +12,11 @@ enum class SoundId : int { None = 0 };
 
 class Audio {
 public:
-    explicit Audio(bool useDevice);
+    // Without useDevice it stays silent. The device opens at once, or with opensLater at openDevice(): what is
+    // asked of it until then (music, volumes) takes effect once it is open.
+    explicit Audio(bool useDevice, bool opensLater = false);
     ~Audio();
+    void openDevice();
 
     void playMusic(std::string_view path, bool loop = true);
     void stopMusic();
@@ -34,7 +37,9 @@ public:
 private:
     struct Device;
     std::unique_ptr<Device> _device;
+    bool _usesDevice;
     std::string _music;
+    bool _musicLoops = true;
     std::string _lastEffect;
     float _musicVolume = 1;
     float _effectsVolume = 1;

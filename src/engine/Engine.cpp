@@ -25,12 +25,14 @@ namespace {
 constexpr double LONGEST_FRAME = 0.25;
 // With nothing to draw, the loop wakes only for input and for the timers.
 constexpr double IDLE_FRAME = 1.0 / 30;
+// What the first picture does not need waits for it, or for this long if the window is not shown.
+constexpr double LONGEST_WAIT_FOR_PICTURE = 1;
 
 }  // namespace
 
 struct Engine::Members {
     explicit Members(const EngineOptions& options)
-        : window(options), desktop(theDesktop, options.headless), audio(theAudio, !options.headless) {}
+        : window(options), desktop(theDesktop, options.headless), audio(theAudio, !options.headless, true) {}
 
     Window window;
     Installed<Renderer> renderer{theRenderer, window};
@@ -50,6 +52,8 @@ struct Engine::Members {
 };
 
 Engine::Engine(const EngineOptions& options) : _members(std::make_unique<Members>(options)) {
+    // Until the window shows its first picture, when the sound device opens too.
+    thePictures->decodeAhead(!options.headless);
     theDirector->start();
     _members->window.fitScreen();
 }
@@ -59,11 +63,18 @@ Engine::~Engine() { theDirector->shutDown(); }
 int Engine::run() {
     using Time = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
-    for (auto last = Time::now(); !theDirector->exitStatus();) {
+    const auto started = Time::now();
+    bool shown = false;
+    for (auto last = started; !theDirector->exitStatus();) {
         const auto now = Time::now();
         _members->window.handleEvents();
         theDirector->tick(std::min(Seconds(now - std::exchange(last, now)).count(), LONGEST_FRAME));
         const bool drew = _members->window.isOnScreen() && theDirector->render();
+        if (!shown && (drew || Seconds(now - started).count() > LONGEST_WAIT_FOR_PICTURE)) {
+            shown = true;
+            thePictures->decodeAhead(false);
+            theAudio->openDevice();
+        }
         std::this_thread::sleep_until(now + Seconds(drew ? theDirector->animationInterval() : 0));
         if (!drew) _members->window.waitForEvent(IDLE_FRAME);
     }

@@ -39,7 +39,30 @@ Image blurAndTurn(const Image& source, int radius) {
 Image::Image(int across, int down, Color fill)
     : width(across), height(down), pixels(static_cast<std::size_t>(across) * down, fill) {}
 
+namespace {
+
+// Exactly half as wide and high, as a smaller copy is made: the general average of each two by two pixels, unrolled.
+Image halved(const Image& source) {
+    Image result(source.width / 2, source.height / 2);
+    for (int y = 0; y < result.height; ++y) {
+        const Color* upper = &source.pixels[std::size_t(2 * y) * source.width];
+        const Color* lower = upper + source.width;
+        Color* to = &result.pixels[std::size_t(y) * result.width];
+        for (int x = 0; x < result.width; ++x, upper += 2, lower += 2) {
+            const auto average = [&](std::uint8_t Color::*channel) {
+                return static_cast<std::uint8_t>(
+                    (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
+            };
+            to[x] = {average(&Color::r), average(&Color::g), average(&Color::b), average(&Color::a)};
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 Image Image::resized(int across, int down) const {
+    if (across * 2 == width && down * 2 == height && across > 0 && down > 0) return halved(*this);
     Image result(across, down);
     if (pixels.empty()) return result;
     for (int y = 0; y < down; ++y) {

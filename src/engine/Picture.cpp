@@ -38,6 +38,7 @@ Picture PictureCache::find(std::string_view name) {
         log::warn("{} is not a picture", file->string());
         return {};
     }
+    if (_decodingAhead) texture->decodeAhead();
     const float density = file->stem().native().ends_with("@2x") ? 2 : 1;
     return _files[*file] = Picture(texture, {{}, texture->size()}, density);
 }
@@ -52,6 +53,7 @@ void PictureCache::addSheet(std::string_view path) {
     lines >> keyword >> name >> density;
     const auto texture = Texture::fromFile(file->parent_path() / name);
     if (keyword != "sheet" || density <= 0 || !texture) return log::error("{} is not a picture sheet", path);
+    if (_decodingAhead) texture->decodeAhead();
     auto& names = _sheets[std::string(path)];
     for (Rect box; lines >> name >> box.x >> box.y >> box.width >> box.height; names.push_back(name))
         _frames[name] = Picture(texture, box, density);

@@ -54,11 +54,15 @@ public:
     void forget(std::string_view path);
     // Frees the pictures that no node shows. Sheets stay known and are decoded again when needed.
     void purgeUnused();
+    // While on, each picture file is decoded on a thread of its own as soon as a node takes it: the first screen's
+    // pictures are then decoded side by side before it is drawn.
+    void decodeAhead(bool on) { _decodingAhead = on; }
 
 private:
     std::map<std::string, Picture, std::less<>> _files;  // by full path
     std::map<std::string, Picture, std::less<>> _frames;
     std::map<std::string, std::vector<std::string>, std::less<>> _sheets;
+    bool _decodingAhead = false;
 };
 
 inline Singleton<PictureCache> thePictures;

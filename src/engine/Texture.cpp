@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include "base/Log.h"
+#include "engine/PngReader.h"
 #include "engine/sdl/Renderer.h"
 
 #include <fstream>
@@ -42,8 +43,16 @@ std::shared_ptr<Texture> Texture::greyed() {
     return _greyTwin;
 }
 
-Image Texture::pixels() const {
-    auto image = _file.empty() ? _image : Image::decode(readFile(_file).value_or(""));
+// Only the plain files that our own reader takes: the rest are decoded where they are drawn, as before.
+void Texture::decodeAhead() {
+    if (_file.empty() || _ahead.valid() || _levels[0]) return;
+    _ahead = std::async(std::launch::async, [file = _file] { return readPlainPng(readFile(file).value_or("")); });
+}
+
+Image Texture::pixels() {
+    std::optional<Image> image;
+    if (_ahead.valid()) image = _ahead.get();
+    if (!image) image = _file.empty() ? _image : Image::decode(readFile(_file).value_or(""));
     if (!image || image->pixels.empty()) {
         log::warn("Cannot decode the picture {}", _file.string());
         return {1, 1};
@@ -72,6 +81,7 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
 }
 
 void Texture::release() {
+    if (_ahead.valid()) _ahead.get();
     _levels = {};
     _greyTwin.reset();
 }

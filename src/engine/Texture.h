@@ -1,9 +1,11 @@
-// Inside the engine: the pixels behind pictures. Nothing is decoded or sent to the renderer before it is drawn.
+// Inside the engine: the pixels behind pictures. Nothing is decoded or sent to the renderer before it is drawn,
+// unless decoding it was started ahead, on a thread of its own.
 #pragma once
 
 #include "engine/Image.h"
 
 #include <array>
+#include <future>
 
 namespace qx {
 
@@ -20,13 +22,15 @@ public:
     Texture(std::shared_ptr<Surface> surface, Size pixels) : _size(pixels), _levels{std::move(surface)} {}
 
     Size size() const { return _size; }
+    // Decodes the file on a thread of its own, so that the first drawing finds its pixels ready.
+    void decodeAhead();
     std::shared_ptr<Texture> greyed();
     // shrink is the screen pixels per texture pixel: much reduced pictures come from a smaller copy, to stay smooth.
     const std::shared_ptr<Surface>& surface(Renderer& renderer, float shrink);
     void release();
 
 private:
-    Image pixels() const;
+    Image pixels();
 
     Path _file;
     Image _image;
@@ -34,6 +38,7 @@ private:
     bool _grey = false;
     std::shared_ptr<Texture> _greyTwin;
     std::array<std::shared_ptr<Surface>, 3> _levels;
+    std::future<std::optional<Image>> _ahead;
 };
 
 }  // namespace qx

@@ -7,6 +7,8 @@
 #include "local/Ledger.h"
 #include "local/World.h"
 
+#include <future>
+
 namespace qx::local {
 
 namespace {
@@ -45,6 +47,16 @@ std::string hashOf(std::string_view password, std::string_view salt) {
     return text::toHex(crypto::passwordHash(password, salt));
 }
 
+std::string newSalt() { return text::toHex(crypto::randomBytes(SALT_BYTES)); }
+
+// The hash of many rounds, made on a thread of its own.
+std::future<SaltedHash> hashAside(std::string password) {
+    return std::async(std::launch::async, [password = std::move(password), salt = newSalt()]() mutable {
+        std::string hash = hashOf(password, salt);
+        return SaltedHash{std::move(salt), std::move(hash)};
+    });
+}
+
 Database& db() { return theLedger->db(); }
 
 }  // namespace
@@ -60,20 +72,32 @@ Accounts::Accounts() : _serialKey(loadSerialKey()) {
     seedAccounts();
 }
 
-// Numbered below the bots, so that the ids of the guests made later stay as they were.
+// Numbered below the bots, so that the ids of the guests made later stay as they were. A fresh ledger's accounts
+// need two password hashes each, which are made side by side: together they take the time of one.
 void Accounts::seedAccounts() {
     constexpr UserId FIRST_SEEDED_ID = 400001;
+    struct Seeding {
+        std::size_t index;
+        std::future<SaltedHash> login, bank;
+    };
+    std::vector<Seeding> seedings;
     for (std::size_t index = 0; index < theWorld->accounts.size(); ++index) {
         const SeededAccount& account = theWorld->accounts[index];
         if (findByName(account.name)) continue;
-        const UserProfile profile{.id = FIRST_SEEDED_ID + static_cast<UserId>(index),
+        seedings.push_back({index, hashAside(transformPassword(account.password)),
+                            hashAside(transformPassword(theSettings->string("security.default_bank_password")))});
+    }
+    for (Seeding& seeding : seedings) {
+        const SeededAccount& account = theWorld->accounts[seeding.index];
+        const UserProfile profile{.id = FIRST_SEEDED_ID + static_cast<UserId>(seeding.index),
                                   .nickname = account.nickname,
-                                  .faceId = 1 + static_cast<int>(index) % theWorld->faceCount,
+                                  .faceId = 1 + static_cast<int>(seeding.index) % theWorld->faceCount,
                                   .userType = UT_NORMAL,
                                   .registerTime = theClock->serverNow()};
+        const SaltedHash login = seeding.login.get(), bank = seeding.bank.get();
         theLedger->transact([&] {
             return theLedger->addUser(profile) == profile.id && theLedger->give(profile.id, theWorld->startingGift) &&
-                   upgrade(profile.id, account.name, transformPassword(account.password));
+                   upgrade(profile.id, account.name, [&] { return login; }, [&] { return bank; });
         });
     }
 }
@@ -127,23 +151,37 @@ std::vector<UserId> Accounts::findByMobile(std::string_view mobile) {
 }
 
 bool Accounts::upgrade(UserId userId, const std::string& userName, std::string_view password) {
+    return upgrade(
+        userId, userName, [&] { return saltedHash(password); },
+        [] { return saltedHash(transformPassword(theSettings->string("security.default_bank_password"))); });
+}
+
+bool Accounts::upgrade(UserId userId, const std::string& userName, const std::function<SaltedHash()>& login,
+                       const std::function<SaltedHash()>& bank) {
     return theLedger->transact([&] {
         auto profile = theLedger->user(userId);
         if (!profile || !profile->account.empty() || userName.empty()) return false;
         profile->account = userName;
         profile->userType = UT_NORMAL;
         if (!theLedger->updateUser(*profile)) return false;
-        setPassword(userId, PasswordKind::Login, password);
-        if (!hasPassword(userId, PasswordKind::Bank))
-            setPassword(userId, PasswordKind::Bank,
-                        transformPassword(theSettings->string("security.default_bank_password")));
+        storePassword(userId, PasswordKind::Login, login());
+        if (!hasPassword(userId, PasswordKind::Bank)) storePassword(userId, PasswordKind::Bank, bank());
         return true;
     });
 }
 
+SaltedHash Accounts::saltedHash(std::string_view password) {
+    std::string salt = newSalt();
+    std::string hash = hashOf(password, salt);
+    return {std::move(salt), std::move(hash)};
+}
+
 void Accounts::setPassword(UserId userId, PasswordKind kind, std::string_view password) {
-    const std::string salt = text::toHex(crypto::randomBytes(SALT_BYTES));
-    db().run("INSERT OR REPLACE INTO passwords VALUES (?, ?, ?, ?)", userId, kind, salt, hashOf(password, salt));
+    storePassword(userId, kind, saltedHash(password));
+}
+
+void Accounts::storePassword(UserId userId, PasswordKind kind, const SaltedHash& password) {
+    db().run("INSERT OR REPLACE INTO passwords VALUES (?, ?, ?, ?)", userId, kind, password.salt, password.hash);
 }
 
 bool Accounts::hasPassword(UserId userId, PasswordKind kind) {

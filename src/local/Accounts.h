@@ -4,12 +4,18 @@
 
 #include "host/LobbyServer.h"
 
+#include <functional>
+
 namespace qx::local {
 
 // Access: a mobile or third-platform login. Oauth and Refresh: the web services' pair.
 enum class TokenKind { Session, Access, Oauth, Refresh };
 enum class TokenState { Valid, Wrong, Expired };
 enum class PasswordKind { Login, Bank };
+
+struct SaltedHash {
+    std::string salt, hash;
+};
 
 struct Authentication {
     LoginResult result = LOGIN_ERR_USER_NOT_EXIST;
@@ -58,7 +64,12 @@ public:
     Authentication authenticate(const LoginData& data);
 
 private:
+    static SaltedHash saltedHash(std::string_view password);
     void seedAccounts();
+    // The same with the hashes made when they are needed.
+    bool upgrade(UserId userId, const std::string& userName, const std::function<SaltedHash()>& login,
+                 const std::function<SaltedHash()>& bank);
+    void storePassword(UserId userId, PasswordKind kind, const SaltedHash& password);
     Authentication identify(const LoginData& data);
     Authentication identifyByToken(UserId userId, TokenKind kind, std::string_view token);
     Authentication identifyByMobileToken(UserId userId, std::string_view token);

@@ -2,6 +2,8 @@
 #include "engine/Audio.h"
 #include "support/EngineTest.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 namespace qx {
@@ -56,6 +58,26 @@ TEST_F(AudioTest, EffectsAndMusicPlayWithTheirOwnVolumesAndAMissingSoundIsAnErro
     EXPECT_EQ(logged.takeErrors(), std::vector<std::string>{"Missing resource: sounds/nowhere.wav"});
     // Nothing was said about a sound that could not be played.
     EXPECT_FALSE(text::contains(logged.text, "Cannot play"));
+    EXPECT_FALSE(text::contains(logged.text, "No sound"));
+}
+
+// The game opens the device once its first picture is shown; what was asked until then is not lost.
+TEST_F(AudioTest, MusicAndVolumeAskedBeforeTheDeviceOpensTakeEffectOnceItDoes) {
+    Audio audio(true, true);
+    audio.setMusicVolume(0.5f);
+    audio.playMusic("sounds/tone.wav");
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.openDevice();
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_TRUE(mixer);
+    const auto playing = reinterpret_cast<int (*)()>(dlsym(mixer, "Mix_PlayingMusic"));
+    const auto volume = reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_VolumeMusic"));
+    ASSERT_TRUE(playing && volume);
+    EXPECT_EQ(playing(), 1);
+    EXPECT_EQ(volume(-1), 64);
+    audio.stopMusic();
+    EXPECT_EQ(playing(), 0);
+    dlclose(mixer);
     EXPECT_FALSE(text::contains(logged.text, "No sound"));
 }
 

@@ -129,6 +129,68 @@ TEST_F(PlatformTest, ASheetGivesItsFramesByNameAndAMalformedOneIsAnError) {
     EXPECT_EQ(logged.takeErrors(), std::vector<std::string>{"bad.sheet is not a picture sheet"});
 }
 
+// The first screen's pictures are decoded on threads of their own while it is built; they draw as the rest do.
+TEST_F(PlatformTest, PicturesDecodedAheadDrawAsThoseDecodedWhenDrawn) {
+    Image picture(64, 48);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(x * 3 + y);
+            picture.at(x, y) = Color{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5), 90, 255} *
+                               Color{alpha, alpha, alpha, alpha};
+        }
+    }
+    std::filesystem::create_directories(folder.path() / "ahead");
+    for (const char* name : {"ahead/a.png", "ahead/b.png", "later.png"})
+        ASSERT_TRUE(picture.savePng(folder.path() / name));
+
+    const auto shown = [&](const char* name) {
+        Node* sprite = scene()->add<Sprite>(name);
+        sprite->setPosition({200, 200});
+        const Image screen = theDirector->capture();
+        sprite->removeFromParent();
+        return screen;
+    };
+    thePictures->decodeAhead(true);
+    scene()->add<Sprite>("ahead/a.png")->removeFromParent();
+    const Image ahead = shown("ahead/b.png");
+    thePictures->decodeAhead(false);
+    const Image later = shown("later.png");
+    EXPECT_EQ(ahead.pixels, later.pixels);
+    EXPECT_GT(ahead.areaApartFrom(theDirector->capture(), 0), 0) << "the sprite was not drawn";
+    // One decoded ahead and never drawn is let go like any other.
+    thePictures->purgeUnused();
+}
+
+// A smaller copy of a picture is made of each square of four pixels, rounded to the nearest.
+TEST_F(PlatformTest, APictureHalvedAveragesEachFourPixelsAndOddSizesStillAverage) {
+    Image picture(6, 4);
+    for (std::size_t index = 0; index < picture.pixels.size(); ++index) {
+        const auto value = static_cast<std::uint8_t>(index * 37 % 256);
+        picture.pixels[index] = {value, static_cast<std::uint8_t>(255 - value), static_cast<std::uint8_t>(index), 255};
+    }
+    const Image half = picture.resized(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const auto average = [&](std::uint8_t Color::*channel) {
+                const int sum = picture.at(2 * x, 2 * y).*channel + picture.at(2 * x + 1, 2 * y).*channel +
+                                picture.at(2 * x, 2 * y + 1).*channel + picture.at(2 * x + 1, 2 * y + 1).*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            EXPECT_EQ(half.at(x, y), (Color{average(&Color::r), average(&Color::g), average(&Color::b), 255}))
+                << x << "," << y;
+        }
+    // Five columns into two: the first of each pair of outputs takes two columns, the second three.
+    const Image odd = picture.cropped(0, 0, 5, 2).resized(2, 1);
+    const auto sum = [&](int left, int right) {
+        int total = 0;
+        for (int y = 0; y < 2; ++y)
+            for (int x = left; x < right; ++x) total += picture.at(x, y).r;
+        return total;
+    };
+    EXPECT_EQ(odd.at(0, 0).r, (sum(0, 2) + 2) / 4);
+    EXPECT_EQ(odd.at(1, 0).r, (sum(2, 5) + 3) / 6);
+}
+
 TEST_F(PlatformTest, ABlurSpreadsAMarkWhereItIsAndLeavesAnEvenPictureAlone) {
     const Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
     Image marked(60, 30, black);

@@ -42,50 +42,106 @@ private:
 int loops(bool endless) { return endless ? -1 : 0; }
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
+// The mixer and the many decoders that it brings are loaded when the sound device opens, not with the program.
+struct Mixer {
+    template <class Function>
+    void find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        found = found && function;
+    }
+
+    Mixer() : library(dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
+        found = library != nullptr;
+        if (!found) return;
+        find(openAudio, "Mix_OpenAudio"), find(allocateChannels, "Mix_AllocateChannels");
+        find(closeAudio, "Mix_CloseAudio"), find(quit, "Mix_Quit");
+        find(loadWav, "Mix_LoadWAV_RW"), find(freeChunk, "Mix_FreeChunk");
+        find(loadMusic, "Mix_LoadMUS_RW"), find(freeMusic, "Mix_FreeMusic"), find(playMusic, "Mix_PlayMusic");
+        find(volumeMusic, "Mix_VolumeMusic"), find(playChannel, "Mix_PlayChannelTimed");
+        find(haltChannel, "Mix_HaltChannel"), find(volume, "Mix_Volume");
+    }
+
+    void* library;
+    bool found = false;
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_LoadMUS_RW) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+};
+
+// Loaded once, and kept until the program ends, as SDL keeps what it loads.
+const Mixer* loadMixer() {
+    static const Mixer* const mixer = new Mixer;
+    return mixer->found ? mixer : nullptr;
+}
+
 }  // namespace
 
 struct Audio::Device {
+    explicit Device(const Mixer& loaded) : mix(loaded) {}
     ~Device() {
         effects.clear();
         music.reset();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.closeAudio();
+        mix.quit();
     }
 
     Mix_Chunk* effect(const Path& file) {
-        const auto [entry, isNew] = effects.try_emplace(file, nullptr, Mix_FreeChunk);
-        if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
+        const auto [entry, isNew] = effects.try_emplace(file, nullptr, mix.freeChunk);
+        if (isNew) entry->second.reset(mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1));
         if (isNew && !entry->second) log::warn("Cannot play {}: {}", file.string(), Mix_GetError());
         return entry->second.get();
     }
 
+    const Mixer& mix;
     std::map<Path, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, mix.freeMusic};
     std::array<SoundId, CHANNELS> playing{};
 };
 
-Audio::Audio(bool useDevice) {
-    if (!useDevice) return;
-    const QuietAlsa quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
-        log::info("No sound: {}", SDL_GetError());
-        return;
-    }
-    Mix_AllocateChannels(CHANNELS);
-    _device = std::make_unique<Device>();
+Audio::Audio(bool useDevice, bool opensLater) : _usesDevice(useDevice) {
+    if (!opensLater) openDevice();
 }
 
 Audio::~Audio() = default;
+
+void Audio::openDevice() {
+    if (!std::exchange(_usesDevice, false)) return;
+    const QuietAlsa quiet;
+    const Mixer* mixer = loadMixer();
+    if (!mixer) return log::info("No sound: {}", dlerror());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        mixer->openAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
+        log::info("No sound: {}", SDL_GetError());
+        return;
+    }
+    mixer->allocateChannels(CHANNELS);
+    _device = std::make_unique<Device>(*mixer);
+    // What was asked before the device opened.
+    if (_musicVolume != 1) setMusicVolume(_musicVolume);
+    if (_effectsVolume != 1) setEffectsVolume(_effectsVolume);
+    if (!_music.empty()) playMusic(std::string(_music), _musicLoops);
+}
 
 void Audio::playMusic(std::string_view path, bool loop) {
     const auto file = theFileUtils->require(path);
     if (!file) return;
     _music = path;
+    _musicLoops = loop;
     if (!_device) return;
     // By content, not by name: the path's extension need not be the format's.
-    _device->music.reset(Mix_LoadMUS_RW(SDL_RWFromFile(file->c_str(), "rb"), SDL_TRUE));
-    if (Mix_PlayMusic(_device->music.get(), loops(loop)) != 0) log::warn("Cannot play {}: {}", path, Mix_GetError());
+    _device->music.reset(_device->mix.loadMusic(SDL_RWFromFile(file->c_str(), "rb"), SDL_TRUE));
+    if (_device->mix.playMusic(_device->music.get(), loops(loop)) != 0)
+        log::warn("Cannot play {}: {}", path, Mix_GetError());
 }
 
 void Audio::stopMusic() {
@@ -95,7 +151,7 @@ void Audio::stopMusic() {
 
 void Audio::setMusicVolume(float volume) {
     _musicVolume = std::clamp(volume, 0.f, 1.f);
-    if (_device) Mix_VolumeMusic(mixerVolume(_musicVolume));
+    if (_device) _device->mix.volumeMusic(mixerVolume(_musicVolume));
 }
 
 SoundId Audio::playEffect(std::string_view path, bool loop) {
@@ -104,18 +160,18 @@ SoundId Audio::playEffect(std::string_view path, bool loop) {
     _lastEffect = path;
     const SoundId sound{++_lastSound};
     if (Mix_Chunk* chunk = _device ? _device->effect(*file) : nullptr)
-        if (const int channel = Mix_PlayChannel(ALL_CHANNELS, chunk, loops(loop)); channel >= 0)
+        if (const int channel = _device->mix.playChannel(ALL_CHANNELS, chunk, loops(loop), -1); channel >= 0)
             _device->playing[channel] = sound;
     return sound;
 }
 
 void Audio::stopEffect(SoundId sound) {
     for (int channel = 0; _device && channel < CHANNELS; ++channel)
-        if (_device->playing[channel] == sound) Mix_HaltChannel(channel);
+        if (_device->playing[channel] == sound) _device->mix.haltChannel(channel);
 }
 
 void Audio::stopAllEffects() {
-    if (_device) Mix_HaltChannel(ALL_CHANNELS);
+    if (_device) _device->mix.haltChannel(ALL_CHANNELS);
 }
 
 void Audio::preloadEffect(std::string_view path) {
@@ -124,7 +180,7 @@ void Audio::preloadEffect(std::string_view path) {
 
 void Audio::setEffectsVolume(float volume) {
     _effectsVolume = std::clamp(volume, 0.f, 1.f);
-    if (_device) Mix_Volume(ALL_CHANNELS, mixerVolume(_effectsVolume));
+    if (_device) _device->mix.volume(ALL_CHANNELS, mixerVolume(_effectsVolume));
 }
 
 }  // namespace qx

@@ -140,6 +140,15 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     if (blendsOwn())
         return void(SDL_UpdateTexture(surface.texture, &area, image.pixels.data(),
                                       image.width * static_cast<int>(sizeof(Color))));
+    // Straight into the picture's own pixels where it can be locked, without a copy between.
+    void* locked = nullptr;
+    int pitch = 0;
+    if (surface.access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(surface.texture, &area, &locked, &pitch) == 0) {
+        for (int y = 0; y < image.height; ++y)
+            straightenAll(std::span(image.pixels).subspan(std::size_t(y) * image.width, image.width),
+                          reinterpret_cast<Color*>(static_cast<char*>(locked) + std::ptrdiff_t(y) * pitch));
+        return SDL_UnlockTexture(surface.texture);
+    }
     std::vector<Color> pixels(image.pixels.size());
     straightenAll(image.pixels, pixels.data());
     if (swapsRedAndBlue()) swapRedAndBlue(pixels);
