@@ -3,10 +3,35 @@
 #include "engine/PngReader.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
 namespace qx {
+
+namespace {
+
+// SDL's picture library, with the decoders of every format that it brings, is loaded the first time that a picture
+// is not one of our plain PNG files, or is saved: most runs never need it.
+struct PictureLibrary {
+    PictureLibrary() : library(dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
+        if (!library) return;
+        load = reinterpret_cast<decltype(load)>(dlsym(library, "IMG_Load_RW"));
+        savePng = reinterpret_cast<decltype(savePng)>(dlsym(library, "IMG_SavePNG_RW"));
+    }
+
+    void* library;
+    decltype(&IMG_Load_RW) load = nullptr;
+    decltype(&IMG_SavePNG_RW) savePng = nullptr;
+};
+
+// Kept until the program ends.
+const PictureLibrary& pictureLibrary() {
+    static const PictureLibrary* const library = new PictureLibrary;
+    return *library;
+}
+
+}  // namespace
 
 std::optional<Image> takeImage(SDL_Surface* surface) {
     SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
@@ -24,8 +49,9 @@ std::optional<Image> takeImage(SDL_Surface* surface) {
 }
 
 std::optional<Image> decodeThroughSdl(std::string_view bytes) {
-    if (bytes.empty()) return {};
-    return takeImage(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    const auto load = pictureLibrary().load;
+    if (bytes.empty() || !load) return {};
+    return takeImage(load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
@@ -52,7 +78,8 @@ std::optional<std::string> Image::encodePng() const {
     SDL_RWops* stream = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool done = surface && !plain.empty() && IMG_SavePNG_RW(surface, stream, SDL_FALSE) == 0;
+    const auto save = pictureLibrary().savePng;
+    const bool done = surface && !plain.empty() && save && save(surface, stream, SDL_FALSE) == 0;
     encoded.resize(SDL_RWtell(stream));
     SDL_FreeSurface(surface);
     SDL_RWclose(stream);

@@ -144,9 +144,12 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     void* locked = nullptr;
     int pitch = 0;
     if (surface.access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(surface.texture, &area, &locked, &pitch) == 0) {
-        for (int y = 0; y < image.height; ++y)
-            straightenAll(std::span(image.pixels).subspan(std::size_t(y) * image.width, image.width),
-                          reinterpret_cast<Color*>(static_cast<char*>(locked) + std::ptrdiff_t(y) * pitch));
+        const bool swaps = swapsRedAndBlue();
+        for (int y = 0; y < image.height; ++y) {
+            auto* row = reinterpret_cast<Color*>(static_cast<char*>(locked) + std::ptrdiff_t(y) * pitch);
+            straightenAll(std::span(image.pixels).subspan(std::size_t(y) * image.width, image.width), row);
+            if (swaps) swapRedAndBlue({row, std::size_t(image.width)});
+        }
         return SDL_UnlockTexture(surface.texture);
     }
     std::vector<Color> pixels(image.pixels.size());

@@ -50,7 +50,7 @@ TEST_F(SessionTest, theWorldHasARoomForEachWayOfPlayingAndANewGuestCanPlayAtOnce
     for (const char* kind : {"matched", "self-seated", "wealth", "happy-bean", "locked", "see-partner", "unshuffled",
                              "shuffle race", "doubling", "grab-first", "card counter", "match"})
         EXPECT_GT(kinds[kind], 0) << kind;
-    EXPECT_EQ(games, (std::set{202, 225, 230}));
+    EXPECT_EQ(games, (std::set{202, 225, 230, 410}));
     for (int mode = 1; mode <= 4; ++mode)
         for (int level = 1; level <= 4; ++level) EXPECT_TRUE(modeAndLevel.contains({mode, level})) << mode << level;
     EXPECT_EQ(modesAGuestCanPlay, (std::set{1, 2, 3, 4}));
