@@ -127,6 +127,28 @@ TEST_F(DrawingTest, InMemoryScaledPicturesLookTheSameFromFrameToFrame) {
     EXPECT_EQ(whitened.at(1200, 768 - 500), WHITE);
 }
 
+// A page of glyphs starts clear and is filled a glyph at a time: in memory SDL clears it, for the card it is sent so.
+TEST_F(DrawingTest, AClearPictureIsClearWhereNothingWasPutInIt) {
+    for (const Drawing drawing : {Drawing::Memory, Drawing::Card}) {
+        Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = drawing}};
+        Scene* scene = theDirector->runningScene();
+        scene->add<LayerColor>(Color{40, 90, 60, 255});
+        auto page = std::make_shared<Texture>(theRenderer->clearSurface(256, 256), Size{256, 256});
+        theRenderer->update(*page->surface(*theRenderer, 1), Image(16, 16, {200, 30, 30, 255}), 100, 100);
+        scene->add<Sprite>(Picture(page, Rect(0, 0, 256, 256), 1))->setPosition(300, 300);
+        const Image shown = theDirector->capture();
+        int foreign = 0;
+        // The page covers 172 to 428 across and 340 to 596 down; the red, put at 100 in it, and a pixel around.
+        for (int y = 340; y < 596; ++y)
+            for (int x = 172; x < 428; ++x) {
+                const bool nearRed = x >= 271 && x < 289 && y >= 439 && y < 457;
+                foreign += !nearRed && shown.at(x, y) != Color{40, 90, 60, 255};
+            }
+        EXPECT_EQ(foreign, 0) << (drawing == Drawing::Memory ? "in memory" : "through the card");
+        EXPECT_EQ(shown.at(280, 448), (Color{200, 30, 30, 255}));
+    }
+}
+
 TEST(ImageTest, AnAreaApartCountsAndALineDoesNot) {
     const Image plain(40, 30, {90, 90, 90, 255});
     Image edged = plain;

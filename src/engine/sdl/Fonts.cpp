@@ -168,7 +168,7 @@ Picture Fonts::pack(const Image& image) {
     if (!_page || _shelfTop + image.height > PAGE_PIXELS) {
         // Pages are freed with their glyphs; those still in use are simply drawn again.
         if (++_pageCount % MOST_PAGES == 0) _glyphs.clear();
-        _pageSurface = theRenderer->upload(Image(PAGE_PIXELS, PAGE_PIXELS));
+        _pageSurface = theRenderer->clearSurface(PAGE_PIXELS, PAGE_PIXELS);
         _page = std::make_shared<Texture>(_pageSurface, Size(PAGE_PIXELS, PAGE_PIXELS));
         _shelfLeft = _shelfTop = _shelfHeight = 0;
     }

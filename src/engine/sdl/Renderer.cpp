@@ -125,6 +125,12 @@ std::shared_ptr<Surface> Renderer::makeSurface(int width, int height, int access
     return std::make_shared<Surface>(texture, Size(width, height), access);
 }
 
+// SDL clears a picture that it makes in memory; one for the card is sent its clear pixels.
+std::shared_ptr<Surface> Renderer::clearSurface(int width, int height) {
+    if (blendsOwn()) return upload(Image(width, height));
+    return makeSurface(width, height, SDL_TEXTUREACCESS_STREAMING);
+}
+
 // In memory a picture that can be locked costs nothing more, and lets large turned pictures be painted in our code.
 std::shared_ptr<Surface> Renderer::upload(const Image& image) {
     auto surface =
@@ -180,6 +186,10 @@ bool Renderer::keepsFrame() const { return _keptSize == _window.pixelSize(); }
 // forgets them, gets a copy of the kept picture at every frame instead.
 bool Renderer::windowKeepsPicture() {
     SDL_Renderer* renderer = _window.renderer();
+    // Drawn in memory, the window's picture is the renderer's own, which it keeps by itself: showing and reading back
+    // the three shades would cost three pictures sent to the display before the first.
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        return true;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     const SDL_Rect corner{0, 0, 1, 1};

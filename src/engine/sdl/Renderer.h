@@ -31,6 +31,8 @@ public:
     explicit Renderer(Window& window) : _window(window) {}
 
     std::shared_ptr<Surface> upload(const Image& image);
+    // A picture of clear pixels, to be filled in parts by update().
+    std::shared_ptr<Surface> clearSurface(int width, int height);
     void update(Surface& surface, const Image& image, int left, int top);
 
     Rect screenBox(Size screen) const;
