@@ -21,6 +21,7 @@ ENTRIES = {
     9: ("游戏盒子", PURPLE, emoji("🎮")),
     10: ("好友房", TEAL, emoji("🤝")),
     11: ("组队对战", TEAL, emoji("🤝")),
+    12: ("极速对局", BLUE, emoji("⚡")),
 }
 
 
@@ -36,7 +37,7 @@ for icon_id, entry in ENTRIES.items():
     entry_pictures("gametree/uibehave", icon_id, *entry)
     picture(f"images/Hall3/title/room_{icon_id}.png", title(entry[0], 48, NIGHT))
 entry_pictures("match", "match", *ENTRIES[3])
-for game_id, icon_id in {202: 1, 225: 6, 230: 7}.items():
+for game_id, icon_id in {202: 1, 225: 6, 230: 7, 410: 12}.items():
     entry_pictures("game", game_id, *ENTRIES[icon_id])
     picture(f"images/Hall3/title/room_{game_id}.png", title(ENTRIES[icon_id][0], 48, NIGHT))
 
