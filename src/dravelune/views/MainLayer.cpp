@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/tools/GameTreeHelper.h"
 #include "host/AppDelegateBase.h"
 #include "host/PlazaController.h"
 #include "host/PlazaSession.h"
@@ -169,8 +170,9 @@ bool MainLayer::inNoviceRoom() const {
     const RoomSession* session = theGameData ? theGameData->getRoomSession() : nullptr;
     const GameRoom* room = session ? session->GetGameRoom() : nullptr;
     if (!room) return false;
-    const RoomInfo* novice = RoomEntry::getRawRoomInfo(GameClientLibUtil::getNewerRoomNode(room->GetGameId()));
-    return novice && novice->GetId() == room->GetId();
+    // The room's own flag, not the newcomer room that the player's rounds still offer him: the header names the room
+    // he sits in however many hands he has played there.
+    return RoomEntry::isNewerRoom(GameTreeHelper::findRoomNode(room->GetId()));
 }
 
 void MainLayer::updateBaseScore() {

@@ -1,9 +1,12 @@
 // The header's figures: the contribution's signs, the network icon's level, and the room's terms before a table.
 #include "dravelune/views/MainLayer.h"
 #include "engine/ui/AtlasText.h"
+#include "engine/ui/ImageView.h"
 #include "support/AppTest.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace qx::game {
 namespace {
@@ -30,6 +33,24 @@ TEST_F(RoomHeaderTest, NamesTheChosenRoomBeforeATableIsFound) {
     const auto* base = dynamic_cast<const AtlasText*>(Driver::find("base_atlas"));
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->text(), "150");
+}
+
+// The trial room keeps its own badge after the player's rounds have made him no newcomer, and the beginners' room
+// of the same level keeps its level's badge: the header names the room he sits in.
+TEST_F(RoomHeaderTest, NamesTheTrialRoomWhateverThePlayersRounds) {
+    for (const auto& [rounds, room, badge] : {std::tuple{"0", "1001", "tiyan.png"},
+                                              {"30", "1001", "tiyan.png"},
+                                              {"0", "1011", "xinshou.png"},
+                                              {"30", "1011", "xinshou.png"}}) {
+        app.run(format("server rounds won {} 202\nserver wealth 20000\nurl rodive://goto_room?roomid={}\n"
+                       "until GameScene 10\nwait 0.5\n",
+                       rounds, room));
+        const auto* level = dynamic_cast<const ImageView*>(Driver::find("room_type_img"));
+        ASSERT_NE(level, nullptr) << "room " << room;
+        EXPECT_TRUE(level->pictureName().ends_with(badge))
+            << "room " << room << " after " << rounds << " rounds shows " << level->pictureName();
+        app.run("tap menu_btn\ntap quit_btn\nwait 1\ntap-if msgbox_ok_btn\ntap-if left_btn\nuntil HallScene 10\n");
+    }
 }
 
 }  // namespace
