@@ -51,7 +51,8 @@ picture(RESULT + "img_shibai.png", title("失败", 76, BLUE))
 # last, both of them last.
 for level, words in enumerate(("一级", "单下", "双下"), start=1):
     picture(RESULT + f"win_level_{level}.png", badge(words, GOLD if level > 1 else GREEN, 58))
-for name, words, tone in (("touyou_new", "头游", GOLD), ("eryou_new", "二游", SILVER), ("sanyou_new", "三游", BRONZE)):
+for name, words, tone in (("touyou_new", "头游", GOLD), ("eryou_new", "二游", SILVER), ("sanyou_new", "三游", BRONZE),
+                          ("moyou_new", "末游", GREY)):
     picture(RESULT + f"{name}.png", stamp(words, tone.edge, 56))
 picture(RESULT + "gong.png", badge("贡献", GOLD, 34))
 for name, words, tone in (("shangxian_new", "封顶", PURPLE), ("tuoguan_new", "托管", BLUE), ("pochan_new", "破产", GREY),

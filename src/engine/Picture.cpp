@@ -19,6 +19,41 @@ Picture Picture::cropped(const Rect& part) const {
     return {_texture, {corner, part.size() * _density}, _density};
 }
 
+Rect Picture::inkBox() const {
+    if (!_texture) return {};
+    const Rect ink = _texture->inkWithin(_pixels);
+    if (ink.empty()) return {};
+    return {(ink.x - _pixels.x) / _density, (_pixels.top() - ink.top()) / _density, ink.width / _density,
+            ink.height / _density};
+}
+
+namespace {
+
+// One side's clear margin on the drawn box: kept within a slice's fixed edge, else stretched with the middle.
+float drawnMargin(float margin, float fixed, float otherFixed, float shown, float drawn) {
+    if (fixed <= 0 && otherFixed <= 0) return margin * drawn / shown;
+    if (margin <= fixed) return margin;
+    const float middle = shown - fixed - otherFixed;
+    return middle > 0 ? fixed + (margin - fixed) * (drawn - fixed - otherFixed) / middle : margin;
+}
+
+}  // namespace
+
+Rect inkOver(const Picture& picture, const Rect& box, const Insets& insets, bool flipX, bool flipY) {
+    const Size size = picture.size();
+    const Rect ink = picture.inkBox();
+    if (size.empty() || ink.empty()) return {};
+    float left = ink.x, right = size.width - ink.right(), bottom = ink.y, top = size.height - ink.top();
+    if (flipX) std::swap(left, right);
+    if (flipY) std::swap(bottom, top);
+    const float drawnLeft = drawnMargin(left, insets.left, insets.right, size.width, box.width);
+    const float drawnRight = drawnMargin(right, insets.right, insets.left, size.width, box.width);
+    const float drawnBottom = drawnMargin(bottom, insets.bottom, insets.top, size.height, box.height);
+    const float drawnTop = drawnMargin(top, insets.top, insets.bottom, size.height, box.height);
+    return {box.x + drawnLeft, box.y + drawnBottom, std::max(0.0f, box.width - drawnLeft - drawnRight),
+            std::max(0.0f, box.height - drawnBottom - drawnTop)};
+}
+
 Picture Picture::greyed() const { return _texture ? Picture(_texture->greyed(), _pixels, _density) : *this; }
 
 Picture PictureCache::get(std::string_view name) {

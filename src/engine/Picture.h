@@ -28,6 +28,8 @@ public:
     // A part, in design units from this picture's bottom left corner.
     Picture cropped(const Rect& part) const;
     Picture greyed() const;
+    // The part that the eye sees, without its soft shadow or clear margins, in design units from the bottom left.
+    Rect inkBox() const;
 
     Texture& texture() const { return *_texture; }
     // Within the texture, from its top left corner.
@@ -40,6 +42,11 @@ private:
     Rect _pixels;
     float _density = 1;
 };
+
+// Where the picture's ink falls when it is drawn over the box: stretched, or sliced by the insets, whose corners
+// keep their size; flipped across or up.
+Rect inkOver(const Picture& picture, const Rect& box, const Insets& insets = {}, bool flipX = false,
+             bool flipY = false);
 
 class PictureCache {
 public:

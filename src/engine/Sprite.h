@@ -21,6 +21,8 @@ public:
     const std::string& pictureName() const { return _pictureName; }
 
     void setInsets(const Insets& insets);
+    // Where the picture's ink shows, in this node's space.
+    Rect inkBox() const { return inkOver(_picture, bounds(), _insets, _flipX, _flipY); }
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
     bool isFlippedX() const { return _flipX; }

@@ -17,6 +17,8 @@ constexpr float SMOOTH_SHRINK_IN_MEMORY = 0.71f;
 // Larger pictures are backgrounds, which are never drawn small.
 constexpr int MOST_PIXELS_TO_REDUCE = 3'000'000;
 constexpr int SMALLEST_TO_REDUCE = 16;
+// A shadow or a glow this faint is not what the eye takes for the picture's edge.
+constexpr int FAINT_INK = 96;
 
 std::optional<Size> pngSize(const Path& file) {
     std::array<unsigned char, 24> header{};
@@ -80,8 +82,32 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
     return _levels[level];
 }
 
+Rect Texture::inkWithin(const Rect& part) {
+    const std::array<float, 4> key{part.x, part.y, part.width, part.height};
+    if (const auto known = _inks.find(key); known != _inks.end()) return known->second;
+    if (_file.empty() && _image.pixels.empty()) return _inks[key] = part;
+    if (!_inkPixels) _inkPixels = pixels();
+    const Image& image = *_inkPixels;
+    const int left = std::max(0, static_cast<int>(part.x)), top = std::max(0, static_cast<int>(part.y));
+    const int right = std::min(image.width, static_cast<int>(part.right()));
+    const int bottom = std::min(image.height, static_cast<int>(part.top()));
+    int inkLeft = right, inkRight = left, inkTop = bottom, inkBottom = top;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (image.at(x, y).a > FAINT_INK) {
+                inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
+                inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
+            }
+    const Rect ink = inkLeft < inkRight ? Rect(static_cast<float>(inkLeft), static_cast<float>(inkTop),
+                                               static_cast<float>(inkRight - inkLeft),
+                                               static_cast<float>(inkBottom - inkTop))
+                                        : Rect{};
+    return _inks[key] = ink;
+}
+
 void Texture::release() {
     if (_ahead.valid()) _ahead.get();
+    _inkPixels.reset();
     _levels = {};
     _greyTwin.reset();
 }

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <future>
+#include <map>
+#include <optional>
 
 namespace qx {
 
@@ -25,6 +27,9 @@ public:
     // Decodes the file on a thread of its own, so that the first drawing finds its pixels ready.
     void decodeAhead();
     std::shared_ptr<Texture> greyed();
+    // The smallest box of the part (from the top left) that holds every pixel more than faintly opaque; all of it for
+    // pixels that only the renderer has. Decodes the file once and keeps the answers.
+    Rect inkWithin(const Rect& part);
     // shrink is the screen pixels per texture pixel: much reduced pictures come from a smaller copy, to stay smooth.
     const std::shared_ptr<Surface>& surface(Renderer& renderer, float shrink);
     void release();
@@ -39,6 +44,8 @@ private:
     std::shared_ptr<Texture> _greyTwin;
     std::array<std::shared_ptr<Surface>, 3> _levels;
     std::future<std::optional<Image>> _ahead;
+    std::optional<Image> _inkPixels;
+    std::map<std::array<float, 4>, Rect> _inks;
 };
 
 }  // namespace qx

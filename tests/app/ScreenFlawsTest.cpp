@@ -75,6 +75,56 @@ TEST_F(ScreenFlawsTest, TextsAndControlsOfDifferentWidgetsMayNotMeetUnlessTheLay
         check(example);
 }
 
+// A picture with a clear margin around its ink, as a soft shadow leaves.
+void writeMarginedPicture(const Path& file, int across, int down, int margin) {
+    Image image(across, down);
+    for (int y = margin; y < down - margin; ++y)
+        for (int x = margin; x < across - margin; ++x) image.at(x, y) = Color{220, 60, 60, 255};
+    image.savePng(file);
+}
+
+TEST_F(ScreenFlawsTest, PicturesOfDifferentLayersMayNotLieOnOneAnother) {
+    writeMarginedPicture(folder.path() / "mark.png", 100, 40, 10);
+    // The table's layers: the seats with their counts, and the play area with its marks, clock and tips.
+    const auto flawsOfLayers = [&](std::string_view seats, std::string_view plays) {
+        for (Node* layer : std::vector<Node*>(scene()->children())) layer->removeFromParent();
+        show(seats);
+        show(plays);
+        frame();
+        return joined(findScreenFlaws());
+    };
+    constexpr const char* COUNT = R"(<image name="count_img" src="plus.png" size="50 70" pos="400 600"/>)";
+    struct Layers {
+        const char* what;
+        const char* plays;
+        const char* flaw;  // none for a table that passes
+    };
+    for (const Layers& example : std::initializer_list<Layers>{
+             {"a mark across a count", R"(<image name="mark_img" src="mark.png" pos="440 600"/>)",
+              "mark_img lies on count_img"},
+             {"a clock wholly on a count", R"(<image name="clock_img" src="curtain.png" size="30 30" pos="400 610"/>)",
+              "clock_img lies on count_img"},
+             {"a mark beside the count", R"(<image name="mark_img" src="mark.png" pos="485 600"/>)", nullptr},
+             {"a mark whose clear margin only reaches the count",
+              R"(<image name="mark_img" src="mark.png" pos="470 600"/>)", nullptr},
+             {"a mark that says it lies on the count",
+              R"(<image name="mark_img" src="mark.png" pos="440 600" over="count_img"/>)", nullptr},
+             {"a backdrop under everything", R"(<image name="felt_img" src="curtain.png" size="1000 600" pos="50% 50%"/>)",
+              nullptr},
+         }) {
+        const std::string flaws = flawsOfLayers(COUNT, example.plays);
+        if (example.flaw)
+            EXPECT_TRUE(text::contains(flaws, example.flaw)) << example.what << ":\n" << flaws;
+        else
+            EXPECT_EQ(flaws, "") << example.what;
+    }
+    // Within one layer its layout places each piece, as a hand fans its cards.
+    EXPECT_EQ(flawsOfLayers(R"(<image name="card_1" src="plus.png" size="50 70" pos="400 300"/>
+                               <image name="card_2" src="plus.png" size="50 70" pos="430 300"/>)",
+                            ""),
+              "");
+}
+
 TEST_F(ScreenFlawsTest, AModalPanelMayNotLetWhatLiesBehindItShowThrough) {
     constexpr const char* BEHIND =
         R"(<panel fill="0" color="#E03030"/><text text="大厅" pos="50% 50%" font-size="60"/>)";

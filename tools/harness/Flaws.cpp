@@ -16,6 +16,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <set>
+
 namespace qx {
 
 namespace {
@@ -37,6 +39,8 @@ constexpr float PANEL_RIM = 18;
 constexpr double SEE_THROUGH_SHARE = 0.01;
 constexpr int SEE_THROUGH_CHANGE = 3;
 constexpr float CAPTURE_DENSITY = 0.5f;
+// A picture that takes more of the screen than this is a backdrop that the others lie on.
+constexpr float BACKDROP_SHARE = 0.2f;
 
 // Latin words that belong in Chinese text: units, marks, the game's own name and its currency (V币).
 constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "K", "M", "MB", "KB", "GB", "Q"};
@@ -168,6 +172,72 @@ void findOverlaps(const std::vector<Item>& items, std::vector<std::string>& flaw
                 liesOn(below.node, top.node))
                 continue;
             flaws.push_back(format("{} lies on {}", describe(top.node), describe(below.node)));
+        }
+}
+
+bool isBackdrop(const Rect& box) {
+    return box.width * box.height >= BACKDROP_SHARE * screenBox().width * screenBox().height;
+}
+
+// A picture as the eye sees it: its ink, without soft shadows and clear margins, on the screen.
+struct Figure {
+    const Node* node;
+    Rect ink;
+};
+
+Rect inkOf(const Node* node) {
+    if (const auto* view = dynamic_cast<const ImageView*>(node)) return worldOf(node, view->inkBox());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) return worldOf(node, sprite->inkBox());
+    return {};
+}
+
+// An effect that plays over the table, such as a thrown prop or a straight's flourish, passes over what it likes.
+bool isPlayingEffect(const Node* node) {
+    for (const Node* at = node; at; at = at->parent())
+        if (const auto* layout = dynamic_cast<const Layout*>(at); layout && layout->isPlaying()) return true;
+    return false;
+}
+
+std::vector<Figure> figuresOf(const std::vector<Node*>& nodes) {
+    std::vector<Figure> figures;
+    for (const Node* node : nodes) {
+        if (!isPicture(node) || shownOpacity(node) < FAINT || isPlayingEffect(node)) continue;
+        const Rect ink = unclipped(node, inkOf(node));
+        if (ink.width > TOUCHING && ink.height > TOUCHING && !isBackdrop(ink))
+            figures.push_back({node, ink});
+    }
+    return figures;
+}
+
+// The piece that a picture is part of: the outermost picture that holds it and is no backdrop, as a card holds its
+// rank and suits, or a plate its icon.
+const Node* pieceOf(const Node* node) {
+    const Node* piece = node;
+    for (const Node* at = node->parent(); at; at = at->parent())
+        if (isPicture(at) && !isBackdrop(at->worldBox())) piece = at;
+    return piece;
+}
+
+// The layer of the scene, or of the overlay over it, that draws the node.
+const Node* layerOf(const Node* node) {
+    while (node->parent() && node->parent()->parent()) node = node->parent();
+    return node;
+}
+
+// Two pictures of different layers whose ink meets: bubbles, marks, counts, clocks and tips that lie on one another
+// because two layers draw in one place. Within a layer, its layout places each piece.
+void findFiguresMeeting(const std::vector<Figure>& figures, std::vector<std::string>& flaws) {
+    std::set<std::pair<const Node*, const Node*>> told;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        for (std::size_t j = i + 1; j < figures.size(); ++j) {
+            const Figure &top = figures[i], &below = figures[j];
+            const Node *topPiece = pieceOf(top.node), *belowPiece = pieceOf(below.node);
+            if (layerOf(top.node) == layerOf(below.node) || related(topPiece, belowPiece) ||
+                !meets(top.ink, below.ink) ||
+                liesOn(top.node, below.node) || liesOn(below.node, top.node) ||
+                !told.emplace(topPiece, belowPiece).second)
+                continue;
+            flaws.push_back(format("{} lies on {}", describe(topPiece), describe(belowPiece)));
         }
 }
 
@@ -406,6 +476,7 @@ std::vector<std::string> findScreenFlaws() {
     std::vector<std::string> flaws;
     findCutEdges(nodes, items, flaws);
     findOverlaps(items, flaws);
+    findFiguresMeeting(figuresOf(nodes), flaws);
     findTypography(items, flaws);
     findLopsided(nodes, flaws);
     findSeeThrough(nodes, cover, flaws);

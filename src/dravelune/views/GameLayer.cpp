@@ -27,7 +27,8 @@ constexpr float MY_HAND_SCALE = 0.95f;
 constexpr float STACKED_HAND_SCALE = 0.8f;
 constexpr float STACKED_HAND_MARGIN = 220;
 constexpr float OTHER_HAND_SCALE = 0.7f;
-constexpr float MY_HAND_MARGIN = 150;
+// The hand keeps clear of the player's face at the left edge.
+constexpr float MY_HAND_MARGIN = 240;
 constexpr float SIDE_WIDTH = 340;
 constexpr float OUT_STEP = 35;
 constexpr float OUT_ROW_STEP = 40;
@@ -189,6 +190,7 @@ void GameLayer::registEvent() {
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onFrameInitComplete(); });
     addEvent(GameEvents::GAME_EVENT_GAME_START, this, [this] { onGameStart(); });
     addEvent(GameEvents::GAME_EVENT_GAME_SHUFFLE, this, [this] { onGameShuffle(); });
+    addEvent(GameEvents::EVENT_SHUFFLE_PLAY_END, this, [this] { showTableCost(); });
     addEvent(GameEvents::GAME_EVENT_OUT_CARD, this,
              [this](ViewSeat view, CardType type, const CardList& cards, bool end, bool warning) {
                  onOutCard(view, type, cards, end, warning);
@@ -272,11 +274,11 @@ void GameLayer::onGameStart() {
     showTableCost();
 }
 
+// The ticket's cost waits for the shuffle race to end: the race's cards stand where the notices do.
 void GameLayer::onGameShuffle() {
     postEvent(GameEvents::EVENT_UPDATE_ALL_USER);
     for (ViewSeat view : OTHER_VIEWS) setCountImage(view, false);
     if (Node* mine = _cardsImg[MY_VIEW].get()) mine->setVisible(false);
-    showTableCost();
 }
 
 void GameLayer::onOutCard(ViewSeat view, CardType type, const CardList&, bool end, bool warning) {

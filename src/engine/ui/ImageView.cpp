@@ -21,6 +21,16 @@ void ImageView::setInsets(const Insets& insets) {
     refresh();
 }
 
+Rect ImageView::inkBox() const {
+    Rect box = bounds();
+    if (_fit && _picture) {
+        const Size size =
+            _picture.size() * std::min(box.width / _picture.size().width, box.height / _picture.size().height);
+        box = {box.center() - size.center(), size};
+    }
+    return inkOver(_picture, box, _insets, _paint.flipX, _paint.flipY);
+}
+
 void ImageView::setFit(bool fit) {
     _fit = fit;
     invalidate();

@@ -20,6 +20,8 @@ public:
     const std::string& pictureName() const { return _pictureName; }
 
     void setInsets(const Insets& insets);
+    // Where the picture's ink shows, in this view's space: what the eye takes for its edges.
+    Rect inkBox() const;
     // Keeps the picture's shape, as large as the size allows.
     void setFit(bool fit);
     void setFlippedX(bool flipped);

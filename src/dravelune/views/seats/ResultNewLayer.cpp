@@ -37,7 +37,8 @@ constexpr const char* STATUE_TXT[] = {"", "有%d金蛋，最多也只能赢%d金
                                       "系统检测到可能存在作弊行为"};
 constexpr const char* STATE_BADGES[] = {"", "shangxian_new.png", "tuoguan_new.png", "pochan_new.png", "baopei_new.png"};
 constexpr const char* WIN_LEVELS[] = {"win_level_1.png", "win_level_2.png", "win_level_3.png"};
-constexpr const char* PLACES[] = {"touyou_new.png", "eryou_new.png", "sanyou_new.png"};
+// The last place has its stamp too, so that every row of a finished hand says where its player came.
+constexpr const char* PLACES[] = {"touyou_new.png", "eryou_new.png", "sanyou_new.png", "moyou_new.png"};
 // Each key holds the day on which its words last showed by themselves. The keys pair with the states crosswise, as
 // the stored files of earlier versions have them.
 constexpr const char* KEY_STATE_1 = "Result_PoChan_Tip";
@@ -197,6 +198,7 @@ void ResultNewLayer::setResultBase(const Once& stored) {
         first->setPositionX(name->position().x + name->textSize().width + first->contentSize().width / 2 + BADGE_GAP);
         seek<Node>(row, "player_statue_1")->setPositionX(first->position().x + BADGE_STEP);
         setBadges(row, "player_statue", "player_statue_1", view, false);
+        showPlace(seek<ImageView>(row, "img_place"), item.rank);
     }
     explainOnce(child("node_part2/node_player_1"), "player_statue", "player_statue_1", stored);
 }
@@ -230,11 +232,14 @@ void ResultNewLayer::setDetail(const Once& stored) {
         result->setText(signedAmount(item.isWin, item.score));
         setBadges(row, "img_statue", "img_statue_1", view, true);
         seek<Node>(row, "img_pochan")->setVisible(false);
-        auto* place = seek<ImageView>(row, "img_rank");
-        place->setVisible(item.rank >= 1 && item.rank <= 3);
-        if (place->isVisible()) place->setPicture(image(PLACES[item.rank - 1]));
+        showPlace(seek<ImageView>(row, "img_rank"), item.rank);
     }
     explainOnce(child("node_detail/node_player_1"), "img_statue", "img_statue_1", stored);
+}
+
+void ResultNewLayer::showPlace(ImageView* stamp, int rank) {
+    stamp->setVisible(rank >= 1 && rank <= static_cast<int>(std::size(PLACES)));
+    if (stamp->isVisible()) stamp->setPicture(image(PLACES[rank - 1]));
 }
 
 void ResultNewLayer::setBadges(Node* row, const char* first, const char* second, ViewSeat view, bool detail) {

@@ -7,6 +7,7 @@
 
 namespace qx {
 class AtlasText;
+class ImageView;
 class Text;
 }  // namespace qx
 
@@ -51,6 +52,8 @@ private:
     void showCapOfGiftBag();
     void playRewardAni(Vec2 target);
     void setBadges(Node* row, const char* first, const char* second, ViewSeat view, bool detail);
+    // A finished player's place, first to last; nothing for a hand that ended before he finished.
+    void showPlace(ImageView* stamp, int rank);
     void onPlayerStatueClick(Node* bubble, FinalState state, float x, Amount score);
     void explainOnce(Node* row, const char* first, const char* second, const Once& stored);
     void onReadyBtnCallBack();

@@ -1,0 +1,39 @@
+// The result of a hand played to its end says where each player came, on both of its pages, the last one too.
+#include "dravelune/views/GameData.h"
+#include "engine/ui/ImageView.h"
+#include "support/AppTest.h"
+
+#include <set>
+
+namespace qx::game {
+namespace {
+
+class ResultPlacesTest : public LoggedInTest {
+protected:
+    ResultPlacesTest() {
+        app.run("server wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n"
+                "server table ready\nuntil sort_btn 30\ngone sort_btn 900\nuntil btn_ready 10\n");
+    }
+
+    // The place stamps of a page's four rows, by the picture that each shows.
+    static std::set<std::string> places(const std::string& page, const char* stamp) {
+        std::set<std::string> shown;
+        for (int row = 1; row <= 4; ++row) {
+            const auto* picture = dynamic_cast<const ImageView*>(
+                Driver::find(format("{}/node_player_{}/{}", page, row, stamp)));
+            if (picture && picture->isVisible()) shown.insert(picture->pictureName());
+        }
+        return shown;
+    }
+};
+
+TEST_F(ResultPlacesTest, EveryRowShowsItsPlaceFromFirstToLast) {
+    const std::set<std::string> all{"dravelune/images/result/touyou_new.png", "dravelune/images/result/eryou_new.png",
+                                    "dravelune/images/result/sanyou_new.png", "dravelune/images/result/moyou_new.png"};
+    EXPECT_EQ(places("node_part2", "img_place"), all);
+    app.run("tap btn_xiangqing\n");
+    EXPECT_EQ(places("node_detail", "img_rank"), all);
+}
+
+}  // namespace
+}  // namespace qx::game
