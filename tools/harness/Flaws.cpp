@@ -191,17 +191,11 @@ Rect inkOf(const Node* node) {
     return {};
 }
 
-// An effect that plays over the table, such as a thrown prop or a straight's flourish, passes over what it likes.
-bool isPlayingEffect(const Node* node) {
-    for (const Node* at = node; at; at = at->parent())
-        if (const auto* layout = dynamic_cast<const Layout*>(at); layout && layout->isPlaying()) return true;
-    return false;
-}
-
 std::vector<Figure> figuresOf(const std::vector<Node*>& nodes) {
     std::vector<Figure> figures;
     for (const Node* node : nodes) {
-        if (!isPicture(node) || shownOpacity(node) < FAINT || isPlayingEffect(node)) continue;
+        // What moves, as a passing effect or a flight does, passes over what it likes.
+        if (!isPicture(node) || shownOpacity(node) < FAINT || isMoving(node)) continue;
         const Rect ink = unclipped(node, inkOf(node));
         if (ink.width > TOUCHING && ink.height > TOUCHING && !isBackdrop(ink))
             figures.push_back({node, ink});

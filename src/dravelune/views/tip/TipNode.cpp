@@ -30,17 +30,23 @@ void RisingTip::showTip(std::string_view text, std::optional<float> mostWidth) {
     _text->setPosition(_background->contentSize().width / 2, _text->position().y);
     placeIcon(_background);
 
-    const Action fade = act::call(_background, [this] {
-        _background->stopAllActions();
-        _background->runAction(act::sequence(
-            {act::fadeOut(FADE_SECONDS), act::delay(LINGER_SECONDS), act::call(this, [this] { removeFromParent(); })}));
-    });
-    _background->runAction(act::sequence({act::moveBy(RISE_SECONDS, {0, _rise}), act::delay(REST_SECONDS), fade}));
+    // At rest it stands still, as a picture of the table shows it, until its time is up.
+    const Action rest = act::call(this, [this] { _fade = after(REST_SECONDS, [this] { fadeAway(); }); });
+    _background->runAction(act::sequence({act::moveBy(RISE_SECONDS, {0, _rise}), rest}));
+}
+
+void RisingTip::fadeAway() {
+    _fade.reset();
+    _background->stopAllActions();
+    _background->runAction(act::sequence(
+        {act::fadeOut(FADE_SECONDS), act::delay(LINGER_SECONDS), act::call(this, [this] { removeFromParent(); })}));
 }
 
 float RisingTip::restingHeight() const { return _background->position().y + _rise; }
 
 void RisingTip::hurry() {
+    if (_fade) cancel(*_fade);
+    _fade.reset();
     _background->stopAllActions();
     _background->runAction(
         act::sequence({act::fadeOut(HURRIED_FADE_SECONDS), act::call(this, [this] { removeFromParent(); })}));

@@ -21,6 +21,7 @@ protected:
     virtual void placeIcon(Node*) {}
 
 private:
+    void fadeAway();
     void onCreate() override;
 
     const char* _layout;
@@ -28,6 +29,7 @@ private:
     const char* _textName;
     float _rise;
     Node* _background = nullptr;
+    std::optional<TimerId> _fade;
     Text* _text = nullptr;
 };
 
