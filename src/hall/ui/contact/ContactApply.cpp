@@ -53,14 +53,18 @@ void ContactLayer::initApplyFriends() {
     setShown("img_noApplyTipBg", false);
     std::vector<FriendApplication> shown = pending();
     if (_indexSelectWay == contact::Order::OfflineFirst) std::ranges::reverse(shown);
-    if (std::ssize(shown) > theConfigMgr->_contactMaxApplyCount) shown.resize(theConfigMgr->_contactMaxApplyCount);
+    _curApplyCount = 0;
     for (const FriendApplication& application : shown) {
+        if (!checkMaxApplyCount()) break;
         Node* row = makeRow(_egApply, _applyList);
         row->setTag(application.userId);
         setApplyItem(row, application);
         _applyList->insertItem(row, _applyList->itemCount());
     }
 }
+
+// At most the application limit of rows show.
+bool ContactLayer::checkMaxApplyCount() { return ++_curApplyCount <= theConfigMgr->_contactMaxApplyCount; }
 
 void ContactLayer::setApplyItem(Node* row, const FriendApplication& application) {
     seek<Text>(row, "text_name")->setText(contact::shortName(application.name));

@@ -97,6 +97,7 @@ private:
     // Applications.
     void onClickApplyFriends();
     void initApplyFriends();
+    bool checkMaxApplyCount();
     void setApplyItem(Node* row, const FriendApplication& application);
     void onBtnYesOrNoClicked(UserId applicant, ContactVerifyAnswer answer);
     void onClickAllAgree();
@@ -119,6 +120,7 @@ private:
     UserSearches::Ticket _searchTicket = 0;
     UserId _searchUserId = 0;
     bool _isHaveNobleSystem = false;
+    int _curApplyCount = 0;           // the application rows made so far
     std::vector<UserId> _rowsToMake;  // the friends in the list's order
     RowBatches _friendRows;
     LayoutTemplate _egMyFriend;
