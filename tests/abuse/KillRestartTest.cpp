@@ -127,7 +127,7 @@ void live(const Path& folder, bool inMatch) {
         // A player signed up for the match round that plays goes back to its table by himself.
         app.until([&] { return inGame() || Driver::find("HallMajorLayer"); }, "the lobby or the match", 15);
         // The lobby's pop-ups, such as the tip to bind a mobile number, close with the back key.
-        for (int back = 0; back < 5 && !inGame() && thePopUpMgr->getCurrentPopItem(); ++back) {
+        for (int back = 0; back < 10 && !inGame() && thePopUpMgr->getCurrentPopItem(); ++back) {
             app.back();
             app.wait(1);
         }
