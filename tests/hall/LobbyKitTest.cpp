@@ -61,16 +61,19 @@ TEST_F(LobbyKitTest, fourRewardsShowAsAPageOfThreeAndAPageOfOneThenTellTheLobby)
     EXPECT_FALSE(shown("rewards_name"));
 }
 
-// The first gift's rewards open by themselves: a tap that arrives as they pop in, meant for the button that stood
-// there, leaves them in sight, and a tap once they are shown takes them.
+// The first gift's rewards open by themselves: a tap that arrives as they pop in, or just after, meant for the button
+// that stood there, leaves them in sight, and a tap once they have stood a moment takes them.
 TEST_F(LobbyKitTest, aRevealThatHoldsTapsShowsItsRewardsBeforeATapTakesThem) {
     ReceiveRewardsLayer::show({{100, "", "甲"}, {200, "", "乙"}})->holdTapsWhileRevealing();
     const Vec2 outside{4, 4};
-    app.wait(0.1);
-    app.tap(outside);
-    app.wait(0.1);
-    EXPECT_EQ(shownRewardNames(), (std::vector<std::string>{"甲", "乙"}));
-    app.wait(1);
+    // As they pop in, and a third of a second after they have.
+    for (const double wait : {0.1, 0.8}) {
+        app.wait(wait);
+        app.tap(outside);
+        app.wait(0.1);
+        EXPECT_EQ(shownRewardNames(), (std::vector<std::string>{"甲", "乙"}));
+    }
+    app.wait(1.5);
     app.tap(outside);
     app.wait(0.5);
     EXPECT_FALSE(shown("rewards_name"));

@@ -18,6 +18,9 @@ constexpr int ZORDER = 100;
 constexpr float ITEM_GAP = 50;
 constexpr double POP_INTERVAL = 0.3;
 constexpr double POP_SECONDS = 0.386;
+// How long rewards that appeared by themselves stay before a tap takes them: long enough for a tap that the player
+// aimed at what stood there before, and for a glance at what he got.
+constexpr double HELD_SECONDS = 1.2;
 
 Action popItem(double delay) {
     return act::sequence({act::delay(delay), act::scaleTo(0.168, 1.3f), act::scaleTo(0.084, 0.9f),
@@ -81,7 +84,8 @@ void ReceiveRewardsLayer::showPage() {
         node->runAction(popItem(POP_INTERVAL * i));
     }
     _revealing = true;
-    after(POP_INTERVAL * static_cast<double>(std::max<std::size_t>(count, 1) - 1) + POP_SECONDS, [this] { _revealing = false; });
+    const double popped = POP_INTERVAL * static_cast<double>(std::max<std::size_t>(count, 1) - 1) + POP_SECONDS;
+    after(popped + HELD_SECONDS, [this] { _revealing = false; });
 }
 
 void ReceiveRewardsLayer::onTouchEnded(const Touch& touch) {

@@ -19,8 +19,8 @@ public:
     explicit ReceiveRewardsLayer(RewardList rewards, std::string layout = LAYOUT)
         : _rewards(std::move(rewards)), _layout(std::move(layout)) {}
     void onClose() override;
-    // Until the page's rewards have popped in, a tap does not close it: for a reveal that opens by itself, where a tap
-    // meant for what stood there before would hide the rewards unseen.
+    // Until the page's rewards have popped in and stood a moment, a tap does not close it: for a reveal that opens by
+    // itself, where a tap meant for what stood there before would hide the rewards unseen.
     void holdTapsWhileRevealing() { _holdTaps = true; }
 
 protected:
