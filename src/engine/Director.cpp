@@ -16,6 +16,42 @@ namespace {
 
 // The pictures of a dialog that closed stay about this long, in case it opens again.
 constexpr double PURGE_SECONDS = 5;
+// How far below the scene and the overlay a page over the whole screen is looked for: a page is a child of either,
+// or the backdrop of a dialog on it, and seldom lies deeper.
+constexpr int COVER_DEPTH = 3;
+
+// The node drawn last, within the depth, that hides everything drawn before it on the whole screen.
+const Node* coverWithin(const Node& node, const Transform& outer, const Rect& screen, int depth) {
+    if (!node.isVisible() || node.opacity() != 255) return nullptr;
+    const Transform whole = outer * node.transform();
+    const auto& children = node.children();
+    const auto front = std::ranges::find_if(children, [](const Node* child) { return child->zOrder() >= 0; });
+    const auto search = [&](auto from, auto to) -> const Node* {
+        if (depth == 0 || node.clipsChildren()) return nullptr;
+        for (auto child = to; child != from;)
+            if (const Node* cover = coverWithin(**--child, whole, screen, depth - 1)) return cover;
+        return nullptr;
+    };
+    if (const Node* cover = search(front, children.end())) return cover;
+    const Rect box = whole.apply(node.bounds());
+    if (node.paintsOver() && whole.b == 0 && whole.c == 0 && box.x <= screen.x && box.y <= screen.y &&
+        box.right() >= screen.right() && box.top() >= screen.top())
+        return &node;
+    return search(children.begin(), front);
+}
+
+// Whether the node is drawn before the cover, and so hidden by it: neither inside it nor holding it.
+bool drawnBefore(const Node& node, const Node& cover) {
+    if (node.isWithin(&cover) || cover.isWithin(&node)) return false;
+    for (const Node* mine = &node; mine->parent(); mine = mine->parent())
+        for (const Node* its = &cover; its->parent(); its = its->parent()) {
+            if (mine->parent() != its->parent()) continue;
+            const auto& siblings = mine->parent()->children();
+            return std::ranges::find(siblings, mine) < std::ranges::find(siblings, its);
+        }
+    // Apart from the root up: the scene is drawn before the overlay.
+    return node.isWithin(theDirector->runningScene());
+}
 
 // Design units, upwards, to the pixels of a box, downwards.
 Transform toPixels(float density, const Rect& box) {
@@ -109,9 +145,14 @@ void Director::tick(double elapsed) {
     }
 }
 
+// What a page over the whole screen hides waits, its timers and actions with it, until the page goes.
 void Director::advanceTasks(double elapsed) {
+    const Rect screen{{}, _visibleSize};
+    const Node* cover = coverWithin(*_overlay, {}, screen, COVER_DEPTH);
+    if (!cover) cover = coverWithin(*runningScene(), {}, screen, COVER_DEPTH);
     for (std::size_t index = 0, count = _busy.size(); index < count; ++index)
-        if (_busy[index]->_running) _busy[index]->advanceTasks(elapsed);
+        if (_busy[index]->_running && !(cover && drawnBefore(*_busy[index], *cover)))
+            _busy[index]->advanceTasks(elapsed);
     std::erase_if(_busy, [](Node* node) { return !(node->_listedAsBusy = !node->_tasks.empty()); });
 }
 

@@ -47,6 +47,11 @@ public:
     // Stays above every scene.
     Layer* overlay() const { return _overlay; }
 
+    // Whether decorations move: looping animations and the cycles that play them again. With the host's switch of
+    // screen animations off they stand still, each at its start.
+    bool showsDecorations() const { return _decorations; }
+    void setDecorationsShown(bool shown) { _decorations = shown; }
+
     double animationInterval() const { return _animationInterval; }
     void setAnimationInterval(double seconds) { _animationInterval = seconds; }
     // Asks the program to stop after this frame.
@@ -106,6 +111,7 @@ private:
     double _animationInterval = 1.0 / 60;
     std::optional<int> _exitStatus;
     bool _wholeScreen = true;
+    bool _decorations = true;
     double _sincePurge = 0;
 
     friend struct Engine;

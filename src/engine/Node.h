@@ -144,6 +144,9 @@ public:
     // Whether a point of the screen is on this node: by default, within its bounds.
     virtual bool hitTest(Vec2 world) const;
 
+    // Whether, at full opacity, it hides everything drawn before it within its bounds.
+    bool paintsOver() const { return fillsBounds(); }
+
     // Runs once, just after the node's own onExit.
     void whenExits(Callback<> function) { _exitHooks.push_back(std::move(function)); }
 

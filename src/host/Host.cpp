@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include "engine/Director.h"
 #include "host/AppDelegateBase.h"
 #include "host/Config.h"
 #include "host/ConfigStore.h"
@@ -28,7 +29,9 @@ struct Host::Members {
     Installed<AppDelegateBase> appDelegate{theAppDelegateBase};
 };
 
-Host::Host() : _members(std::make_unique<Members>()) {}
+Host::Host() : _members(std::make_unique<Members>()) {
+    theDirector->setDecorationsShown(theConfigStore->GetBoolConfig(CONFIG_BOOL_SHOW_ANIMATION));
+}
 
 Host::~Host() = default;
 

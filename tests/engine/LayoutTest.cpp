@@ -210,6 +210,21 @@ TEST_F(LayoutTest, SlowDecorationsMoveTogetherOnTheBeatAndFastOnesEveryFrame) {
         EXPECT_EQ(moved["sun"][index] - moved["sun"][index - 1], 2);
 }
 
+// With decorations off, what would loop stands at its start, while an animation played once still runs to its end.
+TEST_F(TimelineTest, WithDecorationsOffALoopStandsAtItsStartAndAPlayRuns) {
+    theDirector->setDecorationsShown(false);
+    root->loop("spin");
+    wait(0.5);
+    EXPECT_EQ(get("box")->rotation(), 0);
+    root->play("open");
+    wait(2);
+    EXPECT_EQ(heard, "begin hit end (open) ");
+    theDirector->setDecorationsShown(true);
+    root->loop("spin");
+    wait(0.5);
+    EXPECT_NEAR(get("box")->rotation(), 90, 0.1);
+}
+
 TEST_F(LayoutTest, IncludesPlayTheirOwnAnimations) {
     write("bone.xml", R"(<layout size="0 0"><node name="arm"><animate rotation="0:0 1:60"/></node></layout>)");
     show(R"(<include name="moving" src="bone.json" play="loop" pos="10 20"/><include name="still" src="bone.json"/>)");

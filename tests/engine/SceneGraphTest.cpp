@@ -162,6 +162,36 @@ TEST_F(SceneGraphTest, WhatAnOpaquePageCoversIsNotPainted) {
     EXPECT_EQ(paints(), std::pair(1, 1));
 }
 
+// What a page over the whole screen hides, in the scene or in a dialog's backdrop, waits with its actions and timers,
+// while the page's own content and what holds it go on; a page that lets something through hides nothing.
+TEST_F(SceneGraphTest, WhatAPageOverTheWholeScreenHidesWaitsUntilItGoes) {
+    auto* below = scene()->add<Node>();
+    int ticks = 0;
+    below->runAction(act::moveBy(2, {100, 0}));
+    below->every(0.1, [&](double) { ++ticks; });
+    auto* dialog = scene()->add<Node>();
+    auto* page = dialog->add<LayerColor>(BLUE);
+    auto* content = page->add<Node>();
+    content->runAction(act::moveBy(2, {100, 0}));
+    int dialogTicks = 0;
+    dialog->every(0.1, [&](double) { ++dialogTicks; });
+    wait(0.5);
+    EXPECT_EQ(below->position(), Vec2{});
+    EXPECT_EQ(ticks, 0);
+    EXPECT_GT(content->position().x, 20);
+    EXPECT_GT(dialogTicks, 3);
+
+    page->setOpacity(200);
+    wait(0.5);
+    EXPECT_GT(below->position().x, 20);
+    EXPECT_GT(ticks, 3);
+    page->setOpacity(255);
+    page->setContentSize({600, 768});
+    const Vec2 moved = below->position();
+    wait(0.5);
+    EXPECT_GT(below->position().x, moved.x) << "a narrower page hides only part of the screen";
+}
+
 // Writes down what it hears of its life.
 class Probe : public Node {
 public:

@@ -1,6 +1,7 @@
 #include "engine/anim/Timeline.h"
 
 #include "base/Log.h"
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/ImageView.h"
@@ -125,7 +126,7 @@ void Timeline::start(std::string_view animation, bool looping) {
     _time = 0;
     _nextEvent = 0;
     pose();
-    resume();
+    if (!looping || theDirector->showsDecorations()) resume();
 }
 
 void Timeline::showAt(float seconds, std::string_view animation) {

@@ -1,6 +1,7 @@
 #include "plugin/signin/SignInButton.h"
 
 #include "engine/Action.h"
+#include "engine/Director.h"
 
 #include <vector>
 
@@ -16,6 +17,7 @@ constexpr double WOBBLE_PAUSE = 2;
 }  // namespace
 
 void wobble(Node* button) {
+    if (!theDirector->showsDecorations()) return;
     const Action turn =
         act::sequence({act::rotateBy(WOBBLE_SECONDS, WOBBLE_ANGLE), act::rotateBy(WOBBLE_SECONDS, -WOBBLE_ANGLE)});
     std::vector<Action> steps(WOBBLE_TIMES, turn);

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -124,6 +125,7 @@ Layout* initButtonSaoGuangAni(int index, Node* holder) {
 
 void startButtonSaoGuangAni(Node* owner, const std::array<Sweep, SWEEP_COUNT>& sweeps) {
     owner->stopActionByTag(TAG_SAOGUANG);
+    if (!theDirector->showsDecorations()) return;
     std::vector<Action> cycle;
     for (std::size_t i = 0; i < sweeps.size(); ++i) {
         const Sweep& entry = sweeps[i];
@@ -160,7 +162,8 @@ void initInnerButtonAni(Node* parent, Vec2 position) {
     const std::size_t pick = theRandom->chance(0.5) ? 1 : 0;
     Layout* skeleton =
         addSpineAni(parent, position, std::string(BUTTON_SPINE_FOLDER) + INNER_BUTTON_SPINES[pick], "animation", false);
-    skeleton->onComplete({skeleton, [skeleton](const std::string&) { playInnerAgain(skeleton); }});
+    if (theDirector->showsDecorations())
+        skeleton->onComplete({skeleton, [skeleton](const std::string&) { playInnerAgain(skeleton); }});
 }
 
 Layout* addCsbAni(Node* parent, Vec2 position, std::string_view path) {
@@ -170,7 +173,9 @@ Layout* addCsbAni(Node* parent, Vec2 position, std::string_view path) {
     ani->setName(ANI_NODE);
     ani->setPosition(position);
     parent->addChild(ani);
-    ani->runAction(act::forever(act::sequence({act::call(ani, [ani] { ani->play(); }), act::delay(BUTTON_ANI_PAUSE)})));
+    if (theDirector->showsDecorations())
+        ani->runAction(
+            act::forever(act::sequence({act::call(ani, [ani] { ani->play(); }), act::delay(BUTTON_ANI_PAUSE)})));
     return ani;
 }
 

@@ -33,9 +33,10 @@ void HallLoginRewardsLayer::onNodeLoaded() {
     Layout* light = HallAniHelper::createSkeletion(Skeleton::FIRST_LOGIN_BTN_ANIM.path);
     _openBtn->addChild(HallAniHelper::makeClipSkeletion(_openBtn->contentSize().center(),
                                                         create<Sprite>(_openBtn->pictureName()), light));
-    light->runAction(
-        act::forever(act::sequence({act::call(light, [light] { light->play(Skeleton::FIRST_LOGIN_BTN_ANIM.anim); }),
-                                    act::delay(light->duration(Skeleton::FIRST_LOGIN_BTN_ANIM.anim) + LIGHT_PAUSE)})));
+    if (theDirector->showsDecorations())
+        light->runAction(act::forever(
+            act::sequence({act::call(light, [light] { light->play(Skeleton::FIRST_LOGIN_BTN_ANIM.anim); }),
+                           act::delay(light->duration(Skeleton::FIRST_LOGIN_BTN_ANIM.anim) + LIGHT_PAUSE)})));
 
     _gift = HallAniHelper::createSkeletion(Skeleton::FIRST_LOGIN_ANIM.path);
     const Vec2 button = _openBtn->convertToWorldSpace(_openBtn->contentSize().center());

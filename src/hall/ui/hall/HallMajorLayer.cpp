@@ -318,6 +318,7 @@ void HallMajorLayer::startQuick(GameTreeNode* node, int gameId) {
 }
 
 void HallMajorLayer::startAnimations() {
+    if (!theDirector->showsDecorations()) return;
     if (!std::exchange(_residentAniLoaded, true)) {
         _fastSweep = HallAniHelper::loadFastStartSaoGuangAni(_fastStartBtn);
         auto* fastTimeline = tryFind<Layout>(_belowPanel, "fast_start_ani");

@@ -270,8 +270,9 @@ void HallMinorLayer::tryLoadInnerButton() {
     HallAniHelper::initInnerButtonAni(_innerBtn, _innerBtn->contentSize().center());
     cycleInnerTip(0);
     Node* light = child("img_light");
-    light->runAction(act::forever(act::sequence(
-        {act::show(), act::rotateBy(LIGHT_SECONDS, LIGHT_TURN), act::hide(), act::delay(LIGHT_SECONDS)})));
+    if (theDirector->showsDecorations())
+        light->runAction(act::forever(act::sequence(
+            {act::show(), act::rotateBy(LIGHT_SECONDS, LIGHT_TURN), act::hide(), act::delay(LIGHT_SECONDS)})));
 }
 
 void HallMinorLayer::cycleInnerTip(int next) {

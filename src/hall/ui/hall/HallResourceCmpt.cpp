@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
@@ -139,6 +140,7 @@ void HallResourceCmpt::onPanelClicked(Kind kind) {
 }
 
 void HallResourceCmpt::startResidentAni() {
+    if (!theDirector->showsDecorations()) return;
     Node* wealth = _entries[WEALTH].panel;
     auto* wealthAni = dynamic_cast<Layout*>(tryFind(wealth, "ani_node"));
     auto* goldAni = dynamic_cast<Layout*>(tryFind(_entries[GOLD].panel, "ani_node"));

@@ -250,8 +250,10 @@ void HallRoomLayer::_addRoomRecommendAni(Button* button) {
     clip->setName(RECOMMEND_CLIP);
     button->addChild(clip);
     const std::string animation = entry.anim;
-    skeleton->runAction(act::forever(act::sequence(
-        {act::call(skeleton, [skeleton, animation] { skeleton->play(animation); }), act::delay(RECOMMEND_REPLAY)})));
+    if (theDirector->showsDecorations())
+        skeleton->runAction(
+            act::forever(act::sequence({act::call(skeleton, [skeleton, animation] { skeleton->play(animation); }),
+                                        act::delay(RECOMMEND_REPLAY)})));
     Layout* ani = loadLayout(HallUIDefine::Anim::ROOM_RECOMMEND_ANI);
     ani->setName(RECOMMEND_ANI);
     ani->setPosition(centre.x, centre.y + RECOMMEND_RAISE);
