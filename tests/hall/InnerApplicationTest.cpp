@@ -7,7 +7,6 @@
 #include "engine/Layer.h"
 #include "hall/core/ApplicationInfo.h"
 #include "hall/core/UpdateMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/LobbyRoutes.h"
 
@@ -70,7 +69,7 @@ TEST_F(InnerApplicationTest, aTapEntersOnceUntilTheLobbyComesBack) {
     ship(configWith("1.0.0"));
     theUpdateMgr->checkUpdate("cards");
     EXPECT_EQ(entries, 1);
-    EXPECT_TRUE(theHallDataMgr->inInnerPlaza);
+    EXPECT_TRUE(ApplicationInfo::innerPlazaShown().inInnerPlaza);
     theUpdateMgr->checkUpdate("cards");
     EXPECT_EQ(entries, 1) << "entered twice";
 

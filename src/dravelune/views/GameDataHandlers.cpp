@@ -6,6 +6,7 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/TableServices.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -72,8 +73,8 @@ void GameData::handleTaskOneKeyCollection(bool ok, const QxApiResult& answer) {
 
 void GameData::handleLotteryCount(bool ok, const QxApiResult& answer) {
     if (!ok || !answer.present()) return;
-    if (theHallDataMgr && theHallDataMgr->lotteryId) {
-        const int lottery = *theHallDataMgr->lotteryId;
+    if (theHallDataMgr && MicroServiceApi::lottery().lotteryId) {
+        const int lottery = *MicroServiceApi::lottery().lotteryId;
         for (const Json& entry : answer["Lottery"].items())
             if (entry["Id"].asInt(-1) == lottery) _lotteryCount = entry["Count"].asInt();
     }

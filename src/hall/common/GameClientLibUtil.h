@@ -145,6 +145,7 @@ public:
         theUtil()._processAppUrl(url, deferred);
     }
     static UnixTime getServerTime();
+    static void setServerTime(UnixTime serverTime);
     // Logged in through the WeChat plug-in, which owns the face and the nickname.
     static bool isWechatLogin();
     static const UserLabels& getUserLabels();

@@ -20,6 +20,11 @@ namespace {
 constexpr float SCREENSHOT_SCALE = 0.75F;
 constexpr double SCREENSHOT_DELAY = 0.5;
 
+// The server's clock less the device's, as the last login told it.
+struct ServerClockRecord {
+    UnixTime diffTimeInServer = 0;
+};
+
 }  // namespace
 
 void GameClientLibUtil::screenShoot(Callback<void(bool, const std::string&)> done, std::string_view fileName) {
@@ -45,7 +50,13 @@ std::optional<std::string> GameClientLibUtil::getMobileInfo(bool masked) {
     return number;
 }
 
-UnixTime GameClientLibUtil::getServerTime() { return theClock->now() + theHallDataMgr->diffTimeInServer; }
+UnixTime GameClientLibUtil::getServerTime() {
+    return theClock->now() + theHallDataMgr->perRun<ServerClockRecord>().diffTimeInServer;
+}
+
+void GameClientLibUtil::setServerTime(UnixTime serverTime) {
+    theHallDataMgr->perRun<ServerClockRecord>().diffTimeInServer = serverTime - theClock->now();
+}
 
 bool GameClientLibUtil::isWechatLogin() {
     if (theConfigMgr->GetPlatform() == Platform::Windows) return false;

@@ -9,13 +9,13 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/controller/RoomEntry.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/AristocratHelper.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/TimerCenter.h"
 #include "hall/routes/NoticeRoutes.h"
 #include "hall/routes/OfferRoutes.h"
@@ -45,7 +45,7 @@ GameTreeNode* quickStartRoot(int gameId) {
 }
 
 bool quickStartFromGame(GameTreeNode* node, int gameId, std::optional<int> upgradeCode) {
-    const auto& last = theHallDataMgr->lastRoomData;
+    const auto& last = RoomEntry::visits().lastRoomData;
     const auto lastRoomId = last && last->gameId == gameId ? std::optional(last->roomId) : std::nullopt;
     QuickStartOptions options{.ignoreNewer = true};
     if (upgradeCode) {
@@ -124,7 +124,7 @@ bool GameClientLibUtilImp::moveFromRunningGame(std::function<bool(GameTreeNode*,
     const GameRoom* room = runningRoom();
     if (!room) return false;
     const int gameId = room->GetGameId();
-    theHallDataMgr->currentGameId = gameId;
+    RoomEntry::choices().currentGameId = gameId;
     if (!theObjectMgr->GetGame(gameId)) return false;
     const auto started = std::make_shared<bool>(false);
     theQxClientLogic->whenGameReady(gameId, {this, [=] { *started = move(quickStartRoot(gameId), gameId); }});
@@ -200,7 +200,7 @@ std::optional<RequestId> GameClientLibUtilImp::shoppingInMall(const MallPurchase
 
 void GameClientLibUtilImp::_processAppUrl(const std::string& url, bool deferred) {
     if (deferred) {
-        theHallDataMgr->gameJumpUrl = url;
+        UrlCommand::pendingJump().gameJumpUrl = url;
     } else {
         theQxClientLogic->processAppUrl(url);
     }

@@ -8,6 +8,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/ExtendProperties.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameStageHelper.h"
@@ -62,6 +63,10 @@ std::vector<int> queriedRoomIds(const GameTreeNode* node) {
 }
 
 }  // namespace
+
+RoomVisitRecord& RoomEntry::visits() { return theHallDataMgr->perLogin<RoomVisitRecord>(); }
+
+RoomChoiceRecord& RoomEntry::choices() { return theHallDataMgr->perRun<RoomChoiceRecord>(); }
 
 RoomInfo* RoomEntry::getRawRoomInfo(const GameTreeNode* node) {
     if (!node) return nullptr;

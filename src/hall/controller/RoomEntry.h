@@ -5,6 +5,7 @@
 #include "base/Owner.h"
 #include "base/Singleton.h"
 #include "hall/config/ErrorDefine.h"
+#include "hall/config/HallRecords.h"
 
 #include <optional>
 #include <vector>
@@ -28,8 +29,29 @@ struct QuickStartOptions {
     bool secondSearch = false;
 };
 
+// Where the player went in this login: the room list page last shown and the game last started.
+struct RoomVisitRecord {
+    struct LastRoom {
+        int gameId = 0;
+        Weak<GameTreeNode> node;
+    };
+    std::optional<LastRoom> lastRoom;
+    std::optional<LastRoomData> lastRoomData;
+};
+
+// What the lobby keeps for the whole run: the game whose page or room list is open (or whose room is being
+// exchanged), the wealth room whose table list was opened, and the score room once the tree has shown it.
+struct RoomChoiceRecord {
+    std::optional<int> currentGameId;
+    std::optional<int> lastRoomIdWithTable;
+    int scoreRoomId = 0;
+};
+
 class RoomEntry : public Owner {
 public:
+    static RoomVisitRecord& visits();
+    static RoomChoiceRecord& choices();
+
     // The room behind a room node, or behind a station's first child.
     static RoomInfo* getRawRoomInfo(const GameTreeNode* node);
 

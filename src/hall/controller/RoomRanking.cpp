@@ -9,7 +9,6 @@
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "host/ObjectMgr.h"
 #include "host/PlazaSession.h"
@@ -182,18 +181,18 @@ GameTreeNode* RoomEntry::getNewerRoomNode(int gameId) {
 }
 
 int RoomEntry::getScoreRoomId(const GameTreeNode* node) {
-    if (theHallDataMgr->scoreRoomId != 0 || !node) return theHallDataMgr->scoreRoomId;
+    if (choices().scoreRoomId != 0 || !node) return choices().scoreRoomId;
     for (int index = node->GetChildCount() - 1; index >= 0; --index) {
         const GameTreeNode* child = node->GetChild(index);
         const GTIType type = child->GetType();
         if ((type == GTI_GAME || type == GTI_STATION || type == GTI_CATEGORY) && child->HasChildren()) {
             if (getScoreRoomId(child) != 0) break;
         } else if (type == GTI_ROOM && ownProperty(child, "RoomType") == ExtendProperties::ROOM_TYPE_SCORE) {
-            if (const RoomInfo* room = theScriptMgr->GetRoomInfoPtr(child)) theHallDataMgr->scoreRoomId = room->GetId();
+            if (const RoomInfo* room = theScriptMgr->GetRoomInfoPtr(child)) choices().scoreRoomId = room->GetId();
             break;
         }
     }
-    return theHallDataMgr->scoreRoomId;
+    return choices().scoreRoomId;
 }
 
 }  // namespace qx

@@ -239,6 +239,8 @@ NoviceGuideRecord& noviceGuide() { return theHallDataMgr->perLogin<NoviceGuideRe
 
 PartnerPageRecord& partnerPage() { return theHallDataMgr->perLogin<PartnerPageRecord>(); }
 
+PendingJumpRecord& pendingJump() { return theHallDataMgr->perRun<PendingJumpRecord>(); }
+
 bool run(std::string_view command, const Parameters& parameters) {
     const Entry* entry = find(command);
     if (!entry) return false;

@@ -25,8 +25,14 @@ struct PartnerPageRecord {
     std::optional<std::string> torvaneUrl;
 };
 
+// A link that came while a game ran, to follow once the lobby scene is shown again.
+struct PendingJumpRecord {
+    std::optional<std::string> gameJumpUrl;
+};
+
 NoviceGuideRecord& noviceGuide();
 PartnerPageRecord& partnerPage();
+PendingJumpRecord& pendingJump();
 
 // Runs the command; false when there is none of that name.
 bool run(std::string_view command, const Parameters& parameters);

@@ -191,11 +191,15 @@ void ApplicationInfo::entryApplication() {
         showToast(TOAST_ENTRY_FAILED);
         return;
     }
-    auto& stack = theHallDataMgr->InnerPlaza;
+    auto& stack = innerPlaza().InnerPlaza;
     if (stack.empty() || stack.back() != _appConfig.entry) stack.push_back(_appConfig.entry);
     route.open();
-    theHallDataMgr->inInnerPlaza = true;
+    innerPlazaShown().inInnerPlaza = true;
 }
+
+InnerPlazaRecord& ApplicationInfo::innerPlaza() { return theHallDataMgr->perLogin<InnerPlazaRecord>(); }
+
+InnerPlazaShownRecord& ApplicationInfo::innerPlazaShown() { return theHallDataMgr->perRun<InnerPlazaShownRecord>(); }
 
 void ApplicationInfo::setUpdateInstallStatus(int status) {
     _updateInstallStatus = status;

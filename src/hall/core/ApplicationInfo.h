@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qx {
 
@@ -14,8 +15,22 @@ class Json;
 // Versions such as "1.10.0", compared number by number; a missing part counts as 0.
 int compareVersions(std::string_view left, std::string_view right);
 
+// The inner lobbies entered in this login, by their entry modules, the innermost last; the inner applications fill
+// it, and the lobby reopens the innermost one in place of its own scene.
+struct InnerPlazaRecord {
+    std::vector<std::string> InnerPlaza;
+};
+
+// Whether an inner application's own lobby is shown, which outlasts a login.
+struct InnerPlazaShownRecord {
+    bool inInnerPlaza = false;
+};
+
 class ApplicationInfo : public Owner {
 public:
+    static InnerPlazaRecord& innerPlaza();
+    static InnerPlazaShownRecord& innerPlazaShown();
+
     static constexpr int APP_UPDATE_STATUS_UPDATING = 1;
     static constexpr int APP_UPDATE_STATUS_ERROR = 2;
     static constexpr int APP_UPDATE_STATUS_SUCCESS = 3;

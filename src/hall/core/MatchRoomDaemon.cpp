@@ -186,7 +186,7 @@ void MatchRoomDaemon::onLoginFailed(LoginResult code, const std::string& text, i
     _signing = false;
     if (!text.empty()) return void(MessageBoxLayer::show(text));
     if (code == LOGIN_ERR_SUCCESS) return onLoginSuccess();
-    if (!theHallDataMgr->_inMatchScene) return;
+    if (!MatchRoomDaemons::scene()._inMatchScene) return;
     if (code == LOGIN_ERR_NEED_ROOMPASS || code == LOGIN_ERR_ROOMPASS_WRONG)
         return theHallEventMgr->onRoomPassword(code == LOGIN_ERR_ROOMPASS_WRONG, this);
     MessageBoxLayer::show(loginMessage(code));
@@ -300,6 +300,10 @@ MatchRoomDaemon* MatchRoomDaemons::findMatchRoomDaemon(int roomId) const {
     return found == _daemons.end() ? nullptr : found->daemon.get();
 }
 
+MatchSignedRecord& MatchRoomDaemons::signedRooms() { return theHallDataMgr->perLogin<MatchSignedRecord>(); }
+
+MatchSceneRecord& MatchRoomDaemons::scene() { return theHallDataMgr->perRun<MatchSceneRecord>(); }
+
 std::vector<MatchRoomDaemon*> MatchRoomDaemons::matchRoomDaemonList() const {
     std::vector<MatchRoomDaemon*> daemons;
     for (const RoomDaemon& entry : _daemons) daemons.push_back(entry.daemon.get());
@@ -307,7 +311,7 @@ std::vector<MatchRoomDaemon*> MatchRoomDaemons::matchRoomDaemonList() const {
 }
 
 void MatchRoomDaemons::loadMatchRoomSigned() {
-    for (const int roomId : std::exchange(theHallDataMgr->matchRoomsSigned, {}))
+    for (const int roomId : std::exchange(signedRooms().matchRoomsSigned, {}))
         if (MatchRoomDaemon* daemon = findMatchRoomDaemon(roomId)) daemon->reconnectAfterRestart();
 }
 

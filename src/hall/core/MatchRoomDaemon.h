@@ -126,9 +126,22 @@ private:
     Owner _bus;  // the lobby-bus handlers, which reset() drops
 };
 
+// The match rooms that the server says the user signed up for in this login, until their daemons reconnect.
+struct MatchSignedRecord {
+    std::vector<int> matchRoomsSigned;
+};
+
+// Whether the match page is shown, for the whole run.
+struct MatchSceneRecord {
+    bool _inMatchScene = false;
+};
+
 // The daemons of this login, one per match room.
 class MatchRoomDaemons : public Owner {
 public:
+    static MatchSignedRecord& signedRooms();
+    static MatchSceneRecord& scene();
+
     // Closes the daemons' room sessions whenever the lobby's login state is cleaned.
     MatchRoomDaemons();
     ~MatchRoomDaemons();

@@ -29,6 +29,11 @@ struct ReliefRecord {
     std::optional<ReliefWealthInfo> reliefWealthInfo;
 };
 
+// The lottery whose draws this login shows, once its page has named it.
+struct LotteryRecord {
+    std::optional<int> lotteryId;
+};
+
 class MicroServiceApi : public Owner {
 public:
     using Text = const std::string&;
@@ -128,6 +133,7 @@ public:
     static ReliefRecord& relief();
     static RealNameRecord& realName();
     static GameWeightsRecord& weights();
+    static LotteryRecord& lottery();
 
 private:
     // Callbacks that send the answer on the lobby bus.

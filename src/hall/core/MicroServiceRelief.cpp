@@ -66,6 +66,8 @@ RealNameRecord& MicroServiceApi::realName() { return theHallDataMgr->perUser<Rea
 
 GameWeightsRecord& MicroServiceApi::weights() { return theHallDataMgr->perRun<GameWeightsRecord>(); }
 
+LotteryRecord& MicroServiceApi::lottery() { return theHallDataMgr->perLogin<LotteryRecord>(); }
+
 void MicroServiceApi::requestReliefInfo(std::optional<int> schemeId, std::optional<int> ruleId) {
     const auto store = [](const Json& data) { storeCounts(defaultInfo(), data, data["last_times"].asInt()); };
     _client->requestReliefInfo(storeAndRaise(EVENT_RELIEF_INFO, store), reliefRequest(schemeId, ruleId, true));

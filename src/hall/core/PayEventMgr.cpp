@@ -212,9 +212,11 @@ void PayEventMgr::tryQueryOrder(Callback<void(bool)> done, const std::string& or
     }
 }
 
+ReplacedOrderRecord& PayEventMgr::replaced() { return theHallDataMgr->perRun<ReplacedOrderRecord>(); }
+
 void PayEventMgr::payInPluginCallBack(const Result& result) {
     WaitingLayer::show(false);
-    theHallDataMgr->replaceOrder = false;
+    replaced().replaceOrder = false;
     // A payment still under way may yet need its order, and a late result must not take a newer order with it.
     if (result.code != kPayNowPaying && theConfigMgr->loadPayOrderInfoJson() == result.order.info) {
         theConfigMgr->writePayOrderInfo({});
@@ -239,7 +241,7 @@ void PayEventMgr::replaceOrder(PayPlugin* plugin) {
         return showToast(ClientString::STRING_REPLACE_ORDER_ERROR);
     }
     const auto onResult = [plugin](PayResultCode code, const std::string& message) {
-        theHallDataMgr->replaceOrder = true;
+        replaced().replaceOrder = true;
         if (code == kPaySuccess || code == kPayRechargeSuccess) theConfigMgr->writePayOrderInfo({});
         theHallEventMgr->sendUiHandler(HallEventType::EVENT_IAP_PLUGIN_CALL_BACK, code, message, plugin, std::nullopt);
     };

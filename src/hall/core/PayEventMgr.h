@@ -13,9 +13,16 @@ namespace qx {
 struct MApiOutput;
 struct QxApiResult;
 
+// Whether the last payment result came from handing a pending order over again, for the whole run.
+struct ReplacedOrderRecord {
+    bool replaceOrder = false;
+};
+
 class PayEventMgr : public Owner {
 public:
     using PageCallback = Callback<void(const std::string& url, const std::string& orderNo)>;
+
+    static ReplacedOrderRecord& replaced();
 
     // Delivers results on the lobby's tick.
     PayEventMgr();

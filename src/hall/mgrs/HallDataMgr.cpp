@@ -23,7 +23,6 @@ void HallDataMgr::tick(double dt) {
 
 void HallDataMgr::clean() {
     for (const auto& handler : _onClean) handler();
-    static_cast<PerLoginData&>(*this) = {};
     _loginRecords.clear();
     theHallCacheMgr->clean();
 }
@@ -31,11 +30,6 @@ void HallDataMgr::clean() {
 void HallDataMgr::relogin() {
     if (std::exchange(_uid, theMyself->GetId()) == theMyself->GetId()) return;
     _userRecords.clear();
-}
-
-void HallDataMgr::cleanTree() {
-    hallMainGame.clear();
-    hallSubGame.clear();
 }
 
 bool HallDataMgr::isUserLableCacheValidate() {

@@ -1,7 +1,7 @@
-// The state that screens, managers, plug-ins and the card game share. Nothing in it is stored, and its users read and
-// write the fields directly. What belongs to one feature is that feature's record, declared beside its manager and
-// kept here by perLogin/perUser/perRun; the fields below are those that many features share. It also runs the
-// lobby's tick, which drives theTimerCenter and what managers add, such as the payment results.
+// The state that screens, managers, plug-ins and the card game share, none of it stored. Each feature's state is a
+// record of its own, declared beside the manager that owns it and kept here by perLogin/perUser/perRun, so that a
+// new feature adds its record and touches nothing here. It also runs the lobby's tick, which drives theTimerCenter
+// and what managers add, such as the payment results.
 #pragma once
 
 #include "base/Callback.h"
@@ -15,30 +15,7 @@
 
 namespace qx {
 
-class GameTreeNode;
-
-// What every login starts afresh.
-struct PerLoginData {
-    struct LastRoom {
-        int gameId = 0;
-        Weak<GameTreeNode> node;
-    };
-    bool plazaInited = false;             // the lobby scene has handled the end of the login
-    std::optional<std::string> toastMsg;  // the text of the toast on screen
-
-    std::optional<int> lotteryId;
-
-    std::vector<Weak<GameTreeNode>> hallMainGame;
-    std::vector<Weak<GameTreeNode>> hallSubGame;
-    std::optional<LastRoom> lastRoom;          // the room list page last shown
-    std::optional<LastRoomData> lastRoomData;  // the game last started
-    std::vector<std::string> InnerPlaza;       // entry modules of inner lobbies, the innermost last
-    std::vector<int> matchRoomsSigned;
-
-    std::vector<PlazaMessageLogEntry> plazaMessageLog;
-};
-
-class HallDataMgr : public Owner, public PerLoginData {
+class HallDataMgr : public Owner {
 public:
     static constexpr double TICK_INTERVAL = 1.0 / 30;
 
@@ -48,7 +25,6 @@ public:
     // Both run at every login, in this order.
     void clean();
     void relogin();
-    void cleanTree();
 
     // A feature's own record, made on first use: for the length of a login, until another user logs in, or for the
     // whole run. A feature declares its record beside its manager; ask again rather than keeping it.
@@ -73,18 +49,6 @@ public:
     // Whether the user labels (kept per user, read by GameClientLibUtil::getUserLabels) are this user's.
     bool isUserLableCacheValidate();
     std::int64_t getRunningMs() const { return _runningMS; }
-
-    // These last for the whole run.
-    UnixTime diffTimeInServer = 0;  // the server's clock less the device's
-    bool autoEnterGameBox = false;  // set by the first finished login
-    bool hallSceneExist = false;
-    bool inInnerPlaza = false;
-    bool _inMatchScene = false;
-    bool replaceOrder = false;  // the last payment result came from re-delivering a pending order
-    int scoreRoomId = 0;
-    std::optional<int> currentGameId;
-    std::optional<int> lastRoomIdWithTable;
-    std::optional<std::string> gameJumpUrl;  // to run once the lobby scene is shown
 
 private:
     using Records = std::map<std::type_index, std::shared_ptr<void>>;

@@ -80,6 +80,10 @@ void ergodicGameTree(GameTreeNode* node) {
     }
 }
 
+LobbyGamesRecord& lobbyGames() { return theHallDataMgr->perLogin<LobbyGamesRecord>(); }
+
+void cleanTree() { lobbyGames() = {}; }
+
 GameEntryLists countMainAndSubGame(GameTreeNode* node) {
     GameEntryLists lists;
     if (!node) return lists;
@@ -94,9 +98,9 @@ GameEntryLists countMainAndSubGame(GameTreeNode* node) {
         }
     }
     if (node->HasChildren()) thePlazaController->tryEnterWealthLockedRoom();
-    if (theHallDataMgr->hallMainGame.empty() && theHallDataMgr->hallSubGame.empty()) {
-        theHallDataMgr->hallMainGame = lists.mainGame;
-        theHallDataMgr->hallSubGame = lists.subGame;
+    if (auto& games = lobbyGames(); games.hallMainGame.empty() && games.hallSubGame.empty()) {
+        games.hallMainGame = lists.mainGame;
+        games.hallSubGame = lists.subGame;
     }
     return lists;
 }

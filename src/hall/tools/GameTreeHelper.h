@@ -23,7 +23,17 @@ struct GameEntryLists {
     TreeNodeList innerApp;
 };
 
+// The main page's entries of this login's first tree, in order, that the pages after it go by.
+struct LobbyGamesRecord {
+    TreeNodeList hallMainGame;
+    TreeNodeList hallSubGame;
+};
+
 namespace GameTreeHelper {
+
+LobbyGamesRecord& lobbyGames();
+// Drops the entries before a new tree comes.
+void cleanTree();
 
 // Makes the host prepare the application of every game.
 void ergodicGameTree(GameTreeNode* node);

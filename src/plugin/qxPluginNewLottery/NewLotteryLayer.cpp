@@ -14,7 +14,6 @@
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/AudioMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/PopUpRoutes.h"
@@ -142,7 +141,7 @@ void NewLotteryLayer::onClose() {
 void NewLotteryLayer::loadLotteryConfig() {
     _lottery = NewLotteryModule::loadWheel(_lotteryType);
     _lotteries = _lottery.inSlotOrder();
-    theHallDataMgr->lotteryId = _lottery.LotteryId;
+    MicroServiceApi::lottery().lotteryId = _lottery.LotteryId;
     _lotteryCount = 0;
     _records.clear();
     _maxCount = _lottery.MaxCount;
@@ -219,7 +218,7 @@ void NewLotteryLayer::handleLotteryCount(bool ok, const MApiOutput& answer) {
     if (!ok || !answer.succeeded()) return;
     NewLotteryModule::setUserLoginInfoCache(answer);
     for (const LotteryChance& chance : lotteryChances(answer.data))
-        if (chance.lottery_id == theHallDataMgr->lotteryId) _lotteryCount = chance.opportunities;
+        if (chance.lottery_id == MicroServiceApi::lottery().lotteryId) _lotteryCount = chance.opportunities;
     iniLotteryCount();
 }
 

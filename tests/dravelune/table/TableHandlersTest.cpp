@@ -4,9 +4,9 @@
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/seats/PlayerLayer.h"
 #include "engine/ui/Text.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiResult.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "host/room/GameRoom.h"
 #include "support/AppTest.h"
@@ -195,7 +195,7 @@ TEST_F(TableHandlersTest, AFaceChangeRedrawsItsSeatButAStrangersTakesNone) {
 
 TEST_F(TableHandlersTest, TheLoginAnswerGivesTheCountOfTheLobbysOwnWheel) {
     seat(1011);
-    theHallDataMgr->lotteryId = 7;
+    MicroServiceApi::lottery().lotteryId = 7;
     std::vector<int> announced;
     addEvent(GameEvents::GAME_EVENT_UPDATA_LOTTERYCOUNT, ear, [&announced](int count) { announced.push_back(count); });
     const Json wheels = Json::array({Json::object({{"Id", 3}, {"Count", 9}}), Json::object({{"Id", 7}, {"Count", 4}})});

@@ -4,7 +4,7 @@
 
 #include "base/Files.h"
 #include "engine/Layer.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/hall/HallMinorLayer.h"
@@ -19,7 +19,7 @@ namespace qx {
 namespace {
 
 // Whatever the link does, the steps after an entry take it up, which shows when they have run.
-void leaveALinkForTheLobby() { theHallDataMgr->gameJumpUrl = "rodive://goto_match?"; }
+void leaveALinkForTheLobby() { UrlCommand::pendingJump().gameJumpUrl = "rodive://goto_match?"; }
 
 }  // namespace
 
@@ -68,10 +68,10 @@ TEST_F(LoggedInTest, afterAnInnerApplicationTheLobbyGoesOnOnceTheCloudsHaveParte
     ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_INNER);
     app.wait(1);
     EXPECT_TRUE(shown(HallScene::CLOUD_NAME));
-    EXPECT_TRUE(theHallDataMgr->gameJumpUrl);
+    EXPECT_TRUE(UrlCommand::pendingJump().gameJumpUrl);
     app.wait(1.5);
     EXPECT_FALSE(shown(HallScene::CLOUD_NAME));
-    EXPECT_FALSE(theHallDataMgr->gameJumpUrl);
+    EXPECT_FALSE(UrlCommand::pendingJump().gameJumpUrl);
 }
 
 TEST_F(LoggedInTest, fromAGameTheLobbyGoesOnWithoutClouds) {
@@ -79,7 +79,7 @@ TEST_F(LoggedInTest, fromAGameTheLobbyGoesOnWithoutClouds) {
     ROUTE_HALL_SCENE.open(HallConstants::HALLSCENE_FROM_GAME);
     app.wait(0.5);
     EXPECT_FALSE(shown(HallScene::CLOUD_NAME));
-    EXPECT_FALSE(theHallDataMgr->gameJumpUrl);
+    EXPECT_FALSE(UrlCommand::pendingJump().gameJumpUrl);
 }
 
 // Until the lobby server is ready the lobby is masked and busy; then the mask, the overlay and any plain dialog

@@ -11,11 +11,11 @@
 #include "hall/config/HallConstants.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/AccountRoutes.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/tools/GameTreeHelper.h"
 #include "hall/ui/login/AccountListLayer.h"
 #include "hall/ui/login/LoginScene.h"
 #include "hall/ui/login/WechatValidateLayer.h"
@@ -223,8 +223,9 @@ TEST_F(SettingTest, theHelpPageNamesAtMostFourMainGames) {
     std::vector<std::unique_ptr<GameTreeNode>> games;
     for (int id : {202, 225, 230, 240, 250}) games.push_back(std::make_unique<GameTreeNode>(TreeNodeData{.data = id}));
     const auto address = [&](std::size_t count) {
-        theHallDataMgr->hallMainGame.clear();
-        for (std::size_t i = 0; i < count; ++i) theHallDataMgr->hallMainGame.emplace_back(games[i].get());
+        auto& entries = GameTreeHelper::lobbyGames().hallMainGame;
+        entries.clear();
+        for (std::size_t i = 0; i < count; ++i) entries.emplace_back(games[i].get());
         const std::string whole = SettingLayer::helpAddress();
         return whole.substr(whole.find("/gamerule/"));
     };

@@ -6,6 +6,7 @@
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/task/MApiModule.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/mgrs/HallDataMgr.h"
 #include "host/ConfigStore.h"
 #include "host/Myself.h"
@@ -108,7 +109,7 @@ void QuestManager::updateLotteryCount(bool force) {
 void QuestManager::requestLotteryOpportunities() {
     if (!theMApiModule || !theMApiModule->isValidate()) return;
     std::optional<int> lotteryId;
-    if (theHallDataMgr) lotteryId = theHallDataMgr->lotteryId;
+    if (theHallDataMgr) lotteryId = MicroServiceApi::lottery().lotteryId;
     if (!lotteryId && theConfigMgr) lotteryId = theConfigMgr->getLotteryJson()["LotteryId"].toInt();
     if (!lotteryId) return;
     const int id = *lotteryId;

@@ -1,5 +1,6 @@
 // The login cycle: the per-login reset, the queries that follow a login, and the check of a channel's own login.
 #include "base/Text.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
@@ -24,6 +25,11 @@ namespace qx {
 using namespace HallEventType;
 
 namespace {
+
+// Set at the first finished login of the run, which also adds the app's scheme.
+struct GameBoxEntryRecord {
+    bool autoEnterGameBox = false;
+};
 
 void onLoginSuccess() {
     if (theMyself->IsFirstLogin()) theAnalyticsHelper->logKwaiRegisterEvent();
@@ -60,7 +66,7 @@ void requestLabelsThenRelief() {
 }
 
 void onPlazaInitFinished() {
-    if (!std::exchange(theHallDataMgr->autoEnterGameBox, true)) theAppDelegateBase->addNewScheme();
+    if (!std::exchange(theHallDataMgr->perRun<GameBoxEntryRecord>().autoEnterGameBox, true)) theAppDelegateBase->addNewScheme();
     requestLabelsThenRelief();
     if (!MicroServiceApi::realName().realNameInfo) theMicroServiceApi->requestIsRealName();
     if (!MicroServiceApi::weights().gameWeights) theMicroServiceApi->requestGameWeights();
@@ -94,7 +100,7 @@ void onThirdPlatformLogined(const ThirdPlatformLogin& login) {
 }
 
 void onServerTime(UnixTime serverTime) {
-    theHallDataMgr->diffTimeInServer = serverTime - theClock->now();
+    GameClientLibUtil::setServerTime(serverTime);
     theHallEventMgr->sendUiHandler(EVENT_SERVER_TIME, serverTime);
 }
 

@@ -10,7 +10,6 @@
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/AccountRoutes.h"
 #include "hall/routes/RoomRoutes.h"
 #include "hall/routes/ShopRoutes.h"
@@ -43,7 +42,7 @@ constexpr GameBoxRoomErrCode GAMEBOX_MONEY_ERRORS[] = {GAMEBOX_ERR_NO_ENOUGH_WEA
                                                        GAMEBOX_ERR_LESS_THAN_TABLE_MINSCORE};
 
 void onReceiveGameTreeBefore() {
-    theHallDataMgr->cleanTree();
+    GameTreeHelper::cleanTree();
     theHallEventMgr->sendUiHandler(EVENT_RECEIVE_GAME_TREE_BEFORE);
 }
 
@@ -58,7 +57,7 @@ void onQueryRoomInfos() {
 }
 
 void onMatchRoomSigned(const std::vector<int>& roomIds) {
-    theHallDataMgr->matchRoomsSigned = roomIds;
+    MatchRoomDaemons::signedRooms().matchRoomsSigned = roomIds;
     for (const int roomId : roomIds) theMatchRoomDaemons->addMatchRoomDaemon(theObjectMgr->GetRoom(roomId));
     theMatchRoomDaemons->loadMatchRoomSigned();
     theHallEventMgr->sendUiHandler(EVENT_USER_MATCH_ROOM_SIGNED);
@@ -112,7 +111,7 @@ void onSwitchTableScene() {
 
     WaitingLayer::show(false);
     ROUTE_TABLE_LIST.open();
-    theHallDataMgr->lastRoomIdWithTable = room->GetId();
+    RoomEntry::choices().lastRoomIdWithTable = room->GetId();
 }
 
 void logRoomClick(const RoomInfo& room, int result, const std::string& reason) {

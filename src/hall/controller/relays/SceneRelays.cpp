@@ -1,13 +1,14 @@
 // What the host asks of the screen: scene switches, the app's life, and the start, update and exit of games.
 #include "engine/Audio.h"
-#include "engine/Director.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/LobbyStage.h"
+#include "hall/controller/RoomEntry.h"
 #include "hall/controller/relays/HostRelay.h"
+#include "hall/core/ApplicationInfo.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/UpdateMgr.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/AudioMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/TimerCenter.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/LoginRoutes.h"
@@ -27,16 +28,17 @@ constexpr double APP_URL_DELAY = 0.2;
 constexpr int FULL_VOLUME = 100;
 
 HallConstants::HallSceneOrigin hallSceneOrigin() {
-    if (theHallDataMgr->inInnerPlaza) return HallConstants::HALLSCENE_FROM_INNER;
-    return theDirector->runningScene()->name() == "HallScene" ? HallConstants::HALLSCENE_FROM_SELF
-                                                              : HallConstants::HALLSCENE_FROM_GAME;
+    if (ApplicationInfo::innerPlazaShown().inInnerPlaza) return HallConstants::HALLSCENE_FROM_INNER;
+    return LobbyStage::stage().hallSceneExist ? HallConstants::HALLSCENE_FROM_SELF : HallConstants::HALLSCENE_FROM_GAME;
 }
 
 void onSwitchToHallScene() {
     const auto origin = hallSceneOrigin();
-    theHallDataMgr->inInnerPlaza = !theHallDataMgr->InnerPlaza.empty() && !theConfigMgr->IsOnlyGame();
-    if (theHallDataMgr->inInnerPlaza) {
-        const std::string entryModule = theHallDataMgr->InnerPlaza.back();
+    const auto& stack = ApplicationInfo::innerPlaza().InnerPlaza;
+    bool& inInnerPlaza = ApplicationInfo::innerPlazaShown().inInnerPlaza;
+    inInnerPlaza = !stack.empty() && !theConfigMgr->IsOnlyGame();
+    if (inInnerPlaza) {
+        const std::string entryModule = stack.back();
         InnerPlazaRoute{entryModule.c_str()}.open();
     } else {
         ROUTE_HALL_SCENE.open(origin);
@@ -63,7 +65,7 @@ void onProcessUncatchAppUrlCallback(const std::string& url) {
 
 void onStartGameApp(bool started, int roomId, int gameId) {
     theHallEventMgr->sendUiHandler(EVENT_START_APP, started, roomId, gameId);
-    theHallDataMgr->lastRoomData = {.gameId = gameId, .roomId = roomId};
+    RoomEntry::visits().lastRoomData = {.gameId = gameId, .roomId = roomId};
 }
 
 // The game may have changed the stored switches, and leaves the volumes as it liked them.

@@ -4,10 +4,11 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "hall/config/Helpers.h"
+#include "hall/controller/LobbyStage.h"
 #include "hall/controller/relays/HostRelay.h"
+#include "hall/core/ApplicationInfo.h"
 #include "hall/core/AristocratHelper.h"
 #include "hall/core/MicroServiceApi.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/tools/DressUpHelper.h"
 #include "host/AppDelegateBase.h"
 #include "host/Myself.h"
@@ -27,7 +28,7 @@ constexpr const char* NEWER_INNER_LOBBY_VERSION = "1.73.030405";
 
 void onItemUpdate(int itemId) {
     theHallEventMgr->sendUiHandler(EVENT_ITEM_UPDATE, itemId);
-    if (theHallDataMgr->plazaInited) DressUpHelper::checkItem(itemId);
+    if (LobbyStage::login().plazaInited) DressUpHelper::checkItem(itemId);
 }
 
 void onUpdateAristocratInfo(int schemeId, const std::vector<int>& givePackages, const AristocratInfo& previous) {
@@ -50,7 +51,7 @@ bool showsOlderInnerLobby() {
 
 void onUserGameProfile(const UserGameInfo& gameInfo, UserId userId) {
     theHallEventMgr->sendUiHandler(EVENT_USER_QUERY_GAME_PROFILE, gameInfo, userId);
-    if (theHallDataMgr->inInnerPlaza && userId == theMyself->GetId() && showsOlderInnerLobby())
+    if (ApplicationInfo::innerPlazaShown().inInnerPlaza && userId == theMyself->GetId() && showsOlderInnerLobby())
         theHallEventMgr->sendUiHandler(EVENT_GET_GAME_EXTEND_DATA, gameInfo);
 }
 

@@ -8,9 +8,9 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/HallConstants.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/UserCentreRoutes.h"
+#include "hall/ui/broadcast/TrumpetLayer.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 #include "host/ObjectMgr.h"
@@ -71,7 +71,7 @@ void PlazaMessageLayer::registEvent() {
 }
 
 void PlazaMessageLayer::onEnterTransitionFinish() {
-    const auto& log = theHallDataMgr->plazaMessageLog;
+    const auto& log = TrumpetLayer::messageLog().plazaMessageLog;
     const std::size_t first = log.size() > SHOWN_LOG ? log.size() - SHOWN_LOG : 0;
     for (std::size_t at = first; at < log.size(); ++at) addLine(static_cast<MsgType>(log[at].msgType), log[at].context);
     _list->scrollToEnd();

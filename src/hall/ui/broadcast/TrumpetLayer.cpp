@@ -12,6 +12,8 @@ namespace qx {
 
 using namespace HallEventType;
 
+PlazaMessageLogRecord& TrumpetLayer::messageLog() { return theHallDataMgr->perLogin<PlazaMessageLogRecord>(); }
+
 std::string TrumpetLayer::lineMarkup(std::string_view text, float fontSize) {
     return format(R"(<font color="#FFFFFF" size="{}"> {} </font>)", fontSize, text::escapeMarkup(text));
 }
@@ -40,7 +42,7 @@ void TrumpetLayer::onMessage(MsgType type, unsigned flags, const std::string& te
     if ((flags & MSG_FLAG_SHOW_CHANNEL) != 0 || (flags & MSG_FLAG_SHOW_SCROLLER) == 0) return;
     const PlazaMessageLogEntry entry{type, text};
     _queue.push_back(entry);
-    theHallDataMgr->plazaMessageLog.push_back(entry);
+    messageLog().plazaMessageLog.push_back(entry);
     if (!_playing) playNext(nullptr);
 }
 

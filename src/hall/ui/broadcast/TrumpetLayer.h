@@ -7,11 +7,18 @@
 #include "host/Codes.h"
 
 #include <deque>
+#include <vector>
 
 namespace qx {
 
+// Every broadcast that the banner took in this login, oldest first, which the broadcast box shows again.
+struct PlazaMessageLogRecord {
+    std::vector<PlazaMessageLogEntry> plazaMessageLog;
+};
+
 class TrumpetLayer : public QxBaseNode {
 public:
+    static PlazaMessageLogRecord& messageLog();
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/trumpet_layer.csb";
     static constexpr double RISE_SECONDS = 0.6;
     static constexpr double REST_SECONDS = 1.5;

@@ -3,8 +3,8 @@
 #include "engine/Director.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
+#include "hall/core/PayEventMgr.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/common/PropGuideLayer.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/common/ToastLayer.h"
@@ -51,7 +51,7 @@ bool handlePayResult(int code, const std::string& message, PayPlugin* plugin, Pa
                      PaySuccessText successText) {
     WaitingLayer::show(false);
     if (code == kPaySuccess) {
-        const bool replaced = successText == PaySuccessText::ReplaceWhenFlagged && theHallDataMgr->replaceOrder;
+        const bool replaced = successText == PaySuccessText::ReplaceWhenFlagged && PayEventMgr::replaced().replaceOrder;
         ToastLayer::show(replaced ? ClientString::STRING_REPLACE_ORDER_SUCCESS : ClientString::STRING_PAY_SUCCESS);
     } else if (code == kPayNowPaying && plugin) {
         offerToKeepWaiting(plugin);

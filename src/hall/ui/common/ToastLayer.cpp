@@ -29,6 +29,13 @@ constexpr double SLIDE_OUT_SECONDS = 0.6;
 constexpr double HURRIED_FADE_SECONDS = 0.15;
 constexpr std::size_t SHORTEST_CODE = 4;
 
+// The text of the toast on screen, so that the same text is not shown twice at once.
+struct ShownToast {
+    std::optional<std::string> toastMsg;
+};
+
+std::optional<std::string>& toastMsg() { return theHallDataMgr->perLogin<ShownToast>().toastMsg; }
+
 // The message with its first error code, such as "(80510)", in grey and in the full-width brackets of Chinese text;
 // nothing when it has none.
 std::optional<std::string> markCode(std::string_view message) {
@@ -53,8 +60,8 @@ Widget* makeLabel(std::string_view message, TextStyle style) {
 }  // namespace
 
 void ToastLayer::show(std::string_view text, double seconds) {
-    if (text.empty() || theHallDataMgr->toastMsg == text) return;
-    theHallDataMgr->toastMsg = text;
+    if (text.empty() || toastMsg() == text) return;
+    toastMsg() = text;
     // On a scene that is about to be replaced nobody would see it.
     Scene* scene = theDirector->nextScene() ? theDirector->nextScene() : theDirector->runningScene();
     // Toasts rest in one place: a new one sends the one still shown away, so that two never lie on one another.
@@ -107,7 +114,7 @@ void ToastLayer::hurry() {
 // Also reached when the toast goes with its scene, which must not keep its text from being shown again; a toast sent
 // away by a newer one leaves the newer one's text in place.
 void ToastLayer::onCleanup() {
-    if (theHallDataMgr && theHallDataMgr->toastMsg == _text) theHallDataMgr->toastMsg.reset();
+    if (theHallDataMgr && toastMsg() == _text) toastMsg().reset();
 }
 
 void ToastLayer::onScreenResized() { setPositionX(theDirector->center().x); }

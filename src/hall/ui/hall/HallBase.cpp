@@ -11,7 +11,6 @@
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/AudioMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/tools/GameStageHelper.h"
@@ -78,7 +77,7 @@ void HallBase::onRoomBtnClick(Widget* sender, GameTreeNode* node) {
     const RoomInfo* room = theScriptMgr->GetRoomInfoPtr(node);
     if (!room) return;
     const int gameId = room->GetGameId();
-    theHallDataMgr->currentGameId = gameId;
+    RoomEntry::choices().currentGameId = gameId;
     thePlazaController->setSelectGameId(gameId);
     // The room pressed is the room entered, a novice's too.
     if (theQxClientLogic->checkUpdateGame(gameId))
@@ -90,7 +89,7 @@ void HallBase::onRoomBtnClick(Widget* sender, GameTreeNode* node) {
 void HallBase::onGameBtnClickEvent(Widget* sender, int gameId, GameTreeNode* node) {
     theAudioMgr->playClick();
     if (!sender) return;
-    theHallDataMgr->currentGameId = gameId;
+    RoomEntry::choices().currentGameId = gameId;
     thePlazaController->setSelectGameId(gameId);
     if (!theQxClientLogic->checkUpdateGame(gameId)) return rememberUpdate(gameId, sender);
 
@@ -107,7 +106,7 @@ void HallBase::onGameBtnClickEvent(Widget* sender, int gameId, GameTreeNode* nod
             return;
         }
     }
-    if (!theHallDataMgr->lastRoom) theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_ROOM, node, gameId);
+    if (!RoomEntry::visits().lastRoom) theHallEventMgr->sendUiHandler(EVENT_HALL_OPEN_ROOM, node, gameId);
 }
 
 void HallBase::onStageGameClick(int gameId) {

@@ -12,10 +12,10 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/config/QxAppHelper.h"
+#include "hall/controller/LobbyStage.h"
 #include "hall/controller/RoomEntry.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/LobbyRoutes.h"
@@ -154,7 +154,7 @@ void HallMajorLayer::onNodeLoaded() {
             }
     }
     placeHeadAndBars();
-    if (theHallDataMgr->plazaInited) onPlazaInited();
+    if (LobbyStage::login().plazaInited) onPlazaInited();
 }
 
 // The panels take their new places after this layer hears of the new shape; the picture beside them follows.
@@ -300,7 +300,7 @@ void HallMajorLayer::quickStart(GameTreeNode* node) {
     }
     int gameId = target ? target->GetData() : theConfigMgr->GetGameId();
     if (!target) target = GameClientLibUtil::getMainTreeNode();
-    theHallDataMgr->currentGameId = gameId;
+    RoomEntry::choices().currentGameId = gameId;
     if (!target) return;
     thePlazaController->setSelectGameId(gameId);
     if (theQxClientLogic->checkUpdateGame(gameId)) return startQuick(target, gameId);

@@ -16,7 +16,6 @@
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/AudioMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/LobbyRoutes.h"
@@ -91,7 +90,7 @@ void HallRoomLayer::onScreenResized() {
     });
 }
 
-void HallRoomLayer::onBackLayer() { theHallDataMgr->lastRoom.reset(); }
+void HallRoomLayer::onBackLayer() { RoomEntry::visits().lastRoom.reset(); }
 
 void HallRoomLayer::dispatchLayerTitle(ImageView* titleImage) {
     GameTreeNode* node = _gameNode;
@@ -108,7 +107,7 @@ void HallRoomLayer::setGameTreeNodeInfo(int gameId, GameTreeNode* node) {
     classifyTreeNode(node);
     initSwitcher();
     _showStationTree(0);
-    theHallDataMgr->lastRoom = PerLoginData::LastRoom{gameId, node};
+    RoomEntry::visits().lastRoom = RoomVisitRecord::LastRoom{gameId, node};
 }
 
 void HallRoomLayer::classifyTreeNode(GameTreeNode* node) {
@@ -268,7 +267,7 @@ void HallRoomLayer::_clearRoomRecommendAni(Button* button) {
 
 void HallRoomLayer::onGameRoomBtnClickEvent(GameTreeNode* node) {
     if (_gameId == 0) return;
-    theHallDataMgr->currentGameId = _gameId;
+    RoomEntry::choices().currentGameId = _gameId;
     const RoomInfo* pressed = RoomEntry::getRawRoomInfo(node);
     const int gameId = pressed ? pressed->GetGameId() : _gameId;
     if (!theQxClientLogic->checkUpdateGame(gameId)) {

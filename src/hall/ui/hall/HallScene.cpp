@@ -12,6 +12,7 @@
 #include "hall/config/Helpers.h"
 #include "hall/config/MSApiError.h"
 #include "hall/config/QxAppHelper.h"
+#include "hall/controller/LobbyStage.h"
 #include "hall/controller/RoomEntry.h"
 #include "hall/controller/UrlCommand.h"
 #include "hall/core/MatchRoomDaemon.h"
@@ -22,7 +23,6 @@
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/AudioMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/mgrs/PlazaQuestMgr.h"
@@ -107,7 +107,7 @@ void HallScene::activeMaskLayer() {
 }
 
 void HallScene::onEnter() {
-    theHallDataMgr->hallSceneExist = true;
+    LobbyStage::stage().hallSceneExist = true;
     registerEvents();
     theRoomController->Reset();
     theGameAppRuntime->Reset();
@@ -149,7 +149,7 @@ void HallScene::registerEvents() {
 }
 
 void HallScene::onExit() {
-    theHallDataMgr->hallSceneExist = false;
+    LobbyStage::stage().hallSceneExist = false;
     hallEventBus().off(this);
     removeAllChildren();
 }
@@ -179,11 +179,11 @@ void HallScene::handlePlazaInitFinished() {
 void HallScene::onPlazaInitDidFinish() {
     if (_maskLayer) _maskLayer->removeFromParent();
     theMatchRoomDaemons->checkMatchRoomTimerLayer();
-    if (theHallDataMgr->plazaInited) {
+    if (LobbyStage::login().plazaInited) {
         theHallEventMgr->tryRequestGameStageInfo();
         theHallEventMgr->queryGameProfile();
     }
-    theHallDataMgr->plazaInited = true;
+    LobbyStage::login().plazaInited = true;
     loadHall();
     theHallEventMgr->sendUiHandler(EVENT_HALL_PLAZA_INITED);
     tryPlayTransitAnim([this] {
@@ -199,7 +199,7 @@ void HallScene::loadHall() {
         const auto matches = GameTreeHelper::screenOnlyMatch(GameClientLibUtil::getMainTreeNode());
         return _enterMinorHall()->showMatchLayer(matches.empty() ? nullptr : matches.front());
     }
-    if (const auto& last = theHallDataMgr->lastRoom; last && last->node)
+    if (const auto& last = RoomEntry::visits().lastRoom; last && last->node)
         return _enterMinorHall()->showRoomList(last->node, last->gameId);
     _enterMajorHall();
 }
@@ -289,7 +289,7 @@ void HallScene::checkPayOrder() {
 }
 
 void HallScene::checkTodoListWithDelay() {
-    if (auto url = std::exchange(theHallDataMgr->gameJumpUrl, std::nullopt)) theQxClientLogic->processAppUrl(*url);
+    if (auto url = std::exchange(UrlCommand::pendingJump().gameJumpUrl, std::nullopt)) theQxClientLogic->processAppUrl(*url);
 }
 
 void HallScene::checkThinsInFirst() {

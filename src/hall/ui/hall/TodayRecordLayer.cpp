@@ -11,7 +11,6 @@
 #include "hall/controller/RoomEntry.h"
 #include "hall/core/AppShare.h"
 #include "hall/mgrs/AnalyticsHelper.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "host/AppDelegateBase.h"
@@ -123,7 +122,7 @@ void TodayRecordLayer::quickStart(bool sameRoom) {
     theAnalyticsHelper->beginQuickStart(sameRoom ? "今日战绩-继续" : "今日战绩-挑战");
     GameTreeNode* node = GameClientLibUtil::getMainTreeNode();
     std::optional<int> lastRoom;
-    if (sameRoom && theHallDataMgr->lastRoomData) lastRoom = theHallDataMgr->lastRoomData->roomId;
+    if (const auto& last = RoomEntry::visits().lastRoomData; sameRoom && last) lastRoom = last->roomId;
     QuickStartOptions options;
     options.sameRoomFirst = sameRoom;
     if (const auto result =

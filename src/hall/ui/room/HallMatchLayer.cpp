@@ -11,7 +11,6 @@
 #include "hall/config/HallUIDefine.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/core/QxClientLogic.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
@@ -243,12 +242,12 @@ void HallMatchLayer::registEvent() {
         });
     });
     thePlazaSession->SendSysSync();
-    theHallDataMgr->_inMatchScene = true;
+    MatchRoomDaemons::scene()._inMatchScene = true;
 }
 
 void HallMatchLayer::unregistEvent() {
     hallEventBus().off(this);
-    theHallDataMgr->_inMatchScene = false;
+    MatchRoomDaemons::scene()._inMatchScene = false;
 }
 
 void HallMatchLayer::onMatchLoginSuccess(RoomInfo& room) {
@@ -262,10 +261,10 @@ void HallMatchLayer::onMatchLoginSuccess(RoomInfo& room) {
 }
 
 void HallMatchLayer::reconnectSigned() {
-    for (const int roomId : theHallDataMgr->matchRoomsSigned)
+    for (const int roomId : MatchRoomDaemons::signedRooms().matchRoomsSigned)
         for (MatchRoomDaemon* daemon : theMatchRoomDaemons->matchRoomDaemonList())
             if (daemon->getRoomInfo()->GetId() == roomId) daemon->reconnectAfterRestart();
-    theHallDataMgr->matchRoomsSigned.clear();
+    MatchRoomDaemons::signedRooms().matchRoomsSigned.clear();
 }
 
 }  // namespace qx

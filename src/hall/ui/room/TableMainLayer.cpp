@@ -3,7 +3,7 @@
 #include "engine/ui/TableView.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/RoomConfig.h"
-#include "hall/mgrs/HallDataMgr.h"
+#include "hall/controller/RoomEntry.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/LobbyRoutes.h"
@@ -184,7 +184,7 @@ void TableMainLayer::handlerConnectClosed() {
 }
 
 void TableMainLayer::exitLayer() {
-    theHallDataMgr->lastRoomIdWithTable.reset();
+    RoomEntry::choices().lastRoomIdWithTable.reset();
     removeFromParent();
     theRoomController->Reset();
     theHallEventMgr->sendUiHandler(HallEventType::EVENT_LEFT_TABLE_SCENE);

@@ -11,8 +11,8 @@
 #include "hall/controller/UrlCommand.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/AudioMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/tools/GameTreeHelper.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "hall/ui/common/WebViewLayer.h"
 #include "hall/ui/login/LoginScene.h"
@@ -60,7 +60,7 @@ std::vector<float> SettingLayer::spreadRow(float first, float last, std::size_t 
 std::string SettingLayer::helpAddress() {
     std::string ids;
     std::size_t taken = 0;
-    for (const Weak<GameTreeNode>& entry : theHallDataMgr->hallMainGame) {
+    for (const Weak<GameTreeNode>& entry : GameTreeHelper::lobbyGames().hallMainGame) {
         if (!entry) continue;
         ids += std::to_string(entry->GetData());
         if (++taken == HELP_GAMES) break;

@@ -9,10 +9,10 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
+#include "hall/controller/RoomEntry.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
-#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
@@ -152,7 +152,7 @@ void PreferentialRechargeLayer::leadOn() {
         return;
     }
     if (!theConfigMgr->HasSwitchOption(SWITCH_OPT_SCORE_ROOM_ENTER) &&
-        theHallDataMgr->currentGameId == SCORE_ROOM_GAME &&
+        RoomEntry::choices().currentGameId == SCORE_ROOM_GAME &&
         theMyself->GetWealth() < theConfigMgr->getScoreRoomCfg().minScoreEnter)
         GameClientLibUtil::requireScoreRoomEnter();
 }
