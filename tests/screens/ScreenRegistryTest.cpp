@@ -33,14 +33,14 @@ bool listed(std::span<const std::string_view> list, std::string_view name) {
     return std::ranges::find(list, name) != list.end();
 }
 
-// The name of every route constant declared in the sources' headers.
+// The name of every route constant declared in the sources, in a header or in a file of its own.
 std::set<std::string> declaredRoutes() {
     static const std::regex DECLARATION(
-        R"re(inline constexpr (?:Route|TablePopUp)<[^;{]*>\s+ROUTE_\w+\s*\{\s*\{?\s*"([^"]+)")re");
+        R"re(constexpr (?:Route|TablePopUp)<[^;{]*>\s+\w+\s*\{\s*\{?\s*"([^"]+)")re");
     const Path sources = Driver::journeysFolder().parent_path().parent_path() / "src";
     std::set<std::string> names;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
-        if (file.path().extension() != ".h") continue;
+        if (file.path().extension() != ".h" && file.path().extension() != ".cpp") continue;
         std::string code;
         for (const auto& line : text::split(readFile(file.path()).value_or(""), "\n"))
             if (!text::trim(line).starts_with("//")) (code += line) += '\n';

@@ -40,9 +40,7 @@ void LongSignInLayer::onMemberAsigned() {
     for (int week = 1; week <= WEEKS; ++week)
         _week_item[static_cast<std::size_t>(week - 1)] = child<Widget>("top_panel/week_item_" + std::to_string(week));
     for (int day = 1; day <= WEEK_DAYS; ++day) {
-        Node* item = child(dayName(day));
-        _day_item[static_cast<std::size_t>(day - 1)] = item;
-        seek(item, "file_item/Particle_1")->setVisible(false);
+        _day_item[static_cast<std::size_t>(day - 1)] = child(dayName(day));
     }
     setShown("btn_goto_game", false);
     setShown("daily_push_node", theLongSignInModule.reminder().isSupportPush());

@@ -99,8 +99,6 @@ void NMSignInLayer::onNodeLoaded() {
     if (push.isSupportPush() && push.isFristOpen()) _reminder = true;
     reminder->setSelected(*_reminder);
     makePages();
-    for (Node* milestone : _milestones)
-        for (const char* part : {"txt_name", "atlas_num", "img_name"}) seek(milestone, part)->setVisible(false);
     setArrows();
     WaitingLayer::show(true, false, WAIT_SECONDS);
     module.checkSingInInfo({this, [this] {

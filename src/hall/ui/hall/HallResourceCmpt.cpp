@@ -71,7 +71,6 @@ void HallResourceCmpt::onLinkBtnCallBack() {
 }
 
 void HallResourceCmpt::onNodeLoaded() {
-    for (Entry& entry : _entries) entry.panel->setVisible(false);
     layoutPanels();
     for (std::size_t i = 0; i < KIND_COUNT; ++i) fill(static_cast<Kind>(i));
     startResidentAni();

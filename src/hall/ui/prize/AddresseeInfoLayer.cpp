@@ -28,11 +28,9 @@ void AddresseeInfoLayer::onMemberAsigned() {
     _phone->setMaxLength(PHONE_LENGTH);
     _phone->setInputMode(EditBox::InputMode::Phone);
     _address = child<EditBox>("address_field");
-    _address->setVisible(false);
     _placeholder = child<qx::Text>("address_text")->text();
     for (int picker = 0; picker < PICKERS; ++picker) {
         _lists[picker] = child<ListView>(LISTS[picker]);
-        _lists[picker]->setVisible(false);
         setText(TEXTS[picker], "");
     }
     _item = takeTemplate(child("list_item"));

@@ -64,8 +64,6 @@ void RankListLayer::onMemberAsigned() {
         s.list = child<ListView>(LISTS[index]);
         s.row = takeTemplate(s.list->item(0));
         s.list->removeAllItems();
-        seek(panel(page), SELF_ROWS[index])->setVisible(false);
-        seek(panel(page), "tip_text")->setVisible(false);
         s.list->onReachEnd({this, [this, page] { onScrolledToEnd(page); }});
     }
     select(Page::Active);

@@ -12,6 +12,7 @@
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventType.h"
+#include "hall/routes/AccountRoutes.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "host/MessageBoxLayer.h"
@@ -29,8 +30,6 @@ constexpr const char* SIGNED_IMG = "images/Match3/signed_btn.png";
 constexpr const char* MATCHING_IMG = "images/Match3/matched_btn.png";
 constexpr double CLOCK_SECONDS = 1;
 constexpr double TREE_REBUILD_DELAY = 1;
-// The lobby's mobile binding, which the account feature supplies.
-constexpr Route<> BIND_MOBILE{"BindMobileLayer"};
 
 bool takesSignUps(const RoomInfo& room) {
     const int stage = room.GetMatchStage();
@@ -183,7 +182,7 @@ void HallMatchLayer::signUp(std::size_t position) {
     MatchRoomDaemon* daemon = position < _daemons.size() ? _daemons[position].get() : nullptr;
     if (!daemon) return;
     if (!theMyself->IsBindMobile() && theQxClientLogic->isMatchNeedSignInfo(*daemon)) {
-        MessageBoxLayer::confirm(ClientString::STRING_MATCH_NEED_BIND, {this, [] { BIND_MOBILE.open(); }});
+        MessageBoxLayer::confirm(ClientString::STRING_MATCH_NEED_BIND, {this, [] { ROUTE_BIND_MOBILE.open(); }});
         return;
     }
     if (RoomSession* session = daemon->getRoomSession()) session->SendSysSync();

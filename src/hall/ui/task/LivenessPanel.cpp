@@ -71,7 +71,6 @@ void LivenessPanel::onMemberAsigned() {
     GameClientLibUtil::setProcessPercent(child<Widget>("liveness_process"), 0);
     setText("liveness_total_num", "0");
     _rewardTemplate = takeTemplate(seek(_tip, "img"));
-    _tip->setVisible(false);
 }
 
 Button* LivenessPanel::box(std::size_t index) const {

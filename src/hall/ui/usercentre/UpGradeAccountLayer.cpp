@@ -77,8 +77,6 @@ void UpGradeAccountLayer::onInit() {
                      }});
     }
     auto* resend = child<Button>("resend_btn");
-    resend->setVisible(false);
-    resend->setTitle("");
     child<Widget>("close_btn")->onClick({this, [this] { onClose(); }});
     onClick("get_code_btn", [this] { askCode(); });
     onClick(resend, [this] { askCode(); });
