@@ -94,6 +94,12 @@ void PictureCache::addSheet(std::string_view path) {
         _frames[name] = Picture(texture, box, density);
 }
 
+void PictureCache::decodeAhead(bool on) {
+    if (!std::exchange(_decodingAhead, on) || on) return;
+    for (const auto& [path, picture] : _files) picture._texture->forgetDecodedAhead();
+    for (const auto& [name, frame] : _frames) frame._texture->forgetDecodedAhead();
+}
+
 void PictureCache::forget(std::string_view path) {
     if (const auto file = theFileUtils->find(path)) _files.erase(*file);
 }

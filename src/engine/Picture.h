@@ -63,7 +63,8 @@ public:
     void purgeUnused();
     // While on, each picture file is decoded on a thread of its own as soon as a node takes it: the first screen's
     // pictures are then decoded side by side before it is drawn.
-    void decodeAhead(bool on) { _decodingAhead = on; }
+    // Turned off, it forgets what was decoded for pictures that the first screen did not draw.
+    void decodeAhead(bool on);
 
 private:
     std::map<std::string, Picture, std::less<>> _files;  // by full path

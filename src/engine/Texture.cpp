@@ -105,6 +105,10 @@ Rect Texture::inkWithin(const Rect& part) {
     return _inks[key] = ink;
 }
 
+void Texture::forgetDecodedAhead() {
+    if (_ahead.valid()) _ahead.get();
+}
+
 void Texture::release() {
     if (_ahead.valid()) _ahead.get();
     _inkPixels.reset();

@@ -26,6 +26,8 @@ public:
     Size size() const { return _size; }
     // Decodes the file on a thread of its own, so that the first drawing finds its pixels ready.
     void decodeAhead();
+    // Forgets pixels decoded ahead that nothing drew.
+    void forgetDecodedAhead();
     std::shared_ptr<Texture> greyed();
     // The smallest box of the part (from the top left) that holds every pixel more than faintly opaque; all of it for
     // pixels that only the renderer has. Decodes the file once and keeps the answers.

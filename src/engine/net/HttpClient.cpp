@@ -3,9 +3,11 @@
 #include "base/Log.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <deque>
+#include <future>
 
 namespace qx {
 
@@ -17,53 +19,108 @@ constexpr int POLL_MS = 1;
 // A driver gives up on a server outside this process after so much real time.
 constexpr std::chrono::seconds LONGEST_REAL_WAIT{10};
 
+// libcurl, with the many libraries of the protocols and the TLS that it brings, is not linked with the program: it is
+// loaded on a thread of its own while the program starts, and waited for by the first request that goes out.
+struct Curl {
+    template <class Function>
+    void find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        found = found && function;
+    }
+
+    Curl() : library(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)), found(library != nullptr) {
+        if (!found) return;
+        find(easyInit, "curl_easy_init"), find(easySetopt, "curl_easy_setopt");
+        find(easyCleanup, "curl_easy_cleanup"), find(easyGetinfo, "curl_easy_getinfo");
+        find(easyStrerror, "curl_easy_strerror"), find(slistAppend, "curl_slist_append");
+        find(slistFreeAll, "curl_slist_free_all"), find(multiInit, "curl_multi_init");
+        find(multiCleanup, "curl_multi_cleanup"), find(multiAddHandle, "curl_multi_add_handle");
+        find(multiRemoveHandle, "curl_multi_remove_handle"), find(multiPerform, "curl_multi_perform");
+        find(multiPoll, "curl_multi_poll"), find(multiInfoRead, "curl_multi_info_read");
+    }
+
+    void* library;
+    bool found;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+};
+
+// Loaded once, by whichever thread asks first, and kept until the program ends; null when it cannot be loaded.
+const Curl* loadCurl() {
+    static const Curl* const loaded = [] {
+        const auto* curl = new Curl;
+        if (!curl->found) log::error("Cannot load libcurl: {}", dlerror());
+        return curl;
+    }();
+    return loaded->found ? loaded : nullptr;
+}
+
+std::future<void>& curlLoading() {
+    static std::future<void> loading;
+    return loading;
+}
+
+const Curl& curl() { return *loadCurl(); }
+
 // One request on the wire.
 class Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request, bool mayFollow) : _multi(multi), _easy(curl_easy_init()) {
+    Transfer(CURLM* multi, const HttpRequest& request, bool mayFollow) : _multi(multi), _easy(curl().easyInit()) {
         // "name;" is how curl is told to send a header with an empty value.
         for (const auto& [name, value] : request.headers) addHeader(value.empty() ? name + ";" : name + ": " + value);
         addHeader("Expect:");
-        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
-        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(_easy, CURLOPT_NOPROXY, "127.0.0.1,localhost");
-        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, long{mayFollow});
-        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        curl().easySetopt(_easy, CURLOPT_HTTPHEADER, _headers);
+        curl().easySetopt(_easy, CURLOPT_URL, request.url.c_str());
+        curl().easySetopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easySetopt(_easy, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+        curl().easySetopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        curl().easySetopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        curl().easySetopt(_easy, CURLOPT_WRITEDATA, this);
+        curl().easySetopt(_easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl().easySetopt(_easy, CURLOPT_FOLLOWLOCATION, long{mayFollow});
+        curl().easySetopt(_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         if (request.body || request.method == "POST" || request.method == "PUT") {
             const std::string body = request.body.value_or("");
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-            curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+            curl().easySetopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+            curl().easySetopt(_easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
         }
-        curl_multi_add_handle(_multi, _easy);
+        curl().multiAddHandle(_multi, _easy);
     }
     Transfer(const Transfer&) = delete;
     ~Transfer() {
-        curl_multi_remove_handle(_multi, _easy);
-        curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        curl().multiRemoveHandle(_multi, _easy);
+        curl().easyCleanup(_easy);
+        curl().slistFreeAll(_headers);
     }
 
     bool owns(const CURL* easy) const { return easy == _easy; }
 
     HttpResponse takeResponse(CURLcode result) {
         if (result != CURLE_OK) {
-            log::warn("HTTP request failed: {}", curl_easy_strerror(result));
+            log::warn("HTTP request failed: {}", curl().easyStrerror(result));
             return {};
         }
         long status = 0;
         const char* contentType = nullptr;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType);
+        curl().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easyGetinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType);
         return {static_cast<int>(status), std::move(_body), contentType ? contentType : ""};
     }
 
 private:
-    void addHeader(const std::string& line) { _headers = curl_slist_append(_headers, line.c_str()); }
+    void addHeader(const std::string& line) { _headers = curl().slistAppend(_headers, line.c_str()); }
 
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
         std::string& body = static_cast<Transfer*>(self)->_body;
@@ -83,10 +140,10 @@ private:
 // Requests pass from waiting through running to finished.
 class HttpClient::Network {
 public:
-    Network() : _multi(curl_multi_init()) {}
+    Network() : _multi(curl().multiInit()) {}
     ~Network() {
         _running.clear();
-        curl_multi_cleanup(_multi);
+        curl().multiCleanup(_multi);
     }
 
     void enqueue(std::uint64_t id, HttpRequest request, bool mayFollow) {
@@ -94,7 +151,7 @@ public:
     }
     bool isRunning(std::uint64_t id) const { return _running.contains(id); }
     std::map<std::uint64_t, HttpResponse> takeFinished() { return std::exchange(_finished, {}); }
-    void sleepUntilActive() { curl_multi_poll(_multi, nullptr, 0, POLL_MS, nullptr); }
+    void sleepUntilActive() { curl().multiPoll(_multi, nullptr, 0, POLL_MS, nullptr); }
 
     void abandon(std::uint64_t id) {
         _waiting.erase(id);
@@ -111,8 +168,8 @@ public:
     void work() {
         if (_running.empty()) return;
         int count = 0;
-        curl_multi_perform(_multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+        curl().multiPerform(_multi, &count);
+        while (const CURLMsg* message = curl().multiInfoRead(_multi, &count)) {
             const auto done =
                 std::ranges::find_if(_running, [&](auto& entry) { return entry.second.owns(message->easy_handle); });
             _finished[done->first] = done->second.takeResponse(message->data.result);
@@ -129,9 +186,12 @@ private:
 
 HttpClient::HttpClient() {
     theLoop->every(this, 0, [this] { deliverFinished(); });
+    if (!curlLoading().valid()) curlLoading() = std::async(std::launch::async, [] { loadCurl(); });
 }
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient() {
+    if (curlLoading().valid()) curlLoading().wait();
+}
 
 void HttpClient::stamp(std::string origin, Callback<void(HttpRequest&)> stamper) {
     std::erase_if(_stamps, [](const auto& entry) { return !entry.second; });
@@ -159,6 +219,10 @@ void HttpClient::send(HttpRequest request, HttpCallback callback, double timeout
         theLoop->post(this, [this, id, transport = _transport, request = std::move(request)] {
             if (const auto response = transport(request)) finish(id, *response);
         });
+        return;
+    }
+    if (!loadCurl()) {
+        theLoop->post(this, [this, id] { finish(id, {}); });
         return;
     }
     // Made late, because setting up TLS costs start-up time.
