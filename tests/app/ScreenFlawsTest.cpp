@@ -1,4 +1,5 @@
 #include "engine/WidgetFixture.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "harness/Flaws.h"
 
@@ -123,6 +124,20 @@ TEST_F(ScreenFlawsTest, PicturesOfDifferentLayersMayNotLieOnOneAnother) {
                                <image name="card_2" src="plus.png" size="50 70" pos="430 300"/>)",
                             ""),
               "");
+}
+
+// A tab drawn as a picture that slides a list in is pressed as a button is, and may not lie on one.
+TEST_F(ScreenFlawsTest, APictureThatAnswersAClickCountsAsAControl) {
+    const auto withTab = [&](const char* left) {
+        flawsOf(format(R"(<button name="mail_btn" src="plus.png" size="90 90" left="2" bottom="300"/>
+                          <image name="rank_tab" src="plus.png" size="34 96" left="{}" bottom="300"/>)",
+                       left));
+        get<ImageView>("rank_tab")->onClick({root, [] {}});
+        frame();
+        return joined(findScreenFlaws());
+    };
+    EXPECT_TRUE(text::contains(withTab("0"), "lies on mail_btn")) << withTab("0");
+    EXPECT_EQ(withTab("120"), "");
 }
 
 TEST_F(ScreenFlawsTest, AModalPanelMayNotLetWhatLiesBehindItShowThrough) {

@@ -45,9 +45,19 @@ constexpr float BACKDROP_SHARE = 0.2f;
 // Latin words that belong in Chinese text: units, marks, the game's own name and its currency (V币).
 constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "K", "M", "MB", "KB", "GB", "Q"};
 
+bool fillsScreen(const Node* node);
+
+// A picture that answers a click, such as a tab that slides a list in, is pressed as a button is; a panel's
+// backing, which only takes touches so that they stop there, is none. Texts may stand on such a picture, which is
+// their plate, but no other control.
+bool isPressablePicture(const Node* node) {
+    const auto* image = dynamic_cast<const ImageView*>(node);
+    return image && image->answersClicks() && !fillsScreen(node);
+}
+
 bool isControl(const Node* node) {
     return node->isTouchEnabled() && (dynamic_cast<const Button*>(node) || dynamic_cast<const CheckBox*>(node) ||
-                                      dynamic_cast<const EditBox*>(node));
+                                      dynamic_cast<const EditBox*>(node) || isPressablePicture(node));
 }
 
 bool isText(const Node* node) {
@@ -168,8 +178,10 @@ void findOverlaps(const std::vector<Item>& items, std::vector<std::string>& flaw
     for (std::size_t i = 0; i < items.size(); ++i)
         for (std::size_t j = i + 1; j < items.size(); ++j) {
             const Item &top = items[i], &below = items[j];
-            if (related(top.node, below.node) || !meets(top.box, below.box) || liesOn(top.node, below.node) ||
-                liesOn(below.node, top.node))
+            const bool onPlate = (top.text && isPressablePicture(below.node)) ||
+                                 (below.text && isPressablePicture(top.node));
+            if (onPlate || related(top.node, below.node) || !meets(top.box, below.box) ||
+                liesOn(top.node, below.node) || liesOn(below.node, top.node))
                 continue;
             flaws.push_back(format("{} lies on {}", describe(top.node), describe(below.node)));
         }

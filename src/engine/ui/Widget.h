@@ -27,6 +27,8 @@ public:
     void onClick(Callback<> handler);
     void onTouch(Callback<void(const Touch&)> handler);
     void setClickSound(bool sound) { _clickSound = sound; }
+    // Whether a click does something: a picture with a handler is pressed as a button is.
+    bool answersClicks() const { return static_cast<bool>(_clickHandler); }
     // How much the widget and its children grow while pressed; 0.1 is a tenth.
     void setZoomScale(float zoom) { _zoomScale = zoom; }
 

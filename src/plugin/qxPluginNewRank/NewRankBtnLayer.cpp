@@ -21,7 +21,7 @@ namespace {
 constexpr const char* PLUGIN = "NewRank";
 
 // Narrower than this, the lobby has no room for the heads beside its left bar: the widget folds into its tab, which
-// stands at the window's edge and takes no room from the bar.
+// stands at the window's edge, and the bar keeps right of it.
 constexpr float FOLD_BELOW_WIDTH = 1200;
 
 std::string mask() { return std::string(NewRankModule::RES) + "images/mask.png"; }
@@ -36,7 +36,7 @@ void NewRankBtnLayer::onMemberAsigned() {
     Node* tab = child("img_ expansion");
     setShown("img_rank_bg", false);
     tab->setPositionX(0);
-    _rootNode->setContentSize({0, _rootNode->contentSize().height});
+    _rootNode->setContentSize({tab->contentSize().width, _rootNode->contentSize().height});
     setContentSize(_rootNode->contentSize());
 }
 

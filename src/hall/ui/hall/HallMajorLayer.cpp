@@ -43,6 +43,8 @@ constexpr float TOP_BAR_TURN = 180;
 // The girl's least distance from the game panels, and the smallest part of her size that she shrinks to.
 constexpr float GIRL_MARGIN = 12;
 constexpr float GIRL_SMALLEST = 0.5F;
+// The left bar's least distance from the game panels.
+constexpr float LEFT_BAR_MARGIN = 10;
 
 struct EntryPictures {
     std::string image;
@@ -160,7 +162,10 @@ void HallMajorLayer::onNodeLoaded() {
 // The panels take their new places after this layer hears of the new shape; the picture beside them follows.
 void HallMajorLayer::onScreenResized() {
     QxBaseLayer::onScreenResized();
-    theLoop->post(this, [this] { placeGirl(); });
+    theLoop->post(this, [this] {
+        fitLeftBar();
+        placeGirl();
+    });
 }
 
 void HallMajorLayer::placeHeadAndBars() {
@@ -367,14 +372,37 @@ void HallMajorLayer::loadExtPlugins() {
                           _leftBar->position().y + (_leftBar->contentSize().height - rank->contentSize().height) / 2);
         _leftBar->setPositionX(rank->position().x + rank->contentSize().width);
     }
+    fitLeftBar();
     placeGirl();
+}
+
+float HallMajorLayer::panelsLeft() {
+    float left = std::numeric_limits<float>::max();
+    for (const char* name : {"panel_1", "panel_2", "panel_3"}) {
+        const Node* panel = child(name);
+        if (panel && panel->isVisible()) left = std::min(left, panel->boundingBox().x);
+    }
+    return left;
+}
+
+// On a narrow screen the left bar shrinks, about its middle, into the room left between the month's ranking and the
+// game panels, so that none of its buttons lies under either.
+void HallMajorLayer::fitLeftBar() {
+    auto* bar = dynamic_cast<PluginSideLayer*>(_leftBar);
+    if (!bar) return;
+    if (!_leftBarY) _leftBarY = bar->position().y;
+    const float width = bar->columnsWidth();
+    const float room = panelsLeft() - LEFT_BAR_MARGIN - bar->position().x;
+    const float scale = width > room && room > 0 ? room / width : 1;
+    bar->setScale(scale);
+    bar->setPositionY(*_leftBarY + (1 - scale) * bar->contentSize().height / 2);
 }
 
 void HallMajorLayer::placeGirl() {
     if (!_girlWanted) _girlWanted = _girl->isVisible();
     if (!*_girlWanted) return;
     if (!_girlY) _girlY = _girl->position().y;
-    const float leftEdge = _leftBar->position().x + _leftBar->contentSize().width;
+    const float leftEdge = _leftBar->position().x + _leftBar->contentSize().width * _leftBar->scale();
     float x = leftEdge + _girl->contentSize().width / 2 + HallUIDefine::GIRL_OFFESTX;
     const float rightBar = _rightBar->parent()->position().x;
     if (rightBar < x) x = (leftEdge + rightBar) / 2;
@@ -387,11 +415,7 @@ void HallMajorLayer::placeGirl() {
 void HallMajorLayer::fitGirlBesidePanels(float leftEdge) {
     if (!_girlScale) _girlScale = _girl->scale();
     _girl->setScale(*_girlScale);
-    float panels = std::numeric_limits<float>::max();
-    for (const char* name : {"panel_1", "panel_2", "panel_3"}) {
-        const Node* panel = child(name);
-        if (panel && panel->isVisible()) panels = std::min(panels, panel->boundingBox().x);
-    }
+    const float panels = panelsLeft();
     const float room = panels - leftEdge - GIRL_MARGIN;
     const float width = _girl->boundingBox().width;
     _girl->setVisible(true);

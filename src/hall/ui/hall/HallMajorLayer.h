@@ -57,6 +57,8 @@ private:
     void startAnimations();
     void loadExtPlugins();
     void placeGirl();
+    void fitLeftBar();
+    float panelsLeft();
     void fitGirlBesidePanels(float leftEdge);
     void checkFingerHint(const UserGameInfo* record);
     void pauseAnimations(bool paused);
@@ -75,6 +77,7 @@ private:
     Weak<Node> _rankPluginLayer;
     Weak<Layout> _fastSweep;
     std::optional<float> _girlY;
+    std::optional<float> _leftBarY;
     std::optional<float> _girlScale;
     std::optional<bool> _girlWanted;
 };

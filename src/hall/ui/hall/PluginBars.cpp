@@ -101,6 +101,7 @@ void PluginSideLayer::placeVisible() {
     const int rows = std::max(SLOTS_PER_COLUMN, (count + MOST_COLUMNS - 1) / MOST_COLUMNS);
     const float step = std::min(slot.height, (height + 2 * SPARE_HEIGHT) / static_cast<float>(rows));
     const float top = (height + step * static_cast<float>(rows)) / 2;
+    _columns = (count + rows - 1) / rows;
     int number = 0;
     for (const auto& entry : _slots) {
         if (!shown(entry)) continue;

@@ -25,6 +25,8 @@ public:
     PluginSideLayer(std::string_view layout, PluginType side, int scene);
 
     int slotCount() const { return static_cast<int>(_slots.size()); }
+    // How wide its columns stand, unscaled; its buttons reach past its own size.
+    float columnsWidth() const { return _template.size().width * static_cast<float>(_columns); }
 
 private:
     void onMemberAsigned() override;
@@ -37,6 +39,7 @@ private:
     Node* _panel = nullptr;
     LayoutTemplate _template;
     std::vector<Weak<Node>> _slots;
+    int _columns = 0;
 };
 
 class PluginLeftLayer : public PluginSideLayer {
