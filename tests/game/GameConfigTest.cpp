@@ -24,7 +24,7 @@ TEST_F(GameConfigTest, TextsByKeyByPositionAndByCode) {
     EXPECT_EQ(config.text("CHAT_STRING", 0), "");
     EXPECT_EQ(config.text("NO_SUCH_KEY", 3), "");
     EXPECT_EQ(text::fill(config.text("GAME_FORBID_OP_USER"), "小明"),
-              "[ 小明 ]给您敬了一杯铁观音，本局就多喝茶，少聊天吧！");
+              "“小明”给您敬了一杯铁观音，本局就多喝茶，少聊天吧！");
 }
 
 TEST_F(GameConfigTest, TheCurrencyWordFollowsTheRoomIntoNestedTexts) {

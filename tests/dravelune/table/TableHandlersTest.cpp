@@ -134,7 +134,7 @@ TEST_F(TableHandlersTest, APlayerKickedByAnotherIsToldAndSitsAtAnotherTable) {
                                    ->GetChair((theGameData->getMyChairID() + 1) % GameShare::GAME_PLAYER)
                                    ->GetNickName();
     app.server("table push kicked-by-user 1");
-    app.run("until \"您被[ " + kicker + " ]请出了牌桌，正在为您另找座位\" 3\nwait 1\n");
+    app.run("until \"您被“" + kicker + "”请出了牌桌，正在为您另找座位\" 3\nwait 1\n");
     ASSERT_TRUE(theGameData->getClient()->GetTable());
     EXPECT_NE(theGameData->getClient()->GetTable()->GetId(), before);
 }

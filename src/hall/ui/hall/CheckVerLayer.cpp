@@ -38,7 +38,7 @@ void CheckVerLayer::onInit() {
     loadRoot("ui/ui_3/checkver_layer.csb");
     const bool windows = theConfigMgr->GetPlatform() == Platform::Windows;
     const std::string app = windows ? WINDOWS_APP_VERSION : theAppDelegateBase->getVersion();
-    setText("ver_info", format("应用版本：{}\n大厅版本：{}　资源版本：{}", app, thePlazaController->getVersion(),
+    setText("ver_info", format("应用版本：{}\n大厅版本：{}\n资源版本：{}", app, thePlazaController->getVersion(),
                                thePlazaController->getPlazaAppInfo()->GetAppVersion()));
     setShown("update_btn", false);
     onClick("checkver_btn", [this] { onCheck(); });
