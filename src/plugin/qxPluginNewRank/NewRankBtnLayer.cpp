@@ -23,6 +23,8 @@ constexpr const char* PLUGIN = "NewRank";
 // Narrower than this, the lobby has no room for the heads beside its left bar: the widget folds into its tab, which
 // stands at the window's edge, and the bar keeps right of it.
 constexpr float FOLD_BELOW_WIDTH = 1200;
+// Between the tab and the bar beside it.
+constexpr float TAB_GAP = 8;
 
 std::string mask() { return std::string(NewRankModule::RES) + "images/mask.png"; }
 
@@ -36,7 +38,7 @@ void NewRankBtnLayer::onMemberAsigned() {
     Node* tab = child("img_ expansion");
     setShown("img_rank_bg", false);
     tab->setPositionX(0);
-    _rootNode->setContentSize({tab->contentSize().width, _rootNode->contentSize().height});
+    _rootNode->setContentSize({tab->contentSize().width + TAB_GAP, _rootNode->contentSize().height});
     setContentSize(_rootNode->contentSize());
 }
 
