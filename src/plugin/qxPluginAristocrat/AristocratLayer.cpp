@@ -32,6 +32,8 @@ constexpr double POINTS_PER_YUAN = 10;
 constexpr int PREROGATIVES_PER_ROW = 3;
 constexpr float PREROGATIVE_GAP = 5;
 constexpr float GIFT_GAP = 35;
+// Closer than this the gifts would meet: they scroll instead.
+constexpr float LEAST_GIFT_GAP = 6;
 constexpr const char* TRIAL_USED_UP = "您今日看视频体验大会员特权次数已满，明日再试试吧";
 
 std::string resource(std::string_view path) { return std::string(AristocratCfg::ResPath) + std::string(path); }
@@ -186,9 +188,19 @@ void AristocratLayer::drawGiftArea() {
         seek<AtlasText>(item, "count")->setText("/" + GameClientLibUtil::amountText(entry.itemCnt));
     }
     if (_gifts->items().empty()) return;
+    // One row, closer together where the usual gap would run past the view's edges; a row that cannot stand whole
+    // scrolls from its start, its bar telling so.
+    const auto count = static_cast<float>(_gifts->items().size());
+    const float spare = _gifts->contentSize().width - count * _giftExample.size().width;
+    const float gap = count > 1 ? std::min(GIFT_GAP, spare / (count - 1)) : GIFT_GAP;
+    const bool fits = gap >= LEAST_GIFT_GAP;
     GameClientLibUtil::alignItemsWithAverage(_gifts, _gifts->items().front(), GameClientLibUtil::Direction::Vertically,
-                                             1, GIFT_GAP);
-    GameClientLibUtil::centreItemsAcross(_gifts);
+                                             1, fits ? gap : GIFT_GAP);
+    _gifts->setScrollBarEnabled(!fits);
+    if (fits)
+        GameClientLibUtil::centreItemsAcross(_gifts);
+    else
+        _gifts->scrollToStart();
 }
 
 void AristocratLayer::updateBuyState() {

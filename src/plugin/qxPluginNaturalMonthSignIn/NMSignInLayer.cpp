@@ -11,6 +11,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
@@ -327,9 +328,15 @@ void NMSignInLayer::closeDialog() {
 
 // The rules
 
+// The whole rule scrolls, its bar telling so where it is longer than the view.
 void NMSignInRuleLayer::onMemberAsigned() {
-    child<ScrollView>("scrollview")->setScrollBarEnabled(false);
-    setText("text_rule", theNMSignInModule.getRuleInfo());
+    auto* view = child<ScrollView>("scrollview");
+    auto* rule = child<Text>("text_rule");
+    rule->setText(theNMSignInModule.getRuleInfo());
+    const float height = std::max(view->contentSize().height, rule->contentSize().height);
+    view->setInnerSize({view->contentSize().width, height});
+    rule->setPosition(0, height);
+    view->setScrollBarEnabled(true);
 }
 
 void NMSignInRuleLayer::onLinkBtnCallBack() {
