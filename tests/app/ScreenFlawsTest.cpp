@@ -171,11 +171,32 @@ TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheScreensEdgeOrByACurtainD
         check(example);
 }
 
+// A list whose edge cuts its last row reads as clipped, unless its bar shows that it scrolls.
+TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheEdgeOfTheViewThatHoldsThem) {
+    const auto rows = [&](const char* attributes) {
+        flawsOf(format(R"(<list name="mail_list" size="400 250" gap="10" pos="50% 50%" {}/>
+                          <button name="row_btn" src="plus.png" size="380 70" text="领取"/>)",
+                       attributes));
+        auto* list = get<ListView>("mail_list");
+        const LayoutTemplate row = takeTemplate(get("row_btn"));
+        for (int i = 0; i < 4; ++i) list->addItem(row.make());
+        frame();
+        return joined(findScreenFlaws());
+    };
+    const auto cut = rows(R"(bar="false")");
+    EXPECT_TRUE(text::contains(cut, "is cut by the edge of mail_list")) << cut;
+    EXPECT_EQ(rows(R"(bar="true")"), "");
+    EXPECT_EQ(rows(R"(bar="false" height="320")"), "");
+}
+
 TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuationAndNoStrayLatin) {
     for (
         const Case& example : std::initializer_list<Case>{
             {"a lone last character", R"(<text name="tip_text" text="天地玄黄宇宙" width="130" font-size="24"/>)",
              R"(<text name="tip_text" text="天地玄黄宇宙" width="100" font-size="24"/>)", "leaves one character"},
+            {"a lone last character in a paragraph before the last",
+             R"(<text name="tip_text" text="天地玄黄宇宙。\n日月盈昃" width="130" font-size="24"/>)",
+             R"(<text name="tip_text" text="天地玄黄宇宙。\n日月盈昃" width="100" font-size="24"/>)", "leaves one character"},
             {"an ASCII times", R"(<text name="count_text" text="金币x100"/>)",
              R"(<text name="count_text" text="金币×100"/>)", "writes \"x\""},
             {"a Latin unit", R"(<text name="left_text" text="还剩 5 s"/>)",

@@ -252,10 +252,27 @@ bool touchesEdge(const Rect& box, const Rect& screen) {
            box.top() >= screen.top() - TOUCHING;
 }
 
+// The view that cuts part of the item off, as a list's edge cuts its last row; none for a view whose bar shows that
+// it scrolls, or one that is moving.
+const Node* cuttingView(const Item& item) {
+    const Rect whole = item.text ? worldOf(item.node, item.node->textBox()) : item.node->worldBox();
+    for (const Node* holder = item.node->parent(); holder; holder = holder->parent()) {
+        if (!holder->clipsChildren()) continue;
+        const Rect kept = whole.intersection(holder->worldBox());
+        if (kept.width >= whole.width - TOUCHING && kept.height >= whole.height - TOUCHING) continue;
+        const auto* view = dynamic_cast<const ScrollView*>(holder);
+        if ((view && view->showsScrollBar()) || isMoving(item.node)) return nullptr;
+        return holder;
+    }
+    return nullptr;
+}
+
 void findCutEdges(const std::vector<Node*>& nodes, const std::vector<Item>& items, std::vector<std::string>& flaws) {
     const Rect screen = screenBox();
     for (const Item& item : items) {
         if (item.node->isTextCutOff()) flaws.push_back(format("{} is cut off by its box", describe(item.node)));
+        if (const Node* view = cuttingView(item))
+            flaws.push_back(format("{} is cut by the edge of {}", describe(item.node), describe(view)));
         if (!holds(screen.grown(item.text ? TOUCHING : OVERHANG), item.box)) {
             flaws.push_back(format("{} is cut by the screen's edge", describe(item.node)));
             continue;
@@ -332,15 +349,30 @@ void findAsciiPunctuation(const Node* node, const std::u32string& words, std::ve
     }
 }
 
-// The last line of a paragraph that wrapped holds a single character.
+// The last line of a paragraph that wrapped holds a single character, in any paragraph of the text.
 bool endsInOrphan(const Node* node) {
     const auto lines = node->textLines();
     if (lines.size() < 2) return false;
+    const auto readable = [](const std::u32string& words) {
+        return std::ranges::count_if(words, [](char32_t c) { return !isMark(c); });
+    };
     const std::u32string whole = utf8::decode(node->displayedText());
-    const auto lastBreak = whole.rfind(U'\n');
-    const std::u32string lastParagraph = lastBreak == std::u32string::npos ? whole : whole.substr(lastBreak + 1);
-    if (lines.back() == lastParagraph) return false;
-    return std::ranges::count_if(lines.back(), [](char32_t c) { return !isMark(c); }) == 1;
+    std::size_t line = 0;
+    for (std::size_t start = 0; start <= whole.size();) {
+        const std::size_t end = std::min(whole.find(U'\n', start), whole.size());
+        // A paragraph takes the wrapped lines that together hold as many characters worth reading as it does.
+        const auto wanted = readable(whole.substr(start, end - start));
+        start = end + 1;
+        if (wanted == 0) {
+            if (line < lines.size() && readable(lines[line]) == 0) ++line;
+            continue;
+        }
+        std::ptrdiff_t taken = 0;
+        const std::size_t first = line;
+        while (line < lines.size() && taken < wanted) taken += readable(lines[line++]);
+        if (line - first > 1 && readable(lines[line - 1]) == 1) return true;
+    }
+    return false;
 }
 
 void findTypography(const std::vector<Item>& items, std::vector<std::string>& flaws) {

@@ -38,6 +38,8 @@ public:
     void setDirection(Direction direction);
     void setBounceEnabled(bool bounce) { _axis.setBounce(bounce); }
     void setScrollBarEnabled(bool enabled);
+    // Whether its bar is drawn, which tells that it holds more than it shows.
+    bool showsScrollBar() const { return _scrollBar && _axis.range() > 0; }
 
     float offset() const { return _axis.offset(); }
     float maxOffset();
