@@ -1,6 +1,6 @@
-// Every screen that the features register: each declared route is filled or listed as still to come, the gallery
-// shows every filled one, and each gallery entry opens, draws and closes at every width, with the answers to
-// what it asked for arriving after it closed.
+// Every screen that the features register: each declared route is filled or listed as still to come, and each gallery
+// entry opens, draws and closes at every width, with the answers to what it asked for arriving after it closed. (The
+// gallery itself fails on a registered screen that none of its entries shows.)
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/Route.h"
@@ -23,11 +23,11 @@ namespace {
 // the test fails on a listed route that a feature fills, as on an unlisted one that none does.
 constexpr std::array<std::string_view, 0> STILL_TO_COME{};
 
-// Screens that no player reaches, so the gallery has no picture of them: the developers' panel.
-constexpr std::string_view NOT_IN_GALLERY[] = {"dravelune.debug"};
-
 // A screen that closes at once still gets the answers to what it asked for, which come on later frames.
 constexpr double LATE_ANSWERS_SECONDS = 3;
+
+// Each width's entries are shared out among this many tests, which run side by side.
+constexpr int SHARDS = 8;
 
 bool listed(std::span<const std::string_view> list, std::string_view name) {
     return std::ranges::find(list, name) != list.end();
@@ -35,8 +35,7 @@ bool listed(std::span<const std::string_view> list, std::string_view name) {
 
 // The name of every route constant declared in the sources, in a header or in a file of its own.
 std::set<std::string> declaredRoutes() {
-    static const std::regex DECLARATION(
-        R"re(constexpr (?:Route|TablePopUp)<[^;{]*>\s+\w+\s*\{\s*\{?\s*"([^"]+)")re");
+    static const std::regex DECLARATION(R"re(constexpr (?:Route|TablePopUp)<[^;{]*>\s+\w+\s*\{\s*\{?\s*"([^"]+)")re");
     const Path sources = Driver::journeysFolder().parent_path().parent_path() / "src";
     std::set<std::string> names;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
@@ -57,8 +56,7 @@ AppOptions atWidth(int width) {
 }
 
 // Runs the entry in a fresh application, draws it, closes it with its scene and lets the late answers come.
-// Gives the screens that the registry made meanwhile.
-std::set<std::string, std::less<>> openDrawAndClose(const gallery::Entry& entry, int width) {
+void openDrawAndClose(const gallery::Entry& entry, int width) {
     Driver app(atWidth(width));
     try {
         app.run(entry.script, entry.name);
@@ -71,7 +69,6 @@ std::set<std::string, std::less<>> openDrawAndClose(const gallery::Entry& entry,
         ADD_FAILURE() << entry.name << " at " << width << ": " << failure.what();
     }
     for (const auto& error : app.takeErrors()) ADD_FAILURE() << entry.name << " at " << width << ": " << error;
-    return theModules->made();
 }
 
 }  // namespace
@@ -110,18 +107,20 @@ TEST(ScreenRegistryTest, EveryPluginThatTheListsAndThePopUpRowsNameIsRegistered)
         EXPECT_TRUE(theModules->exists(pluginModuleName(plugin, module))) << plugin << "." << module;
 }
 
-class ScreenAtWidthTest : public testing::TestWithParam<int> {};
+// A width, and which share of the entries.
+class ScreenAtWidthTest : public testing::TestWithParam<std::tuple<int, int>> {};
 
-TEST_P(ScreenAtWidthTest, EveryScreenOpensDrawsAndClosesAndTheGalleryShowsEachOne) {
-    std::set<std::string, std::less<>> made;
-    for (const gallery::Entry& entry : gallery::Entries::all()) made.merge(openDrawAndClose(entry, GetParam()));
-    Driver app(atWidth(GetParam()));
-    app.login();
-    for (const std::string& screen : theModules->screens())
-        EXPECT_TRUE(made.contains(screen) || listed(NOT_IN_GALLERY, screen))
-            << screen << " is in no gallery entry: give it one in tools/gallery/<Feature>.cpp";
+TEST_P(ScreenAtWidthTest, EveryScreenOpensDrawsAndCloses) {
+    const auto [width, shard] = GetParam();
+    const auto& entries = gallery::Entries::all();
+    for (std::size_t index = static_cast<std::size_t>(shard); index < entries.size(); index += SHARDS)
+        openDrawAndClose(entries[index], width);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ScreenAtWidthTest, testing::ValuesIn(gallery::WIDTHS));
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenAtWidthTest,
+                         testing::Combine(testing::ValuesIn(gallery::WIDTHS), testing::Range(0, SHARDS)),
+                         [](const auto& info) {
+                             return format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 }  // namespace qx

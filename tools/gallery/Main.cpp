@@ -1,6 +1,7 @@
 // Opens every screen at five window shapes, each in a process of its own, writes pictures and contact sheets, and fails
-// on what a player would call unfinished.
+// on what a player would call unfinished, or on a screen that the features register and no picture shows.
 #include "engine/Image.h"
+#include "engine/Route.h"
 #include "gallery/Gallery.h"
 #include "harness/Flaws.h"
 
@@ -22,8 +23,29 @@ struct Job {
     std::function<bool()> work;
 };
 
+// Screens that no player reaches, so the gallery has no picture of them: the developers' panel.
+constexpr std::string_view NOT_IN_GALLERY[] = {"dravelune.debug"};
+
 Path pictureOf(const Entry& entry, const Path& folder, int width) {
     return folder / std::to_string(width) / (entry.name + ".png");
+}
+
+// The screens that the registry made while a picture was taken, one name a line, beside the picture.
+Path screensOf(const Entry& entry, const Path& folder, int width) {
+    return Path(pictureOf(entry, folder, width)).replace_extension(".screens");
+}
+
+bool writeNames(const Path& file, const std::set<std::string, std::less<>>& names) {
+    std::string lines;
+    for (const std::string& name : names) (lines += name) += '\n';
+    return writeFile(file, lines);
+}
+
+std::set<std::string, std::less<>> readNames(const Path& file) {
+    std::set<std::string, std::less<>> names;
+    for (const auto& line : text::split(readFile(file).value_or(""), "\n"))
+        if (!line.empty()) names.emplace(line);
+    return names;
 }
 
 bool photograph(const Entry& entry, AppOptions options, int width, const Path& folder) {
@@ -52,6 +74,8 @@ bool photograph(const Entry& entry, AppOptions options, int width, const Path& f
             flaws.emplace_back(failure.what());
         }
         for (auto& error : driver->takeErrors()) flaws.push_back(std::move(error));
+        if (!writeNames(screensOf(entry, folder, width), theModules->made()))
+            flaws.emplace_back("cannot write the screens it made");
     }
     for (const auto& flaw : flaws) fmt::print(stderr, "{} at {}: {}\n", entry.name, width, flaw);
     return flaws.empty();
@@ -118,6 +142,32 @@ std::set<std::string> readFailing(const Path& file) {
     return names;
 }
 
+// Every screen that a logged-in lobby has registered, written by a process of its own into the folder.
+bool writeRegisteredScreens(const AppOptions& options, const Path& file) {
+    try {
+        Driver app(options);
+        app.login();
+        return writeNames(file, theModules->screens());
+    } catch (const DriveFailure& failure) {
+        fmt::print(stderr, "gallery: the lobby to list the screens of: {}\n", failure.what());
+        return false;
+    }
+}
+
+// The registered screens that no picture made. Gives how many.
+int unshownScreens(const std::vector<Entry>& entries, const std::vector<int>& widths, const Path& folder) {
+    std::set<std::string, std::less<>> made;
+    for (const int width : widths)
+        for (const Entry& entry : entries) made.merge(readNames(screensOf(entry, folder, width)));
+    int unshown = 0;
+    for (const std::string& screen : readNames(folder / "screens.txt"))
+        if (!made.contains(screen) && std::ranges::find(NOT_IN_GALLERY, screen) == std::end(NOT_IN_GALLERY)) {
+            fmt::print(stderr, "gallery: {} is in no entry: give it one in tools/gallery/<Feature>.cpp\n", screen);
+            ++unshown;
+        }
+    return unshown;
+}
+
 struct Outcome {
     int failed = 0;
     int forgiven = 0;
@@ -156,8 +206,12 @@ int run(const std::vector<Entry>& entries, const AppOptions& options, const std:
             sheets.push_back({file, [=] { return writeSheet(page, folder, width, file); }});
         }
     }
+    if (everyEntry)
+        sheets.push_back(
+            {"the registered screens", [&] { return writeRegisteredScreens(options, folder / "screens.txt"); }});
     const auto failed = runInProcesses(pictures, atOnce);
     const auto failedSheets = runInProcesses(sheets, atOnce);
+    const int unshown = everyEntry ? unshownScreens(entries, widths, folder) : 0;
     const Outcome outcome = judge(entries, failed, failing, std::size(WIDTHS) == widths.size(), everyEntry);
     for (const auto& name : outcome.stale)
         fmt::print(stderr, "gallery: {} is listed as failing but passes, or is no screen: take it off the list\n",
@@ -165,7 +219,7 @@ int run(const std::vector<Entry>& entries, const AppOptions& options, const std:
     fmt::print("gallery: {} pictures in {}, {} with faults, and {} more of the screens listed as still failing\n",
                pictures.size(), folder.string(), outcome.failed, outcome.forgiven);
     return outcome.failed > 0 || !outcome.stale.empty() || std::ranges::count(failedSheets, true) > 0 ||
-           pictures.empty();
+           pictures.empty() || unshown > 0;
 }
 
 // Two renderers smooth edges a little differently; a mask that came out white, or a panel darker, is an area.
