@@ -143,7 +143,8 @@ TEST_F(ContactPageTest, removingInactiveFriendsSparesThoseOnlineAndThoseRecently
     for (const int kept : {0, 1, 3}) EXPECT_TRUE(theMyself->FindContact(bot(kept))) << kept;
 }
 
-TEST_F(ContactPageTest, addAllAsksEveryStrangerShownWithTheUsersOwnSignatureAndSkipsFriends) {
+// The recommended players get the user's own signature; the search result, the motto its panel shows.
+TEST_F(ContactPageTest, addAllAsksEveryStrangerShownAndSkipsFriends) {
     for (int place = 0; place < 12; ++place) app.server("bot-answers " + std::to_string(place) + " wait");
     befriend({0, 1});
     open();
@@ -151,13 +152,28 @@ TEST_F(ContactPageTest, addAllAsksEveryStrangerShownWithTheUsersOwnSignatureAndS
     app.wait(1);
     const auto& batch = QxClientLogic::contacts().recommendUsers;
     ASSERT_EQ(batch.size(), 6u);
+    const auto message = [](UserId to) {
+        return local::theLedger->db().first("SELECT message FROM applications WHERE user = ?", to)->text(0);
+    };
+    UserId found = 0;
+    for (int place = 2; place < 12 && found == 0; ++place)
+        if (std::ranges::none_of(batch, [&](const RecommendedUser& user) { return user.user_id == bot(place); }))
+            found = bot(place);
+    ASSERT_NE(found, 0);
+    app.tap("textField_findName");
+    app.type(std::to_string(found));
+    app.tap("btn_findName");
+    app.wait(1);
+    const std::string motto = dynamic_cast<Text&>(*Driver::find("img_FindResultBg/text_motto")).text();
     app.tap("layerContact/btn_1");
     app.wait(1);
     for (const RecommendedUser& user : batch) {
         EXPECT_EQ(pendingApplications(user.user_id), 1) << user.user_id;
-        const auto text = local::theLedger->db().first("SELECT message FROM applications WHERE user = ?", user.user_id);
-        EXPECT_EQ(text->text(0), theMyself->GetSignature());
+        EXPECT_EQ(message(user.user_id), theMyself->GetSignature());
     }
+    EXPECT_EQ(pendingApplications(found), 1);
+    EXPECT_EQ(message(found), motto);
+    EXPECT_NE(motto, theMyself->GetSignature());
     app.tap("layerContact/btn_1");
     EXPECT_TRUE(shown("\"" + std::string(ClientString::STRING_CONTACT_HAVE_ALLADD) + "\""));
 }

@@ -107,21 +107,23 @@ void ContactLayer::onAddFriendBtnClicked(Button* button, UserId userId) {
     button->setEnabled(false);
 }
 
-// Every shown player who is not a friend yet and has not been asked, the search result included, gets the user's
-// own signature as the application's text.
+// Every shown player who is not a friend yet and has not been asked gets an application: the recommended ones with
+// the user's own signature as its text, the search result with the motto its panel shows.
 void ContactLayer::onAddAllSysRec() {
     int sent = 0;
-    const auto offer = [&](Button* add, UserId id) {
+    const auto offer = [&](Button* add, UserId id, const std::string& words) {
         if (!add->isEnabled() || isContact(id)) return;
-        onAddFriendBtnClicked(add, id);
+        thePlazaSession->SendAddFriend(id, words);
+        add->setEnabled(false);
         ++sent;
     };
     const auto& users = QxClientLogic::contacts().recommendUsers;
     for (Node* row : _recommendList->items()) {
         const std::size_t index = static_cast<std::size_t>(row->tag() - 1);
-        if (index < users.size()) offer(seek<Button>(row, "btn_add"), users[index].user_id);
+        if (index < users.size()) offer(seek<Button>(row, "btn_add"), users[index].user_id, theMyself->GetSignature());
     }
-    if (child("img_FindResultBg")->isVisible()) offer(child<Button>("img_FindResultBg/btn_add"), _searchUserId);
+    if (child("img_FindResultBg")->isVisible())
+        offer(child<Button>("img_FindResultBg/btn_add"), _searchUserId, _searchUserMotto);
     showToast(sent > 0 ? ClientString::STRING_CONTACT_ALLADD : ClientString::STRING_CONTACT_HAVE_ALLADD);
 }
 
@@ -169,6 +171,7 @@ void ContactLayer::showSearchResult(const UserSearchResult& user) {
     Node* panel = child("img_FindResultBg");
     panel->setVisible(true);
     _searchUserId = user.userId;
+    _searchUserMotto = user.signature.empty() ? std::string(contact::newContactCnf.defaultMotto) : user.signature;
     seek<Text>(panel, "text_name")->setText(contact::shortName(user.name));
     seek<Text>(panel, "text_nobleTip")->setText(std::to_string(user.aristocratLevel));
     seek<Text>(panel, "text_motto")

@@ -119,6 +119,7 @@ private:
     contact::Order _indexSelectWay = contact::Order::OnlineFirst;
     UserSearches::Ticket _searchTicket = 0;
     UserId _searchUserId = 0;
+    std::string _searchUserMotto;  // the shown result's whole signature, or the default motto
     bool _isHaveNobleSystem = false;
     int _curApplyCount = 0;           // the application rows made so far
     std::vector<UserId> _rowsToMake;  // the friends in the list's order
