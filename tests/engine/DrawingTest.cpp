@@ -149,6 +149,43 @@ TEST_F(DrawingTest, AClearPictureIsClearWhereNothingWasPutInIt) {
     }
 }
 
+// A window larger than the design scales every box by a share that puts the edges of a sliced picture's nine pieces
+// between pixels; they must meet there without a line of what lies under them.
+TEST_F(DrawingTest, ASlicedPictureShowsNoSeamInAScaledWindow) {
+    constexpr Color UNDER{10, 10, 30, 255}, PLATE{240, 150, 40, 255};
+    constexpr int WINDOW_HEIGHT = 900;
+    constexpr float DENSITY = static_cast<float>(WINDOW_HEIGHT) / 768;
+    for (const Drawing drawing : {Drawing::Memory, Drawing::Card}) {
+        Engine engine{{.headless = true, .width = 1600, .height = WINDOW_HEIGHT, .drawing = drawing}};
+        Scene* scene = theDirector->runningScene();
+        scene->add<LayerColor>(UNDER);
+        std::vector<Rect> boxes;
+        for (int i = 0; i < 6; ++i) {
+            // Baked at twice its size, as buttons are, and at sizes and places that fall between pixels.
+            auto* plate = scene->add<Sprite>(Picture(Image(64, 48, PLATE), 2));
+            plate->setAnchorPoint({0, 0});
+            plate->setInsets({9, 11, 9, 11});
+            const Rect box{37.3f + i * 211.7f, 100.6f + i * 93.35f, 151.3f + i * 9.7f, 57.45f + i * 3.3f};
+            plate->setPosition(box.x, box.y);
+            plate->setContentSize(box.size());
+            boxes.push_back(box);
+        }
+        const Image shown = theDirector->capture(DENSITY);
+        int seams = 0;
+        for (const Rect& box : boxes) {
+            const Rect pixels{box.x * DENSITY, shown.height - box.top() * DENSITY, box.width * DENSITY,
+                              box.height * DENSITY};
+            for (int y = static_cast<int>(pixels.y) + 2; y < static_cast<int>(pixels.top()) - 2; ++y)
+                for (int x = static_cast<int>(pixels.x) + 2; x < static_cast<int>(pixels.right()) - 2; ++x) {
+                    const Color pixel = shown.at(x, y);
+                    seams += std::abs(pixel.r - PLATE.r) + std::abs(pixel.g - PLATE.g) + std::abs(pixel.b - PLATE.b) >
+                             TOLERANCE;
+                }
+        }
+        EXPECT_EQ(seams, 0) << (drawing == Drawing::Memory ? "in memory" : "through the card");
+    }
+}
+
 TEST(ImageTest, AnAreaApartCountsAndALineDoesNot) {
     const Image plain(40, 30, {90, 90, 90, 255});
     Image edged = plain;

@@ -49,7 +49,8 @@ std::set<std::string, std::less<>> readNames(const Path& file) {
 }
 
 bool photograph(const Entry& entry, AppOptions options, int width, const Path& folder) {
-    options.engine.width = width;
+    // A window of another height shows the same screen scaled, as a player's larger window does.
+    options.engine.width = width * options.engine.height / static_cast<int>(DESIGN_SIZE.height);
     options.basics.dataFolder.clear();
     // A payment code carries the web services' address, whose port changes with every start: the pictures take one
     // fixed address, so that two of them can be compared.
@@ -265,6 +266,7 @@ int main(int argc, char** argv) {
     std::string folder, only;
     std::string failing = (Driver::journeysFolder().parent_path().parent_path() / "tools/gallery/failing.txt").string();
     int width = 0;
+    int height = static_cast<int>(DESIGN_SIZE.height);
     bool compare = false;
     int atOnce = static_cast<int>(std::thread::hardware_concurrency());
     if (const auto status =
@@ -273,12 +275,14 @@ int main(int argc, char** argv) {
                               {"--only", "Pieces of screen names, separated by commas", &only},
                               {"--width", "One width in place of the usual five", &width},
                               {"--jobs", "How many screens at once", &atOnce},
+                              {"--height", "The window's height in pixels, to see the screens scaled", &height},
                               {"--failing", "The list of screens that still fail", &failing},
                               {"--compare-drawing",
                                "Draw each screen through the graphics card and in memory, and "
                                "compare the two",
                                &compare}}))
         return *status;
+    options.engine.height = height;
     if (folder.empty()) {
         fmt::print(stderr, "gallery: give the folder for the pictures (see --help)\n");
         return 2;

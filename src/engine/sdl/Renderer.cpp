@@ -471,6 +471,14 @@ struct Upright {
     Color color;
 };
 
+// SDL's drawing in memory cuts a box's place and its size to whole pixels apart, so that two boxes meeting between
+// pixels, such as the pieces of a sliced picture in a scaled window, may leave a column of neither: each edge is
+// taken to its nearest pixel instead, as the graphics card paints a pixel whose centre lies inside.
+SDL_FRect onWholePixels(float left, float top, float right, float bottom) {
+    const float x = std::round(left), y = std::round(top);
+    return {x, y, std::round(right) - x, std::round(bottom) - y};
+}
+
 // Two triangles p q r and p r s that make an upright rectangle of one colour, with the texture upright in it.
 std::optional<Upright> uprightRectangle(std::span<const Vertex> six) {
     const Vertex &p = six[0], &q = six[1], &r = six[2], &s = six[5];
@@ -491,7 +499,7 @@ std::optional<Upright> uprightRectangle(std::span<const Vertex> six) {
     const Vertex& right = leftFirst ? r : p;
     const Vertex& top = topFirst ? p : r;
     const Vertex& bottom = topFirst ? r : p;
-    return Upright{{left.pixel.x, top.pixel.y, right.pixel.x - left.pixel.x, bottom.pixel.y - top.pixel.y},
+    return Upright{onWholePixels(left.pixel.x, top.pixel.y, right.pixel.x, bottom.pixel.y),
                    {left.place.x, top.place.y},
                    {right.place.x, bottom.place.y},
                    p.color};
