@@ -167,6 +167,11 @@ TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheScreensEdgeOrByACurtainD
               R"(<button name="tile_btn" src="plus.png" size="160 100" left="90" bottom="300"/>
                  <image name="curtain_img" src="curtain.png" size="80 768" left="0" bottom="0"/>)",
               "tile_btn is cut by curtain_img"},
+             {"a text cut short, which only a name may be",
+              R"(<text name="desc_text" text="每日分享可得金蛋，在任务栏领取" width="200" overflow="ellipsis"/>)",
+              R"(<text name="desc_text" text="每日分享可得金蛋，在任务栏领取" size="200 64" overflow="ellipsis"/>
+                 <text name="nick_text" text="游客一二三四五六七八九" width="100" overflow="ellipsis" pos="300 300"/>)",
+              "desc_text \"每日分享可得金蛋，在任务栏领取\" is cut short"},
          })
         check(example);
 }

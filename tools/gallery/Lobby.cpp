@@ -25,17 +25,39 @@ void openSecondGuidePage() {
     theDirector->runningScene()->addChild(guide);
 }
 
+using BarList = std::pair<const char*, std::initializer_list<const char*>>;
+
+// Names every button of the lobby's bars, as a channel's own list does.
+void writeBarLists(std::initializer_list<BarList> bars) {
+    std::vector<std::string> lists;
+    for (const auto& [bar, names] : bars) {
+        std::vector<std::string> entries;
+        for (const char* name : names)
+            entries.push_back(
+                format(R"({{"pluginName": "{}", "pluginPositionId": {}, "pluginScene": 0}})", name, entries.size()));
+        lists.push_back(format(R"("{}": [{}])", bar, text::join(entries, ", ")));
+    }
+    writeFile(Path(theFileUtils->writablePath()) / "plugin" / "pluginlistEx.json",
+              format("{{{}}}", text::join(lists, ", ")));
+}
+
 // The shipped bottom list is short of the bar's limit, so every shortcut that the lobby has stands in it, each once.
 void openOverflow(Driver& driver) {
-    std::vector<std::string> bottom;
-    for (const char* name :
-         {"WelfareCentre", "NoviceBoot", "GameHelp", "Share", "WebActivity", "Task", "Service", "Setting"})
-        bottom.push_back(
-            format(R"({{"pluginName": "{}", "pluginPositionId": {}, "pluginScene": 0}})", name, bottom.size()));
-    writeFile(Path(theFileUtils->writablePath()) / "plugin" / "pluginlistEx.json",
-              format(R"({{"bottom": [{}]}})", text::join(bottom, ", ")));
+    writeBarLists(
+        {{"bottom",
+          {"WelfareCentre", "NoviceBoot", "GameHelp", "Share", "WebActivity", "Task", "Service", "Setting"}}});
     driver.login();
     driver.tap("PluginMoreLayer/btn");
+}
+
+// A left bar longer than two columns of six: its buttons grow smaller rather than lie on one another.
+void openCrowdedLeftBar(Driver& driver) {
+    writeBarLists({{"left",
+                    {"WebActivity", "Task", "Message", "Activity", "NewLottery", "LongSignIn", "Invitation",
+                     "NaturalMonthSignIn", "DigitalSignIn", "NewFirstRecharge", "WelfareCentre", "NoviceBoot",
+                     "GameHelp", "Share", "Service", "Setting"}},
+                   {"bottom", {"NewContact", "Bank", "Exchange", "Shop"}}});
+    driver.login();
 }
 
 // In a narrow window the help stands in the bottom bar's strip.
@@ -82,6 +104,7 @@ const Entries LOBBY{
      }},
     {"CloseLayer", "login\nback"},
     {"PluginBottomMoreLayer", "", openOverflow},
+    {"HallScene.CrowdedLeftBar", "", openCrowdedLeftBar},
     {"ScoreRoomEnterLayer", "login", [](Driver&) { ROUTE_SCORE_ROOM_ENTER.open(); }},
     {"WelfareCentreLayer", "login\ntap WelfareCentreBtnLayer/btn"},
     {"WelfareCentreLayer.Guide", WELFARE_CENTRE + "tap WelfareCentreLayer/btn#1\nuntil NoviceBootLayer"},

@@ -51,6 +51,14 @@ const Entries LOGIN_ENTRIES{
     {"WechatValidateFailLayer", CONSENTED,
      [](Driver&) { theDirector->runningScene()->add<WechatValidateFailLayer>(); }},
     {"BindMobileLayer", consented("login"), [](Driver&) { ROUTE_BIND_MOBILE.open(); }},
+    // The code's toast rests clear of the dialog's title.
+    {"BindMobileLayer.codeSent", consented("login"),
+     [](Driver& driver) {
+         ROUTE_BIND_MOBILE.open();
+         driver.run("tap mobile_num_textfield\ntype \"13900139000\"\nreturn\ntap obtain_btn\n"
+                    "until \"验证码已发送，请注意查收\" 5\nwait 0.6");
+     },
+     0.3},
     {"BindMobileLayer.exchange", consented("login"), [](Driver&) { ROUTE_BIND_MOBILE_FOR_EXCHANGE.open(); }},
     {"BindMobileLayer.room", consented("login"),
      [](Driver&) { ROUTE_BIND_MOBILE_FOR_ROOM.open(*theObjectMgr->GetRoom(BEANS_ROOM)); }},

@@ -46,6 +46,13 @@ constexpr float BACKDROP_SHARE = 0.2f;
 constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "K", "M", "MB", "KB", "GB", "Q"};
 
 bool fillsScreen(const Node* node);
+bool isName(const Node* node);
+
+// Cut short with an ellipsis to fit its box: its last line ends in one that its words do not.
+bool isShortened(const Node* node) {
+    const auto lines = node->textLines();
+    return !lines.empty() && lines.back().ends_with(U'…') && !node->displayedText().ends_with("…");
+}
 
 // A picture that answers a click, such as a tab that slides a list in, is pressed as a button is; a panel's
 // backing, which only takes touches so that they stop there, is none. Texts may stand on such a picture, which is
@@ -271,6 +278,9 @@ void findCutEdges(const std::vector<Node*>& nodes, const std::vector<Item>& item
     const Rect screen = screenBox();
     for (const Item& item : items) {
         if (item.node->isTextCutOff()) flaws.push_back(format("{} is cut off by its box", describe(item.node)));
+        // A name may be cut short where it is long; any other text is written whole.
+        if (isShortened(item.node) && !isName(item.node))
+            flaws.push_back(format("{} is cut short to fit its box", describe(item.node)));
         if (const Node* view = cuttingView(item))
             flaws.push_back(format("{} is cut by the edge of {}", describe(item.node), describe(view)));
         if (!holds(screen.grown(item.text ? TOUCHING : OVERHANG), item.box)) {

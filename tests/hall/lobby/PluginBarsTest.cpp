@@ -74,8 +74,14 @@ TEST_F(BottomOverflowTest, theSlotAtTheLimitHoldsTheRestBehindMore) {
     // Two buttons make a short strip, which still ends over the button that opened it.
     EXPECT_GT(Driver::find("PluginBottomMoreLayer/bg_img")->worldBox().right(),
               Driver::find("PluginMoreLayer/btn")->worldBox().x);
-    app.tap("PluginMoreLayer/btn");
+    // The strip lies on a dim of its own: the lobby's buttons under it take no touch, and a tap beside the strip, on
+    // the "more" button too, only closes it.
+    EXPECT_FALSE(app.tryTap("HallMajorLayer/btn_fast_start"));
+    app.tap(Driver::find("PluginMoreLayer/btn")->worldBox().center());
     EXPECT_FALSE(stripOpen());
+    app.tap("PluginMoreLayer/btn");
+    app.back();
+    EXPECT_FALSE(stripOpen()) << "the back key closes it";
 }
 
 // On a narrow screen no more slots are made than stand side by side, clear of the quick start.

@@ -3,11 +3,13 @@
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "hall/ui/base/DialogBase.h"
 
 namespace qx {
 
@@ -23,6 +25,8 @@ constexpr float WIDTH_SHARE = 0.6f;
 constexpr Size MARGIN{100, 45};
 constexpr float WRAP_MARGIN = 48;
 constexpr float TOP_CLEARANCE = 122;  // under the top bar of the lobby and the table
+constexpr float PANEL_GAP = 8;
+constexpr float TITLE_BAND = 82;  // a dialog's paper begins this far under its top
 constexpr float SLIDE_IN = 40;
 constexpr double SLIDE_IN_SECONDS = 0.5;
 constexpr double SLIDE_OUT_SECONDS = 0.6;
@@ -57,13 +61,56 @@ Widget* makeLabel(std::string_view message, TextStyle style) {
     return label;
 }
 
+// On a scene that is about to be replaced nobody would see it.
+Scene* toastScene() { return theDirector->nextScene() ? theDirector->nextScene() : theDirector->runningScene(); }
+
+// The largest picture that the dialog shows short of the whole screen: its panel.
+std::optional<Rect> largestPicture(const Node* dialog) {
+    const Size screen = theDirector->visibleSize();
+    std::optional<Rect> largest;
+    const std::function<void(const Node*)> visit = [&](const Node* node) {
+        for (const Node* child : node->children()) {
+            if (!child->isVisible()) continue;
+            const Rect box = child->worldBox();
+            const bool panel =
+                dynamic_cast<const ImageView*>(child) && box.width < screen.width && box.height < screen.height;
+            if (panel && (!largest || box.width * box.height > largest->width * largest->height)) largest = box;
+            visit(child);
+        }
+    };
+    visit(dialog);
+    return largest;
+}
+
+// The panel of the topmost dialog on the scene, which a toast must not hide the title of.
+std::optional<Rect> dialogPanel(const Node* scene) {
+    const auto& children = scene->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto* dialog = dynamic_cast<const ModalLayer*>(*it);
+        if (!dialog || !dialog->isVisible() || dialog->isClosing()) continue;
+        if (const auto box = largestPicture(dialog)) return box;
+    }
+    return {};
+}
+
+// Under the top bar; over a dialog, in the room above or below its panel, or else on its paper under its title.
+float restingHeight(const Node* scene, float cardHeight) {
+    const float top = theDirector->visibleSize().height;
+    const float underBar = top - TOP_CLEARANCE - cardHeight / 2;
+    const auto panel = dialogPanel(scene);
+    if (!panel || underBar - cardHeight / 2 >= panel->top()) return underBar;
+    const float needed = cardHeight + 2 * PANEL_GAP;
+    if (top - panel->top() >= needed) return (top + panel->top()) / 2;
+    if (panel->y >= needed) return panel->y / 2;
+    return panel->top() - TITLE_BAND - PANEL_GAP - cardHeight / 2;
+}
+
 }  // namespace
 
 void ToastLayer::show(std::string_view text, double seconds) {
     if (text.empty() || toastMsg() == text) return;
     toastMsg() = text;
-    // On a scene that is about to be replaced nobody would see it.
-    Scene* scene = theDirector->nextScene() ? theDirector->nextScene() : theDirector->runningScene();
+    Scene* scene = toastScene();
     // Toasts rest in one place: a new one sends the one still shown away, so that two never lie on one another.
     for (Node* shown : scene->children())
         if (auto* toast = dynamic_cast<ToastLayer*>(shown)) toast->hurry();
@@ -97,7 +144,7 @@ void ToastLayer::onCreate() {
 
 // Down from a little higher while it fades in, and back up as it fades out; it stays whole on the screen.
 void ToastLayer::slide(float cardHeight) {
-    setPosition(theDirector->center().x, theDirector->visibleSize().height - TOP_CLEARANCE - cardHeight / 2);
+    setPosition(theDirector->center().x, restingHeight(toastScene(), cardHeight));
     setPositionY(position().y + SLIDE_IN);
     setOpacity(0);
     const Vec2 way{0, SLIDE_IN};

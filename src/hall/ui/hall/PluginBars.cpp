@@ -92,7 +92,8 @@ void PluginSideLayer::registEvent() {
 }
 
 // Past two full columns the columns grow longer rather than a third reaching over the game panels: their rows close
-// up and spread into the margins above and below the bar.
+// up and spread into the margins above and below the bar, and once they are closer than a button is tall, the
+// buttons grow smaller with them, so that none lies on the next.
 void PluginSideLayer::placeVisible() {
     const Size slot = _template.size();
     const float height = _panel->contentSize().height;
@@ -101,6 +102,10 @@ void PluginSideLayer::placeVisible() {
     const int rows = std::max(SLOTS_PER_COLUMN, (count + MOST_COLUMNS - 1) / MOST_COLUMNS);
     const float step = std::min(slot.height, (height + 2 * SPARE_HEIGHT) / static_cast<float>(rows));
     const float top = (height + step * static_cast<float>(rows)) / 2;
+    float tallest = 0;
+    for (const auto& entry : _slots)
+        if (shown(entry)) tallest = std::max(tallest, slotButton(entry)->contentSize().height);
+    _slotScale = tallest > step ? step / tallest : 1.0F;
     _columns = (count + rows - 1) / rows;
     int number = 0;
     for (const auto& entry : _slots) {
@@ -108,7 +113,9 @@ void PluginSideLayer::placeVisible() {
         const int column = number / rows;
         const int row = number % rows;
         entry->setAnchorPoint({0.5F, 0.5F});
-        entry->setPosition(slot.width * (0.5F + static_cast<float>(column)), top - step * (0.5F + static_cast<float>(row)));
+        entry->setScale(_slotScale);
+        entry->setPosition(slot.width * _slotScale * (0.5F + static_cast<float>(column)),
+                           top - step * (0.5F + static_cast<float>(row)));
         ++number;
     }
 }
@@ -252,10 +259,10 @@ void PluginMoreLayer::registEvent() {
 void PluginMoreLayer::toggle() {
     if (_strip) return closeStrip();
     auto* strip = create<PluginBottomMoreLayer>(_entries, _scene);
-    // The strip keeps its layout's right end, which stands over this button, and grows to the left, within the screen.
-    const float narrower = strip->contentSize().width - strip->getInnerSize().width;
-    const Vec2 place = convertToWorldSpace({0, 0}) + STRIP_OFFSET + Vec2{narrower, 0};
-    strip->setPosition(std::max(place.x, PluginBottomMoreLayer::SCREEN_MARGIN), place.y);
+    // The strip ends over this button's right side and grows to the left, within the screen.
+    const Vec2 corner = convertToWorldSpace({contentSize().width, 0});
+    const float left = corner.x - strip->getInnerSize().width;
+    strip->placeStrip({std::max(left, PluginBottomMoreLayer::SCREEN_MARGIN), corner.y + STRIP_RISE});
     theDirector->runningScene()->addChild(strip);
     _strip = strip;
     _closeTimer = after(CLOSE_SECONDS, [this] { closeStrip(); });
@@ -270,17 +277,23 @@ void PluginMoreLayer::closeStrip() {
 // The overflow strip
 
 PluginBottomMoreLayer::PluginBottomMoreLayer(std::vector<PluginListEntry> entries, int scene)
-    : QxBaseLayer("plugin/ui/bottom_more_ui.csb"), _entries(std::move(entries)), _scene(scene) {}
+    : DialogBase("plugin/ui/bottom_more_ui.csb", STRIP_DIM), _entries(std::move(entries)), _scene(scene) {}
 
 Size PluginBottomMoreLayer::getInnerSize() const { return _background->contentSize(); }
+
+void PluginBottomMoreLayer::placeStrip(Vec2 place) {
+    _rootNode->setAnchorPoint({0, 0});
+    _rootNode->setPosition(convertToNodeSpace(place));
+}
 
 void PluginBottomMoreLayer::onMemberAsigned() {
     _background = child("bg_img");
     _scroll = child<ScrollView>("btn_scroll");
     _button = takeTemplate(child("btn_example"));
     _separator = takeTemplate(child("separator_example"));
-    setContentSize(_rootNode->contentSize());
 }
+
+void PluginBottomMoreLayer::onLinkBtnCallBack() { closeOnTapOutside("bg_img"); }
 
 void PluginBottomMoreLayer::onNodeLoaded() {
     _scroll->setScrollBarEnabled(false);

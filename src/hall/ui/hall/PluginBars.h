@@ -4,6 +4,7 @@
 
 #include "engine/ui/Layout.h"
 #include "hall/config/PluginListEntry.h"
+#include "hall/ui/base/DialogBase.h"
 #include "hall/ui/base/QxBaseLayer.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
 
@@ -26,7 +27,7 @@ public:
 
     int slotCount() const { return static_cast<int>(_slots.size()); }
     // How wide its columns stand, unscaled; its buttons reach past its own size.
-    float columnsWidth() const { return _template.size().width * static_cast<float>(_columns); }
+    float columnsWidth() const { return _template.size().width * _slotScale * static_cast<float>(_columns); }
 
 private:
     void onMemberAsigned() override;
@@ -40,6 +41,7 @@ private:
     LayoutTemplate _template;
     std::vector<Weak<Node>> _slots;
     int _columns = 0;
+    float _slotScale = 1;
 };
 
 class PluginLeftLayer : public PluginSideLayer {
@@ -101,7 +103,7 @@ private:
 class PluginMoreLayer : public QxBaseLayer, public PluginBtnLayer {
 public:
     static constexpr double CLOSE_SECONDS = 4;
-    static constexpr Vec2 STRIP_OFFSET{-460, 45};
+    static constexpr float STRIP_RISE = 45;
     static constexpr const char* DATE_KEY = "Plugin.MoreLayer";
 
     PluginMoreLayer(std::vector<PluginListEntry> entries, int scene);
@@ -122,18 +124,25 @@ private:
     TimerId _closeTimer = TimerId::None;
 };
 
-class PluginBottomMoreLayer : public QxBaseLayer {
+// The strip lies over the lobby's middle page on a light dim of its own, which a tap beside it or the back key closes,
+// so that it reads as a menu over the page rather than a bar lying on its tiles.
+class PluginBottomMoreLayer : public DialogBase {
 public:
     static constexpr float GAP = 10;
     static constexpr float SCREEN_MARGIN = 10;
+    static constexpr Color STRIP_DIM = BLACK.withAlpha(110);
 
     PluginBottomMoreLayer(std::vector<PluginListEntry> entries, int scene);
 
+    // The size of its background, which its buttons may have widened.
     Size getInnerSize() const;
+    // Where the layout's lower left corner stands on the screen.
+    void placeStrip(Vec2 place);
     int buttonCount() const { return _count; }
 
 private:
     void onMemberAsigned() override;
+    void onLinkBtnCallBack() override;
     void onNodeLoaded() override;
     void registEvent() override;
     float rowWidth(int buttons) const;
