@@ -13,6 +13,8 @@
 
 #include <array>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <regex>
 
 namespace qx {
@@ -33,19 +35,73 @@ bool listed(std::span<const std::string_view> list, std::string_view name) {
     return std::ranges::find(list, name) != list.end();
 }
 
+const Path& sourcesFolder() {
+    static const Path sources = Driver::journeysFolder().parent_path().parent_path() / "src";
+    return sources;
+}
+
+// A source file without its comment lines.
+std::string codeOf(const Path& file) {
+    std::string code;
+    for (const auto& line : text::split(readFile(file).value_or(""), "\n"))
+        if (!text::trim(line).starts_with("//")) (code += line) += '\n';
+    return code;
+}
+
+template <class Visit>
+void forEachSource(Visit visit) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sourcesFolder()))
+        if (file.path().extension() == ".h" || file.path().extension() == ".cpp")
+            visit(file.path(), codeOf(file.path()));
+}
+
 // The name of every route constant declared in the sources, in a header or in a file of its own.
 std::set<std::string> declaredRoutes() {
     static const std::regex DECLARATION(R"re(constexpr (?:Route|TablePopUp)<[^;{]*>\s+\w+\s*\{\s*\{?\s*"([^"]+)")re");
-    const Path sources = Driver::journeysFolder().parent_path().parent_path() / "src";
     std::set<std::string> names;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
-        if (file.path().extension() != ".h" && file.path().extension() != ".cpp") continue;
-        std::string code;
-        for (const auto& line : text::split(readFile(file.path()).value_or(""), "\n"))
-            if (!text::trim(line).starts_with("//")) (code += line) += '\n';
+    forEachSource([&](const Path&, const std::string& code) {
         for (std::sregex_iterator found(code.begin(), code.end(), DECLARATION), end; found != end; ++found)
             names.insert((*found)[1]);
-    }
+    });
+    return names;
+}
+
+// The text constants of a source and of the project headers that it includes, its own first.
+std::map<std::string, std::string> textConstants(const std::string& code) {
+    static const std::regex CONSTANT(R"re(\b(\w+)\s*=\s*"(\w+)"\s*;)re");
+    static const std::regex INCLUDE(R"re(#include "([^"]+)")re");
+    std::map<std::string, std::string> constants;
+    const auto take = [&](const std::string& text) {
+        for (std::sregex_iterator found(text.begin(), text.end(), CONSTANT), end; found != end; ++found)
+            constants.emplace((*found)[1], (*found)[2]);
+    };
+    take(code);
+    for (std::sregex_iterator found(code.begin(), code.end(), INCLUDE), end; found != end; ++found)
+        take(codeOf(sourcesFolder() / (*found)[1].str()));
+    return constants;
+}
+
+// Every plug-in module that a source names by a plug-in and a module given as texts or as text constants, as in
+// requirePlugin("MonthCard", "MonthCardLayer") or askPluginModule(PLUGIN, "UpdatedVersionModule").
+std::set<std::string> namedPluginModules() {
+    static const std::regex CALL(
+        R"re(\b(?:requirePlugin|askPluginModule|pluginModuleName)\(\s*([\w:]+|"\w+")\s*,\s*([\w:]+|"\w+")\s*\))re");
+    std::set<std::string> names;
+    forEachSource([&](const Path&, const std::string& code) {
+        if (!std::regex_search(code, CALL)) return;
+        const auto constants = textConstants(code);
+        const auto resolve = [&](std::string argument) -> std::optional<std::string> {
+            if (argument.starts_with('"')) return argument.substr(1, argument.size() - 2);
+            if (const auto colons = argument.rfind("::"); colons != std::string::npos) argument.erase(0, colons + 2);
+            const auto found = constants.find(argument);
+            return found == constants.end() ? std::nullopt : std::optional(found->second);
+        };
+        for (std::sregex_iterator found(code.begin(), code.end(), CALL), end; found != end; ++found) {
+            const auto plugin = resolve((*found)[1]);
+            const auto module = resolve((*found)[2]);
+            if (plugin && module) names.insert(pluginModuleName(*plugin, *module));
+        }
+    });
     return names;
 }
 
@@ -89,22 +145,20 @@ TEST(ScreenRegistryTest, EveryDeclaredRouteIsFilledOrListedAsStillToCome) {
         EXPECT_TRUE(declared.contains(std::string(route))) << route << " is listed, but no longer declared";
 }
 
-// Every button that the bars' lists name is made, and every plug-in module that a pop-up row asks for is there.
-TEST(ScreenRegistryTest, EveryPluginThatTheListsAndThePopUpRowsNameIsRegistered) {
+// Every button that the bars' lists name is made, and every plug-in module that the code asks for by name is there.
+TEST(ScreenRegistryTest, EveryPluginThatTheListsAndTheCodeNameIsRegistered) {
     Driver app;
     app.login();
     for (const PluginType side : {PLUGIN_TYPE_TOP, PLUGIN_TYPE_BOTTOM, PLUGIN_TYPE_LEFT, PLUGIN_TYPE_RIGHT})
         for (const PluginListEntry& entry : theConfigMgr->getPluginList(side))
             EXPECT_NE(createPluginButton(entry.pluginName), nullptr) << entry.pluginName << " has no button module";
-    constexpr std::pair<std::string_view, std::string_view> ROW_MODULES[] = {
-        {"NewLottery", "NewLotteryLayer"},          {"PromotionGame", "PromotionGameModule"},
-        {"UpdatedVersion", "UpdatedVersionModule"}, {"UpdatedVersion", "UpdatedVersionLayer"},
-        {"DigitalSignIn", "DigitalSignInModule"},   {"DigitalSignIn", "NewDigitalSignInLayer"},
-        {"VivoPrivileged", "VivoPrivilegedModule"}, {"VivoPrivileged", "VivoPrivilegedLayer"},
-        {"Advertising", "AdvertisingLayer"},        {"RealNameTask", "RealNameTaskLayer"},
-    };
-    for (const auto& [plugin, module] : ROW_MODULES)
-        EXPECT_TRUE(theModules->exists(pluginModuleName(plugin, module))) << plugin << "." << module;
+    const auto named = namedPluginModules();
+    // The pop-up rows' modules are among them, so a scan that misses them has lost its way.
+    ASSERT_TRUE(named.contains(pluginModuleName("UpdatedVersion", "UpdatedVersionModule")))
+        << "the scan found too little";
+    ASSERT_TRUE(named.contains(pluginModuleName("RealNameTask", "RealNameTaskLayer"))) << "the scan found too little";
+    for (const std::string& module : named)
+        EXPECT_TRUE(theModules->exists(module)) << module << " is named, but no feature registers it";
 }
 
 // A width, and which share of the entries.
