@@ -3,7 +3,9 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "local/Ledger.h"
+#include "local/Mails.h"
 #include "local/World.h"
 
 #include <algorithm>
@@ -61,6 +63,20 @@ Money Achievements::progress(UserId userId, const Achievement& achievement) {
     return 0;
 }
 
+// A step's reward comes as a system mail with the reward attached, so that the player reads what he earned and
+// takes it himself; without the mail service it is paid at once.
+bool Achievements::deliver(UserId userId, const Achievement& achievement, const AchievementStep& step) {
+    if (!theMails) return theLedger->give(userId, step.gives);
+    Mail mail{.type = Mails::SYSTEM,
+              .title = format("成就达成：{}", step.name),
+              .body = format("恭喜你达成成就「{}」的「{}」（{}）！奖励已放在附件中，领取后即到账。", achievement.name,
+                             step.name, text::replaceAll(achievement.text, "{}", std::to_string(step.count))),
+              .expires = theClock->serverNow() + REWARD_MAIL_DAYS * SECONDS_PER_DAY,
+              .attachment = MailAttachment::Package,
+              .gives = step.gives};
+    return theMails->send(userId, std::move(mail)) != 0;
+}
+
 std::vector<StepState> Achievements::look(UserId userId, const Achievement& achievement) {
     const Money reached = progress(userId, achievement);
     std::vector<StepState> states;
@@ -74,13 +90,17 @@ std::vector<StepState> Achievements::look(UserId userId, const Achievement& achi
             const bool paid = theLedger->transact([&] {
                 theLedger->db().run("INSERT INTO achievement_steps VALUES (?, ?, ?)", userId, step.id, now);
                 theLedger->touch(userId);
-                return theLedger->give(userId, step.gives);
+                return deliver(userId, achievement, step);
             });
             if (paid) state.doneTime = now;
         }
         states.push_back(state);
     }
     return states;
+}
+
+void Achievements::reach(UserId userId) {
+    for (const Achievement& achievement : _achievements) look(userId, achievement);
 }
 
 int Achievements::points(UserId userId) {

@@ -1,5 +1,6 @@
 // The achievements of res/local/achievements.json: each is a ladder of steps counted from the user's rounds or wealth.
-// A step that is reached stays done, pays its reward and earns its points once; point boxes open at totals of points.
+// A step that is reached stays done, sends its reward by mail and earns its points once; point boxes open at totals of
+// points.
 #pragma once
 
 #include "host/Items.h"
@@ -48,14 +49,19 @@ public:
     const std::vector<PointBox>& boxes() const { return _boxes; }
     const Achievement* find(int achievementId) const;
 
-    // Marks the steps reached since the last look, paying their rewards, and tells where each stands.
+    // Marks the steps reached since the last look, mailing their rewards, and tells where each stands.
     std::vector<StepState> look(UserId userId, const Achievement& achievement);
+    // Looks at every achievement, as after a hand.
+    void reach(UserId userId);
     int points(UserId userId);
     bool isOpened(UserId userId, int boxId);
     BoxClaim open(UserId userId, int boxId);
 
 private:
+    static constexpr int REWARD_MAIL_DAYS = 30;
+
     Money progress(UserId userId, const Achievement& achievement);
+    bool deliver(UserId userId, const Achievement& achievement, const AchievementStep& step);
 
     std::vector<Achievement> _achievements;
     std::vector<PointBox> _boxes;

@@ -186,8 +186,12 @@ SignInResult SignIns::repair(UserId userId, const SignInScheme& scheme, int day)
     const UnixTime now = theClock->serverNow();
     SignInRecord record = this->record(userId, scheme).value_or(SignInRecord{});
     const bool signedToday = record.last != 0 && isSameDay(record.last, now);
-    // The days of the month gone by that no sign-in has filled.
-    const int missed = toLocalTime(now).day - record.total - (signedToday ? 0 : 1);
+    // The days of the month gone by that no sign-in has filled, since the user registered: the days before were not
+    // his to sign.
+    const UnixTime registered = theLedger->user(userId).value_or(UserProfile{}).registerTime;
+    const int beforeJoining =
+        registered > 0 && registered <= now && sameMonth(registered, now) ? toLocalTime(registered).day - 1 : 0;
+    const int missed = toLocalTime(now).day - beforeJoining - record.total - (signedToday ? 0 : 1);
     if (missed <= 0 || day != record.total + 1) return SignInResult::NothingToRepair;
     if (!theLedger->item(userId, scheme.repairItem)) return SignInResult::NoCard;
     record.flags.resize(static_cast<std::size_t>(cycleDays(scheme)), '0');

@@ -3,6 +3,8 @@
 
 #include "hall/config/ConfigMgr.h"
 #include "host/Config.h"
+#include "host/Myself.h"
+#include "local/Ledger.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +42,20 @@ protected:
         return output;
     }
 
+    // The lobby's record of the user then names that registration time.
+    void registerAt(UnixTime time) {
+        UserProfile profile = local::theLedger->user(theMyself->GetId()).value();
+        profile.registerTime = time;
+        ASSERT_TRUE(local::theLedger->updateUser(profile));
+        app.wait(0.5);
+        ASSERT_EQ(theMyself->profile().registerTime, time);
+    }
+
     NMSignInModule& module = theNMSignInModule;
 };
 
 TEST_F(NMSignInTest, TheDaysLeftToMakeUpCountTheMonthSoFarLessTheSignedOnes) {
+    registerAt(at(2026, 5, 20));
     struct Case {
         int day;
         int signedDays;
@@ -56,6 +68,22 @@ TEST_F(NMSignInTest, TheDaysLeftToMakeUpCountTheMonthSoFarLessTheSignedOnes) {
         module.takeInformation(true, information(30, c.signedDays, last));
         EXPECT_EQ(module.isTodaySignined(), c.today) << c.day;
         EXPECT_EQ(module.getCanReSigninDay(), c.left) << "day " << c.day << ", " << c.signedDays << " signed";
+    }
+}
+
+// A player who registered this month never had the days before to sign: they are not offered to be made up.
+TEST_F(NMSignInTest, TheDaysLeftToMakeUpStartOnTheDayTheUserRegistered) {
+    struct Case {
+        UnixTime registered;
+        int signedDays;
+        int left;
+    };
+    theClock->setNow(at(2026, 6, 10));
+    for (const Case& c : {Case{at(2026, 6, 10, 8), 0, 0}, Case{at(2026, 6, 8, 9), 0, 2}, Case{at(2026, 6, 8, 9), 2, 0},
+                          Case{at(2026, 5, 20), 0, 9}}) {
+        registerAt(c.registered);
+        module.takeInformation(true, information(30, c.signedDays, at(2026, 6, 9)));
+        EXPECT_EQ(module.getCanReSigninDay(), c.left) << formatTime(c.registered) << ", " << c.signedDays << " signed";
     }
 }
 

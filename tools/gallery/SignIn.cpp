@@ -13,13 +13,15 @@ namespace {
 
 const std::string LONG = "tap LongSignInBtnLayer/btn\nuntil LongSignInLayer\nwait 0.5\n";
 const std::string LONG_DAY_8 = "login\nserver signin 2801 7\n" + LONG;
-// The month's calendar on the 10th of June with four days signed.
-const std::string MONTH =
-    "login\nserver signin 80101 4\ntap NaturalMonthSignInBtnLayer/btn\nuntil NMSignInLayer\nwait 0.5\n";
+// The month's calendar on the 10th of June with four days signed by a player who registered last month, so that the
+// days before are his to make up.
+const std::string MONTH = "login\nserver registered 30\nserver signin 80101 4\ntap NaturalMonthSignInBtnLayer/btn\n"
+                          "until NMSignInLayer\nwait 0.5\n";
 const std::string MONTH_SIGNED = MONTH + "tap btn_signin\nuntil ReceiveRewardsLayer\nback\nwait 0.5\n";
 // On a lottery day, the seventh sign-in of the month.
-const std::string LOTTERY = "login\nserver signin 80101 6\ntap NaturalMonthSignInBtnLayer/btn\nuntil btn_signin\n"
-                            "tap btn_signin\nuntil ReceiveRewardsLayer 5\n";
+const std::string LOTTERY = "login\nserver registered 30\nserver signin 80101 6\n"
+                            "tap NaturalMonthSignInBtnLayer/btn\nuntil btn_signin\ntap btn_signin\n"
+                            "until ReceiveRewardsLayer 5\n";
 
 const std::string DIGITS = "tap DigitalSignInBtnLayer/btn\nuntil NewDigitalSignInLayer\nwait 1\n";
 // The fifth draw, today, with the final reward to claim.

@@ -136,6 +136,11 @@ constexpr PlainCommand LEDGER_COMMANDS[] = {
     {"upgrade", "NAME", upgradeGuest},
     {"nickname", "TEXT", [](ControlArgs& args) { editUser(args, [&](auto& user) { user.nickname = args.rest(); }); }},
     {"mobile", "NUMBER", [](ControlArgs& args) { editUser(args, [&](auto& user) { user.mobile = args.word(); }); }},
+    {"registered", "DAYS_AGO",
+     [](ControlArgs& args) {
+         editUser(args,
+                  [&](auto& user) { user.registerTime = theClock->serverNow() - args.integer() * SECONDS_PER_DAY; });
+     }},
     {"age", "unknown|minor|adult",
      [](ControlArgs& args) {
          editUser(args, [&](auto& user) {

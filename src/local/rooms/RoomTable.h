@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/Loop.h"
 #include "host/room/ReplayFile.h"
+#include "local/Achievements.h"
 #include "local/Ledger.h"
 #include "local/Quests.h"
 #include "local/lobby/Lobby.h"
@@ -124,6 +125,7 @@ public:
                 if (entry.won) theQuests->count(info.id, quest_event::TEAM_WIN);
             }
             theQuests->count(info.id, quest_event::BOMB, entry.bombs);
+            if (theAchievements) theAchievements->reach(info.id);
             creditPlayTime();
             return true;
         });

@@ -42,6 +42,7 @@ constexpr int FIRST_MILESTONE = 7;
 constexpr double BAR_DAYS = 21;
 constexpr const char* MONTH_COUNT =
     "<font size = '20' color = '#943105'>本月累计签到<font color = '#2c9f08'>{}</font>天</font>";
+constexpr const char* NOTHING_TO_MAKE_UP = "本月没有可以补签的日子";
 
 void toastFailure(const MApiOutput& output) { ToastLayer::show(MicroServiceApi::getErrorMsg(output)); }
 
@@ -283,6 +284,8 @@ void NMSignInLayer::showRewards(const std::vector<NMSignInRewardRecord>& rewards
 
 void NMSignInLayer::makeUp() {
     const NMSignInModule& module = theNMSignInModule;
+    // With no missed day there is nothing to use a card on, so none is sold or spent.
+    if (module.getCanReSigninDay() == 0) return ToastLayer::show(NOTHING_TO_MAKE_UP);
     const int cards = module.getResigninItemCount();
     if (cards > 0) {
         MessageBoxLayer::confirm(text::replaceAll(module.getMessage("userItemRepair"), "%d", std::to_string(cards)),

@@ -236,9 +236,16 @@ bool NMSignInModule::isTodaySignined() const {
 
 int NMSignInModule::getCurrentDayNo() const { return getTotalSigninDay() + (isTodaySignined() ? 0 : 1); }
 
+// The days of the month gone by that no sign-in filled; the days before the user registered were never his to sign,
+// so a player who joined this month may make up only the days since.
 int NMSignInModule::getCanReSigninDay() const {
-    const int today = toLocalTime(theClock->now()).day;
-    return std::max(0, today - getTotalSigninDay() - (isTodaySignined() ? 0 : 1));
+    const UnixTime now = theClock->now();
+    const int today = toLocalTime(now).day;
+    const UnixTime registered = theMyself->profile().registerTime;
+    const int beforeJoining = registered > 0 && registered <= now && monthKey(registered) == monthKey(now)
+                                  ? toLocalTime(registered).day - 1
+                                  : 0;
+    return std::max(0, today - beforeJoining - getTotalSigninDay() - (isTodaySignined() ? 0 : 1));
 }
 
 int NMSignInModule::getValidateDayNum() const {

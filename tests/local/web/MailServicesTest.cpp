@@ -1,6 +1,9 @@
 // The mail services: the welcome mails listed with their times in the server's zone, an attachment paid once, the
 // receive-all in its two groups, and ids that reach the path only as one segment.
 #include "WebFixture.h"
+#include "local/Achievements.h"
+
+#include <map>
 
 namespace qx {
 
@@ -68,6 +71,26 @@ TEST_F(MailServicesTest, aMailIsReadDeletedAndGoneWhenItExpires) {
     EXPECT_EQ(list(user)["data"].size(), 1U);
     EXPECT_EQ(micro(call(user, "DELETE", "/user/mail?mail_type=0"))["code"].asInt(), 200);
     EXPECT_TRUE(list(user)["data"].empty());
+}
+
+// An achievement's step, once reached, sends its reward as a mail that says what it is for; nothing is paid until
+// the player takes it, and a step pays once however often it is looked at.
+TEST_F(MailServicesTest, aReachedAchievementStepMailsItsRewardOnce) {
+    Installed<local::Achievements> achievements{local::theAchievements};
+    const User user = loggedIn();
+    const Money wealth = theLedger->balance(user.id, local::Currency::Wealth);
+    theLedger->recordRound(user.id, {.gameId = 202, .outcome = local::RoundOutcome::Win});
+    local::theAchievements->reach(user.id);
+    local::theAchievements->reach(user.id);
+    const auto mails = theMails->of(user.id, local::Mails::SYSTEM);
+    ASSERT_EQ(mails.size(), 2U);
+    std::map<std::string, Money> rewards;
+    for (const local::Mail& mail : mails) rewards[mail.title] = mail.gives.giveItems.at(0).param1;
+    EXPECT_EQ(rewards, (std::map<std::string, Money>{{"成就达成：初次上桌", 500}, {"成就达成：首战告捷", 800}}));
+    EXPECT_NE(mails[0].body.find("「"), std::string::npos);
+    EXPECT_EQ(theLedger->balance(user.id, local::Currency::Wealth), wealth);
+    EXPECT_EQ(theMails->receiveAll(user.id, local::Mails::SYSTEM).size(), 2U);
+    EXPECT_EQ(theLedger->balance(user.id, local::Currency::Wealth), wealth + 1300);
 }
 
 }  // namespace qx

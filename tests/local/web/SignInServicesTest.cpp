@@ -12,6 +12,8 @@ constexpr int REFUSED = local::web::code::REFUSED;
 constexpr int NOON = 60401;
 constexpr int PIGGY_SIGN_IN = 70101;
 constexpr int PIGGY_BANK = 70102;
+constexpr int MONTH = 80101;
+constexpr int MAKE_UP_CARD = 3201;
 
 class SignInServicesTest : public WebFixture {
 protected:
@@ -71,6 +73,42 @@ TEST_F(SignInServicesTest, SavesIntoThePiggyBankUntilThePeriodEnds) {
     EXPECT_EQ(call("POST", "/activity/signin/reward_save", takeOut)["code"].asInt(), OK);
     EXPECT_EQ(call("POST", "/activity/signin/reward_save", takeOut)["code"].asInt(), REFUSED);
     EXPECT_EQ(local::theLedger->balance(user.id, local::Currency::HappyBean), before + 600);
+}
+
+// A month's make-up fills the earliest missed day with a card, but only days since the user registered: a player
+// who joined today has nothing to make up, and one who joined on the 8th may make up the 8th and the 9th on the 10th.
+TEST_F(SignInServicesTest, MakesUpOnlyTheMissedDaysSinceTheUserRegistered) {
+    const std::string path = "/activity/signin/" + std::to_string(MONTH);
+    const auto repair = [&](int day) {
+        HttpRequest request = signedRequest({.method = "POST",
+                                             .path = path,
+                                             .body = Json::object({{"repair_day", std::to_string(day)}}),
+                                             .userId = user.id,
+                                             .sessionKey = user.sessionKey});
+        request.headers["action"] = "repair";
+        return Json::parse(send(request).body).value_or(Json())["code"].asInt();
+    };
+    const auto registerAt = [&](UnixTime time) {
+        UserProfile profile = local::theLedger->user(user.id).value();
+        profile.registerTime = time;
+        ASSERT_TRUE(local::theLedger->updateUser(profile));
+    };
+    theClock->setServerNow(toUnixTime({.year = 2026, .month = 6, .day = 10, .hour = 12}));
+    ASSERT_TRUE(local::theLedger->addItem(user.id, MAKE_UP_CARD, 5));
+
+    registerAt(theClock->serverNow() - 3600);
+    EXPECT_EQ(repair(1), REFUSED);
+
+    registerAt(toUnixTime({.year = 2026, .month = 6, .day = 8, .hour = 9}));
+    EXPECT_EQ(repair(1), OK);
+    EXPECT_EQ(repair(2), OK);
+    EXPECT_EQ(repair(3), REFUSED);
+    EXPECT_EQ(local::theLedger->item(user.id, MAKE_UP_CARD)->count, 3);
+    EXPECT_EQ(call("GET", path)["data"]["user_signin_data_dto"]["signin_flags"].asString().substr(0, 3), "220");
+
+    // Registered in an earlier month: the whole month gone by may be made up.
+    registerAt(toUnixTime({.year = 2026, .month = 5, .day = 20}));
+    EXPECT_EQ(repair(3), OK);
 }
 
 }  // namespace
