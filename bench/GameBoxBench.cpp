@@ -1,11 +1,16 @@
-// The private rooms' records and replays: a replayed hand's frame during a bomb, and the records dialog opening on a
-// hundred finished rooms.
+// The private rooms: the openings of their entry page, a game's small menu, the create dialog, the keypad of codes
+// and the list of the user's rooms; a replayed hand's frame during a bomb, and the records dialog opening on a hundred
+// finished rooms.
 #include "dravelune/views/GameEvents.h"
 #include "engine/Director.h"
 #include "engine/sdl/Renderer.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallEvent.h"
 #include "hall/mgrs/HallEventType.h"
+#include "hall/routes/GameBoxRoutes.h"
+#include "hall/routes/LobbyRoutes.h"
+#include "hall/ui/gamebox/GameBoxLayer.h"
+#include "hall/ui/gamebox/GameBoxLayerJoin.h"
 #include "hall/ui/gamebox/GameBoxRecord.h"
 #include "harness/Driver.h"
 #include "host/AppDelegateBase.h"
@@ -13,6 +18,8 @@
 #include "host/Myself.h"
 #include "host/PlazaController.h"
 #include "local/rooms/GameBoxes.h"
+
+#include "ScreenBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +30,26 @@ namespace qx {
 namespace {
 
 using namespace game;
+using bench::openScreen;
+
+Node* addToScene(Node* node) {
+    theDirector->runningScene()->addChild(node);
+    return node;
+}
+
+Node* entryPage() { return ROUTE_HALL_GAME_BOX.open(); }
+Node* gameMenu() { return ROUTE_GAME_BOX_MINI_HALL.open(230); }
+// The create dialog builds the first game's rule page with it.
+Node* createDialog() { return addToScene(create<GameBoxLayer>(0)); }
+Node* codeKeypad() { return addToScene(create<GameBoxLayerJoin>(1)); }
+// The list asks the service for the user's rooms as it opens.
+Node* roomList() { return ROUTE_GAME_BOX_LIST.open(0); }
+
+SCREEN_BENCH(HallGameBoxLayer, entryPage);
+SCREEN_BENCH(GameBoxMiniHallLayer, gameMenu);
+SCREEN_BENCH(GameBoxLayer, createDialog);
+SCREEN_BENCH(GameBoxLayerJoin, codeKeypad);
+SCREEN_BENCH(GameBoxListLayer, roomList);
 
 // A bot's one-round room played to its end by the player's auto-play.
 constexpr const char* PLAYED_ROOM = "login\nserver box create 3 225 1 1 555555\n"
