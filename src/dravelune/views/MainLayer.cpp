@@ -12,6 +12,7 @@
 #include "hall/controller/RoomEntry.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "host/AppDelegateBase.h"
+#include "host/ObjectMgr.h"
 #include "host/PlazaController.h"
 #include "host/PlazaSession.h"
 
@@ -57,6 +58,7 @@ void MainLayer::onMemberAsigned() {
     _background = child("bg_img");
     _modeBadge = child("game_mode_img");
     _levelBadge = child("room_type_img");
+    _roomName = child<Text>("room_name_text");
     _baseScoreImg = child("base_score_img");
     _baseScore = child<AtlasText>("base_atlas");
     _info = child("info_img");
@@ -141,7 +143,8 @@ void MainLayer::updateBackground() {
         }
     }
     const Color colour = themeColor();
-    for (Node* tinted : {_baseScoreImg, static_cast<Node*>(_baseScore), _modeBadge, _levelBadge})
+    for (Node* tinted :
+         {_baseScoreImg, static_cast<Node*>(_baseScore), _modeBadge, _levelBadge, static_cast<Node*>(_roomName)})
         tinted->setColor(colour);
 }
 
@@ -153,17 +156,31 @@ void MainLayer::updateTableInfo() {
     auto* levelBadge = dynamic_cast<ImageView*>(_levelBadge);
     const bool hasMode = mode >= 1 && mode <= 4;
     const bool hasLevel = level >= 1 && level <= 4;
+    const std::string ownName = hasLevel ? nameApartFromBadges(mode, level) : std::string();
     if (hasMode && modeBadge) modeBadge->setPicture(MODE_BADGES[mode - 1]);
     if (hasLevel && levelBadge)
         levelBadge->setPicture(inNoviceRoom()            ? NOVICE_ROOM_BADGE
                                : mode == 4 && level == 3 ? NOT_SHUFFLE_BADGE
                                                          : LEVEL_BADGES[level - 1]);
     _modeBadge->setVisible(hasMode);
-    _levelBadge->setVisible(hasLevel);
+    _levelBadge->setVisible(hasLevel && ownName.empty());
+    _roomName->setText(ownName);
+    _roomName->setVisible(!ownName.empty());
     showTitle();
+    Node* second = ownName.empty() ? _levelBadge : _roomName;
     const float centre = _modeBadge->parent()->contentSize().width / 2;
-    _modeBadge->setPositionX(centre - _levelBadge->contentSize().width / 2);
-    _levelBadge->setPositionX(centre + _modeBadge->contentSize().width / 2);
+    _modeBadge->setPositionX(centre - second->contentSize().width / 2);
+    second->setPositionX(centre + _modeBadge->contentSize().width / 2);
+}
+
+// The room's own name where the level's badge would name another room, as a speed room or a team room of the
+// classic rules does; empty where the badges say it.
+std::string MainLayer::nameApartFromBadges(int mode, int level) const {
+    const RoomSession* session = theGameData ? theGameData->getRoomSession() : nullptr;
+    const RoomInfo* room = session && theObjectMgr ? theObjectMgr->GetRoom(session->GetId()) : nullptr;
+    if (!room || room->GetName().empty() || inNoviceRoom() || (mode == 4 && level == 3)) return {};
+    const std::string levelText = theGameConfigMgr ? theGameConfigMgr->text("ROOM_TYPE", level) : std::string();
+    return levelText.empty() || room->GetName().ends_with(levelText) ? std::string() : room->GetName();
 }
 
 bool MainLayer::inNoviceRoom() const {
@@ -186,7 +203,8 @@ void MainLayer::updateBaseScore() {
 
 // The capsule behind the badges and the base score stays away while it would be empty.
 void MainLayer::showTitle() {
-    setShown("title_bg", _baseScoreImg->isVisible() || _modeBadge->isVisible() || _levelBadge->isVisible());
+    setShown("title_bg", _baseScoreImg->isVisible() || _modeBadge->isVisible() || _levelBadge->isVisible() ||
+                             _roomName->isVisible());
 }
 
 void MainLayer::updateGameInfo() {
@@ -253,6 +271,7 @@ void MainLayer::updateFriend() {
     _baseScoreImg->setVisible(false);
     _modeBadge->setVisible(false);
     _levelBadge->setVisible(false);
+    _roomName->setVisible(false);
     showTitle();
     setText("room_ID", format("{}", thePlazaController ? thePlazaController->getBoxId() : 0));
     setText("cur_round", format("{}", theGameData->getCurRound()));

@@ -7,7 +7,8 @@
 
 namespace qx {
 class AtlasText;
-}
+class Text;
+}  // namespace qx
 
 namespace qx::game {
 
@@ -43,10 +44,12 @@ private:
     void updateClock();
     void updateNetwork();
     Color themeColor() const;
+    std::string nameApartFromBadges(int mode, int level) const;
 
     Node* _background = nullptr;
     Node* _modeBadge = nullptr;
     Node* _levelBadge = nullptr;
+    Text* _roomName = nullptr;
     Node* _baseScoreImg = nullptr;
     AtlasText* _baseScore = nullptr;
     Node* _info = nullptr;

@@ -2,6 +2,7 @@
 #include "dravelune/views/MainLayer.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "support/AppTest.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,19 @@ TEST_F(RoomHeaderTest, NamesTheTrialRoomWhateverThePlayersRounds) {
         ASSERT_NE(level, nullptr) << "room " << room;
         EXPECT_TRUE(level->pictureName().ends_with(badge))
             << "room " << room << " after " << rounds << " rounds shows " << level->pictureName();
+        app.run("tap menu_btn\ntap quit_btn\nwait 1\ntap-if msgbox_ok_btn\ntap-if left_btn\nuntil HallScene 10\n");
+    }
+}
+
+// A room that the level's badge would misname, as the speed room of the classic rules, is named by its own name
+// beside the mode's badge; a room of the tree's levels keeps its badge.
+TEST_F(RoomHeaderTest, NamesARoomThatNoBadgeSaysByItsOwnName) {
+    for (const auto& [room, name] : {std::pair{"4101", "极速场"}, {"1206", "大师场"}, {"1012", ""}}) {
+        app.run(format("server wealth 200000\nurl rodive://goto_room?roomid={}\nuntil GameScene 10\nwait 0.5\n", room));
+        const auto* text = dynamic_cast<const Text*>(Driver::find("room_name_text"));
+        EXPECT_EQ(text ? text->text() : "", name) << "room " << room;
+        EXPECT_EQ(Driver::find("room_type_img") != nullptr, std::string_view(name).empty()) << "room " << room;
+        EXPECT_NE(Driver::find("game_mode_img"), nullptr) << "room " << room;
         app.run("tap menu_btn\ntap quit_btn\nwait 1\ntap-if msgbox_ok_btn\ntap-if left_btn\nuntil HallScene 10\n");
     }
 }
