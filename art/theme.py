@@ -6,6 +6,7 @@ TONES = {"gold": GOLD, "green": GREEN, "blue": BLUE, "red": RED, "purple": PURPL
 
 picture("theme/bg_night.png", night_sky(), scale=1)
 picture("theme/bg_table.png", felt_table(), scale=1)
+picture("theme/table_mark.png", table_mark())
 
 picture("theme/dialog.png", dialog_frame(240, 360))
 picture("theme/dialog_purple.png", dialog_frame(240, 360, PURPLE))

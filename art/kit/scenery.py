@@ -43,9 +43,9 @@ def night_sky(*behind_hills):
                   hills(668, 40, ("#20224F", "#181B44"), 5))
 
 
-def felt_table(felt=("#2AA583", "#14705F", "#0A3C3C"), mark="Dravelune"):
-    """The card table seen from the player's seat; its far corners show from a width of about 1000."""
-    c = WIDE_W / 2
+def felt_table(felt=("#2AA583", "#14705F", "#0A3C3C")):
+    """The card table seen from the player's seat; its far corners show from a width of about 1000. Its lettering is
+    a picture of its own (`table_mark`), which the table hides while a banner rests over it."""
 
     def outline(inset, fill, **attributes):
         return rect(MARGIN + 70 + inset, 70 + inset, SCREEN_W - 140 - 2 * inset, 1100, fill, 340 - inset, **attributes)
@@ -53,5 +53,10 @@ def felt_table(felt=("#2AA583", "#14705F", "#0A3C3C"), mark="Dravelune"):
     return canvas(WIDE_W, SCREEN_H, rect(0, 0, WIDE_W, SCREEN_H, ("#08222A", "#0B2C33")),
                   outline(0, ("#8A5428", "#4E2B12", "#4E2B12")), outline(3, "none", stroke="#B67A42", stroke_width=1.5, opacity=0.6),
                   outline(18, radial(felt, 0.5, 0.33, 0.62)), outline(21, "none", stroke="#000", stroke_width=6, opacity=0.16),
-                  rect(MARGIN + 270, 190, SCREEN_W - 540, 800, "none", 240, stroke=WHITE, stroke_width=3, opacity=0.09),
-                  text(mark, c, 330, 104, WHITE, opacity=0.12))
+                  rect(MARGIN + 270, 190, SCREEN_W - 540, 800, "none", 240, stroke=WHITE, stroke_width=3, opacity=0.09))
+
+
+def table_mark(mark="Dravelune", size=104):
+    """The name printed faintly on the felt, in a picture just large enough for it."""
+    w, h = math.ceil(text_width(mark, size) + size * 0.45), math.ceil(size * 1.35)
+    return canvas(w, h, text(mark, w / 2, h / 2, size, WHITE, opacity=0.12))

@@ -66,7 +66,7 @@ void GameScene::onCreate() {
 }
 
 void GameScene::buildLayers() {
-    add<MainLayer>();
+    _mainLayer = add<MainLayer>();
     Node* seats = ROUTE_PLAYER_LAYER.create();
     addChild(seats);
     _gameLayer = add<GameLayer>();
@@ -124,7 +124,8 @@ void GameScene::listenTable() {
              [this](const std::string& text) { showTip(create<GameResultTipNode>(), text); });
 }
 
-// Tips rest in the tips zone one at a time: a new one sends the one still shown away.
+// Tips rest in the tips zone one at a time: a new one sends the one still shown away. The name on the felt lies in
+// that zone too, and steps aside while a tip rests there.
 void GameScene::showTip(RisingTip* tip, const std::string& text) {
     if (RisingTip* shown = _shownTip.get()) shown->hurry();
     const bool stacked = _data && _data->isStackType();
@@ -132,6 +133,10 @@ void GameScene::showTip(RisingTip* tip, const std::string& text) {
     addChild(tip);
     tip->showTip(text, zones::middleWidth());
     _shownTip = tip;
+    if (MainLayer* main = _mainLayer.get()) main->showMark(false);
+    tip->onLeaving([this, tip] {
+        if (MainLayer* main = _mainLayer.get(); main && _shownTip.get() == tip) main->showMark(true);
+    });
 }
 
 void GameScene::onDataInitComplete() {

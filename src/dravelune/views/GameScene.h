@@ -12,6 +12,7 @@ namespace qx::game {
 
 class GameCore;
 class GameLayer;
+class MainLayer;
 class RisingTip;
 
 class GameScene : public Scene {
@@ -69,6 +70,7 @@ private:
     Weak<RisingTip> _shownTip;
     Weak<Node> relieflayer;
     Weak<GameLayer> _gameLayer;
+    Weak<MainLayer> _mainLayer;
     std::optional<Money> _myWealth;
     int _playingMusic = 0;
     bool ruleLayer = false;

@@ -39,6 +39,7 @@ constexpr float TIMES_Y = 82.5f;
 constexpr double CLOCK_SECONDS = 1;
 constexpr double NETWORK_SECONDS = 5;
 constexpr const char* FRIEND_LABELS[] = {"room_ID", "cur_round", "max_round", "di", "gang", "round"};
+constexpr double MARK_FADE_SECONDS = 0.3;
 
 }  // namespace
 
@@ -54,8 +55,14 @@ int MainLayer::lagLevel(int lag) {
     return 3;
 }
 
+void MainLayer::showMark(bool shown) {
+    _mark->stopAllActions();
+    _mark->runAction(act::fadeTo(MARK_FADE_SECONDS, shown ? 255 : 0));
+}
+
 void MainLayer::onMemberAsigned() {
     _background = child("bg_img");
+    _mark = child("table_mark_img");
     _modeBadge = child("game_mode_img");
     _levelBadge = child("room_type_img");
     _roomName = child<Text>("room_name_text");

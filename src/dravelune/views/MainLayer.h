@@ -23,6 +23,8 @@ public:
     static std::string contributionText(Amount score);
     // The network icon's level for a lag in milliseconds.
     static int lagLevel(int lag);
+    // Fades the name on the felt out while a banner rests over it, whose edges it would show around, and back in.
+    void showMark(bool shown);
 
 private:
     void onMemberAsigned() override;
@@ -47,6 +49,7 @@ private:
     std::string nameApartFromBadges(int mode, int level) const;
 
     Node* _background = nullptr;
+    Node* _mark = nullptr;
     Node* _modeBadge = nullptr;
     Node* _levelBadge = nullptr;
     Text* _roomName = nullptr;

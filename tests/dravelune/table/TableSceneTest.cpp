@@ -205,6 +205,23 @@ TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
     }
 }
 
+// The name on the felt lies where the tips rest, and would show around a banner's edges: it steps aside while any
+// tip rests there, also when a second sends the first away, and comes back when the last one fades.
+TEST_F(TableSceneTest, TheNameOnTheFeltStepsAsideWhileATipRests) {
+    const Node* mark = Driver::find("table_mark_img");
+    ASSERT_NE(mark, nullptr);
+    app.run("gone tip_bg_img 10\n");
+    EXPECT_EQ(mark->opacity(), 255);
+    postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
+    app.wait(1);
+    EXPECT_EQ(mark->opacity(), 0);
+    postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试"));
+    app.wait(1);
+    EXPECT_EQ(mark->opacity(), 0) << "back while the second tip rests";
+    app.run("gone tip_bg_img 10\n");
+    EXPECT_EQ(mark->opacity(), 255);
+}
+
 TEST_F(TableSceneTest, APopUpOfTheSameNameReplacesTheOpenOne) {
     ROUTE_TABLE_SETTING_LAYER.open();
     app.frame();

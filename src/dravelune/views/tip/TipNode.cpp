@@ -35,8 +35,13 @@ void RisingTip::showTip(std::string_view text, std::optional<float> mostWidth) {
     _background->runAction(act::sequence({act::moveBy(RISE_SECONDS, {0, _rise}), rest}));
 }
 
+void RisingTip::leave() {
+    if (auto leaving = std::exchange(_leaving, {})) leaving();
+}
+
 void RisingTip::fadeAway() {
     _fade.reset();
+    leave();
     _background->stopAllActions();
     _background->runAction(act::sequence(
         {act::fadeOut(FADE_SECONDS), act::delay(LINGER_SECONDS), act::call(this, [this] { removeFromParent(); })}));
@@ -47,6 +52,7 @@ float RisingTip::restingHeight() const { return _background->position().y + _ris
 void RisingTip::hurry() {
     if (_fade) cancel(*_fade);
     _fade.reset();
+    leave();
     _background->stopAllActions();
     _background->runAction(
         act::sequence({act::fadeOut(HURRIED_FADE_SECONDS), act::call(this, [this] { removeFromParent(); })}));

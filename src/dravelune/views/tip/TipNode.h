@@ -14,6 +14,8 @@ public:
     float restingHeight() const;
     // Fades the banner out at once, for the next one to take its place.
     void hurry();
+    // Called once, as the banner begins to fade.
+    void onLeaving(std::function<void()> leaving) { _leaving = std::move(leaving); }
 
 protected:
     RisingTip(const char* layout, const char* background, const char* text, float rise)
@@ -22,6 +24,7 @@ protected:
 
 private:
     void fadeAway();
+    void leave();
     void onCreate() override;
 
     const char* _layout;
@@ -31,6 +34,7 @@ private:
     Node* _background = nullptr;
     std::optional<TimerId> _fade;
     Text* _text = nullptr;
+    std::function<void()> _leaving;
 };
 
 class TipNode : public RisingTip {
