@@ -161,6 +161,7 @@ void World::readItems() {
                               .vcPrice = source["vc"].asInt64(),
                               .sort = static_cast<int>(_catalog.items.size()),
                               .onsale = source.has("price") || source.has("vc"),
+                              .hotFlag = source["hot"].asBool(),
                               .duration = source["seconds"].asInt64()};
     }
     for (const Json& source : _source["mall"].items()) {

@@ -139,7 +139,8 @@ void RechargeItemPanel::fillSlot(Node* slot, int position) {
     title->setStyle(style);
     seek<ImageView>(slot, "icon_img")->setPicture(iconOf(item));
     seek(slot, "extra_img")->setVisible(false);
-    showPrice(seek(slot, "buy_btn"), item, theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN));
+    seek(slot, "hot_img")->setVisible(_inGame && item.hotFlag);
+    showPrice(seek(slot, "buy_btn"), item, !_inGame && theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN));
     seek<Widget>(slot, "slot_btn")->onClick({this, [this, position] {
                                                  if (guard()) onSlotClicked(position, false);
                                              }});

@@ -59,6 +59,8 @@ protected:
     void openDetails(const ItemPrototype& item);
     void reload();
 
+    bool _inGame = false;
+
 private:
     void onInit() override;
     void onMemberAsigned() override;
@@ -79,6 +81,10 @@ private:
 class RechargePropPanel : public RechargeItemPanel {
 public:
     using RechargeItemPanel::RechargeItemPanel;
+    // The compact shop's page, which marks hot items and prices in wealth with the wealth icon whatever the
+    // happy-bean switch says.
+    struct InGame {};
+    RechargePropPanel(InGame, Size size) : RechargeItemPanel(size) { _inGame = true; }
 
 private:
     std::vector<ItemPrototype> makeList() const override;

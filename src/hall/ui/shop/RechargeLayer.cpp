@@ -84,7 +84,7 @@ void RechargeLayer::showWithDiamond() {
 
 void RechargeLayer::showWithProps() {
     Node* list = emptyList();
-    list->addChild(create<RechargePropPanel>(list->contentSize()));
+    list->addChild(create<RechargePropPanel>(RechargePropPanel::InGame{}, list->contentSize()));
 }
 
 }  // namespace qx

@@ -1,0 +1,51 @@
+// The compact shop's item page against the shop scene's: only the compact one marks the items that the server flags
+// as hot, and it keeps the wealth icon for a price in wealth where the happy-bean switch gives the scene's page beans.
+#include "support/AppTest.h"
+
+#include "engine/ui/ImageView.h"
+#include "hall/config/HallConstants.h"
+#include "hall/config/HallUIDefine.h"
+#include "hall/routes/ShopRoutes.h"
+#include "hall/ui/shop/RechargeLayer.h"
+
+namespace qx {
+
+namespace {
+
+// The rename card is flagged hot in the local world, the horn is not; the horn is priced in wealth.
+constexpr const char* HOT_ITEM = "item_27";
+constexpr const char* PLAIN_ITEM = "item_2";
+
+}  // namespace
+
+class InGameShopTest : public AppTest {
+protected:
+    InGameShopTest() {
+        app.set("switches.show_hpbean", "true");
+        app.restart();
+        app.login();
+    }
+
+    static std::string currencyOf(std::string_view item) {
+        auto* icon = dynamic_cast<ImageView*>(Driver::find(std::string(item) + "/currency_img"));
+        return icon ? icon->pictureName() : "";
+    }
+};
+
+TEST_F(InGameShopTest, onlyTheCompactShopMarksHotItemsAndItKeepsTheWealthIcon) {
+    auto* shop = dynamic_cast<RechargeLayer*>(ROUTE_RECHARGE_LAYER.open());
+    ASSERT_NE(shop, nullptr);
+    shop->showWithProps();
+    app.until(HOT_ITEM);
+    EXPECT_TRUE(shown(std::string(HOT_ITEM) + "/hot_img"));
+    EXPECT_FALSE(shown(std::string(PLAIN_ITEM) + "/hot_img"));
+    EXPECT_EQ(currencyOf(PLAIN_ITEM), HallUIDefine::Images::PRICE_WEALTH_ICON);
+    shop->removeFromParent();
+
+    ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_ITEM);
+    app.until(HOT_ITEM);
+    EXPECT_FALSE(shown(std::string(HOT_ITEM) + "/hot_img"));
+    EXPECT_EQ(currencyOf(PLAIN_ITEM), HallUIDefine::Images::PRICE_HPBEAN_ICON);
+}
+
+}  // namespace qx
