@@ -11,6 +11,7 @@
 #include "hall/core/QxClientLogic.h"
 #include "support/AppTest.h"
 
+#include <map>
 #include <set>
 
 namespace qx::game {
@@ -66,6 +67,8 @@ std::string describe(const Rect& box) { return format("({}, {}) to ({}, {})", bo
 // How far down from a card's top its rank and suit are drawn, and the step of a play's rows that shows them.
 constexpr float RANK_CORNER = 50;
 constexpr float ROW_STEP = 40;
+// How much of a card's width its rank and suit take from its left edge.
+constexpr float RANK_SHARE = 0.29f;
 
 // A three-link as long as a whole hand, the longest play there is; a hand's leftovers are no longer.
 CardList longestPlay(int count) {
@@ -106,14 +109,24 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
             for (ViewSeat view : OTHER_VIEWS) plays[view] = cardsBox(table->outView(view));
             // The tips rest under the others' plays, whose every row shows its ranks whole, over the tips and over
             // the row below.
+            // A play too long for its room at full size is drawn smaller, so that its cards still step apart
+            // by their ranks' width.
             for (ViewSeat view : OTHER_VIEWS) {
-                std::set<float> rows;
+                const float shrunk = table->outView(view)->scale();
+                std::map<float, std::vector<Rect>> rows;
                 for (const CardSprite* card : table->outView(view)->getAllCardSprites())
-                    rows.insert(std::round(card->worldBox().top()));
+                    rows[std::round(card->worldBox().top())].push_back(card->worldBox());
                 for (auto row = rows.begin(); std::next(row) != rows.end(); ++row)
-                    EXPECT_GE(*std::next(row) - *row, ROW_STEP) << "tight rows at " << number(view);
+                    EXPECT_GE(std::next(row)->first - row->first, std::round(ROW_STEP * shrunk) - 1)
+                        << "tight rows at " << number(view);
+                for (auto& [top, cards] : rows) {
+                    std::ranges::sort(cards, {}, &Rect::x);
+                    for (std::size_t i = 1; i < cards.size(); ++i)
+                        EXPECT_GE(cards[i].x - cards[i - 1].x, cards[i].width * RANK_SHARE)
+                            << "ranks squeezed at " << number(view) << " in the row at " << top;
+                }
                 if (plays[view].x < tips.right() && tips.x < plays[view].right()) {
-                    EXPECT_GE(*rows.begin() - RANK_CORNER, tips.top())
+                    EXPECT_GE(rows.begin()->first - RANK_CORNER * shrunk, tips.top())
                         << "the tips hide the ranks of the lowest row of " << number(view);
                 }
             }
@@ -196,7 +209,7 @@ TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
                     lowestRow = std::min(lowestRow, card->worldBox().top());
                 for (const auto& [name, box] : {std::pair{"the tips", tips}, std::pair{"the clock", clock}}) {
                     if (plays.x < box.right() && box.x < plays.right()) {
-                        EXPECT_GE(lowestRow - RANK_CORNER, box.top())
+                        EXPECT_GE(lowestRow - RANK_CORNER * table->outView(view)->scale(), box.top())
                             << name << " at " << describe(box) << " hide the ranks of " << number(view);
                     }
                 }

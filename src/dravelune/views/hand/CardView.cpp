@@ -22,6 +22,14 @@ constexpr int STACK_SHORT_COLUMN = 4;
 constexpr float WRAP_SLACK = 0.5f;
 constexpr float SAME_SHARE = 1e-3f;
 constexpr float ROW_STEP_SLACK = 0.5f;
+// A card's rank and suit take this share of its width from its left edge, and of its height from its top: a play of
+// rows that keep their step is drawn smaller, in steps of SHRINK_STEP down to SMALLEST_SHRUNK, rather than step its
+// cards closer than that; drawn smaller, it may take another row, as long as the ranks of its lowest stay as high as
+// they would have at full size.
+constexpr float RANK_SHARE = 0.3f;
+constexpr float RANK_DEPTH = 0.5f;
+constexpr float SHRINK_STEP = 0.05f;
+constexpr float SMALLEST_SHRUNK = 0.6f;
 constexpr float SPRING_SHORT = 5;
 constexpr float SPRING_LONG = 3;
 constexpr float ENTRANCE_DROP = 30;
@@ -405,9 +413,23 @@ void CardView::sortCardList() {
     if (_sprites.empty()) return;
     m_shootHeight = ROW_SHOOT_HEIGHT;
     float wrapWidth = m_maxWidth;
+    Vec2 edgeKept;
     if (m_fitRoom) {
-        const RowFit fit = fitRows(static_cast<int>(_sprites.size()), *m_fitRoom, cardOutline(), m_maxHoriSpace,
-                                   m_maxVertSpace, m_rowsKeepStep);
+        const int count = static_cast<int>(_sprites.size());
+        const Size card = cardOutline();
+        float shrunk = 1;
+        RowFit fit = fitRows(count, *m_fitRoom, card, m_maxHoriSpace, m_maxVertSpace, m_rowsKeepStep);
+        while (m_rowsKeepStep && fit.horiStep < std::min(m_maxHoriSpace, card.width * RANK_SHARE) &&
+               shrunk > SMALLEST_SHRUNK + SAME_SHARE) {
+            shrunk -= SHRINK_STEP;
+            const float belowRanks = card.height * (1 - RANK_DEPTH);
+            const Size room{m_fitRoom->width / shrunk, (m_fitRoom->height - belowRanks) / shrunk + belowRanks};
+            fit = fitRows(count, room, card, m_maxHoriSpace, m_maxVertSpace, true);
+        }
+        if (m_rowsKeepStep) setScale(shrunk);
+        // Shrunk about its anchor, the play keeps the outer edges of its first row where they were.
+        const Vec2 keep = (Vec2{1, 1} - anchorPoint() * 2) * ((1 - shrunk) / shrunk / 2);
+        edgeKept = {-keep.x * card.width, keep.y * card.height};
         m_curHoriSpace = fit.horiStep;
         m_curVertSpace = fit.vertStep;
         wrapWidth = float(fit.perRow - 1) * fit.horiStep + WRAP_SLACK;
@@ -434,11 +456,11 @@ void CardView::sortCardList() {
 
     const Vec2 anchor = anchorPoint();
     float x = 0;
-    float y = height * anchor.y;
+    float y = height * anchor.y + edgeKept.y;
     for (CardSprite* sprite : _sprites) {
         const int row = sprite->getVertIndex();
         if (sprite->getHoriIndex() == 0) {
-            x = -widths[row] * anchor.x;
+            x = -widths[row] * anchor.x + edgeKept.x;
             if (row > 0) y -= sprite->getVertRealSpace();
         } else {
             x += sprite->getHoriRealSpace();

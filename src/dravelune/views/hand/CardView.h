@@ -95,7 +95,8 @@ public:
     void setMaxVertSpace(float space);
     void setMaxWidth(float width);
     // Keeps a flat list inside a box for the cards' outlines: each list gets its own rows and steps.
-    // Played cards wrap to fit the room; rows that keep their step squeeze only across.
+    // Played cards wrap to fit the room; rows that keep their step squeeze only across, and a play too long to show
+    // every rank so is drawn smaller, the view scaled about its anchor.
     void setFitRoom(std::optional<Size> room, bool rowsKeepStep = false);
     std::optional<Size> getFitRoom() const { return m_fitRoom; }
     static RowFit fitRows(int count, Size room, Size card, float horiStep, float vertStep, bool rowsKeepStep = false);
