@@ -194,6 +194,27 @@ TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheEdgeOfTheViewThatHoldsTh
     EXPECT_EQ(rows(R"(bar="false" height="320")"), "");
 }
 
+// A row's card cut by its list reads as clipped too, though no text or control of the row is; a bar's filling that
+// a clipping node cuts on purpose does not.
+TEST_F(ScreenFlawsTest, ARowsPictureMayNotBeCutByTheListThatHoldsIt) {
+    const auto rows = [&](const char* height) {
+        flawsOf(format(R"(<list name="friend_list" size="400 {}" gap="10" pos="50% 50%" bar="false"/>
+                          <image name="card_img" src="plus.png" size="380 120"/>
+                          <panel name="bar_clip" size="100 20" pos="100 100" clip="true">
+                            <image name="fill_img" src="curtain.png" size="200 20" anchor="0 0" pos="0 0"/>
+                          </panel>)",
+                       height));
+        auto* list = get<ListView>("friend_list");
+        const LayoutTemplate row = takeTemplate(get("card_img"));
+        list->addItem(row.make());
+        frame();
+        return joined(findScreenFlaws());
+    };
+    const auto cut = rows("90");
+    EXPECT_TRUE(text::contains(cut, "card_img is cut by the edge of friend_list")) << cut;
+    EXPECT_EQ(rows("130"), "");
+}
+
 TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuationAndNoStrayLatin) {
     for (
         const Case& example : std::initializer_list<Case>{

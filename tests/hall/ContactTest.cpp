@@ -79,7 +79,7 @@ TEST(ContactRules, theChooserDaysFormARing) {
 TEST(ContactRules, anUnwrittenMottoShowsTheDefaultAndOthersAreCut) {
     EXPECT_EQ(contact::rowMotto("hello world"), ClientString::STRING_CONTACT_DEFAULT_MOTTO);
     EXPECT_EQ(contact::rowMotto("Hello World"), "Hello World");
-    EXPECT_EQ(contact::rowMotto("一二三四五六七八九十一二"), "一二三四五六七八九十..");
+    EXPECT_EQ(contact::rowMotto("一二三四五六七八九十一二"), "一二三四五六七八九十一二") << "the row's box cuts it";
 }
 
 TEST(ContactRules, theNobleBarFillsByTheLevelsPointsAndShowsAtMostAMillion) {

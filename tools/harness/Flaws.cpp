@@ -48,6 +48,10 @@ constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "K", 
 bool fillsScreen(const Node* node);
 bool isName(const Node* node);
 
+bool isPlayersWords(const Node* node) {
+    return text::contains(node->name(), "motto") || text::contains(node->name(), "sign");
+}
+
 // Cut short with an ellipsis to fit its box: its last line ends in one that its words do not.
 bool isShortened(const Node* node) {
     const auto lines = node->textLines();
@@ -261,25 +265,43 @@ bool touchesEdge(const Rect& box, const Rect& screen) {
 
 // The view that cuts part of the item off, as a list's edge cuts its last row; none for a view whose bar shows that
 // it scrolls, or one that is moving.
-const Node* cuttingView(const Item& item) {
-    const Rect whole = item.text ? worldOf(item.node, item.node->textBox()) : item.node->worldBox();
-    for (const Node* holder = item.node->parent(); holder; holder = holder->parent()) {
+const Node* cuttingView(const Node* node, const Rect& whole, bool listsOnly = false) {
+    for (const Node* holder = node->parent(); holder; holder = holder->parent()) {
         if (!holder->clipsChildren()) continue;
+        const auto* view = dynamic_cast<const ScrollView*>(holder);
+        if (listsOnly && !view) continue;
         const Rect kept = whole.intersection(holder->worldBox());
         if (kept.width >= whole.width - TOUCHING && kept.height >= whole.height - TOUCHING) continue;
-        const auto* view = dynamic_cast<const ScrollView*>(holder);
-        if ((view && view->showsScrollBar()) || isMoving(item.node)) return nullptr;
+        if ((view && view->showsScrollBar()) || isMoving(node)) return nullptr;
         return holder;
     }
     return nullptr;
+}
+
+const Node* cuttingView(const Item& item) {
+    return cuttingView(item.node, item.text ? worldOf(item.node, item.node->textBox()) : item.node->worldBox());
+}
+
+// A row's picture, such as the card behind a friend's name, cut by the list that holds it, as the row's texts may not
+// be; the pictures that a clipping node other than a list cuts on purpose, as a bar's filling, pass.
+void findCutPictures(const std::vector<Figure>& figures, std::vector<std::string>& flaws) {
+    std::set<const Node*> told;
+    for (const Figure& figure : figures) {
+        const Node* piece = pieceOf(figure.node);
+        if (told.contains(piece)) continue;
+        if (const Node* view = cuttingView(figure.node, inkOf(figure.node), true)) {
+            told.insert(piece);
+            flaws.push_back(format("{} is cut by the edge of {}", describe(piece), describe(view)));
+        }
+    }
 }
 
 void findCutEdges(const std::vector<Node*>& nodes, const std::vector<Item>& items, std::vector<std::string>& flaws) {
     const Rect screen = screenBox();
     for (const Item& item : items) {
         if (item.node->isTextCutOff()) flaws.push_back(format("{} is cut off by its box", describe(item.node)));
-        // A name may be cut short where it is long; any other text is written whole.
-        if (isShortened(item.node) && !isName(item.node))
+        // What a player writes, his name or his motto, may be cut short where it is long; our own texts are whole.
+        if (isShortened(item.node) && !isName(item.node) && !isPlayersWords(item.node))
             flaws.push_back(format("{} is cut short to fit its box", describe(item.node)));
         if (const Node* view = cuttingView(item))
             flaws.push_back(format("{} is cut by the edge of {}", describe(item.node), describe(view)));
@@ -524,7 +546,9 @@ std::vector<std::string> findScreenFlaws() {
     std::vector<std::string> flaws;
     findCutEdges(nodes, items, flaws);
     findOverlaps(items, flaws);
-    findFiguresMeeting(figuresOf(nodes), flaws);
+    const std::vector<Figure> figures = figuresOf(nodes);
+    findFiguresMeeting(figures, flaws);
+    findCutPictures(figures, flaws);
     findTypography(items, flaws);
     findLopsided(nodes, flaws);
     findSeeThrough(nodes, cover, flaws);

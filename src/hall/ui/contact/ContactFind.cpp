@@ -174,6 +174,7 @@ void ContactLayer::showSearchResult(const UserSearchResult& user) {
     _searchUserMotto = user.signature.empty() ? std::string(contact::newContactCnf.defaultMotto) : user.signature;
     seek<Text>(panel, "text_name")->setText(contact::shortName(user.name));
     seek<Text>(panel, "text_nobleTip")->setText(std::to_string(user.aristocratLevel));
+    contact::fitMotto(panel);
     seek<Text>(panel, "text_motto")
         ->setText(user.signature.empty() ? std::string(contact::newContactCnf.defaultMotto)
                                          : contact::rowMotto(user.signature));

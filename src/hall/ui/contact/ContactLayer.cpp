@@ -252,6 +252,7 @@ void ContactLayer::bindActions(Callback<> first, Callback<> second) {
 Node* ContactLayer::makeRow(const LayoutTemplate& model, const ListView* list) {
     Node* row = model.make();
     row->setContentSize({list->contentSize().width, row->contentSize().height});
+    contact::fitMotto(row);
     return row;
 }
 

@@ -1,5 +1,7 @@
 #include "hall/ui/contact/ContactRules.h"
 
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 
@@ -11,8 +13,9 @@ namespace {
 
 constexpr int NAME_WIDTH = 10;
 constexpr int NAME_KEPT = 7;
-constexpr int ROW_MOTTO_WIDTH = 22;
-constexpr int ROW_MOTTO_KEPT = 20;
+// Where a row's motto begins, and the room that its buttons keep at its right end.
+constexpr float MOTTO_LEFT = 116;
+constexpr float ROW_BUTTONS_ROOM = 240;
 constexpr UnixTime MINUTES_SHOWN_AS_MONTH = 43200;
 constexpr UnixTime MINUTES_PER_DAY = 1440;
 constexpr UnixTime MINUTES_SHOWN_AS_HOURS = 30;
@@ -34,7 +37,12 @@ std::string shortName(std::string_view name) { return GameClientLibUtil::getShor
 
 std::string rowMotto(std::string_view signature) {
     if (signature == UNWRITTEN_SIGNATURE) return std::string(newContactCnf.defaultMotto);
-    return GameClientLibUtil::getShortName(signature, ROW_MOTTO_WIDTH, ROW_MOTTO_KEPT);
+    return std::string(signature);
+}
+
+void fitMotto(Node* row) {
+    if (auto* motto = seek<Text>(row, "text_motto"))
+        motto->setFixedSize(std::max(row->contentSize().width - MOTTO_LEFT - ROW_BUTTONS_ROOM, 0.0F), {});
 }
 
 std::string getLeaveTime(UnixTime logoutTime, UnixTime now) {
