@@ -35,8 +35,9 @@ def joker_mark(colour):
 
 
 def joker_picture(big):
+    """As wide as a suit's pip, so that it keeps as far from the strip that the next card leaves free."""
     colour, tone = (CARD_RED, RED) if big else (CARD_BLACK, Tone(("#7C869E", "#2F3850"), CARD_BLACK))
-    return canvas(80, 80, jester_cap(tone).at(40, 40, 78))
+    return canvas(64, 80, jester_cap(tone).at(32, 40, 62))
 
 
 def bomb_count(n):

@@ -42,6 +42,18 @@ TEST_F(DecorationsTest, FacesUseTheFramesOfTheirSuitAndRank) {
     EXPECT_TRUE(view->getCardSprite(2)->getFace()->smallFlowerSprite()->isVisible());
 }
 
+// A hand's cards show only a strip at their left beside the next: a joker's picture keeps as far from it as a pip
+// does, so that no edge of it peeks out there.
+TEST_F(DecorationsTest, AJokersPictureKeepsAsFarFromTheFreeStripAsAPip) {
+    CardView* view = player(CardList{0x5F, 0x5E, 0x33});
+    const auto left = [&](int index) {
+        const CardSprite* card = view->getCardSprite(index);
+        return card->getFace()->bigFlowerSprite()->worldBox().x - card->worldBox().x;
+    };
+    EXPECT_GE(left(1), left(3) - 0.5f) << "the big joker";
+    EXPECT_GE(left(2), left(3) - 0.5f) << "the small joker";
+}
+
 TEST_F(DecorationsTest, StarsMarkTheWildCardsOfEveryView) {
     CardView* view = player(CardList{0x15, 0x25, 0x5E, 0x5F, 0x36});
     EXPECT_EQ(stars(view), 0);

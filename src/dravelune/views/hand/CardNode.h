@@ -30,6 +30,7 @@ public:
     const Sprite* bombSprite() const { return _bomb; }
     const Sprite* bombTxtSprite() const { return _bombTxt; }
     const Sprite* smallFlowerSprite() const { return _flowerSmall; }
+    const Sprite* bigFlowerSprite() const { return _flowerBig; }
 
 protected:
     void onCreate() override;
