@@ -18,6 +18,19 @@ TEST(ShopRules, spreadsRowsAndCountsColumnsByTheScreen) {
     EXPECT_EQ(RechargeItemPanel::rowsFor(5, 3), 2);
 }
 
+// The full shop hides the rename card by either the switch or a WeChat login; the compact shop at the table hides it
+// only for a WeChat login while the switch is off.
+TEST(ShopRules, hidesTheRenameCardByEachShopsOwnRule) {
+    struct Case {
+        bool inGame, switchSet, wechat, hidden;
+    };
+    for (const Case c : {Case{false, false, false, false}, Case{false, true, false, true}, Case{false, false, true, true},
+                         Case{false, true, true, true}, Case{true, false, false, false}, Case{true, true, false, false},
+                         Case{true, false, true, true}, Case{true, true, true, false}})
+        EXPECT_EQ(RechargeItemPanel::renameCardHidden(c.inGame, c.switchSet, c.wechat), c.hidden)
+            << c.inGame << c.switchSet << c.wechat;
+}
+
 TEST(ShopRules, writesTheBonusAsPerCentOfThePackagesWorth) {
     RechargeItem money{.id = 1, .name = "6万金蛋", .price = 6};
     RechargeItem forVc = money;

@@ -85,9 +85,9 @@ std::string RechargeItemPanel::iconOf(const ItemPrototype& item) {
     return theFileUtils->isFileExist(path) ? path : DEFAULT_ICON;
 }
 
-bool RechargeItemPanel::checkIsOnSale(const ItemPrototype& item) {
+bool RechargeItemPanel::checkIsOnSale(const ItemPrototype& item, bool inGame) {
     if (item.itemId == ITEM_RENAME_CARD &&
-        (theConfigMgr->HasSwitchOption(SWITCH_OPT_RENAMW_HIDE) || theQxClientLogic->isThirdLogin()))
+        renameCardHidden(inGame, theConfigMgr->HasSwitchOption(SWITCH_OPT_RENAMW_HIDE), theQxClientLogic->isThirdLogin()))
         return false;
     return item.onsale;
 }
@@ -164,8 +164,9 @@ void RechargeItemPanel::openDetails(const ItemPrototype& item) {
 }
 
 std::vector<ItemPrototype> RechargePropPanel::makeList() const {
-    return sortedWhere(
-        [](const ItemPrototype& item) { return !DressUpHelper::isDressUpItem(item.itemId) && checkIsOnSale(item); });
+    return sortedWhere([inGame = _inGame](const ItemPrototype& item) {
+        return !DressUpHelper::isDressUpItem(item.itemId) && checkIsOnSale(item, inGame);
+    });
 }
 
 std::vector<ItemPrototype> RechargeDressUpPanel::makeList() const {

@@ -49,7 +49,12 @@ public:
     // The icon of an item, or the shared picture when it has none of its own.
     static std::string iconOf(const ItemPrototype& item);
     // For sale in the shop: the rename card is left out where it may not be bought.
-    static bool checkIsOnSale(const ItemPrototype& item);
+    static bool checkIsOnSale(const ItemPrototype& item, bool inGame = false);
+    // The full shop hides the rename card where the switch says so or the player came through WeChat; the compact
+    // shop at the table hides it only for a WeChat login while the switch is off.
+    static bool renameCardHidden(bool inGame, bool switchSet, bool wechatLogin) {
+        return inGame ? wechatLogin && !switchSet : switchSet || wechatLogin;
+    }
 
 protected:
     // The list of the page, sorted by the items' keys.
