@@ -14,8 +14,26 @@ std::string ByteArchive::ReadString() {
     return text::gb2312ToUtf8(std::string_view(_bytes).substr(_position - length, length));
 }
 
+namespace {
+
+// The longest head of a GBK text that fits in a field of `limit` bytes and ends between two characters: a byte of
+// 0x81 or more starts a character of two bytes.
+std::size_t wholeCharacters(std::string_view encoded, std::size_t limit) {
+    if (encoded.size() <= limit) return encoded.size();
+    std::size_t end = 0;
+    while (end < encoded.size()) {
+        const std::size_t width = static_cast<std::uint8_t>(encoded[end]) >= 0x81 ? 2 : 1;
+        if (end + width > limit) break;
+        end += width;
+    }
+    return end;
+}
+
+}  // namespace
+
 void ByteArchive::WriteString(std::string_view text) {
-    const std::string encoded = text::utf8ToGb2312(text).substr(0, UINT16_MAX);
+    std::string encoded = text::utf8ToGb2312(text);
+    encoded.resize(wholeCharacters(encoded, UINT16_MAX));
     WriteUInt16(static_cast<std::uint16_t>(encoded.size()));
     _bytes += encoded;
 }

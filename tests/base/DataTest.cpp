@@ -1,3 +1,4 @@
+#include "base/ByteArchive.h"
 #include "base/Crypto.h"
 #include "base/IniFile.h"
 #include "base/Json.h"
@@ -73,6 +74,24 @@ TEST(Text, EncodingsRoundTripAndSurviveBadBytes) {
     EXPECT_EQ(text::urlDecode("%zz%4"), "%zz%4");
     EXPECT_EQ(text::utf8ToGb2312("金"), "\xBD\xF0");
     EXPECT_EQ(crypto::base64Decode(crypto::base64Encode(sample)), sample);
+}
+
+// A text longer than its 16-bit length allows is cut between two characters, and the field after it still reads.
+TEST(ByteArchive, ALongTextIsCutBetweenCharacters) {
+    std::string wide;
+    for (int i = 0; i < 40000; ++i) wide += "金";
+    for (const std::string& text : {wide, "a" + wide}) {
+        ByteArchive out;
+        out.WriteString(text);
+        out.WriteUInt16(7);
+        ByteArchive in(out.bytes());
+        const std::string read = in.ReadString();
+        const std::size_t whole = text.size() % 3 + 32767 * 3;
+        EXPECT_EQ(read.size(), whole);
+        EXPECT_TRUE(read == text.substr(0, whole));
+        EXPECT_EQ(in.ReadUInt16(), 7);
+        EXPECT_FALSE(in.failed());
+    }
 }
 
 TEST(IniFile, AValueCannotForgeOtherKeys) {
