@@ -138,6 +138,7 @@ void GameBoxRecord::fillOverview() {
     }
     _pageLoadFinished = true;
     WaitingLayer::show(false);
+    fitRows(_overview, _recordRow);
 }
 
 void GameBoxRecord::onOverviewEnd() {
@@ -209,12 +210,26 @@ void GameBoxRecord::showDetails(const GameBoxRoundLog& log) {
         // A round that lists more scores than the room has players shows only the players' own.
         addPlayerColumns(row, names, round.GameRoundsPlayers);
     }
+    fitRows(_details, _roundRow);
+}
+
+// A list of a few rows makes a shorter dialog; a longer one, or none, keeps the dialog's whole height.
+void GameBoxRecord::fitRows(const ListView* list, const LayoutTemplate& row) {
+    Node* dialog = child("bg_img");
+    // Both lists fill the same paper, so one measure of the list at the dialog's whole height serves them.
+    if (_fullHeight == 0)
+        std::tie(_fullHeight, _fullList) = std::pair(dialog->contentSize().height, list->contentSize().height);
+    const auto count = static_cast<float>(list->isVisible() ? list->items().size() : 0);
+    const float wanted = count * row.size().height + std::max(count - 1, 0.0F) * list->gap();
+    const float height = count == 0 ? _fullHeight : std::min(_fullHeight, _fullHeight - _fullList + wanted);
+    dialog->setContentSize({dialog->contentSize().width, height});
 }
 
 void GameBoxRecord::goBack() {
     if (!detailsShown()) return onClose();
     _details->setVisible(false);
     _overview->setVisible(true);
+    fitRows(_overview, _recordRow);
 }
 
 void GameBoxRecord::onGameReplayBtnClick(int gameId, const std::string& gameSaveId) {

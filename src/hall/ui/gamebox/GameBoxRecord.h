@@ -45,6 +45,7 @@ private:
     void onOverviewEnd();
     Node* makeRecordRow(const GameBoxRoundLog& log);
     void showDetails(const GameBoxRoundLog& log);
+    void fitRows(const ListView* list, const LayoutTemplate& row);
     void addPlayerColumns(Node* row, const std::vector<std::string>& names, const std::vector<std::int64_t>& scores);
     void goBack();
     void onReplayDownloaded(const std::string& path);
@@ -56,6 +57,8 @@ private:
     Weak<ListView> _details;
     LayoutTemplate _recordRow;
     LayoutTemplate _roundRow;
+    float _fullHeight = 0;
+    float _fullList = 0;
     LayoutTemplate _playerColumn;
     std::string _codeText;
     std::string _roundText;
