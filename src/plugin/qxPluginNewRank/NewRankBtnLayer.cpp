@@ -33,13 +33,24 @@ std::string mask() { return std::string(NewRankModule::RES) + "images/mask.png";
 bool NewRankBtnLayer::isShowBtn() { return theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_RANK); }
 
 void NewRankBtnLayer::onMemberAsigned() {
-    setContentSize(_rootNode->contentSize());
-    if (theDirector->visibleSize().width >= FOLD_BELOW_WIDTH) return;
+    _unfoldedSize = _rootNode->contentSize();
+    _unfoldedTabX = child("img_ expansion")->position().x;
+    fitWindow();
+}
+
+// Folded or whole as the window's width asks, at the start and whenever the window changes shape.
+void NewRankBtnLayer::fitWindow() {
+    const bool fold = theDirector->visibleSize().width < FOLD_BELOW_WIDTH;
     Node* tab = child("img_ expansion");
-    setShown("img_rank_bg", false);
-    tab->setPositionX(0);
-    _rootNode->setContentSize({tab->contentSize().width + TAB_GAP, _rootNode->contentSize().height});
+    setShown("img_rank_bg", !fold);
+    tab->setPositionX(fold ? 0 : _unfoldedTabX);
+    _rootNode->setContentSize(fold ? Size{tab->contentSize().width + TAB_GAP, _unfoldedSize.height} : _unfoldedSize);
     setContentSize(_rootNode->contentSize());
+}
+
+void NewRankBtnLayer::onScreenResized() {
+    QxBaseNode::onScreenResized();
+    fitWindow();
 }
 
 void NewRankBtnLayer::onLinkBtnCallBack() {

@@ -22,10 +22,15 @@ private:
     void onLinkBtnCallBack() override;
     void registEvent() override;
     void onEnterTransitionFinish() override;
+    void onScreenResized() override;
 
+    void fitWindow();
     void takeRanking(bool ok, const MApiOutput& answer);
     void showHead(int place, const std::string& face);
     void openList();
+
+    Size _unfoldedSize;
+    float _unfoldedTabX = 0;
 };
 
 void registerNewRank();

@@ -43,6 +43,42 @@ TEST_F(LoggedInTest, theLeftBarKeepsItsButtonsInTwoColumns) {
     EXPECT_EQ(columns.size(), 2u);
 }
 
+// A window narrowed while the lobby is open folds the month's ranking into its tab, as a narrow start does, so that
+// the left bar keeps room for its buttons beside it; widened again, the ranking shows whole and the bar moves right of
+// it.
+TEST_F(LoggedInTest, theRankingFoldsAndUnfoldsWithTheWindowAndTheLeftBarKeepsItsSize) {
+    app.run("wait 1\n");
+    const auto buttons = [] {
+        std::vector<Rect> boxes;
+        for (const Node* slot : Driver::find("PluginLeftLayer/slot_panel")->children())
+            if (!slot->children().empty() && slot->children().front()->isVisible()) boxes.push_back(slot->worldBox());
+        return boxes;
+    };
+    const auto rankingShown = [] {
+        const Node* whole = Driver::find("NewRankBtnLayer/img_rank_bg");
+        return whole && whole->isShown();
+    };
+    ASSERT_TRUE(rankingShown());
+    const std::vector<Rect> wide = buttons();
+    ASSERT_FALSE(wide.empty());
+
+    app.run("resize 1024\nwait 1\n");
+    EXPECT_FALSE(rankingShown());
+    const std::vector<Rect> narrow = buttons();
+    ASSERT_EQ(narrow.size(), wide.size());
+    // The bar shrinks a little into the room left of the game panels, but no longer to a tenth beside a whole ranking.
+    const float panels = Driver::find("panel_1")->worldBox().x;
+    for (std::size_t i = 0; i < narrow.size(); ++i) {
+        EXPECT_GT(narrow[i].width, wide[i].width * 0.7F) << i;
+        EXPECT_LE(narrow[i].right(), panels) << i;
+    }
+
+    app.run("resize 1364\nwait 1\n");
+    EXPECT_TRUE(rankingShown());
+    const Rect ranking = Driver::find("NewRankBtnLayer/img_rank_bg")->worldBox();
+    for (const Rect& box : buttons()) EXPECT_GE(box.x, ranking.right()) << "a button lies on the ranking";
+}
+
 // The room list follows a window that changes shape while it is open: its rooms stay whole on the screen and
 // centred as a group.
 TEST_F(LoggedInTest, theRoomListLaysItsRoomsOutAgainForANewWindowShape) {

@@ -162,10 +162,7 @@ void HallMajorLayer::onNodeLoaded() {
 // The panels take their new places after this layer hears of the new shape; the picture beside them follows.
 void HallMajorLayer::onScreenResized() {
     QxBaseLayer::onScreenResized();
-    theLoop->post(this, [this] {
-        fitLeftBar();
-        placeGirl();
-    });
+    theLoop->post(this, [this] { placeBesideRanking(); });
 }
 
 void HallMajorLayer::placeHeadAndBars() {
@@ -365,6 +362,11 @@ void HallMajorLayer::loadExtPlugins() {
             _rankPluginLayer = rank;
         }
     }
+    placeBesideRanking();
+}
+
+// The left bar stands right of the month's ranking, which folds into its tab on a narrow window.
+void HallMajorLayer::placeBesideRanking() {
     if (Node* rank = _rankPluginLayer; rank && rank->isVisible()) {
         const float safe = theQxAppHelper->getSafeOffset().x;
         rank->setAnchorPoint({0, 0});

@@ -56,6 +56,7 @@ private:
     void startQuick(GameTreeNode* node, int gameId);
     void startAnimations();
     void loadExtPlugins();
+    void placeBesideRanking();
     void placeGirl();
     void fitLeftBar();
     float panelsLeft();
