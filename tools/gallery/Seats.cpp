@@ -130,6 +130,13 @@ const Entries SEATS{
      },
      1},
     {"GameScene.SideStraights", inHand(1011), [](Driver&) { sideStraights(); }, 0.5},
+    // Every seat on auto-play, the player's own with its cover that cancels it, and one seat finished beside.
+    {"PlayerLayer.AutoPlay", inHand(1011),
+     [](Driver&) {
+         for (const ViewSeat view : ALL_VIEWS) postEvent(GameEvents::GAME_EVENT_TUO_GUAN, view, true);
+         postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);
+     },
+     1.5},
     {"PlayerLayer.Places", inHand(1011),
      [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);
