@@ -7,6 +7,9 @@ namespace qx::LobbyStage {
 // For the whole run.
 struct StageRecord {
     bool hallSceneExist = false;
+    // Counts the lobby scene's entries, so that a screen can tell a bar made again within one showing of the lobby
+    // from a new showing.
+    int hallEntries = 0;
 };
 
 // Afresh at each login.

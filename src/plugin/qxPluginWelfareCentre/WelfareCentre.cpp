@@ -10,7 +10,9 @@
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/Helpers.h"
+#include "hall/controller/LobbyStage.h"
 #include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/ui/hall/NoviceBootLayer.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
 
@@ -56,14 +58,26 @@ std::vector<WelfareItem> WelfareCentreModule::initModule(std::string_view file) 
 WelfareCentreBtnLayer::WelfareCentreBtnLayer()
     : ShortcutBtnLayer("plugin/ui/bottom_tip_ui.csb", "plugin/qxPluginWelfareCentre/res/welfareCentre_btn.png", true) {}
 
-// The dot lights each day until the button is pressed, however often the bar makes its buttons again.
+namespace {
+// The showing of the lobby, and its day, in which the dot was lit; none once the button has been pressed.
+struct LitDot {
+    int hallEntry = -1;
+    std::string day;
+};
+LitDot& litDot() { return theHallDataMgr->perRun<LitDot>(); }
+}  // namespace
+
+// The dot lights on the first showing of the button on a day, pressed or not, and a later showing that day has none.
+// A bar made again for another window shape within the same showing of the lobby keeps it.
 void WelfareCentreBtnLayer::onEnter() {
-    setShown("tip_flag_img", theConfigMgr->getUserPluginCfg().GetStringDefault(DATE_KEY) != todayText());
+    const int entry = LobbyStage::stage().hallEntries;
+    if (markFirstToday(theConfigMgr->getUserPluginCfg(), DATE_KEY)) litDot() = {entry, todayText()};
+    setShown("tip_flag_img", litDot().hallEntry == entry && litDot().day == todayText());
 }
 
 void WelfareCentreBtnLayer::onBtnClicked() {
     theDirector->runningScene()->addChild(requirePlugin(PLUGIN, "WelfareCentreLayer"));
-    markFirstToday(theConfigMgr->getUserPluginCfg(), DATE_KEY);
+    litDot() = {};
     setShown("tip_flag_img", false);
 }
 

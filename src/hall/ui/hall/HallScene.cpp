@@ -108,6 +108,7 @@ void HallScene::activeMaskLayer() {
 
 void HallScene::onEnter() {
     LobbyStage::stage().hallSceneExist = true;
+    ++LobbyStage::stage().hallEntries;
     registerEvents();
     theRoomController->Reset();
     theGameAppRuntime->Reset();
