@@ -102,10 +102,14 @@ void PluginSideLayer::placeVisible() {
     const int rows = std::max(SLOTS_PER_COLUMN, (count + MOST_COLUMNS - 1) / MOST_COLUMNS);
     const float step = std::min(slot.height, (height + 2 * SPARE_HEIGHT) / static_cast<float>(rows));
     const float top = (height + step * static_cast<float>(rows)) / 2;
+    // Measured by the buttons that they draw, which are smaller than the layers that hold them.
     float tallest = 0;
-    for (const auto& entry : _slots)
-        if (shown(entry)) tallest = std::max(tallest, slotButton(entry)->contentSize().height);
-    _slotScale = tallest > step ? step / tallest : 1.0F;
+    for (const auto& entry : _slots) {
+        if (!shown(entry)) continue;
+        const Node* drawn = seek<Node>(entry.get(), "btn");
+        tallest = std::max(tallest, (drawn ? drawn : slotButton(entry))->contentSize().height);
+    }
+    const float scale = tallest > step ? step / tallest : 1.0F;
     _columns = (count + rows - 1) / rows;
     int number = 0;
     for (const auto& entry : _slots) {
@@ -113,8 +117,8 @@ void PluginSideLayer::placeVisible() {
         const int column = number / rows;
         const int row = number % rows;
         entry->setAnchorPoint({0.5F, 0.5F});
-        entry->setScale(_slotScale);
-        entry->setPosition(slot.width * _slotScale * (0.5F + static_cast<float>(column)),
+        entry->setScale(scale);
+        entry->setPosition(slot.width * (0.5F + static_cast<float>(column)),
                            top - step * (0.5F + static_cast<float>(row)));
         ++number;
     }

@@ -27,7 +27,7 @@ public:
 
     int slotCount() const { return static_cast<int>(_slots.size()); }
     // How wide its columns stand, unscaled; its buttons reach past its own size.
-    float columnsWidth() const { return _template.size().width * _slotScale * static_cast<float>(_columns); }
+    float columnsWidth() const { return _template.size().width * static_cast<float>(_columns); }
 
 private:
     void onMemberAsigned() override;
@@ -41,7 +41,6 @@ private:
     LayoutTemplate _template;
     std::vector<Weak<Node>> _slots;
     int _columns = 0;
-    float _slotScale = 1;
 };
 
 class PluginLeftLayer : public PluginSideLayer {
