@@ -153,10 +153,10 @@ TEST_F(DrawingTest, AClearPictureIsClearWhereNothingWasPutInIt) {
 // between pixels; they must meet there without a line of what lies under them.
 TEST_F(DrawingTest, ASlicedPictureShowsNoSeamInAScaledWindow) {
     constexpr Color UNDER{10, 10, 30, 255}, PLATE{240, 150, 40, 255};
-    constexpr int WINDOW_HEIGHT = 900;
-    constexpr float DENSITY = static_cast<float>(WINDOW_HEIGHT) / 768;
-    for (const Drawing drawing : {Drawing::Memory, Drawing::Card}) {
-        Engine engine{{.headless = true, .width = 1600, .height = WINDOW_HEIGHT, .drawing = drawing}};
+    for (const auto& [drawing, height] : {std::pair{Drawing::Memory, 900}, std::pair{Drawing::Memory, 740},
+                                          std::pair{Drawing::Card, 900}, std::pair{Drawing::Card, 740}}) {
+        const float density = static_cast<float>(height) / 768;
+        Engine engine{{.headless = true, .width = 1600, .height = height, .drawing = drawing}};
         Scene* scene = theDirector->runningScene();
         scene->add<LayerColor>(UNDER);
         std::vector<Rect> boxes;
@@ -170,11 +170,11 @@ TEST_F(DrawingTest, ASlicedPictureShowsNoSeamInAScaledWindow) {
             plate->setContentSize(box.size());
             boxes.push_back(box);
         }
-        const Image shown = theDirector->capture(DENSITY);
+        const Image shown = theDirector->capture(density);
         int seams = 0;
         for (const Rect& box : boxes) {
-            const Rect pixels{box.x * DENSITY, shown.height - box.top() * DENSITY, box.width * DENSITY,
-                              box.height * DENSITY};
+            const Rect pixels{box.x * density, shown.height - box.top() * density, box.width * density,
+                              box.height * density};
             for (int y = static_cast<int>(pixels.y) + 2; y < static_cast<int>(pixels.top()) - 2; ++y)
                 for (int x = static_cast<int>(pixels.x) + 2; x < static_cast<int>(pixels.right()) - 2; ++x) {
                     const Color pixel = shown.at(x, y);
@@ -182,7 +182,7 @@ TEST_F(DrawingTest, ASlicedPictureShowsNoSeamInAScaledWindow) {
                              TOLERANCE;
                 }
         }
-        EXPECT_EQ(seams, 0) << (drawing == Drawing::Memory ? "in memory" : "through the card");
+        EXPECT_EQ(seams, 0) << (drawing == Drawing::Memory ? "in memory" : "through the card") << " at " << height;
     }
 }
 
