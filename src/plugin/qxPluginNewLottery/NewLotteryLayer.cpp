@@ -72,7 +72,6 @@ void NewLotteryLayer::onMemberAsigned() {
     _approachView = child<ListView>("approach_scrollView");
     _approachView->setScrollBarEnabled(false);
     _approachRow = takeTemplate(child("example_item"));
-    child<ScrollView>("rule_scrollView")->setScrollBarEnabled(false);
     for (const char* hidden : {"approach_panel", "rule_panel", "wan_img", "yi_img", "img_select", "lottery_inner_ani"})
         setShown(hidden, false);
     if (!_lottery.RightTopBtnImg.empty()) child<Button>("right_top_btn")->setPicture(_rightTopBtnImg);
