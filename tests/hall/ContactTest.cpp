@@ -130,6 +130,24 @@ TEST_F(ContactPageTest, theFirstTabDependsOnTwoFriendsAndTheGreetingComesOncePer
     EXPECT_FALSE(shown("layerFirstRecommend"));
 }
 
+// The greeting's nine recommended players stand whole in its list, names and all: none is cut by its lower edge.
+TEST_F(ContactPageTest, theGreetingShowsEveryRecommendedPlayerWhole) {
+    ROUTE_CONTACT.open({});
+    app.wait(1.5);
+    const Node* list = Driver::find("layerFirstRecommend/listView_people");
+    ASSERT_TRUE(list);
+    const Rect inside = list->worldBox();
+    const std::vector<Node*> names = Driver::findAll("layerFirstRecommend/text_name");
+    ASSERT_EQ(names.size(), 9U);
+    for (const Node* name : names) {
+        const Rect box = name->worldBox();
+        SCOPED_TRACE(name->displayedText());
+        EXPECT_FALSE(name->displayedText().empty());
+        EXPECT_GE(box.y, inside.y - 0.5F);
+        EXPECT_LE(box.y + box.height, inside.y + inside.height + 0.5F);
+    }
+}
+
 TEST_F(ContactPageTest, removingInactiveFriendsSparesThoseOnlineAndThoseRecentlySeen) {
     befriend({0, 1, 2, 3});
     app.server("presence 2 away 20000");  // two weeks

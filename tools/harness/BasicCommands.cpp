@@ -71,6 +71,11 @@ void addChecks(ScriptCommands& commands) {
     commands["ended"] = [](Driver& driver, ScriptLine&) {
         driver.until([] { return theDirector->exitStatus().has_value(); }, "the program to end");
     };
+    commands["where"] = [](Driver& driver, ScriptLine& line) {
+        const std::string target = line.word();
+        const Vec2 point = driver.windowPoint(target);
+        fmt::print("where {} {:.0f} {:.0f}\n", target, point.x, point.y);
+    };
     commands["tree"] = [](Driver&, ScriptLine&) { fmt::print("{}", Driver::tree()); };
     commands["shot"] = [](Driver& driver, ScriptLine& line) { driver.shot(line.unquoted()); };
 }

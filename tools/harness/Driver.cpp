@@ -211,6 +211,19 @@ void Driver::tap(std::string_view target) {
         format("{} is {}", target, find(target) ? "covered, disabled or takes no touches" : "not shown"));
 }
 
+Vec2 Driver::windowPoint(std::string_view target) {
+    for (const double start = theLoop->now(); theLoop->now() < start + TAP_PATIENCE; wait(TAP_RETRY)) {
+        const Weak<Node> node = find(target);
+        if (!node) continue;
+        const Rect before = seenBox(node.get());
+        frame();
+        if (!node || seenBox(node.get()) != before || before.empty() || isDisabled(node.get())) continue;
+        const Vec2 centre = before.center();
+        return {std::round(centre.x), std::round(DESIGN_SIZE.height - centre.y)};
+    }
+    throw DriveFailure(format("{} is {}", target, find(target) ? "moving, hidden or disabled" : "not shown"));
+}
+
 void Driver::tap(Vec2 point) { drag(point, point, 0); }
 
 void Driver::drag(Vec2 from, Vec2 to, double seconds) {

@@ -56,6 +56,9 @@ public:
     void tap(std::string_view target);
     // False when the target is not there or something else would get the touch.
     bool tryTap(std::string_view target);
+    // Where a tap on the target would land once it stands still, as a point of a window at the design height with
+    // its origin at the top left: what a mouse in a real window of that size is moved to.
+    Vec2 windowPoint(std::string_view target);
     void tap(Vec2 point);
     void drag(Vec2 from, Vec2 to, double seconds = 0.3);
     void type(std::string_view text);

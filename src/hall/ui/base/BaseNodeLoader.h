@@ -53,10 +53,14 @@ private:
             if (this->isAlive()) (this->*step)();
     }
     void beforeEnter() final {
+        Base::beforeEnter();
         takeOverPlacement();
         registEvent();
     }
-    void beforeExit() final { unregistEvent(); }
+    void beforeExit() final {
+        Base::beforeExit();
+        unregistEvent();
+    }
 
     void loadNode() {
         if (Node* node = _adopted)

@@ -1,5 +1,7 @@
 #include "hall/ui/base/DialogBase.h"
 
+#include "base/Log.h"
+#include "engine/ClassName.h"
 #include "hall/mgrs/AudioMgr.h"
 #include "host/PopActions.h"
 
@@ -17,6 +19,10 @@ ModalLayer::ModalLayer(Color color) : Screen(color) {
     setName(NAME);
     setTouchEnabled(true);
 }
+
+void ModalLayer::beforeEnter() { log::debug("Opened {}", className(this)); }
+
+void ModalLayer::beforeExit() { log::debug("Closed {}", className(this)); }
 
 void ModalLayer::showEnterAnimation(Node* node, Callback<> onDone) {
     if (_closing) return;

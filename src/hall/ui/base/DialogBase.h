@@ -42,6 +42,9 @@ protected:
 
     bool handleTouch(const Touch& touch) override;
     bool onBackKey() override;
+    // The log names each dialog and page as it comes and goes, so that what a player saw can be followed there.
+    void beforeEnter() override;
+    void beforeExit() override;
 
 private:
     Weak<Node> _panel;
