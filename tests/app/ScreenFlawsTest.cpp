@@ -190,6 +190,11 @@ TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheEdgeOfTheViewThatHoldsTh
     };
     const auto cut = rows(R"(bar="false")");
     EXPECT_TRUE(text::contains(cut, "is cut by the edge of mail_list")) << cut;
+    // A page of rules longer than its view, as one text.
+    const auto rules = joined(flawsOf(R"(<list name="rule_list" size="400 120" pos="50% 50%" bar="false">
+          <text name="rule_text" style="body" width="380" text="一、每天第一次打开转盘，送您一次免费抽奖机会。\n二、每天完成五局对局，都能再得抽奖机会。\n三、抽奖机会当天有效，次日零点清零。\n四、抽中的奖券即时发放到您的账户。"/>
+        </list>)"));
+    EXPECT_TRUE(text::contains(rules, "rule_text")) << rules;
     EXPECT_EQ(rows(R"(bar="true")"), "");
     EXPECT_EQ(rows(R"(bar="false" height="320")"), "");
 }

@@ -59,7 +59,7 @@ TEST(UserCentreTexts, timeLeftChargeAndOwnership) {
     EXPECT_EQ(PackagePanel::timeLeftText(2 * 3600 + 59), "0天02时00分");
     EXPECT_EQ(PackagePanel::timeLeftText(0), "0天00时00分");
     EXPECT_EQ(PackagePanel::timeLeftText(-40), "0天00时00分");
-    EXPECT_EQ(UserInfoLayer::charmText(-12), "/-12");
+    EXPECT_EQ(UserInfoLayer::charmText(-12), "-12");
     EXPECT_EQ(UserInfoLayer::charmText(0), "0");
     constexpr UnixTime NOW = 1'000'000;
     EXPECT_TRUE(PackagePanel::isOwned({.itemId = 5, .count = 0, .timeExpired = NOW + 1}, NOW));

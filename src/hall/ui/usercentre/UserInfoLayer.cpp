@@ -53,9 +53,7 @@ constexpr const char* ACCOUNT_LABEL = "images/UserInfo3/Info/update_account_labe
 
 }  // namespace
 
-std::string UserInfoLayer::charmText(Money charm) {
-    return charm < 0 ? "/" + std::to_string(charm) : std::to_string(charm);
-}
+std::string UserInfoLayer::charmText(Money charm) { return GameClientLibUtil::amountText(charm); }
 
 void UserInfoLayer::onInit() {
     setName(NAME);
@@ -232,10 +230,11 @@ void UserInfoLayer::initUserCenter() {
                                                                       : std::string(ClientString::STRING_BINDED);
     setText("mobile_text", mobile);
     setShown("bind_tip_img", !me.IsBindMobile());
-    setText("wealth_row/value_text", std::to_string(me.GetWealth()));
-    setText("vc_row/value_text", std::to_string(me.GetGold()));
-    setText("hpbean_row/value_text", std::to_string(me.GetHpBeen()));
-    setText("ticket_row/value_text", std::to_string(me.GetAwardTicket()));
+    // Written as the lobby's balances write them.
+    setText("wealth_row/value_text", GameClientLibUtil::amountText(me.GetWealth()));
+    setText("vc_row/value_text", GameClientLibUtil::amountText(me.GetGold()));
+    setText("hpbean_row/value_text", GameClientLibUtil::amountText(me.GetHpBeen()));
+    setText("ticket_row/value_text", GameClientLibUtil::amountText(me.GetAwardTicket()));
     setText("charm_row/value_text", charmText(me.GetCharm()));
     auto* nickname = child<Text>("nickname_text");
     nickname->setText(me.GetNickname());
