@@ -4,6 +4,7 @@
 #include "hall/routes/GameBoxRoutes.h"
 #include "hall/ui/gamebox/GameBoxLayer.h"
 #include "hall/ui/gamebox/GameBoxLayerJoin.h"
+#include "hall/ui/gamebox/GameBoxRecord.h"
 
 namespace qx {
 
@@ -14,7 +15,11 @@ void GameBoxMiniHallLayer::onLinkBtnCallBack() {
         open(dialog);
     });
     onClick("join_btn", [this] { open(qx::create<GameBoxLayerJoin>(1)); });
-    onClick("record_btn", [this] { open(ROUTE_GAME_BOX_RECORD.create(1)); });
+    onClick("record_btn", [this] {
+        auto* records = GameBoxRecord::createWithData(1);
+        if (!_gameList.empty()) records->addGame(_gameList.front());
+        open(records);
+    });
     onClick("list_btn", [this] { open(ROUTE_GAME_BOX_LIST.create(0)); });
     // Silent, as the back key is.
     child<Widget>("close_btn")->onClick({this, [this] { onClose(); }});

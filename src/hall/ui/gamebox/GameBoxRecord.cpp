@@ -41,12 +41,14 @@ std::string gameNameOf(int gameId) {
     return game ? game->GetName() : std::string();
 }
 
-// The current game, then every other game of private rooms that the tree has.
-std::vector<int> recordGames() {
+// The current game, then every other game of private rooms that the tree has, then the game whose menu opened the
+// list, if it is none of those.
+std::vector<int> recordGames(std::optional<int> added) {
     const int current = theConfigMgr->GetGameId();
     std::vector<int> games{current};
     for (const int id : GameBoxGameList::vaildGame)
         if (id != current && theObjectMgr->GetGame(id)) games.push_back(id);
+    if (added && std::ranges::find(games, *added) == games.end()) games.push_back(*added);
     return games;
 }
 
@@ -93,7 +95,7 @@ void GameBoxRecord::onEnter() {
 
 void GameBoxRecord::requestRecords() {
     if (QxApiRequest::boxRecords().gameBoxRecordList.empty()) showBusy(true);
-    theQxApiRequest->requestBoxRecordList(recordGames());
+    theQxApiRequest->requestBoxRecordList(recordGames(_addedGame));
 }
 
 bool GameBoxRecord::detailsShown() const { return _details && _details->isVisible(); }

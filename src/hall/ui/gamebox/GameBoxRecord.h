@@ -19,6 +19,9 @@ public:
     static GameBoxRecord* createWithData(int page);
     explicit GameBoxRecord(int page) : DialogBase(RESOURCE_FILENAME), _page(page) { setName("GameBoxRecord"); }
 
+    // A game's own private-room menu adds that game, whose rooms the list then holds too.
+    void addGame(int gameId) { _addedGame = gameId; }
+
     void onClose() override { dismiss(); }
     void onGameReplayBtnClick(int gameId, const std::string& gameSaveId);
 
@@ -53,6 +56,8 @@ private:
     void showBusy(bool busy);
 
     int _page;
+    std::optional<int> _addedGame;
+
     Weak<ListView> _overview;
     Weak<ListView> _details;
     LayoutTemplate _recordRow;
