@@ -17,6 +17,8 @@ constexpr Rect WHOLE{0, 0, 1, 1};
 constexpr std::size_t QUAD_VERTICES = 6;
 // Chinese characters sit this far above their baseline's centre, in ems.
 constexpr float BASELINE_BELOW_MIDDLE = 0.38f;
+// How deep within a node the first thing that it draws is looked at, to see whether it hides the clip.
+constexpr int COVER_DEPTH = 3;
 
 // With premultiplied colours, light that covers nothing is simply added.
 Color premultiplied(Color color, bool additive) {
@@ -286,12 +288,21 @@ void Canvas::clipped(const Rect& box, const std::function<void()>& paint) {
     _renderer.setClip(_clip = outer);
 }
 
-bool Canvas::covers(const Node& child) const {
-    if (!child._visible || !child.fillsBounds() || _childTint.a != 255 || child._color.a != 255) return false;
-    const Transform whole = _toPixels * child.transform();
-    if (whole.b != 0 || whole.c != 0) return false;
-    const Rect box = whole.apply(child.bounds());
-    return box.x <= _clip.x && box.y <= _clip.y && box.right() >= _clip.right() && box.top() >= _clip.top();
+bool Canvas::covers(const Node& child) const { return hidesClip(child, _toPixels, _childTint.a, COVER_DEPTH); }
+
+// The node hides the clip, or the first thing drawn within it does (such as a dialog's opaque backdrop picture), and
+// so what is drawn before the node is hidden too.
+bool Canvas::hidesClip(const Node& node, const Transform& outer, std::uint8_t inherited, int depth) const {
+    if (!node._visible) return false;
+    const Transform whole = outer * node.transform();
+    if (node.hidesBounds() && inherited == 255 && node._color.a == 255 && whole.b == 0 && whole.c == 0) {
+        const Rect box = whole.apply(node.bounds());
+        if (box.x <= _clip.x && box.y <= _clip.y && box.right() >= _clip.right() && box.top() >= _clip.top())
+            return true;
+    }
+    if (depth == 0 || node._children.empty() || !node.drawsChildrenPlainly()) return false;
+    const auto passed = static_cast<std::uint8_t>(node._cascadeOpacity ? inherited * node._color.a / 255 : inherited);
+    return hidesClip(*node._children.front(), whole, passed, depth - 1);
 }
 
 bool Canvas::isUpright(const Transform& inner) const {

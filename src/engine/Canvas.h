@@ -61,6 +61,7 @@ public:
 
     // Whether the child, drawn now, would hide everything within the clip that its parent has drawn before it.
     bool covers(const Node& child) const;
+    bool hidesClip(const Node& node, const Transform& outer, std::uint8_t inherited, int depth) const;
 
     // Whether any of the box can be seen; lets long content skip what is scrolled away.
     bool isVisible(const Rect& box) const;

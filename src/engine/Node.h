@@ -181,6 +181,11 @@ protected:
     // Whether draw() paints every pixel of the bounds in the node's colour, so that at full opacity nothing drawn
     // before it shows there.
     virtual bool fillsBounds() const { return false; }
+    // Whether, at full opacity, its drawing hides all that was drawn before it within the bounds: a colour that fills
+    // them, or a picture whose every pixel is opaque stretched over them.
+    virtual bool hidesBounds() const { return fillsBounds(); }
+    // Whether the children are drawn where they are placed, with no clip, mask or drawing transform of this node's.
+    virtual bool drawsChildrenPlainly() const { return !_clipsChildren; }
     void invalidate() const;
 
     // For Began, the answer tells whether the node claims the touch and wants the other phases.

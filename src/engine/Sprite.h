@@ -54,6 +54,7 @@ public:
 
 protected:
     void drawTree(Canvas& canvas) override;
+    bool drawsChildrenPlainly() const override { return false; }
 
 private:
     Weak<Node> _stencil;

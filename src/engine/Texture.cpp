@@ -4,6 +4,7 @@
 #include "engine/PngReader.h"
 #include "engine/sdl/Renderer.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace qx {
@@ -75,6 +76,7 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
     }
     if (!_levels[level]) {
         Image image = pixels();
+        _opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
         for (std::size_t smaller = 0; smaller < level; ++smaller)
             image = image.resized(image.width / 2, image.height / 2);
         _levels[level] = renderer.upload(image);

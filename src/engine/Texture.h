@@ -24,6 +24,8 @@ public:
     Texture(std::shared_ptr<Surface> surface, Size pixels) : _size(pixels), _levels{std::move(surface)} {}
 
     Size size() const { return _size; }
+    // Whether every pixel is opaque, known once the pixels have been handed to the renderer.
+    bool isOpaque() const { return _opaque; }
     // Decodes the file on a thread of its own, so that the first drawing finds its pixels ready.
     void decodeAhead();
     // Forgets pixels decoded ahead that nothing drew.
@@ -45,6 +47,7 @@ private:
     bool _grey = false;
     std::shared_ptr<Texture> _greyTwin;
     std::array<std::shared_ptr<Surface>, 3> _levels;
+    bool _opaque = false;
     std::future<std::optional<Image>> _ahead;
     std::optional<Image> _inkPixels;
     std::map<std::array<float, 4>, Rect> _inks;

@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "engine/ui/ImageView.h"
 #include "support/EngineTest.h"
 
 namespace qx {
@@ -159,6 +160,41 @@ TEST_F(SceneGraphTest, WhatAnOpaquePageCoversIsNotPainted) {
     EXPECT_EQ(paints(), std::pair(1, 1));
     page->setRotation(0);
     page->setContentSize({600, 768});
+    EXPECT_EQ(paints(), std::pair(1, 1));
+}
+
+// A translucent dialog whose first drawing is an opaque picture over the whole screen hides what lies below it, and
+// its own dim too; a picture with one clear pixel, or one drawn after something else of the dialog's, hides nothing
+// below the dialog.
+TEST_F(SceneGraphTest, WhatADialogsOpaqueBackdropPictureCoversIsNotPainted) {
+    int below = 0, above = 0;
+    scene()->add<Painted>(below);
+    auto* dialog = scene()->add<LayerColor>(BLACK.withAlpha(191));
+    auto* root = dialog->add<Node>();
+    const Size screen = theDirector->visibleSize();
+    auto* backdrop = root->add<ImageView>();
+    backdrop->setAnchorPoint({});
+    backdrop->setPicture(Picture(Image(static_cast<int>(screen.width), static_cast<int>(screen.height), BLUE)));
+    root->add<Painted>(above);
+    const auto paints = [&] {
+        below = above = 0;
+        theDirector->capture();
+        return std::pair{below, above};
+    };
+    paints();  // the picture's pixels are handed to the renderer
+    EXPECT_EQ(paints(), std::pair(0, 1));
+    EXPECT_EQ(at(600, 400), BLUE);
+
+    Image holed(static_cast<int>(screen.width), static_cast<int>(screen.height), BLUE);
+    holed.at(5, 5) = BLUE.withAlpha(0);
+    backdrop->setPicture(Picture(std::move(holed)));
+    paints();
+    EXPECT_EQ(paints(), std::pair(1, 1));
+
+    backdrop->setPicture(Picture(Image(static_cast<int>(screen.width), static_cast<int>(screen.height), BLUE)));
+    paints();
+    root->add<Painted>(above)->setZOrder(-1);
+    // The scene below shows; within the dialog the backdrop still hides what is drawn before it.
     EXPECT_EQ(paints(), std::pair(1, 1));
 }
 

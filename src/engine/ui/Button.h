@@ -29,6 +29,8 @@ public:
 protected:
     Size measure() override;
     void draw(Canvas& canvas) override;
+    // It draws more, or less, than its picture.
+    bool hidesBounds() const override { return false; }
 
 private:
     TextStyle disabledTitleStyle() const;

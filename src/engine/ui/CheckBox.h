@@ -21,6 +21,8 @@ public:
 protected:
     void onClicked() override;
     void draw(Canvas& canvas) override;
+    // It draws more, or less, than its picture.
+    bool hidesBounds() const override { return false; }
 
 private:
     Picture _mark;

@@ -1,5 +1,7 @@
 #include "engine/ui/ImageView.h"
 
+#include "engine/Texture.h"
+
 namespace qx {
 
 void ImageView::setPicture(std::string_view name) {
@@ -66,6 +68,9 @@ Size ImageView::measure() {
 }
 
 void ImageView::draw(Canvas& canvas) { paint(canvas, _picture); }
+
+// Known once the picture has been drawn: until then it hides nothing.
+bool ImageView::hidesBounds() const { return _picture && !_fit && !_paint.additive && _picture.texture().isOpaque(); }
 
 void ImageView::paint(Canvas& canvas, const Picture& picture, Color tint) const {
     if (!picture) return;

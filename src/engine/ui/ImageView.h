@@ -32,6 +32,7 @@ public:
 protected:
     Size measure() override;
     void draw(Canvas& canvas) override;
+    bool hidesBounds() const override;
     // Paints any picture the way that this view paints its own.
     void paint(Canvas& canvas, const Picture& picture, Color tint = WHITE) const;
     const Insets& insets() const { return _insets; }

@@ -38,6 +38,8 @@ protected:
     void onCreate() override;
     void onEnter() override { arrange(); }
     void drawTree(Canvas& canvas) override;
+    // Its children are placed as it is drawn.
+    bool drawsChildrenPlainly() const override { return false; }
     Size measure() override { return _extent; }
 
 private:

@@ -18,6 +18,8 @@ public:
 
 protected:
     void draw(Canvas& canvas) override;
+    // It draws more, or less, than its picture.
+    bool hidesBounds() const override { return false; }
 
 private:
     Rect filledBox() const;

@@ -75,6 +75,7 @@ protected:
     bool interceptTouch(const Touch& touch) override;
     bool onWheel(Vec2 notches) override;
     void drawTree(Canvas& canvas) override;
+    bool drawsChildrenPlainly() const override { return false; }
 
 private:
     float travel(Vec2 from, Vec2 to) const;

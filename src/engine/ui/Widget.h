@@ -51,6 +51,7 @@ protected:
 
     bool handleTouch(const Touch& touch) override;
     void drawTree(Canvas& canvas) override;
+    bool drawsChildrenPlainly() const override { return _zoomProgress == 0 && Node::drawsChildrenPlainly(); }
     void onContentSizeChanged() final;
     void resize(std::optional<float> width, std::optional<float> height) final;
 
