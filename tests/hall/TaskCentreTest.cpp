@@ -273,4 +273,17 @@ TEST_F(TeamSeatsTest, aWeeklyBoxArmedWithARunningQuestOpensWithoutAClaim) {
     EXPECT_EQ(tryFind<ImageView>(box, "img_boxLevel")->pictureName(), "images/ContactTeam/weeklyBox/open_box_2.png");
 }
 
+// A lost connection to the lobby, restored while the centre is open, brings the quests anew; a tab chosen afterwards
+// shows them.
+TEST_F(TaskCentreTest, aTabChosenAfterTheLobbyConnectionWasRestoredShowsTheQuestsThatCameWithIt) {
+    open();
+    app.run("server lobby drop\n"
+            "until WaitingLayer 5\n"
+            "gone WaitingLayer 10\n");
+    app.tap("\"成长任务\"");
+    app.until("quest_950", 2);
+    EXPECT_EQ(static_cast<Text*>(Driver::find("quest_950/num_sum"))->text(),
+              format("/{}", onServer(950)->GetReqEventCount(0)));
+}
+
 }  // namespace qx

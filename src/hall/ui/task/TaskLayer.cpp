@@ -213,11 +213,17 @@ void TaskLayer::updateTaskContents() {
     onQuestInfoCallBack(_currentId);
 }
 
-// The rows that the list shows at first come at once and the others a batch a frame.
+// The rows that the list shows at first come at once and the others a batch a frame. A login after a lost connection
+// replaces the lobby's quests without a word about each; the lists are then made again from the quests held now.
 void TaskLayer::onQuestInfoCallBack(int categoryId) {
+    const auto found = _categoryQuests.find(categoryId);
+    const auto gone = [](const Weak<PlazaQuest>& quest) { return quest.get() == nullptr; };
+    if (found != _categoryQuests.end() && std::ranges::any_of(found->second, gone)) return updateTaskContents();
     _rowQuests.clear();
-    if (const auto found = _categoryQuests.find(categoryId); found != _categoryQuests.end())
-        for (PlazaQuest* quest : rowOrder(found->second)) _rowQuests.emplace_back(quest);
+    QuestList held;
+    if (found != _categoryQuests.end())
+        for (const Weak<PlazaQuest>& quest : found->second) held.push_back(quest);
+    for (PlazaQuest* quest : rowOrder(std::move(held))) _rowQuests.emplace_back(quest);
     _rows.fill(_list, _rowQuests.size(), [this](std::size_t index) -> Node* {
         const PlazaQuest* quest = _rowQuests[index];
         if (!quest) return nullptr;

@@ -69,7 +69,7 @@ private:
     int _currentId = 0;
     bool _vip = false;
     bool _frozen = true;
-    std::map<int, QuestList> _categoryQuests;
+    std::map<int, std::vector<Weak<PlazaQuest>>> _categoryQuests;
     std::vector<Weak<PlazaQuest>> _rowQuests;  // the shown category's quests in the list's order
     RowBatches _rows;
 };
