@@ -1,6 +1,8 @@
 // The program killed at random moments while it plays hands and pays for packages, at a room's table and in the loop
-// match by turns: every start after a kill gets the same guest back into the lobby, the ledger is whole, and each
-// hand, each match prize and each payment is counted once, all or nothing.
+// match by turns; while it plays the rounds of private rooms of his own; and while it signs in, pays, turns VC into
+// wealth and moves wealth in and out of the bank: every start after a kill gets the same guest back into the lobby,
+// the ledger is whole, and each hand, each match prize, each room's fee and round, each payment, each sign-in, each
+// exchange and each bank move is counted once, all or nothing.
 // DRAVELUNE_KILLS sets the number of kills (a handful by default; tests/abuse/kill-restart runs a hundred).
 #include "abuse/Abuse.h"
 
@@ -8,14 +10,22 @@
 #include "engine/ui/Widget.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/config/HallConstants.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/core/PopUpMgr.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/core/SignInApi.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
+#include "host/PlazaSession.h"
+#include "local/Accounts.h"
 #include "local/Control.h"
 #include "local/Ledger.h"
+#include "local/SignIns.h"
+#include "local/World.h"
 #include "local/lobby/Lobby.h"
+#include "local/rooms/GameBoxes.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -48,6 +58,15 @@ constexpr Money STREAK_PRIZE = 1500;
 constexpr int MATCH_ROUND_SECONDS = 900;
 constexpr int SIGN_UP_PATIENCE = 15;
 constexpr int DEFAULT_KILLS = 3;
+constexpr const char* BANK_PASSWORD = "888888";
+constexpr Money BANK_STEP = 1000;
+// A sign-in of four weeks whose every day pays wealth of its own.
+constexpr int SIGN_IN_SCHEME = 2801;
+// His own private rooms of one game, of a few rounds each, whose fee he pays when he makes one.
+constexpr int BOX_GAME = 230;
+constexpr int BOX_ROUNDS = 4;
+constexpr Money BOX_BASE = 200;
+constexpr Money BOX_FEE_SHARE = 10;  // of the base, for each round
 // A start, a login and some hands and payments take about this long in a sanitized build.
 constexpr double LONGEST_LIFE = 15;
 
@@ -85,14 +104,18 @@ const RechargeItem& vcPackage() {
     throw DriveFailure("no 60 VC package");
 }
 
-// The first life: a guest with money for many hands and no VC.
-void setUp(const Path& folder) {
+// The first life: a guest with money for many hands and no VC, and with a bank password where he uses the bank.
+void setUp(const Path& folder, bool withBank = false) {
     Driver app(abuse::in(folder));
     abuse::logInKeptGuest(app);
     app.server(format("wealth {}", START_WEALTH));
     app.server("gold 0");
     theLedger->setBalance(theMyself->GetId(), Currency::AwardTicket, 0);
     theLedger->setBalance(theMyself->GetId(), Currency::Diamond, 0);
+    if (withBank) {
+        local::theAccounts->setPassword(theMyself->GetId(), local::PasswordKind::Bank, BANK_PASSWORD);
+        theLedger->setBalance(theMyself->GetId(), Currency::Bank, 0);
+    }
     app.wait(1);
 }
 
@@ -173,8 +196,9 @@ void live(const Path& folder, bool inMatch) {
         }
 }
 
+// What a life's work has left in the ledger: hands played, or VC exchanged, beside the orders delivered.
 struct Figures {
-    std::int64_t rounds = 0;
+    std::int64_t kept = 0;
     std::int64_t orders = 0;
 };
 
@@ -228,47 +252,223 @@ Figures restartAndAudit(const Path& folder) {
     return {db.number("SELECT count(*) FROM rounds WHERE user = ?", user), delivered};
 }
 
+// The mall's offer that turns VC into wealth, as the shop's exchange buys it.
+int exchangeOffer() { return theConfigMgr->getMallId(theConfigMgr->getHallCfg().mallBaseItemId); }
+
+// In the lobby, a day later by the server's clock than the life before: signs in, and then pays for a package, turns
+// some of his VC into wealth and moves wealth into the bank and back, again and again until it is killed, each step
+// sent while the one before may still be under way.
+void liveInShop(const Path& folder, int day) {
+    Driver app(abuse::in(folder));
+    abuse::logInAgain(app);
+    app.set("switches.popup_open", "false");
+    local::theControl->run(format("clock server {}", day * SECONDS_PER_DAY));
+    thePayEventMgr->loadIAPPlugins();
+    Random random(static_cast<std::uint64_t>(::getpid()));
+    Owner requests;
+    SignInApi::requestSignIn(SIGN_IN_SCHEME, {&requests, [](bool, const MApiOutput&) {}});
+    app.wait(random.real(0, 1));
+    for (;;) {
+        while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer"))) box->close(MSGBOX_RESULT_OK);
+        if (thePUtil->rechargePay(vcPackage())) app.tap("sheet_confirm_btn");
+        app.wait(random.real(0, 1));
+        if (const Money vc = std::min<Money>(theMyself->GetGold(), random.between(1, 30)); vc > 0)
+            theMicroServiceApi->requestShoppingInMall({.mallItemId = exchangeOffer(),
+                                                       .mallInstId = theConfigMgr->getMallInstantId(),
+                                                       .priceType = HallConstants::MALL_PAY_VC,
+                                                       .count = vc});
+        app.wait(random.real(0, 1));
+        thePlazaSession->SendDepositWealth(BANK_STEP * random.between(1, 5));
+        app.wait(random.real(0, 1));
+        thePlazaSession->SendWithdrawWealth(BANK_PASSWORD, BANK_STEP * random.between(1, 4), BANK_VERIFY_TYPE_PWD);
+        app.wait(random.real(0, 1));
+    }
+}
+
+// After the shop's lives: every delivered order gave its VC once, every exchange took its VC and gave its wealth
+// once, every day signed in paid its own reward once, and the bank moves lost and made nothing.
+Figures restartAndAuditShop(const Path& folder) {
+    Driver app(abuse::in(folder));
+    abuse::logInAgain(app);
+    const UserId user = theMyself->GetId();
+    local::Database& db = theLedger->db();
+    check(db.first("PRAGMA integrity_check")->text(0) == "ok", "the ledger's file is damaged");
+    const local::MallOffer* offer = local::theWorld->offer(exchangeOffer());
+    check(offer && offer->goldPrice > 0, "no offer turns VC into wealth");
+    Money wealthEach = 0;
+    for (const GiveItem& item : offer->package.giveItems)
+        if (item.giveItemType == GIVE_ITEM_TYPE_WEALTH) wealthEach += item.param2 > 0 ? item.param2 : item.param1;
+
+    const auto delivered = db.number("SELECT count(*) FROM orders WHERE user = ? AND status = 3", user);
+    const auto once = db.number("SELECT count(*) FROM done WHERE key IN "
+                                "(SELECT 'order:' || number FROM orders WHERE user = ?)",
+                                user);
+    check(once == delivered, format("{} orders delivered, {} marked as done", delivered, once));
+    const Money exchanged =
+        db.number("SELECT coalesce(sum(count), 0) FROM purchases WHERE user = ? AND offer = ?", user, offer->id);
+    const Money gold = theLedger->balance(user, Currency::Gold);
+    check(gold == delivered * VC_PER_ORDER - exchanged * offer->goldPrice,
+          format("{} VC for {} orders and {} exchanged", gold, delivered, exchanged));
+
+    const local::SignInScheme* scheme = local::theSignIns->scheme(SIGN_IN_SCHEME);
+    check(scheme != nullptr, "no sign-in of four weeks");
+    const std::int64_t signedDays =
+        db.number("SELECT total FROM signin_records WHERE user = ? AND scheme = ?", user, SIGN_IN_SCHEME);
+    check(db.number("SELECT count(*) FROM signin_dates WHERE user = ? AND scheme = ?", user, SIGN_IN_SCHEME) ==
+              signedDays,
+          format("{} days signed in, with other dates", signedDays));
+    Money signInWealth = 0;
+    for (std::int64_t day = 0; day < signedDays && day < std::ssize(scheme->rewards); ++day)
+        for (const GiveItem& item : scheme->rewards[static_cast<std::size_t>(day)].giveItems)
+            if (item.giveItemType == GIVE_ITEM_TYPE_WEALTH) signInWealth += item.param2 > 0 ? item.param2 : item.param1;
+
+    const Money wealth = theLedger->balance(user, Currency::Wealth);
+    const Money bank = theLedger->balance(user, Currency::Bank);
+    check(wealth >= 0 && bank >= 0 && wealth + bank == START_WEALTH + exchanged * wealthEach + signInWealth,
+          format("wealth {} and bank {} are not the start {} with {} exchanged at {} each and {} of {} days signed in",
+                 wealth, bank, START_WEALTH, exchanged, wealthEach, signInWealth, signedDays));
+    check(theMyself->GetGold() == gold && theMyself->GetWealth() == wealth, "the lobby shows other balances");
+    return {exchanged, delivered};
+}
+
+// At the table of a private room of his own: plays its rounds one after another, and makes a new room when one has
+// ended, until it is killed. A player killed in a room that still plays goes back to its table.
+void liveInRooms(const Path& folder) {
+    Driver app(abuse::in(folder));
+    abuse::logInAgain(app);
+    app.set("switches.popup_open", "false");
+    local::theControl->run("item 23017 0");
+    Random random(static_cast<std::uint64_t>(::getpid()));
+    const auto inGame = [] { return Driver::find("GameScene") != nullptr; };
+    for (;;) try {
+            while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer")))
+                box->close(MSGBOX_RESULT_OK);
+            if (!inGame()) {
+                const local::GameBox* held = local::theGameBoxes->heldBy(theMyself->GetId());
+                int code = held ? held->code : random.between(100000, 999999);
+                if (!held) {
+                    const auto refused =
+                        local::theControl->run(format("box mine {} {} {} {}", BOX_GAME, BOX_ROUNDS, BOX_BASE, code));
+                    held = local::theGameBoxes->heldBy(theMyself->GetId());
+                    check(held != nullptr, "no room of his own is made: " + refused.value_or(""));
+                    code = held->code;
+                }
+                app.run(format("url rodive://entergamebox?boxid={}\nuntil GameScene 20\n", code));
+            }
+            // The rules that greet him, the ready button of each round, and the way out of a room that has ended.
+            for (const char* target :
+                 {"FriendAchLayer/btn_close", "FriendReadyLayer/btn_ready", "result_layer/btn_ready", "btn_again"})
+                if (app.tryTap(target)) break;
+            app.wait(1);
+        } catch (const DriveFailure&) {
+            std::cerr << Driver::tree() << "\n";
+            throw;
+        }
+}
+
+// After the rooms' lives: each room's fee was paid once, each round booked for all four chairs or for none, each
+// chair's total is the sum of its rounds, and his wealth is the start less the fees with his rounds' changes.
+Figures restartAndAuditRooms(const Path& folder) {
+    Driver app(abuse::in(folder));
+    abuse::logInAgain(app);
+    const UserId user = theMyself->GetId();
+    local::Database& db = theLedger->db();
+    check(db.first("PRAGMA integrity_check")->text(0) == "ok", "the ledger's file is damaged");
+    Money fees = 0, booked = 0;
+    std::int64_t played = 0;
+    for (const local::Row& box :
+         db.query("SELECT code, created, rounds, base, played FROM game_boxes WHERE owner = ?", user)) {
+        const std::int64_t code = box.int64(0), created = box.int64(1);
+        fees += box.int64(3) / BOX_FEE_SHARE * box.int64(2);
+        played += box.int64(4);
+        const auto rows = db.first("SELECT count(*), count(DISTINCT round), coalesce(max(round), 0) FROM "
+                                   "game_box_rounds WHERE code = ? AND created = ?",
+                                   code, created);
+        check(rows->int64(0) == 4 * box.int64(4) && rows->int64(1) == box.int64(4) && rows->int64(2) == box.int64(4),
+              format("room {} has played {} rounds and booked {} rows of {} rounds", code, box.int64(4), rows->int64(0),
+                     rows->int64(1)));
+        for (const local::Row& chair : db.query("SELECT chair, user, total FROM game_box_chairs WHERE code = ? AND "
+                                                "created = ?",
+                                                code, created)) {
+            const Money sum = db.number("SELECT coalesce(sum(score), 0) FROM game_box_rounds WHERE code = ? AND "
+                                        "created = ? AND chair = ?",
+                                        code, created, chair.int64(0));
+            check(chair.int64(2) == sum,
+                  format("chair {} of room {} totals {}, its rounds {}", chair.int64(0), code, chair.int64(2), sum));
+            if (chair.int64(1) == user) booked += sum;
+        }
+    }
+    const Money wealth = theLedger->balance(user, Currency::Wealth);
+    check(wealth == START_WEALTH - fees + booked,
+          format("wealth {} is not the start {} less the fees {} with the rounds' {}", wealth, START_WEALTH, fees,
+                 booked));
+    check(theMyself->GetWealth() == wealth, "the lobby shows another balance");
+    return {played, 0};
+}
+
 int kills() {
     const char* wanted = std::getenv("DRAVELUNE_KILLS");
     return wanted ? std::max(1, std::atoi(wanted)) : DEFAULT_KILLS;
 }
 
-}  // namespace
-
-TEST(KillRestartTest, everyRestartAfterAKillFindsTheLedgerWholeAndEachHandAndPaymentCountedOnce) {
-    TempFolder folder, notes;
+// Kills each life at a random moment, or lets it end, and checks the restart after it; the audit's figures never fall.
+template <class Life, class Audit>
+void killAtRandom(Life life, Audit audit, const char* figuresNames) {
+    TempFolder notes;
     const Path figuresFile = notes.path() / "figures";
-    ASSERT_EQ(statusOf(spawn([&] { setUp(folder.path()); })), PASSED) << "the first life";
     Random random(std::random_device{}());
     Figures last;
-    int killedWhilePlaying = 0;
+    int killedWhileRunning = 0;
     for (int kill = 1; kill <= kills(); ++kill) {
-        const pid_t life = spawn([&] { live(folder.path(), kill % 2 == 1); });
+        const pid_t running = spawn([&] { life(kill); });
         std::this_thread::sleep_for(std::chrono::duration<double>(random.real(0.05, LONGEST_LIFE)));
         int status = 0;
-        const bool stillAlive = ::waitpid(life, &status, WNOHANG) == 0;
+        const bool stillAlive = ::waitpid(running, &status, WNOHANG) == 0;
         if (stillAlive) {
-            ::kill(life, SIGKILL);
-            ::waitpid(life, &status, 0);
+            ::kill(running, SIGKILL);
+            ::waitpid(running, &status, 0);
         }
         status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
         ASSERT_TRUE(stillAlive || status == PASSED) << "life " << kill << " ended by itself with " << status;
-        killedWhilePlaying += stillAlive;
+        killedWhileRunning += stillAlive;
 
-        const pid_t audit = spawn([&] {
-            const Figures found = restartAndAudit(folder.path());
-            writeFile(figuresFile, format("{} {}", found.rounds, found.orders));
+        const pid_t audited = spawn([&] {
+            const Figures found = audit();
+            writeFile(figuresFile, format("{} {}", found.kept, found.orders));
         });
-        ASSERT_EQ(statusOf(audit), PASSED) << "the restart after kill " << kill;
+        ASSERT_EQ(statusOf(audited), PASSED) << "the restart after kill " << kill;
         Figures found;
-        std::istringstream(readFile(figuresFile).value_or("")) >> found.rounds >> found.orders;
-        EXPECT_GE(found.rounds, last.rounds) << "hands were lost at kill " << kill;
+        std::istringstream(readFile(figuresFile).value_or("")) >> found.kept >> found.orders;
+        EXPECT_GE(found.kept, last.kept) << figuresNames << " were lost at kill " << kill;
         EXPECT_GE(found.orders, last.orders) << "orders were lost at kill " << kill;
         last = found;
     }
-    std::cout << format("{} kills, {} while it ran: {} hands and {} orders stand\n", kills(), killedWhilePlaying,
-                        last.rounds, last.orders);
-    EXPECT_GT(killedWhilePlaying, 0);
+    std::cout << format("{} kills, {} while it ran: {} {} and {} orders stand\n", kills(), killedWhileRunning,
+                        last.kept, figuresNames, last.orders);
+    EXPECT_GT(killedWhileRunning, 0);
+}
+
+}  // namespace
+
+TEST(KillRestartTest, everyRestartAfterAKillFindsTheLedgerWholeAndEachHandAndPaymentCountedOnce) {
+    TempFolder folder;
+    ASSERT_EQ(statusOf(spawn([&] { setUp(folder.path()); })), PASSED) << "the first life";
+    killAtRandom([&](int kill) { live(folder.path(), kill % 2 == 1); }, [&] { return restartAndAudit(folder.path()); },
+                 "hands");
+}
+
+TEST(KillRestartTest, killsAmidPrivateRoomRoundsLeaveEachFeePaidOnceAndEachRoundBookedWhole) {
+    TempFolder folder;
+    ASSERT_EQ(statusOf(spawn([&] { setUp(folder.path()); })), PASSED) << "the first life";
+    killAtRandom([&](int) { liveInRooms(folder.path()); }, [&] { return restartAndAuditRooms(folder.path()); },
+                 "private-room rounds");
+}
+
+TEST(KillRestartTest, killsAmidSignInsPaymentsExchangesAndBankMovesLeaveEveryCoinAccountedForOnce) {
+    TempFolder folder;
+    ASSERT_EQ(statusOf(spawn([&] { setUp(folder.path(), true); })), PASSED) << "the first life";
+    killAtRandom([&](int kill) { liveInShop(folder.path(), kill); }, [&] { return restartAndAuditShop(folder.path()); },
+                 "exchanges");
 }
 
 }  // namespace qx

@@ -64,4 +64,10 @@ HttpResponse Router::route(WebRequest& request) const {
     return notFound();
 }
 
+std::vector<Router::Pattern> Router::patterns() const {
+    std::vector<Pattern> made;
+    for (const Route& route : _routes) made.push_back({route.method, "/" + text::join(route.segments, "/")});
+    return made;
+}
+
 }  // namespace qx::local

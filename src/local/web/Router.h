@@ -33,6 +33,13 @@ public:
     void add(std::string_view method, std::string_view pattern, WebHandler handler);
     HttpResponse route(WebRequest& request) const;
 
+    struct Pattern {
+        std::string method;
+        std::string path;  // as added, such as "/user/mail/{mailId}"
+    };
+    // Every route, in the order added.
+    std::vector<Pattern> patterns() const;
+
 private:
     struct Route {
         std::string method;
