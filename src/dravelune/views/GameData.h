@@ -277,7 +277,7 @@ private:
     void handleContributeScore(Chair chair, const PerChair<Amount>& values);
     void handleUpdateBombTimes(double win, double lose, Chair chair, double winRatio, double loseRatio);
     void handleAllUseTool();
-    void handleUseToolResult(int toolId, int second, Chair chair, int failFlag);
+    void handleUseToolResult(int toolId, int second, Chair chair, UseToolResult result);
     void handleGameShuffleStart();
     void handleGameShufflePlay();
     void handleDoubleTimesResult();
@@ -293,7 +293,7 @@ private:
     void handleGameEventQiangChuSingle(Chair chair);
     void handleGameEventQiangChuResult(Chair curChair);
     void handleGameEventUpdateQianChu();
-    void handleGameEventKickPlayerResult(PlayerId kickerId, PlayerId kickedId, int result);
+    void handleGameEventKickPlayerResult(PlayerId kickerId, PlayerId kickedId, KickPlayerResult result);
     void handleGameEventUpdateKickTimes(int maximum, int used, int remaining);
     void handleGameEventKickPlayer(PlayerId kickerId, PlayerId kickedId);
     // The hints, when the local player is to move.

@@ -29,8 +29,8 @@ void GameData::handleAllUseTool() {
 }
 
 // The server's u16 field is the count used; the last value is the answer, 0 for success.
-void GameData::handleUseToolResult(int toolId, int, Chair chair, int failFlag) {
-    if (chair == _myChairId) postEvent(GameEvents::EVENT_USE_TOOL_RESULT, ToolUseResult{failFlag, chair, toolId});
+void GameData::handleUseToolResult(int toolId, int, Chair chair, UseToolResult result) {
+    if (chair == _myChairId) postEvent(GameEvents::EVENT_USE_TOOL_RESULT, ToolUseResult{result, chair, toolId});
 }
 
 void GameData::handleGameShuffleStart() {
@@ -277,7 +277,7 @@ void GameData::handleGameEventAristocratInfo(const PerChair<int>& levels, const 
     postEvent(GameEvents::EVENT_ARISTOCRAT_INFO);
 }
 
-void GameData::handleGameEventKickPlayerResult(PlayerId kickerId, PlayerId kickedId, int result) {
+void GameData::handleGameEventKickPlayerResult(PlayerId kickerId, PlayerId kickedId, KickPlayerResult result) {
     // Only a kick that happened costs one.
     if (kickerId == _myId && result == KICK_PLAYER_SUCCESS)
         _lastPlayerRestKickTimes = std::max(0, _lastPlayerRestKickTimes - 1);

@@ -78,7 +78,7 @@ struct GameEvents {
     static constexpr TableEvent<Chair> EVENT_QIANGCHU_SINGLE{"event_qiangchu_single"};
     static constexpr TableEvent<Chair> EVENT_QIANGCHU_RESULT{"event_qiangchu_result"};
     static constexpr TableEvent<bool> EVENT_UPDATE_CAN_QIANGCHU{"event_update_can_qiangchu"};
-    static constexpr TableEvent<UserId, UserId, int> EVENT_KICK_PLAYER_RESULT{"event_kick_player_result"};
+    static constexpr TableEvent<UserId, UserId, KickPlayerResult> EVENT_KICK_PLAYER_RESULT{"event_kick_player_result"};
     static constexpr TableEvent<UserId, UserId> EVENT_KICK_PLAYER{"event_kick_player"};
     static constexpr TableEvent<int, int, int> EVENT_UPDATE_KICK_TIMES{"event_update_kick_times"};
     static constexpr TableEvent<ViewSeat, ViewSeat, int> EVENT_INTERACTIVE_ITEM2{"event_interactive_item2"};

@@ -79,12 +79,11 @@ struct BombTimesChange {
     double loseRatio = 1;
 };
 
-// The answer to the local player's own use of a paid tool; 0 is success.
+// The answer to the local player's own use of a paid tool.
 struct ToolUseResult {
-    int result = 0;
+    UseToolResult result = USE_TOOL_SUCCESS;
     Chair chair = GameShare::INVALID_CHAIR_ID;
     int toolId = 0;
-    int failFlag = 0;
 };
 
 // The effects of the table's effect layer, one kind each, under the names that the effect files use.

@@ -35,7 +35,6 @@ public:
 
     // Parked items stay.
     void cleanMajorPopUpEvents() { _major.items.clear(); }
-    void cleanAllPopUpEvents();
 
     static bool checkPopEventActive(const PopItem& item);
     static bool checkPopEventChannel(const PopItem& item);

@@ -4,11 +4,11 @@
 #include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "hall/core/QxApiRequest.h"
-#include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/AccountRoutes.h"
+#include "hall/routes/PopUpRoutes.h"
 #include "host/Myself.h"
 #include "plugin/qxPluginInvitation/InvitationModule.h"
 #include "plugin/qxPluginInvitation/InvitationString.h"
@@ -20,7 +20,6 @@ namespace qx {
 namespace {
 
 constexpr const char* PANELS[] = {"tip_panel", "confirm_panel", "success_panel"};
-constexpr const char* RECORD_URL = "rodive://goto_exchange?showLayer=record";
 constexpr Color SHORT_OF_PRICE{255, 0, 0, 255};
 constexpr Color ENOUGH_FOR_PRICE{162, 90, 44, 255};
 
@@ -164,7 +163,7 @@ void InvitationBindTipLayer::onLinkBtnCallBack() {
     onClick("bind_tip_img/confirm_panel/submit_btn", [this] { submit(); });
     onClick("bind_tip_img/success_panel/finish_btn", [this] { onClose(); });
     onClick("bind_tip_img/record_text", [this] {
-        theQxClientLogic->processAppUrl(RECORD_URL);
+        ROUTE_EXCHANGE.open(ExchangePage::Record);
         removeFromParent();
     });
 }

@@ -153,7 +153,7 @@ TEST_F(TableStateTest, ARefusedKickCostsNoKick) {
     ASSERT_GT(before, 0);
     std::optional<int> atAnswer;
     Node* ear = scene()->add<Node>();
-    addEvent(GameEvents::EVENT_KICK_PLAYER_RESULT, ear, [&atAnswer](UserId, UserId, int result) {
+    addEvent(GameEvents::EVENT_KICK_PLAYER_RESULT, ear, [&atAnswer](UserId, UserId, KickPlayerResult result) {
         EXPECT_NE(result, KICK_PLAYER_SUCCESS);
         atAnswer = theGameData->getLastPlayerRestKickTimes();
     });

@@ -17,11 +17,7 @@ protected:
     static constexpr int ONE_YUAN = 151;  // 10 tickets, once a day
 
     static Json call(const User& user, std::string path, Json body = Json::object(), std::string method = "POST") {
-        return micro({.method = std::move(method),
-                      .path = std::move(path),
-                      .body = std::move(body),
-                      .userId = user.id,
-                      .sessionKey = user.sessionKey});
+        return microAs(user, std::move(method), std::move(path), std::move(body));
     }
     static Json bind(const User& user, const std::string& code) {
         return call(user, "/activity/invite/bind", Json::object({{"invite_scheme_id", "2101"}, {"share_code", code}}));

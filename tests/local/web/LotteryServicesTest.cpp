@@ -22,10 +22,7 @@ using local::Currency;
 
 class LotteryServicesTest : public WebFixture {
 protected:
-    Json call(std::string method, std::string path) {
-        return micro({.method = std::move(method), .path = std::move(path), .userId = user.id,
-                      .sessionKey = user.sessionKey});
-    }
+    Json call(std::string method, std::string path) { return microAs(user, std::move(method), std::move(path)); }
     Json draw(int wheel) { return call("POST", "/activity/lottery/" + std::to_string(wheel)); }
     Json chances(const std::string& ids) {
         return call("GET", "/activity/lottery/opportunities?lottery_ids=" + ids)["data"];
@@ -106,8 +103,7 @@ TEST_F(LotteryServicesTest, PrizesFollowTheirWeightsWithinTheirCaps) {
     }
     const double total = DAYS * DRAWS;
     const std::map<int, double> weights{{0, 20}, {202, 30}, {203, 20}, {204, 12}, {206, 8}, {207, 4}, {209, 3}};
-    for (const auto& [item, weight] : weights)
-        EXPECT_NEAR(won[item] / total, weight / 100, 0.04) << "prize " << item;
+    for (const auto& [item, weight] : weights) EXPECT_NEAR(won[item] / total, weight / 100, 0.04) << "prize " << item;
 }
 
 TEST_F(LotteryServicesTest, TheWinnersListShowsListedPrizesNewestFirstWithTheBots) {

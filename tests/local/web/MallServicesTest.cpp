@@ -21,13 +21,7 @@ constexpr int DAILY_PACK = 2400011;  // 60 VC, once a server day
 
 TEST_F(MallServicesTest, GivesTheFirstBuyGiftOnceAndMovesNothingWhenVcIsShort) {
     const User user = loggedIn();
-    const auto call = [&](std::string method, std::string path, Json body = Json::object()) {
-        return micro({.method = std::move(method),
-                      .path = std::move(path),
-                      .body = std::move(body),
-                      .userId = user.id,
-                      .sessionKey = user.sessionKey});
-    };
+    const auto call = [&](auto&&... request) { return microAs(user, std::forward<decltype(request)>(request)...); };
     const auto listed = [&] {
         const Json list = call("GET", "/mall/mall_inst/31003");
         for (const Json& item : list["data"].items())
@@ -64,13 +58,7 @@ TEST_F(MallServicesTest, GivesTheFirstBuyGiftOnceAndMovesNothingWhenVcIsShort) {
 // purchase-count check says whether the first recharge's pack is still to be had.
 TEST_F(MallServicesTest, KeepsOnceOnlyAndDailyLimitsAndAnswersTheFirstRechargeCheck) {
     const User user = loggedIn();
-    const auto call = [&](std::string method, std::string path, Json body = Json::object()) {
-        return micro({.method = std::move(method),
-                      .path = std::move(path),
-                      .body = std::move(body),
-                      .userId = user.id,
-                      .sessionKey = user.sessionKey});
-    };
+    const auto call = [&](auto&&... request) { return microAs(user, std::forward<decltype(request)>(request)...); };
     const auto left = [&](int mallItemId) {
         const Json list = call("GET", "/mall/mall_inst/31004");
         for (const Json& item : list["data"].items())

@@ -25,11 +25,7 @@ protected:
     MonthCardServicesTest() { local::theControl->currentUser = user.id; }
 
     Json call(const std::string& method, const std::string& path, Json body = Json::object()) const {
-        return micro({.method = method,
-                      .path = path,
-                      .body = std::move(body),
-                      .userId = user.id,
-                      .sessionKey = user.sessionKey});
+        return microAs(user, method, path, std::move(body));
     }
     Json buy() const {
         return call("POST", "/mall/mall_item/" + std::to_string(CARD_ITEM),

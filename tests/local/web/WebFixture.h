@@ -71,6 +71,14 @@ protected:
         user.refreshToken = local::theAccounts->issueToken(user.id, local::TokenKind::Refresh).text;
         return user;
     }
+    // A micro-service call of the user, with his session.
+    static Json microAs(const User& user, std::string method, std::string path, Json body = Json::object()) {
+        return micro({.method = std::move(method),
+                      .path = std::move(path),
+                      .body = std::move(body),
+                      .userId = user.id,
+                      .sessionKey = user.sessionKey});
+    }
     static std::string userForm(const User& user) {
         return format("Uid={}&Key={}&AppId=31001", user.id, user.sessionKey);
     }

@@ -399,13 +399,7 @@ TEST_F(WebServicesTest, BindsAMobileWithItsCodeAndCompletesTheBindingQuest) {
     constexpr const char* MOBILE = "13700137000";
     constexpr int BIND_QUEST = 100412;
     const User user = loggedIn();
-    const auto call = [&](std::string method, std::string path, Json body = Json::object()) {
-        return micro({.method = std::move(method),
-                      .path = std::move(path),
-                      .body = std::move(body),
-                      .userId = user.id,
-                      .sessionKey = user.sessionKey});
-    };
+    const auto call = [&](auto&&... request) { return microAs(user, std::forward<decltype(request)>(request)...); };
     const Json badType = call("POST", "/user/sms_code", Json::object({{"type", "login"}, {"phone_num", MOBILE}}));
     EXPECT_EQ(badType["code"].asInt(), local::web::code::MALFORMED);
     ASSERT_EQ(call("POST", "/user/sms_code", Json::object({{"type", "bind"}, {"phone_num", MOBILE}}))["code"].asInt(),

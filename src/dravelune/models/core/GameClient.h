@@ -6,6 +6,7 @@
 #include "dravelune/models/core/rules/GameLogic.h"
 #include "dravelune/models/core/rules/Messages.h"
 #include "host/room/GameFrame.h"
+#include "host/room/RoomCodes.h"
 
 namespace qx::game {
 
@@ -30,7 +31,8 @@ public:
     // of the new multipliers to the old.
     static constexpr GameEvent<double, double, Chair, double, double> GAME_EVENT_UPDATE_BOMB_TIMES{10};
     static constexpr GameEvent<> GAME_EVENT_ALL_USE_TOOL{11};
-    static constexpr GameEvent<int, int, Chair, int> GAME_EVENT_USE_TOOL{12};  // tool, the u16 field, chair, result
+    // The tool, the u16 field, the chair and the answer.
+    static constexpr GameEvent<int, int, Chair, UseToolResult> GAME_EVENT_USE_TOOL{12};
     static constexpr GameEvent<> GAME_EVENT_SCENE_HEAD{13};
     static constexpr GameEvent<> GAME_EVENT_XI_PAI{14};
     static constexpr GameEvent<> GAME_EVENT_XI_PAI_SINGLE{15};
@@ -50,9 +52,10 @@ public:
     static constexpr GameEvent<Chair> GAME_EVENT_QIANGCHU_SINGLE{25};
     static constexpr GameEvent<Chair> GAME_EVENT_QIANGCHU_RESULT{26};  // who plays first
     static constexpr GameEvent<> GAME_EVENT_UPDATE_CAN_QIANGCHU{27};
-    static constexpr GameEvent<PlayerId, PlayerId, int> GAME_EVENT_KICK_PLAYER_RESULT{28};  // kicker, kicked, result
-    static constexpr GameEvent<int, int, int> GAME_EVENT_UPDATE_KICK_TIMES{29};             // allowed, used, left
-    static constexpr GameEvent<PlayerId, PlayerId> GAME_EVENT_KICK_PLAYER{30};              // kicker, kicked
+    // The kicker, the player kicked and the answer.
+    static constexpr GameEvent<PlayerId, PlayerId, KickPlayerResult> GAME_EVENT_KICK_PLAYER_RESULT{28};
+    static constexpr GameEvent<int, int, int> GAME_EVENT_UPDATE_KICK_TIMES{29};  // allowed, used, left
+    static constexpr GameEvent<PlayerId, PlayerId> GAME_EVENT_KICK_PLAYER{30};   // kicker, kicked
 
     explicit GameClient(RoomSession& session);
 
@@ -93,7 +96,6 @@ public:
 
     // Frame requests.
     void sendInit();
-    void sendReady();
 
     // Senders. The first three send nothing when the moment is wrong.
     void SendOutCard(CardType type, int key, int line, CardSpan cards);

@@ -129,7 +129,7 @@ void GameClient::HandleGameAllUserToolInfo(const msg::AllUseTool& m) {
 void GameClient::HandleGameUseTool(const msg::UseTool& m) {
     _ToolFailFlag = m.result;
     if (m.result == 0) _toolStateMap[m.chair][m.toolId] = true;
-    raiseGameEvent(GAME_EVENT_USE_TOOL, m.toolId, m.reserved, m.chair, m.result);
+    raiseGameEvent(GAME_EVENT_USE_TOOL, m.toolId, m.reserved, m.chair, static_cast<UseToolResult>(m.result));
 }
 
 void GameClient::HandleSceneHeadOpcode(const msg::SceneHead& m) {
@@ -227,7 +227,7 @@ void GameClient::HandleUpdateCanQiangChu(const msg::UpdateCanQiangChu& m) {
 }
 
 void GameClient::HandleKickPlayerResultOpcode(const msg::KickPlayerResult& m) {
-    raiseGameEvent(GAME_EVENT_KICK_PLAYER_RESULT, m.kickerId, m.kickedId, m.result);
+    raiseGameEvent(GAME_EVENT_KICK_PLAYER_RESULT, m.kickerId, m.kickedId, static_cast<KickPlayerResult>(m.result));
 }
 
 void GameClient::HandleUpdateKickPlayerTimesOpcode(const msg::UpdateKickPlayerTimes& m) {

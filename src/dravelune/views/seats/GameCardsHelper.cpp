@@ -184,7 +184,7 @@ void GameCardsHelper::onGameEventUseResult(const ToolUseResult& result) {
     if (!_sentToolId || result.toolId != *_sentToolId || result.chair != myChair()) return;
     _sentToolId.reset();
     tip(result.result);
-    if (result.result == 0) {
+    if (result.result == USE_TOOL_SUCCESS) {
         _on = true;
         updataToolsCount();
         isUsingStauts();

@@ -456,7 +456,7 @@ void PlayerLayer::registEvent() {
         if (table()) table()->setKickOutInfo(kicker, kicked);
     });
     addEvent(GameEvents::EVENT_KICK_PLAYER_RESULT, this,
-             [this](UserId kicker, UserId kicked, int code) { onKickResult(kicker, kicked, code); });
+             [this](UserId kicker, UserId kicked, KickPlayerResult code) { onKickResult(kicker, kicked, code); });
     addEvent(GameEvents::EVENT_KICKED_BY_USER, this,
              [this](GameUser* kicked, GameUser* kicker) { onKickedByUser(kicked, kicker); });
     addEvent(GameEvents::GAME_EVENT_GAME_END, this, [this](const ResultData&) {
@@ -571,12 +571,12 @@ void PlayerLayer::playKickOutAnim(ViewSeat kicker, ViewSeat kicked, Callback<> d
                        })}));
 }
 
-void PlayerLayer::onKickResult(UserId kicker, UserId, int code) {
+void PlayerLayer::onKickResult(UserId kicker, UserId, KickPlayerResult code) {
     if (!theGameConfigMgr || !table()) return;
-    if (code == 0 && kicker == table()->getMyId()) {
+    if (code == KICK_PLAYER_SUCCESS && kicker == table()->getMyId()) {
         postEvent(GameEvents::EVENT_SHOW_TIP, text::fill(theGameConfigMgr->text("GAME_KICKOUT_SUCCESS_TIP"),
                                                          table()->getLastPlayerRestKickTimes()));
-    } else if (code != 0) {
+    } else if (code != KICK_PLAYER_SUCCESS) {
         postEvent(GameEvents::EVENT_SHOW_TIP, theGameConfigMgr->text("KICK_RESULT_ERR", code));
     }
 }

@@ -82,7 +82,7 @@ private:
     void onGameStart();
     void onUserLeft(ViewSeat view);
     void redrawAfterLeave(ViewSeat view);
-    void onKickResult(UserId kicker, UserId kicked, int code);
+    void onKickResult(UserId kicker, UserId kicked, KickPlayerResult code);
     void onKickedByUser(GameUser* kicked, GameUser* kicker);
     void onRankUpdate(ViewSeat view, int place);
     void showContribution(const PerView<int>& changes);

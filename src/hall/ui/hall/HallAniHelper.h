@@ -32,7 +32,6 @@ struct Sweep {
     Layout* skeleton = nullptr;
 };
 
-Layout* loadLoginBgAni(Node* parent);
 Layout* loadHallBgAni(Node* parent);
 // Returns the sweep skeleton, not started; its animation's name is the entry's.
 Layout* loadFastStartSaoGuangAni(Node* button);

@@ -42,7 +42,6 @@ public:
     void onAccountLoginBtnClick();
     void on3rdLoginBtnClick();
     void onGuestLoginBtnClick();
-    void onLoginCanel();
 
     // The guest road
     void startLoginWithGuest();

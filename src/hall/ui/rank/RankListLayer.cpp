@@ -8,8 +8,8 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/core/QxApiRequest.h"
-#include "hall/core/QxClientLogic.h"
 #include "hall/core/RankLists.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/AudioMgr.h"
@@ -80,8 +80,7 @@ void RankListLayer::onLinkBtnCallBack() {
         onClick(seek<Widget>(self, "exit_rank_btn"), [this, page] { setTakesPart(page, false); });
     }
     onClick("change_proclaim_btn", [this] { addChild(create<RankEditProclaimLayer>()); });
-    onClick("goto_game_btn",
-            [] { theQxClientLogic->processAppUrl(format("rodive://goto_game?gameid={}", theConfigMgr->GetGameId())); });
+    onClick("goto_game_btn", [] { UrlCommand::gotoGame(theConfigMgr->GetGameId()); });
 }
 
 void RankListLayer::registEvent() {
