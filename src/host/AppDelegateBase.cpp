@@ -143,6 +143,15 @@ void AppDelegateBase::downloadFace(const std::string& customFace) {
                                        }});
 }
 
+std::string AppDelegateBase::convertImageToBase64(const std::string& path) const {
+    const auto bytes = readFile(path);
+    return bytes ? crypto::base64Encode(*bytes) : std::string();
+}
+
+bool AppDelegateBase::isItemEquiped(int itemId, int equipSlotId) const {
+    return theMyself->IsItemEquiped(itemId, equipSlotId);
+}
+
 void AppDelegateBase::loadGameReplay(int gameId, const std::string& saveId) {
     const bool plain =
         !saveId.empty() && std::ranges::all_of(saveId, [](char c) { return std::isalnum(c) || c == '_'; });

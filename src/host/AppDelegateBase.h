@@ -56,6 +56,8 @@ public:
 
     // The custom face if it has been downloaded, otherwise the built-in one while the download starts.
     std::string loadFace(const std::string& customFace, int faceId);
+    std::string convertImageToBase64(const std::string& path) const;
+    bool isItemEquiped(int itemId, int equipSlotId) const;
     // Downloads the replay into replayFile() and raises GameReplayDownloaded with its path, or an empty one when it
     // could not be had.
     void loadGameReplay(int gameId, const std::string& saveId);

@@ -69,6 +69,11 @@ bool Config::GetBoolDefault(std::string_view key, bool fallback) const {
     return value ? text::toBool(*value).value_or(fallback) : fallback;
 }
 
+double Config::GetFloatDefault(std::string_view key, double fallback) const {
+    const auto value = find(key);
+    return value ? text::toDouble(*value).value_or(fallback) : fallback;
+}
+
 void Config::SetString(std::string_view key, std::string value) {
     const auto [section, name] = splitKey(key);
     _content->set(section, name, std::move(value));
@@ -77,5 +82,7 @@ void Config::SetString(std::string_view key, std::string value) {
 void Config::SetInt(std::string_view key, std::int64_t value) { SetString(key, std::to_string(value)); }
 
 void Config::SetBool(std::string_view key, bool value) { SetString(key, value ? "true" : "false"); }
+
+void Config::SetFloat(std::string_view key, double value) { SetString(key, format("{}", value)); }
 
 }  // namespace qx

@@ -23,10 +23,12 @@ public:
     int GetIntDefault(std::string_view key, int fallback = 0) const;
     std::int64_t GetInt64Default(std::string_view key, std::int64_t fallback = 0) const;
     bool GetBoolDefault(std::string_view key, bool fallback = false) const;
+    double GetFloatDefault(std::string_view key, double fallback = 0) const;
 
     void SetString(std::string_view key, std::string value);
     void SetInt(std::string_view key, std::int64_t value);
     void SetBool(std::string_view key, bool value);
+    void SetFloat(std::string_view key, double value);
 
 private:
     std::optional<std::string> find(std::string_view key) const;

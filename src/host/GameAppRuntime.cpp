@@ -13,6 +13,8 @@ const GameAppRuntime::Program* GameAppRuntime::findProgram(std::string_view name
     return found == _programs.end() ? nullptr : &found->second;
 }
 
+PlazaSession* GameAppRuntime::GetPlazaSession() const { return thePlazaSession.get(); }
+
 bool GameAppRuntime::start(const GameAppInfo& appInfo, RoomSession* session) {
     Reset();
     const Program* program = findProgram(appInfo.app);

@@ -31,6 +31,7 @@ public:
     void registerProgram(std::string name, Program program) { _programs[std::move(name)] = std::move(program); }
     const Program* findProgram(std::string_view name) const;
 
+    PlazaSession* GetPlazaSession() const;
     // Null outside a game.
     RoomSession* GetRoomSession() const { return _session; }
     bool IsStarted() const { return _started; }

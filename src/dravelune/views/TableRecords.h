@@ -84,6 +84,7 @@ struct ToolUseResult {
     UseToolResult result = USE_TOOL_SUCCESS;
     Chair chair = GameShare::INVALID_CHAIR_ID;
     int toolId = 0;
+    int failFlag = 0;
 };
 
 // The effects of the table's effect layer, one kind each, under the names that the effect files use.

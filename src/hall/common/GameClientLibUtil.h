@@ -87,6 +87,8 @@ public:
     // The first spreads a row over the width; the second packs it, starting at the template's own position.
     static void alignItemsWithAverage(ScrollView* view, const Node* itemModel, Direction direction, int perLine,
                                       std::optional<float> gap = {}, std::optional<float> factor = {});
+    static void alignItemsWith(ScrollView* view, const Node* itemModel, Direction direction, int perLine,
+                               std::optional<float> gap = {}, std::optional<float> factor = {});
     // Moves a short first row's items across, so that the grid stands centred as a group.
     static void centreItemsAcross(ScrollView* view);
     static void setAllChildCascadeColorAndCascadeOpacityEnabled(Node* node);
@@ -96,6 +98,7 @@ public:
     // Shows the picture that the text holds as Base64 of a PNG or JPEG file, drawn at half its pixels; false, and the
     // view unchanged, when the text holds none.
     static bool showBase64Picture(ImageView* view, std::string_view base64);
+    static void copyLayoutComponent(Placeable* target, const Placeable* source);
     // Makes the widget that fraction of its parent's width.
     static void setProcessPercent(Placeable* widget, double fraction);
     static double calProcessPercent(double current, double maximum);
@@ -187,10 +190,13 @@ public:
     // With the node's own black list and the app's channel.
     static bool isGameTreeHide(const GameTreeNode* node, bool ignoreHide = false);
     // A room that does not exist counts as hidden.
+    static bool isRoomHide(int gameId, int roomCode);
     static int getScoreRoomId() { return theUtil()._getScoreRoomId(); }
     static GameTreeNode* getNewerRoomNode(std::optional<int> gameId = {}) {
         return theUtil()._getNewerRoomNode(gameId);
     }
+    static void sendRequestGameStateInfo(int gameId, const std::string& attributeMask);
+    static void sendRequestGameStateResult(int gameId);
 
     // Currency conversion and room moves
 

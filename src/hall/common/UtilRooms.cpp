@@ -18,11 +18,28 @@ namespace qx {
 
 namespace {
 
+using RoomCode = GameClientLibUtil::RoomCode;
+
 // Below this wealth a quick start that finds no room offers the discount packs.
 constexpr Money LEAST_PLAYABLE_WEALTH = 500;
 
 bool isFastStartStation(const GameTreeNode* node) {
     return node && node->GetType() == GTI_STATION && node->HasOption(GT_NODE_OPT_FLAG_FAST_START);
+}
+
+// The rooms behind a fast-start station with several are the host's to choose from, and are not searched.
+const GameTreeNode* findRoomByRoomNode(const GameTreeNode& node, RoomCode code) {
+    for (const GameTreeNode* child : node.children()) {
+        if (child->GetType() == GTI_ROOM) {
+            if (GameClientLibUtil::getNodeProperty(child, "PlayMethod") == code.playMethod &&
+                GameClientLibUtil::getNodeProperty(child, "RoomType") == code.roomType) {
+                return child;
+            }
+        } else if (!isFastStartStation(child) || child->GetChildCount() == 1) {
+            if (const GameTreeNode* room = findRoomByRoomNode(*child, code)) return room;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -73,6 +90,17 @@ bool GameClientLibUtil::isGameTreeHide(std::string_view blackChannel, std::strin
 bool GameClientLibUtil::isGameTreeHide(const GameTreeNode* node, bool ignoreHide) {
     return !node || isGameTreeHide(node->GetBlackChannel(), theQxAppHelper->getAppChannel(), node, ignoreHide);
 }
+
+bool GameClientLibUtil::isRoomHide(int gameId, int roomCode) {
+    const GameTreeNode* root = getMainTreeNode(gameId);
+    return !root || isGameTreeHide(findRoomByRoomNode(*root, RoomCode(roomCode)));
+}
+
+void GameClientLibUtil::sendRequestGameStateInfo(int gameId, const std::string& attributeMask) {
+    thePlazaSession->SendQueryGameStageProgress(gameId, attributeMask);
+}
+
+void GameClientLibUtil::sendRequestGameStateResult(int gameId) { thePlazaSession->SendQueryGameStageResults(gameId); }
 
 void GameClientLibUtil::fastQueryRoomError(int result, int gameId, const std::string& source) {
     if (result != ErrorDefine::QUERY_PASS_GAME_NOROOM) return;

@@ -77,6 +77,15 @@ void GameClientLibUtil::alignItemsWithAverage(ScrollView* view, const Node* item
     placeItems(*view, perLine, first, {columnGap + item.width, 0}, {0, -pitch});
 }
 
+void GameClientLibUtil::alignItemsWith(ScrollView* view, const Node* itemModel, Direction direction, int perLine,
+                                       std::optional<float> gap, std::optional<float> factor) {
+    assert(perLine > 0);
+    const Size item = itemModel->contentSize();
+    if (direction == Direction::Vertically) return alignColumns(*view, item, perLine, gap, factor);
+    const float pitch = makeRoomForRows(*view, item, perLine, gap, factor);
+    placeItems(*view, perLine, itemModel->position(), {item.width, 0}, {0, -pitch});
+}
+
 void GameClientLibUtil::centreItemsAcross(ScrollView* view) {
     const auto& items = view->items();
     if (items.empty()) return;
@@ -124,6 +133,10 @@ bool GameClientLibUtil::showBase64Picture(ImageView* view, std::string_view base
     if (!image) return false;
     view->setPicture(Picture(std::move(*image), DENSITY));
     return true;
+}
+
+void GameClientLibUtil::copyLayoutComponent(Placeable* target, const Placeable* source) {
+    if (target && source) target->setPlacement(source->placement());
 }
 
 void GameClientLibUtil::setProcessPercent(Placeable* widget, double fraction) {

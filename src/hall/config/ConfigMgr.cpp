@@ -165,6 +165,8 @@ void ConfigMgr::writeIntUserConfig(ConfigUInt32Values id) {
     store.Save();
 }
 
+void ConfigMgr::writeBoolUserConfig(ConfigBoolValues) { storeOfCachedValues().Save(); }
+
 void ConfigMgr::writePayOrderInfo(const std::optional<PayOrder>& order) {
     Json record = Json::object();
     if (order) {

@@ -53,6 +53,7 @@ public:
     // These write the cached field of the id to its key and save the store. An id without a key only saves.
     void writeStringUserConfig(ConfigStringValues id);
     void writeIntUserConfig(ConfigUInt32Values id);
+    void writeBoolUserConfig(ConfigBoolValues id);
     // The cached field by its id, and both steps of changing it in one.
     std::string getStringUserConfig(ConfigStringValues id) const;
     void writeStringUserConfig(ConfigStringValues id, std::string value);
@@ -128,11 +129,15 @@ public:
     RechargeList getChannelRecharge(RechargeList packages) const;
 
     // Files whose entries belong to the one screen that shows them, and are decoded there
+    const Json& getSignInJson();
+    const Json& getDiamondJson();
+    const Json& getFirstRechargeJson();
     const Json& getLotteryJson();
     const Json& getCollectionLotteryJson();
     const Json& getGeographyJson();
     const std::vector<Json>& getApproachJson();
     const std::vector<Json>& getActivityJson();
+    std::vector<Json> getAdsJson() const;  // read anew on every call
 
     // Whether the hide module that the entry names keeps it.
     bool getActOtherHide(const Json& entry) const;

@@ -90,6 +90,11 @@ bool isOffered(const Json& entry, bool keptByHideModule) {
     return entry.has("hideTrigger") ? keptByHideModule : ChannelList::fromJson(entry["channels"]).matches(appChannel());
 }
 
+bool isInShowTime(const Json& advert) {
+    const std::string window = advert["showTimeRange"].asString();
+    return window.empty() || TimeRange(window).IsInRange(theClock->now());
+}
+
 RechargeList readPackages(std::string_view path, std::string_view list = "recharges") {
     return read(path)[list].map(RechargeItem::fromJson);
 }
@@ -339,6 +344,12 @@ RechargeList ConfigMgr::getChannelRecharge(RechargeList packages) const {
     return packages;
 }
 
+const Json& ConfigMgr::getSignInJson() { return files().whole("signin/signin.json"); }
+
+const Json& ConfigMgr::getDiamondJson() { return files().whole("recharge/newDiamond.json")["diamonds"]; }
+
+const Json& ConfigMgr::getFirstRechargeJson() { return files().whole("recharge/first_recharge.json"); }
+
 const Json& ConfigMgr::getLotteryJson() { return files().whole("lottery/lottery.json"); }
 
 const Json& ConfigMgr::getCollectionLotteryJson() { return files().whole("lottery/collection_lottery.json"); }
@@ -355,6 +366,14 @@ const std::vector<Json>& ConfigMgr::getActivityJson() {
         std::erase_if(activities, [this](const Json& entry) { return !isOffered(entry, getActOtherHide(entry)); });
         return activities;
     });
+}
+
+std::vector<Json> ConfigMgr::getAdsJson() const {
+    auto adverts = bySortId(read("hallAds/ads.json")["ads"]);
+    std::erase_if(adverts, [this](const Json& entry) {
+        return !isOffered(entry, getAdsOtherHide(entry)) || !isInShowTime(entry);
+    });
+    return adverts;
 }
 
 bool ConfigMgr::getActOtherHide(const Json& entry) const {

@@ -145,6 +145,7 @@ inline constexpr Entry HALL_BTN_LION{"animation/spine/lion/shizi.json", "kuaisuk
 inline constexpr Entry HALL_ROOM_RECOMMEND{"animation/spine/room/ErJiJieMian.json", "01EJJM"};
 inline constexpr Entry PREFERENTIAL_RECHARGE{"animation/spine/buyBtn/anniu.json", "01anniu"};
 inline constexpr Entry GAME_LIMIT_RECHARGE{"animation/spine/shu/shu.json", "shu"};
+inline constexpr Entry LOADING_SCENE_ANIM{"animation/spine/loading/loadingbg.json", "animation"};
 inline constexpr Entry FIRST_LOGIN_BTN_ANIM{"animation/spine/firstLogin/btn/skeleton.json", "animation"};
 inline constexpr Gift FIRST_LOGIN_ANIM{"animation/spine/firstLogin/fudai.json", "animation2", "animation3",
                                        "animation1"};

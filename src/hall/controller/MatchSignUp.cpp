@@ -70,6 +70,8 @@ Match* MatchRoomDaemon::getMatch() const {
 
 const std::string& MatchRoomDaemon::getRewardDetail() const { return _roomInfo->GetRewardDetail(); }
 const std::string& MatchRoomDaemon::getMatchDetail() const { return _roomInfo->GetMatchDetail(); }
+int MatchRoomDaemon::getMatchStage() const { return _roomInfo->GetMatchStage(); }
+int MatchRoomDaemon::getMatchMode() const { return _roomInfo->GetMatchMode(); }
 bool MatchRoomDaemon::isLoopMatch() const { return _roomInfo && _roomInfo->GetMatchMode() == MATCH_MODE_LOOP; }
 
 void MatchRoomDaemon::signMatch() {

@@ -110,6 +110,35 @@ void RoomEntry::checkBalanceAndQuery(GameTreeNode* node) {
     queryRoomsInfo(node);
 }
 
+void RoomEntry::QueryEnterRoom(GameTreeNode* node) {
+    if (!node) return;
+    if (serverChecksItself()) return theRoomController->TryEnterRoom(node);
+    const RoomInfo* room = getRawRoomInfo(node);
+    if (!room) return;
+    if (room->GetScoreType() == ScoreType::WEALTH) {
+        const Money wealth = theMyself->GetWealth();
+        if (room->isAboveMaximum(wealth)) {
+            const GameTreeNode* parent = node->GetParent();
+            for (GameTreeNode* sibling : parent ? parent->children() : std::vector<GameTreeNode*>{}) {
+                if (sibling->GetId() == node->GetId()) continue;
+                const RoomInfo* other = getRawRoomInfo(sibling);
+                if (!other || !other->fitsRange(wealth)) continue;
+                const Weak<GameTreeNode> better = sibling;
+                MessageBoxLayer::confirm(ClientString::STRING_KICKED_OUT_ROOM_SCORE_HIGHER_SETTING,
+                                         {this, [this, better] {
+                                              if (better) queryRoomsInfo(better);
+                                          }});
+                return;
+            }
+        } else if (wealth < room->GetMinScore()) {
+            MessageBoxLayer::confirm(ClientString::STRING_WEALTH_NOT_ENOUGH_RECHARGE,
+                                     {this, [] { ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH); }});
+            return;
+        }
+    }
+    queryRoomsInfo(node);
+}
+
 void RoomEntry::queryRoomsInfo(GameTreeNode* node, bool playGameStage) {
     _playGameStage = playGameStage;
     if (!node) return;

@@ -58,6 +58,7 @@ public:
     // Converts wealth where the room needs beans, checks the balance and queries the room. A null node does nothing.
     void QueryEnterRoom2(GameTreeNode* node);
     // The same without the conversion; only wealth rooms are checked, and a fitting sibling is offered.
+    void QueryEnterRoom(GameTreeNode* node);
     // Asks the lobby server about the node's open rooms, and remembers the node until the answer.
     void queryRoomsInfo(GameTreeNode* node, bool playGameStage = false);
     // On the server's answer to that query.

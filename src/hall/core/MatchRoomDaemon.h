@@ -71,6 +71,8 @@ public:
     Match* getMatch() const;
     const std::string& getRewardDetail() const;
     const std::string& getMatchDetail() const;
+    int getMatchStage() const;
+    int getMatchMode() const;
     // Seconds until the sign-up stage ends, or until the match opens when no instance is followed.
     int remainingSeconds() const;
 

@@ -52,6 +52,11 @@ void PopUpMgr::registerPopUpHandler() {
     }
 }
 
+void PopUpMgr::cleanAllPopUpEvents() {
+    _major.items.clear();
+    _minor.items.clear();
+}
+
 std::optional<PopType> PopUpMgr::runningType() const { return _running ? std::optional(_running->type) : std::nullopt; }
 
 std::vector<std::string> PopUpMgr::queuedEvents(PopType type) const {

@@ -35,6 +35,7 @@ public:
 
     // Parked items stay.
     void cleanMajorPopUpEvents() { _major.items.clear(); }
+    void cleanAllPopUpEvents();
 
     static bool checkPopEventActive(const PopItem& item);
     static bool checkPopEventChannel(const PopItem& item);

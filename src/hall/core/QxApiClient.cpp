@@ -33,6 +33,10 @@ void QxApiClient::postDataFromUrl(std::string url, QxApiCallback callback, std::
     sendForJson(this, {.method = "POST", .url = std::move(url), .body = std::move(body)}, std::move(callback));
 }
 
+void QxApiClient::deleteDataFromUrl(std::string url, QxApiCallback callback) {
+    sendForJson(this, {.method = "DELETE", .url = std::move(url)}, std::move(callback));
+}
+
 void QxApiClient::getTextFromUrl(std::string url, TextCallback callback) {
     const auto onAnswer = [callback](const HttpResponse& response) {
         callback(response.ok(), response.ok() ? response.body : "");

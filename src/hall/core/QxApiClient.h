@@ -25,6 +25,7 @@ public:
     // ok tells the HTTP status alone: a body that is not JSON gives ok with an empty result.
     void getDataFromUrl(std::string url, QxApiCallback callback);
     void postDataFromUrl(std::string url, QxApiCallback callback, std::string body);
+    void deleteDataFromUrl(std::string url, QxApiCallback callback);
     // The body as it came.
     void getTextFromUrl(std::string url, TextCallback callback);
 };

@@ -135,6 +135,14 @@ void QxApiRequest::requestGuestRegister(Text clientKey) {
     post("/v2/User/Guest2", form, raise(EVENT_GUEST_REGISTER_FORM));
 }
 
+void QxApiRequest::requestGuestUpgrade(Text clientKey) {
+    const auto onAnswer = [clientKey](bool ok, const QxApiResult& result) {
+        hallEventBus().send(EVENT_GUEST_UPGRADE, ok, result, clientKey);
+    };
+    post("/v2/User/Guest/GenerateAccountAndPwd", QxApiForm().add("ProductKey", gameId()).add("ClientKey", clientKey),
+         {this, onAnswer});
+}
+
 void QxApiRequest::requestUpgradeAccountVerifyImg(QxApiCallback callback) {
     get("/v2/Code/ValidateCode", lowerCaseUser().add("AppId", appId()), std::move(callback));
 }
@@ -157,6 +165,10 @@ void QxApiRequest::requestRandomNickName() {
 
 void QxApiRequest::requestGetBindMobile() {
     get("/v2/User/UserBindMobile", userAndApp(), raise(EVENT_GET_BIND_MOBILE_FORM));
+}
+
+void QxApiRequest::requstCertification(Text idNum, Text realName) {
+    post("/v2/Security/IdCard", user().add("IdNum", idNum).add("RealName", realName), raise(EVENT_API_SECURITY));
 }
 
 void QxApiRequest::requestCheckBindInviteCode() {

@@ -48,12 +48,14 @@ public:
 
     // Accounts
     void requestGuestRegister(Text clientKey);  // EVENT_GUEST_REGISTER_FORM
+    void requestGuestUpgrade(Text clientKey);   // EVENT_GUEST_UPGRADE
     void requestUpgradeAccountVerifyImg(QxApiCallback callback);
     void requestValidateCode(Text code, Text tel, QxApiCallback callback);
     void requestGuestNormal(Text userName, Text password, Text verifyCode, QxApiCallback callback);
-    void requestRandomNickName();       // EVENT_RANDOM_NICK_NAME
-    void requestGetBindMobile();        // EVENT_GET_BIND_MOBILE_FORM
-    void requestCheckBindInviteCode();  // EVENT_CHECK_BIND_INVITE_CODE
+    void requestRandomNickName();                         // EVENT_RANDOM_NICK_NAME
+    void requestGetBindMobile();                          // EVENT_GET_BIND_MOBILE_FORM
+    void requstCertification(Text idNum, Text realName);  // EVENT_API_SECURITY
+    void requestCheckBindInviteCode();                    // EVENT_CHECK_BIND_INVITE_CODE
     void requestBindInviteCode(Text code, QxApiCallback callback);
 
     void requestUserPurchaseCountCheck(int rechargeId);  // EVENT_CHECK_VIRGIN_RECHARGE

@@ -164,6 +164,25 @@ void QxClientLogic::whenGameReady(int gameId, Callback<> goOn) {
                                           }});
 }
 
+RoomInfo* QxClientLogic::fastStartGame(GameTreeNode* node) const {
+    if (!node || !node->HasChildren()) return nullptr;
+    RoomInfo* fallback = nullptr;
+    RoomInfo* last = nullptr;
+    const Money wealth = theMyself->GetWealth();
+    for (int index = node->GetChildCount() - 1; index >= 0; --index) {
+        const GameTreeNode* child = node->GetChild(index);
+        if (child->GetType() != GTI_ROOM) continue;
+        RoomInfo* room = theScriptMgr->GetRoomInfoPtr(child);
+        if (!room) continue;
+        last = room;
+        const ScoreType type = room->GetScoreType();
+        if (type == ScoreType::WEALTH && room->fitsRange(wealth)) return room;
+        const bool other = type == ScoreType::SCORE || type == ScoreType::TRAIN || type == ScoreType::HAPPYBEAN;
+        if (other && !fallback) fallback = room;
+    }
+    return fallback ? fallback : last;
+}
+
 bool QxClientLogic::isInNewerState(std::optional<int> gameId) const {
     return roundsPlayed(gameId.value_or(theConfigMgr->GetGameId())) <= theConfigMgr->getNewerRoundCount();
 }
@@ -225,5 +244,21 @@ const PlazaSysMessageEntry* QxClientLogic::getReadyPlazyPlazaSysMsg() {
 }
 
 // Plug-in buttons
+
+std::string QxClientLogic::getPluginEntryByJson(const PluginListEntry& entry) const {
+    if (entry.pluginName.empty()) return {};
+    return pluginModuleName(entry.pluginName, entry.pluginName + "BtnLayer");
+}
+
+std::string QxClientLogic::getPluginEntryByJsonEx(const PluginListEntry& entry) const {
+    if (entry.pluginName.empty()) return {};
+    return pluginModuleName(entry.pluginName + "Ex", entry.pluginName + "BtnLayer");
+}
+
+// Plug-ins are compiled in, so a button exists when its module is registered.
+bool QxClientLogic::isPluginEntryExist(const PluginListEntry& entry) const {
+    if (entry.pluginName.empty()) return false;
+    return theModules->exists(getPluginEntryByJsonEx(entry)) || theModules->exists(getPluginEntryByJson(entry));
+}
 
 }  // namespace qx

@@ -100,6 +100,7 @@ public:
     bool checkUpdateGame(int gameId);
     // Goes on at once when the game may be entered, or else after its download has been followed to a good end.
     void whenGameReady(int gameId, Callback<> goOn);
+    RoomInfo* fastStartGame(GameTreeNode* node) const;
     bool isInNewerState(std::optional<int> gameId = {}) const;
     bool isInDarkRoom() const { return false; }
     bool isMatchNeedSignInfo(const MatchRoomDaemon& daemon) const;
@@ -107,6 +108,11 @@ public:
 
     void startPlazaSysMsgTimer();
     void stopPlazaSysMsgTimer();
+
+    // The module names of a plug-in's button; empty without a plug-in name.
+    std::string getPluginEntryByJson(const PluginListEntry& entry) const;
+    std::string getPluginEntryByJsonEx(const PluginListEntry& entry) const;
+    bool isPluginEntryExist(const PluginListEntry& entry) const;
 
     // The password is in the host's stored form.
     void accountLoginPlaza(const std::string& userName, const std::string& password);

@@ -59,6 +59,11 @@ void UpdateMgr::setUpdateChanged(std::string_view name, int status) {
     if (ApplicationInfo* application = find(name)) application->setUpdateInstallStatus(status);
 }
 
+std::optional<int> UpdateMgr::getUpdateChanged(std::string_view name) const {
+    const ApplicationInfo* application = find(name);
+    return application ? std::optional(application->getUpdateInstallStatus()) : std::nullopt;
+}
+
 void UpdateMgr::resetAppsEntryStatus() {
     for (auto& [name, application] : _applications) application->resetEntryStatus();
 }

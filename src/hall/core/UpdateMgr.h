@@ -35,6 +35,7 @@ public:
 
     // The status is one of the host's GAMEAPP_UPDATE_STATUS_ codes.
     void setUpdateChanged(std::string_view name, int status);
+    std::optional<int> getUpdateChanged(std::string_view name) const;
     // Lets every application be entered again; also done whenever the lobby scene comes back.
     void resetAppsEntryStatus();
 

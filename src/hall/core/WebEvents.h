@@ -100,6 +100,7 @@ inline constexpr QxApiEvent EVENT_LOGIN_GET_ARITHMETIC_VAILDATE_CODE{1027};
 inline constexpr QxApiEvent EVENT_LOGIN_CHECK_ARITHMETIC_VAILDATE_CODE{1028};
 inline constexpr QxApiEvent EVENT_LOGIN_CHECK_SMS_VERIFY_CODE{1029};
 inline constexpr QxApiEvent EVENT_RANK_USER_INTEGRAL{1031};
+inline constexpr HallEvent<bool, const QxApiResult&, const std::string& /* client key */> EVENT_GUEST_UPGRADE{1034};
 inline constexpr QxApiEvent EVENT_MONTH_CARD_STATE{1035};
 inline constexpr QxApiEvent EVENT_MONTH_CARD_RECEIVE{1036};
 inline constexpr QxApiEvent EVENT_API_SECURITY{1039};

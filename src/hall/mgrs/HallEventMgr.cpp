@@ -41,6 +41,8 @@ void HallEventMgr::PopUpEvent() { _popUps.startMajor(); }
 
 void HallEventMgr::removePopUpHandler(std::string_view event) { _popUps.removeAndNext(event); }
 
+void HallEventMgr::cleanAllPopUpHandler() { _popUps.cleanMajor(); }
+
 void HallEventMgr::tryRequestGameStageInfo() {
     const auto mask = bitsBetween<GAME_STAGE_ATTR_END>(GAME_STAGE_ATTR_ID, GAME_STAGE_ATTR_END - 1);
     thePlazaSession->SendQueryGameStageProgress(theConfigMgr->GetGameId(), mask.to_string());

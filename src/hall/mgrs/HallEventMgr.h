@@ -53,6 +53,7 @@ public:
     // by its PopEvent, one that the data alone makes (a page, a plug-in's dialog) by its name.
     void removePopUpHandler(PopEvent event) { removePopUpHandler(popEventName(event)); }
     void removePopUpHandler(std::string_view event);
+    void cleanAllPopUpHandler();
     void setPopUpHooks(PopUpHooks hooks) { _popUps = std::move(hooks); }
 
     // Asks for the user's progress in the stages of the app's own game.

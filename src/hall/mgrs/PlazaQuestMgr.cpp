@@ -92,6 +92,18 @@ void PlazaQuestMgr::checkUnreceivQuest(const PlazaQuest& quest) {
         _unreceivedQuestMap.insert(quest.GetId());
 }
 
+void PlazaQuestMgr::calUnRewardQuestCount() {
+    _unreceivedQuestMap.clear();
+    for (const PlazaQuest* quest : getQuestsByCategoryList(getShowQuestCategoryList())) checkUnreceivQuest(*quest);
+    announceCount();
+}
+
+QuestList PlazaQuestMgr::getQuestsByTypeId(std::optional<QuestType> type) const {
+    if (type) return getQuestsByTypeList({*type});
+    return getQuestsByTypeList(
+        {QUEST_TYPE_LEVEL, QUEST_TYPE_DAILY, QUEST_TYPE_VIP, QUEST_TYPE_MATCH, QUEST_TYPE_HONOR, QUEST_TYPE_ACHIEVE});
+}
+
 std::vector<QuestRewardItem> PlazaQuestMgr::getRewardsByQuest(const PlazaQuest* quest) {
     std::vector<QuestRewardItem> rewards;
     if (const GivePackage* package = quest ? quest->GetGivePkg() : nullptr)

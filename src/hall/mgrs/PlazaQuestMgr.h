@@ -49,6 +49,7 @@ public:
     // These three send EVENT_QUEST_AWARD_COUNT_CHANGED.
     void classifyQuests();
     void updateQuest(PlazaQuest& quest);
+    void calUnRewardQuestCount();
 
     void classifySingleQuest(PlazaQuest& quest);
     void checkUnreceivQuest(const PlazaQuest& quest);
@@ -57,6 +58,7 @@ public:
     QuestList getQuestsByCategoryId(int categoryId) const { return _quests.ofCategories({categoryId}); }
     QuestList getQuestsByCategoryList(const std::vector<int>& ids) const { return _quests.ofCategories(ids); }
     // Without a type: the level, daily, VIP, match, honour and achievement quests.
+    QuestList getQuestsByTypeId(std::optional<QuestType> type = {}) const;
     QuestList getQuestsByTypeList(const std::vector<QuestType>& types) const { return _quests.ofTypes(types); }
 
     static std::vector<QuestRewardItem> getRewardsByQuest(const PlazaQuest* quest);

@@ -13,6 +13,16 @@ constexpr const char* KEY_LAST_TIME = "LoginState.LastLoginTime";
 constexpr const char* KEY_TIMES_TODAY = "LoginState.TodayLoginTimes";
 constexpr const char* KEY_LAST_VERSION = "LoginState.LastLoginVersion";
 
+constexpr std::pair<bool LoginState::*, const char*> FLAG_TEXTS[] = {
+    {&LoginState::firstLogin, "第一次登陆"},
+    {&LoginState::firstLoginInVersion, "该版本第一次登陆"},
+    {&LoginState::firstLoginInMonth, "第一次登陆（月）"},
+    {&LoginState::firstLoginInWeek, "第一次登陆（周）"},
+    {&LoginState::firstLoginInDay, "第一次登陆（日）"},
+    {&LoginState::secondLoginInDay, "第二次登陆（日）"},
+    {&LoginState::thirdLoginInDay, "第三次登陆（日）"},
+};
+
 std::chrono::sys_days mondayOf(const LocalTime& time) {
     using namespace std::chrono;
     const sys_days date = year{time.year} / time.month / time.day;
@@ -43,6 +53,13 @@ void LoginStateHelper::updateLoginState() {
     store.SetInt(KEY_TIMES_TODAY, earlierToday + std::int64_t{1});
     store.SetString(KEY_LAST_VERSION, version);
     store.Save();
+}
+
+void LoginStateHelper::logLoginState() const {
+    std::string lines = "登陆信息说明\n";
+    for (const auto& [flag, text] : FLAG_TEXTS)
+        if (_state.*flag) (lines += text) += '\n';
+    showToast(lines);
 }
 
 }  // namespace qx

@@ -24,6 +24,8 @@ public:
 
     // Counts one login.
     void updateLoginState();
+    // Shows the flags as a toast, for diagnosis.
+    void logLoginState() const;
 
 private:
     LoginState _state;

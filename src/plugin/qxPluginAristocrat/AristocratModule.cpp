@@ -24,6 +24,13 @@ void AristocratModule::initModule() {
 
 bool AristocratModule::isShowFrozenTip() { return markFirstToday(theConfigMgr->getUserCfg(), FROZEN_TIP_DATE_KEY); }
 
+void AristocratModule::setAristocratFrozenTipDate(std::string text) {
+    theConfigMgr->getUserCfg().SetString(FROZEN_TIP_DATE_KEY, std::move(text));
+    saveData();
+}
+
+void AristocratModule::saveData() { theConfigMgr->getUserCfg().Save(); }
+
 std::optional<RewardList> AristocratModule::getAristocratReward(int schemeId, const std::vector<int>&,
                                                                 const AristocratInfo& previous) const {
     if (schemeId != AristocratCfg::schemeId) return std::nullopt;

@@ -29,6 +29,8 @@ public:
 
     // True the first time it is asked on a day, for the user logged in.
     bool isShowFrozenTip();
+    void setAristocratFrozenTipDate(std::string text);
+    void saveData();
 
     // The badge and gift of the level reached, or nothing when the update is no rise to an unfrozen level.
     std::optional<RewardList> getAristocratReward(int schemeId, const std::vector<int>& packageIds,

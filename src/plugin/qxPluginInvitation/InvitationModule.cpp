@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::size_t MAX_PRIZE_SLOTS = 4;
 constexpr int YUAN_DIGITS = 14;
+constexpr AppChannel INVITE_CHANNELS[] = {AppChannel::Vivo, AppChannel::Release, AppChannel::Oppo, AppChannel::HuaWei};
 
 std::string formPostUrl(std::string_view path) {
     return theConfigMgr->GetUrl(CONFIG_URL_API_DOMAIN) + std::string(path);
@@ -56,6 +57,8 @@ std::vector<int> InvitationModule::getPrizeTemplateIds() const {
 
 int InvitationModule::getInviteQuestId() const { return config()["invite_quest_id"].asInt(); }
 
+std::string InvitationModule::getInviteDescribeText() const { return config()["invite_tip"].asString(); }
+
 double InvitationModule::getPhoneFate() const {
     const OwnedItem* tickets = theMyself->GetItemByID(getItemTemplatesId());
     return tickets ? tickets->count * TICKET_YUAN : 0;
@@ -83,6 +86,11 @@ void InvitationModule::send(MApiMethod method, std::string_view path, Json value
     options.version = MAPI_VERSION;
     theMicroServiceApi->sendUrl(method, theMicroServiceApi->getApiDomain() + std::string(path), std::move(callback),
                                 std::move(options));
+}
+
+bool InvitationModule::isShowInvite() {
+    return std::ranges::any_of(INVITE_CHANNELS,
+                               [](AppChannel channel) { return theQxAppHelper->isAppChannel(channel); });
 }
 
 void InvitationModule::requestInviteLog(MApiCallback callback) {

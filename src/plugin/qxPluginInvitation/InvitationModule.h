@@ -34,6 +34,7 @@ public:
     // In slot order, at most four.
     std::vector<int> getPrizeTemplateIds() const;
     int getInviteQuestId() const;
+    std::string getInviteDescribeText() const;
 
     // The ticket balance in yuan.
     double getPhoneFate() const;
@@ -43,6 +44,9 @@ public:
     // The lobby's number when it knows one, else the one the plug-in was given. An empty number is none.
     std::optional<std::string> getMobilePhone();
     void setMobilePhone(std::string number);
+
+    // The campaign runs on these channels, named exactly.
+    static bool isShowInvite();
 
     // The campaign's micro-service requests; ok is false, with no answer, when none came.
     // The tickets that the campaign paid the user, the newest first: "logs", each {"type", "tickets", "time"}.

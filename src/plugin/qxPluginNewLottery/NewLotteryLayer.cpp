@@ -253,6 +253,8 @@ void NewLotteryLayer::enableLotteryBtns(bool enable) {
     for (const char* name : {"lottery_btn", "rule_btn", "right_top_btn"}) child<Button>(name)->setEnabled(enable);
 }
 
+bool NewLotteryLayer::hasLotteryItem(int itemId) const { return getHitItemIdx(itemId).has_value(); }
+
 std::optional<std::size_t> NewLotteryLayer::getHitItemIdx(int itemId) const {
     for (std::size_t i = 0; i < _lotteries.size(); ++i)
         if (_lotteries[i].LotteryItemId == itemId) return i + 1;

@@ -79,6 +79,7 @@ private:
     void onLottery2BtnClick() { switchTo(LotteryType::Surprised); }
     void onRightTopBtnClick();
     void enableLotteryBtns(bool enable);
+    bool hasLotteryItem(int itemId) const;
     std::optional<std::size_t> getHitItemIdx(int itemId) const;
 
     // The draw.

@@ -96,6 +96,7 @@ public:
 
     // Frame requests.
     void sendInit();
+    void sendReady();
 
     // Senders. The first three send nothing when the moment is wrong.
     void SendOutCard(CardType type, int key, int line, CardSpan cards);

@@ -89,6 +89,8 @@ void GameClient::sendInit() {
     SendFrameInit(ClientPacket{FRAME_INIT_OPCODE, body.bytes()});
 }
 
+void GameClient::sendReady() { SendGetReady(); }
+
 void GameClient::send(const ClientMessage& message) {
     auto [opcode, body] = protocol::encode(message);
     SendGamePacket(ClientPacket{opcode, std::move(body)});

@@ -102,6 +102,12 @@ void CardSprite::setSelected(bool selected) {
         _face->setCardStateSprite(false);
 }
 
+void CardSprite::setDisabled(bool disabled) {
+    if (disabled == m_disabled) return;
+    m_disabled = disabled;
+    setColor(disabled ? TINT_DISABLED : TINT_NORMAL);
+}
+
 void CardSprite::setCardHeigh() {
     if (CardView* view = m_cardView) view->reorderCardShootedOrder(this);
     m_upSpring = true;

@@ -21,6 +21,8 @@ struct CardState {
 
 class CardSprite : public Sprite {
 public:
+    static constexpr Color TINT_NORMAL{255, 255, 255, 255};
+    static constexpr Color TINT_DISABLED{100, 100, 100, 255};
     static constexpr Color TINT_GREY{180, 180, 180, 255};
 
     // Null when the card's face frames are not loaded.
@@ -47,6 +49,7 @@ public:
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded) { m_expanded = expanded; }
     bool isDisabled() const { return m_disabled; }
+    void setDisabled(bool disabled);
     int getShootedOrder() const { return m_shootedZOrder; }
     void setShootedOrder(int order) { m_shootedZOrder = order; }
     bool getUpspring() const { return m_upSpring; }

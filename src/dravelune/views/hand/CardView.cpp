@@ -32,6 +32,9 @@ constexpr float SHRINK_STEP = 0.05f;
 constexpr float SMALLEST_SHRUNK = 0.6f;
 constexpr float SPRING_SHORT = 5;
 constexpr float SPRING_LONG = 3;
+constexpr float ENTRANCE_DROP = 30;
+constexpr double ENTRANCE_DELAY = 0.08;
+constexpr double ENTRANCE_TIME = 0.1;
 
 }  // namespace
 
@@ -137,6 +140,11 @@ void CardView::addCard(CardByte card) {
     decorateAfterAdd();
 }
 
+void CardView::addCards(const CardList& cards) {
+    insertCards(getCardCount(), cards);
+    decorateAfterAdd();
+}
+
 CardSprite* CardView::insertCard(int index, CardByte card) {
     if (!m_rootNode) return nullptr;
     index = std::min(std::max(index, 1), getCardCount());
@@ -145,6 +153,14 @@ CardSprite* CardView::insertCard(int index, CardByte card) {
     placeSprite(sprite, index);
     updateOrderAndSpace();
     return sprite;
+}
+
+void CardView::insertCards(int index, const CardList& cards) {
+    if (!m_rootNode) return;
+    index = std::min(std::max(index, 0), getCardCount());
+    for (CardByte card : cards)
+        if (CardSprite* sprite = makeSprite(card)) placeSprite(sprite, index++);
+    updateOrderAndSpace();
 }
 
 bool CardView::removeCard(CardByte card) {
@@ -161,6 +177,23 @@ bool CardView::removeCardByIndex(int index) {
     dropSprite(sprite);
     updateOrderAndSpace();
     return true;
+}
+
+void CardView::removeCards(const CardList& cards) {
+    for (CardByte card : cards) removeCard(card);
+}
+
+void CardView::removeCardsByIndex(const std::vector<int>& indexes) {
+    Sprites picked;
+    for (int index : indexes)
+        if (CardSprite* sprite = getCardSprite(index)) picked.push_back(sprite);
+    for (CardSprite* sprite : picked) dropSprite(sprite);
+    updateOrderAndSpace();
+}
+
+void CardView::removeShootedCards() {
+    for (CardSprite* sprite : getAllShootedCaredSprite()) dropSprite(sprite);
+    updateOrderAndSpace();
 }
 
 void CardView::clearCards() {
@@ -189,6 +222,12 @@ CardSprite* CardView::getCardSprite(int index) const {
 CardSprite* CardView::findCardSprite(CardByte card) const {
     const auto found = std::ranges::find(_sprites, card, &CardSprite::getCard);
     return found == _sprites.end() ? nullptr : *found;
+}
+
+CardView::Sprites CardView::findCardSprites(const CardList& cards) const {
+    Sprites found;
+    for (int index : getCardsIndex(cards)) found.push_back(getCardSprite(index));
+    return found;
 }
 
 std::vector<int> CardView::getCardsIndex(const CardList& cards) const {
@@ -261,6 +300,13 @@ float CardView::calcHoriSpaceFactor() const {
     else
         std::ranges::for_each(_sprites, count);
     return factors;
+}
+
+int CardView::calcVeriSpaceFactor() const {
+    if (!m_sortModel) return 0;
+    std::size_t longest = 0;
+    for (const Sprites& column : m_CardList) longest = std::max(longest, column.size());
+    return static_cast<int>(longest);
 }
 
 void CardView::calHorAndVer() {
@@ -344,6 +390,8 @@ void CardView::updateCardMetrics() {
     calHorAndVer();
     layOut();
 }
+
+void CardView::reorderCardDirty() { renumber(); }
 
 void CardView::updateOrderAndSpace() {
     renumber();
@@ -457,6 +505,18 @@ void CardView::setShowBombImg(bool show) {
 }
 
 void CardView::clearlabel() { CardViewExtend::clearlabel(this); }
+
+void CardView::ShowOutCardsAni() {
+    for (CardSprite* sprite : _sprites) {
+        const Vec2 place = sprite->position();
+        sprite->stopAllActions();
+        sprite->setOpacity(0);
+        sprite->setPosition(place.x, place.y - ENTRANCE_DROP);
+        sprite->runAction(
+            act::sequence({act::delay(ENTRANCE_DELAY),
+                           act::spawn({act::moveBy(ENTRANCE_TIME, {0, ENTRANCE_DROP}), act::fadeIn(ENTRANCE_TIME)})}));
+    }
+}
 
 void CardView::decorateAfterSet() {
     CardViewExtend::showBaiDaStar(this);

@@ -46,9 +46,14 @@ public:
     void createCardSprites(const HandCards& cards);
     static bool isAburton(const HandCards& cards) { return std::holds_alternative<CardGroups>(cards); }
     void addCard(CardByte card);
+    void addCards(const CardList& cards);
     CardSprite* insertCard(int index, CardByte card);
+    void insertCards(int index, const CardList& cards);
     bool removeCard(CardByte card);
     bool removeCardByIndex(int index);
+    void removeCards(const CardList& cards);
+    void removeCardsByIndex(const std::vector<int>& indexes);
+    void removeShootedCards();
     void clearCards();
     void resetCardList() { m_CardList.clear(); }
 
@@ -59,6 +64,7 @@ public:
     CardByte getCard(int index) const;
     CardSprite* getCardSprite(int index) const;
     CardSprite* findCardSprite(CardByte card) const;
+    Sprites findCardSprites(const CardList& cards) const;
     std::vector<int> getCardsIndex(const CardList& cards) const;
     // Runs of one rank: a run of two or more as a list, a lone sprite as a list of one.
     std::vector<Sprites> sortSprite(const Sprites& sprites) const;
@@ -78,8 +84,10 @@ public:
     void calHorAndVer();
     float calcHoriFixedSpace() const;
     float calcHoriSpaceFactor() const;
+    int calcVeriSpaceFactor() const;
     void sortChangeCard();
     void updateCardMetrics();
+    void reorderCardDirty();
     void updateOrderAndSpace();
     void setMinHoriSpace(float space);
     void setMaxHoriSpace(float space);
@@ -118,6 +126,7 @@ public:
     bool isShowBombImg() const { return m_isShowBombImg; }
     void setShowBombImg(bool show);
     void clearlabel();
+    void ShowOutCardsAni();
 
     // Touch and the listener.
     void setCardViewEnabled(bool enabled);
@@ -152,6 +161,7 @@ public:
     void reorderCardShootedOrder(CardSprite* sprite);
     void sortShootedCards();
 
+    bool isCardShooted(int index) const;
     int getShootedCardCount() const;
     Sprites getAllShootedCaredSprite();
     CardList getShootedCards() const;
@@ -159,14 +169,20 @@ public:
     std::vector<int> getShootedCardsByIdx();
     Sprites getShootedCardsSpriteByOrder() const;
     CardList getShootedCardsByOrder() const;
+    Sprites getAllUnShootedCardSprite() const;
+    CardList getUnshootedCards() const;
 
     // Widened gaps around a tapped card.
     void setExpanded(bool on) { m_isExpand = on; }
     bool isExpanded() const { return m_isExpand; }
     void setTouchExpandCount(int count) { m_expandCount = count; }
     void setExpandHoriSpace(float space) { m_expandSpace = space; }
+    void expandCardview();
     void expandCards(int index, int count);
     void setCardsExpand(int from, int to, bool flag = true);
+    void setCardsExpandByCardsTable(const CardList& cards, bool flag);
+    void setAllCardsExPand(bool flag);
+    void flipCardsExpand();
     void adjustAllCardSpriteSpace();
 
     bool hitTest(Vec2) const override { return true; }

@@ -76,6 +76,11 @@ void clearBombMark(CardView* view) {
     for (CardSprite* sprite : view->getAllCardSprites()) clearMarks(sprite);
 }
 
+void clearShootedBombMark(CardView* view) {
+    if (!view) return;
+    for (CardSprite* sprite : view->getAllShootedCaredSprite()) clearMarks(sprite);
+}
+
 void setSelectBg(CardView* view) {
     if (!view || !theCardClearUpManage) return;
     const auto groups = theCardClearUpManage->getClearUpCards();
@@ -160,6 +165,22 @@ bool isSortCard(int index, int group) {
 void clearlabel(CardView* view) {
     if (!view) return;
     for (int tag : LABEL_TAGS) view->removeChildByTag(tag);
+}
+
+void showBombImg(CardView* view) {
+    if (!view) return;
+    clearBombImg(view);
+    if (view->getCardCount() < MIN_BOMB) return;
+    std::array<int, LOGIC_SLOTS> counts{};
+    for (CardByte card : view->getCards())
+        if (const int logic = Card::logicValue(card); logic > 0 && logic < LOGIC_SLOTS) ++counts[logic];
+    for (CardSprite* sprite : view->getAllCardSprites())
+        if (counts[Card::logicValue(sprite->getCard())] >= MIN_BOMB) sprite->showbombMark(true);
+}
+
+void clearBombImg(CardView* view) {
+    if (!view) return;
+    for (CardSprite* sprite : view->getAllCardSprites()) sprite->showbombMark(false);
 }
 
 }  // namespace qx::game::CardViewExtend

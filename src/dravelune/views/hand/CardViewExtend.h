@@ -26,6 +26,7 @@ inline constexpr const char* SELECT_BG_FOLDER = "dravelune/images/game/";
 void showBaiDaStar(CardView* view);
 void showbombMark(CardView* view);
 void clearBombMark(CardView* view);
+void clearShootedBombMark(CardView* view);
 bool isBombList(const std::vector<CardSprite*>& sprites);
 void setSelectBg(CardView* view);
 void setCardSelectBg(CardSprite* sprite, const std::string& frame, int group);
@@ -35,6 +36,9 @@ void addPokerFrame(CardView* view, const std::string& frame);
 // Whether a display index lies in that group, from 1, or in any group for 0.
 bool isSortCard(int index, int group);
 void clearlabel(CardView* view);
+// The same marks by logic value, wherever the cards lie.
+void showBombImg(CardView* view);
+void clearBombImg(CardView* view);
 
 }  // namespace CardViewExtend
 

@@ -279,6 +279,11 @@ void CardView::reorderCardShootedOrder(CardSprite* sprite) {
 
 // Queries
 
+bool CardView::isCardShooted(int index) const {
+    const CardSprite* sprite = getCardSprite(index);
+    return sprite && sprite->isShooted();
+}
+
 int CardView::getShootedCardCount() const {
     return static_cast<int>(std::ranges::count_if(_sprites, &CardSprite::isShooted));
 }
@@ -327,7 +332,24 @@ CardList CardView::getShootedCardsByOrder() const {
     return cards;
 }
 
+CardView::Sprites CardView::getAllUnShootedCardSprite() const {
+    Sprites down;
+    for (CardSprite* sprite : _sprites)
+        if (!sprite->isShooted()) down.push_back(sprite);
+    return down;
+}
+
+CardList CardView::getUnshootedCards() const {
+    CardList cards;
+    for (const CardSprite* sprite : getAllUnShootedCardSprite()) cards.push_back(sprite->getCard());
+    return cards;
+}
+
 // Widened gaps
+
+void CardView::expandCardview() {
+    if (m_isExpand && m_endIndex != -1) expandCards(m_endIndex, m_expandCount);
+}
 
 void CardView::expandCards(int index, int count) {
     const int from = static_cast<int>(std::ceil(index - count / 2.0));
@@ -343,6 +365,26 @@ void CardView::setCardsExpand(int from, int to, bool flag) {
         if (flag && !sprite->isExpanded()) sprite->setHoriFixedSpace(m_expandSpace);
         if (!flag && sprite->isExpanded()) sprite->setHoriFixedSpace(0);
         sprite->setExpanded(flag);
+    }
+    updateCardMetrics();
+}
+
+void CardView::setCardsExpandByCardsTable(const CardList& cards, bool flag) {
+    for (CardSprite* sprite : findCardSprites(cards)) {
+        if (flag && !sprite->isExpanded()) sprite->setHoriFixedSpace(m_expandSpace);
+        if (!flag && sprite->isExpanded()) sprite->setHoriFixedSpace(0);
+        sprite->setExpanded(flag);
+    }
+    updateCardMetrics();
+}
+
+void CardView::setAllCardsExPand(bool flag) { setCardsExpand(1, getCardCount(), flag); }
+
+void CardView::flipCardsExpand() {
+    for (CardSprite* sprite : _sprites) {
+        if (sprite->isDisabled()) continue;
+        sprite->setExpanded(sprite->isShooted());
+        sprite->setHoriFixedSpace(sprite->isShooted() ? m_expandSpace : 0);
     }
     updateCardMetrics();
 }

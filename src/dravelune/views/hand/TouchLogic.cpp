@@ -108,6 +108,16 @@ CardList TouchLogic::cheapestValue(const CardList& hand, const std::vector<int>&
     return best;
 }
 
+CardList TouchLogic::TouchTipSingle(const CardList& hand, const CardList& touched) const {
+    if (hand.size() < 2 || touched.size() < 2) return {};
+    return cheapestValue(hand, chosseSingle, [&](int v) { return touchedOf(touched, v) == 1; });
+}
+
+CardList TouchLogic::TouchTipPairs(const CardList& hand, const CardList& touched) const {
+    if (hand.size() < 2 || touched.empty()) return {};
+    return cheapestValue(hand, chossePairs, [&](int v) { return touchedOf(touched, v) >= 2; });
+}
+
 CardList TouchLogic::TouchTipThree(const CardList& hand, const CardList& touched) const {
     if (hand.size() < 3 || touched.size() < 2) return {};
     return cheapestValue(hand, chosseThree, [&](int v) { return touchedOf(touched, v) >= 2; });

@@ -17,6 +17,9 @@ public:
     // Counts the hand; every tip reads these counts.
     void ClassifyCardChoose(const CardList& hand);
 
+    // Free tips: hand, touched cards. Empty when there is none.
+    CardList TouchTipSingle(const CardList& hand, const CardList& touched) const;
+    CardList TouchTipPairs(const CardList& hand, const CardList& touched) const;
     CardList TouchTipThree(const CardList& hand, const CardList& touched) const;
     CardList TouchTipBomb(const CardList& hand, const CardList& touched) const;
     CardList TouchTipSingleLink(const CardList& hand, const CardList& touched) const;

@@ -122,6 +122,8 @@ int QuestItem::getCategoryId() const {
     return host() ? host()->GetCategoryId() : 0;
 }
 
+std::string QuestItem::getCategoryName() const { return _isHost ? std::string() : _record.categoryName; }
+
 int QuestItem::getState() const {
     if (!_isHost) return _record.Status;
     return host() ? host()->GetStatus() : 0;
@@ -130,6 +132,11 @@ int QuestItem::getState() const {
 std::string QuestItem::getTitle() const {
     if (!_isHost) return _record.Title.value_or(std::to_string(_record.QuestId));
     return host() ? host()->GetTitle() : std::string();
+}
+
+std::string QuestItem::getDetail() const {
+    if (!_isHost) return _record.Details;
+    return host() ? host()->GetDetail() : std::string();
 }
 
 int QuestItem::getCurrentEventCount() const {
@@ -141,6 +148,21 @@ int QuestItem::getCurrentEventCount() const {
 int QuestItem::getTotalEventCount() const {
     if (_isHost) return host() ? host()->GetReqEventCount(0) : 0;
     return _record.Events.empty() ? 0 : _record.Events.front().EventCount;
+}
+
+std::string QuestItem::getLogo() const {
+    if (!_isHost) return _record.Logo;
+    return host() ? host()->GetLogo() : std::string();
+}
+
+int QuestItem::getTimeLimitType() const {
+    if (!_isHost) return _record.TimeLimitType;
+    return host() ? host()->GetTimeLimitType() : 0;
+}
+
+std::string QuestItem::getDoQuestUrl() const {
+    if (!_isHost) return _record.DoQuestUrl;
+    return host() ? host()->GetDoQuestUrl() : std::string();
 }
 
 int QuestItem::getSort() const {
@@ -157,6 +179,13 @@ void QuestItem::setState(int state) {
         _record.Status = state;
     else if (PlazaQuest* quest = _host.get())
         quest->SetStatus(state);
+}
+
+void QuestItem::setRewarded(bool rewarded) {
+    if (!_isHost)
+        _record.Rewarded = rewarded;
+    else if (PlazaQuest* quest = _host.get())
+        quest->SetRewarded(rewarded);
 }
 
 void QuestItem::updateQuestProgress(int status, int eventFlag, const std::vector<int>& counts) {

@@ -69,10 +69,15 @@ public:
     bool isCompleted() const;
     bool isRewarded() const;
     int getCategoryId() const;
+    std::string getCategoryName() const;
     int getState() const;
     std::string getTitle() const;
+    std::string getDetail() const;
     int getCurrentEventCount() const;
     int getTotalEventCount() const;
+    std::string getLogo() const;
+    int getTimeLimitType() const;
+    std::string getDoQuestUrl() const;
     int getSort() const;
 
     bool isAccepted() const { return getState() >= QUEST_STATUS_ACCEPT; }
@@ -83,6 +88,7 @@ public:
     std::optional<QuestTag> getTag() const { return _tag; }
 
     void setState(int state);
+    void setRewarded(bool rewarded);
     void updateQuestProgress(int status, int eventFlag, const std::vector<int>& counts);
     // Timer quests count their seconds here; a host quest keeps the host's count.
     void updateTimerProgress(int count);

@@ -30,6 +30,7 @@ void QuestManager::reset() {
     _owned.clear();
     _quests.clear();
     _questsMap.clear();
+    _questListWithType.clear();
     _questListWithCategory.clear();
     _typeRecord.clear();
     _timerQuests.clear();
@@ -72,6 +73,7 @@ void QuestManager::insertQuest(QuestItem item) {
         held = _owned.back().get();
         _questsMap[id] = held;
         _quests.push_back(held);
+        _questListWithType[held->getQuestType()].push_back(held);
         _questListWithCategory[held->getCategoryId()].push_back(held);
     }
     if (!isTimerQuest(*held)) return;
@@ -155,6 +157,11 @@ QuestItem* QuestManager::getQuestById(int id) const {
 QuestList QuestManager::getQuestByCategory(int categoryId) const {
     const auto found = _questListWithCategory.find(categoryId);
     return found == _questListWithCategory.end() ? QuestList{} : found->second;
+}
+
+QuestList QuestManager::getQuestByType(int questType) const {
+    const auto found = _questListWithType.find(questType);
+    return found == _questListWithType.end() ? QuestList{} : found->second;
 }
 
 bool QuestManager::isTimerQuest(const QuestItem& quest) {

@@ -55,6 +55,7 @@ public:
 
     QuestItem* getQuestById(int id) const;
     QuestList getQuestByCategory(int categoryId) const;
+    QuestList getQuestByType(int questType) const;
     const QuestList& allQuests() const { return _quests; }
 
     static bool isTimerQuest(const QuestItem& quest);
@@ -81,6 +82,7 @@ private:
     std::vector<std::unique_ptr<QuestItem>> _owned;
     QuestList _quests;
     std::map<int, QuestItem*> _questsMap;
+    std::map<int, QuestList> _questListWithType;
     std::map<int, QuestList> _questListWithCategory;
     std::map<int, UnixTime> _typeRecord;
     std::vector<int> _timerQuests;

@@ -17,6 +17,8 @@ std::string FileUtil::getStringValue(std::string_view key, std::string_view fall
 
 bool FileUtil::getBoolValue(std::string_view key, bool fallback) { return store().GetBoolDefault(key, fallback); }
 
+double FileUtil::getFloatValue(std::string_view key, double fallback) { return store().GetFloatDefault(key, fallback); }
+
 void FileUtil::setIntValue(std::string_view key, int value) {
     store().SetInt(key, value);
     save();
@@ -29,6 +31,11 @@ void FileUtil::setStringValue(std::string_view key, std::string value) {
 
 void FileUtil::setBoolValue(std::string_view key, bool value) {
     store().SetBool(key, value);
+    save();
+}
+
+void FileUtil::setFloatValue(std::string_view key, double value) {
+    store().SetFloat(key, value);
     save();
 }
 

@@ -13,10 +13,12 @@ public:
     int getIntValue(std::string_view key, int fallback = 0);
     std::string getStringValue(std::string_view key, std::string_view fallback = {});
     bool getBoolValue(std::string_view key, bool fallback = false);
+    double getFloatValue(std::string_view key, double fallback = 0);
 
     void setIntValue(std::string_view key, int value);
     void setStringValue(std::string_view key, std::string value);
     void setBoolValue(std::string_view key, bool value);
+    void setFloatValue(std::string_view key, double value);
     void save();
 
 private:

@@ -102,6 +102,7 @@ Node* makeClipSkeletion(Vec2 position, Node* stencil, Node* skeleton) {
     return clip;
 }
 
+Layout* loadLoginBgAni(Node* parent) { return loopIn(parent, HallUIDefine::Skeleton::LOADING_SCENE_ANIM); }
 Layout* loadHallBgAni(Node* parent) { return loopIn(parent, HallUIDefine::Skeleton::HALL_BG_SPINE); }
 
 Layout* loadFastStartSaoGuangAni(Node* button) {

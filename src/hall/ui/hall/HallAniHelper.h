@@ -32,6 +32,7 @@ struct Sweep {
     Layout* skeleton = nullptr;
 };
 
+Layout* loadLoginBgAni(Node* parent);
 Layout* loadHallBgAni(Node* parent);
 // Returns the sweep skeleton, not started; its animation's name is the entry's.
 Layout* loadFastStartSaoGuangAni(Node* button);

@@ -342,6 +342,8 @@ void LoginScene::on3rdLoginBtnClick() {
     startPluginLogin(*_userplugin);
 }
 
+void LoginScene::onLoginCanel() { _accountBtn->setVisible(true); }
+
 // Other controls and events
 
 void LoginScene::onFixBtnClick() {

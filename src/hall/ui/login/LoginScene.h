@@ -42,6 +42,7 @@ public:
     void onAccountLoginBtnClick();
     void on3rdLoginBtnClick();
     void onGuestLoginBtnClick();
+    void onLoginCanel();
 
     // The guest road
     void startLoginWithGuest();

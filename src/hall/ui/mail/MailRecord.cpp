@@ -52,4 +52,19 @@ std::string mailLifeText(std::int64_t secondsLeft) {
                             std::to_string(roundedUp(secondsLeft, SECONDS_PER_HOUR)));
 }
 
+RewardList mailRewards(const MailAttachmentRecord& attachment) {
+    RewardList rewards;
+    if (attachment.type == MailAttachmentRecord::ITEM) {
+        const RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(GIVE_ITEM_TYPE_ITEM, attachment.itemId);
+        GameClientLibUtil::rewardConfig(rewards, attachment.itemCount, icon.img, icon.name);
+    } else if (attachment.type == MailAttachmentRecord::PACKAGE) {
+        for (const MailGiftItem& item : attachment.items) {
+            const RewardIcon icon =
+                GameClientLibUtil::getRewardIconPathAndName(item.giveItemType, item.giveItemParam1, item.giveItemName);
+            GameClientLibUtil::rewardConfig(rewards, item.giveItemCount, icon.img, icon.name);
+        }
+    }
+    return rewards;
+}
+
 }  // namespace qx

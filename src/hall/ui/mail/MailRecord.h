@@ -51,5 +51,7 @@ struct MailRecord {
 std::string mailTimeText(const std::string& serverTime);
 // What the mail box says of the time left before the mail goes.
 std::string mailLifeText(std::int64_t secondsLeft);
+// The rewards of an attachment, one entry a thing, in order.
+RewardList mailRewards(const MailAttachmentRecord& attachment);
 
 }  // namespace qx
