@@ -99,7 +99,7 @@ TEST_F(PromotionGameTest, GamesAreOfferedFromTheirRoundsAndARewardedOneOnlyFollo
 TEST(PromotionGameChannelTest, ChannelsAreMatchedAsPlainSubstrings) {
     const auto keeps = [](const char* channels, std::string_view channel) {
         const auto entry = Json::parse(format(R"({{"pluginName": "A"{}}})", channels));
-        return !PromotionGameModule::filterByChannel({PromotionGameInfo::fromJson(*entry)}, channel).empty();
+        return !promotionGamesOn({PromotionGameInfo::fromJson(*entry)}, channel).empty();
     };
     EXPECT_TRUE(keeps("", "release"));
     EXPECT_TRUE(keeps(R"(, "channels": "all")", "release"));

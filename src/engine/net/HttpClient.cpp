@@ -1,9 +1,9 @@
 #include "engine/net/HttpClient.h"
 
 #include "base/Log.h"
+#include "engine/SharedLibrary.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <deque>
@@ -22,14 +22,8 @@ constexpr std::chrono::seconds LONGEST_REAL_WAIT{10};
 // libcurl, with the many libraries of the protocols and the TLS that it brings, is not linked with the program: it is
 // loaded on a thread of its own while the program starts, and waited for by the first request that goes out.
 struct Curl {
-    template <class Function>
-    void find(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        found = found && function;
-    }
-
-    Curl() : library(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)), found(library != nullptr) {
-        if (!found) return;
+    Curl() {
+        const auto find = [this](auto& function, const char* name) { library.find(function, name); };
         find(easyInit, "curl_easy_init"), find(easySetopt, "curl_easy_setopt");
         find(easyCleanup, "curl_easy_cleanup"), find(easyGetinfo, "curl_easy_getinfo");
         find(easyStrerror, "curl_easy_strerror"), find(slistAppend, "curl_slist_append");
@@ -39,8 +33,7 @@ struct Curl {
         find(multiPoll, "curl_multi_poll"), find(multiInfoRead, "curl_multi_info_read");
     }
 
-    void* library;
-    bool found;
+    SharedLibrary library{"libcurl.so.4"};
     decltype(&curl_easy_init) easyInit = nullptr;
     decltype(&curl_easy_setopt) easySetopt = nullptr;
     decltype(&curl_easy_cleanup) easyCleanup = nullptr;
@@ -61,10 +54,10 @@ struct Curl {
 const Curl* loadCurl() {
     static const Curl* const loaded = [] {
         const auto* curl = new Curl;
-        if (!curl->found) log::error("Cannot load libcurl: {}", dlerror());
+        if (!curl->library.complete()) log::error("Cannot load libcurl: {}", curl->library.error());
         return curl;
     }();
-    return loaded->found ? loaded : nullptr;
+    return loaded->library.complete() ? loaded : nullptr;
 }
 
 std::future<void>& curlLoading() {

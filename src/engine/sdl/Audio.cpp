@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 #include "engine/FileUtils.h"
+#include "engine/SharedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -23,20 +23,15 @@ constexpr int ALL_CHANNELS = -1;
 // as the library stays loaded until SDL holds it too.
 class QuietAlsa {
 public:
-    QuietAlsa() : _library(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
-        using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
-        if (!_library) return;
-        if (const auto set = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"))) set(ignore);
+    QuietAlsa() {
+        int (*setHandler)(void (*)(const char*, int, const char*, int, const char*, ...)) = nullptr;
+        _library.find(setHandler, "snd_lib_error_set_handler");
+        if (setHandler) setHandler(ignore);
     }
-    ~QuietAlsa() {
-        if (_library) dlclose(_library);
-    }
-    QuietAlsa(const QuietAlsa&) = delete;
-    QuietAlsa& operator=(const QuietAlsa&) = delete;
 
 private:
     static void ignore(const char*, int, const char*, int, const char*, ...) {}
-    void* _library;
+    SharedLibrary _library{"libasound.so.2", SharedLibrary::Binding::lazy};
 };
 
 int loops(bool endless) { return endless ? -1 : 0; }
@@ -44,15 +39,8 @@ int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME)
 
 // The mixer and the many decoders that it brings are loaded when the sound device opens, not with the program.
 struct Mixer {
-    template <class Function>
-    void find(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        found = found && function;
-    }
-
-    Mixer() : library(dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
-        found = library != nullptr;
-        if (!found) return;
+    Mixer() {
+        const auto find = [this](auto& function, const char* name) { library.find(function, name); };
         find(openAudio, "Mix_OpenAudio"), find(allocateChannels, "Mix_AllocateChannels");
         find(closeAudio, "Mix_CloseAudio"), find(quit, "Mix_Quit");
         find(loadWav, "Mix_LoadWAV_RW"), find(freeChunk, "Mix_FreeChunk");
@@ -61,8 +49,7 @@ struct Mixer {
         find(haltChannel, "Mix_HaltChannel"), find(volume, "Mix_Volume");
     }
 
-    void* library;
-    bool found = false;
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
     decltype(&Mix_OpenAudio) openAudio = nullptr;
     decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
@@ -79,9 +66,9 @@ struct Mixer {
 };
 
 // Loaded once, and kept until the program ends, as SDL keeps what it loads.
-const Mixer* loadMixer() {
+const Mixer& loadMixer() {
     static const Mixer* const mixer = new Mixer;
-    return mixer->found ? mixer : nullptr;
+    return *mixer;
 }
 
 }  // namespace
@@ -117,15 +104,15 @@ Audio::~Audio() = default;
 void Audio::openDevice() {
     if (!std::exchange(_usesDevice, false)) return;
     const QuietAlsa quiet;
-    const Mixer* mixer = loadMixer();
-    if (!mixer) return log::info("No sound: {}", dlerror());
+    const Mixer& mixer = loadMixer();
+    if (!mixer.library.complete()) return log::info("No sound: {}", mixer.library.error());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        mixer->openAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
+        mixer.openAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
         log::info("No sound: {}", SDL_GetError());
         return;
     }
-    mixer->allocateChannels(CHANNELS);
-    _device = std::make_unique<Device>(*mixer);
+    mixer.allocateChannels(CHANNELS);
+    _device = std::make_unique<Device>(mixer);
     // What was asked before the device opened.
     if (_musicVolume != 1) setMusicVolume(_musicVolume);
     if (_effectsVolume != 1) setEffectsVolume(_effectsVolume);

@@ -1,9 +1,9 @@
 #include "engine/sdl/Pixels.h"
 
 #include "engine/PngReader.h"
+#include "engine/SharedLibrary.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -14,13 +14,12 @@ namespace {
 // SDL's picture library, with the decoders of every format that it brings, is loaded the first time that a picture
 // is not one of our plain PNG files, or is saved: most runs never need it.
 struct PictureLibrary {
-    PictureLibrary() : library(dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
-        if (!library) return;
-        load = reinterpret_cast<decltype(load)>(dlsym(library, "IMG_Load_RW"));
-        savePng = reinterpret_cast<decltype(savePng)>(dlsym(library, "IMG_SavePNG_RW"));
+    PictureLibrary() {
+        library.find(load, "IMG_Load_RW");
+        library.find(savePng, "IMG_SavePNG_RW");
     }
 
-    void* library;
+    SharedLibrary library{"libSDL2_image-2.0.so.0"};
     decltype(&IMG_Load_RW) load = nullptr;
     decltype(&IMG_SavePNG_RW) savePng = nullptr;
 };

@@ -31,6 +31,15 @@ QxApiForm prizeForm(int prizeTemplateId) {
     return userForm().add("PrizeTemplateId", prizeTemplateId).add("AppId", theConfigMgr->GetAppId());
 }
 
+// The first page of the prizes that invitations buy, or of those the player has taken.
+QxApiForm invitationPrizePage() {
+    return userForm()
+        .add("PageIndex", 1)
+        .add("PageSize", 30)
+        .add("AppId", theConfigMgr->GetAppId())
+        .add("PrizeExchangeType", 2);
+}
+
 }  // namespace
 
 void InvitationModule::initModule() {
@@ -132,11 +141,7 @@ void InvitationModule::requestInviteBindCheck(MApiCallback callback) {
 }
 
 void InvitationModule::requestPrizeTemplateList(QxApiCallback callback) {
-    const QxApiForm form = userForm()
-                               .add("PageIndex", 1)
-                               .add("PageSize", 30)
-                               .add("AppId", theConfigMgr->GetAppId())
-                               .add("PrizeExchangeType", 2);
+    const QxApiForm form = invitationPrizePage();
     theQxApiClient->getDataFromUrl(formPostUrl("/v2/Prize/PrizeTemplateList?") + form.text(), std::move(callback));
 }
 
@@ -156,11 +161,7 @@ void InvitationModule::requestGetBindMobile(QxApiCallback callback) {
 }
 
 void InvitationModule::requestAwardRecord(QxApiCallback callback) {
-    const QxApiForm form = userForm()
-                               .add("PageIndex", 1)
-                               .add("PageSize", 30)
-                               .add("AppId", theConfigMgr->GetAppId())
-                               .add("PrizeExchangeType", 2);
+    const QxApiForm form = invitationPrizePage();
     theQxApiClient->getDataFromUrl(formPostUrl("/v2/Prize/PrizeExchangeLogList?") + form.text(), std::move(callback));
 }
 

@@ -1,12 +1,10 @@
 #include "plugin/qxPluginPromotionGame/PromotionGameModule.h"
 
-#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Loop.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Route.h"
-#include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Plugins.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
@@ -37,41 +35,6 @@ bool offered(int total, const PromotionGameInfo& game) { return total != 0 && to
 
 }  // namespace
 
-PromotionGameInfo PromotionGameInfo::fromJson(const Json& entry) {
-    PromotionGameInfo game{
-        .id = entry["id"].asString(),
-        .pluginName = entry["pluginName"].asString(),
-        .questId = entry["questId"].toInt(),
-        .url = entry["url"].asString(),
-        .icon = entry["icon"].asString(),
-        .rewards = entry["rewards"].map([](const Json& reward) {
-            return PromotionGameReward{reward["count"].asInt64(), reward["icon"].asString(), reward["name"].asString()};
-        }),
-        .promotionSort = entry["promotionSort"].asDouble(DEFAULT_SORT)};
-    // A period that is not a positive number of rounds would divide by nothing.
-    const int firstShowTimes = entry["firstShowTimes"].asInt(DEFAULT_FIRST_SHOW_TIMES);
-    game.firstShowTimes = firstShowTimes > 0 ? firstShowTimes : DEFAULT_FIRST_SHOW_TIMES;
-    const Json& channels = entry["channels"];
-    if (channels.isArray())
-        game.channels = channels.map([](const Json& name) { return name.asString(); });
-    else if (channels.isString() && channels.asString() != "all")
-        game.channels = std::vector<std::string>{};
-    return game;
-}
-
-std::vector<PromotionGameInfo> PromotionGameModule::filterByChannel(const std::vector<PromotionGameInfo>& games,
-                                                                    std::string_view channel) {
-    std::vector<PromotionGameInfo> kept;
-    for (const PromotionGameInfo& game : games) {
-        // Plain substrings: "Hua" keeps a game on "HuaWei".
-        const bool here = !game.channels || std::ranges::any_of(*game.channels, [channel](const std::string& name) {
-            return !name.empty() && channel.find(name) != std::string_view::npos;
-        });
-        if (here) kept.push_back(game);
-    }
-    return kept;
-}
-
 int PromotionGameModule::initTotalRound() {
     const UserGameInfo* info = theMyself->FindUserGameInfo(theConfigMgr->GetGameId());
     _totalRounds = info ? info->winRound + info->lostRound + info->drawRound + info->fleeRound + info->breakRound : 0;
@@ -80,10 +43,8 @@ int PromotionGameModule::initTotalRound() {
 
 bool PromotionGameModule::initModule() {
     initTotalRound();
-    const Json file = GameClientLibUtil::readJsonToTable(CONFIG);
     _configList.clear();
-    for (const Json& entry : file["games"].items()) {
-        PromotionGameInfo game = PromotionGameInfo::fromJson(entry);
+    for (PromotionGameInfo& game : readPromotionGames()) {
         // A game whose dialog this plug-in does not have could never be opened.
         if (!theModules->exists(pluginModuleName(PLUGIN, game.pluginName))) {
             log::warn("the promoted game {} names the unknown dialog {}", game.id, game.pluginName);
@@ -104,7 +65,7 @@ bool PromotionGameModule::initModule() {
 void PromotionGameModule::upDataPromotionGame() { rebuild(false); }
 
 void PromotionGameModule::rebuild(bool keepRewarded) {
-    std::vector<PromotionGameInfo> games = filterByChannel(_configList, theQxAppHelper->getAppChannel());
+    std::vector<PromotionGameInfo> games = promotionGamesOn(_configList, theQxAppHelper->getAppChannel());
     std::ranges::stable_sort(games, {}, &PromotionGameInfo::promotionSort);
     _showList.clear();
     for (PromotionGameInfo& game : games) {

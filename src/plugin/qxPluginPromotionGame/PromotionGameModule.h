@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/Owner.h"
+#include "hall/common/PromotionGames.h"
 #include "hall/mgrs/HallEvent.h"
 
 #include <functional>
@@ -14,36 +15,7 @@
 
 namespace qx {
 
-class Json;
 class Node;
-
-struct PromotionGameReward {
-    std::int64_t count = 0;
-    std::string icon;
-    std::string name;
-};
-
-// One promoted game as the data file gives it, and the two marks of the current offer.
-struct PromotionGameInfo {
-    static constexpr int DEFAULT_FIRST_SHOW_TIMES = 10;
-    static constexpr double DEFAULT_SORT = 100;
-
-    std::string id;
-    std::string pluginName;  // the module of its dialog
-    std::optional<int> questId;
-    std::string url;
-    std::string icon;
-    std::vector<PromotionGameReward> rewards;
-    int firstShowTimes = DEFAULT_FIRST_SHOW_TIMES;
-    double promotionSort = DEFAULT_SORT;
-    // None: every channel. Otherwise the game is seen where one of these occurs in the channel's name.
-    std::optional<std::vector<std::string>> channels;
-
-    bool received = false;  // its quest is known and rewarded
-    bool pop = false;       // needs no pop-up in this run
-
-    static PromotionGameInfo fromJson(const Json& entry);
-};
 
 // A game's dialog, by the module that its entry names: the entry, and whether it belongs to a run.
 using PromotionGameLayerFactory = std::function<Node*(const PromotionGameInfo&, bool popNext)>;
@@ -52,7 +24,6 @@ class PromotionGameModule : public Owner {
 public:
     static constexpr const char* PLUGIN = "PromotionGame";
     static constexpr const char* RES = "plugin/qxPluginPromotionGame/res/";
-    static constexpr const char* CONFIG = "plugin/qxPluginPromotionGame/res/config/gameInfo.json";
     static constexpr std::string_view SHOW_TIMES_KEY = "Plugin.PromotionGameShow";
     // What a tap on the button runs when no game is offered.
     static constexpr const char* FALLBACK_URL = "rodive://goto_game?gameid=410";
@@ -98,10 +69,6 @@ public:
     // up. The run shows the picked game, and each time its dialog is closed by its close button the next one, until
     // none is left; then, or when a dialog goes any other way, it ends the queue's item.
     Node* startPopUpRun();
-
-    // The channel's games, in file order.
-    static std::vector<PromotionGameInfo> filterByChannel(const std::vector<PromotionGameInfo>& games,
-                                                          std::string_view channel);
 
 private:
     void rebuild(bool keepRewarded);

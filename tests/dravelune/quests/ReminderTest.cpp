@@ -6,7 +6,7 @@
 namespace qx::game {
 namespace {
 
-using Game = ReminderLayer::PromotionGameInfo;
+using Game = PromotionGameInfo;
 
 std::vector<std::string> kept(std::string_view channel) {
     const std::vector<Game> games{{.pluginName = "Everywhere"},

@@ -10,6 +10,7 @@
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/common/PromotionGames.h"
 #include "hall/config/QxAppHelper.h"
 #include "host/GameAppRuntime.h"
 #include "host/room/GameUser.h"
@@ -19,7 +20,6 @@ namespace qx::game {
 namespace {
 
 constexpr const char* DEFAULT_ICON = "images/Package3/default.png";
-constexpr int DEFAULT_FIRST_SHOW_TIMES = 10;
 constexpr int DRAW_SPAN = 100;
 
 struct PromotionBanner {
@@ -33,18 +33,6 @@ constexpr PromotionBanner BANNERS[] = {
     {"PromotionGameTorvane", "dravelune/spine/reminder/torvane", "idle"},
     {"PromotionGamePellastry", "dravelune/spine/reminder/pellastry", "idle"},
 };
-
-ReminderLayer::PromotionGameInfo promotionOf(const Json& entry) {
-    ReminderLayer::PromotionGameInfo game{.pluginName = entry["pluginName"].asString(),
-                                          .url = entry["url"].asString(),
-                                          .firstShowTimes = entry["firstShowTimes"].asInt(DEFAULT_FIRST_SHOW_TIMES)};
-    const Json& channels = entry["channels"];
-    if (channels.isArray())
-        game.channels = channels.map([](const Json& name) { return name.asString(); });
-    else if (channels.isString() && channels.asString() != "all")
-        game.channels = std::vector<std::string>{};
-    return game;
-}
 
 int roundsPlayed(const GameUser& user) {
     return user.GetWinRound() + user.GetLostRound() + user.GetDrawRound() + user.GetFleeRound() + user.GetBreakRound();
@@ -68,27 +56,18 @@ void ReminderLayer::onNodeLoaded() {
     inItPromotionGame();
 }
 
-std::vector<ReminderLayer::PromotionGameInfo>
-ReminderLayer::getChannelPromotion(const std::vector<PromotionGameInfo>& games, std::string_view channel) {
-    std::vector<PromotionGameInfo> kept;
-    for (const PromotionGameInfo& game : games) {
-        const bool anywhere = !game.channels;
-        const bool here = game.channels && std::ranges::any_of(*game.channels, [channel](const std::string& name) {
-                              return !name.empty() && channel.find(name) != std::string_view::npos;
-                          });
-        if (anywhere || here) kept.push_back(game);
-    }
-    return kept;
+std::vector<PromotionGameInfo> ReminderLayer::getChannelPromotion(const std::vector<PromotionGameInfo>& games,
+                                                                  std::string_view channel) {
+    return promotionGamesOn(games, channel);
 }
 
 // The banner leaves the table for the other game, whose address runs once the lobby is back.
 void ReminderLayer::inItPromotionGame() {
     Node* holder = child<Node>("node_ani");
     holder->setVisible(false);
-    if (!theFileUtils || !theFileUtils->isFileExist(PROMOTION_FILE)) return;
-    const Json file = GameClientLibUtil::readJsonToTable(PROMOTION_FILE);
+    if (!theFileUtils || !theFileUtils->isFileExist(PROMOTION_GAMES_FILE)) return;
     const std::string channel = theQxAppHelper ? theQxAppHelper->getAppChannel() : std::string();
-    const auto games = getChannelPromotion(file["games"].map(promotionOf), channel);
+    const auto games = getChannelPromotion(readPromotionGames(), channel);
     if (games.empty()) return;
     const int n = static_cast<int>(games.size());
     const PromotionGameInfo& game = n == 1 ? games.front() : games[theRandom->between(1, DRAW_SPAN * n) % n];

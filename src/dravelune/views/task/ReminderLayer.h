@@ -4,6 +4,7 @@
 
 #include "dravelune/views/task/QuestItem.h"
 #include "engine/ui/Layout.h"
+#include "hall/common/PromotionGames.h"
 #include "hall/ui/base/QxBaseLayer.h"
 
 namespace qx {
@@ -26,14 +27,7 @@ public:
     // A fresh copy of the reward template, added to the row.
     Node* pushBackDefaultItem();
 
-    // One of our other games, advertised beside the reminder to players who have played enough.
-    struct PromotionGameInfo {
-        std::string pluginName;
-        std::string url;
-        std::optional<std::vector<std::string>> channels;  // none: every channel
-        int firstShowTimes = 10;
-    };
-    static constexpr const char* PROMOTION_FILE = "plugin/qxPluginPromotionGame/res/config/gameInfo.json";
+    // Of our other games, the banner beside the reminder advertises one to players who have played enough.
     static std::vector<PromotionGameInfo> getChannelPromotion(const std::vector<PromotionGameInfo>& games,
                                                               std::string_view channel);
 
