@@ -236,22 +236,34 @@ void Dealer::settle() {
         end.tickets[chair] = won && ticketWin;
         if (!won && end.finalState[chair] == FinalState::None && stake.autoTurns >= TOO_MANY_AUTO_TURNS)
             end.finalState[chair] = FinalState::TooMuchAutoPlay;
-        player(chair).book({.change = result.scores[chair] + stake.contribution,
-                            .fee = _rules.fee,
-                            .tickets = end.tickets[chair],
-                            .won = won,
-                            .place = hand.places()[chair],
-                            .bombs = stake.bombs});
+    }
+    // Every player's change and the private room's round are kept together, so that no round stands without its
+    // wealth or the other way round. The room counts the round only once it is written.
+    const auto booking = [&] {
+        bool kept = true;
+        for (const Chair chair : ALL_CHAIRS)
+            kept = player(chair).book({.change = result.scores[chair] + _stakes[chair].contribution,
+                                       .fee = _rules.fee,
+                                       .tickets = end.tickets[chair],
+                                       .won = hand.hasWon(chair),
+                                       .place = hand.places()[chair],
+                                       .bombs = _stakes[chair].bombs}) &&
+                   kept;
+        if (!kept || !onBoxRound) return kept;
+        const auto changes = perChair([&](Chair chair) { return end.scores[chair] + end.contributeScore[chair]; });
+        const auto record = onBoxRound(changes, perChair([&](Chair chair) { return hand.hasWon(chair); }));
+        if (record) boxRecord = *record;
+        return record.has_value();
+    };
+    if (!(bookAtOnce ? bookAtOnce(booking) : booking())) log::error("dealer: the hand could not be booked");
+    end.box = boxRecord;
+    for (const Chair chair : ALL_CHAIRS) {
         end.totalScores[chair] = player(chair).info.score;
         if (_rules.playsForMoney()) tell(chair, player(chair).today());
-        if (won && hand.places()[chair] == 1 && ticketWin) tell(chair, msg::FlowerInteraction{});
+        if (hand.hasWon(chair) && hand.places()[chair] == 1 && ticketWin) tell(chair, msg::FlowerInteraction{});
         _lastPartners[chair] = hand.partnerOf(chair);
     }
 
-    if (onBoxRound) {
-        const auto changes = perChair([&](Chair chair) { return end.scores[chair] + end.contributeScore[chair]; });
-        end.box = boxRecord = onBoxRound(changes, perChair([&](Chair chair) { return hand.hasWon(chair); }));
-    }
     ++_handsPlayed;
     _phase = Phase::Free;
     _hand.reset();

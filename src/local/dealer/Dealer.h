@@ -6,6 +6,9 @@
 #include "local/dealer/Hand.h"
 #include "local/dealer/Player.h"
 
+#include <functional>
+#include <optional>
+
 namespace qx::local {
 
 class Dealer : public Owner {
@@ -39,8 +42,11 @@ public:
     Callback<> onHandOver;
     Callback<void(Chair kicker, Chair kicked)> onKick;
     // At a private table: books each chair's change and win of the hand, and gives the room's record that the result
-    // then carries.
-    Callback<game::BoxRecord(const PerChair<Amount>& changes, const PerChair<bool>& won)> onBoxRound;
+    // then carries; nothing when the round could not be booked.
+    Callback<std::optional<game::BoxRecord>(const PerChair<Amount>& changes, const PerChair<bool>& won)> onBoxRound;
+    // Runs the booking of a hand, every player's and the private room's round, as one change that is kept whole or
+    // not at all; false when it was not kept. Without it, the booking runs as it is.
+    Callback<bool(const std::function<bool()>& booking)> bookAtOnce;
     // The private room's record so far, for a player who arrives or comes back.
     game::BoxRecord boxRecord;
 

@@ -52,7 +52,8 @@ public:
     }
     virtual void reward(Amount wealth) = 0;
     virtual void addCharm(int charm) = 0;
-    virtual void book(const HandEntry& entry) = 0;
+    // False when it could not be kept.
+    virtual bool book(const HandEntry& entry) = 0;
 
     RoomUserInfo info;
     Callback<void(Player&)> onChange;

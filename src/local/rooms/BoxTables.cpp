@@ -176,10 +176,10 @@ void RoomServer::seatBoxBot(int roomId, Table& table, Chair chair, UserId botId)
     readyBots(roomId, table);
 }
 
-game::BoxRecord RoomServer::bookBoxRound(Table& table, const PerChair<Amount>& changes, const PerChair<bool>& won) {
-    theGameBoxes->bookRound(table.boxCode, table.handStarted, changes, won);
-    const GameBox* box = theGameBoxes->find(table.boxCode);
-    return box ? recordOf(*box) : game::BoxRecord{};
+std::optional<game::BoxRecord> RoomServer::bookBoxRound(Table& table, const PerChair<Amount>& changes,
+                                                        const PerChair<bool>& won) {
+    if (!theGameBoxes->bookRound(table.boxCode, table.handStarted, changes, won)) return std::nullopt;
+    return recordOf(*theGameBoxes->find(table.boxCode));
 }
 
 // Asked for after the first round, or while a hand runs; before that the creator dismisses the room himself.

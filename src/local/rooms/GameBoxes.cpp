@@ -203,21 +203,24 @@ std::vector<const GameBox*> GameBoxes::openOf(UserId userId) const {
     return open;
 }
 
-void GameBoxes::bookRound(int code, UnixTime started, const PerChair<Money>& changes, const PerChair<bool>& won) {
+bool GameBoxes::bookRound(int code, UnixTime started, const PerChair<Money>& changes, const PerChair<bool>& won) {
     const auto found = _boxes.find(code);
-    if (found == _boxes.end() || !found->second.isOpen()) return;
-    GameBox& box = found->second;
-    ++box.played;
-    theLedger->transact([&] {
-        for (Chair chair : ALL_CHAIRS) {
-            box.totals[chair] += changes[chair];
-            box.wins[chair] += won[chair] ? 1 : 0;
-            theLedger->db().run("INSERT OR REPLACE INTO game_box_rounds VALUES (?, ?, ?, ?, ?, ?, ?)", box.code,
-                                box.created, box.played, started, chair, box.chairs[chair], changes[chair]);
-        }
-        save(box);
+    if (found == _boxes.end() || !found->second.isOpen()) return false;
+    GameBox booked = found->second;
+    ++booked.played;
+    for (Chair chair : ALL_CHAIRS) {
+        booked.totals[chair] += changes[chair];
+        booked.wins[chair] += won[chair] ? 1 : 0;
+    }
+    const bool written = theLedger->transact([&] {
+        for (Chair chair : ALL_CHAIRS)
+            theLedger->db().run("INSERT OR REPLACE INTO game_box_rounds VALUES (?, ?, ?, ?, ?, ?, ?)", booked.code,
+                                booked.created, booked.played, started, chair, booked.chairs[chair], changes[chair]);
+        save(booked);
         return true;
     });
+    if (written) found->second = booked;
+    return written;
 }
 
 void GameBoxes::end(int code) {

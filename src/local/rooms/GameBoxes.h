@@ -104,8 +104,9 @@ public:
     // The open rooms that the user created or holds a chair of, the newest first.
     std::vector<const GameBox*> openOf(UserId userId) const;
 
-    // One finished round: what each chair's player won or lost, and whether he won.
-    void bookRound(int code, UnixTime started, const PerChair<Money>& changes, const PerChair<bool>& won);
+    // One finished round: what each chair's player won or lost, and whether he won. The room counts it once it is
+    // written; false, and nothing changes, when it is not (or the room is not open).
+    bool bookRound(int code, UnixTime started, const PerChair<Money>& changes, const PerChair<bool>& won);
     // Ends the room; its record stays in the ledger.
     void end(int code);
     // A chair that its player left before the first round, free again.

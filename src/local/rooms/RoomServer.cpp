@@ -447,6 +447,12 @@ void RoomServer::wire(int roomId, Table& made) {
                                      made.human().refresh();
                                      for (const Player* each : made.seated()) publish(*this->room(roomId), each->info);
                                  }};
+    // One transaction of the ledger; his balance is read again, since it may have been undone.
+    made.dealer->bookAtOnce = {&made, [&made](const std::function<bool()>& booking) {
+                                   const bool kept = theLedger->transact(booking);
+                                   made.human().refresh();
+                                   return kept;
+                               }};
     made.dealer->onHandOver = {&made, [this, roomId, &made] { onHandOver(roomId, made); }};
     made.dealer->onKick = {&made, [this, roomId, &made](Chair, Chair kicked) { kick(roomId, made, kicked); }};
 }

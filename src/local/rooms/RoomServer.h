@@ -94,7 +94,8 @@ private:
     // The bots who hold chairs sit down, and the free chairs fill one by one.
     void fillBox(int roomId, Table& table);
     void seatBoxBot(int roomId, Table& table, Chair chair, UserId botId);
-    game::BoxRecord bookBoxRound(Table& table, const PerChair<Amount>& changes, const PerChair<bool>& won);
+    std::optional<game::BoxRecord> bookBoxRound(Table& table, const PerChair<Amount>& changes,
+                                                const PerChair<bool>& won);
     bool boxIsOver(const Table& table) const;
     void callVote(int roomId, Table& table, Chair caller, const std::string& text);
     void castVote(int roomId, Table& table, Chair voter, bool agree);

@@ -38,13 +38,14 @@ public:
     }
     void reward(Amount wealth) override { info.wealth += wealth; }
     void addCharm(int charm) override { info.charm += charm; }
-    void book(const HandEntry& entry) override {
+    bool book(const HandEntry& entry) override {
         if (_inMatch) {
             info.score += entry.change - entry.fee;
-            return;
+            return true;
         }
         info.wealth = std::max<Money>(0, info.wealth + entry.change - entry.fee);
         info.score = info.wealth;
+        return true;
     }
 
 private:
@@ -103,9 +104,9 @@ public:
     }
     void addCharm(int charm) override { theLedger->add(info.id, Currency::Charm, charm); }
     // One transaction, so that the lobby tells the user's new balance and record once.
-    void book(const HandEntry& entry) override {
+    bool book(const HandEntry& entry) override {
         std::string prizeText;
-        theLedger->transact([&] {
+        const bool kept = theLedger->transact([&] {
             // A loss takes no more than he holds, and the record says what was taken.
             const Money change = _inMatch ? entry.change - entry.fee
                                           : std::max(entry.change - entry.fee, -theLedger->balance(info.id, _currency));
@@ -130,7 +131,8 @@ public:
             return true;
         });
         refresh();
-        prizeNotice = std::move(prizeText);
+        if (kept) prizeNotice = std::move(prizeText);
+        return kept;
     }
     // Told once the hand's result is, so that it rises over the result at the table; the lobby's scroller is not seen
     // there.

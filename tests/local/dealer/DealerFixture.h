@@ -38,9 +38,10 @@ public:
     int itemCount(int itemId) const override { return items.contains(itemId) ? items.at(itemId) : 0; }
     void reward(Amount wealth) override { setWealth(info.wealth + wealth); }
     void addCharm(int charm) override { info.charm += charm; }
-    void book(const HandEntry& entry) override {
+    bool book(const HandEntry& entry) override {
         setWealth(info.wealth + entry.change - entry.fee);
         booked.push_back(entry);
+        return true;
     }
 
     struct Heard {

@@ -6,6 +6,8 @@
 #include "host/room/RoomProtocol.h"
 #include "local/Control.h"
 #include "local/Quests.h"
+#include "local/World.h"
+#include "local/rooms/GameBoxes.h"
 #include "local/rooms/MatchScores.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@ constexpr int MATCHED_ROOM = 1011;
 constexpr int TIMED_MATCH = 1301;
 constexpr int HEADCOUNT_MATCH = 1302;
 constexpr int LOOP_MATCH = 1303;
+constexpr int BOX_ROOM = 2302;
 
 class RoomServerTest : public SessionTest {
 protected:
@@ -392,6 +395,50 @@ TEST_F(RoomServerTest, ALoopMatchHandCountsInTheRoundThatDealtIt) {
     EXPECT_EQ(toldOfHim().back().matchInstIndex, round + 1);
     link->send(room_request::GetReady{});
     EXPECT_TRUE(until([&] { return has<Game>(); }));
+}
+
+// A hand at a private table moves his wealth, his record and the room's round together: where the room's round cannot
+// be written, the hand leaves the ledger and the room as they were, and the next hand is the room's first round.
+TEST_F(RoomServerTest, AHandAtAPrivateTableIsBookedWholeOrNotAtAll) {
+    const int code = local::theGameBoxes
+                         ->create(userId, {.gameId = 230,
+                                           .boxRound = 4,
+                                           .baseScore = 200,
+                                           .options = "mainCardMode=0,playShulffCard=0,timeOutHosting=0",
+                                           .payRule = 1})
+                         .code;
+    ASSERT_NE(code, 0);
+    for (std::size_t bot = 0; bot < 3; ++bot) local::theGameBoxes->join(local::theWorld->bots.at(bot).id, code);
+    local::Database& db = local::theLedger->db();
+    db.define("CREATE TEMP TRIGGER full_disk BEFORE INSERT ON game_box_rounds "
+              "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    const Money wealth = local::theLedger->balance(userId, local::Currency::Wealth);
+    enter(BOX_ROOM);
+    ASSERT_EQ(sitDown(NO_SEAT, NO_SEAT), SIT_DOWN_SUCCESS);
+    link->send(room_request::GetReady{});
+    // His turns time out and are played for him.
+    ASSERT_TRUE(until([&] { return logged.text.find("game_box_rounds") != std::string::npos; }, 1200));
+    wait(1);
+    EXPECT_FALSE(logged.takeErrors().empty());
+    EXPECT_EQ(local::theLedger->balance(userId, local::Currency::Wealth), wealth);
+    EXPECT_TRUE(local::theLedger->rounds(userId, 0).empty());
+    EXPECT_EQ(local::theGameBoxes->find(code)->played, 0);
+    EXPECT_EQ(local::theGameBoxes->find(code)->totals, (game::PerChair<Money>{}));
+    EXPECT_EQ(db.number("SELECT played FROM game_boxes WHERE code = ?", code), 0);
+
+    db.define("DROP TRIGGER full_disk");
+    link->send(room_request::GetReady{});
+    ASSERT_TRUE(until([&] { return !local::theLedger->rounds(userId, 0).empty(); }, 1200));
+    const auto rounds = local::theLedger->rounds(userId, 0);
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(rounds[0].score, local::theLedger->balance(userId, local::Currency::Wealth) - wealth);
+    const auto booked = local::theGameBoxes->roundsOf(code);
+    ASSERT_EQ(booked.size(), 4u);
+    EXPECT_EQ(booked[0].round, 1);
+    EXPECT_EQ(booked[0].userId, userId);
+    EXPECT_EQ(booked[0].score, rounds[0].score);
+    EXPECT_EQ(local::theGameBoxes->find(code)->played, 1);
+    EXPECT_EQ(local::theGameBoxes->find(code)->totals[0], rounds[0].score);
 }
 
 // Bots wait in a head-count match only while a person has signed up.
