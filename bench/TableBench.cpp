@@ -23,7 +23,9 @@ void TableFrameDuringBomb(benchmark::State& state) {
     options.settings.emplace_back("device.renderer=memory");
     Driver driver(options);
     driver.run(TO_TABLE);
-    driver.run("server table ready\nuntil sort_btn 30\nwait 2\n");
+    // Painted as in a window from the table's opening, so that its first picture, and what it loads after that, come
+    // before the hand.
+    driver.run("paints 1\nserver table ready\nuntil sort_btn 30\npaints 2\n");
     const auto bomb = [] { postEvent(GameEvents::EVENT_PLAY_ANI, ZhadanAni{ViewSeat{2}, 7}); };
     bomb();
     driver.frame();
