@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 #include "engine/Route.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/sdl/Renderer.h"
 #include "harness/Script.h"
 #include "host/AppDelegateBase.h"
 #include "local/Control.h"
@@ -78,6 +79,10 @@ void addChecks(ScriptCommands& commands) {
     };
     commands["tree"] = [](Driver&, ScriptLine&) { fmt::print("{}", Driver::tree()); };
     commands["shot"] = [](Driver& driver, ScriptLine& line) { driver.shot(line.unquoted()); };
+    commands["shown"] = [](Driver&, ScriptLine& line) {
+        const std::string file = line.unquoted();
+        expect(theRenderer->shownFrame().savePng(std::filesystem::absolute(file)), "cannot write the picture");
+    };
 }
 
 void addSurroundings(ScriptCommands& commands) {
