@@ -24,13 +24,16 @@ picture("images/RechargeFull3/price_plate.png", panel(60, 34, RED.stops, 14, RED
 picture("images/RechargeFull3/role.png", icon(canvas(100, 100, gift_box(GOLD).at(64, 66, 56), emoji("🐱", 70).at(40, 40)),
                                              80))
 
-# The tips that rise from the keeper: the plain one, and the one that points at the first-buy gifts.
-for suffix, currency in {"": "金蛋", "_2": "银蛋"}.items():
-    for name, words in {"img_tip_txt": "充值即时到账，放心购买", "img_more_tip": f"首次购买{currency}有加赠哦"}.items():
-        if name == "img_tip_txt" and suffix:
-            words = "银蛋即时到账，放心购买"
-        picture(f"images/RechargeFull3/{name}{suffix}.png",
-                canvas(330, 74, bubble(330, 74, WHITE, SAND, 40), text(words, 165, 31, 24, INK, None, TEXT_FONT)))
+# The keeper's tip: a bubble in the strip under the goods whose tail points back at him; its words are drawn on it.
+def bubble_left(w, h, fill, edge, r=12, t=12):
+    """A speech bubble whose tail points left from the middle of its height."""
+    m = h / 2
+    d = (f"M{t + r} 2H{w - r - 2}q{r} 0 {r} {r}V{h - r - 2}q0 {r} -{r} {r}H{t + r}q-{r} 0 -{r} -{r}V{m + 8}"
+         f"L2 {m}L{t} {m - 8}V{r + 2}q0 -{r} {r} -{r}Z")
+    return canvas(w, h, path(d, fill, stroke=edge, stroke_width=2))
+
+
+picture("images/RechargeFull3/tip_bubble.png", bubble_left(330, 48, WHITE, SAND))
 
 
 # The pay-channel chooser: a card for each payment plug-in, the one with extra rewards in gold with its mark.

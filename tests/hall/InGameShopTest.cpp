@@ -1,5 +1,6 @@
 // The compact shop's item page against the shop scene's: only the compact one marks the items that the server flags
 // as hot, and it keeps the wealth icon for a price in wealth where the happy-bean switch gives the scene's page beans.
+// The shop scene's keeper speaks clear of its goods.
 #include "support/AppTest.h"
 
 #include "engine/ui/ImageView.h"
@@ -46,6 +47,20 @@ TEST_F(InGameShopTest, onlyTheCompactShopMarksHotItemsAndItKeepsTheWealthIcon) {
     app.until(HOT_ITEM);
     EXPECT_FALSE(shown(std::string(HOT_ITEM) + "/hot_img"));
     EXPECT_EQ(currencyOf(PLAIN_ITEM), HallUIDefine::Images::PRICE_HPBEAN_ICON);
+}
+
+// With every tab shown the keeper stands low beside the last one, and his tip beside him in the strip under the page,
+// where it hides none of the goods on any page that has him speak.
+TEST_F(InGameShopTest, theKeepersTipStandsClearOfTheGoods) {
+    for (const char* page : {"wealth", "hpbean", "vc"}) {
+        SCOPED_TRACE(page);
+        app.run(format("url rodive://goto_recharge?showLayer={}\nuntil tip_img 5\n", page));
+        const Node* tip = Driver::find("tip_img");
+        const Node* goods = Driver::find("page_node");
+        ASSERT_TRUE(tip && goods);
+        EXPECT_FALSE(tip->worldBox().intersects(goods->worldBox()));
+        app.run("back\ngone RechargeScene 2\n");
+    }
 }
 
 }  // namespace qx

@@ -121,6 +121,26 @@ TEST_F(LobbyKitTest, aNewToastSendsTheShownOneAwaySoThatTwoNeverLieOnOneAnother)
     EXPECT_EQ(Driver::findAll("ToastLayer").size(), 1u);
 }
 
+// A payment's toast comes before the reward that it paid for, whose ribbon then rises to where the toast rests: the
+// toast moves clear of the ribbon, and stays whole on the screen, at every shape.
+TEST_F(LobbyKitTest, aToastMovesClearOfARewardsRibbonThatOpensWhileItRests) {
+    for (const int width : {1024, 1364, 1820}) {
+        SCOPED_TRACE(width);
+        app.run(format("resize {}\n", width));
+        ToastLayer::show("支付成功");
+        app.wait(0.5);
+        ReceiveRewardsLayer::show({{60, "", "60V币"}});
+        app.wait(1.5);
+        const Node* toast = Driver::find("toast_bg");
+        const Node* title = Driver::find("fileNode_title");
+        ASSERT_TRUE(toast && title && !title->children().empty());
+        const Rect ribbon = title->children().front()->worldBox();
+        EXPECT_FALSE(toast->worldBox().intersects(ribbon));
+        EXPECT_LE(toast->worldBox().top(), theDirector->visibleSize().height);
+        app.run("tap 4 4\ngone ReceiveRewardsLayer 2\ngone ToastLayer 5\n");
+    }
+}
+
 TEST_F(LobbyKitTest, aToastWritesTheServersErrorCodeInTheFullWidthBracketsOfChineseText) {
     ToastLayer::show("登录失败(80510)，请重试");
     app.frame();

@@ -38,6 +38,11 @@ const Entries SHOP_ENTRIES{
      "login\nserver gold 10\nurl rodive://goto_recharge?showLayer=wealth\nwait 1\n"
      "tap package_3/cell_btn\nwait 1",
      [](Driver&) {}},
+    // A package paid for: the pay's toast, and the reward with its ribbon that follows it.
+    {"ReceiveRewardsLayer.paid",
+     "login\nserver gold 0\nset plugins.pay_result 0\nurl rodive://goto_recharge?showLayer=vc\n"
+     "until RechargeVCPanel\ntap package_1/cell_btn\nuntil ReceiveRewardsLayer 5",
+     [](Driver&) {}, 1.5},
     {"RechargePayLayer", TWO_PLUGINS, [](Driver&) { ROUTE_RECHARGE_PAY.open(theConfigMgr->getVCJson()[2]); }, 1.2},
     // A lone plug-in's web pay: its page alone, with no order of the plug-in's own beside it.
     {"RechargePayLayer.webAlone", "login\nset switches.show_pay_web true",

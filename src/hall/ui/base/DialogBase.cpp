@@ -58,9 +58,11 @@ void ModalLayer::dismiss(Callback<> onDone) {
     runCloseAnimationAndRemove(panel ? panel : _rootNode ? _rootNode : this, std::move(onDone));
 }
 
+bool ModalLayer::isPoppingIn() const { return _poppedIn && _poppedIn->hasAction(TAG_POP); }
+
 void ModalLayer::onTouchEnded(const Touch& touch) {
     // While the panel is still growing, the second half of a double tap would count as outside it.
-    if (!_panel || (_poppedIn && _poppedIn->hasAction(TAG_POP))) return;
+    if (!_panel || isPoppingIn()) return;
     const Rect panel = _panel->worldBox();
     if (!panel.contains(touch.location) && !panel.contains(touch.start)) onClose();
 }

@@ -31,6 +31,8 @@ public:
     // The usual way to close: the click sound, then the pop-out of _rootNode.
     void dismiss(Callback<> onDone = {});
     bool isClosing() const { return _closing; }
+    // While the panel grows in, it is not yet where and as large as it will stand.
+    bool isPoppingIn() const;
 
 protected:
     // A tap outside the named widget calls onClose.

@@ -28,6 +28,8 @@ constexpr float TOP_CLEARANCE = 122;  // under the top bar of the lobby and the 
 constexpr float PANEL_GAP = 8;
 constexpr float TITLE_BAND = 82;  // a dialog's paper begins this far under its top
 constexpr float SLIDE_IN = 40;
+constexpr float TOUCHING_GAP = 12;  // a picture this near the panel belongs to it
+constexpr float GLIDE_RATE = 10;    // a share of the way to a new resting place a second
 constexpr double SLIDE_IN_SECONDS = 0.5;
 constexpr double SLIDE_OUT_SECONDS = 0.6;
 constexpr double HURRIED_FADE_SECONDS = 0.15;
@@ -64,40 +66,53 @@ Widget* makeLabel(std::string_view message, TextStyle style) {
 // On a scene that is about to be replaced nobody would see it.
 Scene* toastScene() { return theDirector->nextScene() ? theDirector->nextScene() : theDirector->runningScene(); }
 
-// The largest picture that the dialog shows short of the whole screen: its panel.
-std::optional<Rect> largestPicture(const Node* dialog) {
+// What the dialog shows short of the whole screen: its largest picture, its panel, with every picture that touches
+// it, such as a reward's ribbon standing on its band, a title hanging over its frame or a corner's close button.
+std::optional<Rect> panelExtent(const Node* dialog) {
     const Size screen = theDirector->visibleSize();
-    std::optional<Rect> largest;
+    std::vector<Rect> pictures;
     const std::function<void(const Node*)> visit = [&](const Node* node) {
         for (const Node* child : node->children()) {
             if (!child->isVisible()) continue;
             const Rect box = child->worldBox();
-            const bool panel =
-                dynamic_cast<const ImageView*>(child) && box.width < screen.width && box.height < screen.height;
-            if (panel && (!largest || box.width * box.height > largest->width * largest->height)) largest = box;
+            // A backdrop or the rays behind a celebration stand as high as the screen; a panel never does.
+            if (dynamic_cast<const ImageView*>(child) && box.width > 0 && box.height > 0 && box.height < screen.height)
+                pictures.push_back(box);
             visit(child);
         }
     };
     visit(dialog);
-    return largest;
+    const auto largest = std::ranges::max_element(pictures, {}, [](const Rect& box) { return box.width * box.height; });
+    if (largest == pictures.end()) return {};
+    Rect extent = *largest;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Rect& box : pictures) {
+            if (!extent.grown(TOUCHING_GAP).intersects(box)) continue;
+            const float left = std::min(extent.x, box.x), bottom = std::min(extent.y, box.y);
+            const Rect both{left, bottom, std::max(extent.right(), box.right()) - left,
+                            std::max(extent.top(), box.top()) - bottom};
+            grew = grew || both != extent;
+            extent = both;
+        }
+    }
+    return extent;
 }
 
-// The panel of the topmost dialog on the scene, which a toast must not hide the title of.
-std::optional<Rect> dialogPanel(const Node* scene) {
+// The topmost dialog on the scene, whose panel and title a toast must keep clear of.
+const ModalLayer* topDialog(const Node* scene) {
     const auto& children = scene->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const auto* dialog = dynamic_cast<const ModalLayer*>(*it);
-        if (!dialog || !dialog->isVisible() || dialog->isClosing()) continue;
-        if (const auto box = largestPicture(dialog)) return box;
+        if (dialog && dialog->isVisible() && !dialog->isClosing()) return dialog;
     }
-    return {};
+    return nullptr;
 }
 
 // Under the top bar; over a dialog, in the room above or below its panel, or else on its paper under its title.
-float restingHeight(const Node* scene, float cardHeight) {
+float restingHeight(const std::optional<Rect>& panel, float cardHeight) {
     const float top = theDirector->visibleSize().height;
     const float underBar = top - TOP_CLEARANCE - cardHeight / 2;
-    const auto panel = dialogPanel(scene);
     if (!panel || underBar - cardHeight / 2 >= panel->top()) return underBar;
     const float needed = cardHeight + 2 * PANEL_GAP;
     if (top - panel->top() >= needed) return (top + panel->top()) / 2;
@@ -134,27 +149,48 @@ void ToastLayer::onCreate() {
 
     Layout* holder = loadLayout(HOLDER);
     addChild(holder);
+    _holder = holder;
     auto* background = seek(holder, "toast_card")->add<Sprite>(BACKGROUND);
     background->setName("toast_bg");
     background->setInsets(BACKGROUND_INSETS);
     background->setContentSize(card);
     background->addChild(label);
-    slide(card.height);
+    _cardHeight = card.height;
+    slide();
 }
 
-// Down from a little higher while it fades in, and back up as it fades out; it stays whole on the screen.
-void ToastLayer::slide(float cardHeight) {
-    setPosition(theDirector->center().x, restingHeight(toastScene(), cardHeight));
-    setPositionY(position().y + SLIDE_IN);
+// Down from a little higher while it fades in, and back up as it fades out; it stays whole on the screen. While it
+// rests it stands still, clear of the panel of the dialog on top, which may open or close meanwhile: a reward that
+// follows a payment's toast brings its ribbon up to where the toast stands.
+void ToastLayer::slide() {
+    const ModalLayer* dialog = topDialog(toastScene());
+    setPosition(theDirector->center().x, restingHeight(dialog ? panelExtent(dialog) : std::nullopt, _cardHeight));
     setOpacity(0);
     const Vec2 way{0, SLIDE_IN};
-    runAction(act::sequence(
-        {act::spawn({act::moveBy(SLIDE_IN_SECONDS, -way), act::fadeIn(SLIDE_IN_SECONDS)}), act::delay(_seconds),
-         act::spawn({act::moveBy(SLIDE_OUT_SECONDS, way), act::fadeOut(SLIDE_OUT_SECONDS)}), act::removeSelf()}));
+    _holder->setPosition(way);
+    _holder->runAction(act::moveBy(SLIDE_IN_SECONDS, -way));
+    runAction(act::fadeIn(SLIDE_IN_SECONDS));
+    every(0, [this](double seconds) { keepClear(seconds); });
+    after(SLIDE_IN_SECONDS + _seconds, [this, way] {
+        _holder->runAction(act::moveBy(SLIDE_OUT_SECONDS, way));
+        runAction(act::sequence({act::fadeOut(SLIDE_OUT_SECONDS), act::removeSelf()}));
+    });
+}
+
+void ToastLayer::keepClear(double seconds) {
+    const ModalLayer* dialog = topDialog(toastScene());
+    if (dialog && dialog->isPoppingIn()) return;  // its panel has not grown to its size yet
+    const float target = restingHeight(dialog ? panelExtent(dialog) : std::nullopt, _cardHeight);
+    const float y = position().y;
+    if (y == target) return;
+    const float step = (target - y) * static_cast<float>(std::min(1.0, seconds * GLIDE_RATE));
+    setPositionY(std::abs(target - y) < 1 ? target : y + step);
 }
 
 void ToastLayer::hurry() {
+    cancelTimers();
     stopAllActions();
+    _holder->stopAllActions();
     runAction(act::sequence({act::fadeOut(HURRIED_FADE_SECONDS), act::removeSelf()}));
 }
 

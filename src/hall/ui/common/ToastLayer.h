@@ -22,10 +22,13 @@ private:
     void onCreate() override;
     void onCleanup() override;
     void onScreenResized() override;
-    void slide(float cardHeight);
+    void slide();
+    void keepClear(double seconds);
 
     std::string _text;
     double _seconds;
+    Node* _holder = nullptr;
+    float _cardHeight = 0;
 };
 
 }  // namespace qx

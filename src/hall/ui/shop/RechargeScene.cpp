@@ -23,6 +23,11 @@ using namespace HallConstants;
 namespace {
 
 constexpr float SAFE_OFFSET_MARGIN = 5;
+// What the keeper says of the page: that the purchase arrives at once, or that first purchases bring a gift.
+constexpr const char* TIP_INSTANT = "充值即时到账，放心购买";
+constexpr const char* TIP_WEALTH_BONUS = "首次购买金蛋有加赠哦";
+constexpr const char* TIP_HAPPY_BEANS_INSTANT = "银蛋即时到账，放心购买";
+constexpr const char* TIP_HAPPY_BEANS_BONUS = "首次购买银蛋有加赠哦";
 
 struct TabButton {
     ShopPanel panel;
@@ -160,11 +165,10 @@ void RechargeScene::placePage(Node* page) {
     _pageNode->addChild(page);
 }
 
-void RechargeScene::showTip(const char* picture) {
+void RechargeScene::showTip(const char* words) {
     if (onXiaoMi()) return;
-    auto* tip = child<ImageView>("tip_img");
-    tip->setPicture(picture);
-    tip->setVisible(true);
+    setText("tip_img/tip_text", words);
+    setShown("tip_img", true);
     delayPerform(TIP_SECONDS, PAGE_TAG, [this] { setShown("tip_img", false); });
 }
 
@@ -172,7 +176,7 @@ void RechargeScene::showWealthPanel() {
     const Size size = switchTo(SHOP_WEALTH);
     const auto tip = [this](int bonusCells) {
         if (_panelType != SHOP_WEALTH) return;
-        showTip(bonusCells > 0 ? "images/RechargeFull3/img_more_tip.png" : "images/RechargeFull3/img_tip_txt.png");
+        showTip(bonusCells > 0 ? TIP_WEALTH_BONUS : TIP_INSTANT);
     };
     placePage(create<RechargeCurrencyPanel>(RechargeCurrencyPanel::Kind::Wealth, size, &_bonus,
                                             RechargeCurrencyPanel::TipCallback{this, tip}));
@@ -183,7 +187,7 @@ void RechargeScene::showHappyBeansPanel() {
     const Size size = switchTo(SHOP_HAPPYBEANS);
     const auto tip = [this](int bonusCells) {
         if (_panelType != SHOP_HAPPYBEANS) return;
-        showTip(bonusCells > 0 ? "images/RechargeFull3/img_more_tip_2.png" : "images/RechargeFull3/img_tip_txt_2.png");
+        showTip(bonusCells > 0 ? TIP_HAPPY_BEANS_BONUS : TIP_HAPPY_BEANS_INSTANT);
     };
     placePage(create<RechargeCurrencyPanel>(RechargeCurrencyPanel::Kind::HappyBeans, size, &_bonus,
                                             RechargeCurrencyPanel::TipCallback{this, tip}));
@@ -193,7 +197,7 @@ void RechargeScene::showVCPanel() {
     if (!isPresent(SHOP_VC)) return showWealthPanel();
     const Size size = switchTo(SHOP_VC);
     placePage(create<RechargeCurrencyPanel>(RechargeCurrencyPanel::Kind::VC, size));
-    showTip("images/RechargeFull3/img_tip_txt.png");
+    showTip(TIP_INSTANT);
 }
 
 void RechargeScene::showItemPanel() { placePage(create<RechargePropPanel>(switchTo(SHOP_ITEM))); }
