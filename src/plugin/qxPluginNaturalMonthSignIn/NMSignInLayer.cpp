@@ -95,8 +95,7 @@ void NMSignInLayer::onNodeLoaded() {
     NMSignInModule& module = theNMSignInModule;
     const SignInReminder& push = module.reminder();
     auto* reminder = child<CheckBox>("check_reminder");
-    reminder->setVisible(push.isSupportPush());
-    setShown("txt_reminder", push.isSupportPush());
+    setShown("row_reminder", push.isSupportPush());
     if (!_reminder) _reminder = push.isPushSubscribed();
     if (push.isSupportPush() && push.isFristOpen()) _reminder = true;
     reminder->setSelected(*_reminder);
