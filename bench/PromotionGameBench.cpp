@@ -1,6 +1,5 @@
-#include "base/Json.h"
 #include "engine/Director.h"
-#include "hall/common/GameClientLibUtil.h"
+#include "hall/common/PromotionGames.h"
 #include "plugin/qxPluginPromotionGame/PromotionGameLayers.h"
 
 #include "ScreenBench.h"
@@ -10,14 +9,10 @@ namespace {
 
 using bench::openScreen;
 
-std::vector<PromotionGameInfo> shippedGames() {
-    return GameClientLibUtil::readJsonToTable(PromotionGameModule::CONFIG)["games"].map(&PromotionGameInfo::fromJson);
-}
-
-Node* promotedGame() { return openPromotionGameLayer(shippedGames().front(), false); }
+Node* promotedGame() { return openPromotionGameLayer(readPromotionGames().front(), false); }
 
 Node* promotedList() {
-    auto* list = create<PromotionGameListLayer>(shippedGames());
+    auto* list = create<PromotionGameListLayer>(readPromotionGames());
     theDirector->runningScene()->addChild(list);
     return list;
 }
