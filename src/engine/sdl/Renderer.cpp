@@ -43,6 +43,9 @@ constexpr int DISC_PIXELS = 96;
 // A part scaled once is kept for as long as it is drawn at that size, up to so many parts of a picture.
 constexpr std::size_t MOST_SCALED_COPIES = 64;
 constexpr int MOST_SCALED_PIXELS = 2048 * 1024;
+// Parts this small are copied at each size they are drawn at, up to so many copies of a picture.
+constexpr int SMALL_PART_PIXELS = 128 * 128;
+constexpr std::size_t MOST_SMALL_COPIES = 256;
 
 SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
@@ -685,7 +688,9 @@ void Renderer::releaseScratch() {
 }
 
 // SDL scales a picture in memory through two pictures made for the one drawing, and it scales a part of it that the
-// clip cuts from a box a pixel off: a part drawn at one size frame after frame is scaled once and then copied.
+// clip cuts from a box a pixel off: a part drawn at one size frame after frame is scaled once and then copied. A small
+// part, such as a particle's, that changes its size from frame to frame is copied at every size at once: many of them
+// share their sizes, and a copy costs no more than SDL's own scaling.
 const Surface* Renderer::scaledCopy(const std::shared_ptr<Surface>& surface, const SDL_Rect& from,
                                     const SDL_FRect& box, int flip) {
     // In whole pixels as SDL takes the box.
@@ -693,18 +698,20 @@ const Surface* Renderer::scaledCopy(const std::shared_ptr<Surface>& surface, con
     if (surface->access == SDL_TEXTUREACCESS_TARGET || (width == from.w && height == from.h && flip == 0) ||
         width <= 0 || height <= 0 || width * height > MOST_SCALED_PIXELS)
         return nullptr;
+    const bool small = from.w * from.h <= SMALL_PART_PIXELS && width * height <= SMALL_PART_PIXELS;
     auto& copies = surface->scaled;
-    const auto same = std::ranges::find_if(copies, [&](const Surface::Scaled& copy) {
+    auto same = std::ranges::find_if(copies, [&](const Surface::Scaled& copy) {
         return SDL_RectEquals(&copy.from, &from) && copy.width == width && copy.height == height && copy.flip == flip;
     });
     if (same == copies.end()) {
         if (copies.empty()) _scaledOwners.push_back(surface);
-        if (copies.size() >= MOST_SCALED_COPIES)
+        if (copies.size() >= (small ? MOST_SMALL_COPIES : MOST_SCALED_COPIES))
             copies.erase(std::ranges::min_element(copies, {}, &Surface::Scaled::lastFrame));
         copies.push_back({from, width, height, flip, nullptr, _frames});
-        return nullptr;
+        if (!small) return nullptr;
+        same = std::prev(copies.end());
     }
-    if (!same->copy && same->lastFrame != _frames) {
+    if (!same->copy && (small || same->lastFrame != _frames)) {
         same->copy = makeSurface(width, height, SDL_TEXTUREACCESS_TARGET);
         same->copy->opaque = surface->opaque;
         SDL_Renderer* renderer = _window.renderer();
