@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "engine/Desktop.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
 #include "engine/net/HttpClient.h"
 #include "host/ConfigStore.h"
 #include "host/MessageBoxLayer.h"
@@ -122,10 +123,21 @@ void AppDelegateBase::loginPlazaWithThirdPlatform(bool ok, const std::string& me
     thePlazaController->connectPlaza();
 }
 
+// A kept face is read once a run: one that no longer decodes, cut short or damaged on the disk, is thrown away and
+// fetched again, the built-in face shown meanwhile.
 std::string AppDelegateBase::loadFace(const std::string& customFace, int faceId) {
     if (customFace.empty()) return builtInFace(faceId);
     const Path file = faceFile(customFace);
-    if (std::filesystem::exists(file)) return file.string();
+    std::error_code failed;
+    if (_soundFaces.contains(customFace) && std::filesystem::exists(file, failed)) return file.string();
+    if (std::filesystem::exists(file, failed)) {
+        if (Image::decode(readFile(file).value_or(""))) {
+            _soundFaces.insert(customFace);
+            return file.string();
+        }
+        log::warn("the kept face {} is damaged; it is fetched again", file.filename().string());
+        std::filesystem::remove(file, failed);
+    }
     downloadFace(customFace);
     return builtInFace(faceId);
 }
@@ -138,8 +150,12 @@ void AppDelegateBase::downloadFace(const std::string& customFace) {
                                                _facesAskedFor.erase(customFace);  // asked again next time
                                                return;
                                            }
-                                           if (writeFile(faceFile(customFace), response.body))
-                                               raise(EventType::CustomFaceDownloaded, customFace);
+                                           // Not kept, nor asked for again in this run.
+                                           if (!Image::decode(response.body))
+                                               return log::warn("the face {} that came is no picture", customFace);
+                                           if (!writeFile(faceFile(customFace), response.body)) return;
+                                           _soundFaces.insert(customFace);
+                                           raise(EventType::CustomFaceDownloaded, customFace);
                                        }});
 }
 

@@ -79,6 +79,7 @@ private:
     bool _takesLinks = false;
     std::string _pendingLink;
     std::set<std::string> _facesAskedFor;
+    std::set<std::string> _soundFaces;  // kept faces read whole in this run
 };
 
 inline Singleton<AppDelegateBase> theAppDelegateBase;

@@ -1,11 +1,20 @@
 // A file left half-written by a crash, or damaged on the disk, must not keep the program from starting, nor cost the
 // player his account: through the login screen's own buttons he gets back into the lobby as himself, and where the
-// ledger was damaged, one dialog tells him what was restored and from when.
+// ledger was damaged, one dialog tells him what was restored and from when. A kept face or replay that no longer reads
+// is fetched again, and a face that the server holds damaged is not kept.
 #include "abuse/Abuse.h"
 
+#include "base/Crypto.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
+#include "hall/ui/gamebox/GameBoxRecord.h"
 #include "hall/ui/hall/HallScene.h"
+#include "host/AppDelegateBase.h"
 #include "host/Myself.h"
+#include "host/room/ReplayFile.h"
+#include "local/Control.h"
+#include "local/Ledger.h"
+#include "local/rooms/GameBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -56,15 +65,48 @@ const char* nameOf(Damage damage) {
 
 class DamagedFilesTest : public testing::Test {
 protected:
-    // A folder that a user has used: logged in twice, with his own settings written.
+    // A folder that a user has used: logged in twice, with his own settings written, and with a face of his own,
+    // which the server keeps beside the ledger and the lobby keeps once it has shown it.
     static void SetUpTestSuite() {
         pristine = new TempFolder;
         Driver app(in(pristine->path()));
         abuse::logInKeptGuest(app);
         user = theMyself->GetId();
+        const std::string face = crypto::md5Hex("own face");
+        writeFile(pristine->path() / "server" / "faces" / (face + ".png"),
+                  thePaths->readResource("images/Face/2-1@2x.png").value_or(""));
+        auto profile = local::theLedger->user(user);
+        profile->customFace = face;
+        local::theLedger->updateUser(*profile);
+        // A room that he played, whose round's replay he has watched, and a picture saved to the album.
+        local::theControl->run(format("box history 1 {} 1", REPLAY_GAME));
+        const auto rooms = local::theGameBoxes->finishedOf(user, {REPLAY_GAME}, 0);
+        ASSERT_EQ(rooms.size(), 1U);
+        replayId = local::theGameBoxes->saveReplay(rooms[0].code, 1, replay().write());
+        theAppDelegateBase->loadGameReplay(REPLAY_GAME, replayId);
+        app.until([] { return fs::exists(AppDelegateBase::replayFile(REPLAY_GAME, replayId)); }, "the replay", 5);
+        theQxAppHelper->captureScreen((pristine->path() / "server" / "faces" / (face + ".png")).string());
         app.restart();
         logInAgain(app);
         app.wait(2);
+        faceKept = Path("faces") / (crypto::md5Hex(face) + ".png");
+        faceServed = Path("server") / "faces" / (face + ".png");
+        replayKept = fs::relative(AppDelegateBase::replayFile(REPLAY_GAME, replayId), pristine->path());
+        EXPECT_TRUE(fs::exists(pristine->path() / faceKept)) << "the lobby keeps no face";
+        EXPECT_FALSE(fs::is_empty(pristine->path() / "album")) << "the album keeps no picture";
+    }
+    // A recorded hand of a private room: the seats, the snapshot it starts from and a few of the table's packets.
+    static ReplayFile replay() {
+        ReplayFile file{.gameId = REPLAY_GAME, .roomId = 2252, .chair = 0, .scoreType = ScoreType::WEALTH};
+        file.box = GameBoxTableInfo{555555, 1, 0};
+        file.players = {{.id = user, .nickName = "游客", .wealth = 10000, .score = 10000, .chairId = 0}};
+        file.packets = {{.at = 0, .scene = 0, .round = 0, .packet = {0, ""}}, {.at = 1, .packet = {102, ""}}};
+        return file;
+    }
+    // A copy of the used folder, to damage.
+    static void copyInto(const TempFolder& folder) {
+        fs::copy(pristine->path(), folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::remove(folder.path() / "lock");
     }
     static void TearDownTestSuite() { delete pristine; }
 
@@ -84,8 +126,13 @@ protected:
         return names;
     }
 
+    static constexpr int REPLAY_GAME = 225;
     static inline TempFolder* pristine = nullptr;
     static inline UserId user = 0;
+    static inline std::string replayId;
+    static inline Path faceKept;    // the lobby's copy of his own face
+    static inline Path faceServed;  // the one that the server gives
+    static inline Path replayKept;  // the replay that he watched
 };
 
 }  // namespace
@@ -95,9 +142,7 @@ TEST_F(DamagedFilesTest, everyStoredFileDamagedInEveryWayStillLetsTheUserBackInt
         for (const Damage damage : DAMAGES) {
             SCOPED_TRACE(format("{} {}", nameOf(damage), name));
             TempFolder folder;
-            fs::copy(pristine->path(), folder.path(),
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-            fs::remove(folder.path() / "lock");
+            copyInto(folder);
             const Path file = folder.path() / name;
             writeFile(file, damaged(readFile(file).value_or("[Hall]\nLastPopupFinishDate = 06/10/26\n"), damage));
             std::optional<Driver> app;
@@ -121,8 +166,7 @@ TEST_F(DamagedFilesTest, everyStoredFileDamagedInEveryWayStillLetsTheUserBackInt
 // refused and forgotten, and the guest road makes the device a new guest.
 TEST_F(DamagedFilesTest, aGuestWhoseAccountIsGoneIsToldSoAndGetsANewOne) {
     TempFolder folder;
-    fs::copy(pristine->path(), folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::remove(folder.path() / "lock");
+    copyInto(folder);
     fs::remove_all(folder.path() / "server" / "backups");
     const Path ledger = folder.path() / LEDGER;
     writeFile(ledger, damaged(readFile(ledger).value_or(""), Damage::Garbled));
@@ -140,6 +184,51 @@ TEST_F(DamagedFilesTest, aGuestWhoseAccountIsGoneIsToldSoAndGetsANewOne) {
     EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(ledger.parent_path()), [](const auto& entry) {
         return entry.path().filename().string().starts_with("ledger.db.damaged-");
     })) << "the damaged file is kept beside the new one";
+}
+
+// His kept face and the replay that he watched, damaged in every way: the lobby shows the face again once it has
+// fetched it anew, and the replay plays from a copy fetched anew. A face that the server holds damaged is shown as
+// the built-in one and kept nowhere, and the rest of what he owns stands.
+TEST_F(DamagedFilesTest, aDamagedFaceOrReplayIsFetchedAgainAndADamagedServedFaceIsNotKept) {
+    for (const Damage damage : DAMAGES) {
+        SCOPED_TRACE(nameOf(damage));
+        TempFolder folder;
+        copyInto(folder);
+        const auto damageFile = [&](const Path& name) {
+            const Path file = folder.path() / name;
+            writeFile(file, damaged(readFile(file).value_or(""), damage));
+        };
+        const std::string face = readFile(folder.path() / faceKept).value_or("");
+        const Path replayFile = folder.path() / replayKept;
+        const std::string replay = readFile(replayFile).value_or("");
+        damageFile(faceKept);
+        damageFile(fs::relative(replayFile, folder.path()));
+        {
+            Driver app(in(folder.path()));
+            logInAgain(app);
+            app.until([&] { return readFile(folder.path() / faceKept) == face; }, "the face fetched again", 10);
+            auto* dialog = theDirector->runningScene()->add<GameBoxRecord>(1);
+            app.wait(1);
+            dialog->onGameReplayBtnClick(REPLAY_GAME, replayId);
+            app.until([&] { return readFile(replayFile) == replay; }, "the replay fetched again", 10);
+            app.until("ReplayBar", 10);
+            EXPECT_EQ(Driver::find("MessageBoxLayer"), nullptr) << "the replay was refused";
+            for (const auto& line : app.takeErrors()) ADD_FAILURE() << "logged error: " << line;
+        }
+
+        // Now the server's own copy of the face, the lobby's copy gone with it.
+        TempFolder served;
+        copyInto(served);
+        fs::remove(served.path() / faceKept);
+        writeFile(served.path() / faceServed, damaged(readFile(served.path() / faceServed).value_or(""), damage));
+        Driver app(in(served.path()));
+        logInAgain(app);
+        app.wait(3);
+        EXPECT_FALSE(fs::exists(served.path() / faceKept)) << "a damaged face was kept";
+        EXPECT_EQ(theMyself->GetId(), user);
+        EXPECT_EQ(local::theLedger->user(user)->customFace, faceServed.stem().string()) << "his face was forgotten";
+        for (const auto& line : app.takeErrors()) ADD_FAILURE() << "logged error: " << line;
+    }
 }
 
 }  // namespace qx

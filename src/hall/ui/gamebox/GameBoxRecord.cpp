@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/ui/ListView.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -18,6 +19,7 @@
 #include "host/ObjectMgr.h"
 #include "host/PlazaController.h"
 #include "host/WaitingLayer.h"
+#include "host/room/ReplayFile.h"
 
 namespace qx {
 
@@ -243,7 +245,12 @@ void GameBoxRecord::onGameReplayBtnClick(int gameId, const std::string& gameSave
     }
     const std::string path = AppDelegateBase::replayFile(gameId, gameSaveId);
     std::error_code failed;
-    if (std::filesystem::exists(path, failed)) return startReplay(gameId, path);
+    if (std::filesystem::exists(path, failed)) {
+        // A kept copy that is no longer whole, cut short or damaged on the disk, is fetched again.
+        if (ReplayFile::read(readFile(path).value_or(""))) return startReplay(gameId, path);
+        log::warn("the kept replay {} is damaged; it is fetched again", gameSaveId);
+        std::filesystem::remove(path, failed);
+    }
     showBusy(true);
     _pendingDownload = Download{gameId, gameSaveId};
     theAppDelegateBase->loadGameReplay(gameId, gameSaveId);
