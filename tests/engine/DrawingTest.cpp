@@ -127,6 +127,87 @@ TEST_F(DrawingTest, InMemoryScaledPicturesLookTheSameFromFrameToFrame) {
     EXPECT_EQ(whitened.at(1200, 768 - 500), WHITE);
 }
 
+// In memory, what is kept of a picture from frame to frame (its scaled parts, its pixels as a large turned picture
+// paints them) belongs to its pixels as they are now: pictures let go of between rounds of play and made again,
+// perhaps where the old ones lay, and a picture whose pixels change, upright and turned, show what they hold now.
+TEST_F(DrawingTest, InMemoryPicturesMadeAgainOrChangedShowTheirNewPixels) {
+    constexpr Color GREEN{40, 90, 60, 255}, RED{200, 30, 30, 255}, BLUE{30, 60, 200, 255};
+    Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = Drawing::Memory}};
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(GREEN);
+    const auto paintFrames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            theDirector->invalidate();
+            theDirector->render();
+        }
+        return theRenderer->shownFrame();
+    };
+    const auto near = [](Color shown, Color wanted) {
+        return std::max({std::abs(shown.r - wanted.r), std::abs(shown.g - wanted.g), std::abs(shown.b - wanted.b)}) <=
+               TOLERANCE;
+    };
+    // Cards scaled to the hand's size and one turned as it flies, from a sheet of two faces.
+    const auto sheet = [](Color left, Color right) {
+        Image image(256, 128, left);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 128; x < image.width; ++x) image.at(x, y) = right;
+        return std::make_shared<Texture>(std::move(image));
+    };
+    const auto deal = [&](const std::shared_ptr<Texture>& faces) {
+        std::vector<Sprite*> cards;
+        for (int i = 0; i < 2; ++i) {
+            cards.push_back(scene->add<Sprite>(Picture(faces, Rect(i * 128.f, 0, 128, 128), 1)));
+            cards.back()->setPosition(200 + i * 300, 300);
+            cards.back()->setScale(1.6f);
+        }
+        cards.push_back(scene->add<Sprite>(Picture(faces, Rect(0, 0, 128, 128), 1)));
+        cards.back()->setPosition(900, 400);
+        cards.back()->setScale(1.6f);
+        cards.back()->setRotation(30);
+        return cards;
+    };
+    // Points within the first card, the second and the turned one, from the top left.
+    const std::array<std::pair<int, int>, 3> middles{{{200, 468}, {500, 468}, {900, 368}}};
+    const auto shows = [&](const Image& shown, std::array<Color, 3> wanted) {
+        for (std::size_t card = 0; card < middles.size(); ++card) {
+            const auto [x, y] = middles[card];
+            EXPECT_TRUE(near(shown.at(x, y), wanted[card])) << "card " << card;
+        }
+    };
+
+    auto faces = sheet(RED, BLUE);
+    std::vector<Sprite*> cards = deal(faces);
+    shows(paintFrames(3), {RED, BLUE, RED});
+    // The round ends: the cards go and their pixels are let go of; the sheet is made again for the next round, and
+    // then another sheet with other faces.
+    const auto endRound = [&] {
+        for (Sprite* card : cards) card->removeFromParent();
+        theDirector->tick(0.02);
+        paintFrames(1);
+        faces->release();
+        theRenderer->releaseScratch();
+    };
+    endRound();
+    cards = deal(faces);
+    shows(paintFrames(3), {RED, BLUE, RED});
+    endRound();
+    faces = sheet(BLUE, RED);
+    cards = deal(faces);
+    shows(paintFrames(3), {BLUE, RED, BLUE});
+
+    // A picture filled in parts, as a page of glyphs is, changes after it was drawn large and turned.
+    for (Sprite* card : cards) card->removeFromParent();
+    auto page = std::make_shared<Texture>(theRenderer->clearSurface(256, 256), Size{256, 256});
+    theRenderer->update(*page->surface(*theRenderer, 1), Image(256, 256, RED), 0, 0);
+    auto* turned = scene->add<Sprite>(Picture(page, Rect(0, 0, 256, 256), 1));
+    turned->setPosition(900, 400);
+    turned->setScale(1.3f);
+    turned->setRotation(30);
+    EXPECT_TRUE(near(paintFrames(3).at(900, 368), RED));
+    theRenderer->update(*page->surface(*theRenderer, 1), Image(256, 256, BLUE), 0, 0);
+    EXPECT_TRUE(near(paintFrames(3).at(900, 368), BLUE));
+}
+
 // A page of glyphs starts clear and is filled a glyph at a time: in memory SDL clears it, for the card it is sent so.
 TEST_F(DrawingTest, AClearPictureIsClearWhereNothingWasPutInIt) {
     for (const Drawing drawing : {Drawing::Memory, Drawing::Card}) {

@@ -145,7 +145,9 @@ std::shared_ptr<Surface> Renderer::upload(const Image& image) {
 
 void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     const SDL_Rect area{left, top, image.width, image.height};
+    // What was made of the old pixels is made again of the new ones when next drawn.
     surface.scaled.clear();
+    surface.premultiplied.clear();
     if (blendsOwn())
         return void(SDL_UpdateTexture(surface.texture, &area, image.pixels.data(),
                                       image.width * static_cast<int>(sizeof(Color))));
