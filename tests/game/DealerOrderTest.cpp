@@ -35,10 +35,11 @@ public:
     }
     void reward(Amount wealth) override { info.wealth += wealth; }
     void addCharm(int) override {}
-    void book(const local::HandEntry& entry) override {
+    bool book(const local::HandEntry& entry) override {
         info.wealth += entry.change - entry.fee;
         ++hands;
         bookedAt = heard;
+        return true;
     }
 
     int hands = 0;
