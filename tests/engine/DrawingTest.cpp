@@ -32,7 +32,8 @@ Picture picture(int side, Color spot, Color rest, bool rays = false) {
     return Picture(std::move(image));
 }
 
-Image drawn(Drawing drawing) {
+// As a picture apart, or painted as a frame of the window, whose pixels the turned pictures are composed over.
+Image drawn(Drawing drawing, bool inWindow = false) {
     Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = drawing}};
     Scene* scene = theDirector->runningScene();
     scene->add<LayerColor>(Color{40, 90, 60, 255});
@@ -44,6 +45,7 @@ Image drawn(Drawing drawing) {
     turned->setPosition(550, 400);
     turned->setRotation(30);
     turned->setScale(1.4f);
+    turned->setColor({255, 190, 110, 255});
     auto* rays = scene->add<Sprite>(picture(640, WHITE, {255, 230, 160, 255}, true));
     rays->setPosition(900, 300);
     rays->setRotation(25.7f);
@@ -77,7 +79,10 @@ Image drawn(Drawing drawing) {
     turnedLight->setRotation(40);
     turnedLight->setPosition(300, 620);
     turnedLight->setOpacity(150);
-    return theDirector->capture();
+    if (!inWindow) return theDirector->capture();
+    theDirector->invalidate();
+    theDirector->render();
+    return theRenderer->shownFrame();
 }
 
 using DrawingTest = BaseTest;
@@ -86,6 +91,8 @@ TEST_F(DrawingTest, InMemoryAsThroughTheCard) {
     const Image card = drawn(Drawing::Card);
     const Image memory = drawn(Drawing::Memory);
     EXPECT_LE(card.areaApartFrom(memory, TOLERANCE), MOST_PIXELS_APART);
+    const Image frame = drawn(Drawing::Memory, true);
+    EXPECT_LE(card.areaApartFrom(frame, TOLERANCE), MOST_PIXELS_APART) << "painted as a frame of the window";
 }
 
 // In memory a picture drawn at one size frame after frame is scaled once and then copied: the frames that copy it

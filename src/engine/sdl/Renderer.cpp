@@ -558,6 +558,7 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
     if (within.empty() || SDL_RectEmpty(&box)) return true;
 
     const auto width = static_cast<int>(surface.size.width), height = static_cast<int>(surface.size.height);
+    // Kept in the window's order of colours, in which the pixels are painted and handed back.
     if (surface.premultiplied.empty()) {
         void* locked = nullptr;
         int pitch = 0;
@@ -566,7 +567,7 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
         for (int y = 0; y < height; ++y) {
             const auto* row = reinterpret_cast<const Color*>(static_cast<const std::uint8_t*>(locked) + y * pitch);
             for (int x = 0; x < width; ++x) {
-                const Color pixel = swapsRedAndBlue() ? redAndBlueSwapped(row[x]) : row[x];
+                const Color pixel = row[x];
                 const auto scaled = [&](std::uint8_t value) {
                     return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
                 };
@@ -576,11 +577,29 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
         }
         SDL_UnlockTexture(surface.texture);
     }
-    _turnedPixels.assign(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h), Color{0, 0, 0, 0});
+    // Over the window, which is opaque, the picture is composed over what it shows, read back, and the result copied
+    // in place: no colour is straightened and SDL blends nothing.
+    SDL_Renderer* renderer = _window.renderer();
+    const bool overOpaque = !_target || _target == _frame.get();
+    const auto pixels = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h);
+    if (overOpaque) {
+        _turnedPixels.resize(pixels);
+        if (SDL_RenderReadPixels(renderer, &box, pixelFormat(), _turnedPixels.data(),
+                                 box.w * static_cast<int>(sizeof(Color))) != 0)
+            return false;
+        for (Color& pixel : _turnedPixels) pixel.a = 255;
+    } else {
+        _turnedPixels.assign(pixels, Color{0, 0, 0, 0});
+    }
+    const auto swapTints = [&] {
+        if (swapsRedAndBlue())
+            for (Vertex& vertex : _batch) vertex.color = redAndBlueSwapped(vertex.color);
+    };
+    swapTints();
     paintTriangles({_turnedPixels.data(), box.w, box.h, box.w},
                    Vec2(static_cast<float>(box.x), static_cast<float>(box.y)),
                    {surface.premultiplied.data(), width, height, width}, _batch);
-
+    swapTints();
     if (!_turnedArea || _turnedArea->size.width < box.w || _turnedArea->size.height < box.h)
         _turnedArea = makeSurface(std::max(box.w, _turnedArea ? static_cast<int>(_turnedArea->size.width) : 0),
                                   std::max(box.h, _turnedArea ? static_cast<int>(_turnedArea->size.height) : 0),
@@ -592,15 +611,18 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
     for (int y = 0; y < box.h; ++y) {
         auto* row = reinterpret_cast<Color*>(static_cast<std::uint8_t*>(locked) + y * pitch);
         const std::span painted(&_turnedPixels[static_cast<std::size_t>(y * box.w)], static_cast<std::size_t>(box.w));
-        if (adding)
+        if (overOpaque)
+            std::ranges::copy(painted, row);
+        else if (adding)
             std::ranges::transform(painted, row, [](Color color) { return color.withAlpha(255); });
         else
             straightenAll(painted, row);
-        if (swapsRedAndBlue()) swapRedAndBlue({row, static_cast<std::size_t>(box.w)});
     }
     SDL_UnlockTexture(_turnedArea->texture);
-    SDL_SetTextureBlendMode(_turnedArea->texture, adding ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(_window.renderer(), _turnedArea->texture, &from, &box);
+    SDL_SetTextureBlendMode(_turnedArea->texture, overOpaque ? SDL_BLENDMODE_NONE
+                                                  : adding   ? SDL_BLENDMODE_ADD
+                                                             : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer, _turnedArea->texture, &from, &box);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace qx {
 
@@ -29,67 +30,53 @@ bool ownsEdge(Vec2 a, Vec2 b) { return b.y > a.y || (b.y == a.y && b.x < a.x); }
 
 std::uint8_t channel(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
 
-// a * b / 255, rounded, for values up to 255.
-int times(int a, int b) {
-    const int product = a * b + 128;
-    return (product + (product >> 8)) >> 8;
-}
-
-// Pixels as words, red in the lowest byte, two channels at a time in the even and the odd bytes.
-constexpr std::uint32_t EVEN = 0x00FF00FF;
-
 std::uint32_t bits(const Color& color) { return std::bit_cast<std::uint32_t>(color); }
-Color colorOf(std::uint32_t word) { return std::bit_cast<Color>(word); }
 
-// Between two words by a weight of 0 to 256 for the second.
-std::uint32_t between(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
-    const std::uint32_t even = ((first & EVEN) * (256 - weight) + (second & EVEN) * weight) >> 8 & EVEN;
-    const std::uint32_t odd = (((first >> 8) & EVEN) * (256 - weight) + ((second >> 8) & EVEN) * weight) & ~EVEN;
-    return even | odd;
-}
+// The four pixels of the picture nearest to a place, the edge's own repeated beyond the edge.
+struct Quad {
+    std::uint32_t a, b, c, d;  // top left, top right, bottom left, bottom right
 
-// Each channel times share / 255, rounded.
-std::uint32_t scaled(std::uint32_t word, std::uint32_t share) {
-    std::uint32_t even = (word & EVEN) * share + 0x00800080;
-    even = ((even + ((even >> 8) & EVEN)) >> 8) & EVEN;
-    std::uint32_t odd = ((word >> 8) & EVEN) * share + 0x00800080;
-    odd = (odd + ((odd >> 8) & EVEN)) & ~EVEN;
-    return even | odd;
-}
+    bool empty() const { return (a | b | c | d) == 0; }
 
-// The picture between its four pixels nearest to the place; none where all four are empty.
-std::uint32_t sample(const PixelsView& picture, int u, int v) {
+    // Between the four, by the place's shares across and down, in the channels' own units.
+    __m128 between(float across, float down) const {
+        const __m128 topLeft = channels(a), topRight = channels(b), bottomLeft = channels(c),
+                     bottomRight = channels(d);
+        const __m128 share = _mm_set1_ps(across);
+        const __m128 top = _mm_add_ps(topLeft, _mm_mul_ps(_mm_sub_ps(topRight, topLeft), share));
+        const __m128 bottom = _mm_add_ps(bottomLeft, _mm_mul_ps(_mm_sub_ps(bottomRight, bottomLeft), share));
+        return _mm_add_ps(top, _mm_mul_ps(_mm_sub_ps(bottom, top), _mm_set1_ps(down)));
+    }
+
+    static __m128 channels(std::uint32_t word) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(word));
+        return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+    }
+};
+
+Quad quadAt(const PixelsView& picture, int u, int v) {
     const int x = u >> 16, y = v >> 16;
-    const Color *a, *b, *c, *d;
     if (static_cast<unsigned>(x) < static_cast<unsigned>(picture.width - 1) &&
         static_cast<unsigned>(y) < static_cast<unsigned>(picture.height - 1)) {
-        a = &picture.at(x, y);
-        b = a + 1;
-        c = a + picture.stride;
-        d = c + 1;
-    } else {
-        const int left = std::clamp(x, 0, picture.width - 1), right = std::clamp(x + 1, 0, picture.width - 1);
-        const int top = std::clamp(y, 0, picture.height - 1), bottom = std::clamp(y + 1, 0, picture.height - 1);
-        a = &picture.at(left, top);
-        b = &picture.at(right, top);
-        c = &picture.at(left, bottom);
-        d = &picture.at(right, bottom);
+        const Color* a = &picture.at(x, y);
+        const Color* c = a + picture.stride;
+        return {bits(a[0]), bits(a[1]), bits(c[0]), bits(c[1])};
     }
-    const std::uint32_t wa = bits(*a), wb = bits(*b), wc = bits(*c), wd = bits(*d);
-    if ((wa | wb | wc | wd) == 0) return 0;
-    const auto fx = static_cast<std::uint32_t>((u >> 8) & 255), fy = static_cast<std::uint32_t>((v >> 8) & 255);
-    return between(between(wa, wb, fx), between(wc, wd, fx), fy);
+    const int left = std::clamp(x, 0, picture.width - 1), right = std::clamp(x + 1, 0, picture.width - 1);
+    const int top = std::clamp(y, 0, picture.height - 1), bottom = std::clamp(y + 1, 0, picture.height - 1);
+    return {bits(picture.at(left, top)), bits(picture.at(right, top)), bits(picture.at(left, bottom)),
+            bits(picture.at(right, bottom))};
 }
 
-// Premultiplied, the source over what is there. Light that covers nothing is added, up to full.
-std::uint32_t over(std::uint32_t target, std::uint32_t source) {
-    const std::uint32_t opacity = source >> 24;
-    if (opacity == 255 || target == 0) return source;
-    const std::uint32_t kept = scaled(target, 255 - opacity);
-    const Color s = colorOf(source), k = colorOf(kept);
-    // Where no channel passes its opacity, no sum can pass 255 and carry into the next.
-    if (s.r <= s.a && s.g <= s.a && s.b <= s.a && k.r <= k.a && k.g <= k.a && k.b <= k.a) return source + kept;
-    return bits(Color{channel(s.r + k.r), channel(s.g + k.g), channel(s.b + k.b), channel(s.a + k.a)});
+// Premultiplied, the source over what is there, rounded. Light that covers nothing is added, up to full.
+std::uint32_t over(std::uint32_t target, __m128 source) {
+    const __m128 kept = _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(_mm_shuffle_ps(source, source, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                              _mm_set1_ps(1.f / 255)));
+    const __m128 sum = _mm_add_ps(source, _mm_mul_ps(Quad::channels(target), kept));
+    const __m128i whole = _mm_cvtps_epi32(sum);
+    const __m128i words = _mm_packs_epi32(whole, whole);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
 
 void paintTriangle(const PixelsView& area, const PixelsView& picture, std::array<Corner, 3> corners) {
@@ -154,30 +141,29 @@ void paintTriangle(const PixelsView& area, const PixelsView& picture, std::array
         int vAt = static_cast<int>(std::lround(v.at(startX, centreY) * FIXED_ONE));
         const int uStep = static_cast<int>(std::lround(u.across * FIXED_ONE));
         const int vStep = static_cast<int>(std::lround(v.across * FIXED_ONE));
+        // The corners' colour, out of one, where the pixel's centre lies, and its step to the next pixel.
+        __m128 tint = _mm_set1_ps(1);
+        __m128 tintStep = _mm_setzero_ps();
+        if (!plain) {
+            const auto channelAt = [&](std::size_t index, float x) {
+                return std::clamp(oneColor ? static_cast<float>(clampColor(corners[0].color[index]))
+                                           : color[index].at(x, centreY),
+                                  0.f, 255.f) /
+                       255;
+            };
+            tint = _mm_setr_ps(channelAt(0, startX), channelAt(1, startX), channelAt(2, startX), channelAt(3, startX));
+            if (!oneColor)
+                tintStep = _mm_setr_ps(color[0].across / 255, color[1].across / 255, color[2].across / 255,
+                                       color[3].across / 255);
+        }
         auto* pixel = reinterpret_cast<std::uint32_t*>(&area.at(first, row));
-        for (int x = first; x <= last; ++x, ++pixel, uAt += uStep, vAt += vStep) {
-            const std::uint32_t texel = sample(picture, uAt, vAt);
-            if (texel == 0) continue;
-            if (plain) {
-                *pixel = over(*pixel, texel);
-                continue;
-            }
-            if (oneColor && flat.r == flat.a && flat.g == flat.a && flat.b == flat.a) {
-                *pixel = over(*pixel, scaled(texel, flat.a));
-                continue;
-            }
-            const Color parts = colorOf(texel);
-            Color tint = flat;
-            if (!oneColor) {
-                const float centreX = static_cast<float>(x) + 0.5f;
-                tint = {channel(clampColor(color[0].at(centreX, centreY))),
-                        channel(clampColor(color[1].at(centreX, centreY))),
-                        channel(clampColor(color[2].at(centreX, centreY))),
-                        channel(clampColor(color[3].at(centreX, centreY)))};
-            }
-            const Color source{channel(times(parts.r, tint.r)), channel(times(parts.g, tint.g)),
-                               channel(times(parts.b, tint.b)), channel(times(parts.a, tint.a))};
-            *pixel = over(*pixel, bits(source));
+        for (int x = first; x <= last; ++x, ++pixel, uAt += uStep, vAt += vStep, tint = _mm_add_ps(tint, tintStep)) {
+            const Quad quad = quadAt(picture, uAt, vAt);
+            if (quad.empty()) continue;
+            __m128 source = quad.between(static_cast<float>(uAt & (FIXED_ONE - 1)) * (1.f / FIXED_ONE),
+                                         static_cast<float>(vAt & (FIXED_ONE - 1)) * (1.f / FIXED_ONE));
+            if (!plain) source = _mm_mul_ps(source, _mm_min_ps(_mm_max_ps(tint, _mm_setzero_ps()), _mm_set1_ps(1)));
+            *pixel = over(*pixel, source);
         }
     }
 }
