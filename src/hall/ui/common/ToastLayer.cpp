@@ -16,6 +16,8 @@ namespace qx {
 namespace {
 
 constexpr const char* HOLDER = "ui/toast_layer.csb";
+constexpr const char* CARD = "toast_card";
+constexpr const char* CARD_ON_PAPER = "toast_card_on_paper";
 constexpr const char* BACKGROUND = "images/Common3/img_exit_hosting.png";
 constexpr Insets BACKGROUND_INSETS{30, 26, 30, 26};
 constexpr float FONT_SIZE = 28;
@@ -66,17 +68,20 @@ Widget* makeLabel(std::string_view message, TextStyle style) {
 // On a scene that is about to be replaced nobody would see it.
 Scene* toastScene() { return theDirector->nextScene() ? theDirector->nextScene() : theDirector->runningScene(); }
 
-// What the dialog shows short of the whole screen: its largest picture, its panel, with every picture that touches
-// it, such as a reward's ribbon standing on its band, a title hanging over its frame or a corner's close button.
-std::optional<Rect> panelExtent(const Node* dialog) {
+// What the dialog shows short of the whole screen in the column of the middle that the toast takes: its largest
+// picture, its panel, with every picture that touches it, such as a reward's ribbon standing on its band or a title
+// hanging over its frame. A close button on a corner stands beside the toast, not under it.
+std::optional<Rect> panelExtent(const Node* dialog, float toastWidth) {
     const Size screen = theDirector->visibleSize();
+    const float left = (screen.width - toastWidth) / 2, right = (screen.width + toastWidth) / 2;
     std::vector<Rect> pictures;
     const std::function<void(const Node*)> visit = [&](const Node* node) {
         for (const Node* child : node->children()) {
             if (!child->isVisible()) continue;
             const Rect box = child->worldBox();
             // A backdrop or the rays behind a celebration stand as high as the screen; a panel never does.
-            if (dynamic_cast<const ImageView*>(child) && box.width > 0 && box.height > 0 && box.height < screen.height)
+            if (dynamic_cast<const ImageView*>(child) && box.width > 0 && box.height > 0 &&
+                box.height < screen.height && box.x < right && box.right() > left)
                 pictures.push_back(box);
             visit(child);
         }
@@ -89,9 +94,8 @@ std::optional<Rect> panelExtent(const Node* dialog) {
         grew = false;
         for (const Rect& box : pictures) {
             if (!extent.grown(TOUCHING_GAP).intersects(box)) continue;
-            const float left = std::min(extent.x, box.x), bottom = std::min(extent.y, box.y);
-            const Rect both{left, bottom, std::max(extent.right(), box.right()) - left,
-                            std::max(extent.top(), box.top()) - bottom};
+            const float x = std::min(extent.x, box.x), y = std::min(extent.y, box.y);
+            const Rect both{x, y, std::max(extent.right(), box.right()) - x, std::max(extent.top(), box.top()) - y};
             grew = grew || both != extent;
             extent = both;
         }
@@ -109,15 +113,16 @@ const ModalLayer* topDialog(const Node* scene) {
     return nullptr;
 }
 
-// Under the top bar; over a dialog, in the room above or below its panel, or else on its paper under its title.
-float restingHeight(const std::optional<Rect>& panel, float cardHeight) {
+// Under the top bar; over a dialog, in the room above or below its panel, or else on its paper under its title, over
+// what the paper holds.
+ToastLayer::Rest restOver(const std::optional<Rect>& panel, float cardHeight) {
     const float top = theDirector->visibleSize().height;
     const float underBar = top - TOP_CLEARANCE - cardHeight / 2;
-    if (!panel || underBar - cardHeight / 2 >= panel->top()) return underBar;
+    if (!panel || underBar - cardHeight / 2 >= panel->top()) return {underBar};
     const float needed = cardHeight + 2 * PANEL_GAP;
-    if (top - panel->top() >= needed) return (top + panel->top()) / 2;
-    if (panel->y >= needed) return panel->y / 2;
-    return panel->top() - TITLE_BAND - PANEL_GAP - cardHeight / 2;
+    if (top - panel->top() >= needed) return {(top + panel->top()) / 2};
+    if (panel->y >= needed) return {panel->y / 2};
+    return {panel->top() - TITLE_BAND - PANEL_GAP - cardHeight / 2, true};
 }
 
 }  // namespace
@@ -134,6 +139,19 @@ void ToastLayer::show(std::string_view text, double seconds) {
 
 void ToastLayer::onCreate() {
     setName("ToastLayer");
+    _holder = loadLayout(HOLDER);
+    addChild(_holder);
+    buildCard(false);
+    const Rest rest = restingPlace();
+    if (rest.onPaper) buildCard(true);
+    setPosition(theDirector->center().x, rest.y);
+    slide();
+}
+
+// On a dialog's paper the card says that it lies over what the paper holds; elsewhere it keeps clear of it.
+void ToastLayer::buildCard(bool onPaper) {
+    _onPaper = onPaper;
+    for (const char* name : {CARD, CARD_ON_PAPER}) seek(_holder, name)->removeAllChildren();
     TextStyle style{.size = FONT_SIZE, .color = HallUIDefine::Color::BROWN_COLOR_3};
     const float limit = WIDTH_SHARE * theDirector->visibleSize().width;
     const float lineWidth = TextBlock(_text, style).size().width;
@@ -144,27 +162,20 @@ void ToastLayer::onCreate() {
     if (wraps) label->setFixedSize(limit - WRAP_MARGIN, {});
     const Size area{wraps ? limit : lineWidth + MARGIN.width, label->contentSize().height};
     label->setName("toast_text");
-    const Size card{area.width, area.height + MARGIN.height};
-    label->setPosition(card.width / 2, card.height / 2);
+    _card = {area.width, area.height + MARGIN.height};
+    label->setPosition(_card.width / 2, _card.height / 2);
 
-    Layout* holder = loadLayout(HOLDER);
-    addChild(holder);
-    _holder = holder;
-    auto* background = seek(holder, "toast_card")->add<Sprite>(BACKGROUND);
+    auto* background = seek(_holder, onPaper ? CARD_ON_PAPER : CARD)->add<Sprite>(BACKGROUND);
     background->setName("toast_bg");
     background->setInsets(BACKGROUND_INSETS);
-    background->setContentSize(card);
+    background->setContentSize(_card);
     background->addChild(label);
-    _cardHeight = card.height;
-    slide();
 }
 
 // Down from a little higher while it fades in, and back up as it fades out; it stays whole on the screen. While it
 // rests it stands still, clear of the panel of the dialog on top, which may open or close meanwhile: a reward that
 // follows a payment's toast brings its ribbon up to where the toast stands.
 void ToastLayer::slide() {
-    const ModalLayer* dialog = topDialog(toastScene());
-    setPosition(theDirector->center().x, restingHeight(dialog ? panelExtent(dialog) : std::nullopt, _cardHeight));
     setOpacity(0);
     const Vec2 way{0, SLIDE_IN};
     _holder->setPosition(way);
@@ -177,14 +188,20 @@ void ToastLayer::slide() {
     });
 }
 
+ToastLayer::Rest ToastLayer::restingPlace() const {
+    const ModalLayer* dialog = topDialog(toastScene());
+    return restOver(dialog ? panelExtent(dialog, _card.width) : std::nullopt, _card.height);
+}
+
 void ToastLayer::keepClear(double seconds) {
     const ModalLayer* dialog = topDialog(toastScene());
     if (dialog && dialog->isPoppingIn()) return;  // its panel has not grown to its size yet
-    const float target = restingHeight(dialog ? panelExtent(dialog) : std::nullopt, _cardHeight);
+    const Rest rest = restingPlace();
+    if (rest.onPaper != _onPaper) buildCard(rest.onPaper);
     const float y = position().y;
-    if (y == target) return;
-    const float step = (target - y) * static_cast<float>(std::min(1.0, seconds * GLIDE_RATE));
-    setPositionY(std::abs(target - y) < 1 ? target : y + step);
+    if (y == rest.y) return;
+    const float step = (rest.y - y) * static_cast<float>(std::min(1.0, seconds * GLIDE_RATE));
+    setPositionY(std::abs(rest.y - y) < 1 ? rest.y : y + step);
 }
 
 void ToastLayer::hurry() {

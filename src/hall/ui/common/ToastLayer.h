@@ -18,17 +18,26 @@ public:
     // Fades out at once and goes.
     void hurry();
 
+    // Where the toast rests: its height, and whether that is on a dialog's paper.
+    struct Rest {
+        float y = 0;
+        bool onPaper = false;
+    };
+
 private:
     void onCreate() override;
     void onCleanup() override;
     void onScreenResized() override;
+    void buildCard(bool onPaper);
     void slide();
+    Rest restingPlace() const;
     void keepClear(double seconds);
 
     std::string _text;
     double _seconds;
     Node* _holder = nullptr;
-    float _cardHeight = 0;
+    Size _card;
+    bool _onPaper = false;
 };
 
 }  // namespace qx
