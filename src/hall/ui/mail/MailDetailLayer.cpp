@@ -150,9 +150,18 @@ void MailDetailLayer::showItemInfo(int itemId, Node* cell) {
         name->setStyle(smaller);
     }
     setText("info_content_txt", item->intro);
-    const Vec2 at = cell->parent()->convertToWorldSpace(cell->position());
-    // Beside the cell, clear of the mail's text above it.
-    panel->setPosition(panel->parent()->convertToNodeSpace({at.x + cell->contentSize().width / 2, at.y}));
+    // Beside the cell, clear of the mail's text above it: on its right, or on its left where the paper ends first.
+    Node* space = panel->parent();
+    const Vec2 at = space->convertToNodeSpace(cell->parent()->convertToWorldSpace(cell->position()));
+    Node* dialog = child("bg_img");
+    const float paperLeft = space->convertToNodeSpace(dialog->convertToWorldSpace({PAPER_MARGIN, 0})).x;
+    const float paperRight =
+        space->convertToNodeSpace(dialog->convertToWorldSpace({dialog->contentSize().width - PAPER_MARGIN, 0})).x;
+    const float halfCell = cell->contentSize().width / 2;
+    const float width = panel->contentSize().width;
+    float left = at.x + halfCell;
+    if (left + width > paperRight) left = at.x - halfCell - width >= paperLeft ? at.x - halfCell - width : paperRight - width;
+    panel->setPosition({left, at.y});
     panel->setVisible(true);
 }
 
