@@ -1,4 +1,5 @@
 #include "engine/WidgetFixture.h"
+#include "engine/Action.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "harness/Flaws.h"
@@ -124,6 +125,47 @@ TEST_F(ScreenFlawsTest, PicturesOfDifferentLayersMayNotLieOnOneAnother) {
                                <image name="card_2" src="plus.png" size="50 70" pos="430 300"/>)",
                             ""),
               "");
+}
+
+// What plays is judged too: where it stands when it plays in place, and where it comes to rest when it moves. Only
+// what is still on its way, as a flight across the table is, passes.
+TEST_F(ScreenFlawsTest, WhatPlaysIsJudgedInPlaceAndWhereItComesToRest) {
+    const auto flawsWhilePlaying = [&](const char* mark, const std::function<void(Node&)>& play) {
+        for (Node* layer : std::vector<Node*>(scene()->children())) layer->removeFromParent();
+        show(R"(<image name="count_img" src="plus.png" size="50 70" pos="400 600"/>)");
+        show(mark);
+        play(*get("mark_img"));
+        frame();
+        return joined(findScreenFlaws([&] { frame(); }));
+    };
+    constexpr const char* BESIDE = R"(<image name="mark_img" src="curtain.png" size="60 30" pos="200 600"/>)";
+    constexpr const char* ACROSS = R"(<image name="mark_img" src="curtain.png" size="60 30" pos="420 600"/>)";
+    struct Playing {
+        const char* what;
+        const char* mark;
+        std::function<void(Node&)> play;
+        const char* flaw;  // none for a table that passes
+    };
+    for (const Playing& example : std::initializer_list<Playing>{
+             {"a mark that glows for ever across the count", ACROSS,
+              [](Node& mark) { mark.runAction(act::forever(act::sequence({act::fadeTo(0.5, 120), act::fadeTo(0.5, 255)}))); },
+              "mark_img lies on count_img"},
+             {"a mark that slides in and comes to rest on the count", BESIDE,
+              [](Node& mark) { mark.runAction(act::moveTo(0.4, {420, 600})); }, "mark_img lies on count_img (once at rest"},
+             {"a mark that slides in and comes to rest beside the count", BESIDE,
+              [](Node& mark) { mark.runAction(act::moveTo(0.4, {300, 600})); }, nullptr},
+             {"a flight across the count that never rests there", BESIDE,
+              [](Node& mark) {
+                  mark.runAction(act::forever(act::sequence({act::moveTo(0.5, {600, 600}), act::place({200, 600})})));
+              },
+              nullptr},
+         }) {
+        const std::string flaws = flawsWhilePlaying(example.mark, example.play);
+        if (example.flaw)
+            EXPECT_TRUE(text::contains(flaws, example.flaw)) << example.what << ":\n" << flaws;
+        else
+            EXPECT_EQ(flaws, "") << example.what;
+    }
 }
 
 // A tab drawn as a picture that slides a list in is pressed as a button is, and may not lie on one.

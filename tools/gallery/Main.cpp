@@ -64,13 +64,14 @@ bool photograph(const Entry& entry, AppOptions options, int width, const Path& f
         driver->run(entry.script, entry.name);
         if (entry.open) entry.open(*driver);
         driver->wait(entry.settleSeconds);
-        flaws = findScreenFlaws();
     } catch (const DriveFailure& failure) {
         flaws.emplace_back(failure.what());
     }
     if (driver) {
         try {
             driver->shot(pictureOf(entry, folder, width));
+            // The picture is the moment; the judging goes on a little, so that what moves there is judged at rest.
+            if (flaws.empty()) flaws = findScreenFlaws([&] { driver->frame(); });
         } catch (const DriveFailure& failure) {
             flaws.emplace_back(failure.what());
         }

@@ -129,7 +129,8 @@ const Entries SEATS{
          postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
      },
      1},
-    {"GameScene.SideStraights", inHand(1011), [](Driver&) { sideStraights(); }, 0.5},
+    // On the player's turn: a seat's straight is its play, after which the turn has left it.
+    {"GameScene.SideStraights", inHand(1011) + "until out_btn 60\n", [](Driver&) { sideStraights(); }, 0.5},
     // Every seat on auto-play, the player's own with its cover that cancels it, and one seat finished beside.
     {"PlayerLayer.AutoPlay", inHand(1011),
      [](Driver&) {

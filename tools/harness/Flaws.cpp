@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <map>
 #include <set>
 
 namespace qx {
@@ -145,14 +146,11 @@ const Node* sightCover(const std::vector<Node*>& shown) {
     return modal;
 }
 
-// What moves, as a passing effect does, is not a curtain.
-bool isMoving(const Node* node) {
-    for (const Node* at = node; at; at = at->parent()) {
-        const auto* layout = dynamic_cast<const Layout*>(at);
-        if (at->hasActions() || (layout && layout->isPlaying())) return true;
-    }
-    return false;
-}
+// The nodes whose box changed from the frame before the one judged: a flight, a rising tip, a sliding banner. What
+// plays in place, as a fade, a glow or a pulse of frames does, stays where it is and is judged there.
+const std::set<const Node*>* theMoving = nullptr;
+
+bool isMoving(const Node* node) { return theMoving && theMoving->contains(node); }
 
 // Above the cover, or the cover's own.
 std::vector<Node*> inSight(const std::vector<Node*>& shown, const Node* cover) {
@@ -312,7 +310,9 @@ void findCutEdges(const std::vector<Node*>& nodes, const std::vector<Item>& item
         // A curtain or a bar at the screen's edge, drawn over it.
         for (const Node* node : nodes) {
             if (node == item.node) break;
-            if (!isPicture(node) || related(node, item.node) || shownOpacity(node) < FAINT || isMoving(node)) continue;
+            if (!isPicture(node) || related(node, item.node) || shownOpacity(node) < FAINT || isMoving(node) ||
+                liesOn(node, item.node))
+                continue;
             const Rect cover = unclipped(node, node->worldBox());
             if (touchesEdge(cover, screen) && meets(cover, item.box) && !holds(cover, item.box)) {
                 flaws.push_back(format("{} is cut by {}", describe(item.node), describe(node)));
@@ -536,7 +536,68 @@ void findSeeThrough(const std::vector<Node*>& nodes, const Node* cover, std::vec
         flaws.push_back(format("{} lets {:.0f}% of what lies behind it show through", describe(panel), share * 100));
 }
 
+using Boxes = std::map<const Node*, Rect>;
+
+Boxes boxesInSight() {
+    Boxes boxes;
+    for (const Node* node : Input::shownNodes()) boxes.emplace(node, node->worldBox());
+    return boxes;
+}
+
+// What has a box in both and changed it by more than a little.
+std::set<const Node*> movedBetween(const Boxes& before, const Boxes& after) {
+    constexpr float STILL = 0.5f;
+    std::set<const Node*> moved;
+    for (const auto& [node, box] : after)
+        if (const auto was = before.find(node); was != before.end()) {
+            const Rect& old = was->second;
+            if (std::abs(old.x - box.x) > STILL || std::abs(old.y - box.y) > STILL ||
+                std::abs(old.width - box.width) > STILL || std::abs(old.height - box.height) > STILL)
+                moved.insert(node);
+        }
+    return moved;
+}
+
+class Judging {
+public:
+    explicit Judging(const std::set<const Node*>& moving) { theMoving = &moving; }
+    ~Judging() { theMoving = nullptr; }
+    Judging(const Judging&) = delete;
+    Judging& operator=(const Judging&) = delete;
+};
+
+void addNew(std::vector<std::string>& flaws, std::vector<std::string> more, std::string_view when = {}) {
+    for (auto& flaw : more)
+        if (std::ranges::find(flaws, flaw) == flaws.end()) flaws.push_back(std::move(flaw) + std::string(when));
+}
+
 }  // namespace
+
+std::vector<std::string> findScreenFlaws(const std::function<void()>& nextFrame, double longest) {
+    constexpr double FRAME = 1.0 / 60;
+    // As it stands, what moves from this frame to the next passing.
+    Boxes before = boxesInSight();
+    nextFrame();
+    Boxes after = boxesInSight();
+    std::set<const Node*> moving = movedBetween(before, after);
+    std::vector<std::string> flaws = [&] {
+        Judging judging(moving);
+        return findScreenFlaws();
+    }();
+    if (moving.empty()) return flaws;
+    // And once what moved has come to rest: no box changes from one frame to the next. What keeps moving for ever, as
+    // a marquee does, passes there too.
+    double waited = FRAME;
+    for (; waited < longest && !moving.empty(); waited += FRAME) {
+        before = std::move(after);
+        nextFrame();
+        after = boxesInSight();
+        moving = movedBetween(before, after);
+    }
+    Judging judging(moving);
+    addNew(flaws, findScreenFlaws(), format(" (once at rest, {:.1f} s later)", waited));
+    return flaws;
+}
 
 std::vector<std::string> findScreenFlaws() {
     const std::vector<Node*> shown = Input::shownNodes();

@@ -2,6 +2,7 @@
 // test may ask of a screen that it built. Each entry names the nodes that it is about.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace qx {
 // - in Chinese text, a last line of one character, an ASCII "x" by a digit, and Latin letters that are not a name,
 //   a unit or a word of the game's own;
 // - tiles that are not centred as a group in the view, grid or row that holds them.
+// Everything is judged where it stands.
 std::vector<std::string> findScreenFlaws();
+// The screen as it plays, stepped a frame at a time by nextFrame: judged a frame on, where what changed its box
+// between the two frames (a flight, a rising tip, a sliding banner) passes, and judged again once nothing changes its
+// box from one frame to the next, or after `longest` seconds, where only what still moves passes. What plays in place
+// (a fade, a glow, a pulse of frames) is judged both times.
+std::vector<std::string> findScreenFlaws(const std::function<void()>& nextFrame, double longest = 3);
 
 }  // namespace qx

@@ -53,6 +53,15 @@ TEST_F(TableStateTest, ARejoiningPlayerStillHoldingCardsPlaysThemHimself) {
     EXPECT_TRUE(shown("delegate_cancel_img"));
 }
 
+// A seat's auto-play mark is the hand's: it goes with the result, and the dealer tells the next hand again.
+TEST_F(TableStateTest, TheAutoPlayMarkEndsWithTheHand) {
+    seat(1011);
+    app.run("until out_btn 60\ntap menu_btn\ntap trustee_btn\nuntil player_1_layout/delegate_img 10\n"
+            "gone sort_btn 900\n");
+    EXPECT_FALSE(shown("player_1_layout/delegate_img"));
+    EXPECT_FALSE(shown("delegate_cancel_img"));
+}
+
 // Back from a dropped connection, every seat shows what the table holds: the cards in hand, the trick on the table
 // and the clock of the seat whose turn it is, which starts with its last play taken away.
 TEST_F(TableStateTest, ARejoinRestoresTheHandTheTrickAndTheClock) {

@@ -336,9 +336,10 @@ void PlayerLayer::updateDoubleState(ViewSeat view, DoubleChoice choice) {
     mark->setVisible(true);
 }
 
+// The marks of the hand end with it. A seat that is still on auto-play is told so again as the next hand starts.
 void PlayerLayer::resetUI() {
     for (ViewSeat view : ALL_VIEWS)
-        for (const char* mark : {"img_aristocrat", "img_aristocrat_frozen", "img_forbid", "double_state"})
+        for (const char* mark : {"img_aristocrat", "img_aristocrat_frozen", "img_forbid", "double_state", "delegate_img"})
             showMark(view, mark, false);
 }
 

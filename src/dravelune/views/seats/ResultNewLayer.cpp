@@ -59,7 +59,7 @@ constexpr float BUBBLE_PADDING = 20;
 constexpr double BUBBLE_SECONDS = 3;
 constexpr int BUBBLE_HIDE_TAG = 902;
 constexpr float REWARD_SCALE = 2.3F;
-constexpr float OPTION_SPREAD = 150;
+constexpr float OPTION_STEP = 300;
 constexpr int MAX_STATE = 4;
 
 GameData* table() { return theGameData.get(); }
@@ -159,11 +159,9 @@ void ResultNewLayer::setResultInfo() {
     setDetail(before);
     if (_result[MY_VIEW].isWin) setUrlPath();
     // A friend room keeps its table for the whole set.
-    if (GameCache::isFriendRoomByLobby()) {
-        setShown("btn_change", false);
-        child("btn_ready")->setPositionX(0);
-    }
+    if (GameCache::isFriendRoomByLobby()) setShown("btn_change", false);
     setTaskInfo();
+    centreOptions();
     after(2, [this] { showCapOfGiftBag(); });
 }
 
@@ -334,8 +332,16 @@ void ResultNewLayer::setUrlPath() {
 void ResultNewLayer::setTaskInfo() {
     if (table() && table()->getCanLevelRoomState()) return;
     setShown("btn_goto", false);
-    child("btn_change")->setPositionX(-OPTION_SPREAD);
-    child("btn_ready")->setPositionX(OPTION_SPREAD);
+}
+
+// The buttons that lead on stand side by side, centred as a group for how many of them show.
+void ResultNewLayer::centreOptions() {
+    std::vector<Node*> shown;
+    for (const char* name : {"btn_change", "btn_ready", "btn_goto"})
+        if (Node* button = child(name); button->isVisible()) shown.push_back(button);
+    if (shown.empty()) return;
+    const float first = -OPTION_STEP * static_cast<float>(shown.size() - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setPositionX(first + OPTION_STEP * static_cast<float>(i));
 }
 
 void ResultNewLayer::showCapOfGiftBag() {

@@ -49,6 +49,7 @@ private:
     void setDetail(const Once& stored);
     void setUrlPath();
     void setTaskInfo();
+    void centreOptions();
     void showCapOfGiftBag();
     void playRewardAni(Vec2 target);
     void setBadges(Node* row, const char* first, const char* second, ViewSeat view, bool detail);
