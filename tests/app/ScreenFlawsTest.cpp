@@ -1,5 +1,5 @@
-#include "engine/WidgetFixture.h"
 #include "engine/Action.h"
+#include "engine/WidgetFixture.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "harness/Flaws.h"
@@ -111,8 +111,8 @@ TEST_F(ScreenFlawsTest, PicturesOfDifferentLayersMayNotLieOnOneAnother) {
               R"(<image name="mark_img" src="mark.png" pos="470 600"/>)", nullptr},
              {"a mark that says it lies on the count",
               R"(<image name="mark_img" src="mark.png" pos="440 600" over="count_img"/>)", nullptr},
-             {"a backdrop under everything", R"(<image name="felt_img" src="curtain.png" size="1000 600" pos="50% 50%"/>)",
-              nullptr},
+             {"a backdrop under everything",
+              R"(<image name="felt_img" src="curtain.png" size="1000 600" pos="50% 50%"/>)", nullptr},
          }) {
         const std::string flaws = flawsOfLayers(COUNT, example.plays);
         if (example.flaw)
@@ -127,8 +127,8 @@ TEST_F(ScreenFlawsTest, PicturesOfDifferentLayersMayNotLieOnOneAnother) {
               "");
 }
 
-// What plays is judged too: where it stands when it plays in place, and where it comes to rest when it moves. Only
-// what is still on its way, as a flight across the table is, passes.
+// What plays is judged too: where it stands as it fades or glows, by the room its swing takes as it swells or shakes in
+// place, and where it comes to rest when it moves.
 TEST_F(ScreenFlawsTest, WhatPlaysIsJudgedInPlaceAndWhereItComesToRest) {
     const auto flawsWhilePlaying = [&](const char* mark, const std::function<void(Node&)>& play) {
         for (Node* layer : std::vector<Node*>(scene()->children())) layer->removeFromParent();
@@ -140,6 +140,7 @@ TEST_F(ScreenFlawsTest, WhatPlaysIsJudgedInPlaceAndWhereItComesToRest) {
     };
     constexpr const char* BESIDE = R"(<image name="mark_img" src="curtain.png" size="60 30" pos="200 600"/>)";
     constexpr const char* ACROSS = R"(<image name="mark_img" src="curtain.png" size="60 30" pos="420 600"/>)";
+    constexpr const char* NEAR = R"(<image name="mark_img" src="curtain.png" size="60 30" pos="320 600"/>)";
     struct Playing {
         const char* what;
         const char* mark;
@@ -148,15 +149,31 @@ TEST_F(ScreenFlawsTest, WhatPlaysIsJudgedInPlaceAndWhereItComesToRest) {
     };
     for (const Playing& example : std::initializer_list<Playing>{
              {"a mark that glows for ever across the count", ACROSS,
-              [](Node& mark) { mark.runAction(act::forever(act::sequence({act::fadeTo(0.5, 120), act::fadeTo(0.5, 255)}))); },
+              [](Node& mark) {
+                  mark.runAction(act::forever(act::sequence({act::fadeTo(0.5, 120), act::fadeTo(0.5, 255)})));
+              },
               "mark_img lies on count_img"},
              {"a mark that slides in and comes to rest on the count", BESIDE,
-              [](Node& mark) { mark.runAction(act::moveTo(0.4, {420, 600})); }, "mark_img lies on count_img (once at rest"},
-             {"a mark that slides in and comes to rest beside the count", BESIDE,
-              [](Node& mark) { mark.runAction(act::moveTo(0.4, {300, 600})); }, nullptr},
-             {"a flight across the count that never rests there", BESIDE,
               [](Node& mark) {
-                  mark.runAction(act::forever(act::sequence({act::moveTo(0.5, {600, 600}), act::place({200, 600})})));
+                  mark.runAction(act::moveTo(0.4, {420, 600}));
+              },
+              "mark_img lies on count_img (as it plays or once at rest"},
+             {"a mark that slides in and comes to rest beside the count", BESIDE,
+              [](Node& mark) {
+                  mark.runAction(act::moveTo(0.4, {300, 600}));
+              },
+              nullptr},
+             // As a clock's alarm of the last seconds: a swell once a second, at rest in between.
+             {"a mark beside the count whose swell reaches it", NEAR,
+              [](Node& mark) {
+                  mark.runAction(
+                      act::forever(act::sequence({act::scaleTo(0.2, 2), act::scaleTo(0.2, 1), act::delay(0.6)})));
+              },
+              "mark_img lies on count_img (as it plays"},
+             {"a mark beside the count whose swell keeps clear", NEAR,
+              [](Node& mark) {
+                  mark.runAction(
+                      act::forever(act::sequence({act::scaleTo(0.2, 1.2), act::scaleTo(0.2, 1), act::delay(0.6)})));
               },
               nullptr},
          }) {
@@ -269,7 +286,8 @@ TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuati
              R"(<text name="tip_text" text="天地玄黄宇宙" width="100" font-size="24"/>)", "leaves one character"},
             {"a lone last character in a paragraph before the last",
              R"(<text name="tip_text" text="天地玄黄宇宙。\n日月盈昃" width="130" font-size="24"/>)",
-             R"(<text name="tip_text" text="天地玄黄宇宙。\n日月盈昃" width="100" font-size="24"/>)", "leaves one character"},
+             R"(<text name="tip_text" text="天地玄黄宇宙。\n日月盈昃" width="100" font-size="24"/>)",
+             "leaves one character"},
             {"an ASCII times", R"(<text name="count_text" text="金币x100"/>)",
              R"(<text name="count_text" text="金币×100"/>)", "writes \"x\""},
             {"a Latin unit", R"(<text name="left_text" text="还剩 5 s"/>)",

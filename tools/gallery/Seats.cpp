@@ -138,6 +138,15 @@ const Entries SEATS{
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);
      },
      1.5},
+    // The player's turn on auto-play, the buttons still there to be pressed, under the cover that cancels it.
+    {"PlayerLayer.AutoPlayMyTurn", inHand(1011) + "until out_btn 60\n",
+     [](Driver&) { postEvent(GameEvents::GAME_EVENT_TUO_GUAN, MY_VIEW, true); }, 0.5},
+    // The player's turn with nothing that beats the play before: the band that says so, over the hand.
+    {"GameScene.NoBiggerCards", inHand(1011) + "until out_btn 60\n",
+     [](Driver&) {
+         if (Node* band = Driver::find("no_card_layout")) band->setVisible(true);
+     },
+     0.5},
     {"PlayerLayer.Places", inHand(1011),
      [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);

@@ -146,11 +146,32 @@ const Node* sightCover(const std::vector<Node*>& shown) {
     return modal;
 }
 
-// The nodes whose box changed from the frame before the one judged: a flight, a rising tip, a sliding banner. What
-// plays in place, as a fade, a glow or a pulse of frames does, stays where it is and is judged there.
+// The nodes whose box changed from the frame before the one judged: a flight, a rising tip, a sliding banner.
 const std::set<const Node*>* theMoving = nullptr;
 
 bool isMoving(const Node* node) { return theMoving && theMoving->contains(node); }
+
+// Where a node is judged: its box on the screen, and what of it the eye sees (a text's lines, a picture's ink).
+struct Place {
+    Rect world;
+    Rect seen;
+};
+
+// The room that each node took while it was watched, from the first frame at which it stood where it ends: what a
+// pulse, a swing or a shake reaches as it plays in place, which a single frame may not show.
+const std::map<const Node*, Place>* theSwept = nullptr;
+
+Rect sweptWorld(const Node* node, const Rect& box) {
+    if (!theSwept) return box;
+    const auto at = theSwept->find(node);
+    return at == theSwept->end() ? box : uniteBoxes(box, at->second.world);
+}
+
+Rect sweptSeen(const Node* node, const Rect& box) {
+    if (!theSwept) return box;
+    const auto at = theSwept->find(node);
+    return at == theSwept->end() ? box : uniteBoxes(box, at->second.seen);
+}
 
 // Above the cover, or the cover's own.
 std::vector<Node*> inSight(const std::vector<Node*>& shown, const Node* cover) {
@@ -164,7 +185,8 @@ std::vector<Item> itemsOf(const std::vector<Node*>& nodes) {
     for (const Node* node : nodes) {
         const bool text = isText(node);
         if ((!text && !isControl(node)) || shownOpacity(node) < FAINT) continue;
-        const Rect box = unclipped(node, text ? worldOf(node, node->textBox()) : node->worldBox());
+        const Rect box = unclipped(node, text ? sweptSeen(node, worldOf(node, node->textBox()))
+                                              : sweptWorld(node, node->worldBox()));
         if (box.width > TOUCHING && box.height > TOUCHING) items.push_back({node, box, text});
     }
     return items;
@@ -187,8 +209,8 @@ void findOverlaps(const std::vector<Item>& items, std::vector<std::string>& flaw
     for (std::size_t i = 0; i < items.size(); ++i)
         for (std::size_t j = i + 1; j < items.size(); ++j) {
             const Item &top = items[i], &below = items[j];
-            const bool onPlate = (top.text && isPressablePicture(below.node)) ||
-                                 (below.text && isPressablePicture(top.node));
+            const bool onPlate =
+                (top.text && isPressablePicture(below.node)) || (below.text && isPressablePicture(top.node));
             if (onPlate || related(top.node, below.node) || !meets(top.box, below.box) ||
                 liesOn(top.node, below.node) || liesOn(below.node, top.node))
                 continue;
@@ -217,9 +239,8 @@ std::vector<Figure> figuresOf(const std::vector<Node*>& nodes) {
     for (const Node* node : nodes) {
         // What moves, as a passing effect or a flight does, passes over what it likes.
         if (!isPicture(node) || shownOpacity(node) < FAINT || isMoving(node)) continue;
-        const Rect ink = unclipped(node, inkOf(node));
-        if (ink.width > TOUCHING && ink.height > TOUCHING && !isBackdrop(ink))
-            figures.push_back({node, ink});
+        const Rect ink = unclipped(node, sweptSeen(node, inkOf(node)));
+        if (ink.width > TOUCHING && ink.height > TOUCHING && !isBackdrop(ink)) figures.push_back({node, ink});
     }
     return figures;
 }
@@ -248,8 +269,7 @@ void findFiguresMeeting(const std::vector<Figure>& figures, std::vector<std::str
             const Figure &top = figures[i], &below = figures[j];
             const Node *topPiece = pieceOf(top.node), *belowPiece = pieceOf(below.node);
             if (layerOf(top.node) == layerOf(below.node) || related(topPiece, belowPiece) ||
-                !meets(top.ink, below.ink) ||
-                liesOn(top.node, below.node) || liesOn(below.node, top.node) ||
+                !meets(top.ink, below.ink) || liesOn(top.node, below.node) || liesOn(below.node, top.node) ||
                 !told.emplace(topPiece, belowPiece).second)
                 continue;
             flaws.push_back(format("{} lies on {}", describe(topPiece), describe(belowPiece)));
@@ -313,7 +333,7 @@ void findCutEdges(const std::vector<Node*>& nodes, const std::vector<Item>& item
             if (!isPicture(node) || related(node, item.node) || shownOpacity(node) < FAINT || isMoving(node) ||
                 liesOn(node, item.node))
                 continue;
-            const Rect cover = unclipped(node, node->worldBox());
+            const Rect cover = unclipped(node, sweptWorld(node, node->worldBox()));
             if (touchesEdge(cover, screen) && meets(cover, item.box) && !holds(cover, item.box)) {
                 flaws.push_back(format("{} is cut by {}", describe(item.node), describe(node)));
                 break;
@@ -536,32 +556,68 @@ void findSeeThrough(const std::vector<Node*>& nodes, const Node* cover, std::vec
         flaws.push_back(format("{} lets {:.0f}% of what lies behind it show through", describe(panel), share * 100));
 }
 
-using Boxes = std::map<const Node*, Rect>;
+using Places = std::map<const Node*, Place>;
 
-Boxes boxesInSight() {
-    Boxes boxes;
-    for (const Node* node : Input::shownNodes()) boxes.emplace(node, node->worldBox());
-    return boxes;
+Places placesInSight() {
+    Places places;
+    for (const Node* node : Input::shownNodes()) {
+        const Rect world = node->worldBox();
+        const Rect seen = isText(node) ? worldOf(node, node->textBox()) : isPicture(node) ? inkOf(node) : world;
+        places.emplace(node, Place{world, seen});
+    }
+    return places;
+}
+
+bool sameBox(const Rect& a, const Rect& b) {
+    constexpr float STILL = 0.5f;
+    return std::abs(a.x - b.x) <= STILL && std::abs(a.y - b.y) <= STILL && std::abs(a.width - b.width) <= STILL &&
+           std::abs(a.height - b.height) <= STILL;
 }
 
 // What has a box in both and changed it by more than a little.
-std::set<const Node*> movedBetween(const Boxes& before, const Boxes& after) {
-    constexpr float STILL = 0.5f;
+std::set<const Node*> movedBetween(const Places& before, const Places& after) {
     std::set<const Node*> moved;
-    for (const auto& [node, box] : after)
-        if (const auto was = before.find(node); was != before.end()) {
-            const Rect& old = was->second;
-            if (std::abs(old.x - box.x) > STILL || std::abs(old.y - box.y) > STILL ||
-                std::abs(old.width - box.width) > STILL || std::abs(old.height - box.height) > STILL)
-                moved.insert(node);
-        }
+    for (const auto& [node, place] : after)
+        if (const auto was = before.find(node); was != before.end() && !sameBox(was->second.world, place.world))
+            moved.insert(node);
     return moved;
+}
+
+// For each node of the last frame, the room it took from the first frame at which it stood where it ends. A node that
+// arrived, as a tip that rises or a badge that slides in, takes only its resting place; one that plays in place, its
+// whole swing.
+Places sweptPlaces(const std::vector<Places>& frames) {
+    Places swept;
+    if (frames.empty()) return swept;
+    for (const auto& [node, last] : frames.back()) {
+        // Of the frames that showed it without a break up to the last, the first at which it stood where it ends.
+        auto first = frames.end() - 1;
+        for (auto frame = first; frame != frames.begin();) {
+            --frame;
+            const auto at = frame->find(node);
+            if (at == frame->end()) break;
+            if (sameBox(at->second.world, last.world)) first = frame;
+        }
+        Place room = last;
+        for (auto frame = first; frame != frames.end(); ++frame) {
+            const Place& at = frame->at(node);
+            room = {uniteBoxes(room.world, at.world), uniteBoxes(room.seen, at.seen)};
+        }
+        swept.emplace(node, room);
+    }
+    return swept;
 }
 
 class Judging {
 public:
-    explicit Judging(const std::set<const Node*>& moving) { theMoving = &moving; }
-    ~Judging() { theMoving = nullptr; }
+    Judging(const std::set<const Node*>& moving, const Places* swept) {
+        theMoving = &moving;
+        theSwept = swept;
+    }
+    ~Judging() {
+        theMoving = nullptr;
+        theSwept = nullptr;
+    }
     Judging(const Judging&) = delete;
     Judging& operator=(const Judging&) = delete;
 };
@@ -575,27 +631,39 @@ void addNew(std::vector<std::string>& flaws, std::vector<std::string> more, std:
 
 std::vector<std::string> findScreenFlaws(const std::function<void()>& nextFrame, double longest) {
     constexpr double FRAME = 1.0 / 60;
+    // A pulse of the last seconds of a clock plays once a second: watched this long, its swing shows.
+    constexpr double SHORTEST = 1.05;
     // As it stands, what moves from this frame to the next passing.
-    Boxes before = boxesInSight();
+    std::vector<Places> frames{placesInSight()};
     nextFrame();
-    Boxes after = boxesInSight();
-    std::set<const Node*> moving = movedBetween(before, after);
+    frames.push_back(placesInSight());
+    std::set<const Node*> moving = movedBetween(frames[0], frames[1]);
     std::vector<std::string> flaws = [&] {
-        Judging judging(moving);
+        Judging judging(moving, nullptr);
         return findScreenFlaws();
     }();
-    if (moving.empty()) return flaws;
-    // And once what moved has come to rest: no box changes from one frame to the next. What keeps moving for ever, as
-    // a marquee does, passes there too.
+    // And once what moved has come to rest: no box changes from one frame to the next. What plays in place is judged
+    // by the room its swing takes; what still travels then, as a marquee does, passes.
     double waited = FRAME;
-    for (; waited < longest && !moving.empty(); waited += FRAME) {
-        before = std::move(after);
+    bool changed = !moving.empty();
+    for (; waited < longest && (waited < SHORTEST || !moving.empty()); waited += FRAME) {
         nextFrame();
-        after = boxesInSight();
-        moving = movedBetween(before, after);
+        frames.push_back(placesInSight());
+        moving = movedBetween(frames[frames.size() - 2], frames.back());
+        changed = changed || !moving.empty();
     }
-    Judging judging(moving);
-    addNew(flaws, findScreenFlaws(), format(" (once at rest, {:.1f} s later)", waited));
+    if (!changed) return flaws;
+    std::erase_if(moving, [&](const Node* node) {
+        // Back where it stood before, as a pulse comes back: it plays in place, and its room is judged.
+        const auto& last = frames.back().at(node);
+        return std::ranges::any_of(frames.begin(), frames.end() - 2, [&](const Places& frame) {
+            const auto at = frame.find(node);
+            return at != frame.end() && sameBox(at->second.world, last.world);
+        });
+    });
+    const Places swept = sweptPlaces(frames);
+    Judging judging(moving, &swept);
+    addNew(flaws, findScreenFlaws(), format(" (as it plays or once at rest, {:.1f} s later)", waited));
     return flaws;
 }
 
