@@ -32,9 +32,12 @@ Picture picture(int side, Color spot, Color rest, bool rays = false) {
     return Picture(std::move(image));
 }
 
-// As a picture apart, or painted as a frame of the window, whose pixels the turned pictures are composed over.
-Image drawn(Drawing drawing, bool inWindow = false) {
+// As a picture apart, or painted as a frame of the window, whose pixels the turned pictures are composed over: in
+// memory, straight into the window's pixels, or into a picture of its size kept apart.
+enum class Shown { Apart, InWindow, InFrameKeptApart };
+Image drawn(Drawing drawing, Shown shown = Shown::Apart) {
     Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = drawing}};
+    if (shown == Shown::InFrameKeptApart) theRenderer->keepFrameApart();
     Scene* scene = theDirector->runningScene();
     scene->add<LayerColor>(Color{40, 90, 60, 255});
     const Picture disc = picture(64, {250, 200, 40, 255}, {200, 40, 80, 255});
@@ -79,9 +82,15 @@ Image drawn(Drawing drawing, bool inWindow = false) {
     turnedLight->setRotation(40);
     turnedLight->setPosition(300, 620);
     turnedLight->setOpacity(150);
-    if (!inWindow) return theDirector->capture();
-    theDirector->invalidate();
-    theDirector->render();
+    auto* faded = scene->add<Sprite>(picture(200, {40, 200, 250, 255}, {90, 40, 200, 255}));
+    faded->setPosition(1150, 560);
+    faded->setOpacity(120);
+    if (shown == Shown::Apart) return theDirector->capture();
+    // The second frame blends the upright pictures that the first resampled.
+    for (int frame = 0; frame < 2; ++frame) {
+        theDirector->invalidate();
+        theDirector->render();
+    }
     return theRenderer->shownFrame();
 }
 
@@ -91,8 +100,9 @@ TEST_F(DrawingTest, InMemoryAsThroughTheCard) {
     const Image card = drawn(Drawing::Card);
     const Image memory = drawn(Drawing::Memory);
     EXPECT_LE(card.areaApartFrom(memory, TOLERANCE), MOST_PIXELS_APART);
-    const Image frame = drawn(Drawing::Memory, true);
-    EXPECT_LE(card.areaApartFrom(frame, TOLERANCE), MOST_PIXELS_APART) << "painted as a frame of the window";
+    for (const Shown shown : {Shown::InWindow, Shown::InFrameKeptApart})
+        EXPECT_LE(card.areaApartFrom(drawn(Drawing::Memory, shown), TOLERANCE), MOST_PIXELS_APART)
+            << (shown == Shown::InWindow ? "painted in the window" : "painted in a frame kept apart");
 }
 
 // In memory a picture drawn at one size frame after frame is scaled once and then copied: the frames that copy it

@@ -12,6 +12,13 @@
 
 namespace qx {
 
+// An upright picture or box of one colour, among the triangles drawn.
+struct Upright {
+    SDL_FRect box;
+    Vec2 fromPlace, toPlace;  // at the box's top left and bottom right
+    Color color;
+};
+
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, place) == offsetof(SDL_Vertex, tex_coord));
 
 class Surface {
@@ -35,6 +42,14 @@ public:
         std::uint64_t lastFrame;
     };
     std::vector<Scaled> scaled;
+    // Parts of it at other sizes, premultiplied, as painted in our code into the window, frame after frame.
+    struct Resampled {
+        std::array<float, 4> places;  // left, top, right and bottom, as shares of the picture
+        int width, height;
+        std::vector<Color> pixels;  // made when the same size is asked for in a later frame
+        std::uint64_t lastFrame;
+    };
+    std::vector<Resampled> resampled;
 };
 
 namespace {
@@ -46,6 +61,8 @@ constexpr int MOST_SCALED_PIXELS = 2048 * 1024;
 // Parts this small are copied at each size they are drawn at, up to so many copies of a picture.
 constexpr int SMALL_PART_PIXELS = 128 * 128;
 constexpr std::size_t MOST_SMALL_COPIES = 256;
+// Large upright parts painted in our code are kept at so many sizes.
+constexpr std::size_t MOST_RESAMPLED_COPIES = 4;
 
 SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
@@ -148,6 +165,7 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     // What was made of the old pixels is made again of the new ones when next drawn.
     surface.scaled.clear();
     surface.premultiplied.clear();
+    surface.resampled.clear();
     if (blendsOwn())
         return void(SDL_UpdateTexture(surface.texture, &area, image.pixels.data(),
                                       image.width * static_cast<int>(sizeof(Color))));
@@ -417,7 +435,7 @@ void Renderer::flush() {
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_Texture* texture = _batchSurface ? _batchSurface->texture : nullptr;
         if (!blendsOwn()) {
-            if (!SDL_RectEmpty(&clip) && !(_batchSurface && paintTurnedHere(*_batchSurface, clip)))
+            if (!SDL_RectEmpty(&clip) && !(_batchSurface && paintTurnedHere(_batchSurface, clip)))
                 flushStraight(_batchSurface);
             _batch.clear();
             _batchSurface.reset();
@@ -470,11 +488,6 @@ bool straighten(std::array<Vertex, 3>& corners) {
     return adds;
 }
 
-struct Upright {
-    SDL_FRect box;
-    Vec2 fromPlace, toPlace;  // at the box's top left and bottom right
-    Color color;
-};
 
 // SDL's drawing in memory cuts a box's place and its size to whole pixels apart, so that two boxes meeting between
 // pixels, such as the pieces of a sliced picture in a scaled window, may leave a column of neither: each edge is
@@ -528,27 +541,84 @@ void Renderer::addSmallTriangles(const std::array<Vertex, 3>& corners, bool text
         addSmallTriangles(part, textured);
 }
 
+// Drawn in memory straight into the window, SDL paints the window's own pixels, which our code may then paint too, in
+// the window's order of colours, once SDL has finished what it was given.
+Color* Renderer::windowPixels(int& stride) {
+    if (_target || _discards || blendsOwn()) return nullptr;
+    SDL_Renderer* renderer = _window.renderer();
+    if (!_paintsWindow) {
+        SDL_RendererInfo info{};
+        _paintsWindow = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    SDL_Window* window = *_paintsWindow ? SDL_RenderGetWindow(renderer) : nullptr;
+    SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!shown || !shown->pixels || SDL_MUSTLOCK(shown) || shown->format->BytesPerPixel != 4 || shown->pitch % 4 != 0)
+        return nullptr;
+    SDL_PixelFormat* ours = SDL_AllocFormat(pixelFormat());
+    const bool sameOrder = ours && ours->Rmask == shown->format->Rmask && ours->Gmask == shown->format->Gmask &&
+                           ours->Bmask == shown->format->Bmask;
+    SDL_FreeFormat(ours);
+    if (!sameOrder || Size(shown->w, shown->h) != _window.pixelSize()) return nullptr;
+    SDL_RenderFlush(renderer);
+    stride = shown->pitch / 4;
+    return static_cast<Color*>(shown->pixels);
+}
+
+// A picture's pixels premultiplied, kept in the window's order of colours, in which they are painted; made the first
+// time that they are painted here.
+const std::vector<Color>& Renderer::premultipliedPixels(Surface& surface) {
+    if (!surface.premultiplied.empty()) return surface.premultiplied;
+    const auto width = static_cast<int>(surface.size.width), height = static_cast<int>(surface.size.height);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(surface.texture, nullptr, &locked, &pitch) != 0) return surface.premultiplied;
+    surface.premultiplied.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Color*>(static_cast<const std::uint8_t*>(locked) + y * pitch);
+        for (int x = 0; x < width; ++x) {
+            const Color pixel = row[x];
+            const auto scaled = [&](std::uint8_t value) {
+                return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
+            };
+            surface.premultiplied[static_cast<std::size_t>(y * width + x)] = {scaled(pixel.r), scaled(pixel.g),
+                                                                              scaled(pixel.b), pixel.a};
+        }
+    }
+    SDL_UnlockTexture(surface.texture);
+    return surface.premultiplied;
+}
+
 // SDL's drawing in memory blends the pixels of a turned picture one by one, at great cost: a large one, such as a
-// turning light, is painted here and handed to it as one upright picture. Tells whether it was.
-bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
+// turning light, is painted here and handed to it as one upright picture, or painted straight into the window where
+// its pixels can be reached. There, an upright picture whose light is added or whose colour or opacity is changed is
+// painted here too, which SDL also blends a pixel at a time. Tells whether it was.
+bool Renderer::paintTurnedHere(const std::shared_ptr<Surface>& owner, const SDL_Rect& clip) {
+    Surface& surface = *owner;
     if (surface.access != SDL_TEXTUREACCESS_STREAMING || _batch.size() < 3) return false;
-    if (_batch.size() >= 6 && uprightRectangle(std::span(_batch).first(6))) return false;
+    const auto upright = _batch.size() >= 6 ? uprightRectangle(std::span(_batch).first(6)) : std::nullopt;
+    const bool intoWindow = !_target && !_discards && _paintsWindow.value_or(true);
+    if (upright && (!intoWindow || upright->color == WHITE)) return false;
     const auto adds = [](const Vertex& a, const Vertex& b, const Vertex& c) {
         const auto lit = [](const Vertex& vertex) { return vertex.color.r + vertex.color.g + vertex.color.b > 0; };
         return a.color.a == 0 && b.color.a == 0 && c.color.a == 0 && (lit(a) || lit(b) || lit(c));
     };
     const bool adding = adds(_batch[0], _batch[1], _batch[2]);
+    bool alike = true;
     float covered = 0;
     Rect around;
     for (std::size_t first = 0; first + 3 <= _batch.size(); first += 3) {
         const Vertex &a = _batch[first], &b = _batch[first + 1], &c = _batch[first + 2];
-        if (adds(a, b, c) != adding) return false;
+        alike = alike && adds(a, b, c) == adding;
         covered += std::abs((b.pixel.x - a.pixel.x) * (c.pixel.y - a.pixel.y) -
                             (b.pixel.y - a.pixel.y) * (c.pixel.x - a.pixel.x)) /
                    2;
         for (const Vertex* corner : {&a, &b, &c}) around = uniteBoxes(around, {corner->pixel, Size(1e-3f, 1e-3f)});
     }
     if (covered < LARGE_TURNED_PIXELS || covered < around.width * around.height * LEAST_TURNED_SHARE) return false;
+    int stride = 0;
+    Color* window = intoWindow ? windowPixels(stride) : nullptr;
+    // Handed to SDL as one picture, what it holds must blend in one way.
+    if (!window && (upright || !alike)) return false;
 
     const Size size = _target ? _target->size : _window.pixelSize();
     const Rect within = around.intersection(Rect(clip.x, clip.y, clip.w, clip.h)).intersection({{}, size});
@@ -558,27 +628,22 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
     if (within.empty() || SDL_RectEmpty(&box)) return true;
 
     const auto width = static_cast<int>(surface.size.width), height = static_cast<int>(surface.size.height);
-    // Kept in the window's order of colours, in which the pixels are painted and handed back.
-    if (surface.premultiplied.empty()) {
-        void* locked = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(surface.texture, nullptr, &locked, &pitch) != 0) return false;
-        surface.premultiplied.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const Color*>(static_cast<const std::uint8_t*>(locked) + y * pitch);
-            for (int x = 0; x < width; ++x) {
-                const Color pixel = row[x];
-                const auto scaled = [&](std::uint8_t value) {
-                    return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
-                };
-                surface.premultiplied[static_cast<std::size_t>(y * width + x)] = {scaled(pixel.r), scaled(pixel.g),
-                                                                                  scaled(pixel.b), pixel.a};
-            }
-        }
-        SDL_UnlockTexture(surface.texture);
+    const std::vector<Color>& premultiplied = premultipliedPixels(surface);
+    if (premultiplied.empty()) return false;
+    const PixelsView picture{const_cast<Color*>(premultiplied.data()), width, height, width};
+    // The corners' colours in the picture's order; the batch is dropped once painted.
+    if (swapsRedAndBlue())
+        for (Vertex& vertex : _batch) vertex.color = redAndBlueSwapped(vertex.color);
+    const Vec2 origin(static_cast<float>(box.x), static_cast<float>(box.y));
+    if (window) {
+        if (upright && _batch.size() == 6 && paintUprightHere(owner, *upright, picture, window, stride, box))
+            return true;
+        paintTriangles({window + static_cast<std::ptrdiff_t>(box.y) * stride + box.x, box.w, box.h, stride}, origin,
+                       picture, _batch);
+        return true;
     }
-    // Over the window, which is opaque, the picture is composed over what it shows, read back, and the result copied
-    // in place: no colour is straightened and SDL blends nothing.
+    // Over a kept frame, which is opaque, the picture is composed over what it shows, read back, and the result
+    // copied in place: no colour is straightened and SDL blends nothing.
     SDL_Renderer* renderer = _window.renderer();
     const bool overOpaque = !_target || _target == _frame.get();
     const auto pixels = static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h);
@@ -591,15 +656,7 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
     } else {
         _turnedPixels.assign(pixels, Color{0, 0, 0, 0});
     }
-    const auto swapTints = [&] {
-        if (swapsRedAndBlue())
-            for (Vertex& vertex : _batch) vertex.color = redAndBlueSwapped(vertex.color);
-    };
-    swapTints();
-    paintTriangles({_turnedPixels.data(), box.w, box.h, box.w},
-                   Vec2(static_cast<float>(box.x), static_cast<float>(box.y)),
-                   {surface.premultiplied.data(), width, height, width}, _batch);
-    swapTints();
+    paintTriangles({_turnedPixels.data(), box.w, box.h, box.w}, origin, picture, _batch);
     if (!_turnedArea || _turnedArea->size.width < box.w || _turnedArea->size.height < box.h)
         _turnedArea = makeSurface(std::max(box.w, _turnedArea ? static_cast<int>(_turnedArea->size.width) : 0),
                                   std::max(box.h, _turnedArea ? static_cast<int>(_turnedArea->size.height) : 0),
@@ -623,6 +680,48 @@ bool Renderer::paintTurnedHere(Surface& surface, const SDL_Rect& clip) {
                                                   : adding   ? SDL_BLENDMODE_ADD
                                                              : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer, _turnedArea->texture, &from, &box);
+    return true;
+}
+
+// An upright picture drawn at one size frame after frame, such as a light that fades, is resampled once and then
+// blended pixel for pixel. Tells whether it was; the first time, it is not, and is painted as a turned one is.
+bool Renderer::paintUprightHere(const std::shared_ptr<Surface>& owner, const Upright& upright,
+                                const PixelsView& picture, Color* window, int stride, const SDL_Rect& within) {
+    const auto width = static_cast<int>(upright.box.w), height = static_cast<int>(upright.box.h);
+    if (width <= 0 || height <= 0 || width * height > MOST_SCALED_PIXELS) return false;
+    const std::array places{upright.fromPlace.x, upright.fromPlace.y, upright.toPlace.x, upright.toPlace.y};
+    auto& copies = owner->resampled;
+    const auto same = std::ranges::find_if(copies, [&](const Surface::Resampled& copy) {
+        return copy.places == places && copy.width == width && copy.height == height;
+    });
+    if (same == copies.end()) {
+        if (copies.empty() && owner->scaled.empty()) _scaledOwners.push_back(owner);
+        if (copies.size() >= MOST_RESAMPLED_COPIES)
+            copies.erase(std::ranges::min_element(copies, {}, &Surface::Resampled::lastFrame));
+        copies.push_back({places, width, height, {}, _frames});
+        return false;
+    }
+    if (same->pixels.empty()) {
+        if (same->lastFrame == _frames) return false;
+        same->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color{0, 0, 0, 0});
+        const auto w = static_cast<float>(width), h = static_cast<float>(height);
+        const auto corner = [&](float x, float y) {
+            return Vertex{{x * w, y * h},
+                          WHITE,
+                          {places[0] + x * (places[2] - places[0]), places[1] + y * (places[3] - places[1])}};
+        };
+        const std::array whole{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+        paintTriangles({same->pixels.data(), width, height, width}, {}, picture, whole);
+    }
+    same->lastFrame = _frames;
+    const SDL_Rect box{static_cast<int>(upright.box.x), static_cast<int>(upright.box.y), width, height};
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&box, &within, &area)) return true;
+    const PixelsView copy{same->pixels.data() + static_cast<std::ptrdiff_t>(area.y - box.y) * width + (area.x - box.x),
+                          area.w, area.h, width};
+    // The batch's colour, already in the picture's order.
+    paintUpright({window + static_cast<std::ptrdiff_t>(area.y) * stride + area.x, area.w, area.h, stride}, copy,
+                 _batch[0].color);
     return true;
 }
 
@@ -706,7 +805,8 @@ void Renderer::releaseScratch() {
         const auto surface = owner.lock();
         if (!surface) return true;
         std::erase_if(surface->scaled, [this](const auto& copy) { return copy.lastFrame < _lastRelease; });
-        return surface->scaled.empty();
+        std::erase_if(surface->resampled, [this](const auto& copy) { return copy.lastFrame < _lastRelease; });
+        return surface->scaled.empty() && surface->resampled.empty();
     });
     _lastRelease = _frames;
 }
@@ -728,7 +828,7 @@ const Surface* Renderer::scaledCopy(const std::shared_ptr<Surface>& surface, con
         return SDL_RectEquals(&copy.from, &from) && copy.width == width && copy.height == height && copy.flip == flip;
     });
     if (same == copies.end()) {
-        if (copies.empty()) _scaledOwners.push_back(surface);
+        if (copies.empty() && surface->resampled.empty()) _scaledOwners.push_back(surface);
         if (copies.size() >= (small ? MOST_SMALL_COPIES : MOST_SCALED_COPIES))
             copies.erase(std::ranges::min_element(copies, {}, &Surface::Scaled::lastFrame));
         copies.push_back({from, width, height, flip, nullptr, _frames});

@@ -17,6 +17,8 @@ namespace qx {
 class Window;
 // Pixels on the graphics card.
 class Surface;
+struct PixelsView;
+struct Upright;
 
 struct Vertex {
     Vec2 pixel;
@@ -81,7 +83,11 @@ private:
     void flushStraight(const std::shared_ptr<Surface>& surface);
     const Surface* scaledCopy(const std::shared_ptr<Surface>& surface, const SDL_Rect& from, const SDL_FRect& box,
                               int flip);
-    bool paintTurnedHere(Surface& surface, const SDL_Rect& clip);
+    bool paintTurnedHere(const std::shared_ptr<Surface>& surface, const SDL_Rect& clip);
+    bool paintUprightHere(const std::shared_ptr<Surface>& surface, const Upright& upright, const PixelsView& picture,
+                          Color* window, int stride, const SDL_Rect& within);
+    Color* windowPixels(int& stride);
+    const std::vector<Color>& premultipliedPixels(Surface& surface);
     void addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured);
     void drawMaskedHere(const Paint& mask, bool inverted, const Paint& content);
     Image readBack(const Rect& area);
@@ -98,6 +104,7 @@ private:
     Picture _disc;
     std::optional<bool> _blendsOwn;
     std::optional<std::uint32_t> _pixelFormat;
+    std::optional<bool> _paintsWindow;  // SDL draws in memory into the window's own pixels
     std::vector<Vertex> _straight;
     std::shared_ptr<Surface> _maskedArea;  // what a mask let through, for renderers that do not blend as we ask
     std::shared_ptr<Surface> _turnedArea;  // a large turned picture, painted in memory

@@ -187,4 +187,18 @@ void paintTriangles(const PixelsView& area, Vec2 areaOrigin, const PixelsView& p
     }
 }
 
+void paintUpright(const PixelsView& area, const PixelsView& picture, Color color) {
+    const bool plain = color == WHITE;
+    const __m128 tint = _mm_mul_ps(Quad::channels(bits(color)), _mm_set1_ps(1.f / 255));
+    for (int y = 0; y < area.height; ++y) {
+        auto* pixel = reinterpret_cast<std::uint32_t*>(&area.at(0, y));
+        const auto* texel = reinterpret_cast<const std::uint32_t*>(&picture.at(0, y));
+        for (int x = 0; x < area.width; ++x) {
+            if (texel[x] == 0) continue;
+            const __m128 source = Quad::channels(texel[x]);
+            pixel[x] = over(pixel[x], plain ? source : _mm_mul_ps(source, tint));
+        }
+    }
+}
+
 }  // namespace qx

@@ -23,4 +23,7 @@ struct PixelsView {
 void paintTriangles(const PixelsView& area, Vec2 areaOrigin, const PixelsView& picture,
                     std::span<const Vertex> triangles);
 
+// Composes a picture of the area's size over it, pixel for pixel, multiplied by the premultiplied colour.
+void paintUpright(const PixelsView& area, const PixelsView& picture, Color color);
+
 }  // namespace qx
