@@ -22,9 +22,10 @@ def wedge(inner, outer, degrees, fill, **attributes):
 def wheel(colours, rim, edge, bulbs):
     """Ten sectors in two alternating colours inside a rim of lamps."""
     sectors = [wedge(60, 214, i * SLOT, colours[i % 2], stroke=edge, stroke_width=3) for i in range(10)]
-    lamps = [circle(*polar(C, C, 232, i * 18), 6, bulbs[i % 2], stroke=WHITE, stroke_width=1.5) for i in range(20)]
+    # The rim and its shadow keep inside the picture, so that no side of the shadow is cut straight.
+    lamps = [circle(*polar(C, C, 228, i * 18), 6, bulbs[i % 2], stroke=WHITE, stroke_width=1.5) for i in range(20)]
     return canvas(SIZE, SIZE,
-                  shadowed(circle(C, C, 246, rim, stroke=edge, stroke_width=5), blur=5, dy=5),
+                  shadowed(circle(C, C, 238, rim, stroke=edge, stroke_width=5), blur=4, dy=3),
                   circle(C, C, 218, edge),
                   sectors,
                   circle(C, C, 214, "none", stroke=WHITE, stroke_width=2, opacity=0.6),

@@ -80,7 +80,7 @@ void NMSignInLayer::onLinkBtnCallBack() {
     });
     onClick("btn_rule", [this] {
         logClick("rule");
-        addChild(create<NMSignInRuleLayer>(), OVER_DIALOG_Z);
+        cover(create<NMSignInRuleLayer>());
     });
     onClick("btn_left", [this] { turnPage(-1); });
     onClick("btn_right", [this] { turnPage(1); });
@@ -181,9 +181,14 @@ void NMSignInLayer::fillSlot(Node* slot, const NMSigninData& day, bool milestone
         records->setVisible(day.isLottery);
         onClick(records, [this] {
             logClick("records");
-            addChild(create<NMSignInRecordsLayer>(), OVER_DIALOG_Z);
+            cover(create<NMSignInRecordsLayer>());
         });
     }
+}
+
+void NMSignInLayer::cover(Node* dialog) {
+    addChild(dialog, OVER_DIALOG_Z);
+    yieldClose("btn_close", dialog);
 }
 
 void NMSignInLayer::showResigninCount() {
@@ -372,6 +377,19 @@ void NMSignInRecordsLayer::fill() {
         seek<Text>(row, "txt_reward")->setText(record.itemName);
     }
     setShown("txt_empty", theNMSignInModule.getLotteryRecords().empty());
+    fitRows(list);
+}
+
+// A few winners make a shorter dialog, not a tall one with empty paper under them; past its full height the list
+// scrolls.
+void NMSignInRecordsLayer::fitRows(ListView* list) {
+    Node* dialog = child("img_bg");
+    if (!_listRoom) _listRoom = list->contentSize().height;
+    const float above = dialog->contentSize().height - list->contentSize().height;
+    const float most = *_listRoom;
+    const auto rows = static_cast<float>(std::max<std::size_t>(theNMSignInModule.getLotteryRecords().size(), 1));
+    const float shown = std::min(most, rows * _row.size().height + (rows - 1) * list->gap());
+    dialog->setContentSize({dialog->contentSize().width, above + shown});
 }
 
 // The button

@@ -14,6 +14,7 @@
 
 namespace qx {
 
+class ListView;
 class PageView;
 class RichText;
 enum class RequestId : int;
@@ -54,6 +55,8 @@ private:
     void startResignin();
     void onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info);
     void closeDialog();
+    // Lays the rules or the draw records over the calendar.
+    void cover(Node* dialog);
 
     PageView* _pages = nullptr;
     LayoutTemplate _pageTemplate;
@@ -83,8 +86,10 @@ private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
     void fill();
+    void fitRows(ListView* list);
 
     LayoutTemplate _row;
+    std::optional<float> _listRoom;
 };
 
 class NaturalMonthSignInBtnLayer : public QxBaseNode, public PluginBtnLayer {

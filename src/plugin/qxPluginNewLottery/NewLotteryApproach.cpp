@@ -95,6 +95,8 @@ void NewLotteryLayer::onUpdateQuestProgress(const PlazaQuest* quest) {
 void NewLotteryLayer::showPanel(std::string_view name, bool shown) {
     setShown(name, shown);
     setShown("lottery_content", !shown);
+    // The panel's own close stands just under the dialog's, which gives way to it.
+    setShown("close_btn", !shown);
 }
 
 void NewLotteryLayer::onActivityRuleBtnClick() {

@@ -58,6 +58,14 @@ void ModalLayer::dismiss(Callback<> onDone) {
     runCloseAnimationAndRemove(panel ? panel : _rootNode ? _rootNode : this, std::move(onDone));
 }
 
+void ModalLayer::yieldClose(std::string_view closeName, Node* over) {
+    Node* close = child(closeName);
+    close->setVisible(false);
+    over->whenExits({this, [close = Weak<Node>(close)] {
+                         if (close) close->setVisible(true);
+                     }});
+}
+
 bool ModalLayer::isPoppingIn() const { return _poppedIn && _poppedIn->hasAction(TAG_POP); }
 
 void ModalLayer::onTouchEnded(const Touch& touch) {

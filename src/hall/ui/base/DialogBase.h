@@ -31,6 +31,9 @@ public:
     // The usual way to close: the click sound, then the pop-out of _rootNode.
     void dismiss(Callback<> onDone = {});
     bool isClosing() const { return _closing; }
+    // This dialog's close button gives way while the other dialog lies over it, so that no two close buttons stand
+    // side by side; it comes back when the other goes.
+    void yieldClose(std::string_view closeName, Node* over);
     // While the panel grows in, it is not yet where and as large as it will stand.
     bool isPoppingIn() const;
 

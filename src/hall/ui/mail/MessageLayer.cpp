@@ -74,10 +74,7 @@ void MessageLayer::registEvent() {
            [this](bool ok, const MApiOutput& output, const RequestInfo&) { onReceivedAll(ok, output); });
     listen(EVENT_MAIL_LIST_DELETE,
            [this](bool ok, const MApiOutput& output, const RequestInfo&) { onDeletedAll(ok, output); });
-    listen(EVENT_MAIL_DETAIL_CLOSED, [this] {
-        setShown("back_btn", true);
-        refresh(true);
-    });
+    listen(EVENT_MAIL_DETAIL_CLOSED, [this] { refresh(true); });
 }
 
 void MessageLayer::onEnter() {
@@ -137,9 +134,9 @@ Node* MessageLayer::makeRow(const MailRecord& mail, UnixTime now) {
     Node* row = _row.make();
     row->setName("mail_" + mail.mailId);
     onClick(seek<Widget>(row, "mail_bg_image"), [this, mail] {
-        // The mail lies over the box, whose own close would stand beside the mail's.
-        setShown("back_btn", false);
-        theDirector->runningScene()->addChild(create<MailDetailLayer>(mail));
+        auto* detail = create<MailDetailLayer>(mail);
+        theDirector->runningScene()->addChild(detail);
+        yieldClose("back_btn", detail);
     });
     seek<Text>(row, "mail_title_text")->setText(GameClientLibUtil::getShortName(mail.mailTitle, TITLE_WIDTH));
     seek<Text>(row, "mail_time_text")->setText(mailTimeText(mail.createTime));
