@@ -297,6 +297,7 @@ void NewDigitalSignInLayer::onExchangeTicketBtnClick() {
     detail->showWithAward();
     detail->setPrizeTicket(prize.ticketCount);
     addChild(detail);
+    yieldClose("img_close", detail);
 }
 
 void NewDigitalSignInLayer::onExchangeBtnClickedCallBack(int templateId) {

@@ -239,7 +239,10 @@ Node* ExchangeLayer::makePrize(const PrizeInstance& prize) {
                                                                         : std::string();
     if (!icon.empty()) seek<ImageView>(item, "icon_img")->setPicture(icon);
     const auto open = [this, prize] {
-        if (prize.prize_id) addChild(create<PrizeDetailLayer>(*prize.prize_id, prize.prize_inst_id));
+        if (!prize.prize_id) return;
+        auto* detail = create<PrizeDetailLayer>(*prize.prize_id, prize.prize_inst_id);
+        addChild(detail);
+        yieldClose("close_btn", detail);
     };
     onClick(seek<Widget>(item, "item_bg"), open);
     onClick(seek<Widget>(item, "exchange_btn"), open);
@@ -264,6 +267,7 @@ void ExchangeLayer::openAwardDetail(const TicketPrize& prize) {
     detail->showWithAward();
     detail->setPrizeTicket(prize.exchange_price);
     addChild(detail);
+    yieldClose("close_btn", detail);
 }
 
 void ExchangeLayer::runExchangeRoad(std::optional<int> prizeId) {
