@@ -206,7 +206,10 @@ void PromotionGameListLayer::onNodeLoaded() {
             if (auto* picture = dynamic_cast<ImageView*>(icon)) picture->setPicture(game.icon);
         }
         if (auto* widget = dynamic_cast<Widget*>(icon))
-            onClick(widget, [game] { openPromotionGameLayer(game, false); });
+            onClick(widget, [this, game] {
+                if (Node* page = openPromotionGameLayer(game, false); page && page->isAlive())
+                    yieldClose("close_btn", page);
+            });
         view->addItem(icon);
     }
     layOut(view);

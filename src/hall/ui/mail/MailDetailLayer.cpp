@@ -159,8 +159,9 @@ void MailDetailLayer::showItemInfo(int itemId, Node* cell) {
         space->convertToNodeSpace(dialog->convertToWorldSpace({dialog->contentSize().width - PAPER_MARGIN, 0})).x;
     const float halfCell = cell->contentSize().width / 2;
     const float width = panel->contentSize().width;
-    float left = at.x + halfCell;
-    if (left + width > paperRight) left = at.x - halfCell - width >= paperLeft ? at.x - halfCell - width : paperRight - width;
+    const float right = at.x + halfCell;
+    const float leftOfCell = at.x - halfCell - width;
+    const float left = right + width <= paperRight ? right : leftOfCell >= paperLeft ? leftOfCell : paperRight - width;
     panel->setPosition({left, at.y});
     panel->setVisible(true);
 }
