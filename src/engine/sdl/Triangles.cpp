@@ -32,51 +32,56 @@ std::uint8_t channel(int value) { return static_cast<std::uint8_t>(std::clamp(va
 
 std::uint32_t bits(const Color& color) { return std::bit_cast<std::uint32_t>(color); }
 
-// The four pixels of the picture nearest to a place, the edge's own repeated beyond the edge.
-struct Quad {
-    std::uint32_t a, b, c, d;  // top left, top right, bottom left, bottom right
+// Channels in 16-bit lanes; places between pixels in sevenths of a bit's worth, 128 to a pixel, so that a difference
+// of channels times a share stays within a lane.
+constexpr int SHARE_BITS = 7;
 
-    bool empty() const { return (a | b | c | d) == 0; }
-
-    // Between the four, by the place's shares across and down, in the channels' own units.
-    __m128 between(float across, float down) const {
-        const __m128 topLeft = channels(a), topRight = channels(b), bottomLeft = channels(c),
-                     bottomRight = channels(d);
-        const __m128 share = _mm_set1_ps(across);
-        const __m128 top = _mm_add_ps(topLeft, _mm_mul_ps(_mm_sub_ps(topRight, topLeft), share));
-        const __m128 bottom = _mm_add_ps(bottomLeft, _mm_mul_ps(_mm_sub_ps(bottomRight, bottomLeft), share));
-        return _mm_add_ps(top, _mm_mul_ps(_mm_sub_ps(bottom, top), _mm_set1_ps(down)));
-    }
-
-    static __m128 channels(std::uint32_t word) {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(word));
-        return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
-    }
-};
-
-Quad quadAt(const PixelsView& picture, int u, int v) {
+// The picture's four pixels nearest to a place, the edge's own repeated beyond the edge, as the top two and the bottom
+// two in 16-bit lanes; none where all four are empty.
+bool pairsAt(const PixelsView& picture, int u, int v, __m128i& top, __m128i& bottom) {
     const int x = u >> 16, y = v >> 16;
     if (static_cast<unsigned>(x) < static_cast<unsigned>(picture.width - 1) &&
         static_cast<unsigned>(y) < static_cast<unsigned>(picture.height - 1)) {
-        const Color* a = &picture.at(x, y);
-        const Color* c = a + picture.stride;
-        return {bits(a[0]), bits(a[1]), bits(c[0]), bits(c[1])};
+        const Color* above = &picture.at(x, y);
+        top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(above));
+        bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(above + picture.stride));
+    } else {
+        const int left = std::clamp(x, 0, picture.width - 1), right = std::clamp(x + 1, 0, picture.width - 1);
+        const int high = std::clamp(y, 0, picture.height - 1), low = std::clamp(y + 1, 0, picture.height - 1);
+        const auto word = [&](int across, int down) { return static_cast<int>(bits(picture.at(across, down))); };
+        top = _mm_set_epi32(0, 0, word(right, high), word(left, high));
+        bottom = _mm_set_epi32(0, 0, word(right, low), word(left, low));
     }
-    const int left = std::clamp(x, 0, picture.width - 1), right = std::clamp(x + 1, 0, picture.width - 1);
-    const int top = std::clamp(y, 0, picture.height - 1), bottom = std::clamp(y + 1, 0, picture.height - 1);
-    return {bits(picture.at(left, top)), bits(picture.at(right, top)), bits(picture.at(left, bottom)),
-            bits(picture.at(right, bottom))};
+    if (_mm_cvtsi128_si64(_mm_or_si128(top, bottom)) == 0) return false;
+    const __m128i zero = _mm_setzero_si128();
+    top = _mm_unpacklo_epi8(top, zero);
+    bottom = _mm_unpacklo_epi8(bottom, zero);
+    return true;
 }
 
-// Premultiplied, the source over what is there, rounded. Light that covers nothing is added, up to full.
-std::uint32_t over(std::uint32_t target, __m128 source) {
-    const __m128 kept = _mm_sub_ps(_mm_set1_ps(1), _mm_mul_ps(_mm_shuffle_ps(source, source, _MM_SHUFFLE(3, 3, 3, 3)),
-                                                              _mm_set1_ps(1.f / 255)));
-    const __m128 sum = _mm_add_ps(source, _mm_mul_ps(Quad::channels(target), kept));
-    const __m128i whole = _mm_cvtps_epi32(sum);
-    const __m128i words = _mm_packs_epi32(whole, whole);
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+// Between the four, by the shares across and down, in the low four lanes.
+__m128i between(__m128i top, __m128i bottom, int across, int down) {
+    const auto toward = [](__m128i from, __m128i to, int share) {
+        return _mm_add_epi16(from, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(to, from), _mm_set1_epi16(
+                                                                      static_cast<short>(share))),
+                                                  SHARE_BITS));
+    };
+    const __m128i left = toward(top, bottom, down);
+    return toward(left, _mm_srli_si128(left, 8), across);
+}
+
+// Each lane, of at most 255 times 255, divided by 255 and rounded.
+__m128i dividedBy255(__m128i lanes) {
+    lanes = _mm_add_epi16(lanes, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(lanes, _mm_srli_epi16(lanes, 8)), 8);
+}
+
+// Premultiplied, the source over what is there. Light that covers nothing is added, up to full.
+std::uint32_t over(std::uint32_t target, __m128i source) {
+    const __m128i kept = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)));
+    const __m128i there = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(target)), _mm_setzero_si128());
+    const __m128i sum = _mm_add_epi16(source, dividedBy255(_mm_mullo_epi16(there, kept)));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 }
 
 void paintTriangle(const PixelsView& area, const PixelsView& picture, std::array<Corner, 3> corners) {
@@ -141,29 +146,29 @@ void paintTriangle(const PixelsView& area, const PixelsView& picture, std::array
         int vAt = static_cast<int>(std::lround(v.at(startX, centreY) * FIXED_ONE));
         const int uStep = static_cast<int>(std::lround(u.across * FIXED_ONE));
         const int vStep = static_cast<int>(std::lround(v.across * FIXED_ONE));
-        // The corners' colour, out of one, where the pixel's centre lies, and its step to the next pixel.
-        __m128 tint = _mm_set1_ps(1);
-        __m128 tintStep = _mm_setzero_ps();
-        if (!plain) {
-            const auto channelAt = [&](std::size_t index, float x) {
-                return std::clamp(oneColor ? static_cast<float>(clampColor(corners[0].color[index]))
-                                           : color[index].at(x, centreY),
-                                  0.f, 255.f) /
-                       255;
-            };
-            tint = _mm_setr_ps(channelAt(0, startX), channelAt(1, startX), channelAt(2, startX), channelAt(3, startX));
-            if (!oneColor)
-                tintStep = _mm_setr_ps(color[0].across / 255, color[1].across / 255, color[2].across / 255,
-                                       color[3].across / 255);
-        }
+        // The corners' colour where the pixel's centre lies, and its step to the next pixel.
+        const auto channelAt = [&](std::size_t index, float x) {
+            return oneColor ? static_cast<float>(clampColor(corners[0].color[index])) : color[index].at(x, centreY);
+        };
+        __m128 tint = _mm_setr_ps(channelAt(0, startX), channelAt(1, startX), channelAt(2, startX), channelAt(3, startX));
+        const __m128 tintStep = oneColor ? _mm_setzero_ps()
+                                         : _mm_setr_ps(color[0].across, color[1].across, color[2].across, color[3].across);
+        const auto lanes = [](__m128 channels) {
+            const __m128i whole = _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(255)));
+            return _mm_packs_epi32(whole, whole);
+        };
+        const __m128i flatTint = lanes(tint);
+        constexpr int SHARE_SHIFT = 16 - SHARE_BITS;
+        constexpr int SHARE_MASK = (1 << SHARE_BITS) - 1;
         auto* pixel = reinterpret_cast<std::uint32_t*>(&area.at(first, row));
-        for (int x = first; x <= last; ++x, ++pixel, uAt += uStep, vAt += vStep, tint = _mm_add_ps(tint, tintStep)) {
-            const Quad quad = quadAt(picture, uAt, vAt);
-            if (quad.empty()) continue;
-            __m128 source = quad.between(static_cast<float>(uAt & (FIXED_ONE - 1)) * (1.f / FIXED_ONE),
-                                         static_cast<float>(vAt & (FIXED_ONE - 1)) * (1.f / FIXED_ONE));
-            if (!plain) source = _mm_mul_ps(source, _mm_min_ps(_mm_max_ps(tint, _mm_setzero_ps()), _mm_set1_ps(1)));
-            *pixel = over(*pixel, source);
+        for (int x = first; x <= last; ++x, ++pixel, uAt += uStep, vAt += vStep) {
+            __m128i top, bottom;
+            if (pairsAt(picture, uAt, vAt, top, bottom)) {
+                __m128i source = between(top, bottom, (uAt >> SHARE_SHIFT) & SHARE_MASK, (vAt >> SHARE_SHIFT) & SHARE_MASK);
+                if (!plain) source = dividedBy255(_mm_mullo_epi16(source, oneColor ? flatTint : lanes(tint)));
+                *pixel = over(*pixel, source);
+            }
+            if (!oneColor) tint = _mm_add_ps(tint, tintStep);
         }
     }
 }
@@ -189,14 +194,15 @@ void paintTriangles(const PixelsView& area, Vec2 areaOrigin, const PixelsView& p
 
 void paintUpright(const PixelsView& area, const PixelsView& picture, Color color) {
     const bool plain = color == WHITE;
-    const __m128 tint = _mm_mul_ps(Quad::channels(bits(color)), _mm_set1_ps(1.f / 255));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bits(color))), zero);
     for (int y = 0; y < area.height; ++y) {
         auto* pixel = reinterpret_cast<std::uint32_t*>(&area.at(0, y));
         const auto* texel = reinterpret_cast<const std::uint32_t*>(&picture.at(0, y));
         for (int x = 0; x < area.width; ++x) {
             if (texel[x] == 0) continue;
-            const __m128 source = Quad::channels(texel[x]);
-            pixel[x] = over(pixel[x], plain ? source : _mm_mul_ps(source, tint));
+            const __m128i source = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel[x])), zero);
+            pixel[x] = over(pixel[x], plain ? source : dividedBy255(_mm_mullo_epi16(source, tint)));
         }
     }
 }
