@@ -296,8 +296,8 @@ void NewDigitalSignInLayer::onExchangeTicketBtnClick() {
     auto* detail = create<PrizeDetailLayer>(std::nullopt, prize.prizeTemplateId);
     detail->showWithAward();
     detail->setPrizeTicket(prize.ticketCount);
-    addChild(detail);
     yieldClose("img_close", detail);
+    addChild(detail);
 }
 
 void NewDigitalSignInLayer::onExchangeBtnClickedCallBack(int templateId) {

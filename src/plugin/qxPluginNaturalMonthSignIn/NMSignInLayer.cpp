@@ -187,8 +187,8 @@ void NMSignInLayer::fillSlot(Node* slot, const NMSigninData& day, bool milestone
 }
 
 void NMSignInLayer::cover(Node* dialog) {
-    addChild(dialog, OVER_DIALOG_Z);
     yieldClose("btn_close", dialog);
+    addChild(dialog, OVER_DIALOG_Z);
 }
 
 void NMSignInLayer::showResigninCount() {

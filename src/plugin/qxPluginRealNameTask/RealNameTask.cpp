@@ -78,7 +78,11 @@ void RealNameTaskModule::receiveRewards(MApiCallback callback) {
 
 void RealNameTaskLayer::onLinkBtnCallBack() {
     onClick("img_bg/btn_close", [this] { onClose(); });
-    onClick("img_bg/btn_help", [this] { addChild(create<RealNameTaskHelpLayer>()); });
+    onClick("img_bg/btn_help", [this] {
+        auto* help = create<RealNameTaskHelpLayer>();
+        yieldClose("img_bg/btn_close", help);
+        addChild(help);
+    });
     onClick("img_bg/btn_receive", [this] {
         if (theRealNameTaskModule.getState() != RealNameTaskModule::State::WAITING_REAL_NAME) return;
         theRealNameTaskModule.gotoRealName({this, [this] { tryCollect(); }});

@@ -241,8 +241,8 @@ Node* ExchangeLayer::makePrize(const PrizeInstance& prize) {
     const auto open = [this, prize] {
         if (!prize.prize_id) return;
         auto* detail = create<PrizeDetailLayer>(*prize.prize_id, prize.prize_inst_id);
-        addChild(detail);
         yieldClose("close_btn", detail);
+        addChild(detail);
     };
     onClick(seek<Widget>(item, "item_bg"), open);
     onClick(seek<Widget>(item, "exchange_btn"), open);
@@ -266,8 +266,8 @@ void ExchangeLayer::openAwardDetail(const TicketPrize& prize) {
     auto* detail = create<PrizeDetailLayer>(std::nullopt, prize.prize_id);
     detail->showWithAward();
     detail->setPrizeTicket(prize.exchange_price);
-    addChild(detail);
     yieldClose("close_btn", detail);
+    addChild(detail);
 }
 
 void ExchangeLayer::runExchangeRoad(std::optional<int> prizeId) {

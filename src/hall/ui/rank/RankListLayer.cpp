@@ -79,7 +79,11 @@ void RankListLayer::onLinkBtnCallBack() {
         onClick(seek<Widget>(self, "join_rank_btn"), [this, page] { setTakesPart(page, true); });
         onClick(seek<Widget>(self, "exit_rank_btn"), [this, page] { setTakesPart(page, false); });
     }
-    onClick("change_proclaim_btn", [this] { addChild(create<RankEditProclaimLayer>()); });
+    onClick("change_proclaim_btn", [this] {
+        auto* edit = create<RankEditProclaimLayer>();
+        yieldClose("back_btn", edit);
+        addChild(edit);
+    });
     onClick("goto_game_btn", [] { UrlCommand::gotoGame(theConfigMgr->GetGameId()); });
 }
 
