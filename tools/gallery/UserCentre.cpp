@@ -58,9 +58,10 @@ const Entries USER_CENTRE_ENTRIES{
      [](Driver&) { theDirector->runningScene()->add<AchievementRewardListLayer>(); }},
     {"UpGradeAccountLayer", "login", [](Driver&) { ROUTE_GUEST_UPGRADE.open(); }},
     {"UpGradeAccountVerifyLayer", "login\nset web.picture_answer 2468",
-     [](Driver&) {
-         theDirector->runningScene()->add<UpGradeAccountLayer>()->addChild(
-             create<UpGradeAccountVerifyLayer>("13800138000"));
+     [](Driver& app) {
+         ROUTE_GUEST_UPGRADE.open();
+         app.run("until UpGradeAccountLayer 5\ntap mobile_textfield\ntype \"13800138000\"\nreturn\n"
+                 "tap get_code_btn\nuntil UpGradeAccountVerifyLayer 5\n");
      },
      1.5},
     {"PictureListLayer", "login",

@@ -67,7 +67,7 @@ __m128i between(__m128i top, __m128i bottom, int across, int down) {
                                                   SHARE_BITS));
     };
     const __m128i left = toward(top, bottom, down);
-    return toward(left, _mm_srli_si128(left, 8), across);
+    return toward(left, _mm_unpackhi_epi64(left, left), across);
 }
 
 // Each lane, of at most 255 times 255, divided by 255 and rounded.

@@ -105,7 +105,9 @@ void UpGradeAccountLayer::onTouchEnded(const Touch& touch) {
 void UpGradeAccountLayer::askCode() {
     const std::string mobile = _mobile->text();
     if (!LoginLayer::checkMobileNumber(mobile)) return;
-    addChild(create<UpGradeAccountVerifyLayer>(mobile));
+    auto* verify = create<UpGradeAccountVerifyLayer>(mobile);
+    yieldClose("close_btn", verify);
+    addChild(verify);
 }
 
 void UpGradeAccountLayer::startCountdown() {
