@@ -97,8 +97,12 @@ void WelfareCentreLayer::onInit() {
         Particles* sparkle = loadParticles(ROW_SPARKLE);
         sparkle->setPosition(picture->position());
         picture->parent()->addChild(sparkle, picture->zOrder() + SPARKLE_Z);
-        onClick(seek<Widget>(row, "btn"),
-                [src = item.src] { theDirector->runningScene()->addChild(Route<>{src.c_str()}.create()); });
+        onClick(seek<Widget>(row, "btn"), [this, src = item.src] {
+            Node* screen = Route<>{src.c_str()}.create();
+            if (!screen) return;
+            yieldClose("close_btn", screen);
+            theDirector->runningScene()->addChild(screen);
+        });
         ++_rows;
     }
     fitToRows(list);
