@@ -178,30 +178,82 @@ void Director::destroyOrphans() {
     }
 }
 
+// The running scene's own change is measured when the frame is painted: if it only moved, what is painted of it is
+// moved along, and what lies within it is damaged where it changed within the scene.
 void Director::damage(const Node& node) {
     if (_wholeScreen || std::exchange(node._listedAsDamaged, true)) return;
-    damageInk(node);
+    if (&node != runningScene()) damageInk(node, node.isWithin(_overlay) ? _damage : _sceneDamage);
     _damaged.push_back(&node);
 }
 
 // By the node's own pieces and its children's boxes, so that a node with scattered pieces damages only those; a node
 // with more children than that, such as a grid, by the box around them all.
-void Director::damageInk(const Node& node) {
-    _damage.add(node._ownInk);
-    if (node._children.size() > NODE_INK_BOXES) return _damage.add(node._ink);
-    for (const Node* child : node._children) _damage.add(child->_ink);
+void Director::damageInk(const Node& node, PixelArea& damage) {
+    damage.add(node._ownInk);
+    if (node._children.size() > NODE_INK_BOXES) return damage.add(node._ink);
+    for (const Node* child : node._children) damage.add(child->_ink);
 }
 
 void Director::forgetDamage() {
     for (const Node* node : _damaged) node->_listedAsDamaged = false;
     _damaged.clear();
     _damage.clear();
+    _sceneDamage.clear();
 }
 
-void Director::drawScreen(Canvas& canvas) {
+Vec2 Director::sceneSnap(float density) const {
+    const Transform& place = runningScene()->transform();
+    if (place.a != 1 || place.d != 1 || place.b != 0 || place.c != 0 || density <= 0) return {};
+    const auto snapped = [density](float units) { return std::round(units * density) / density - units; };
+    return {snapped(place.tx), snapped(place.ty)};
+}
+
+void Director::drawScreen(Canvas& canvas, float density) {
     canvas.fillRect({{}, _visibleSize}, BLACK);
-    canvas.drawNode(*runningScene());
+    if (const Vec2 snap = sceneSnap(density); snap != Vec2{})
+        canvas.transformed(Transform::translation(snap), [&] { canvas.drawNode(*runningScene()); });
+    else
+        canvas.drawNode(*runningScene());
     canvas.drawNode(*_overlay);
+}
+
+bool Director::followSceneMove(const Rect& box, float density) {
+    Scene& scene = *runningScene();
+    if (!scene._listedAsDamaged || !_paintedScene) return false;
+    const Transform& now = scene.transform();
+    const auto& [was, color] = *_paintedScene;
+    const auto movesAlone = [](const Transform& place) {
+        return place.a == 1 && place.d == 1 && place.b == 0 && place.c == 0;
+    };
+    if (color != scene._color || !movesAlone(now) || !movesAlone(was)) return false;
+    const auto onPixels = [density](float units) { return std::round(units * density); };
+    // Downwards in the window.
+    const Vec2 moved{onPixels(now.tx) - onPixels(was.tx), onPixels(was.ty) - onPixels(now.ty)};
+    if (moved == Vec2{} || std::abs(moved.x) >= box.width || std::abs(moved.y) >= box.height ||
+        !theRenderer->shiftFrame(box, static_cast<int>(moved.x), static_cast<int>(moved.y)))
+        return false;
+    scene._listedAsDamaged = false;
+    std::erase(_damaged, &scene);
+    // What was painted of the scene, and what was to be painted again of it, now lies where the scene moved.
+    const auto shifted = [&moved](const Rect& ink) {
+        return ink.empty() ? ink : Rect{ink.x + moved.x, ink.y + moved.y, ink.width, ink.height};
+    };
+    _sceneDamage.shift(moved);
+    const auto follow = [&](Node& node, const auto& inner) -> void {
+        node._ownInk.shift(moved);
+        node._ink = shifted(node._ink);
+        for (Node* child : node._children) inner(*child, inner);
+    };
+    follow(scene, follow);
+    // What the overlay painted was moved too, and is painted again where it was and where it went; so is what the
+    // scene uncovered at the edges.
+    for (const Rect& ink : _overlay->_ownInk.boxes()) _damage.add(ink), _damage.add(shifted(ink));
+    for (const Node* child : _overlay->_children) _damage.add(child->_ink), _damage.add(shifted(child->_ink));
+    if (moved.x > 0) _damage.add({box.x, box.y, moved.x, box.height});
+    if (moved.x < 0) _damage.add({box.right() + moved.x, box.y, -moved.x, box.height});
+    if (moved.y > 0) _damage.add({box.x, box.y, box.width, moved.y});
+    if (moved.y < 0) _damage.add({box.x, box.top() + moved.y, box.width, -moved.y});
+    return true;
 }
 
 // A frame that changed only in places is first measured, which tells every node where it now paints, and then painted
@@ -209,37 +261,45 @@ void Director::drawScreen(Canvas& canvas) {
 bool Director::render() {
     if (!needsRedraw()) return false;
     const Rect box = theRenderer->screenBox(_visibleSize);
-    const Transform pixels = toPixels(box.height / _visibleSize.height, box);
+    const float density = box.height / _visibleSize.height;
+    const Transform pixels = toPixels(density, box);
+    const Scene& scene = *runningScene();
+    const auto notePaintedScene = [&] { _paintedScene = {scene.transform(), scene._color}; };
     if (std::exchange(_wholeScreen, false) || !theRenderer->keepsFrame()) {
         theRenderer->drawFrame(true, [&] {
             Canvas canvas(*theRenderer, pixels, box);
             canvas.recordInk(_damage, false);
-            drawScreen(canvas);
+            drawScreen(canvas, density);
         });
         forgetDamage();
+        notePaintedScene();
         _painted = {box};
         return true;
     }
+    if (!followSceneMove(box, density) && scene._listedAsDamaged) damageInk(scene, _sceneDamage);
+    _damage.add(_sceneDamage);
     Canvas measure(*theRenderer, pixels, box);
     measure.recordInk(_damage, true);
-    drawScreen(measure);
-    for (const Node* node : _damaged) damageInk(*node);
+    drawScreen(measure, density);
+    for (const Node* node : _damaged) damageInk(*node, _damage);
     std::vector<Rect> areas = _damage.boxes(box);
     forgetDamage();
-    if (areas.empty()) return false;
+    notePaintedScene();
     _painted = std::move(areas);
+    if (_painted.empty()) return false;
     theRenderer->drawFrame(false, [&] {
         for (const Rect& area : _painted) {
             Canvas canvas(*theRenderer, pixels, area);
             canvas.skipUnpainted();
-            drawScreen(canvas);
+            drawScreen(canvas, density);
         }
     });
     return true;
 }
 
 Image Director::capture(float pixelsPerUnit) {
-    return paintImage(_visibleSize, pixelsPerUnit, [this](Canvas& canvas) { drawScreen(canvas); });
+    return paintImage(_visibleSize, pixelsPerUnit,
+                      [this, pixelsPerUnit](Canvas& canvas) { drawScreen(canvas, pixelsPerUnit); });
 }
 
 Image Director::capture(Node& node, float pixelsPerUnit) {

@@ -68,7 +68,9 @@ public:
     bool render();
     // The whole screen is painted again.
     void invalidate() { _wholeScreen = true; }
-    bool needsRedraw() const { return _wholeScreen || !_damaged.empty() || !_damage.empty(); }
+    bool needsRedraw() const {
+        return _wholeScreen || !_damaged.empty() || !_damage.empty() || !_sceneDamage.empty();
+    }
     // The nodes that changed since the last frame that painted.
     const std::vector<const Node*>& damagedNodes() const { return _damaged; }
     // What the last frame that painted painted, in the window's pixels from the top left.
@@ -87,13 +89,19 @@ private:
     void adoptOrphan(Node* node);
     // Where the node is now painted will be painted again, and where it is after the change.
     void damage(const Node& node);
-    void damageInk(const Node& node);
+    void damageInk(const Node& node, PixelArea& damage);
     void forgetDamage();
     void advanceTasks(double elapsed);
     // Tells whether it did.
     bool changeScene();
     void destroyOrphans();
-    void drawScreen(Canvas& canvas);
+    void drawScreen(Canvas& canvas, float density);
+    // A scene that only moves, as a shaken table does, is drawn on whole pixels: the part of a design unit that
+    // takes it there.
+    Vec2 sceneSnap(float density) const;
+    // Moves what the kept frame shows of the scene along with it, when only its place changed, and tells whether
+    // it did; what it leaves behind is then damaged.
+    bool followSceneMove(const Rect& box, float density);
 
     EventBus _bus;
     Size _visibleSize = DESIGN_SIZE;
@@ -101,6 +109,10 @@ private:
     std::vector<Node*> _busy;  // nodes with actions or timers
     std::vector<const Node*> _damaged;
     PixelArea _damage;
+    // Of the nodes within the running scene, which moves with it when the scene moves alone.
+    PixelArea _sceneDamage;
+    // Where the running scene was last painted, and in what colour.
+    std::optional<std::pair<Transform, Color>> _paintedScene;
     std::vector<Rect> _painted;
     std::size_t _nodeCount = 0;
     std::uint64_t _lastTimerId = 0;

@@ -20,6 +20,10 @@ public:
     void add(const Rect& pixels);
     void add(const PixelArea& other);
     void clear() { _boxes.clear(); }
+    // Moves every box by whole pixels.
+    void shift(Vec2 pixels) {
+        for (Rect& box : _boxes) box = {box.x + pixels.x, box.y + pixels.y, box.width, box.height};
+    }
     bool empty() const { return _boxes.empty(); }
     const std::vector<Rect>& boxes() const { return _boxes; }
     // Within the screen's box; none of them empty.

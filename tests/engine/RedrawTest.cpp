@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/PixelArea.h"
 #include "engine/Sprite.h"
@@ -147,6 +148,62 @@ TEST_P(RedrawTest, PaintsWholeAfterTheScreenChangedSize) {
     ASSERT_TRUE(theDirector->render());
     EXPECT_EQ(theDirector->paintedBoxes(), std::vector{theRenderer->screenBox({1200, 768})});
 }
+
+// A shaken table: in memory, what the window shows of the scene is moved along with it, and only what that uncovers,
+// what changed within the scene and what the overlay shows are painted; through the card it is painted whole. Either
+// way the window must show what painting it whole would.
+class SceneMoveTest : public BaseTest, public testing::WithParamInterface<Drawing> {
+protected:
+    SceneMoveTest() {
+        Scene* scene = theDirector->runningScene();
+        scene->add<LayerColor>(Color{20, 32, 80, 255});
+        Image pixels(64, 48, {0, 160, 90, 255});
+        for (int x = 0; x < 48; ++x) pixels.at(x, x) = WHITE;
+        scene->add<Sprite>(Picture(pixels))->setPosition(200, 600);
+        auto* turned = scene->add<Sprite>(Picture(pixels));
+        turned->setPosition(500, 200);
+        turned->setRotation(25);
+        scene->add<Text>("甲乙丙 123", TextStyle{.size = 24, .color = WHITE})->setPosition(900, 100);
+        moving = scene->add<LayerColor>(Color{230, 120, 60, 255}, Size{40, 30});
+        moving->setPosition(600, 400);
+        // Stays in place above the scene, as a toast does.
+        theDirector->overlay()->add<LayerColor>(Color{250, 250, 250, 200}, Size{300, 40})->setPosition(530, 700);
+        theDirector->tick(FRAME);
+        theDirector->render();
+    }
+
+    Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = GetParam()}};
+    Node* moving = nullptr;
+};
+
+TEST_P(SceneMoveTest, PaintsWhatTheMoveUncoversAndShowsWhatPaintingWholeWould) {
+    Scene* scene = theDirector->runningScene();
+    const std::vector<Vec2> places{{2, -3}, {4.4f, 3.2f}, {0, 0}, {-5.6f, -4}, {10, 6}, {10, 6}, {-9, 6}, {0, 0}};
+    for (std::size_t step = 0; step < places.size(); ++step) {
+        SCOPED_TRACE(step);
+        scene->setPosition(places[step]);
+        if (step % 3 == 1) moving->setPosition(600 + 20 * static_cast<float>(step), 400);
+        theDirector->tick(FRAME);
+        if (!theDirector->render()) continue;
+        float painted = 0;
+        for (const Rect& box : theDirector->paintedBoxes()) painted += box.width * box.height;
+        if (GetParam() == Drawing::Memory) {
+            EXPECT_LT(painted / (DESIGN_SIZE.width * DESIGN_SIZE.height), 0.12);
+        }
+        const Image byParts = theRenderer->shownFrame();
+        theDirector->invalidate();
+        theDirector->render();
+        const Image whole = theRenderer->shownFrame();
+        ASSERT_EQ(byParts.pixels.size(), whole.pixels.size());
+        int differing = 0;
+        for (std::size_t index = 0; index < whole.pixels.size(); ++index)
+            differing += byParts.pixels[index] != whole.pixels[index];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, SceneMoveTest, testing::Values(Drawing::Memory, Drawing::Card),
+                         [](const auto& info) { return info.param == Drawing::Memory ? "InMemory" : "ThroughTheCard"; });
 
 INSTANTIATE_TEST_SUITE_P(Windows, RedrawTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "PictureKeptApart" : "AsTheWindowKeepsIt"; });

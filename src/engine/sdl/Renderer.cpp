@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qx {
 
@@ -253,6 +254,28 @@ void Renderer::drawFrame(bool whole, const Paint& paint) {
     SDL_RenderPresent(renderer);
     _keptSize = size;
     ++_frames;
+}
+
+bool Renderer::shiftFrame(const Rect& area, int across, int down) {
+    if (!keepsFrame()) return false;
+    int stride = 0;
+    Color* window = windowPixels(stride);
+    if (!window) return false;
+    const Size size = _window.pixelSize();
+    const Rect within = area.intersection({{}, size});
+    const auto left = static_cast<int>(within.x), top = static_cast<int>(within.y);
+    const int width = static_cast<int>(within.width) - std::abs(across);
+    const int rows = static_cast<int>(within.height) - std::abs(down);
+    if (width <= 0 || rows <= 0) return true;
+    const int fromX = left + std::max(0, -across), fromY = top + std::max(0, -down);
+    // Rows moving down are moved from the last, so that none is overwritten before it has moved.
+    for (int step = 0; step < rows; ++step) {
+        const int row = down > 0 ? rows - 1 - step : step;
+        const Color* from = window + static_cast<std::ptrdiff_t>(fromY + row) * stride + fromX;
+        std::memmove(const_cast<Color*>(from) + static_cast<std::ptrdiff_t>(down) * stride + across, from,
+                     static_cast<std::size_t>(width) * sizeof(Color));
+    }
+    return true;
 }
 
 Image Renderer::shownFrame() {

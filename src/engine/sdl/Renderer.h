@@ -43,6 +43,9 @@ public:
     // paint it whole when the kept picture is not of the window's size.
     bool keepsFrame() const;
     void drawFrame(bool whole, const Paint& paint);
+    // Moves the kept frame's pixels within the area by whole pixels, where it can do so in place; tells whether it
+    // did. What is moved out of the area is lost, and what comes in at its edges is left as it was.
+    bool shiftFrame(const Rect& area, int across, int down);
     // What the window shows, for tests; and for tests of windows that forget what they showed, a picture kept apart
     // and copied to the window at every frame, wherever the window is.
     Image shownFrame();
