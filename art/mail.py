@@ -7,5 +7,6 @@ picture("images/Mail3/youjianyidu.png", panel(200, 120, ("#F1EDE6", "#E4DED4"), 
 picture("images/Mail3/xitongtouxiang.png", icon("📨", 84))
 picture("images/Mail3/xitongtouxiang2.png", icon(emoji("📨", 84).grey(), 84))
 picture("images/Mail3/lingquzi.png", label("领取", 38, WHITE, GOLD.edge))
-picture("images/Mail3/wan.png", label("万", 26, WHITE, BLUE.edge))
-picture("images/Mail3/yi.png", label("亿", 26, WHITE, BLUE.edge))
+# The units after an attachment's count, in the gold of the reward digits that they follow.
+picture("images/Mail3/wan.png", label("万", 36, SHINE, GOLD.edge))
+picture("images/Mail3/yi.png", label("亿", 36, SHINE, GOLD.edge))

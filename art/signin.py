@@ -18,7 +18,7 @@ def gift_icons(res):
 
 
 gift_icons(LONG)
-picture(LONG + "signin_btn.png", round_icon("📅", "签到", 64))
+picture(LONG + "signin_btn.png", round_icon("📝", "签到", 64))
 picture(LONG + "ui/day_card.png", panel(118, 166, PAPER, 16, RIM, 3))
 picture(LONG + "ui/day_card_big.png", panel(118, 166, ("#FFF1C9", "#FFD98A"), 16, GOLD.edge, 3))
 picture(LONG + "ui/week_tab.png", panel(206, 104, ("#FFFFFF", "#FBF1DC"), 18, RIM, 3))

@@ -7,7 +7,7 @@ picture("images/Dialog/btn_rect_b_s.png", pill(150, 66, GREEN))
 picture("images/Dialog/btn_rect_y_s.png", pill(150, 66, BLUE))
 picture("images/Task3/get_text.png", label("领取", 30, WHITE, GREEN.edge, TITLE_FONT))
 picture("images/Task3/goto_text.png", label("前往", 30, WHITE, BLUE.edge, TITLE_FONT))
-picture("images/Task3/signin.png", icon("📅"))
+picture("images/Task3/signin.png", icon("📝"))
 picture("images/Task3/star_big.png", icon(star(GOLD)))
 picture("images/Task3/star_small.png", star(GOLD).fit(30))
 

@@ -1,5 +1,6 @@
 // The friends page in each of its tabs and states, and the dialogs that it opens.
 #include "engine/Director.h"
+#include "engine/ui/ImageView.h"
 #include "gallery/Gallery.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/contact/MsgBoardLayer.h"
@@ -13,6 +14,8 @@ namespace {
 // Friends online, in a game and away for minutes, hours, days and a month; one board text waits.
 constexpr const char* FRIENDS = "login\nserver friend 0\nserver friend 1\nserver friend 2\nserver friend 4\n"
                                 "server friend 5\nserver friend 7\nserver board 1 你好呀，明天一起打牌\nwait 1";
+// The lobby's night sky, wide enough for the widest window.
+constexpr const char* SKY = "theme/bg_night.png";
 constexpr const char* APPLICANTS = "\nserver push application 3 一起打牌吧\nserver push application 6 hello world\n"
                                    "server push application 9 周末组队\nwait 1";
 
@@ -51,13 +54,15 @@ const Entries CONTACT_ENTRIES{
     {"layerUserInfo.friend", FRIENDS, opened("\ntap example_myFriend#1/img_head\nwait 1")},
     {"layerUserInfo.stranger", "login", opened("\ntap example_bg#1/img_head\nwait 1")},
     {"layerMsgBoard", FRIENDS, opened("\ntap btn_playerMessage\nwait 2")},
-    // The older friends button, alone, since the plug-in lists of this build do not place it: its dot lit by an
-    // application.
+    // The older friends button, alone on the lobby's sky, since the plug-in lists of this build do not place it: its
+    // dot lit by an application.
     {"ContactBtnLayer", std::string("login") + APPLICANTS,
      [](Driver&) {
          Node* button = createPluginButton("Contact");
          button->setPosition(theDirector->visibleSize().center());
          auto* stage = create<Scene>();
+         auto* sky = stage->add<ImageView>(SKY);
+         sky->setPosition(theDirector->visibleSize().center());
          stage->addChild(button);
          theDirector->replaceScene(stage);
      }},

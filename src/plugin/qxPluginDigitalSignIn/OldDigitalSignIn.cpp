@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/Director.h"
+#include "engine/ui/Panel.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -164,8 +165,12 @@ void DigitalSignInLayer::showStatus() {
         const bool today = slot == module.getCurrentDay();
         label->setTextColor(today ? TODAY_COLOUR : DAY_COLOUR);
         if (!today) continue;
+        // In the panel's own space: the panel may still be popping in from nothing, when the screen's space says
+        // nothing of where the label stands in it.
+        auto* row = dynamic_cast<Stack*>(label->parent());
+        if (row) row->arrange();
         Node* mark = child("img_today");
-        mark->setPosition(mark->parent()->convertToNodeSpace(label->worldBox().center()));
+        mark->setPosition(row ? row->transform().apply(label->boundingBox().center()) : label->position());
     }
 }
 

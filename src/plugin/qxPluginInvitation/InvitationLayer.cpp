@@ -156,7 +156,22 @@ void InvitationLayer::showInviteList() {
                                                    _inviteList->addItem(row);
                                                }
                                                setShown("invite_list_panel/empty_panel", _inviteList->itemCount() == 0);
+                                               fitRows(_inviteList->itemCount());
                                            }});
+}
+
+// A few invitees make a shorter panel, not a tall one with empty paper under them; none leave it whole for the
+// empty list's picture and words.
+void InvitationLayer::fitRows(std::size_t rows) {
+    Node* panel = child("invite_list_panel/list_bg");
+    if (_fullListHeight == 0) {
+        _fullListHeight = _inviteList->contentSize().height;
+        _aroundList = panel->contentSize().height - _fullListHeight;
+    }
+    const auto shown = static_cast<float>(rows);
+    const float needed = shown * _rowTemplate.size().height + (shown - 1) * _inviteList->gap();
+    const float list = rows == 0 ? _fullListHeight : std::min(needed, _fullListHeight);
+    panel->setContentSize({panel->contentSize().width, _aroundList + list});
 }
 
 // The rules wrap at the view's width, and scroll when they are taller than it.

@@ -38,10 +38,13 @@ private:
     void checkBind(bool hideOnly);
     void copyAndInvite();
     void showInviteList();
+    void fitRows(std::size_t rows);
     void showRules();
 
     ListView* _inviteList = nullptr;
     LayoutTemplate _rowTemplate;
+    float _fullListHeight = 0;  // as the layout has it, for the most rows without scrolling
+    float _aroundList = 0;      // the panel's height beside the list
     bool _entered = false;
 };
 

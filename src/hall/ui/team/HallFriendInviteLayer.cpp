@@ -23,6 +23,8 @@ HallFriendInviteLayer::HallFriendInviteLayer() : QxBaseLayer(HallUIDefine::Csb::
 
 void HallFriendInviteLayer::onMemberAsigned() {
     _list = child<ListView>("listview");
+    _listHeight = _list->contentSize().height;
+    _aroundList = child("img_bg")->contentSize().height - _listHeight;
     _cell = takeTemplate(child("panel_cell"));
     setShown("btn_invite_wechat", AppShare::hasAppShare() && theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_APP_SHARE));
     fillFriends();
@@ -43,6 +45,7 @@ void HallFriendInviteLayer::fillFriends() {
         if (contact.IsOnLine() && contact.GetGameLocationMap().empty()) free.push_back(&contact);
     _list->setVisible(!free.empty());
     setShown("noFriend", free.empty());
+    fitRows(free.size());
     if (free.empty()) return;
     _list->removeAllItems();
     for (const Contact* contact : free) {
@@ -59,6 +62,15 @@ void HallFriendInviteLayer::fillFriends() {
         });
         _list->insertItem(cell, _list->itemCount());
     }
+}
+
+// A few friends make a shorter panel, not a tall one with empty paper under them; none leave room for the note.
+void HallFriendInviteLayer::fitRows(std::size_t rows) {
+    constexpr std::size_t NOTE_ROWS = 2;
+    const auto shown = static_cast<float>(rows == 0 ? NOTE_ROWS : rows);
+    const float needed = shown * _cell.size().height + (shown - 1) * _list->gap();
+    Node* panel = child("img_bg");
+    panel->setContentSize({panel->contentSize().width, _aroundList + std::min(needed, _listHeight)});
 }
 
 // Each button rests on its own; a refill of the list makes new ones.

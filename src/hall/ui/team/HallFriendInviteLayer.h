@@ -25,9 +25,12 @@ private:
     void onLinkBtnCallBack() override;
     void registEvent() override;
     void fillFriends();
+    void fitRows(std::size_t rows);
     void startClock(Button* invite);
 
     ListView* _list = nullptr;
+    float _listHeight = 0;  // as the layout has it, for the most rows without scrolling
+    float _aroundList = 0;  // the panel's height beside the list
     LayoutTemplate _cell;
     Callback<> _onWechat;
     Callback<void(UserId)> _onFriend;
