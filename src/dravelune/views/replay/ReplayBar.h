@@ -14,10 +14,10 @@ class ReplayBar : public QxBaseLayer {
 public:
     static constexpr const char* RESOURCE_FILENAME = "dravelune/ui/replay_bar.csb";
     static constexpr int ZORDER = 900;
+    // Its name on the table's scene, where the table looks for it.
+    static constexpr const char* NAME = "ReplayBar";
 
-    explicit ReplayBar(ReplayPlayer& player) : QxBaseLayer(RESOURCE_FILENAME), _player(player) {
-        setName("ReplayBar");
-    }
+    explicit ReplayBar(ReplayPlayer& player) : QxBaseLayer(RESOURCE_FILENAME), _player(player) { setName(NAME); }
 
 private:
     void onLinkBtnCallBack() override;

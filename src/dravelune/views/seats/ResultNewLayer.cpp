@@ -8,6 +8,7 @@
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/models/GameCache.h"
+#include "dravelune/views/replay/ReplayBar.h"
 #include "dravelune/views/seats/GameShareMgr.h"
 #include "dravelune/views/utils/FileUtil.h"
 #include "engine/Action.h"
@@ -161,6 +162,10 @@ void ResultNewLayer::setResultInfo() {
     // A friend room keeps its table for the whole set.
     if (GameCache::isFriendRoomByLobby()) setShown("btn_change", false);
     setTaskInfo();
+    // A replayed result answers no tap: the replay's bar is the way on.
+    if (theDirector->runningScene()->childByName(ReplayBar::NAME))
+        for (const char* button : {"btn_ready", "btn_change", "btn_goto", "share_btn", "btn_xiangqing"})
+            setShown(button, false);
     centreOptions();
     after(2, [this] { showCapOfGiftBag(); });
 }
