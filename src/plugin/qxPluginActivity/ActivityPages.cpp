@@ -204,7 +204,15 @@ void ActivityRuleLayer604::onLinkBtnCallBack() {
     onClick(_buttons[ActivitySignInModule::NIGHT], [this] { ononSignInNightBtnClick(); });
     onClick("daily_push_node/bg_img", [this] { onClickPush(); });
     onClick("daily_push_node/push_txt", [this] { onClickPush(); });
-    setShown("daily_push_node", theActivitySignInModule.isSupportPush());
+    const bool reminder = theActivitySignInModule.isSupportPush();
+    setShown("daily_push_node", reminder);
+    if (reminder) return;
+    // Without the reminder under them, the cards stand in the middle of the room below the title.
+    constexpr float NO_REMINDER_DROP = 36;
+    for (const char* card : {"noon_card", "night_card"}) {
+        Node* node = child(card);
+        node->setPositionY(node->position().y - NO_REMINDER_DROP);
+    }
 }
 
 void ActivityRuleLayer604::showButton(ActivitySignInModule::Slot slot, std::string_view picture, bool enabled) {
