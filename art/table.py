@@ -31,7 +31,7 @@ for name, words, tone in (("tip_nodouble", "不加倍", GREY), ("tip_double", "�
 
 picture(GAME + "no_card.png", dark_band(420, 44, "没有牌大过上家，点击桌面不出", 22, "#FFE58A"))
 picture(GAME + "friend_card.png", dark_band(380, 44, "您已出完，正在显示对家手牌", 22, "#B9F5DD"))
-picture(GAME + "delegate_cancel.png", pill(260, 76, BLUE, "取消托管", "🤖", 32))
+picture(GAME + "delegate_cancel.png", pill(250, 62, BLUE, "取消托管", "🤖", 28))
 
 # A hand's bombs, shown after the deal.
 for count in range(1, 10):

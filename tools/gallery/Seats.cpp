@@ -2,6 +2,8 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/hand/CardView.h"
+#include "engine/Director.h"
+#include "engine/ui/Layout.h"
 #include "gallery/Gallery.h"
 
 namespace qx::gallery {
@@ -144,9 +146,11 @@ const Entries SEATS{
     // The player's turn with nothing that beats the play before: the band that says so, over the hand.
     {"GameScene.NoBiggerCards", inHand(1011) + "until out_btn 60\n",
      [](Driver&) {
-         if (Node* band = Driver::find("no_card_layout")) band->setVisible(true);
+         if (Node* band = seek<Node>(theDirector->runningScene(), "no_card_layout")) band->setVisible(true);
      },
      0.5},
+    // The count of the hand's bombs after the deal, a notice of the tips zone, where a tip that comes sends it away.
+    {"GameScene.BombCount", seated(1011) + "tap start_btn\nuntil image_bombcount 40\nwait 0.3\n"},
     {"PlayerLayer.Places", inHand(1011),
      [](Driver&) {
          postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ViewSeat{2}, 1);

@@ -358,7 +358,10 @@ void GameLayer::clearTrick() {
 }
 
 void GameLayer::onTuoGuan(ViewSeat view, bool on) {
-    if (view == MY_VIEW) _delegateCancelImg->setVisible(on);
+    if (view != MY_VIEW) return;
+    _delegateCancelImg->setVisible(on);
+    // The two share the strip under the play buttons.
+    _noCardLayout->setVisible(!on && _opLayout->isVisible() && !data().isHaveResult());
 }
 
 void GameLayer::onUpdateFriendCards() {
@@ -405,6 +408,8 @@ void GameLayer::updateOpPos() {
     for (Node* button : {static_cast<Node*>(_passBtn), static_cast<Node*>(_tipBtn), static_cast<Node*>(_outBtn)})
         button->setPositionY(y);
     _clockAnchor->setPositionY(y);
+    if (Node* band = seek<Node>(_noCardLayout, "no_card_img"))
+        band->setPositionY(_noCardLayout->convertToNodeSpace({0, zones::UNDER_ACTIONS_Y}).y);
     if (data().curView() == MY_VIEW)
         _clock->setPosition(convertToNodeSpace(
             _opLayout->convertToWorldSpace({_clockAnchor->position().x, y + zones::clockRise(data().isStackType())})));
@@ -572,7 +577,8 @@ void GameLayer::showOpPanel(bool on) {
     }
     _passBtn->setEnabled(data().getTurnWinViewId() != ViewSeat::INVALID);
     setOutBtnEnabled();
-    if (!data().isHaveResult()) _noCardLayout->setVisible(true);
+    // On auto-play the strip under the row holds the cover that cancels it.
+    if (!data().isHaveResult() && !onAutoPlay()) _noCardLayout->setVisible(true);
     _opLayout->setVisible(true);
 }
 

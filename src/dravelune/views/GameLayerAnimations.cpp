@@ -4,8 +4,10 @@
 #include "dravelune/views/ConstDef.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameLayer.h"
+#include "dravelune/views/GameScene.h"
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/TableTexts.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/hand/CardClearUpManage.h"
 #include "engine/Director.h"
 #include "engine/ui/AtlasText.h"
@@ -30,9 +32,7 @@ constexpr int THREE_KING_LINE = 6;
 constexpr int FOUR_KING_LINE = 13;
 constexpr int FALLING_STONE_LEVEL = 3;
 constexpr int FOLLOW_VOICES = 3;
-constexpr int BOMB_BADGE_Y = 380;
 constexpr float BOMB_BADGE_IN = 200;
-constexpr float BOMB_BADGE_REST = 300;
 constexpr const char* TURNING = "dravelune/animation/rand_card/fanpai-zuizhong.csb";
 constexpr const char* GLOW = "dravelune/animation/rand_card/guangxiao_zuizhong _0.csb";
 
@@ -303,15 +303,18 @@ void GameLayer::onShowBombCount(bool show, int count) {
     _bombCount->setVisible(false);
     const float width = theDirector->visibleSize().width;
     const std::string frame = format("dravelune/images/bombCount/bomb_{}.png", count);
+    // It slides in to rest in the tips zone, which holds one notice at a time.
+    const Vec2 rest = convertToNodeSpace(zones::tips(data().isStackType()));
     _bombCount->runAction(act::sequence({
         act::delay(0.2),
-        act::moveTo(0.25, {width + BOMB_BADGE_IN, BOMB_BADGE_Y}),
+        act::moveTo(0.25, {width + BOMB_BADGE_IN, rest.y}),
         act::call(this,
                   [this, frame] {
                       if (auto* image = dynamic_cast<ImageView*>(_bombCount)) image->setPicture(frame);
+                      if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->sendTipAway();
                       _bombCount->setVisible(true);
                   }),
-        act::moveTo(0.25, {width - BOMB_BADGE_REST, BOMB_BADGE_Y}),
+        act::moveTo(0.25, rest),
         act::delay(1.5),
         act::hide(),
     }));

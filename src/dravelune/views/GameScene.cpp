@@ -127,7 +127,8 @@ void GameScene::listenTable() {
 // Tips rest in the tips zone one at a time: a new one sends the one still shown away. The name on the felt lies in
 // that zone too, and steps aside while a tip rests there.
 void GameScene::showTip(RisingTip* tip, const std::string& text) {
-    if (RisingTip* shown = _shownTip.get()) shown->hurry();
+    sendTipAway();
+    if (GameLayer* layer = _gameLayer.get()) layer->sendBombCountAway();
     const bool stacked = _data && _data->isStackType();
     tip->setPosition(zones::tips(stacked) - Vec2{0, tip->restingHeight()});
     addChild(tip);
@@ -137,6 +138,10 @@ void GameScene::showTip(RisingTip* tip, const std::string& text) {
     tip->onLeaving([this, tip] {
         if (MainLayer* main = _mainLayer.get(); main && _shownTip.get() == tip) main->showMark(true);
     });
+}
+
+void GameScene::sendTipAway() {
+    if (RisingTip* shown = _shownTip.get()) shown->hurry();
 }
 
 void GameScene::onDataInitComplete() {

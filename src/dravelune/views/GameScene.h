@@ -27,6 +27,8 @@ public:
 
     // The app's links while the table is shown.
     void GameProcessAppUrl(std::string_view url);
+    // The tips zone holds one notice at a time: a notice of the table's own that comes sends the shown tip away.
+    void sendTipAway();
 
 protected:
     void onCreate() override;

@@ -47,6 +47,10 @@ inline constexpr float TIPS_HALF_HEIGHT = 36;
 inline constexpr float CLOCK_OVER_TIPS = 3;
 inline constexpr float OTHER_CLOCK_SCALE = 0.7f;
 
+// The strip between the row and a hand in rows: the cover that cancels auto-play, or else the band that says that
+// nothing beats the play before, clear of the clock's swing in its last seconds and of the hand's top.
+inline constexpr float UNDER_ACTIONS_Y = 230;
+
 inline float actionsY(bool stacked) { return stacked ? STACKED_ACTIONS_Y : ACTIONS_Y; }
 inline float tipsY(bool stacked) { return stacked ? STACKED_TIPS_Y : TIPS_Y; }
 inline float clockRise(bool stacked) { return stacked ? 0 : CLOCK_RISE; }
