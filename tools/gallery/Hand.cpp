@@ -160,15 +160,22 @@ void bombs(int first) {
     effects(files, {0.5f, 0.5f, 0.5f, 0.5f});
 }
 
-// The worn table themes, four to a picture at half size.
+// The worn table themes, four to a picture at half size, each in its own quarter, which shows as much of its felt as
+// the table shows at this window shape, apart from its neighbours.
 void themes(const std::vector<std::string>& ids) {
+    constexpr float GAP = 4;
     Showcase* table = showcase();
     const Size screen = theDirector->visibleSize();
+    const Size quarter{screen.width / 2, screen.height / 2};
     for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto* frame = table->add<Node>();
+        frame->setContentSize({quarter.width - 2 * GAP, quarter.height - 2 * GAP});
+        frame->setClipsChildren(true);
+        frame->setPosition(GAP + (i % 2 ? quarter.width : 0), GAP + (i / 2 ? 0 : quarter.height));
         Layout* theme = loadLayout("public/ui/theme/theme_" + ids[i] + ".csb");
         theme->setScale(0.5);
-        theme->setPosition(i % 2 ? screen.width / 2 : 0, i / 2 ? 0 : screen.height / 2);
-        table->addChild(theme);
+        theme->setPosition(-GAP, -GAP);
+        frame->addChild(theme);
     }
 }
 

@@ -31,8 +31,9 @@ public:
     CardView* handView(ViewSeat view) const { return _handCards[view]; }
     CardView* outView(ViewSeat view) const { return _outCards[view]; }
     ClockNode* clock() const { return _clock; }
-    // The count of the hand's bombs is a notice of the tips zone, which a tip that comes sends away.
-    void sendBombCountAway() { onShowBombCount(false, 0); }
+    // The table's cost and the count of the hand's bombs are notices of the tips zone, which hold it one at a time
+    // with the tips: a tip that comes sends them away.
+    void sendNoticesAway();
 
     // The turn clock. GameLayerClock.cpp.
     void startOutCardTimer(int seconds, ViewSeat view);

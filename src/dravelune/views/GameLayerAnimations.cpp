@@ -287,10 +287,18 @@ void GameLayer::showTableCost() {
     if (data().getScoreType() != ScoreType::WEALTH || _bTabCost || fee <= 0) return;
     _bTabCost = true;
     if (auto* label = seek<Text>(_tableCost, "lab_cost")) label->setText(text::fill(TableTexts::TABLE_COST, fee));
+    sendNoticesAway();
+    if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->sendTipAway();
     _tableCost->setOpacity(0);
     _tableCost->setVisible(true);
     _tableCost->runAction(
         act::sequence({act::delay(0.2), act::fadeIn(0.2), act::delay(2), act::fadeOut(0.3), act::hide()}));
+}
+
+void GameLayer::sendNoticesAway() {
+    onShowBombCount(false, 0);
+    _tableCost->stopAllActions();
+    _tableCost->setVisible(false);
 }
 
 void GameLayer::onShowBombCount(bool show, int count) {
@@ -312,6 +320,8 @@ void GameLayer::onShowBombCount(bool show, int count) {
                   [this, frame] {
                       if (auto* image = dynamic_cast<ImageView*>(_bombCount)) image->setPicture(frame);
                       if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->sendTipAway();
+                      _tableCost->stopAllActions();
+                      _tableCost->setVisible(false);
                       _bombCount->setVisible(true);
                   }),
         act::moveTo(0.25, rest),

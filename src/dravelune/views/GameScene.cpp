@@ -128,7 +128,7 @@ void GameScene::listenTable() {
 // that zone too, and steps aside while a tip rests there.
 void GameScene::showTip(RisingTip* tip, const std::string& text) {
     sendTipAway();
-    if (GameLayer* layer = _gameLayer.get()) layer->sendBombCountAway();
+    if (GameLayer* layer = _gameLayer.get()) layer->sendNoticesAway();
     const bool stacked = _data && _data->isStackType();
     tip->setPosition(zones::tips(stacked) - Vec2{0, tip->restingHeight()});
     addChild(tip);

@@ -3,6 +3,7 @@
 #include "apisdk/MApiOutput.h"
 #include "dravelune/models/core/GameClient.h"
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameLayer.h"
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/hand/CardClearUpManage.h"
@@ -60,6 +61,16 @@ TEST_F(TableStateTest, TheAutoPlayMarkEndsWithTheHand) {
             "gone sort_btn 900\n");
     EXPECT_FALSE(shown("player_1_layout/delegate_img"));
     EXPECT_FALSE(shown("delegate_cancel_img"));
+}
+
+// The tips zone holds one notice at a time: a tip that comes sends the count of the hand's bombs away.
+TEST_F(TableStateTest, ATipSendsTheBombCountAway) {
+    app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"
+            "until GameScene 10\nserver table ready\nuntil image_bombcount 40\n");
+    postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
+    app.wait(0.5);
+    EXPECT_TRUE(shown("tip_bg_img"));
+    EXPECT_FALSE(shown("image_bombcount"));
 }
 
 // Back from a dropped connection, every seat shows what the table holds: the cards in hand, the trick on the table
