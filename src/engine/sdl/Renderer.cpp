@@ -405,35 +405,52 @@ void Renderer::drawMaskedHere(const Paint& mask, bool inverted, const Paint& con
     flush();
     // What the content left in its cleared layer is premultiplied: blended pictures multiplied by their opacity, and
     // added light (a glint) with no opacity at all. So it goes over what lies under it as premultiplied colour does.
-    const Image under = readBack(area);
-    for (std::size_t index = 0; index < through.pixels.size(); ++index) {
-        const int share = inverted ? 255 - stencil.pixels[index].a : stencil.pixels[index].a;
-        Color& pixel = through.pixels[index];
+    // All three are in the window's order of colours, and the result goes straight into the window where SDL lets
+    // its pixels be reached.
+    const auto compose = [&](const Color& top, const Color& mark, const Color& below) {
+        const int share = inverted ? 255 - mark.a : mark.a;
         const auto scaled = [](int channel, int by) { return (channel * by + 127) / 255; };
-        const int opacity = scaled(pixel.a, share);
-        const Color& below = under.pixels[index];
-        const auto over = [&](std::uint8_t top, std::uint8_t bottom) {
-            return static_cast<std::uint8_t>(std::min(255, scaled(top, share) + scaled(bottom, 255 - opacity)));
+        const int opacity = scaled(top.a, share);
+        const auto over = [&](std::uint8_t upper, std::uint8_t lower) {
+            return static_cast<std::uint8_t>(std::min(255, scaled(upper, share) + scaled(lower, 255 - opacity)));
         };
-        pixel = {over(pixel.r, below.r), over(pixel.g, below.g), over(pixel.b, below.b), over(pixel.a, below.a)};
+        return Color{over(top.r, below.r), over(top.g, below.g), over(top.b, below.b), over(top.a, below.a)};
+    };
+    int stride = 0;
+    if (Color* window = windowPixels(stride)) {
+        for (int y = 0; y < pixels.h; ++y) {
+            Color* row = window + static_cast<std::ptrdiff_t>(pixels.y + y) * stride + pixels.x;
+            for (int x = 0; x < pixels.w; ++x) row[x] = compose(through.at(x, y), stencil.at(x, y), row[x]);
+        }
+        return;
     }
+    const Image under = readBack(area);
+    for (std::size_t index = 0; index < through.pixels.size(); ++index)
+        through.pixels[index] = compose(through.pixels[index], stencil.pixels[index], under.pixels[index]);
     if (!_maskedArea || _maskedArea->size.width < pixels.w || _maskedArea->size.height < pixels.h)
         _maskedArea = makeSurface(std::max(pixels.w, _maskedArea ? static_cast<int>(_maskedArea->size.width) : 0),
                                   std::max(pixels.h, _maskedArea ? static_cast<int>(_maskedArea->size.height) : 0),
                                   SDL_TEXTUREACCESS_STREAMING);
-    update(*_maskedArea, through, 0, 0);
-    flush();
+    const SDL_Rect from{0, 0, pixels.w, pixels.h};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_maskedArea->texture, &from, &locked, &pitch) != 0) return;
+    for (int y = 0; y < pixels.h; ++y)
+        std::ranges::copy(std::span(&through.pixels[static_cast<std::size_t>(y * pixels.w)],
+                                    static_cast<std::size_t>(pixels.w)),
+                          reinterpret_cast<Color*>(static_cast<std::uint8_t*>(locked) + y * pitch));
+    SDL_UnlockTexture(_maskedArea->texture);
     SDL_Renderer* renderer = _window.renderer();
     SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Rect from{0, 0, pixels.w, pixels.h};
     SDL_SetTextureBlendMode(_maskedArea->texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, _maskedArea->texture, &from, &pixels);
 }
 
+// In the window's order of colours.
 Image Renderer::readBack(const Rect& area) {
     const SDL_Rect pixels = wholePixels(area);
     Image image(pixels.w, pixels.h);
-    SDL_RenderReadPixels(_window.renderer(), &pixels, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+    SDL_RenderReadPixels(_window.renderer(), &pixels, pixelFormat(), image.pixels.data(),
                          pixels.w * static_cast<int>(sizeof(Color)));
     return image;
 }
