@@ -24,8 +24,8 @@ Node* dialogNamed(std::string_view name) {
 }  // namespace
 
 // The rules of config/popup.json and of the sign-in plug-ins hold, in this order, "guide", "UpdatedVersion", "signIn",
-// "NaturalMonthSignIn", "digitalSignIn", "activity" and "lottery" on every channel; the picture guide comes only to a user who
-// has never seen it.
+// "NaturalMonthSignIn", "digitalSignIn", "activity" and "lottery" on every channel; the picture guide comes only to a
+// user who has never seen it.
 class PopUpQueueTest : public LoggedInTest {
 protected:
     PopUpQueueTest() {
@@ -102,6 +102,22 @@ TEST_F(PopUpQueueTest, aDialogThatReportsItsOwnEventEndsItsItemOnce) {
     dialog->removeFromParent();
     app.wait(0.1);
     EXPECT_EQ(thePopUpMgr->getCurrentPopItem()->event, "signIn") << "the closed dialog ended a second item";
+}
+
+// A new login refills the queues while the dialog of an item still shows, and the refill may be without its rule:
+// the dialog's closing still ends the item, and the queue goes on with what it holds now.
+TEST_F(PopUpQueueTest, aDialogThatOutlivesARefillWithoutItsRuleStillEndsItsItem) {
+    theConfigMgr->writeStringUserConfig(CONFIG_STRING_FIRST_LOGIN_DATE, "seen");
+    thePopUpMgr->reset();
+    thePopUpMgr->startPopUpEventMajor();
+    ASSERT_EQ(thePopUpMgr->getCurrentPopItem()->event, "UpdatedVersion");
+    app.set("switches.popup_open", "false");
+    thePopUpMgr->reset();
+    thePopUpMgr->startPopUpEventMajor();
+    Driver::find("update")->removeFromParent();
+    app.wait(0.1);
+    EXPECT_FALSE(thePopUpMgr->getCurrentPopItem()) << "the queue waits for a dialog that has gone";
+    EXPECT_EQ(finished, std::vector{PopUpMgr::POP_TYPE_MAJOR});
 }
 
 TEST_F(PopUpQueueTest, withTheSwitchOffTheMajorQueueFinishesAtOnce) {

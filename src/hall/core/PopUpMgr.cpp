@@ -118,7 +118,9 @@ std::optional<PopType> PopUpMgr::removeFrom(Queue& queue, std::string_view event
 void PopUpMgr::removePopUpEventAndNext(std::string_view event) {
     std::optional<PopType> removed = removeFrom(_major, event);
     if (auto minor = removeFrom(_minor, event)) removed = minor;
-    if (removed && _running && *removed == _running->type) popUpNextItem(*_running);
+    // The item showing ends with its event even where a new login's refill has left its rule out of the queue.
+    const bool showing = _currentPopItem && _currentPopItem->event == event;
+    if (_running && (showing || (removed && *removed == _running->type))) popUpNextItem(*_running);
 }
 
 void PopUpMgr::popUpFinished(Queue& queue) {
