@@ -268,21 +268,25 @@ void liveInShop(const Path& folder, int day) {
     Owner requests;
     SignInApi::requestSignIn(SIGN_IN_SCHEME, {&requests, [](bool, const MApiOutput&) {}});
     app.wait(random.real(0, 1));
-    for (;;) {
-        while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer"))) box->close(MSGBOX_RESULT_OK);
-        if (thePUtil->rechargePay(vcPackage())) app.tap("sheet_confirm_btn");
-        app.wait(random.real(0, 1));
-        if (const Money vc = std::min<Money>(theMyself->GetGold(), random.between(1, 30)); vc > 0)
-            theMicroServiceApi->requestShoppingInMall({.mallItemId = exchangeOffer(),
-                                                       .mallInstId = theConfigMgr->getMallInstantId(),
-                                                       .priceType = HallConstants::MALL_PAY_VC,
-                                                       .count = vc});
-        app.wait(random.real(0, 1));
-        thePlazaSession->SendDepositWealth(BANK_STEP * random.between(1, 5));
-        app.wait(random.real(0, 1));
-        thePlazaSession->SendWithdrawWealth(BANK_PASSWORD, BANK_STEP * random.between(1, 4), BANK_VERIFY_TYPE_PWD);
-        app.wait(random.real(0, 1));
-    }
+    for (;;) try {
+            while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer")))
+                box->close(MSGBOX_RESULT_OK);
+            if (thePUtil->rechargePay(vcPackage())) app.tap("sheet_confirm_btn");
+            app.wait(random.real(0, 1));
+            if (const Money vc = std::min<Money>(theMyself->GetGold(), random.between(1, 30)); vc > 0)
+                theMicroServiceApi->requestShoppingInMall({.mallItemId = exchangeOffer(),
+                                                           .mallInstId = theConfigMgr->getMallInstantId(),
+                                                           .priceType = HallConstants::MALL_PAY_VC,
+                                                           .count = vc});
+            app.wait(random.real(0, 1));
+            thePlazaSession->SendDepositWealth(BANK_STEP * random.between(1, 5));
+            app.wait(random.real(0, 1));
+            thePlazaSession->SendWithdrawWealth(BANK_PASSWORD, BANK_STEP * random.between(1, 4), BANK_VERIFY_TYPE_PWD);
+            app.wait(random.real(0, 1));
+        } catch (const DriveFailure&) {
+            std::cerr << Driver::tree() << "\n";
+            throw;
+        }
 }
 
 // After the shop's lives: every delivered order gave its VC once, every exchange took its VC and gave its wealth
@@ -347,8 +351,14 @@ void liveInRooms(const Path& folder) {
                 const local::GameBox* held = local::theGameBoxes->heldBy(theMyself->GetId());
                 int code = held ? held->code : random.between(100000, 999999);
                 if (!held) {
+                    // Hands lost may leave him too poor for a room that plays for wealth; then he practises.
+                    const int roomId = local::GameBoxes::roomOfGame(BOX_GAME);
+                    const Money base = theLedger->balance(theMyself->GetId(), Currency::Wealth) >=
+                                               local::GameBoxes::minimumWealth(roomId, BOX_BASE, BOX_ROUNDS)
+                                           ? BOX_BASE
+                                           : 0;
                     const auto refused =
-                        local::theControl->run(format("box mine {} {} {} {}", BOX_GAME, BOX_ROUNDS, BOX_BASE, code));
+                        local::theControl->run(format("box mine {} {} {} {}", BOX_GAME, BOX_ROUNDS, base, code));
                     held = local::theGameBoxes->heldBy(theMyself->GetId());
                     check(held != nullptr, "no room of his own is made: " + refused.value_or(""));
                     code = held->code;
@@ -367,7 +377,8 @@ void liveInRooms(const Path& folder) {
 }
 
 // After the rooms' lives: each room's fee was paid once, each round booked for all four chairs or for none, each
-// chair's total is the sum of its rounds, and his wealth is the start less the fees with his rounds' changes.
+// chair's total is the sum of its rounds, and his wealth is the start less the fees with the changes of his rounds
+// that played for wealth.
 Figures restartAndAuditRooms(const Path& folder) {
     Driver app(abuse::in(folder));
     abuse::logInAgain(app);
@@ -395,7 +406,7 @@ Figures restartAndAuditRooms(const Path& folder) {
                                         code, created, chair.int64(0));
             check(chair.int64(2) == sum,
                   format("chair {} of room {} totals {}, its rounds {}", chair.int64(0), code, chair.int64(2), sum));
-            if (chair.int64(1) == user) booked += sum;
+            if (chair.int64(1) == user && box.int64(3) > 0) booked += sum;
         }
     }
     const Money wealth = theLedger->balance(user, Currency::Wealth);
