@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/sdl/Renderer.h"
+#include "engine/sdl/Triangles.h"
 #include "support/BaseTest.h"
 
 namespace qx {
@@ -294,6 +295,44 @@ TEST(ImageTest, AnAreaApartCountsAndALineDoesNot) {
         for (int x = 5; x < 15; ++x) patched.at(x, y) = WHITE;
     EXPECT_EQ(plain.areaApartFrom(patched, TOLERANCE), 6 * 6);
     EXPECT_EQ(plain.areaApartFrom(Image(4, 4), TOLERANCE), 40 * 30);
+}
+
+// A frame painted again only where it changed paints a turned light in boxes of its own: each box must paint every
+// pixel as the whole frame does, or the seams between the light's triangles show where one box met another.
+TEST(TrianglesTest, ATurnedLightPaintedInPartsPaintsAsItDoesWhole) {
+    constexpr int WIDTH = 1364, HEIGHT = 768;
+    std::vector<Color> light(64 * 64, Color{200, 200, 200, 200});
+    const PixelsView picture{light.data(), 64, 64, 64};
+    for (float degrees = 0.3f; degrees < 90; degrees += 2.9f) {
+        const float turn = degrees * std::numbers::pi_v<float> / 180;
+        const Vec2 middle{801.37f, 372.81f};
+        const auto corner = [&](float x, float y) {
+            const Vec2 at{x * 170 - 85, y * 170 - 85};
+            return Vertex{middle + Vec2(at.x * std::cos(turn) - at.y * std::sin(turn),
+                                        at.x * std::sin(turn) + at.y * std::cos(turn)),
+                          {230, 250, 210, 0},
+                          {x, y}};
+        };
+        // Two by two quarters of the light, each as two triangles, as a large one is handed in.
+        std::vector<Vertex> triangles;
+        for (int across = 0; across < 2; ++across)
+            for (int down = 0; down < 2; ++down) {
+                const float x = across * 0.5f, y = down * 0.5f;
+                for (const auto& [cx, cy] : {std::pair{x, y}, {x + 0.5f, y}, {x + 0.5f, y + 0.5f}, {x, y},
+                                             {x + 0.5f, y + 0.5f}, {x, y + 0.5f}})
+                    triangles.push_back(corner(cx, cy));
+            }
+        const Color felt{20, 90, 60, 255};
+        std::vector<Color> whole(WIDTH * HEIGHT, felt), parts(WIDTH * HEIGHT, felt);
+        paintTriangles({whole.data(), WIDTH, HEIGHT, WIDTH}, {}, picture, triangles);
+        for (int y = 250; y < 500; y += 23)
+            for (int x = 680; x < 930; x += 37)
+                paintTriangles({&parts[static_cast<std::size_t>(y * WIDTH + x)], 37, 23, WIDTH},
+                               {static_cast<float>(x), static_cast<float>(y)}, picture, triangles);
+        int differing = 0;
+        for (std::size_t index = 0; index < whole.size(); ++index) differing += whole[index] != parts[index];
+        EXPECT_EQ(differing, 0) << "turned by " << degrees << " degrees";
+    }
 }
 
 }  // namespace

@@ -84,7 +84,10 @@ std::uint32_t over(std::uint32_t target, __m128i source) {
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 }
 
-void paintTriangle(const PixelsView& area, const PixelsView& picture, std::array<Corner, 3> corners) {
+// The corners lie in the target's pixels and the area's top left pixel is the target's (left, high): edges and places
+// are worked out where the target has them, so that a triangle painted in parts paints each pixel as it does whole.
+void paintTriangle(const PixelsView& area, int left, int high, const PixelsView& picture,
+                   std::array<Corner, 3> corners) {
     const auto cross = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
     float twice = cross(corners[0].at, corners[1].at, corners[2].at);
     if (std::abs(twice) < 1e-6f) return;
@@ -114,11 +117,11 @@ void paintTriangle(const PixelsView& area, const PixelsView& picture, std::array
     const bool plain = oneColor && flat == WHITE;
     const std::array<std::pair<Vec2, Vec2>, 3> edges{{{p0, p1}, {p1, p2}, {p2, p0}}};
     const float top = std::min({p0.y, p1.y, p2.y}), bottom = std::max({p0.y, p1.y, p2.y});
-    const int firstRow = std::max(0, static_cast<int>(std::floor(top)));
-    const int lastRow = std::min(area.height - 1, static_cast<int>(std::ceil(bottom)));
+    const int firstRow = std::max(high, static_cast<int>(std::floor(top)));
+    const int lastRow = std::min(high + area.height - 1, static_cast<int>(std::ceil(bottom)));
     for (int row = firstRow; row <= lastRow; ++row) {
         const float centreY = static_cast<float>(row) + 0.5f;
-        int first = 0, last = area.width - 1;
+        int first = left, last = left + area.width - 1;
         bool empty = false;
         for (const auto& [a, b] : edges) {
             // Inside where (b.x - a.x) (y - a.y) - (b.y - a.y) (x - a.x) >= 0.
@@ -160,7 +163,7 @@ void paintTriangle(const PixelsView& area, const PixelsView& picture, std::array
         const __m128i flatTint = lanes(tint);
         constexpr int SHARE_SHIFT = 16 - SHARE_BITS;
         constexpr int SHARE_MASK = (1 << SHARE_BITS) - 1;
-        auto* pixel = reinterpret_cast<std::uint32_t*>(&area.at(first, row));
+        auto* pixel = reinterpret_cast<std::uint32_t*>(&area.at(first - left, row - high));
         for (int x = first; x <= last; ++x, ++pixel, uAt += uStep, vAt += vStep) {
             __m128i top, bottom;
             if (pairsAt(picture, uAt, vAt, top, bottom)) {
@@ -179,16 +182,17 @@ void paintTriangles(const PixelsView& area, Vec2 areaOrigin, const PixelsView& p
                     std::span<const Vertex> triangles) {
     if (area.width <= 0 || area.height <= 0 || picture.width <= 0 || picture.height <= 0) return;
     const Size size(static_cast<float>(picture.width), static_cast<float>(picture.height));
+    const auto left = static_cast<int>(areaOrigin.x), high = static_cast<int>(areaOrigin.y);
     for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
         std::array<Corner, 3> corners{};
         for (std::size_t index = 0; index < 3; ++index) {
             const Vertex& vertex = triangles[first + index];
-            corners[index] = {vertex.pixel - areaOrigin,
+            corners[index] = {vertex.pixel,
                               {vertex.place.x * size.width - 0.5f, vertex.place.y * size.height - 0.5f},
                               {static_cast<float>(vertex.color.r), static_cast<float>(vertex.color.g),
                                static_cast<float>(vertex.color.b), static_cast<float>(vertex.color.a)}};
         }
-        paintTriangle(area, picture, corners);
+        paintTriangle(area, left, high, picture, corners);
     }
 }
 

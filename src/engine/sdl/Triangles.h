@@ -17,7 +17,7 @@ struct PixelsView {
     Color& at(int x, int y) const { return pixels[static_cast<std::ptrdiff_t>(y) * stride + x]; }
 };
 
-// Composes the triangles, in order, over the area, whose top left pixel is the given one of the target: the picture
+// Composes the triangles, in order, over the area, whose top left pixel is the given whole one of the target: the picture
 // is sampled between its four nearest pixels and multiplied by the corners' premultiplied colours, and a pixel is
 // painted when its centre lies inside, so that two triangles sharing an edge paint each pixel of it once.
 void paintTriangles(const PixelsView& area, Vec2 areaOrigin, const PixelsView& picture,
