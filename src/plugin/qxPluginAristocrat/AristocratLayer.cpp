@@ -38,6 +38,20 @@ constexpr const char* TRIAL_USED_UP = "您今日看视频体验大会员特权�
 
 std::string resource(std::string_view path) { return std::string(AristocratCfg::ResPath) + std::string(path); }
 
+// A shorter last row of privileges stands in the middle under the full rows.
+void centreLastRow(const ScrollView& view, int perLine) {
+    const int count = view.itemCount();
+    if (count <= perLine) return;
+    const int first = (count - 1) / perLine * perLine;
+    const int missing = perLine - (count - first);
+    if (missing == 0) return;
+    const float pitch = view.item(1)->position().x - view.item(0)->position().x;
+    for (int i = first; i < count; ++i) {
+        Node* item = view.item(i);
+        item->setPositionX(item->position().x + pitch * static_cast<float>(missing) / 2);
+    }
+}
+
 std::string withCount(const char* text, std::int64_t count) {
     return text::replaceAll(text, "$count$", std::to_string(count));
 }
@@ -168,6 +182,7 @@ void AristocratLayer::drawAristocratLvGiftInfo(int level) {
                                                  GameClientLibUtil::Direction::Horizontally, PREROGATIVES_PER_ROW,
                                                  PREROGATIVE_GAP);
         GameClientLibUtil::centreItemsAcross(_prerogatives);
+        centreLastRow(*_prerogatives, PREROGATIVES_PER_ROW);
     }
     drawGiftArea();
 }
