@@ -114,6 +114,7 @@ private:
     void onGameEventDoubleTimesResult();
     void showTableCost();
     void onShowBombCount(bool show, int count);
+    void feltMark(bool shown);
     void showLoseHandcards();
 
     // Touches on the hand and the groups. GameLayerHand.cpp.

@@ -291,14 +291,21 @@ void GameLayer::showTableCost() {
     if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->sendTipAway();
     _tableCost->setOpacity(0);
     _tableCost->setVisible(true);
-    _tableCost->runAction(
-        act::sequence({act::delay(0.2), act::fadeIn(0.2), act::delay(2), act::fadeOut(0.3), act::hide()}));
+    feltMark(false);
+    _tableCost->runAction(act::sequence({act::delay(0.2), act::fadeIn(0.2), act::delay(2), act::fadeOut(0.3),
+                                         act::call(this, [this] { feltMark(true); }), act::hide()}));
 }
 
 void GameLayer::sendNoticesAway() {
+    const bool resting = _bombCount->isVisible() || _tableCost->isVisible();
     onShowBombCount(false, 0);
     _tableCost->stopAllActions();
     _tableCost->setVisible(false);
+    if (resting) feltMark(true);
+}
+
+void GameLayer::feltMark(bool shown) {
+    if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->showFeltMark(shown);
 }
 
 void GameLayer::onShowBombCount(bool show, int count) {
@@ -323,9 +330,11 @@ void GameLayer::onShowBombCount(bool show, int count) {
                       _tableCost->stopAllActions();
                       _tableCost->setVisible(false);
                       _bombCount->setVisible(true);
+                      feltMark(false);
                   }),
         act::moveTo(0.25, rest),
         act::delay(1.5),
+        act::call(this, [this] { feltMark(true); }),
         act::hide(),
     }));
 }

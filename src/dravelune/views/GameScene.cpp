@@ -144,6 +144,10 @@ void GameScene::sendTipAway() {
     if (RisingTip* shown = _shownTip.get()) shown->hurry();
 }
 
+void GameScene::showFeltMark(bool shown) {
+    if (MainLayer* main = _mainLayer.get()) main->showMark(shown);
+}
+
 void GameScene::onDataInitComplete() {
     updateMusic();
     GameUser* me = _data->getMyself();

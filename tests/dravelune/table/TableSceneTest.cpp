@@ -223,7 +223,7 @@ TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
 TEST_F(TableSceneTest, TheNameOnTheFeltStepsAsideWhileATipRests) {
     const Node* mark = Driver::find("table_mark_img");
     ASSERT_NE(mark, nullptr);
-    app.run("gone tip_bg_img 10\n");
+    app.run("gone tip_bg_img 10\ngone image_bombcount 10\ngone img_tableCost 10\nwait 0.5\n");
     EXPECT_EQ(mark->opacity(), 255);
     postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
     app.wait(1);

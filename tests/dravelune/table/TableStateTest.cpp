@@ -66,7 +66,10 @@ TEST_F(TableStateTest, TheAutoPlayMarkEndsWithTheHand) {
 // The tips zone holds one notice at a time: a tip that comes sends the count of the hand's bombs away.
 TEST_F(TableStateTest, ATipSendsTheBombCountAway) {
     app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"
-            "until GameScene 10\nserver table ready\nuntil image_bombcount 40\n");
+            "until GameScene 10\nserver table ready\nuntil image_bombcount 40\nwait 0.5\n");
+    const Node* mark = Driver::find("table_mark_img");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->opacity(), 0) << "the name on the felt steps aside for the bomb count too";
     postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
     app.wait(0.5);
     EXPECT_TRUE(shown("tip_bg_img"));
