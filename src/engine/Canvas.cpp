@@ -107,7 +107,17 @@ void Canvas::paintQuad(const Picture& picture, const Rect& box, const Rect& plac
     const float shrink =
         magnification(_toPixels) * std::max(std::abs(box.width / (place.width * picture.pixels().width)),
                                             std::abs(box.height / (place.height * picture.pixels().height)));
+    if (_rehearses) prepareSmaller(picture, shrink);
     _renderer.draw(picture.texture().surface(_renderer, shrink), corners);
+}
+
+void Canvas::prepare(const Picture& picture) {
+    if (picture) picture.texture().surface(_renderer, 1);
+}
+
+// What grows or shrinks on its way to the size that it is rehearsed at passes through the smaller copies too.
+void Canvas::prepareSmaller(const Picture& picture, float shrink) {
+    for (const float smaller : {shrink / 2, shrink / 4}) picture.texture().surface(_renderer, smaller);
 }
 
 void Canvas::fillRect(const Rect& box, Color top, Color bottom) { quad({}, box, WHOLE, top, bottom, false); }
@@ -187,6 +197,7 @@ void Canvas::drawMesh(const Picture& picture, std::span<const MeshPoint> points,
             addInk(boxAround(std::span(vertices).subspan(first, std::min(QUAD_VERTICES, vertices.size() - first))));
         if (_measureOnly) return;
     }
+    if (_rehearses && picture) prepareSmaller(picture, shrink);
     _renderer.draw(picture ? picture.texture().surface(_renderer, shrink) : nullptr, vertices);
 }
 

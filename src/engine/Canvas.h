@@ -71,6 +71,11 @@ public:
     void recordInk(PixelArea& damage, bool measureOnly);
     // For a part of a frame that has just been measured: leaves out the nodes that paint nothing within the clip.
     void skipUnpainted() { _skipsUnpainted = true; }
+    // For a drawing that shows nothing and only makes pictures ready: a node that draws nothing yet, such as an
+    // emitter before its first particle, hands what it will draw with to prepare().
+    void rehearse() { _rehearses = true; }
+    bool rehearses() const { return _rehearses; }
+    void prepare(const Picture& picture);
 
 private:
     void quad(const Picture& picture, const Rect& box, const Rect& place, Color top, Color bottom, bool additive);
@@ -78,6 +83,7 @@ private:
     void paintQuad(const Picture& picture, const Rect& box, const Rect& place, Color top, Color bottom, bool additive);
     void drawGlyphs(const TextBlock& text, const Rect& box, TextAlign align, bool outline);
     void addInk(const Rect& pixels);
+    void prepareSmaller(const Picture& picture, float shrink);
     void noteInk(Node& node, const PixelArea& own, const Rect& withDescendants);
 
     Renderer& _renderer;
@@ -98,6 +104,7 @@ private:
     int _damagedAncestors = 0;
     bool _measureOnly = false;
     bool _skipsUnpainted = false;
+    bool _rehearses = false;
 };
 
 }  // namespace qx

@@ -297,6 +297,15 @@ bool Director::render() {
     return true;
 }
 
+void Director::rehearse(Node& node) {
+    const Rect box = theRenderer->screenBox(_visibleSize);
+    theRenderer->rehearse([&] {
+        Canvas canvas(*theRenderer, toPixels(box.height / _visibleSize.height, box), box);
+        canvas.rehearse();
+        canvas.drawNode(node);
+    });
+}
+
 Image Director::capture(float pixelsPerUnit) {
     return paintImage(_visibleSize, pixelsPerUnit,
                       [this, pixelsPerUnit](Canvas& canvas) { drawScreen(canvas, pixelsPerUnit); });

@@ -62,6 +62,11 @@ public:
     Image capture(float pixelsPerUnit = 1);
     Image capture(Node& node, float pixelsPerUnit = 1);
 
+    // Draws the node, which need not be shown, where its own place puts it on the screen, with nothing painted: the
+    // pictures that it needs are decoded and handed to the renderer now, rather than in the frame that first shows
+    // them.
+    void rehearse(Node& node);
+
     // One frame: the loop's timers and answers, the actions, a change of scene, and the destruction of removed nodes.
     void tick(double elapsed);
     // Paints again, in the frame that the window keeps, where anything changed, and shows it; tells whether it did.

@@ -83,7 +83,12 @@ void Particles::advance(double elapsed) {
 }
 
 void Particles::draw(Canvas& canvas) {
-    if (!_recipe.picture || _particles.empty()) return;
+    if (_particles.empty()) {
+        // Particles are drawn at the picture's own level of detail.
+        if (canvas.rehearses()) canvas.prepare(_recipe.picture);
+        return;
+    }
+    if (!_recipe.picture) return;
     constexpr Vec2 CORNERS[] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     const float tallness = _recipe.picture.size().height / _recipe.picture.size().width;
     const Transform fromScreen = _recipe.trail ? worldTransform().inverse() : Transform{};

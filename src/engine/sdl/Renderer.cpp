@@ -154,6 +154,7 @@ std::shared_ptr<Surface> Renderer::clearSurface(int width, int height) {
 
 // In memory a picture that can be locked costs nothing more, and lets large turned pictures be painted in our code.
 std::shared_ptr<Surface> Renderer::upload(const Image& image) {
+    ++_uploads;
     auto surface =
         makeSurface(image.width, image.height, blendsOwn() ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING);
     update(*surface, image, 0, 0);
@@ -468,31 +469,6 @@ void Renderer::draw(const std::shared_ptr<Surface>& surface, std::span<const Ver
     _batch.insert(_batch.end(), triangles.begin(), triangles.end());
 }
 
-void Renderer::flush() {
-    if (!_batch.empty() && !_discards) {
-        SDL_Renderer* renderer = _window.renderer();
-        const SDL_Rect clip = wholePixels(_clip);
-        SDL_RenderSetClipRect(renderer, &clip);
-        SDL_Texture* texture = _batchSurface ? _batchSurface->texture : nullptr;
-        if (!blendsOwn()) {
-            if (!SDL_RectEmpty(&clip) && !(_batchSurface && paintTurnedHere(_batchSurface, clip)))
-                flushStraight(_batchSurface);
-            _batch.clear();
-            _batchSurface.reset();
-            return;
-        }
-        const SDL_BlendMode mode = _multiplying ? multiply() : over();
-        if (SDL_SetRenderDrawBlendMode(renderer, mode) != 0) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        if (texture && _multiplying) setBlend(texture, mode);
-        if (!SDL_RectEmpty(&clip))
-            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(_batch.data()),
-                               static_cast<int>(_batch.size()), nullptr, 0);
-        if (texture && _multiplying) setBlend(texture, over());
-    }
-    _batch.clear();
-    _batchSurface.reset();
-}
-
 namespace {
 
 // SDL's drawing in memory misplaces the texture of a large triangle, so large ones go as four halves as large, and
@@ -564,6 +540,48 @@ std::optional<Upright> uprightRectangle(std::span<const Vertex> six) {
 }
 
 }  // namespace
+
+void Renderer::rehearse(const Paint& paint) {
+    flush();
+    const bool discards = std::exchange(_discards, true);
+    _rehearsing = true;
+    paint();
+    flush();
+    _rehearsing = false;
+    _discards = discards;
+}
+
+void Renderer::flush() {
+    // What will be painted in our code rather than copied, a large picture turned, faded or lit, has its pixels
+    // made ready for it.
+    if (_rehearsing && _batchSurface && _batchSurface->access == SDL_TEXTUREACCESS_STREAMING && !blendsOwn() &&
+        _batch.size() >= 3 && _batchSurface->size.width * _batchSurface->size.height >= LARGE_TURNED_PIXELS) {
+        const auto upright = _batch.size() >= 6 ? uprightRectangle(std::span(_batch).first(6)) : std::nullopt;
+        if (!upright || upright->color != WHITE) premultipliedPixels(*_batchSurface);
+    }
+    if (!_batch.empty() && !_discards) {
+        SDL_Renderer* renderer = _window.renderer();
+        const SDL_Rect clip = wholePixels(_clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_Texture* texture = _batchSurface ? _batchSurface->texture : nullptr;
+        if (!blendsOwn()) {
+            if (!SDL_RectEmpty(&clip) && !(_batchSurface && paintTurnedHere(_batchSurface, clip)))
+                flushStraight(_batchSurface);
+            _batch.clear();
+            _batchSurface.reset();
+            return;
+        }
+        const SDL_BlendMode mode = _multiplying ? multiply() : over();
+        if (SDL_SetRenderDrawBlendMode(renderer, mode) != 0) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        if (texture && _multiplying) setBlend(texture, mode);
+        if (!SDL_RectEmpty(&clip))
+            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(_batch.data()),
+                               static_cast<int>(_batch.size()), nullptr, 0);
+        if (texture && _multiplying) setBlend(texture, over());
+    }
+    _batch.clear();
+    _batchSurface.reset();
+}
 
 void Renderer::addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured) {
     const Vec2 one = corners[1].pixel - corners[0].pixel, other = corners[2].pixel - corners[0].pixel;

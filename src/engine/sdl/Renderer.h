@@ -33,6 +33,8 @@ public:
     explicit Renderer(Window& window) : _window(window) {}
 
     std::shared_ptr<Surface> upload(const Image& image);
+    // How many pictures were handed to the renderer so far.
+    std::uint64_t uploads() const { return _uploads; }
     // A picture of clear pixels, to be filled in parts by update().
     std::shared_ptr<Surface> clearSurface(int width, int height);
     void update(Surface& surface, const Image& image, int left, int top);
@@ -66,6 +68,10 @@ public:
 
     // A white circle, for round corners.
     const Picture& disc();
+
+    // Runs the painting with nothing drawn, so that every picture it draws is decoded and handed to the renderer,
+    // and those that will be painted in our code are made ready for it, ahead of the frame that first shows them.
+    void rehearse(const Paint& paint);
 
     // For benchmarks: batches are built and then dropped, which leaves only the program's own work.
     void discardBatches() { _discards = true; }
@@ -114,6 +120,8 @@ private:
     std::vector<Color> _turnedPixels;
     bool _multiplying = false;  // what is drawn now multiplies what is there by its opacity
     bool _discards = false;
+    bool _rehearsing = false;
+    std::uint64_t _uploads = 0;
     std::uint64_t _frames = 0;
     std::uint64_t _lastRelease = 0;
     std::vector<std::weak_ptr<Surface>> _scaledOwners;  // surfaces with scaled parts

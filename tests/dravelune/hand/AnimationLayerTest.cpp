@@ -8,6 +8,7 @@
 #include "engine/anim/Particles.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
+#include "engine/sdl/Renderer.h"
 #include "engine/ui/Layout.h"
 
 namespace qx::game {
@@ -63,6 +64,22 @@ TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToTheCentre) {
     EXPECT_FALSE(effectShowing("title_4"));
     EXPECT_EQ(scene()->position(), (Vec2{0, 0}));
     EXPECT_FALSE(scene()->hasAction(AnimationLayer::SHAKE_TAG));
+}
+
+// The effects' pictures are made ready while the table waits for its hand, so that no frame of a bomb decodes a
+// picture or hands one to the renderer.
+TEST_F(AnimationLayerTest, EffectsAreReadyBeforeTheyPlay) {
+    theDirector->render();
+    ASSERT_TRUE(until([&] { return layer->effectsPrepared(); }, 5));
+    for (const auto& request : std::vector<PlayAniRequest>{ZhadanAni{MY_VIEW, 9}, ZhadanAni{PARTNER_VIEW, 5}}) {
+        const std::uint64_t uploads = theRenderer->uploads();
+        ask(request);
+        for (int painted = 0; painted < 150; ++painted) {
+            frame();
+            theDirector->render();
+        }
+        EXPECT_EQ(theRenderer->uploads(), uploads);
+    }
 }
 
 TEST_F(AnimationLayerTest, BigBombsLaunchFromThePlayedCardsAndShakeTheTable) {

@@ -45,6 +45,11 @@ constexpr double MULTIPLE_FLIGHT = 0.8;
 constexpr double LABEL_FLIGHT = 0.2;
 constexpr float LABEL_RISE = 30;
 constexpr double PARTICLE_FLIGHT = 0.3;
+// An effect is drawn, with nothing shown, at moments this far apart, to have every picture it shows ready at the size
+// it shows it.
+constexpr float PREPARED_STEP = 0.05f;
+// After the table's first picture.
+constexpr double PREPARE_DELAY = 0.2;
 
 constexpr AnimationLayer::BombFiles BOMBS[] = {
     {4, "09PaoZhang_1.csb", "10PaoZhang_2.csb", "SS_FILE_SIZHAPAO_ANI", "SS_FILE_SIZHA_ANI", 0},
@@ -118,6 +123,48 @@ void AnimationLayer::onCreate() {
     _winLabel = seek<AtlasText>(_root, "win_label");
     _loseLabel = seek<AtlasText>(_root, "lose_label");
     addEvent(GameEvents::EVENT_PLAY_ANI, this, [this](const PlayAniRequest& request) { onEventPlayAni(request); });
+    after(PREPARE_DELAY, [this] { prepareEffects(); });
+}
+
+// A frame of play that decodes a blast's pictures and hands them to the renderer misses its time: they are made
+// ready while the table waits for its hand, one effect a frame, and kept while it shows.
+void AnimationLayer::prepareEffects() {
+    if (_preparing != TimerId::None || !_prepared.empty()) return;
+    const auto add = [this](const std::string& path, std::initializer_list<float> scales) {
+        auto same = std::ranges::find(_toPrepare, path, &Prepared::path);
+        if (same == _toPrepare.end()) same = _toPrepare.insert(_toPrepare.end(), {path, {}});
+        same->scales.insert(same->scales.end(), scales);
+    };
+    for (const BombFiles& files : BOMBS) {
+        add(std::string(CARD_TYPE) + files.launch, {LAUNCH_SCALE, LAUNCHED_SCALE, THROWN_SCALE});
+        add(std::string(CARD_TYPE) + files.bomb, {1});
+    }
+    add(std::string(CARD_TYPE) + KING_BOMB.launch, {LAUNCH_SCALE, LAUNCHED_SCALE});
+    add(std::string(CARD_TYPE) + KING_BOMB.bomb, {1});
+    for (const char* path : {SHUNZI, LIANDUI, SANSHUN, METEOR_SHOWER, FLYING_MULTIPLE, MULTIPLE_BURST}) add(path, {1});
+    add(PLACE_PARTICLE, {1});
+    _preparing = every(0, [this] {
+        if (_toPrepare.empty()) return cancel(std::exchange(_preparing, TimerId::None));
+        const Prepared next = std::move(_toPrepare.front());
+        _toPrepare.erase(_toPrepare.begin());
+        if (next.path == PLACE_PARTICLE) {
+            Particles* particles = loadParticles(next.path);
+            _prepared.emplace_back(particles);
+            return theDirector->rehearse(*particles);
+        }
+        Layout* effect = loadLayout(next.path);
+        _prepared.emplace_back(effect);
+        effect->setAnchorPoint({0.5, 0.5});
+        effect->setPosition(convertToNodeSpace(theDirector->center()));
+        const float length = effect->duration();
+        for (const float scale : next.scales) {
+            effect->setScale(scale);
+            for (float moment = 0; moment < length + PREPARED_STEP; moment += PREPARED_STEP) {
+                effect->showAt(moment);
+                theDirector->rehearse(*effect);
+            }
+        }
+    });
 }
 
 void AnimationLayer::onEventPlayAni(const PlayAniRequest& request) {

@@ -5,7 +5,9 @@
 #include "dravelune/views/TableRecords.h"
 #include "engine/Layer.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qx {
 class Layout;
@@ -47,11 +49,25 @@ public:
     void playBombEffect(Vec2 position);
     void playConnect(Vec2) {}
 
+    // Makes the pictures of every effect ready, each in a frame of its own, and keeps them so while the table shows.
+    // The table asks for it once its first picture is shown.
+    void prepareEffects();
+    bool effectsPrepared() const { return _preparing == TimerId::None && !_prepared.empty(); }
+
 protected:
     void onCreate() override;
 
 private:
+    struct Prepared {
+        std::string path;
+        std::vector<float> scales;  // at which it is shown
+    };
+
     Layout* show(std::string_view path, Vec2 position);
+
+    std::vector<Prepared> _toPrepare;
+    std::vector<Held<Node>> _prepared;
+    TimerId _preparing = TimerId::None;
     Layout* _root = nullptr;
     Node* _panel = nullptr;
     AtlasText* _winLabel = nullptr;
