@@ -25,8 +25,6 @@ public:
     void WriteUInt8(std::uint8_t value) { write(value, 1); }
     void WriteUInt16(std::uint16_t value) { write(value, 2); }
     void WriteUInt32(std::uint32_t value) { write(value, 4); }
-    void WriteInt16(std::int16_t value) { write(static_cast<std::uint16_t>(value), 2); }
-    void WriteInt32(std::int32_t value) { write(static_cast<std::uint32_t>(value), 4); }
     void WriteBoolean(bool value) { write(value, 1); }
     // Takes UTF-8.
     void WriteString(std::string_view text);

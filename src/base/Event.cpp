@@ -4,8 +4,6 @@
 
 namespace qx {
 
-bool EventBus::has(const EventKey& event) const { return !snapshot(event).empty(); }
-
 bool EventBus::has(const EventKey& event, const Owner* owner) const {
     const auto found = _listeners.find(&event);
     return found != _listeners.end() && std::ranges::any_of(found->second, [owner](const auto& listener) {

@@ -49,7 +49,6 @@ public:
         return !slots.empty();
     }
 
-    bool has(const EventKey& event) const;
     bool has(const EventKey& event, const Owner* owner) const;
 
     void off(const EventKey& event, const Owner* owner);

@@ -47,8 +47,4 @@ void IniFile::set(std::string_view section, std::string_view key, std::string va
     _sections[std::string(section)][std::string(key)] = std::move(value);
 }
 
-void IniFile::erase(std::string_view section, std::string_view key) {
-    if (const auto values = _sections.find(section); values != _sections.end()) values->second.erase(std::string(key));
-}
-
 }  // namespace qx

@@ -18,8 +18,6 @@ public:
 
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
     void set(std::string_view section, std::string_view key, std::string value);
-    void erase(std::string_view section, std::string_view key);
-    void erase(std::string_view section) { _sections.erase(std::string(section)); }
     const Sections& sections() const { return _sections; }
 
 private:

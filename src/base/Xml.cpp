@@ -65,6 +65,5 @@ double Xml::number(std::string_view name, double fallback) const {
     return text::toDouble(string(name)).value_or(fallback);
 }
 
-bool Xml::flag(std::string_view name, bool fallback) const { return text::toBool(string(name)).value_or(fallback); }
 
 }  // namespace qx

@@ -24,7 +24,6 @@ struct Xml {
     std::string string(std::string_view name, std::string_view fallback = {}) const;
     int integer(std::string_view name, int fallback = 0) const;
     double number(std::string_view name, double fallback = 0) const;
-    bool flag(std::string_view name, bool fallback = false) const;
 };
 
 }  // namespace qx

@@ -12,7 +12,6 @@ namespace qx {
 
 class FileUtils {
 public:
-    const std::vector<std::string>& searchPaths() const { return _searchPaths; }
     void addSearchPath(std::string path, bool front = false);
     void removeSearchPath(std::string_view path);
 

@@ -25,8 +25,6 @@ public:
     Rect inkBox() const { return inkOver(_picture, bounds(), _insets, _flipX, _flipY); }
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
-    bool isFlippedX() const { return _flipX; }
-    bool isFlippedY() const { return _flipY; }
     void setGrey(bool grey);
     void setAdditive(bool additive);
 

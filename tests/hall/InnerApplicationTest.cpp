@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
+#include "hall/config/Helpers.h"
 #include "hall/core/ApplicationInfo.h"
 #include "hall/core/UpdateMgr.h"
 #include "hall/mgrs/HallEventMgr.h"

@@ -134,7 +134,6 @@ public:
     int getCurRound() const { return _curRound; }
     int getBoxRound() const { return _boxRound; }
     Amount getBaseScore() const { return _baseScore; }
-    int getGameMode() const { return _gameMode; }
     int getRoomType() const { return _roomType; }
     int getRoomMode() const { return _gameMode / 10; }
     bool isGameStart() const { return _isGameStart; }

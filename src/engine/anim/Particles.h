@@ -40,7 +40,6 @@ public:
     void start();
     // Those in the air live out their lives.
     void stop() { _emitting = false; }
-    bool isEmitting() const { return _emitting; }
     std::size_t particleCount() const { return _particles.size(); }
     void setAutoRemoveOnFinish(bool remove) { _autoRemove = remove; }
 

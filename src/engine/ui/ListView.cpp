@@ -14,11 +14,6 @@ void ListView::removeItem(int index) {
     if (Node* removed = item(index)) removed->removeFromParent();
 }
 
-int ListView::indexOf(const Node* item) const {
-    const auto found = std::ranges::find(items(), item);
-    return found == items().end() ? -1 : static_cast<int>(found - items().begin());
-}
-
 void ListView::arrange() {
     float length = 2 * _padding - _gap;
     for (const Node* item : items())

@@ -11,8 +11,6 @@ public:
 
     void insertItem(Node* item, int index);
     void removeItem(int index);
-    // -1 for a node that is not an item.
-    int indexOf(const Node* item) const;
 
     void setGap(float gap) { _gap = gap; }
     float gap() const { return _gap; }

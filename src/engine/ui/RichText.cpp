@@ -27,11 +27,6 @@ void RichText::setMarkup(std::string_view markup) {
     refresh();
 }
 
-void RichText::setStyle(const TextStyle& style) {
-    _style = style;
-    setMarkup(_markup);
-}
-
 void RichText::setAlign(TextAlign align) {
     _align = align;
     invalidate();

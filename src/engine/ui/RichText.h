@@ -19,7 +19,6 @@ public:
     void setMarkup(std::string_view markup);
     // The style outside any tag.
     const TextStyle& style() const { return _style; }
-    void setStyle(const TextStyle& style);
     void setAlign(TextAlign align);
 
     std::string displayedText() const override;

@@ -87,7 +87,6 @@ void ScrollView::advance(double elapsed) {
     _axis.advance(static_cast<float>(elapsed));
     placeInner();
     arrange();
-    if (std::exchange(_reportedOffset, offset()) != offset()) _scrollHandler();
     if (isAlive() && _endArmed && offset() >= _axis.range()) {
         _endArmed = false;
         _endHandler();

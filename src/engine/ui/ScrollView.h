@@ -51,7 +51,6 @@ public:
     // Brings an item to the start, the middle or the end of the view.
     void scrollToItem(const Node* item, Align where = Align::Start, float seconds = 0);
 
-    void onScroll(Callback<> handler) { _scrollHandler = std::move(handler); }
     // Once each time that the player brings the far end into view; for loading the next page.
     void onReachEnd(Callback<> handler) { _endHandler = std::move(handler); }
 
@@ -88,9 +87,7 @@ private:
     Node* _inner;
     Size _wantedInnerSize;
     ScrollAxis _axis;
-    Callback<> _scrollHandler;
     Callback<> _endHandler;
-    float _reportedOffset = 0;
     bool _endArmed = false;  // the player has scrolled onwards since the end was last reported
     bool _scrollBar = false;
 };

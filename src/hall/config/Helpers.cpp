@@ -139,15 +139,18 @@ std::string underline2LowerCamel(std::string_view text) {
     return camel.empty() ? camel : text::toLower(camel.substr(0, 1)) + camel.substr(1);
 }
 
-bool compareVersion(std::string_view a, std::string_view b) {
-    const auto numbers = [count = a.size() + b.size()](std::string_view version) {
-        std::vector<std::int64_t> parts;
-        for (const auto& part : text::split(version, ".")) parts.push_back(text::toInt64(part).value_or(0));
-        parts.resize(count + 1);  // more than either can have, so that both end in zeros
-        return parts;
-    };
-    return numbers(a) <= numbers(b);
+int compareVersions(std::string_view left, std::string_view right) {
+    const std::vector<std::string> a = text::split(left, ".");
+    const std::vector<std::string> b = text::split(right, ".");
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::int64_t x = i < a.size() ? text::toInt64(a[i]).value_or(0) : 0;
+        const std::int64_t y = i < b.size() ? text::toInt64(b[i]).value_or(0) : 0;
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
 }
+
+bool compareVersion(std::string_view a, std::string_view b) { return compareVersions(a, b) <= 0; }
 
 std::optional<DateRecord> formatUnixTime2Date(UnixTime stamp) {
     if (stamp < 0) return {};

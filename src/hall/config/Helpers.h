@@ -29,7 +29,10 @@ std::optional<std::string> getExtension(std::string_view name);
 std::string underline2UpperCamel(std::string_view text);
 std::string underline2LowerCamel(std::string_view text);
 
-// Whether the dotted version a is not later than b. Missing and unreadable parts count as 0.
+// Dotted versions such as "1.10.0", compared number by number: below 0 when the left one is earlier, 0 when they are
+// the same, above 0 when it is later. Missing and unreadable parts count as 0.
+int compareVersions(std::string_view left, std::string_view right);
+// Whether the dotted version a is not later than b.
 bool compareVersion(std::string_view a, std::string_view b);
 
 // The device's date, as the once-a-day marks keep it.

@@ -9,6 +9,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/config/Helpers.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/QxApiClient.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -69,17 +70,6 @@ std::string moduleName(std::string_view path) {
 }
 
 }  // namespace
-
-int compareVersions(std::string_view left, std::string_view right) {
-    const std::vector<std::string> a = text::split(left, ".");
-    const std::vector<std::string> b = text::split(right, ".");
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const long long x = i < a.size() ? text::toInt64(a[i]).value_or(0) : 0;
-        const long long y = i < b.size() ? text::toInt64(b[i]).value_or(0) : 0;
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return 0;
-}
 
 ApplicationInfo::ApplicationInfo(std::string name)
     : _name(std::move(name)), _autoUpdateUrl(theConfigMgr->GetUrl(CONFIG_URL_AUTOUPDATE_CHECK)),

@@ -12,9 +12,6 @@ namespace qx {
 
 class Json;
 
-// Versions such as "1.10.0", compared number by number; a missing part counts as 0.
-int compareVersions(std::string_view left, std::string_view right);
-
 // The inner lobbies entered in this login, by their entry modules, the innermost last; the inner applications fill
 // it, and the lobby reopens the innermost one in place of its own scene.
 struct InnerPlazaRecord {

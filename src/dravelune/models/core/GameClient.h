@@ -198,17 +198,12 @@ public:
 
     // Aristocrats, mutes and kicks.
     int getAristocratLevel(Chair chair) const { return at(_playerAristocratLevel, chair); }
-    int getRestForbidTimes(Chair chair) const { return at(_playerRestForbidTimes, chair); }
     bool getAristocratState(Chair chair) const { return at(_playerAristocratState, chair); }
     bool getTalkState(Chair chair) const { return isChair(chair) ? _playerTalkState[chair] : true; }
-    int getMaxKickTimes() const { return _playerMaxKickTimes; }
-    int getUsedKickTimes() const { return _playerUsedTimes; }
     int getRestKickTimes() const { return _playerRestKickTimes; }
 
     // Today's record.
     int getTodayPlayedRounds() const { return _todayPlayedRounds; }
-    int getTodayWinRounds() const { return _todayWinRounds; }
-    Amount getTodayWinMoney() const { return _todayWinMoney; }
     double getTodayWinRate() const { return _todayWinRate; }
 
     // A friend room's rounds.

@@ -15,7 +15,6 @@ public:
     FriendReadyLayer() : QxBaseNode(RESOURCE_FILENAME) { setName("FriendReadyLayer"); }
 
     const GameStatus& status() const { return _status; }
-    bool startShown() const { return _isShow; }
     // The room link's code for the app's channel.
     static std::string getUrlChannel(std::string_view appChannel);
     // The text and link that the copy button puts on the clipboard, back to back.

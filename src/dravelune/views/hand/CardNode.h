@@ -19,7 +19,6 @@ public:
 
     explicit CardNode(bool forHand) : _forHand(forHand) {}
 
-    bool isForHand() const { return _forHand; }
     void setFlowerSpriteFrame(const std::string& frame, bool isJoker);
     void setCardValueSpriteFrame(const std::string& frame);
     // An empty frame keeps the one shown.

@@ -38,7 +38,6 @@ public:
     void setCard(CardByte card);
     CardByte getCard() const { return m_card; }
     void setCardView(CardView* view);
-    CardView* getCardView() const { return m_cardView; }
     CardNode* getFace() const { return _face; }
 
     bool isShooted() const { return m_shooted; }

@@ -32,10 +32,6 @@ public:
         : _propInfo(std::move(prop)), _sourPos(from), _destPos(to), _targetViewId(target) {}
 
     void play();
-    // The flight's end and the hit's point, as placed for the target seat.
-    Vec2 flightEnd() const { return _flightEnd; }
-    Vec2 hitPoint() const { return _destPos; }
-    bool isFlipped() const { return _flipped; }
 
 protected:
     void onCreate() override;
@@ -62,7 +58,6 @@ public:
     PropLayer() : QxBaseLayer(RESOURCE_FILENAME) {}
 
     void onEventInteractiveItem2(ViewSeat from, ViewSeat to, int propId);
-    int receiveCount(ViewSeat view) const { return _receiveCount[view]; }
 
 private:
     void registEvent() override;

@@ -15,8 +15,6 @@ public:
     GameBoxRuleLayer225() { setName("GameBoxRuleLayer225"); }
 
     std::optional<CreateBoxInfo> getCreateBoxInfo() override;
-    int baseValue() const { return _base; }
-    int springValue() const { return _spring; }
 
 private:
     struct Group {

@@ -46,8 +46,6 @@ public:
     // The back key while the back button shows: true when the sub-lobby took it.
     bool takeBackKey();
 
-    Node* currentLayer() const { return _currentLayer; }
-    std::size_t backupCount() const { return _backupLayers.size(); }
 
 private:
     void onMemberAsigned() override;

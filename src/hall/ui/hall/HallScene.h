@@ -35,8 +35,6 @@ public:
     explicit HallScene(HallConstants::HallSceneOrigin from);
 
     HallConstants::HallSceneOrigin origin() const { return _hallSceneFrom; }
-    HallMinorLayer* minorLayer() const { return _hallMinorLayer; }
-    Node* currentMainLayer() const { return _currentMainLayer; }
 
 protected:
     void onCreate() override;

@@ -108,7 +108,6 @@ public:
     PluginMoreLayer(std::vector<PluginListEntry> entries, int scene);
 
     bool isShowBtn() override { return !_entries.empty(); }
-    bool isStripOpen() const { return _strip; }
 
 private:
     void onLinkBtnCallBack() override;
@@ -137,7 +136,6 @@ public:
     Size getInnerSize() const;
     // Where the layout's lower left corner stands on the screen.
     void placeStrip(Vec2 place);
-    int buttonCount() const { return _count; }
 
 private:
     void onMemberAsigned() override;

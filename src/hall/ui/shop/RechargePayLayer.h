@@ -28,7 +28,6 @@ public:
         : _package(std::move(package)), _tipPackage(std::move(tipPackage)) {}
 
     void onClose() override;
-    const std::string& webOrderNo() const { return _orderNo; }
 
 private:
     void onInit() override;

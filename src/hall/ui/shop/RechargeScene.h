@@ -39,7 +39,6 @@ public:
     // The page that an opener or the item dialog names; other values change nothing.
     void showPanel(HallConstants::ShopPanel panel);
 
-    HallConstants::ShopPanel panelType() const { return _panelType; }
 
     // The advert of an item tab: its quest, whose reward brings a free draw of its lottery, and the draws left today
     // (0 before the first answer, none for a lottery that the answers did not list). Zeros on the other tabs.

@@ -21,7 +21,6 @@ public:
 
     void showBoxLightAndAni(const QuestRecord& questRecord);
     void openBox();
-    bool isArmed() const { return _quest.has_value(); }
 
 private:
     void onInit() override { setName(NAME); }

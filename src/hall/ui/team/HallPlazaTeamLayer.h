@@ -30,7 +30,6 @@ public:
     void onKickoutClicked(UserId userId);
     void onInviteWechatClicked();
 
-    int chosenRoom() const { return _chooseRoomIdx; }
 
 private:
     void onMemberAsigned() override;

@@ -30,7 +30,6 @@ public:
     static PreparedFace prepareFace(const std::string& path);
 
     void onClose() override { dismiss(); }
-    std::optional<int> chosenFace() const { return _faceId; }
 
 private:
     void onInit() override;

@@ -16,7 +16,6 @@ public:
     Wire() = default;
     explicit Wire(std::string_view body) : _archive(body), _reading(true) {}
 
-    bool isReading() const { return _reading; }
     bool isAtEnd() const { return _reading && _archive.peek() < 0; }
     bool wasReadWhole() const { return !_archive.failed() && isAtEnd(); }
     std::string written() const { return _archive.bytes().substr(0, _neededSize); }
