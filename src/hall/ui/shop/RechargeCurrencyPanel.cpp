@@ -133,6 +133,21 @@ void RechargeCurrencyPanel::loadItemInfo() {
     const float gap = _inGame ? model->contentSize().height / IN_GAME_ROW_GAP_PART : ROW_GAP;
     GameClientLibUtil::alignItemsWithAverage(_grid, model, GameClientLibUtil::Direction::Horizontally, _columns, gap);
     GameClientLibUtil::centreItemsAcross(_grid);
+    if (!_inGame) fitShelves();
+}
+
+// The plank under each row reaches from its first cell to its last, however many cells a row holds at this width.
+void RechargeCurrencyPanel::fitShelves() {
+    constexpr float OVERHANG = 20;  // past the row's cells on either side, as the plank's place in the cell has it
+    const auto& cells = _grid->items();
+    const auto columns = static_cast<std::size_t>(_columns);
+    for (std::size_t first = 0; first < cells.size(); first += columns) {
+        const Node* last = cells[std::min(cells.size(), first + columns) - 1];
+        const float span = last->position().x - cells[first]->position().x;
+        Node* shelf = seek(cells[first], "shelf_img");
+        const float cell = seek(cells[first], "cell_btn")->contentSize().width;
+        shelf->setContentSize({span + cell + 2 * OVERHANG, shelf->contentSize().height});
+    }
 }
 
 void RechargeCurrencyPanel::fillCell(Node* cell, const RechargeItem& package, int position) {

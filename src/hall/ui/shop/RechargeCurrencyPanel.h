@@ -58,6 +58,7 @@ private:
     int bonusGiftType() const;
     void loadItemInfo();
     void fillCell(Node* cell, const RechargeItem& package, int position);
+    void fitShelves();
     // Shows or hides the cell's label; true when shown.
     bool showBonus(Node* cell, const RechargeItem& package);
     void redrawBonus();
