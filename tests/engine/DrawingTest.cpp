@@ -8,6 +8,7 @@
 #include "engine/Texture.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Triangles.h"
+#include "engine/ui/Text.h"
 #include "support/BaseTest.h"
 
 namespace qx {
@@ -332,6 +333,36 @@ TEST(TrianglesTest, ATurnedLightPaintedInPartsPaintsAsItDoesWhole) {
         int differing = 0;
         for (std::size_t index = 0; index < whole.size(); ++index) differing += whole[index] != parts[index];
         EXPECT_EQ(differing, 0) << "turned by " << degrees << " degrees";
+    }
+}
+
+// Drawn in memory straight into the window, a frame painted again only where a spark twinkles over a title shaded
+// from top to bottom and outlined paints the title's pixels there as the whole frame does.
+TEST_F(DrawingTest, InMemoryAShadedTitlePaintedInPartsPaintsAsItDoesWhole) {
+    Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = Drawing::Memory}};
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(Color{240, 230, 200, 255});
+    scene
+        ->add<Text>("下载游戏", TextStyle{.face = FontFace::Title,
+                                          .size = 48,
+                                          .color = {255, 251, 230, 255},
+                                          .bottomColor = Color{255, 210, 77, 255},
+                                          .outlineColor = {142, 30, 36, 255},
+                                          .outlineWidth = 4})
+        ->setPosition(600, 480);
+    auto* spark = scene->add<LayerColor>(Color{255, 255, 255, 255}, Size{3, 3});
+    theDirector->render();
+    for (int step = 0; step < 40; ++step) {
+        spark->setPosition(510 + 4.7f * static_cast<float>(step), 452 + 1.37f * static_cast<float>(step % 37));
+        theDirector->render();
+        const Image byParts = theRenderer->shownFrame();
+        theDirector->invalidate();
+        theDirector->render();
+        const Image whole = theRenderer->shownFrame();
+        int differing = 0;
+        for (std::size_t index = 0; index < whole.pixels.size(); ++index)
+            differing += byParts.pixels[index] != whole.pixels[index];
+        EXPECT_EQ(differing, 0) << "a spark at " << spark->position().x << "," << spark->position().y;
     }
 }
 

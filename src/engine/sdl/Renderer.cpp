@@ -655,28 +655,33 @@ bool Renderer::paintTurnedHere(const std::shared_ptr<Surface>& owner, const SDL_
     if (surface.access != SDL_TEXTUREACCESS_STREAMING || _batch.size() < 3) return false;
     const auto upright = _batch.size() >= 6 ? uprightRectangle(std::span(_batch).first(6)) : std::nullopt;
     const bool intoWindow = !_target && !_discards && _paintsWindow.value_or(true);
-    if (upright && (!intoWindow || upright->color == WHITE)) return false;
     const auto adds = [](const Vertex& a, const Vertex& b, const Vertex& c) {
         const auto lit = [](const Vertex& vertex) { return vertex.color.r + vertex.color.g + vertex.color.b > 0; };
         return a.color.a == 0 && b.color.a == 0 && c.color.a == 0 && (lit(a) || lit(b) || lit(c));
     };
     const bool adding = adds(_batch[0], _batch[1], _batch[2]);
-    bool alike = true;
+    bool alike = true, shaded = false;
     float covered = 0;
     Rect around;
     for (std::size_t first = 0; first + 3 <= _batch.size(); first += 3) {
         const Vertex &a = _batch[first], &b = _batch[first + 1], &c = _batch[first + 2];
         alike = alike && adds(a, b, c) == adding;
+        shaded = shaded || a.color != b.color || a.color != c.color;
         covered += std::abs((b.pixel.x - a.pixel.x) * (c.pixel.y - a.pixel.y) -
                             (b.pixel.y - a.pixel.y) * (c.pixel.x - a.pixel.x)) /
                    2;
         for (const Vertex* corner : {&a, &b, &c}) around = uniteBoxes(around, {corner->pixel, Size(1e-3f, 1e-3f)});
     }
-    if (covered < LARGE_TURNED_PIXELS || covered < around.width * around.height * LEAST_TURNED_SHARE) return false;
+    if (upright && !shaded && (!intoWindow || upright->color == WHITE)) return false;
+    // SDL shades a triangle whose corners differ in colour from where the clip cuts it, so that a part of the window
+    // painted again over a title shaded from top to bottom shows other pixels than the whole window does: in the
+    // window, such triangles are painted here whatever their size.
+    const bool large = covered >= LARGE_TURNED_PIXELS && covered >= around.width * around.height * LEAST_TURNED_SHARE;
+    if (!large && !(intoWindow && shaded)) return false;
     int stride = 0;
     Color* window = intoWindow ? windowPixels(stride) : nullptr;
     // Handed to SDL as one picture, what it holds must blend in one way.
-    if (!window && (upright || !alike)) return false;
+    if (!window && (upright || !alike || !large)) return false;
 
     const Size size = _target ? _target->size : _window.pixelSize();
     const Rect within = around.intersection(Rect(clip.x, clip.y, clip.w, clip.h)).intersection({{}, size});
