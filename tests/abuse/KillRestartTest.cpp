@@ -271,6 +271,11 @@ void liveInShop(const Path& folder, int day) {
     for (;;) try {
             while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer")))
                 box->close(MSGBOX_RESULT_OK);
+            // Such as the month's sign-in, which opens by itself on the first login of a month, as a player closes it.
+            for (int back = 0; back < 5 && Driver::find("DialogBase"); ++back) {
+                app.back();
+                app.wait(0.5);
+            }
             if (thePUtil->rechargePay(vcPackage())) app.tap("sheet_confirm_btn");
             app.wait(random.real(0, 1));
             if (const Money vc = std::min<Money>(theMyself->GetGold(), random.between(1, 30)); vc > 0)
