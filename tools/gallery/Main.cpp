@@ -54,7 +54,8 @@ bool photograph(const Entry& entry, AppOptions options, int width, const Path& f
     options.basics.dataFolder.clear();
     // A payment code carries the web services' address, whose port changes with every start: the pictures take one
     // fixed address, so that two of them can be compared.
-    options.settings.push_back("urls.pay_scan=http://127.0.0.1/pay/scan");
+    static const std::string fixedPayScan = "urls.pay_scan=http://127.0.0.1/pay/scan";
+    options.settings.push_back(fixedPayScan);
     // An error logged while the application starts, such as a missing picture of the first screen, is a flaw too.
     std::unique_ptr<Driver> driver;
     std::vector<std::string> flaws;
