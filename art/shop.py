@@ -24,7 +24,7 @@ picture("images/RechargeFull3/price_plate.png", panel(60, 34, RED.stops, 14, RED
 picture("images/RechargeFull3/role.png", icon(canvas(100, 100, gift_box(GOLD).at(64, 66, 56), emoji("🐱", 70).at(40, 40)),
                                              80))
 
-# The keeper's tip: a bubble in the strip under the goods whose tail points back at him; its words are drawn on it.
+# The keeper's tip: a bubble in the strip under the goods whose tail points back at him.
 def bubble_left(w, h, fill, edge, r=12, t=12):
     """A speech bubble whose tail points left from the middle of its height."""
     m = h / 2
@@ -33,7 +33,13 @@ def bubble_left(w, h, fill, edge, r=12, t=12):
     return canvas(w, h, path(d, fill, stroke=edge, stroke_width=2))
 
 
-picture("images/RechargeFull3/tip_bubble.png", bubble_left(330, 48, WHITE, SAND))
+# The plain tip and the one that points at the first-buy gifts, for the wealth and the happy-bean pages.
+for suffix, currency in {"": "金蛋", "_2": "银蛋"}.items():
+    for name, words in {"img_tip_txt": "充值即时到账，放心购买", "img_more_tip": f"首次购买{currency}有加赠哦"}.items():
+        if name == "img_tip_txt" and suffix:
+            words = "银蛋即时到账，放心购买"
+        picture(f"images/RechargeFull3/{name}{suffix}.png",
+                canvas(330, 48, bubble_left(330, 48, WHITE, SAND), text(words, 171, 24, 22, INK, None, TEXT_FONT)))
 
 
 # The pay-channel chooser: a card for each payment plug-in, the one with extra rewards in gold with its mark.

@@ -24,10 +24,10 @@ namespace {
 
 constexpr float SAFE_OFFSET_MARGIN = 5;
 // What the keeper says of the page: that the purchase arrives at once, or that first purchases bring a gift.
-constexpr const char* TIP_INSTANT = "充值即时到账，放心购买";
-constexpr const char* TIP_WEALTH_BONUS = "首次购买金蛋有加赠哦";
-constexpr const char* TIP_HAPPY_BEANS_INSTANT = "银蛋即时到账，放心购买";
-constexpr const char* TIP_HAPPY_BEANS_BONUS = "首次购买银蛋有加赠哦";
+constexpr const char* TIP_INSTANT = "images/RechargeFull3/img_tip_txt.png";
+constexpr const char* TIP_WEALTH_BONUS = "images/RechargeFull3/img_more_tip.png";
+constexpr const char* TIP_HAPPY_BEANS_INSTANT = "images/RechargeFull3/img_tip_txt_2.png";
+constexpr const char* TIP_HAPPY_BEANS_BONUS = "images/RechargeFull3/img_more_tip_2.png";
 
 struct TabButton {
     ShopPanel panel;
@@ -165,9 +165,9 @@ void RechargeScene::placePage(Node* page) {
     _pageNode->addChild(page);
 }
 
-void RechargeScene::showTip(const char* words) {
+void RechargeScene::showTip(const char* picture) {
     if (onXiaoMi()) return;
-    setText("tip_img/tip_text", words);
+    child<ImageView>("tip_img")->setPicture(picture);
     setShown("tip_img", true);
     delayPerform(TIP_SECONDS, PAGE_TAG, [this] { setShown("tip_img", false); });
 }

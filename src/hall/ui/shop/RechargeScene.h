@@ -65,7 +65,7 @@ private:
     // The common steps of every switch; returns the emptied page area's size.
     Size switchTo(HallConstants::ShopPanel panel);
     void placePage(Node* page);
-    void showTip(const char* words);
+    void showTip(const char* picture);
     void onBalanceClicked(HallResourceCmpt::Kind kind);
     void onUpdateMallItems(bool ok, const MApiOutput& output, const RequestInfo& info);
     void showExtraTip();
