@@ -32,6 +32,19 @@ TEST(PixelAreaTest, PastTheMostBoxesJoinsTheNearest) {
 }
 
 // A backdrop, a few plain boxes, a picture and a text, painted once whole before each test.
+// The window, painted by parts, against the same painted whole in the same window.
+void expectShownIsWhole() {
+    const Image byParts = theRenderer->shownFrame();
+    theDirector->invalidate();
+    theDirector->render();
+    const Image whole = theRenderer->shownFrame();
+    ASSERT_EQ(byParts.pixels.size(), whole.pixels.size());
+    int differing = 0;
+    for (std::size_t index = 0; index < whole.pixels.size(); ++index)
+        differing += byParts.pixels[index] != whole.pixels[index];
+    EXPECT_EQ(differing, 0);
+}
+
 class RedrawTest : public EngineTest, public testing::WithParamInterface<bool> {
 protected:
     RedrawTest() {
@@ -54,18 +67,6 @@ protected:
         EXPECT_TRUE(theDirector->render());
     }
 
-    // The window, painted by parts, against the same painted whole in the same window.
-    void expectShownIsWhole() {
-        const Image byParts = theRenderer->shownFrame();
-        theDirector->invalidate();
-        theDirector->render();
-        const Image whole = theRenderer->shownFrame();
-        ASSERT_EQ(byParts.pixels.size(), whole.pixels.size());
-        int differing = 0;
-        for (std::size_t index = 0; index < whole.pixels.size(); ++index)
-            differing += byParts.pixels[index] != whole.pixels[index];
-        EXPECT_EQ(differing, 0);
-    }
 
     static float paintedShare() {
         float area = 0;
@@ -190,15 +191,7 @@ TEST_P(SceneMoveTest, PaintsWhatTheMoveUncoversAndShowsWhatPaintingWholeWould) {
         if (GetParam() == Drawing::Memory) {
             EXPECT_LT(painted / (DESIGN_SIZE.width * DESIGN_SIZE.height), 0.12);
         }
-        const Image byParts = theRenderer->shownFrame();
-        theDirector->invalidate();
-        theDirector->render();
-        const Image whole = theRenderer->shownFrame();
-        ASSERT_EQ(byParts.pixels.size(), whole.pixels.size());
-        int differing = 0;
-        for (std::size_t index = 0; index < whole.pixels.size(); ++index)
-            differing += byParts.pixels[index] != whole.pixels[index];
-        EXPECT_EQ(differing, 0);
+        expectShownIsWhole();
     }
 }
 
