@@ -648,8 +648,8 @@ const std::vector<Color>& Renderer::premultipliedPixels(Surface& surface) {
 
 // SDL's drawing in memory blends the pixels of a turned picture one by one, at great cost: a large one, such as a
 // turning light, is painted here and handed to it as one upright picture, or painted straight into the window where
-// its pixels can be reached. There, an upright picture whose light is added or whose colour or opacity is changed is
-// painted here too, which SDL also blends a pixel at a time. Tells whether it was.
+// its pixels can be reached. There, an upright light that is added, such as a blast's fading flash, is painted here
+// too, which SDL adds a pixel at a time. Tells whether it was.
 bool Renderer::paintTurnedHere(const std::shared_ptr<Surface>& owner, const SDL_Rect& clip) {
     Surface& surface = *owner;
     if (surface.access != SDL_TEXTUREACCESS_STREAMING || _batch.size() < 3) return false;
@@ -672,7 +672,7 @@ bool Renderer::paintTurnedHere(const std::shared_ptr<Surface>& owner, const SDL_
                    2;
         for (const Vertex* corner : {&a, &b, &c}) around = uniteBoxes(around, {corner->pixel, Size(1e-3f, 1e-3f)});
     }
-    if (upright && !shaded && (!intoWindow || upright->color == WHITE)) return false;
+    if (upright && !shaded && (!intoWindow || upright->color.a != 0 || _batch.size() != 6)) return false;
     // SDL shades a triangle whose corners differ in colour from where the clip cuts it, so that a part of the window
     // painted again over a title shaded from top to bottom shows other pixels than the whole window does: in the
     // window, such triangles are painted here whatever their size.
@@ -746,15 +746,15 @@ bool Renderer::paintTurnedHere(const std::shared_ptr<Surface>& owner, const SDL_
     return true;
 }
 
-// An upright picture drawn at one size frame after frame, such as a light that fades, is resampled once and then
-// blended pixel for pixel. Tells whether it was; the first time, it is not, and is painted as a turned one is.
+// An upright picture, such as a light that fades, is resampled once at each size that it is drawn at, on the box's
+// whole pixels, and then blended pixel for pixel: from the first frame, so that it looks the same in every one.
 bool Renderer::paintUprightHere(const std::shared_ptr<Surface>& owner, const Upright& upright,
                                 const PixelsView& picture, Color* window, int stride, const SDL_Rect& within) {
     const auto width = static_cast<int>(upright.box.w), height = static_cast<int>(upright.box.h);
     if (width <= 0 || height <= 0 || width * height > MOST_SCALED_PIXELS) return false;
     const std::array places{upright.fromPlace.x, upright.fromPlace.y, upright.toPlace.x, upright.toPlace.y};
     auto& copies = owner->resampled;
-    const auto same = std::ranges::find_if(copies, [&](const Surface::Resampled& copy) {
+    auto same = std::ranges::find_if(copies, [&](const Surface::Resampled& copy) {
         return copy.places == places && copy.width == width && copy.height == height;
     });
     if (same == copies.end()) {
@@ -762,10 +762,9 @@ bool Renderer::paintUprightHere(const std::shared_ptr<Surface>& owner, const Upr
         if (copies.size() >= MOST_RESAMPLED_COPIES)
             copies.erase(std::ranges::min_element(copies, {}, &Surface::Resampled::lastFrame));
         copies.push_back({places, width, height, {}, _frames});
-        return false;
+        same = std::prev(copies.end());
     }
     if (same->pixels.empty()) {
-        if (same->lastFrame == _frames) return false;
         same->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color{0, 0, 0, 0});
         const auto w = static_cast<float>(width), h = static_cast<float>(height);
         const auto corner = [&](float x, float y) {
