@@ -211,17 +211,20 @@ void PlazaSession::applyUser(UserSnapshot user) {
     const bool contactsChanged = me._user.contacts != user.contacts;
     me._user.contacts = std::move(user.contacts);
     auto quests = std::move(user.quests);
+    // The whole of the new state is stored before the first event, so that a handler of the VC's change reads the VIP
+    // record that came with it.
+    ItemChanges items = storeItems(user);
 
     if (me._updatedFields != 0) raise(Events::EVENT_USER_UPDATE);
     if (!alive(life)) return;
-    applyItems(user, life);
+    tellItems(std::move(items), life);
     if (!alive(life)) return;
     applyQuests(std::move(quests), life);
     if (alive(life) && contactsChanged) raise(Events::EVENT_CONTACT_USER_UPDATE);
 }
 
-// Items, worn items and VIP records, each change told by the id that it concerns.
-void PlazaSession::applyItems(UserSnapshot& user, const Lifeline& life) {
+// Items, worn items and VIP records, with the ids of those that changed.
+PlazaSession::ItemChanges PlazaSession::storeItems(UserSnapshot& user) {
     Myself& me = *theMyself;
     std::set<int> items = changedKeys(me._user.items, user.items, std::equal_to<>{});
     for (const int slotId : changedKeys(me._user.equipSlots, user.equipSlots,
@@ -235,13 +238,17 @@ void PlazaSession::applyItems(UserSnapshot& user, const Lifeline& life) {
     auto previousAristocrat = std::exchange(me._user.aristocrat, std::move(user.aristocrat));
     me._user.items = std::move(user.items);
     me._user.equipSlots = std::move(user.equipSlots);
+    return {std::move(items), schemes, std::move(previousAristocrat)};
+}
 
-    for (const int itemId : items) {
+// Each change told by the id that it concerns, a VIP record's with the record before it.
+void PlazaSession::tellItems(ItemChanges changes, const Lifeline& life) {
+    for (const int itemId : changes.items) {
         raise(Events::EVENT_ITEM_UPDATE, itemId);
         if (!alive(life)) return;
     }
-    for (const int schemeId : schemes) {
-        raise(Events::EVENT_UPDATE_ARISTOCRAT_INFO, schemeId, std::vector<int>{}, previousAristocrat[schemeId]);
+    for (const int schemeId : changes.schemes) {
+        raise(Events::EVENT_UPDATE_ARISTOCRAT_INFO, schemeId, std::vector<int>{}, changes.previousAristocrat[schemeId]);
         if (!alive(life)) return;
     }
 }

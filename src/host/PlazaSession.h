@@ -8,6 +8,8 @@
 #include "host/LobbyServer.h"
 
 #include <functional>
+#include <map>
+#include <set>
 
 namespace qx {
 
@@ -223,7 +225,13 @@ private:
     void request(std::function<void(LobbyConnection&)> task);
     void applyWelcome(LobbyWelcome welcome);
     void applyUser(UserSnapshot user);
-    void applyItems(UserSnapshot& user, const Lifeline& alive);
+    struct ItemChanges {
+        std::set<int> items;
+        std::set<int> schemes;
+        std::map<int, AristocratInfo> previousAristocrat;
+    };
+    ItemChanges storeItems(UserSnapshot& user);
+    void tellItems(ItemChanges changes, const Lifeline& alive);
     void applyQuests(std::map<int, PlazaQuest> quests, const Lifeline& alive);
     void refused(LoginResult result);
     void closed(bool loggedInElsewhere);

@@ -67,10 +67,12 @@ private:
     std::vector<MallItemTimes> _mallItems;
     RequestId _mallItemsRequestId = RequestId::None;
     bool _mallRoad = true;
-    // The mall road's purchase with its top-up first; the level bought comes back as the offer's choice.
+    // The mall road's purchase with its top-up first; the level bought comes back as the offer's choice. The VC that a
+    // top-up brings buys the gift only through the tap's check again, which tells a frozen VIP so.
     VcMallPurchase _purchase{
         {.bought = {this, [this](const VcOffer& offer, const MApiOutput&) { onBought(offer.choice); }},
-         .requesting = {this, [this](bool) { updateBuyState(); }}},
+         .requesting = {this, [this](bool) { updateBuyState(); }},
+         .toppedUp = {this, [this](const VcOffer& offer) { buyPreferGift(offer.choice); }}},
         {.successText = PaySuccessText::ReplaceWhenFlagged}};
     // On the legacy road, the level whose gift waits for a top-up to land: the page shown at the tap.
     std::optional<int> _isBuyPreferGift;

@@ -53,7 +53,9 @@ void VcMallPurchase::topUp() {
 void VcMallPurchase::onUserUpdate() {
     if (!_toppingUp || !theMyself->IsFieldUpdate(USER_FIELD_GOLD)) return;
     _toppingUp = false;
-    if (!requesting()) purchase();
+    if (requesting()) return;
+    if (_hooks.toppedUp) return _hooks.toppedUp(*_offer);
+    purchase();
 }
 
 void VcMallPurchase::onPayResult(int code, const std::string& message, PayPlugin* plugin) {

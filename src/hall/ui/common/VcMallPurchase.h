@@ -8,7 +8,8 @@
 //
 // With enough VC the mall request goes out at once. Otherwise the shortfall is paid (the offer's own recharge when it
 // names one, else the VC package closest to it), and the VC update that the payment brings buys the offer chosen at
-// the tap, once. A cancelled or failed payment, or a chooser closed without paying, ends the wait: VC that arrives
+// the tap, once (or hands it back to the dialog, which buys it again from its own checks, as at the tap). A cancelled
+// or failed payment, or a chooser closed without paying, ends the wait: VC that arrives
 // later buys nothing. One mall request runs at a time; buy() is ignored until its answer, which is never dropped.
 // Every pay result is explained to the user, whoever started it. The dialog only shows what was bought.
 #pragma once
@@ -41,6 +42,9 @@ public:
     struct Hooks {
         Callback<void(const VcOffer&, const MApiOutput&)> bought;  // the mall answered 200 for this offer
         Callback<void(bool running)> requesting;                   // a mall request went out, or its answer came
+        // The top-up's VC has arrived. A dialog that checks the user's rights before buying runs its checks again
+        // and calls buy(); without this hook the offer is bought at once.
+        Callback<void(const VcOffer&)> toppedUp;
     };
     struct Options {
         PayFailureText failureText = PayFailureText::ByCode;
