@@ -119,6 +119,24 @@ void setUp(const Path& folder, bool withBank = false) {
     app.wait(1);
 }
 
+// Such as the sign-up's success, or the end of a match round, as a player closes them.
+void closeMessages() {
+    while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer"))) box->close(MSGBOX_RESULT_OK);
+}
+
+// A life's work, one step after another with the messages closed before each, until the process is killed; a step
+// that fails leaves the screen it failed on in the log.
+template <class Step>
+[[noreturn]] void liveUntilKilled(Step step) {
+    for (;;) try {
+            closeMessages();
+            step();
+        } catch (const DriveFailure&) {
+            std::cerr << Driver::tree() << "\n";
+            throw;
+        }
+}
+
 // At a table, or in the loop match, pays for a package and plays a hand, again and again until it is killed. Each
 // round of the loop match ends after a while and sends him back to the lobby; then he signs up for the next.
 void live(const Path& folder, bool inMatch) {
@@ -137,10 +155,6 @@ void live(const Path& folder, bool inMatch) {
     for (bool skip = inMatch; skip; skip = signedUp())
         local::theControl->run(format("match skip {} {}", LOOP_MATCH, MATCH_ROUND_SECONDS));
     const auto inGame = [] { return Driver::find("GameScene") != nullptr; };
-    // Such as the sign-up's success, or the end of a match round, as a player closes them.
-    const auto closeMessages = [] {
-        while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer"))) box->close(MSGBOX_RESULT_OK);
-    };
     bool signUpShut = false;
     const auto sitDown = [&] {
         // The quick start picks a room for his balance, which the match prizes may have raised above a room's limit.
@@ -174,26 +188,22 @@ void live(const Path& folder, bool inMatch) {
                 "until GameScene 20\n");
         app.wait(1);
     };
-    for (;;) try {
-            closeMessages();
-            if (!inGame() && !signUpShut) sitDown();
-            check(thePUtil->rechargePay(vcPackage()), "the payment does not start");
-            app.tap("sheet_confirm_btn");
-            app.wait(1);
-            closeMessages();
-            // Many hands may leave him too poor for a room; then he only pays. A match asks for no money, and the end
-            // of its round may have sent him to the lobby meanwhile. Its tables take a while to seat their players.
-            if (inGame() && (inMatch || theMyself->GetWealth() >= LEAST_WEALTH)) {
-                local::theControl->run("table ready");
-                // No hand is dealt once the round has ended, which a message tells.
-                app.until([&] { return Driver::find("sort_btn") || !inGame() || Driver::find("MessageBoxLayer"); },
-                          "the deal", 60);
-                app.until([&] { return !Driver::find("sort_btn") || !inGame(); }, "the hand's end", 600);
-            }
-        } catch (const DriveFailure&) {
-            std::cerr << Driver::tree() << "\n";
-            throw;
+    liveUntilKilled([&] {
+        if (!inGame() && !signUpShut) sitDown();
+        check(thePUtil->rechargePay(vcPackage()), "the payment does not start");
+        app.tap("sheet_confirm_btn");
+        app.wait(1);
+        closeMessages();
+        // Many hands may leave him too poor for a room; then he only pays. A match asks for no money, and the end
+        // of its round may have sent him to the lobby meanwhile. Its tables take a while to seat their players.
+        if (inGame() && (inMatch || theMyself->GetWealth() >= LEAST_WEALTH)) {
+            local::theControl->run("table ready");
+            // No hand is dealt once the round has ended, which a message tells.
+            app.until([&] { return Driver::find("sort_btn") || !inGame() || Driver::find("MessageBoxLayer"); },
+                      "the deal", 60);
+            app.until([&] { return !Driver::find("sort_btn") || !inGame(); }, "the hand's end", 600);
         }
+    });
 }
 
 // What a life's work has left in the ledger: hands played, or VC exchanged, beside the orders delivered.
@@ -268,30 +278,25 @@ void liveInShop(const Path& folder, int day) {
     Owner requests;
     SignInApi::requestSignIn(SIGN_IN_SCHEME, {&requests, [](bool, const MApiOutput&) {}});
     app.wait(random.real(0, 1));
-    for (;;) try {
-            while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer")))
-                box->close(MSGBOX_RESULT_OK);
-            // Such as the month's sign-in, which opens by itself on the first login of a month, as a player closes it.
-            for (int back = 0; back < 5 && Driver::find("DialogBase"); ++back) {
-                app.back();
-                app.wait(0.5);
-            }
-            if (thePUtil->rechargePay(vcPackage())) app.tap("sheet_confirm_btn");
-            app.wait(random.real(0, 1));
-            if (const Money vc = std::min<Money>(theMyself->GetGold(), random.between(1, 30)); vc > 0)
-                theMicroServiceApi->requestShoppingInMall({.mallItemId = exchangeOffer(),
-                                                           .mallInstId = theConfigMgr->getMallInstantId(),
-                                                           .priceType = HallConstants::MALL_PAY_VC,
-                                                           .count = vc});
-            app.wait(random.real(0, 1));
-            thePlazaSession->SendDepositWealth(BANK_STEP * random.between(1, 5));
-            app.wait(random.real(0, 1));
-            thePlazaSession->SendWithdrawWealth(BANK_PASSWORD, BANK_STEP * random.between(1, 4), BANK_VERIFY_TYPE_PWD);
-            app.wait(random.real(0, 1));
-        } catch (const DriveFailure&) {
-            std::cerr << Driver::tree() << "\n";
-            throw;
+    liveUntilKilled([&] {
+        // Such as the month's sign-in, which opens by itself on the first login of a month, as a player closes it.
+        for (int back = 0; back < 5 && Driver::find("DialogBase"); ++back) {
+            app.back();
+            app.wait(0.5);
         }
+        if (thePUtil->rechargePay(vcPackage())) app.tap("sheet_confirm_btn");
+        app.wait(random.real(0, 1));
+        if (const Money vc = std::min<Money>(theMyself->GetGold(), random.between(1, 30)); vc > 0)
+            theMicroServiceApi->requestShoppingInMall({.mallItemId = exchangeOffer(),
+                                                       .mallInstId = theConfigMgr->getMallInstantId(),
+                                                       .priceType = HallConstants::MALL_PAY_VC,
+                                                       .count = vc});
+        app.wait(random.real(0, 1));
+        thePlazaSession->SendDepositWealth(BANK_STEP * random.between(1, 5));
+        app.wait(random.real(0, 1));
+        thePlazaSession->SendWithdrawWealth(BANK_PASSWORD, BANK_STEP * random.between(1, 4), BANK_VERIFY_TYPE_PWD);
+        app.wait(random.real(0, 1));
+    });
 }
 
 // After the shop's lives: every delivered order gave its VC once, every exchange took its VC and gave its wealth
@@ -349,36 +354,31 @@ void liveInRooms(const Path& folder) {
     local::theControl->run("item 23017 0");
     Random random(static_cast<std::uint64_t>(::getpid()));
     const auto inGame = [] { return Driver::find("GameScene") != nullptr; };
-    for (;;) try {
-            while (auto* box = static_cast<MessageBoxLayer*>(Driver::find("MessageBoxLayer")))
-                box->close(MSGBOX_RESULT_OK);
-            if (!inGame()) {
-                const local::GameBox* held = local::theGameBoxes->heldBy(theMyself->GetId());
-                int code = held ? held->code : random.between(100000, 999999);
-                if (!held) {
-                    // Hands lost may leave him too poor for a room that plays for wealth; then he practises.
-                    const int roomId = local::GameBoxes::roomOfGame(BOX_GAME);
-                    const Money base = theLedger->balance(theMyself->GetId(), Currency::Wealth) >=
-                                               local::GameBoxes::minimumWealth(roomId, BOX_BASE, BOX_ROUNDS)
-                                           ? BOX_BASE
-                                           : 0;
-                    const auto refused =
-                        local::theControl->run(format("box mine {} {} {} {}", BOX_GAME, BOX_ROUNDS, base, code));
-                    held = local::theGameBoxes->heldBy(theMyself->GetId());
-                    check(held != nullptr, "no room of his own is made: " + refused.value_or(""));
-                    code = held->code;
-                }
-                app.run(format("url rodive://entergamebox?boxid={}\nuntil GameScene 20\n", code));
+    liveUntilKilled([&] {
+        if (!inGame()) {
+            const local::GameBox* held = local::theGameBoxes->heldBy(theMyself->GetId());
+            int code = held ? held->code : random.between(100000, 999999);
+            if (!held) {
+                // Hands lost may leave him too poor for a room that plays for wealth; then he practises.
+                const int roomId = local::GameBoxes::roomOfGame(BOX_GAME);
+                const Money base = theLedger->balance(theMyself->GetId(), Currency::Wealth) >=
+                                           local::GameBoxes::minimumWealth(roomId, BOX_BASE, BOX_ROUNDS)
+                                       ? BOX_BASE
+                                       : 0;
+                const auto refused =
+                    local::theControl->run(format("box mine {} {} {} {}", BOX_GAME, BOX_ROUNDS, base, code));
+                held = local::theGameBoxes->heldBy(theMyself->GetId());
+                check(held != nullptr, "no room of his own is made: " + refused.value_or(""));
+                code = held->code;
             }
-            // The rules that greet him, the ready button of each round, and the way out of a room that has ended.
-            for (const char* target :
-                 {"FriendAchLayer/btn_close", "FriendReadyLayer/btn_ready", "result_layer/btn_ready", "btn_again"})
-                if (app.tryTap(target)) break;
-            app.wait(1);
-        } catch (const DriveFailure&) {
-            std::cerr << Driver::tree() << "\n";
-            throw;
+            app.run(format("url rodive://entergamebox?boxid={}\nuntil GameScene 20\n", code));
         }
+        // The rules that greet him, the ready button of each round, and the way out of a room that has ended.
+        for (const char* target :
+             {"FriendAchLayer/btn_close", "FriendReadyLayer/btn_ready", "result_layer/btn_ready", "btn_again"})
+            if (app.tryTap(target)) break;
+        app.wait(1);
+    });
 }
 
 // After the rooms' lives: each room's fee was paid once, each round booked for all four chairs or for none, each

@@ -145,7 +145,8 @@ TEST(ScreenRegistryTest, EveryDeclaredRouteIsFilledOrListedAsStillToCome) {
         EXPECT_TRUE(declared.contains(std::string(route))) << route << " is listed, but no longer declared";
 }
 
-// Every button that the bars' lists name is made, and every plug-in module that the code asks for by name is there.
+// Every button that the bars' lists name is made, and every plug-in module that the code or a pop-up rule asks for by
+// name is there.
 TEST(ScreenRegistryTest, EveryPluginThatTheListsAndTheCodeNameIsRegistered) {
     Driver app;
     app.login();
@@ -159,6 +160,12 @@ TEST(ScreenRegistryTest, EveryPluginThatTheListsAndTheCodeNameIsRegistered) {
     ASSERT_TRUE(named.contains(pluginModuleName("RealNameTask", "RealNameTaskLayer"))) << "the scan found too little";
     for (const std::string& module : named)
         EXPECT_TRUE(theModules->exists(module)) << module << " is named, but no feature registers it";
+    // A rule without a command row of its own opens the module it names, or its link; one that has neither never shows.
+    for (const PopItem& rule : theConfigMgr->getPopupJson())
+        if (!rule.row && rule.url.empty()) {
+            EXPECT_TRUE(theModules->exists(rule.src))
+                << "the pop-up rule " << rule.event << " names " << rule.src << ", which no feature registers";
+        }
 }
 
 // A width, and which share of the entries.

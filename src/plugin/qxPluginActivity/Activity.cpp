@@ -89,11 +89,6 @@ void ActivityModule::initSystemMsgList() {
     }
 }
 
-const ActivityListItem* ActivityModule::findActivity(std::string_view id) const {
-    const auto found = std::ranges::find(_activities, id, &ActivityListItem::activityId);
-    return found == _activities.end() ? nullptr : &*found;
-}
-
 const ActivityListItem* ActivityModule::findSystem(std::string_view id) const {
     const auto found = std::ranges::find(_notices, id, &ActivityListItem::activityId);
     return found == _notices.end() ? nullptr : &*found;

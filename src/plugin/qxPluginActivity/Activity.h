@@ -44,7 +44,6 @@ public:
     // In display order.
     const std::vector<ActivityListItem>& getActivityList() const { return _activities; }
     const std::vector<ActivityListItem>& getSystemList() const { return _notices; }
-    const ActivityListItem* findActivity(std::string_view id) const;
     const ActivityListItem* findSystem(std::string_view id) const;
     static bool isShowTip(std::string_view id, int tipType);
     static void SaveActivityTipStatue(std::string_view id);

@@ -241,11 +241,6 @@ std::vector<int> CardView::getCardsIndex(const CardList& cards) const {
     return indexes;
 }
 
-int CardView::indexOf(const CardSprite* sprite) const {
-    const auto found = std::ranges::find(_sprites, sprite);
-    return found == _sprites.end() ? -1 : static_cast<int>(found - _sprites.begin()) + 1;
-}
-
 std::vector<CardView::Sprites> CardView::sortSprite(const Sprites& sprites) const {
     std::vector<Sprites> runs;
     for (CardSprite* sprite : sprites) {

@@ -69,7 +69,6 @@ public:
     // Runs of one rank: a run of two or more as a list, a lone sprite as a list of one.
     std::vector<Sprites> sortSprite(const Sprites& sprites) const;
     const std::vector<Sprites>& getColumns() const { return m_CardList; }
-    int indexOf(const CardSprite* sprite) const;
     float getCardWidth() const { return m_cardSize.width; }
     float getCardHeight() const { return m_cardSize.height; }
     Size getCardSize() const { return m_cardSize; }

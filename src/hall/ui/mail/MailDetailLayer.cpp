@@ -84,11 +84,11 @@ void MailDetailLayer::buildCells() {
     _cells->removeAllItems();
     _rewards.clear();
     if (const auto& attachment = _mail.attachment) {
+        _rewards = mailRewards(*attachment);
         if (attachment->type == MailAttachmentRecord::ITEM) {
             const RewardIcon icon =
                 GameClientLibUtil::getRewardIconPathAndName(GIVE_ITEM_TYPE_ITEM, attachment->itemId);
             _cells->addItem(makeCell(icon.img, attachment->itemCount, attachment->itemId));
-            GameClientLibUtil::rewardConfig(_rewards, attachment->itemCount, icon.img, icon.name);
         } else if (attachment->type == MailAttachmentRecord::PACKAGE) {
             for (const MailGiftItem& item : attachment->items) {
                 const RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(
@@ -96,7 +96,6 @@ void MailDetailLayer::buildCells() {
                 const bool isItem = item.giveItemType == GIVE_ITEM_TYPE_ITEM;
                 _cells->addItem(
                     makeCell(icon.img, item.giveItemCount, isItem ? std::optional(item.giveItemParam1) : std::nullopt));
-                GameClientLibUtil::rewardConfig(_rewards, item.giveItemCount, icon.img, icon.name);
             }
         }
     }

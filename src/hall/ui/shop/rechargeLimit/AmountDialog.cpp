@@ -15,8 +15,6 @@ constexpr Color LIST_GREY{150, 150, 150};
 
 bool isOfficialPackage() { return theQxAppHelper->isAppChannel(OFFICIAL_CHANNEL); }
 
-bool AmountDialog::isListShown() const { return seek<Node>(_rootNode, "imgListBg")->isVisible(); }
-
 void AmountDialog::linkAmountList(std::string_view itemPrefix, Color refusedColour, bool greyRefusedItems) {
     setShown("imgListBg", false);
     onClick("imgAmountBg", [this] {

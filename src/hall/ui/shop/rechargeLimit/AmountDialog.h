@@ -31,7 +31,6 @@ public:
         : DialogBase(layoutPath), _remainingLimit(remainingLimit) {}
 
     void onClose() override { dismiss(); }
-    bool isListShown() const;
 
 protected:
     // Choice i (named prefix + i) shows and sets i steps, and is refused, drawn in the given grey, above the limit.
