@@ -19,6 +19,8 @@ constexpr std::size_t QUAD_VERTICES = 6;
 constexpr float BASELINE_BELOW_MIDDLE = 0.38f;
 // How deep within a node the first thing that it draws is looked at, to see whether it hides the clip.
 constexpr int COVER_DEPTH = 3;
+// Opaque boxes smaller than this are not worth painting around.
+constexpr float LEAST_OPAQUE_PIXELS = 128 * 128;
 
 // With premultiplied colours, light that covers nothing is simply added.
 Color premultiplied(Color color, bool additive) {
@@ -82,6 +84,16 @@ void Canvas::noteInk(Node& node, const PixelArea& own, const Rect& withDescendan
         node._ownInk = own;
     }
     node._ink = withDescendants;
+}
+
+void Canvas::recordOpaque(std::vector<Rect>& opaque) { _opaque = &opaque; }
+
+// On whole pixels within it, so that a part of the frame painted within the box lies wholly inside.
+void Canvas::noteOpaque(const Node& node) {
+    const Rect box = _toPixels.apply(node.opaqueBox()).intersection(_clip);
+    if (box.width * box.height < LEAST_OPAQUE_PIXELS) return;
+    const float left = std::ceil(box.x), top = std::ceil(box.y);
+    _opaque->emplace_back(left, top, std::floor(box.right()) - left, std::floor(box.top()) - top);
 }
 
 void Canvas::quad(const Picture& picture, const Rect& box, const Rect& place, Color top, Color bottom, bool additive) {
@@ -265,6 +277,7 @@ void Canvas::drawNode(Node& node) {
         _inks[_inkDepth].own.clear();
         _inks[_inkDepth++].withDescendants = {};
     }
+    if (_opaque && _tint.a == 255 && _toPixels.b == 0 && _toPixels.c == 0) noteOpaque(node);
     const bool damaged = _damage && node._listedAsDamaged;
     _damagedAncestors += damaged ? 1 : 0;
     if (_childTint.a > 0) node.drawTree(*this);
@@ -306,9 +319,9 @@ bool Canvas::covers(const Node& child) const { return hidesClip(child, _toPixels
 bool Canvas::hidesClip(const Node& node, const Transform& outer, std::uint8_t inherited, int depth) const {
     if (!node._visible) return false;
     const Transform whole = outer * node.transform();
-    if (node.hidesBounds() && inherited == 255 && node._color.a == 255 && whole.b == 0 && whole.c == 0) {
-        const Rect box = whole.apply(node.bounds());
-        if (box.x <= _clip.x && box.y <= _clip.y && box.right() >= _clip.right() && box.top() >= _clip.top())
+    if (inherited == 255 && node._color.a == 255 && whole.b == 0 && whole.c == 0) {
+        const Rect box = whole.apply(node.opaqueBox());
+        if (!box.empty() && box.x <= _clip.x && box.y <= _clip.y && box.right() >= _clip.right() && box.top() >= _clip.top())
             return true;
     }
     if (depth == 0 || node._children.empty() || !node.drawsChildrenPlainly()) return false;

@@ -69,6 +69,9 @@ public:
     // For the screen's frame: notes on each node where it paints, and adds to the damage where that changed without
     // the node saying so. When only measuring, nothing is painted.
     void recordInk(PixelArea& damage, bool measureOnly);
+    // While measuring, notes the boxes (in pixels) that opaque nodes hide everything drawn before them within, in the
+    // order that they are drawn.
+    void recordOpaque(std::vector<Rect>& opaque);
     // For a part of a frame that has just been measured: leaves out the nodes that paint nothing within the clip.
     void skipUnpainted() { _skipsUnpainted = true; }
     // For a drawing that shows nothing and only makes pictures ready: a node that draws nothing yet, such as an
@@ -85,6 +88,7 @@ private:
     void addInk(const Rect& pixels);
     void prepareSmaller(const Picture& picture, float shrink);
     void noteInk(Node& node, const PixelArea& own, const Rect& withDescendants);
+    void noteOpaque(const Node& node);
 
     Renderer& _renderer;
     Transform _toPixels;
@@ -100,6 +104,7 @@ private:
     std::vector<Ink> _inks;
     std::size_t _inkDepth = 0;
     PixelArea* _damage = nullptr;
+    std::vector<Rect>* _opaque = nullptr;
     // Within a node that is damaged, whose boxes before and after cover those of all its descendants.
     int _damagedAncestors = 0;
     bool _measureOnly = false;

@@ -53,6 +53,36 @@ bool drawnBefore(const Node& node, const Node& cover) {
     return node.isWithin(theDirector->runningScene());
 }
 
+// So many of the largest opaque boxes split what a frame paints, each into the part within it and the rest.
+constexpr std::size_t MOST_OPAQUE_SPLITS = 4;
+// A smaller share of a painted area within an opaque box does not pay for painting the area in parts.
+constexpr float LEAST_SPLIT_PIXELS = 128 * 128;
+
+// The part of a painted area that an opaque box covers is painted apart, so that what the box hides, such as light
+// turning behind a band, is left out there.
+std::vector<Rect> splitByOpaque(std::vector<Rect> areas, std::vector<Rect> opaque) {
+    std::ranges::stable_sort(opaque, std::greater{}, [](const Rect& box) { return box.width * box.height; });
+    if (opaque.size() > MOST_OPAQUE_SPLITS) opaque.resize(MOST_OPAQUE_SPLITS);
+    for (const Rect& cover : opaque) {
+        std::vector<Rect> split;
+        for (const Rect& area : areas) {
+            const Rect inner = area.intersection(cover);
+            if (inner.width * inner.height < LEAST_SPLIT_PIXELS || inner == area) {
+                split.push_back(area);
+                continue;
+            }
+            split.push_back(inner);
+            if (inner.y > area.y) split.emplace_back(area.x, area.y, area.width, inner.y - area.y);
+            if (inner.top() < area.top()) split.emplace_back(area.x, inner.top(), area.width, area.top() - inner.top());
+            if (inner.x > area.x) split.emplace_back(area.x, inner.y, inner.x - area.x, inner.height);
+            if (inner.right() < area.right())
+                split.emplace_back(inner.right(), inner.y, area.right() - inner.right(), inner.height);
+        }
+        areas = std::move(split);
+    }
+    return areas;
+}
+
 // Design units, upwards, to the pixels of a box, downwards.
 Transform toPixels(float density, const Rect& box) {
     return {.a = density, .d = -density, .tx = box.x, .ty = box.top()};
@@ -276,13 +306,17 @@ bool Director::render() {
         _painted = {box};
         return true;
     }
-    if (!followSceneMove(box, density) && scene._listedAsDamaged) damageInk(scene, _sceneDamage);
+    // A scene moved within the kept frame changed all of its pixels, which go to the display whole.
+    const bool moved = followSceneMove(box, density);
+    if (!moved && scene._listedAsDamaged) damageInk(scene, _sceneDamage);
     _damage.add(_sceneDamage);
     Canvas measure(*theRenderer, pixels, box);
     measure.recordInk(_damage, true);
+    std::vector<Rect> opaque;
+    measure.recordOpaque(opaque);
     drawScreen(measure, density);
     for (const Node* node : _damaged) damageInk(*node, _damage);
-    std::vector<Rect> areas = _damage.boxes(box);
+    std::vector<Rect> areas = splitByOpaque(_damage.boxes(box), std::move(opaque));
     forgetDamage();
     notePaintedScene();
     _painted = std::move(areas);
@@ -293,7 +327,7 @@ bool Director::render() {
             canvas.skipUnpainted();
             drawScreen(canvas, density);
         }
-    });
+    }, moved ? std::span<const Rect>() : std::span<const Rect>(_painted));
     return true;
 }
 

@@ -184,6 +184,9 @@ protected:
     // Whether, at full opacity, its drawing hides all that was drawn before it within the bounds: a colour that fills
     // them, or a picture whose every pixel is opaque stretched over them.
     virtual bool hidesBounds() const { return fillsBounds(); }
+    // The part of the bounds that its drawing, at full opacity, hides all that was drawn before it within: all of them
+    // where it hides them, or the opaque body of a picture with soft or round edges.
+    virtual Rect opaqueBox() const { return hidesBounds() ? bounds() : Rect{}; }
     // Whether the children are drawn where they are placed, with no clip, mask or drawing transform of this node's.
     virtual bool drawsChildrenPlainly() const { return !_clipsChildren; }
     void invalidate() const;

@@ -26,6 +26,9 @@ public:
     Size size() const { return _size; }
     // Whether every pixel is opaque, known once the pixels have been handed to the renderer.
     bool isOpaque() const { return _opaque; }
+    // A large box of opaque pixels about the middle (from the top left), such as the body of a band with round ends;
+    // empty when there is none. Known, as the above, once the pixels have been handed to the renderer.
+    const Rect& opaqueCore() const { return _opaqueCore; }
     // Decodes the file on a thread of its own, so that the first drawing finds its pixels ready.
     void decodeAhead();
     // Forgets pixels decoded ahead that nothing drew.
@@ -48,6 +51,7 @@ private:
     std::shared_ptr<Texture> _greyTwin;
     std::array<std::shared_ptr<Surface>, 3> _levels;
     bool _opaque = false;
+    Rect _opaqueCore;
     std::future<std::optional<Image>> _ahead;
     std::optional<Image> _inkPixels;
     std::map<std::array<float, 4>, Rect> _inks;

@@ -2,7 +2,9 @@
 #include "engine/Image.h"
 #include "engine/PixelArea.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/sdl/Renderer.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -196,6 +198,92 @@ TEST_P(SceneMoveTest, PaintsWhatTheMoveUncoversAndShowsWhatPaintingWholeWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, SceneMoveTest, testing::Values(Drawing::Memory, Drawing::Card),
+                         [](const auto& info) { return info.param == Drawing::Memory ? "InMemory" : "ThroughTheCard"; });
+
+// A band with round ends, as many screens wear: opaque but for its corners.
+Image roundEndedBand(int width, int height, int radius) {
+    Image band(width, height, {90, 40, 160, 255});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int across = std::max({radius - x, x - (width - 1 - radius), 0});
+            const int up = std::max({radius - y, y - (height - 1 - radius), 0});
+            if (across * across + up * up > radius * radius) band.at(x, y) = {0, 0, 0, 0};
+            else if (across > 0 && up > 0) band.at(x, y).a = 200;  // a soft edge round the corners
+        }
+    return band;
+}
+
+class OpaqueCoreTest : public EngineTest {};
+
+TEST_F(OpaqueCoreTest, IsTheLargestOpaqueBoxThroughTheMiddle) {
+    Image holed(200, 100, WHITE);
+    holed.at(100, 50).a = 0;
+    Image wide = roundEndedBand(400, 100, 30);
+    const std::vector<std::tuple<const char*, Image, Rect>> cases{
+        {"opaque", Image(200, 100, WHITE), Rect(0, 0, 200, 100)},
+        {"round ends, wide: the body between them", std::move(wide), Rect(30, 0, 340, 100)},
+        {"round ends, tall", roundEndedBand(100, 400, 30), Rect(0, 30, 100, 340)},
+        {"a clear middle", std::move(holed), Rect()},
+        {"too small to matter", Image(40, 40, WHITE), Rect(0, 0, 40, 40)},
+        {"small and soft", roundEndedBand(40, 40, 8), Rect()},
+    };
+    for (const auto& [name, image, core] : cases) {
+        SCOPED_TRACE(name);
+        Texture texture(image);
+        texture.surface(*theRenderer, 1);
+        EXPECT_EQ(texture.opaqueCore(), core);
+    }
+}
+
+// Light that turns behind an opaque band, as behind a page of rewards: the part of each frame within the band's
+// opaque body is painted apart, without the light, and the window shows what painting it whole would.
+class OpaqueBandTest : public BaseTest, public testing::WithParamInterface<Drawing> {
+protected:
+    class Counted : public Sprite {
+    public:
+        using Sprite::Sprite;
+        int draws = 0;
+
+    private:
+        void draw(Canvas& canvas) override {
+            ++draws;
+            Sprite::draw(canvas);
+        }
+    };
+
+    Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = GetParam()}};
+};
+
+TEST_P(OpaqueBandTest, WhatTheBandHidesIsNotPaintedAndTheWindowShowsWhatPaintingWholeWould) {
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(Color{20, 32, 80, 255});
+    Image rays(500, 500, {0, 0, 0, 0});
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x)
+            if ((x / 25 + y / 25) % 2 == 0) rays.at(x, y) = {200, 170, 60, 160};
+    auto* light = scene->add<Counted>(Picture(rays));
+    light->setPosition(682, 384);
+    auto* band = scene->add<ImageView>();
+    band->setPicture(Picture(roundEndedBand(900, 220, 40)));
+    band->setPosition(682, 384);
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        light->setRotation(7.f * static_cast<float>(step));
+        light->draws = 0;
+        theDirector->tick(FRAME);
+        ASSERT_TRUE(theDirector->render());
+        if (step < 2) continue;  // the band's pixels reach the renderer, and then it is known to be opaque
+        const auto& painted = theDirector->paintedBoxes();
+        ASSERT_GT(painted.size(), 1u);
+        // The band's body, a pixel within its edges, across what the light painted.
+        EXPECT_TRUE(std::ranges::any_of(painted, [](const Rect& box) { return box.height == 220 - 2; }));
+        // Once measured, then in every part but the band's.
+        EXPECT_EQ(light->draws, 1 + static_cast<int>(painted.size()) - 1);
+        expectShownIsWhole();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, OpaqueBandTest, testing::Values(Drawing::Memory, Drawing::Card),
                          [](const auto& info) { return info.param == Drawing::Memory ? "InMemory" : "ThroughTheCard"; });
 
 INSTANTIATE_TEST_SUITE_P(Windows, RedrawTest, testing::Bool(),

@@ -230,7 +230,7 @@ bool Renderer::windowKeepsPicture() {
     return true;
 }
 
-void Renderer::drawFrame(bool whole, const Paint& paint) {
+void Renderer::drawFrame(bool whole, const Paint& paint, std::span<const Rect> parts) {
     if (_discards) {
         paint();
         return flush();
@@ -252,9 +252,30 @@ void Renderer::drawFrame(bool whole, const Paint& paint) {
         SDL_SetTextureBlendMode(_frame->texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer, _frame->texture, nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer);
+    present(whole || !*_windowKeepsPicture ? std::span<const Rect>() : parts);
     _keptSize = size;
     ++_frames;
+}
+
+// Drawn in memory into the window, SDL would send all of its pixels to the display at every frame: only the parts
+// painted go.
+void Renderer::present(std::span<const Rect> parts) {
+    SDL_Renderer* renderer = _window.renderer();
+    int stride = 0;
+    SDL_Window* window = parts.empty() || !windowPixels(stride) ? nullptr : SDL_RenderGetWindow(renderer);
+    if (!window) return SDL_RenderPresent(renderer);
+    const Size size = _window.pixelSize();
+    std::vector<SDL_Rect> boxes;
+    boxes.reserve(parts.size());
+    for (const Rect& part : parts) {
+        const Rect within = part.intersection({{}, size});
+        const auto left = static_cast<int>(std::floor(within.x)), top = static_cast<int>(std::floor(within.y));
+        const SDL_Rect box{left, top, static_cast<int>(std::ceil(within.right())) - left,
+                           static_cast<int>(std::ceil(within.top())) - top};
+        if (!SDL_RectEmpty(&box)) boxes.push_back(box);
+    }
+    if (boxes.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window, boxes.data(), static_cast<int>(boxes.size()));
 }
 
 bool Renderer::shiftFrame(const Rect& area, int across, int down) {

@@ -44,7 +44,9 @@ public:
     // window itself where it keeps what it showed, else in a picture of its size that is copied to it. A frame must
     // paint it whole when the kept picture is not of the window's size.
     bool keepsFrame() const;
-    void drawFrame(bool whole, const Paint& paint);
+    // A frame painted in parts names them (pixels from the top left), so that only they are sent to the display where
+    // the window's pixels are ours.
+    void drawFrame(bool whole, const Paint& paint, std::span<const Rect> parts = {});
     // Moves the kept frame's pixels within the area by whole pixels, where it can do so in place; tells whether it
     // did. What is moved out of the area is lost, and what comes in at its edges is left as it was.
     bool shiftFrame(const Rect& area, int across, int down);
@@ -88,6 +90,7 @@ private:
     enum class Clear { Transparent, Black, Not };
     void drawInto(Surface* target, const Paint& paint, Clear clear = Clear::Transparent);
     bool windowKeepsPicture();
+    void present(std::span<const Rect> parts);
     void flush();
     void flushStraight(const std::shared_ptr<Surface>& surface);
     const Surface* scaledCopy(const std::shared_ptr<Surface>& surface, const SDL_Rect& from, const SDL_FRect& box,

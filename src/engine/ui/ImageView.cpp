@@ -72,6 +72,23 @@ void ImageView::draw(Canvas& canvas) { paint(canvas, _picture); }
 // Known once the picture has been drawn: until then it hides nothing.
 bool ImageView::hidesBounds() const { return _picture && !_fit && !_paint.additive && _picture.texture().isOpaque(); }
 
+// Stretched over the bounds, the picture's opaque body less a pixel at its edges, where smoothing mixes in the softer
+// pixels beside it.
+Rect ImageView::opaqueBox() const {
+    if (hidesBounds()) return bounds();
+    if (!_picture || _fit || _paint.additive || _insets != Insets{}) return {};
+    const Rect& part = _picture.pixels();
+    const Rect core = _picture.texture().opaqueCore().intersection(part).grown(-1);
+    if (core.empty() || part.empty()) return {};
+    const Rect box = bounds();
+    const float across = box.width / part.width, up = box.height / part.height;
+    // From the part's left and bottom edges, as the bounds go.
+    float left = core.x - part.x, bottom = part.top() - core.top();
+    if (_paint.flipX) left = part.width - (left + core.width);
+    if (_paint.flipY) bottom = part.height - (bottom + core.height);
+    return {box.x + left * across, box.y + bottom * up, core.width * across, core.height * up};
+}
+
 void ImageView::paint(Canvas& canvas, const Picture& picture, Color tint) const {
     if (!picture) return;
     const Picture shown = _grey ? picture.greyed() : picture;

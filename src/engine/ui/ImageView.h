@@ -33,6 +33,7 @@ protected:
     Size measure() override;
     void draw(Canvas& canvas) override;
     bool hidesBounds() const override;
+    Rect opaqueBox() const override;
     // Paints any picture the way that this view paints its own.
     void paint(Canvas& canvas, const Picture& picture, Color tint = WHITE) const;
     const Insets& insets() const { return _insets; }
