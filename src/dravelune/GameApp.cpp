@@ -90,7 +90,7 @@ namespace {
 void startReplay(Replay& replay) {
     replay.session.RegisterScriptHandler(RoomSession::EventType::EVENT_INFO_INIT_FINISHED, &replay.player, [&replay] {
         GameAppInfo* app = thePlazaController->getGameAppInfo(replay.player.file().gameId);
-        if (!app || !theGameAppRuntime->start(*app, &replay.session)) return;
+        if (!app || !theGameAppRuntime->start(*app, &replay.session, GameAppRuntime::Run::Replay)) return;
         if (Scene* scene = theDirector->nextScene())
             scene->addChild(create<ReplayBar>(replay.player), ReplayBar::ZORDER);
     });

@@ -15,8 +15,9 @@ const GameAppRuntime::Program* GameAppRuntime::findProgram(std::string_view name
 
 PlazaSession* GameAppRuntime::GetPlazaSession() const { return thePlazaSession.get(); }
 
-bool GameAppRuntime::start(const GameAppInfo& appInfo, RoomSession* session) {
+bool GameAppRuntime::start(const GameAppInfo& appInfo, RoomSession* session, Run run) {
     Reset();
+    _lastRun = run;
     const Program* program = findProgram(appInfo.app);
     const int roomId = session ? session->GetId() : 0;
     if (!program) log::error("no game program is called \"{}\"", appInfo.app);

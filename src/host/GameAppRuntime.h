@@ -36,7 +36,12 @@ public:
     RoomSession* GetRoomSession() const { return _session; }
     bool IsStarted() const { return _started; }
 
-    bool start(const GameAppInfo& appInfo, RoomSession* session);
+    // A replay runs as a game on the replay's own session.
+    enum class Run { Game, Replay };
+    bool start(const GameAppInfo& appInfo, RoomSession* session, Run run = Run::Game);
+    // Whether the last game that started was a replay, also once it has ended: the lobby then goes back to where the
+    // replay was chosen.
+    bool WasReplay() const { return _lastRun == Run::Replay; }
     void StartCustomRoomScene(const GameAppInfo* appInfo, GameTreeNode* node);
     void StartReplay(const GameAppInfo* appInfo, const std::string& path);
     // Ends the game. On the next frame EVENT_EXIT_APP is raised and the lobby scene comes back.
@@ -48,6 +53,7 @@ private:
     std::map<std::string, Program, std::less<>> _programs;
     Weak<RoomSession> _session;
     bool _started = false;
+    Run _lastRun = Run::Game;
     Owner _exit;
 };
 

@@ -111,7 +111,8 @@ const Entries SEATS{
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
-    {"GameScene.LongPlays", inHand(1011), [](Driver&) { longPlays(); }, 1},
+    // On the player's turn, when each other seat has played since his last play, as the game leaves the table.
+    {"GameScene.LongPlays", inHand(1011) + "until out_btn 60\n", [](Driver&) { longPlays(); }, 1},
     {"GameScene.LongestPlays", inHand(1011), [](Driver&) { playAtOthers(longestPlay()); }, 1},
     // At every seat but the one to move, whose clock stands where its play would be, with a tip over them.
     {"GameScene.EveryLongestPlay", inHand(1011),

@@ -60,6 +60,11 @@ void addChecks(ScriptCommands& commands) {
     };
     commands["expect"] = [](Driver&, ScriptLine& line) { expect(Driver::find(line.word()), "it is not shown"); };
     commands["absent"] = [](Driver&, ScriptLine& line) { expect(!Driver::find(line.word()), "it is shown"); };
+    commands["disabled"] = [](Driver&, ScriptLine& line) {
+        const auto* widget = dynamic_cast<const Widget*>(Driver::find(line.word()));
+        expect(widget, "no such widget is shown");
+        expect(!widget->isEnabled(), "it is enabled");
+    };
     for (const bool wanted : {true, false})
         commands[wanted ? "ticked" : "unticked"] = [wanted](Driver&, ScriptLine& line) {
             const auto* box = dynamic_cast<const CheckBox*>(Driver::find(line.word()));

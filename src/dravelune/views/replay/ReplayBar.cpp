@@ -43,7 +43,9 @@ void ReplayBar::showState() {
     const bool fast = _player.speed() == ReplayPlayer::FAST;
     seek<Button>(this, "pause_btn")->setTitle(_player.isPaused() ? RESUME : PAUSE);
     seek<Button>(this, "speed_btn")->setTitle(fast ? NORMAL : FAST);
+    // Once the replay has ended there is nothing to pause or to hurry.
     seek<Button>(this, "pause_btn")->setEnabled(!_player.isFinished());
+    seek<Button>(this, "speed_btn")->setEnabled(!_player.isFinished());
     const char* state = _player.isFinished() ? FINISHED : _player.isPaused() ? PAUSED : fast ? FAST_PLAYING : PLAYING;
     setText("state_text", state);
 }

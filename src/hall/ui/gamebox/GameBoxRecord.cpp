@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/Director.h"
 #include "engine/ui/ListView.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
@@ -12,6 +13,7 @@
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/AudioMgr.h"
+#include "hall/mgrs/HallDataMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "host/AppDelegateBase.h"
 #include "host/GameAppRuntime.h"
@@ -54,6 +56,16 @@ std::vector<int> recordGames(std::optional<int> added) {
     return games;
 }
 
+// Where the replay that runs, or ran last, was chosen.
+struct ReplayOrigin {
+    bool armed = false;
+    bool overPage = false;
+    std::optional<int> addedGame;
+    std::optional<int> detailsCode;
+};
+
+ReplayOrigin& replayOrigin() { return theHallDataMgr->perLogin<ReplayOrigin>(); }
+
 bool offersReplays(int gameId) {
     const GameAppInfo* app = thePlazaController->getGameAppInfo(gameId);
     return app && !app->GetReplayEntry().empty();
@@ -62,6 +74,17 @@ bool offersReplays(int gameId) {
 }  // namespace
 
 GameBoxRecord* GameBoxRecord::createWithData(int page) { return qx::create<GameBoxRecord>(page); }
+
+// Only a replay's end brings them back: a replay that could not start, followed by a game, leaves them closed.
+GameBoxRecord* GameBoxRecord::afterReplay(bool& overPage) {
+    ReplayOrigin& origin = replayOrigin();
+    if (!std::exchange(origin.armed, false) || !theGameAppRuntime->WasReplay()) return nullptr;
+    overPage = origin.overPage;
+    auto* records = createWithData(1);
+    if (origin.addedGame) records->addGame(*origin.addedGame);
+    records->_detailsWanted = origin.detailsCode;
+    return records;
+}
 
 void GameBoxRecord::onMemberAsigned() {
     _overview = child<ListView>("record_list");
@@ -125,6 +148,11 @@ void GameBoxRecord::onRecordList() {
     _rowsShown = 0;
     _pageLoadFinished = true;
     fillOverview();
+    if (const auto code = std::exchange(_detailsWanted, std::nullopt)) {
+        const auto& logs = records.gameBoxRecordList;
+        if (const auto found = std::ranges::find(logs, *code, &GameBoxRoundLog::BoxCode); found != logs.end())
+            showDetails(*found);
+    }
 }
 
 // The store is shown from its last element back: the latest answer's records first, in the order it gave them.
@@ -271,6 +299,10 @@ void GameBoxRecord::onReplayDownloaded(const std::string& path) {
 }
 
 void GameBoxRecord::startReplay(int gameId, const std::string& path) {
+    replayOrigin() = {.armed = true,
+                      .overPage = parent() != theDirector->runningScene(),
+                      .addedGame = _addedGame,
+                      .detailsCode = _detailsCode};
     theGameAppRuntime->StartReplay(thePlazaController->getGameAppInfo(gameId), path);
 }
 

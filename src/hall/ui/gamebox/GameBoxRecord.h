@@ -21,6 +21,9 @@ public:
 
     // A game's own private-room menu adds that game, whose rooms the list then holds too.
     void addGame(int gameId) { _addedGame = gameId; }
+    // The records that started the replay just left, made again as they stood, with the same room's rounds, or none;
+    // `overPage` tells whether they lay over the private rooms' page rather than over a game's menu.
+    static GameBoxRecord* afterReplay(bool& overPage);
 
     void onClose() override { dismiss(); }
     void onGameReplayBtnClick(int gameId, const std::string& gameSaveId);
@@ -73,6 +76,8 @@ private:
     bool _drawn = false;
     std::optional<std::int64_t> _stampDrawn;
     std::optional<int> _detailsCode;
+    // The room whose rounds show again once the records have come, as they did when its replay started.
+    std::optional<int> _detailsWanted;
     std::optional<Download> _pendingDownload;
     WaitingLayer* _busy = nullptr;
 };

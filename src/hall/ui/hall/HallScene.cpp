@@ -26,11 +26,13 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/mgrs/PlazaQuestMgr.h"
+#include "hall/routes/GameBoxRoutes.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/ShopRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "hall/tools/PlazaTeamHelper.h"
 #include "hall/ui/base/DialogBase.h"
+#include "hall/ui/gamebox/GameBoxRecord.h"
 #include "hall/ui/hall/HallAniHelper.h"
 #include "hall/ui/hall/HallLoginRewardsLayer.h"
 #include "hall/ui/hall/HallMajorLayer.h"
@@ -186,6 +188,7 @@ void HallScene::onPlazaInitDidFinish() {
     }
     LobbyStage::login().plazaInited = true;
     loadHall();
+    if (_hallSceneFrom == HallConstants::HALLSCENE_FROM_GAME) reopenReplayRecords();
     theHallEventMgr->sendUiHandler(EVENT_HALL_PLAZA_INITED);
     tryPlayTransitAnim([this] {
         checkPayOrder();
@@ -203,6 +206,15 @@ void HallScene::loadHall() {
     if (const auto& last = RoomEntry::visits().lastRoom; last && last->node)
         return _enterMinorHall()->showRoomList(last->node, last->gameId);
     _enterMajorHall();
+}
+
+// A replay is left for the records that it was chosen in, over the page or the menu that they lay over.
+void HallScene::reopenReplayRecords() {
+    bool overPage = false;
+    GameBoxRecord* records = GameBoxRecord::afterReplay(overPage);
+    if (!records) return;
+    if (overPage) _enterMinorHall()->showGameBox();
+    addChild(records, ROUTE_GAME_BOX_RECORD.zOrder);
 }
 
 void HallScene::_enterMajorHall() {

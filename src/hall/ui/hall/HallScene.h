@@ -52,6 +52,7 @@ private:
     void handlePlazaInitFinished();
     void onPlazaInitDidFinish();
     void loadHall();
+    void reopenReplayRecords();
     void _enterMajorHall();
     HallMinorLayer* _enterMinorHall();
     void zoomBackground(float scale, double seconds);
