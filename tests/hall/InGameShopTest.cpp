@@ -1,9 +1,10 @@
 // The compact shop's item page against the shop scene's: only the compact one marks the items that the server flags
 // as hot, and it keeps the wealth icon for a price in wealth where the happy-bean switch gives the scene's page beans.
-// The shop scene's keeper speaks clear of its goods.
+// The shop scene's keeper speaks clear of its goods. Its balances are written as every screen writes an amount.
 #include "support/AppTest.h"
 
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "hall/config/HallConstants.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/routes/ShopRoutes.h"
@@ -47,6 +48,30 @@ TEST_F(InGameShopTest, onlyTheCompactShopMarksHotItemsAndItKeepsTheWealthIcon) {
     app.until(HOT_ITEM);
     EXPECT_FALSE(shown(std::string(HOT_ITEM) + "/hot_img"));
     EXPECT_EQ(currencyOf(PLAIN_ITEM), HallUIDefine::Images::PRICE_HPBEAN_ICON);
+}
+
+TEST_F(InGameShopTest, theBalanceReadsAsTheShortAmountWithItsUnitBesideIt) {
+    struct Case {
+        const char* beans;
+        const char* digits;
+        bool tenThousand;
+    };
+    for (const Case& c : {Case{"128000", "12.8", true}, Case{"9999", "9999", false}, Case{"300000", "30", true}}) {
+        SCOPED_TRACE(c.beans);
+        app.server(std::string("beans ") + c.beans);
+        app.wait(1);
+        auto* shop = dynamic_cast<RechargeLayer*>(ROUTE_RECHARGE_LAYER.open());
+        ASSERT_NE(shop, nullptr);
+        shop->showWithHappyBeans();
+        app.until("hb_box/amount_text");
+        auto* amount = dynamic_cast<Text*>(Driver::find("hb_box/amount_text"));
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->text(), c.digits);
+        EXPECT_EQ(shown("hb_box/wan_img"), c.tenThousand);
+        EXPECT_FALSE(shown("hb_box/yi_img"));
+        shop->removeFromParent();
+        app.wait(0.1);
+    }
 }
 
 // With every tab shown the keeper stands low beside the last one, and his tip beside him in the strip under the page,
