@@ -314,6 +314,14 @@ void Canvas::clipped(const Rect& box, const std::function<void()>& paint) {
 
 bool Canvas::covers(const Node& child) const { return hidesClip(child, _toPixels, _childTint.a, COVER_DEPTH); }
 
+bool Canvas::childCovers(const Node& parent) const {
+    if (!parent._visible || _childTint.a != 255 || parent._color.a != 255 || !parent.drawsChildrenPlainly())
+        return false;
+    const Transform whole = _toPixels * parent.transform();
+    return std::ranges::any_of(parent._children,
+                               [&](const Node* child) { return hidesClip(*child, whole, 255, COVER_DEPTH); });
+}
+
 // The node hides the clip, or the first thing drawn within it does (such as a dialog's opaque backdrop picture), and
 // so what is drawn before the node is hidden too.
 bool Canvas::hidesClip(const Node& node, const Transform& outer, std::uint8_t inherited, int depth) const {

@@ -61,6 +61,8 @@ public:
 
     // Whether the child, drawn now, would hide everything within the clip that its parent has drawn before it.
     bool covers(const Node& child) const;
+    // Whether one of the node's children, drawn now within it, would hide everything within the clip.
+    bool childCovers(const Node& parent) const;
     bool hidesClip(const Node& node, const Transform& outer, std::uint8_t inherited, int depth) const;
 
     // Whether any of the box can be seen; lets long content skip what is scrolled away.

@@ -239,8 +239,10 @@ Vec2 Director::sceneSnap(float density) const {
 }
 
 void Director::drawScreen(Canvas& canvas, float density) {
-    canvas.fillRect({{}, _visibleSize}, BLACK);
-    if (const Vec2 snap = sceneSnap(density); snap != Vec2{})
+    const Vec2 snap = sceneSnap(density);
+    // The black behind the scene shows only where nothing of it hides what is painted.
+    if (snap != Vec2{} || !canvas.childCovers(*runningScene())) canvas.fillRect({{}, _visibleSize}, BLACK);
+    if (snap != Vec2{})
         canvas.transformed(Transform::translation(snap), [&] { canvas.drawNode(*runningScene()); });
     else
         canvas.drawNode(*runningScene());

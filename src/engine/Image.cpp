@@ -87,6 +87,43 @@ Image Image::blurred(int radius) const {
     return result;
 }
 
+namespace {
+
+// Smaller pictures hide too little behind them to be worth painting around.
+constexpr int SMALLEST_OPAQUE_CORE = 64;
+
+}  // namespace
+
+// The run of opaque pixels through the middle along one axis, grown along the other while every pixel of it stays
+// opaque; taken both ways, the larger box wins. A band with round ends gives its whole body.
+Rect Image::opaqueCore() const {
+    if (width < SMALLEST_OPAQUE_CORE || height < SMALLEST_OPAQUE_CORE) return {};
+    const auto opaque = [&](int x, int y, bool across) {
+        return (across ? at(x, y) : at(y, x)).a == 255;
+    };
+    const auto grown = [&](bool across) {
+        const int length = across ? width : height, breadth = across ? height : width;
+        const int middle = length / 2, line = breadth / 2;
+        if (!opaque(middle, line, across)) return Rect{};
+        int first = middle, end = middle + 1;
+        while (first > 0 && opaque(first - 1, line, across)) --first;
+        while (end < length && opaque(end, line, across)) ++end;
+        const auto whole = [&](int other) {
+            for (int place = first; place < end; ++place)
+                if (!opaque(place, other, across)) return false;
+            return true;
+        };
+        int low = line, high = line + 1;
+        while (low > 0 && whole(low - 1)) --low;
+        while (high < breadth && whole(high)) ++high;
+        const auto f = [](int value) { return static_cast<float>(value); };
+        return across ? Rect(f(first), f(low), f(end - first), f(high - low))
+                      : Rect(f(low), f(first), f(high - low), f(end - first));
+    };
+    const Rect rows = grown(true), columns = grown(false);
+    return rows.width * rows.height >= columns.width * columns.height ? rows : columns;
+}
+
 Image Image::greyed() const {
     Image result = *this;
     for (Color& pixel : result.pixels)

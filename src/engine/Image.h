@@ -27,6 +27,9 @@ struct Image {
     // half a pixel apart, counts for nothing, a wrong colour over an area by its area. Every pixel, for pictures of
     // different sizes.
     int areaApartFrom(const Image& other, int tolerance) const;
+    // A large box of opaque pixels about the middle, such as the body of a band with round ends; empty when there is
+    // none, or the picture is too small for one to matter.
+    Rect opaqueCore() const;
 
     Color& at(int x, int y) { return pixels[y * width + x]; }
     Color at(int x, int y) const { return pixels[y * width + x]; }

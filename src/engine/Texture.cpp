@@ -20,45 +20,12 @@ constexpr int MOST_PIXELS_TO_REDUCE = 3'000'000;
 constexpr int SMALLEST_TO_REDUCE = 16;
 // A shadow or a glow this faint is not what the eye takes for the picture's edge.
 constexpr int FAINT_INK = 96;
-// Smaller pictures hide too little behind them to be worth painting around.
-constexpr int SMALLEST_OPAQUE_CORE = 64;
 
 std::optional<Size> pngSize(const Path& file) {
     std::array<unsigned char, 24> header{};
     std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
     if (header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {};
     return Size(header[18] << 8 | header[19], header[22] << 8 | header[23]);
-}
-
-// The run of opaque pixels through the middle along one axis, grown along the other while every pixel of it stays
-// opaque; taken both ways, the larger box wins. A band with round ends gives its whole body.
-Rect opaqueCoreOf(const Image& image) {
-    const int width = image.width, height = image.height;
-    if (width < SMALLEST_OPAQUE_CORE || height < SMALLEST_OPAQUE_CORE) return {};
-    const auto opaque = [&](int x, int y, bool across) {
-        return (across ? image.at(x, y) : image.at(y, x)).a == 255;
-    };
-    const auto grown = [&](bool across) {
-        const int length = across ? width : height, breadth = across ? height : width;
-        const int middle = length / 2, line = breadth / 2;
-        if (!opaque(middle, line, across)) return Rect{};
-        int first = middle, end = middle + 1;
-        while (first > 0 && opaque(first - 1, line, across)) --first;
-        while (end < length && opaque(end, line, across)) ++end;
-        const auto whole = [&](int other) {
-            for (int at = first; at < end; ++at)
-                if (!opaque(at, other, across)) return false;
-            return true;
-        };
-        int low = line, high = line + 1;
-        while (low > 0 && whole(low - 1)) --low;
-        while (high < breadth && whole(high)) ++high;
-        const auto f = [](int value) { return static_cast<float>(value); };
-        return across ? Rect(f(first), f(low), f(end - first), f(high - low))
-                      : Rect(f(low), f(first), f(high - low), f(end - first));
-    };
-    const Rect rows = grown(true), columns = grown(false);
-    return rows.width * rows.height >= columns.width * columns.height ? rows : columns;
 }
 
 }  // namespace
@@ -110,7 +77,7 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
     if (!_levels[level]) {
         Image image = pixels();
         _opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
-        _opaqueCore = _opaque ? Rect(0, 0, _size.width, _size.height) : opaqueCoreOf(image);
+        _opaqueCore = _opaque ? Rect(0, 0, _size.width, _size.height) : image.opaqueCore();
         for (std::size_t smaller = 0; smaller < level; ++smaller)
             image = image.resized(image.width / 2, image.height / 2);
         _levels[level] = renderer.upload(image);

@@ -281,6 +281,14 @@ TEST_P(OpaqueBandTest, WhatTheBandHidesIsNotPaintedAndTheWindowShowsWhatPainting
         EXPECT_EQ(light->draws, 1 + static_cast<int>(painted.size()) - 1);
         expectShownIsWhole();
     }
+    // Its body as it is, its clear corner showing what lies behind, and its soft edge blended over that.
+    const Image shown = theRenderer->shownFrame();
+    const auto near = [](Color one, Color other) {
+        return std::abs(one.r - other.r) <= 2 && std::abs(one.g - other.g) <= 2 && std::abs(one.b - other.b) <= 2;
+    };
+    EXPECT_EQ(shown.at(682, 384).withAlpha(255), (Color{90, 40, 160, 255}));
+    EXPECT_EQ(shown.at(232, 274).withAlpha(255), (Color{20, 32, 80, 255}));
+    EXPECT_TRUE(near(shown.at(252, 294), Color{94, 47, 177, 255})) << "the soft edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, OpaqueBandTest, testing::Values(Drawing::Memory, Drawing::Card),

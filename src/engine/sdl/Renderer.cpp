@@ -35,6 +35,8 @@ public:
     std::vector<Color> premultiplied;
     // Every pixel covers what lies under it, so that drawn at full opacity it is copied without blending.
     bool opaque = false;
+    // Its opaque body, such as a band's between its round ends, which is copied the same way.
+    SDL_Rect opaqueCore{};
     // Parts of it as drawn at other sizes in memory, frame after frame.
     struct Scaled {
         SDL_Rect from;
@@ -64,6 +66,8 @@ constexpr int SMALL_PART_PIXELS = 128 * 128;
 constexpr std::size_t MOST_SMALL_COPIES = 256;
 // Large upright parts painted in our code are kept at so many sizes.
 constexpr std::size_t MOST_RESAMPLED_COPIES = 4;
+// Fewer opaque pixels than this are left to SDL to copy.
+constexpr int LEAST_COPIED_PIXELS = 64 * 64;
 
 SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
@@ -159,6 +163,7 @@ std::shared_ptr<Surface> Renderer::upload(const Image& image) {
         makeSurface(image.width, image.height, blendsOwn() ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING);
     update(*surface, image, 0, 0);
     surface->opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+    surface->opaqueCore = surface->opaque ? SDL_Rect{0, 0, image.width, image.height} : wholePixels(image.opaqueCore());
     return surface;
 }
 
@@ -168,6 +173,7 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     surface.scaled.clear();
     surface.premultiplied.clear();
     surface.resampled.clear();
+    surface.opaqueCore = {};
     if (blendsOwn())
         return void(SDL_UpdateTexture(surface.texture, &area, image.pixels.data(),
                                       image.width * static_cast<int>(sizeof(Color))));
@@ -848,6 +854,10 @@ void Renderer::flushStraight(const std::shared_ptr<Surface>& surface) {
                                     std::abs(bottom - top)};
                 const auto flip = static_cast<SDL_RendererFlip>((right < left ? SDL_FLIP_HORIZONTAL : 0) |
                                                                 (bottom < top ? SDL_FLIP_VERTICAL : 0));
+                if (!adds && flip == 0 && color == WHITE && copyUnscaledHere(*surface, from, rectangle->box, covers)) {
+                    first += 3;
+                    continue;
+                }
                 if (!SDL_RectEmpty(&from)) {
                     const Surface* scaled = scaledCopy(surface, from, rectangle->box, flip);
                     SDL_Texture* source = scaled ? scaled->texture : texture;
@@ -878,6 +888,54 @@ void Renderer::flushStraight(const std::shared_ptr<Surface>& surface) {
     }
     send();
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+// SDL copies a picture into a window of another pixel format one pixel at a time, even where they lie alike in
+// memory: a picture drawn at its own size has its opaque pixels copied here by rows, straight into the window, and
+// what is left of it around them blended by SDL. Tells whether it was.
+bool Renderer::copyUnscaledHere(Surface& surface, const SDL_Rect& from, const SDL_FRect& box, bool opaque) {
+    const SDL_Rect to{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                      static_cast<int>(box.h)};
+    if (surface.access != SDL_TEXTUREACCESS_STREAMING || to.w != from.w || to.h != from.h ||
+        static_cast<float>(to.x) != box.x || static_cast<float>(to.y) != box.y)
+        return false;
+    SDL_Rect core = surface.opaqueCore;
+    if (!SDL_IntersectRect(&core, &from, &core) || core.w * core.h < LEAST_COPIED_PIXELS) return false;
+    int stride = 0;
+    Color* window = windowPixels(stride);
+    if (!window) return false;
+    const SDL_Rect clip = wholePixels(_clip.intersection({{}, _window.pixelSize()}));
+    // In the window's pixels.
+    const SDL_Rect body{to.x + core.x - from.x, to.y + core.y - from.y, core.w, core.h};
+    SDL_Rect copied{};
+    if (SDL_IntersectRect(&body, &clip, &copied)) {
+        void* locked = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(surface.texture, nullptr, &locked, &pitch) != 0) return false;
+        for (int row = 0; row < copied.h; ++row) {
+            const auto* source = static_cast<const std::uint8_t*>(locked) +
+                                 std::ptrdiff_t(from.y + copied.y - to.y + row) * pitch +
+                                 std::ptrdiff_t(from.x + copied.x - to.x) * std::ptrdiff_t(sizeof(Color));
+            std::memcpy(window + std::ptrdiff_t(copied.y + row) * stride + copied.x, source,
+                        std::size_t(copied.w) * sizeof(Color));
+        }
+        SDL_UnlockTexture(surface.texture);
+    }
+    if (opaque) return true;
+    // The rim: above and below the body, the whole width; beside it, its height.
+    const std::array rims{
+        SDL_Rect{to.x, to.y, to.w, body.y - to.y},
+        SDL_Rect{to.x, body.y + body.h, to.w, to.y + to.h - body.y - body.h},
+        SDL_Rect{to.x, body.y, body.x - to.x, body.h},
+        SDL_Rect{body.x + body.w, body.y, to.x + to.w - body.x - body.w, body.h},
+    };
+    SDL_SetTextureBlendMode(surface.texture, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& rim : rims) {
+        if (SDL_RectEmpty(&rim)) continue;
+        const SDL_Rect part{from.x + rim.x - to.x, from.y + rim.y - to.y, rim.w, rim.h};
+        SDL_RenderCopy(_window.renderer(), surface.texture, &part, &rim);
+    }
+    return true;
 }
 
 void Renderer::releaseScratch() {

@@ -100,6 +100,7 @@ private:
                           Color* window, int stride, const SDL_Rect& within);
     Color* windowPixels(int& stride);
     const std::vector<Color>& premultipliedPixels(Surface& surface);
+    bool copyUnscaledHere(Surface& surface, const SDL_Rect& from, const SDL_FRect& box, bool opaque);
     void addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured);
     void drawMaskedHere(const Paint& mask, bool inverted, const Paint& content);
     Image readBack(const Rect& area);
