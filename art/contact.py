@@ -9,8 +9,9 @@ for tab, (first, second) in {"btn_myFriends": ((BLUE, "清理好友"), (GREEN, "
     for index, (tone, words) in enumerate((first, second), start=1):
         picture(f"images/newContact/{tab}_{index}.png", pill(220, 76, tone, words))
 
-# The titles of the tabs and of the recommendations, on paper.
-for path_, words in {"myFriends/titleMyFriend": "我的好友", "apply/titleDetail": "好友申请",
+# The titles of the tabs and of the recommendations, on paper. Beside the applications' title stands the count of
+# friends, which agreeing to them raises, so the title says what is counted.
+for path_, words in {"myFriends/titleMyFriend": "我的好友", "apply/titleDetail": "已有好友",
                      "sysRecommend/maylike": "你可能认识的人", "sysRecommend/img_sysRec": "为你推荐"}.items():
     picture(f"images/newContact/{path_}.png", label(words, 30, INK, font=TITLE_FONT))
 
