@@ -152,6 +152,40 @@ TEST_P(RedrawTest, PaintsWholeAfterTheScreenChangedSize) {
     EXPECT_EQ(theDirector->paintedBoxes(), std::vector{theRenderer->screenBox({1200, 768})});
 }
 
+// A title growing into place while a ship sails across a part of it: the title, scaled to a new size at every frame,
+// is painted both in its own box and in the ship's, which cuts it. SDL's drawing in memory scales such a part from a
+// pixel off.
+class ScaledPartTest : public BaseTest, public testing::WithParamInterface<Drawing> {
+protected:
+    Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = GetParam()}};
+};
+
+TEST_P(ScaledPartTest, PaintsAPartOfAScaledPictureAsPaintingWholeWould) {
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(Color{20, 32, 80, 255});
+    Image title(300, 120, {0, 0, 0, 0});
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 300; ++x)
+            if ((x / 6 + y / 6) % 2 == 0) title.at(x, y) = {250, 210, 60, 255};
+    auto* grown = scene->add<Sprite>(Picture(title));
+    grown->setPosition(600, 420);
+    auto* ship = scene->add<LayerColor>(Color{40, 40, 60, 255}, Size{24, 300});
+    theDirector->tick(FRAME);
+    theDirector->render();
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE(step);
+        grown->setScale(1.07f + 0.06f * static_cast<float>(step));
+        ship->setPosition(520 + 37 * static_cast<float>(step), 300);
+        theDirector->tick(FRAME);
+        ASSERT_TRUE(theDirector->render());
+        ASSERT_GT(theDirector->paintedBoxes().size(), 1u) << "the title and the ship apart";
+        expectShownIsWhole();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, ScaledPartTest, testing::Values(Drawing::Memory, Drawing::Card),
+                         [](const auto& info) { return info.param == Drawing::Memory ? "InMemory" : "ThroughTheCard"; });
+
 // A shaken table: in memory, what the window shows of the scene is moved along with it, and only what that uncovers,
 // what changed within the scene and what the overlay shows are painted; through the card it is painted whole. Either
 // way the window must show what painting it whole would.

@@ -6,10 +6,15 @@ using namespace qx;
 
 namespace {
 
-// What a person needs to see why: the picture and the nodes of the moment of failure.
+// What a person needs to see why: the picture and the nodes of the moment of failure, and the window painted by
+// parts and painted whole where the two differed.
 void leaveEvidence(Driver& driver, const Path& prefix) {
     writeFile(prefix.native() + ".txt", Driver::tree() + "\n" + driver.logText());
     driver.shot(prefix.native() + ".png");
+    if (const auto& frames = driver.differingFrames()) {
+        frames->first.savePng(prefix.native() + ".parts.png");
+        frames->second.savePng(prefix.native() + ".whole.png");
+    }
     fmt::print(stderr, "drive: see {0}.png and {0}.txt\n", prefix.string());
 }
 

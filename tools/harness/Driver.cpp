@@ -1,5 +1,6 @@
 #include "harness/Driver.h"
 
+#include "engine/ClassName.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/net/HttpClient.h"
@@ -27,6 +28,8 @@ constexpr double FIRST_STEPS_SPARE = 0.3;
 constexpr double TAP_PATIENCE = 4;
 // What two ways of painting the same picture may differ by in a colour.
 constexpr int SHADE_TOLERANCE = 2;
+// A failure names at most so many of the nodes that paint where the window differs.
+constexpr std::size_t MOST_NAMED = 12;
 constexpr double TAP_RETRY = 0.2;
 
 // The part of the node that its ancestors' clipping and the screen leave to be seen.
@@ -112,10 +115,25 @@ void Driver::paintWindow() {
             if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > SHADE_TOLERANCE)
                 differing = uniteBoxes(differing, {static_cast<float>(x), static_cast<float>(y), 1, 1});
         }
-    if (!differing.empty())
-        throw DriveFailure(format("the window painted by the parts that changed differs from the whole screen within "
-                                  "{}x{} at {},{} pixels from the top left",
-                                  differing.width, differing.height, differing.x, differing.y));
+    if (differing.empty()) return;
+    _differingFrames.emplace(byParts, whole);
+    // The shown nodes whose boxes meet it, the topmost first, to say where to look; a box over most of the screen,
+    // such as a layer's, says nothing.
+    const Rect screen = theRenderer->screenBox(theDirector->visibleSize());
+    const float density = screen.height / theDirector->visibleSize().height;
+    const Rect units{(differing.x - screen.x) / density, (screen.top() - differing.top()) / density,
+                     differing.width / density, differing.height / density};
+    std::vector<std::string> painting;
+    for (const Node* node : Input::shownNodes())
+        if (const Rect box = node->worldBox();
+            !box.empty() && box.intersects(units) &&
+            box.width * box.height < theDirector->visibleSize().width * theDirector->visibleSize().height / 2)
+            painting.push_back(format("{} <{}>", path(node), className(node)));
+    if (painting.size() > MOST_NAMED) painting.resize(MOST_NAMED);
+    throw DriveFailure(format("the window painted by the parts that changed differs from the whole screen within "
+                              "{}x{} at {},{} pixels from the top left, where {} paint",
+                              differing.width, differing.height, differing.x, differing.y,
+                              painting.empty() ? "no nodes" : text::join(painting, ", ")));
 }
 
 void Driver::wait(double seconds) {

@@ -4,8 +4,10 @@
 
 #include "app/Application.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace qx {
@@ -37,6 +39,8 @@ public:
     // From now on, paints the window at each frame as the game does, by the parts that changed, and at every given
     // number of frames checks that its picture is the one that painting the screen whole gives.
     void checkFrames(int every) { _checkEvery = every; }
+    // The two pictures of the last frame that painted by parts differed from painted whole: by parts, then whole.
+    const std::optional<std::pair<Image, Image>>& differingFrames() const { return _differingFrames; }
     void wait(double seconds);
     // Fails when anything on the screen changes within the given time, naming what did.
     void still(double seconds);
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<Application> _application;
     int _checkEvery = 0;
     long _frames = 0;
+    std::optional<std::pair<Image, Image>> _differingFrames;
     bool _codesFromSeed = false;
     std::vector<std::int64_t> _guests;  // in the order of their first logins
 };

@@ -968,15 +968,21 @@ const Surface* Renderer::scaledCopy(const std::shared_ptr<Surface>& surface, con
     auto same = std::ranges::find_if(copies, [&](const Surface::Scaled& copy) {
         return SDL_RectEquals(&copy.from, &from) && copy.width == width && copy.height == height && copy.flip == flip;
     });
+    // A part that the clip cuts is copied at once, even at a size of one frame's: scaled by SDL, it would show other
+    // pixels in a part of the window painted again than in the whole window, such as where a ship sails over a title.
+    const SDL_Rect clip = wholePixels(_clip);
+    const bool cut = box.x < static_cast<float>(clip.x) || box.y < static_cast<float>(clip.y) ||
+                     box.x + box.w > static_cast<float>(clip.x + clip.w) ||
+                     box.y + box.h > static_cast<float>(clip.y + clip.h);
     if (same == copies.end()) {
         if (copies.empty() && surface->resampled.empty()) _scaledOwners.push_back(surface);
         if (copies.size() >= (small ? MOST_SMALL_COPIES : MOST_SCALED_COPIES))
             copies.erase(std::ranges::min_element(copies, {}, &Surface::Scaled::lastFrame));
         copies.push_back({from, width, height, flip, nullptr, _frames});
-        if (!small) return nullptr;
+        if (!small && !cut) return nullptr;
         same = std::prev(copies.end());
     }
-    if (!same->copy && (small || same->lastFrame != _frames)) {
+    if (!same->copy && (small || cut || same->lastFrame != _frames)) {
         same->copy = makeSurface(width, height, SDL_TEXTUREACCESS_TARGET);
         same->copy->opaque = surface->opaque;
         SDL_Renderer* renderer = _window.renderer();
@@ -984,7 +990,6 @@ const Surface* Renderer::scaledCopy(const std::shared_ptr<Surface>& surface, con
         SDL_SetTextureBlendMode(surface->texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopyEx(renderer, surface->texture, &from, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         SDL_SetRenderTarget(renderer, _target ? _target->texture : nullptr);
-        const SDL_Rect clip = wholePixels(_clip);
         SDL_RenderSetClipRect(renderer, &clip);
     }
     same->lastFrame = _frames;
