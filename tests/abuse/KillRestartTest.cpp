@@ -7,6 +7,7 @@
 #include "abuse/Abuse.h"
 
 #include "base/Random.h"
+#include "engine/Director.h"
 #include "engine/ui/Widget.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
@@ -16,6 +17,7 @@
 #include "hall/core/PopUpMgr.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/SignInApi.h"
+#include "hall/ui/base/DialogBase.h"
 #include "host/MessageBoxLayer.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
@@ -210,6 +212,9 @@ void live(const Path& folder, bool inMatch) {
 struct Figures {
     std::int64_t kept = 0;
     std::int64_t orders = 0;
+    // In the shop's lives: the cycles of the sign-in signed whole, and the days signed of the one that runs.
+    std::int64_t cycles = 0;
+    std::int64_t days = 0;
 };
 
 // The next life, up to the lobby, and what the ledger holds: whole, and with each hand and order counted once.
@@ -262,29 +267,46 @@ Figures restartAndAudit(const Path& folder) {
     return {db.number("SELECT count(*) FROM rounds WHERE user = ?", user), delivered};
 }
 
+// Whether a dialog stands over the screen.
+bool dialogShown(const Node* node = theDirector->runningScene()) {
+    return node->isVisible() &&
+           (dynamic_cast<const DialogBase*>(node) ||
+            std::ranges::any_of(node->children(), [](const Node* child) { return dialogShown(child); }));
+}
+
 // The mall's offer that turns VC into wealth, as the shop's exchange buys it.
 int exchangeOffer() { return theConfigMgr->getMallId(theConfigMgr->getHallCfg().mallBaseItemId); }
 
 // In the lobby, a day later by the server's clock than the life before: signs in, and then pays for a package, turns
 // some of his VC into wealth and moves wealth into the bank and back, again and again until it is killed, each step
-// sent while the one before may still be under way.
+// sent while the one before may still be under way. He logs in on that day, so that the tokens of his login are that
+// day's: the tokens of a login four weeks before would have run out, and no payment could be made.
 void liveInShop(const Path& folder, int day) {
     Driver app(abuse::in(folder));
+    local::theControl->run(format("clock server {}", day * SECONDS_PER_DAY));
     abuse::logInAgain(app);
     app.set("switches.popup_open", "false");
-    local::theControl->run(format("clock server {}", day * SECONDS_PER_DAY));
     thePayEventMgr->loadIAPPlugins();
     Random random(static_cast<std::uint64_t>(::getpid()));
     Owner requests;
     SignInApi::requestSignIn(SIGN_IN_SCHEME, {&requests, [](bool, const MApiOutput&) {}});
     app.wait(random.real(0, 1));
-    liveUntilKilled([&] {
-        // Such as the month's sign-in, which opens by itself on the first login of a month, as a player closes it.
-        for (int back = 0; back < 5 && Driver::find("DialogBase"); ++back) {
+    // The dialogs that open by themselves over the lobby, such as the month's sign-in on the first login of a month
+    // and the first recharge's gift, as a player closes them: with the back key, one after another.
+    const auto closeDialogs = [&] {
+        for (int back = 0; back < 10 && (dialogShown() || thePopUpMgr->getCurrentPopItem()); ++back) {
             app.back();
             app.wait(0.5);
         }
-        if (thePUtil->rechargePay(vcPackage())) app.tap("sheet_confirm_btn");
+    };
+    liveUntilKilled([&] {
+        closeDialogs();
+        // A sheet that a dialog covered is still there to be paid.
+        if (Driver::find("sheet_confirm_btn") || thePUtil->rechargePay(vcPackage())) {
+            app.until("sheet_confirm_btn", 10);
+            closeDialogs();
+            app.tap("sheet_confirm_btn");
+        }
         app.wait(random.real(0, 1));
         if (const Money vc = std::min<Money>(theMyself->GetGold(), random.between(1, 30)); vc > 0)
             theMicroServiceApi->requestShoppingInMall({.mallItemId = exchangeOffer(),
@@ -299,9 +321,19 @@ void liveInShop(const Path& folder, int day) {
     });
 }
 
+// The wealth that the first days of a sign-in's cycle give.
+Money signInWealth(const local::SignInScheme& scheme, std::int64_t days) {
+    Money wealth = 0;
+    for (std::int64_t day = 0; day < days && day < std::ssize(scheme.rewards); ++day)
+        for (const GiveItem& item : scheme.rewards[static_cast<std::size_t>(day)].giveItems)
+            if (item.giveItemType == GIVE_ITEM_TYPE_WEALTH) wealth += item.param2 > 0 ? item.param2 : item.param1;
+    return wealth;
+}
+
 // After the shop's lives: every delivered order gave its VC once, every exchange took its VC and gave its wealth
-// once, every day signed in paid its own reward once, and the bank moves lost and made nothing.
-Figures restartAndAuditShop(const Path& folder) {
+// once, every day signed in paid its own reward once, and the bank moves lost and made nothing. The audit before
+// tells how many cycles of the sign-in were signed whole.
+Figures restartAndAuditShop(const Path& folder, const Figures& before) {
     Driver app(abuse::in(folder));
     abuse::logInAgain(app);
     const UserId user = theMyself->GetId();
@@ -331,18 +363,23 @@ Figures restartAndAuditShop(const Path& folder) {
     check(db.number("SELECT count(*) FROM signin_dates WHERE user = ? AND scheme = ?", user, SIGN_IN_SCHEME) ==
               signedDays,
           format("{} days signed in, with other dates", signedDays));
-    Money signInWealth = 0;
-    for (std::int64_t day = 0; day < signedDays && day < std::ssize(scheme->rewards); ++day)
-        for (const GiveItem& item : scheme->rewards[static_cast<std::size_t>(day)].giveItems)
-            if (item.giveItemType == GIVE_ITEM_TYPE_WEALTH) signInWealth += item.param2 > 0 ? item.param2 : item.param1;
+    // The day after a cycle's last day a new one begins, and a life signs in once at most: a running cycle shorter
+    // than the audit before found is the next one, after the last was signed whole.
+    const bool newCycle = signedDays < before.days;
+    check(!newCycle || before.days == std::ssize(scheme->rewards),
+          format("{} days signed in, after {} of a cycle of {}", signedDays, before.days, std::ssize(scheme->rewards)));
+    const std::int64_t cycles = before.cycles + (newCycle ? 1 : 0);
+    const Money signedWealth =
+        cycles * signInWealth(*scheme, std::ssize(scheme->rewards)) + signInWealth(*scheme, signedDays);
 
     const Money wealth = theLedger->balance(user, Currency::Wealth);
     const Money bank = theLedger->balance(user, Currency::Bank);
-    check(wealth >= 0 && bank >= 0 && wealth + bank == START_WEALTH + exchanged * wealthEach + signInWealth,
-          format("wealth {} and bank {} are not the start {} with {} exchanged at {} each and {} of {} days signed in",
-                 wealth, bank, START_WEALTH, exchanged, wealthEach, signInWealth, signedDays));
+    check(wealth >= 0 && bank >= 0 && wealth + bank == START_WEALTH + exchanged * wealthEach + signedWealth,
+          format("wealth {} and bank {} are not the start {} with {} exchanged at {} each and {} of {} whole cycles "
+                 "and {} days signed in",
+                 wealth, bank, START_WEALTH, exchanged, wealthEach, signedWealth, cycles, signedDays));
     check(theMyself->GetGold() == gold && theMyself->GetWealth() == wealth, "the lobby shows other balances");
-    return {exchanged, delivered};
+    return {.kept = exchanged, .orders = delivered, .cycles = cycles, .days = signedDays};
 }
 
 // At the table of a private room of his own: plays its rounds one after another, and makes a new room when one has
@@ -427,7 +464,8 @@ int kills() {
     return wanted ? std::max(1, std::atoi(wanted)) : DEFAULT_KILLS;
 }
 
-// Kills each life at a random moment, or lets it end, and checks the restart after it; the audit's figures never fall.
+// Kills each life at a random moment, or lets it end, and checks the restart after it, given the figures of the audit
+// before; the figures never fall.
 template <class Life, class Audit>
 void killAtRandom(Life life, Audit audit, const char* figuresNames) {
     TempFolder notes;
@@ -449,18 +487,22 @@ void killAtRandom(Life life, Audit audit, const char* figuresNames) {
         killedWhileRunning += stillAlive;
 
         const pid_t audited = spawn([&] {
-            const Figures found = audit();
-            writeFile(figuresFile, format("{} {}", found.kept, found.orders));
+            const Figures found = audit(last);
+            writeFile(figuresFile, format("{} {} {} {}", found.kept, found.orders, found.cycles, found.days));
         });
         ASSERT_EQ(statusOf(audited), PASSED) << "the restart after kill " << kill;
         Figures found;
-        std::istringstream(readFile(figuresFile).value_or("")) >> found.kept >> found.orders;
+        std::istringstream(readFile(figuresFile).value_or("")) >> found.kept >> found.orders >> found.cycles >>
+            found.days;
         EXPECT_GE(found.kept, last.kept) << figuresNames << " were lost at kill " << kill;
         EXPECT_GE(found.orders, last.orders) << "orders were lost at kill " << kill;
         last = found;
     }
-    std::cout << format("{} kills, {} while it ran: {} {} and {} orders stand\n", kills(), killedWhileRunning,
-                        last.kept, figuresNames, last.orders);
+    std::cout << format("{} kills, {} while it ran: {} {} and {} orders stand", kills(), killedWhileRunning, last.kept,
+                        figuresNames, last.orders);
+    if (last.cycles + last.days > 0)
+        std::cout << format(", with {} whole cycles and {} days of the sign-in", last.cycles, last.days);
+    std::cout << "\n";
     EXPECT_GT(killedWhileRunning, 0);
 }
 
@@ -469,22 +511,22 @@ void killAtRandom(Life life, Audit audit, const char* figuresNames) {
 TEST(KillRestartTest, everyRestartAfterAKillFindsTheLedgerWholeAndEachHandAndPaymentCountedOnce) {
     TempFolder folder;
     ASSERT_EQ(statusOf(spawn([&] { setUp(folder.path()); })), PASSED) << "the first life";
-    killAtRandom([&](int kill) { live(folder.path(), kill % 2 == 1); }, [&] { return restartAndAudit(folder.path()); },
-                 "hands");
+    killAtRandom([&](int kill) { live(folder.path(), kill % 2 == 1); },
+                 [&](const Figures&) { return restartAndAudit(folder.path()); }, "hands");
 }
 
 TEST(KillRestartTest, killsAmidPrivateRoomRoundsLeaveEachFeePaidOnceAndEachRoundBookedWhole) {
     TempFolder folder;
     ASSERT_EQ(statusOf(spawn([&] { setUp(folder.path()); })), PASSED) << "the first life";
-    killAtRandom([&](int) { liveInRooms(folder.path()); }, [&] { return restartAndAuditRooms(folder.path()); },
-                 "private-room rounds");
+    killAtRandom([&](int) { liveInRooms(folder.path()); },
+                 [&](const Figures&) { return restartAndAuditRooms(folder.path()); }, "private-room rounds");
 }
 
 TEST(KillRestartTest, killsAmidSignInsPaymentsExchangesAndBankMovesLeaveEveryCoinAccountedForOnce) {
     TempFolder folder;
     ASSERT_EQ(statusOf(spawn([&] { setUp(folder.path(), true); })), PASSED) << "the first life";
-    killAtRandom([&](int kill) { liveInShop(folder.path(), kill); }, [&] { return restartAndAuditShop(folder.path()); },
-                 "exchanges");
+    killAtRandom([&](int kill) { liveInShop(folder.path(), kill); },
+                 [&](const Figures& before) { return restartAndAuditShop(folder.path(), before); }, "exchanges");
 }
 
 }  // namespace qx
