@@ -325,6 +325,45 @@ TEST_P(OpaqueBandTest, WhatTheBandHidesIsNotPaintedAndTheWindowShowsWhatPainting
     EXPECT_TRUE(near(shown.at(252, 294), Color{94, 47, 177, 255})) << "the soft edge";
 }
 
+// In memory a mask that stays as it is, as a button's shape under a sweep of light, is painted once and kept: the
+// window shows what painting it whole would while the sweep moves, and the mask's new place or new pixels show at once.
+using KeptMaskTest = BaseTest;
+
+TEST_F(KeptMaskTest, ShowsTheMaskAsItIsNow) {
+    const Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = Drawing::Memory}};
+    constexpr Color BACKDROP{20, 32, 80, 255}, SWEEP{240, 120, 30, 255};
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(BACKDROP);
+    Image shape(120, 80, WHITE);
+    const Picture picture(shape);
+    auto* stencil = create<Sprite>(picture);
+    auto* clip = scene->add<ClippingNode>(stencil);
+    clip->setPosition(400, 300);
+    auto* sweep = clip->add<LayerColor>(SWEEP, Size{30, 200});
+    // From the top left of the window.
+    const auto shownAt = [](int x, int y) { return theRenderer->shownFrame().at(x, y).withAlpha(255); };
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        sweep->setPosition(-60 + 20 * static_cast<float>(step), -100);
+        theDirector->tick(FRAME);
+        ASSERT_TRUE(theDirector->render());
+        expectShownIsWhole();
+    }
+    EXPECT_EQ(shownAt(400 + 55, 768 - 300), SWEEP);
+    stencil->setPosition(200, 0);
+    theDirector->tick(FRAME);
+    theDirector->render();
+    EXPECT_EQ(shownAt(400 + 55, 768 - 300), BACKDROP) << "the mask moved away from the sweep";
+    stencil->setPosition(0, 0);
+    theDirector->tick(FRAME);
+    theDirector->render();
+    shape.pixels.assign(shape.pixels.size(), Color{0, 0, 0, 0});
+    theRenderer->update(*picture.texture().surface(*theRenderer, 1), shape, 0, 0);
+    theDirector->invalidate();
+    theDirector->render();
+    EXPECT_EQ(shownAt(400 + 55, 768 - 300), BACKDROP) << "the mask's pixels were cleared";
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawings, OpaqueBandTest, testing::Values(Drawing::Memory, Drawing::Card),
                          [](const auto& info) { return info.param == Drawing::Memory ? "InMemory" : "ThroughTheCard"; });
 

@@ -37,6 +37,8 @@ public:
     bool opaque = false;
     // Its opaque body, such as a band's between its round ends, which is copied the same way.
     SDL_Rect opaqueCore{};
+    // Counts the changes of its pixels, so that what was made of them knows when it is out of date.
+    std::uint64_t version = 0;
     // Parts of it as drawn at other sizes in memory, frame after frame.
     struct Scaled {
         SDL_Rect from;
@@ -66,6 +68,9 @@ constexpr int SMALL_PART_PIXELS = 128 * 128;
 constexpr std::size_t MOST_SMALL_COPIES = 256;
 // Large upright parts painted in our code are kept at so many sizes.
 constexpr std::size_t MOST_RESAMPLED_COPIES = 4;
+// Masks are kept from frame to frame up to so many, each of at most so many pixels.
+constexpr std::size_t MOST_KEPT_STENCILS = 16;
+constexpr int MOST_STENCIL_PIXELS = 512 * 512;
 // Fewer opaque pixels than this are left to SDL to copy.
 constexpr int LEAST_COPIED_PIXELS = 64 * 64;
 
@@ -174,6 +179,7 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     surface.premultiplied.clear();
     surface.resampled.clear();
     surface.opaqueCore = {};
+    ++surface.version;
     if (blendsOwn())
         return void(SDL_UpdateTexture(surface.texture, &area, image.pixels.data(),
                                       image.width * static_cast<int>(sizeof(Color))));
@@ -428,7 +434,7 @@ void Renderer::drawMaskedHere(const Paint& mask, bool inverted, const Paint& con
             Clear::Not);
         return image;
     };
-    const Image stencil = drawn(mask);
+    const Image stencil = stencilFor(mask, pixels, *layer);
     Image through = drawn(content);
     flush();
     // What the content left in its cleared layer is premultiplied: blended pictures multiplied by their opacity, and
@@ -472,6 +478,81 @@ void Renderer::drawMaskedHere(const Paint& mask, bool inverted, const Paint& con
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetTextureBlendMode(_maskedArea->texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, _maskedArea->texture, &from, &pixels);
+}
+
+// A mask such as a button's shape stays as it is while what it lets through, a sweep of light, moves: what it drew is
+// noted first, and the mask is painted and read back only when that changed, over all that it covers, of which each
+// frame takes the part that it paints. A mask clipped within itself is painted each time.
+Image Renderer::stencilFor(const Paint& mask, const SDL_Rect& pixels, Surface& layer) {
+    std::vector<DrawnBatch> drawn;
+    flush();
+    _recording = &drawn;
+    mask();
+    flush();
+    _recording = nullptr;
+    Rect around;
+    for (const DrawnBatch& batch : drawn)
+        for (const Vertex& vertex : batch.vertices) around = uniteBoxes(around, {vertex.pixel, Size(1e-3f, 1e-3f)});
+    const Size size = _target ? _target->size : _window.pixelSize();
+    const Rect whole = around.intersection({{}, size});
+    const SDL_Rect box{static_cast<int>(std::floor(whole.x)), static_cast<int>(std::floor(whole.y)),
+                       static_cast<int>(std::ceil(whole.right()) - std::floor(whole.x)),
+                       static_cast<int>(std::ceil(whole.top()) - std::floor(whole.y))};
+    const bool keeps = !drawn.empty() && !whole.empty() && box.w * box.h <= MOST_STENCIL_PIXELS &&
+                       std::ranges::all_of(drawn, [&](const DrawnBatch& batch) {
+                           return batch.clip == _clip && (!batch.raw || !batch.surface.expired());
+                       });
+    const auto sameDrawing = [&](const KeptStencil& kept) {
+        return std::ranges::equal(kept.drawn, drawn, [](const DrawnBatch& one, const DrawnBatch& other) {
+            return one.raw == other.raw && one.version == other.version &&
+                   std::ranges::equal(one.vertices, other.vertices, [](const Vertex& a, const Vertex& b) {
+                       return a.pixel == b.pixel && a.color == b.color && a.place == b.place;
+                   });
+        });
+    };
+    auto kept = keeps ? std::ranges::find_if(_stencils, sameDrawing) : _stencils.end();
+    // Painted over the layer's pixels within the box, from what was noted: in its own clips, or all within the box.
+    const auto paint = [&](const SDL_Rect& within, bool ownClips) {
+        Image image;
+        drawInto(
+            &layer,
+            [&] {
+                SDL_Renderer* renderer = _window.renderer();
+                SDL_RenderSetClipRect(renderer, nullptr);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+                SDL_RenderFillRect(renderer, &within);
+                const Rect outer = std::exchange(_clip, Rect(within.x, within.y, within.w, within.h));
+                for (DrawnBatch& batch : drawn) {
+                    if (ownClips) _clip = batch.clip;
+                    _batchSurface = batch.surface.lock();
+                    _batch = std::move(batch.vertices);
+                    flush();
+                }
+                _clip = outer;
+                image = readBack(Rect(within.x, within.y, within.w, within.h));
+            },
+            Clear::Not);
+        return image;
+    };
+    if (!keeps) return paint(pixels, true);
+    if (kept == _stencils.end()) {
+        if (_stencils.size() >= MOST_KEPT_STENCILS)
+            _stencils.erase(std::ranges::min_element(_stencils, {}, &KeptStencil::lastFrame));
+        std::vector<DrawnBatch> noted = drawn;
+        Image image = paint(box, false);
+        _stencils.push_back({std::move(noted), Rect(box.x, box.y, box.w, box.h), std::move(image), _frames});
+        kept = std::prev(_stencils.end());
+    }
+    kept->lastFrame = _frames;
+    const SDL_Rect from = wholePixels(kept->box);
+    Image part(pixels.w, pixels.h);
+    for (int y = 0; y < pixels.h; ++y)
+        for (int x = 0; x < pixels.w; ++x) {
+            const int inX = pixels.x + x - from.x, inY = pixels.y + y - from.y;
+            if (inX >= 0 && inY >= 0 && inX < from.w && inY < from.h) part.at(x, y) = kept->stencil.at(inX, inY);
+        }
+    return part;
 }
 
 // In the window's order of colours.
@@ -579,6 +660,13 @@ void Renderer::rehearse(const Paint& paint) {
 }
 
 void Renderer::flush() {
+    if (_recording) {
+        if (!_batch.empty())
+            _recording->push_back({_batchSurface, _batchSurface.get(), _batchSurface ? _batchSurface->version : 0,
+                                   std::exchange(_batch, {}), _clip});
+        _batchSurface.reset();
+        return;
+    }
     // What will be painted in our code rather than copied, a large picture turned, faded or lit, has its pixels
     // made ready for it.
     if (_rehearsing && _batchSurface && _batchSurface->access == SDL_TEXTUREACCESS_STREAMING && !blendsOwn() &&
@@ -939,6 +1027,7 @@ bool Renderer::copyUnscaledHere(Surface& surface, const SDL_Rect& from, const SD
 }
 
 void Renderer::releaseScratch() {
+    std::erase_if(_stencils, [this](const KeptStencil& kept) { return kept.lastFrame < _lastRelease; });
     _turnedArea.reset();
     _maskedArea.reset();
     _turnedPixels = {};

@@ -104,6 +104,20 @@ private:
     void addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured);
     void drawMaskedHere(const Paint& mask, bool inverted, const Paint& content);
     Image readBack(const Rect& area);
+    struct DrawnBatch {
+        std::weak_ptr<Surface> surface;
+        const Surface* raw;  // null for plain colours
+        std::uint64_t version;
+        std::vector<Vertex> vertices;
+        Rect clip;
+    };
+    struct KeptStencil {
+        std::vector<DrawnBatch> drawn;
+        Rect box;  // whole pixels
+        Image stencil;
+        std::uint64_t lastFrame;
+    };
+    Image stencilFor(const Paint& mask, const SDL_Rect& pixels, Surface& layer);
 
     Window& _window;
     std::optional<bool> _windowKeepsPicture;
@@ -129,6 +143,8 @@ private:
     std::uint64_t _frames = 0;
     std::uint64_t _lastRelease = 0;
     std::vector<std::weak_ptr<Surface>> _scaledOwners;  // surfaces with scaled parts
+    std::vector<DrawnBatch>* _recording = nullptr;  // what is drawn is noted here, not drawn
+    std::vector<KeptStencil> _stencils;
 };
 
 inline Singleton<Renderer> theRenderer;
