@@ -28,6 +28,18 @@ std::optional<Size> pngSize(const Path& file) {
     return Size(header[18] << 8 | header[19], header[22] << 8 | header[23]);
 }
 
+bool isReducible(Size size) {
+    return size.width * size.height <= MOST_PIXELS_TO_REDUCE && std::min(size.width, size.height) >= SMALLEST_TO_REDUCE;
+}
+
+bool isAllOpaque(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
+Rect opaqueCoreOf(const Image& image, bool opaque) {
+    return opaque ? Rect(0, 0, static_cast<float>(image.width), static_cast<float>(image.height)) : image.opaqueCore();
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::fromFile(const Path& file) {
@@ -48,13 +60,21 @@ std::shared_ptr<Texture> Texture::greyed() {
 
 // Only the plain files that our own reader takes: the rest are decoded where they are drawn, as before.
 void Texture::decodeAhead() {
-    if (_file.empty() || _ahead.valid() || _levels[0]) return;
-    _ahead = std::async(std::launch::async, [file = _file] { return readPlainPng(readFile(file).value_or("")); });
+    if (_file.empty() || _ahead.valid() || _levels[0] || _levels[1]) return;
+    const bool halves = !_grey && _file.stem().native().ends_with("@2x") && isReducible(_size);
+    _ahead = std::async(std::launch::async, [file = _file, halves] {
+        Decoded decoded{.image = readPlainPng(readFile(file).value_or(""))};
+        if (!decoded.image || decoded.image->pixels.empty()) return decoded;
+        decoded.opaque = isAllOpaque(*decoded.image);
+        decoded.opaqueCore = opaqueCoreOf(*decoded.image, decoded.opaque);
+        if (halves) decoded.half = decoded.image->resized(decoded.image->width / 2, decoded.image->height / 2);
+        return decoded;
+    });
 }
 
-Image Texture::pixels() {
-    std::optional<Image> image;
-    if (_ahead.valid()) image = _ahead.get();
+Texture::Decoded Texture::takeDecoded() { return _ahead.valid() ? _ahead.get() : Decoded{}; }
+
+Image Texture::pixels(std::optional<Image> image) {
     if (!image) image = _file.empty() ? _image : Image::decode(readFile(_file).value_or(""));
     if (!image || image->pixels.empty()) {
         log::warn("Cannot decode the picture {}", _file.string());
@@ -70,14 +90,21 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
     const bool reducible = !_file.empty() || !_image.pixels.empty();
     const float smooth = renderer.blendsOwn() ? SMOOTH_SHRINK : SMOOTH_SHRINK_IN_MEMORY;
     for (Size size = _size; reducible && shrink < smooth && level + 1 < _levels.size(); shrink *= 2, ++level) {
-        if (size.width * size.height > MOST_PIXELS_TO_REDUCE || std::min(size.width, size.height) < SMALLEST_TO_REDUCE)
-            break;
+        if (!isReducible(size)) break;
         size = {std::floor(size.width / 2), std::floor(size.height / 2)};
     }
     if (!_levels[level]) {
-        Image image = pixels();
-        _opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
-        _opaqueCore = _opaque ? Rect(0, 0, _size.width, _size.height) : image.opaqueCore();
+        Decoded decoded = takeDecoded();
+        if (level == 1 && decoded.half) {
+            _opaque = decoded.opaque;
+            _opaqueCore = decoded.opaqueCore;
+            _levels[level] = renderer.upload(*decoded.half);
+            return _levels[level];
+        }
+        const bool known = decoded.image.has_value() && !decoded.image->pixels.empty();
+        Image image = pixels(std::move(decoded.image));
+        _opaque = known ? decoded.opaque : isAllOpaque(image);
+        _opaqueCore = known ? decoded.opaqueCore : _opaque ? Rect(0, 0, _size.width, _size.height) : image.opaqueCore();
         for (std::size_t smaller = 0; smaller < level; ++smaller)
             image = image.resized(image.width / 2, image.height / 2);
         _levels[level] = renderer.upload(image);
@@ -89,7 +116,7 @@ Rect Texture::inkWithin(const Rect& part) {
     const std::array<float, 4> key{part.x, part.y, part.width, part.height};
     if (const auto known = _inks.find(key); known != _inks.end()) return known->second;
     if (_file.empty() && _image.pixels.empty()) return _inks[key] = part;
-    if (!_inkPixels) _inkPixels = pixels();
+    if (!_inkPixels) _inkPixels = pixels(takeDecoded().image);
     const Image& image = *_inkPixels;
     const int left = std::max(0, static_cast<int>(part.x)), top = std::max(0, static_cast<int>(part.y));
     const int right = std::min(image.width, static_cast<int>(part.right()));

@@ -42,7 +42,17 @@ public:
     void release();
 
 private:
-    Image pixels();
+    // What a thread decodes ahead: the pixels, whether all are opaque, and for a picture of twice the density the
+    // copy of half its size that it is most often drawn from.
+    struct Decoded {
+        std::optional<Image> image;
+        std::optional<Image> half;
+        bool opaque = false;
+        Rect opaqueCore;
+    };
+
+    Decoded takeDecoded();
+    Image pixels(std::optional<Image> decoded);
 
     Path _file;
     Image _image;
@@ -52,7 +62,7 @@ private:
     std::array<std::shared_ptr<Surface>, 3> _levels;
     bool _opaque = false;
     Rect _opaqueCore;
-    std::future<std::optional<Image>> _ahead;
+    std::future<Decoded> _ahead;
     std::optional<Image> _inkPixels;
     std::map<std::array<float, 4>, Rect> _inks;
 };

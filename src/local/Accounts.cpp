@@ -1,6 +1,7 @@
 #include "local/Accounts.h"
 
 #include "base/Crypto.h"
+#include "base/Loop.h"
 #include "base/Random.h"
 #include "base/Settings.h"
 #include "base/Text.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::size_t SALT_BYTES = 16;
 constexpr std::size_t TOKEN_BYTES = 20;
+// After the start, when the seeded accounts are made if nothing has used the accounts by then.
+constexpr double SEEDING_DELAY = 1;
 // An expired token is remembered this long, so that its holder is told that it expired and not that it is wrong.
 constexpr UnixTime TOKEN_MEMORY = 90 * SECONDS_PER_DAY;
 
@@ -69,7 +72,11 @@ Accounts::Accounts() : _serialKey(loadSerialKey()) {
             if (theLedger->addUser(bot) != 0) theLedger->setBalance(bot.id, Currency::Wealth, bot.wealth);
         return true;
     });
-    seedAccounts();
+    theLoop->after(this, SEEDING_DELAY, [this] { settleSeeds(); });
+}
+
+void Accounts::settleSeeds() {
+    if (!std::exchange(_seeded, true)) seedAccounts();
 }
 
 // Numbered below the bots, so that the ids of the guests made later stay as they were. A fresh ledger's accounts
@@ -103,6 +110,7 @@ void Accounts::seedAccounts() {
 }
 
 UserId Accounts::createUser(UserType type) {
+    settleSeeds();
     UserProfile profile{
         .faceId = theRandom->between(1, theWorld->faceCount), .userType = type, .registerTime = theClock->serverNow()};
     const bool succeeded = theLedger->transact([&] {
@@ -125,32 +133,39 @@ std::string Accounts::devicePassword(UserId userId) const {
 }
 
 std::optional<std::string> Accounts::currentDevicePassword(UserId userId) {
+    settleSeeds();
     std::string password = devicePassword(userId);
     if (!checkPassword(userId, PasswordKind::Login, transformPassword(password))) return std::nullopt;
     return password;
 }
 
 void Accounts::link(std::string_view kind, std::string_view name, UserId userId) {
+    settleSeeds();
     db().run("INSERT OR IGNORE INTO links VALUES (?, ?, ?)", kind, crypto::sha256Hex(name), userId);
 }
 
 std::vector<UserId> Accounts::linked(std::string_view kind, std::string_view name) {
+    settleSeeds();
     return idsOf(db().query("SELECT user FROM links WHERE kind = ? AND name = ?", kind, crypto::sha256Hex(name)));
 }
 
 std::optional<UserId> Accounts::findByName(std::string_view userName) {
+    settleSeeds();
     return idOf(db().first("SELECT id FROM users WHERE account = nullif(?, '')", userName));
 }
 
 std::optional<UserId> Accounts::findByNickname(std::string_view nickname) {
+    settleSeeds();
     return idOf(db().first("SELECT id FROM users WHERE nickname = ?", nickname));
 }
 
 std::vector<UserId> Accounts::findByMobile(std::string_view mobile) {
+    settleSeeds();
     return idsOf(db().query("SELECT id FROM users WHERE mobile = nullif(?, '') ORDER BY id", mobile));
 }
 
 bool Accounts::upgrade(UserId userId, const std::string& userName, std::string_view password) {
+    settleSeeds();
     return upgrade(
         userId, userName, [&] { return saltedHash(password); },
         [] { return saltedHash(transformPassword(theSettings->string("security.default_bank_password"))); });
@@ -177,6 +192,7 @@ SaltedHash Accounts::saltedHash(std::string_view password) {
 }
 
 void Accounts::setPassword(UserId userId, PasswordKind kind, std::string_view password) {
+    settleSeeds();
     storePassword(userId, kind, saltedHash(password));
 }
 
@@ -185,10 +201,12 @@ void Accounts::storePassword(UserId userId, PasswordKind kind, const SaltedHash&
 }
 
 bool Accounts::hasPassword(UserId userId, PasswordKind kind) {
+    settleSeeds();
     return db().first("SELECT 1 FROM passwords WHERE user = ? AND kind = ?", userId, kind).has_value();
 }
 
 bool Accounts::checkPassword(UserId userId, PasswordKind kind, std::string_view password) {
+    settleSeeds();
     const auto row = db().first("SELECT salt, hash FROM passwords WHERE user = ? AND kind = ?", userId, kind);
     return row && crypto::sameSecret(hashOf(password, row->text(0)), row->text(1));
 }
@@ -224,12 +242,17 @@ void Accounts::expireTokens(UserId userId, TokenKind kind) {
 }
 
 void Accounts::setLocked(UserId userId, bool locked) {
+    settleSeeds();
     db().run(locked ? "INSERT OR IGNORE INTO locks VALUES (?)" : "DELETE FROM locks WHERE user = ?", userId);
 }
 
-bool Accounts::isLocked(UserId userId) { return db().first("SELECT 1 FROM locks WHERE user = ?", userId).has_value(); }
+bool Accounts::isLocked(UserId userId) {
+    settleSeeds();
+    return db().first("SELECT 1 FROM locks WHERE user = ?", userId).has_value();
+}
 
 Authentication Accounts::authenticate(const LoginData& data) {
+    settleSeeds();
     const Authentication found = identify(data);
     if (found.result != LOGIN_ERR_SUCCESS) return {found.result};
     if (!theLedger->user(found.userId)) return {LOGIN_ERR_USER_NOT_EXIST};

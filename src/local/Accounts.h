@@ -2,6 +2,7 @@
 // The ledger holds only salted hashes of passwords and digests of tokens.
 #pragma once
 
+#include "base/Owner.h"
 #include "host/LobbyServer.h"
 
 #include <functional>
@@ -22,9 +23,11 @@ struct Authentication {
     UserId userId = 0;
 };
 
-class Accounts {
+class Accounts : public Owner {
 public:
-    // Adds the world's bots to the ledger, as users who cannot log in, and its seeded accounts, who log in by name.
+    // Adds the world's bots to the ledger, as users who cannot log in, and its seeded accounts, who log in by name:
+    // those once the accounts are first used, or a moment after the start, since a fresh ledger's seeded accounts
+    // wait for password hashes that take longer than the first picture.
     Accounts();
 
     // A new user with a nickname, a face and the world's starting gift; 0 when the ledger fails.
@@ -66,6 +69,8 @@ public:
 private:
     static SaltedHash saltedHash(std::string_view password);
     void seedAccounts();
+    // Seeds the accounts once, before the first use of any.
+    void settleSeeds();
     // The same with the hashes made when they are needed.
     bool upgrade(UserId userId, const std::string& userName, const std::function<SaltedHash()>& login,
                  const std::function<SaltedHash()>& bank);
@@ -75,6 +80,7 @@ private:
     Authentication identifyByMobileToken(UserId userId, std::string_view token);
 
     std::string _serialKey;
+    bool _seeded = false;
 };
 
 inline Singleton<Accounts> theAccounts;
