@@ -1,5 +1,6 @@
 #include "dravelune/views/GameEvents.h"
 #include "engine/Director.h"
+#include "engine/sdl/Renderer.h"
 #include "harness/Driver.h"
 
 #include <benchmark/benchmark.h>
@@ -69,6 +70,33 @@ double residentMegabytes() {
     statm >> pages >> resident;
     return static_cast<double>(resident) * 4096 / (1024 * 1024);
 }
+
+// What the effects' pictures, made ready at every size they are shown at, add to the resident memory at a table: just
+// after its first picture, before the effects are made ready; once they are; and after 1,000 frames of bombs over a
+// dealt hand, drawn in memory.
+void TableMemoryOfEffects(benchmark::State& state) {
+    for (auto _ : state) {
+        AppOptions options = Driver::defaults();
+        options.settings.emplace_back("device.renderer=memory");
+        Driver driver(options);
+        driver.run(TO_TABLE);
+        driver.run("paints 0.1\n");
+        state.counters["MB_first_picture"] = residentMegabytes();
+        const auto uploads = static_cast<double>(theRenderer->uploads());
+        driver.run("paints 1\n");
+        state.counters["MB_effects_ready"] = residentMegabytes();
+        state.counters["pictures_made_ready"] = static_cast<double>(theRenderer->uploads()) - uploads;
+        driver.run("server table ready\nuntil sort_btn 30\npaints 1\n");
+        state.counters["MB_hand_dealt"] = residentMegabytes();
+        for (int frame = 0; frame < 1000; ++frame) {
+            if (frame % 90 == 0) postEvent(GameEvents::EVENT_PLAY_ANI, ZhadanAni{ViewSeat{2}, 7});
+            theDirector->tick(1.0 / 60);
+            theDirector->render();
+        }
+        state.counters["MB_after_bombs"] = residentMegabytes();
+    }
+}
+BENCHMARK(TableMemoryOfEffects)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Two hundred hands at one table, one after another: the resident memory after the first ten and after the last.
 void MemoryOverHands(benchmark::State& state) {
