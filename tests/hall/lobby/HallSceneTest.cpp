@@ -8,6 +8,7 @@
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/hall/HallMinorLayer.h"
+#include "hall/ui/hall/HallResourceCmpt.h"
 #include "hall/ui/hall/HallScene.h"
 #include "hall/ui/hall/PluginBars.h"
 #include "host/WaitingLayer.h"
@@ -41,6 +42,41 @@ TEST_F(LoggedInTest, theLeftBarKeepsItsButtonsInTwoColumns) {
     }
     ASSERT_GT(shown, 2 * PluginSideLayer::SLOTS_PER_COLUMN) << "two full columns and more show the fault";
     EXPECT_EQ(columns.size(), 2u);
+}
+
+// The moon and cards between the left bar and the game panels keep clear of the bar's buttons at every width, shown
+// smaller where the room is short.
+TEST_F(LoggedInTest, theLobbysPictureKeepsClearOfTheLeftBarsButtons) {
+    for (const char* width : {"1024", "1364", "1820"}) {
+        SCOPED_TRACE(width);
+        app.run(format("resize {}\nwait 1\n", width));
+        const Node* picture = Driver::find("img_girl");
+        if (!picture) continue;
+        const Rect box = picture->worldBox();
+        EXPECT_LT(box.right(), Driver::find("panel_1")->worldBox().x);
+        for (const Node* slot : Driver::find("PluginLeftLayer/slot_panel")->children()) {
+            if (slot->children().empty() || !slot->children().front()->isVisible()) continue;
+            EXPECT_FALSE(box.intersects(slot->worldBox())) << slot->name();
+        }
+    }
+}
+
+// The hint that hangs under the VC balance after it grows takes the broadcast banner's place, which comes back when
+// the hint goes by itself or by its button.
+TEST_F(LoggedInTest, theBroadcastStepsAsideWhileTheVcHintRests) {
+    ASSERT_TRUE(shown("trumpet_panel"));
+    app.server("gold 30");
+    app.until("GuideNode/guide_btn", 5);
+    EXPECT_FALSE(shown("trumpet_panel"));
+    app.wait(VcGuideNode::LIFE_SECONDS + 1);
+    EXPECT_FALSE(shown("GuideNode"));
+    EXPECT_TRUE(shown("trumpet_panel"));
+
+    app.server("gold 60");
+    app.tap("GuideNode/guide_btn");
+    app.until("RechargeScene", 5);
+    app.run("back\ngone RechargeScene 2\n");
+    EXPECT_TRUE(shown("trumpet_panel"));
 }
 
 // A window narrowed while the lobby is open folds the month's ranking into its tab, as a narrow start does, so that

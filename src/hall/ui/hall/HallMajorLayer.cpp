@@ -42,7 +42,7 @@ constexpr std::array MORE_TIPS{"images/Hall3/more_tip/more_tip_1.png", "images/H
 constexpr float TOP_BAR_TURN = 180;
 // The girl's least distance from the game panels, and the smallest part of her size that she shrinks to.
 constexpr float GIRL_MARGIN = 12;
-constexpr float GIRL_SMALLEST = 0.5F;
+constexpr float GIRL_SMALLEST = 0.4F;
 // The left bar's least distance from the game panels.
 constexpr float LEFT_BAR_MARGIN = 10;
 
@@ -404,7 +404,10 @@ void HallMajorLayer::placeGirl() {
     if (!_girlWanted) _girlWanted = _girl->isVisible();
     if (!*_girlWanted) return;
     if (!_girlY) _girlY = _girl->position().y;
-    const float leftEdge = _leftBar->position().x + _leftBar->contentSize().width * _leftBar->scale();
+    // The bar's buttons stand in columns that may reach past its own box: the picture keeps right of them.
+    const auto* bar = dynamic_cast<const PluginSideLayer*>(_leftBar);
+    const float barWidth = std::max(_leftBar->contentSize().width, bar ? bar->columnsWidth() : 0.0F);
+    const float leftEdge = _leftBar->position().x + barWidth * _leftBar->scale();
     float x = leftEdge + _girl->contentSize().width / 2 + HallUIDefine::GIRL_OFFESTX;
     const float rightBar = _rightBar->parent()->position().x;
     if (rightBar < x) x = (leftEdge + rightBar) / 2;

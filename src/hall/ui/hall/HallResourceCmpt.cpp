@@ -169,6 +169,16 @@ void VcGuideNode::onLinkBtnCallBack() {
 
 void VcGuideNode::onEnter() {
     after(LIFE_SECONDS, [this] { removeFromParent(); });
+    Scene* scene = theDirector->runningScene();
+    Node* banner = scene ? scene->seekChildByName(BANNER) : nullptr;
+    if (!banner || !banner->isVisible()) return;
+    banner->setVisible(false);
+    _banner = Weak<Node>(banner);
+}
+
+void VcGuideNode::onExit() {
+    if (_banner) _banner->setVisible(true);
+    _banner.reset();
 }
 
 }  // namespace qx

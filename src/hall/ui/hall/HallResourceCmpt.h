@@ -55,16 +55,21 @@ private:
     Callback<void(Kind)> _callback;
 };
 
-// The bubble under the VC balance after it has grown; it leads to the shop and goes by itself.
+// The bubble under the VC balance after it has grown; it leads to the shop and goes by itself. The lobby's broadcast
+// banner, which runs under the bar where the bubble hangs, steps aside while it rests and comes back after it.
 class VcGuideNode : public QxBaseNode {
 public:
     static constexpr double LIFE_SECONDS = 30;
+    static constexpr const char* BANNER = "trumpet_panel";
 
     VcGuideNode();
 
 private:
     void onLinkBtnCallBack() override;
     void onEnter() override;
+    void onExit() override;
+
+    Weak<Node> _banner;  // the banner that this bubble hid, shown again when it goes
 };
 
 }  // namespace qx
