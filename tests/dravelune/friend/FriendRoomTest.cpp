@@ -127,6 +127,8 @@ TEST_F(FriendRoomTest, TheLastRoundEndsTheRoomOnTheRanking) {
     EXPECT_EQ(box().played, 1);
     app.tap(Vec2{20, 20});
     EXPECT_TRUE(shown("FriendAchLayer")) << "the room's last screen takes no tap outside";
+    app.wait(FriendAchLayer::CLOSE_DELAY + 1);
+    EXPECT_TRUE(shown("FriendAchLayer")) << "the room's last screen stays until the player leaves";
     app.tap("btn_again");
     app.run("gone GameScene 20\n");
 }

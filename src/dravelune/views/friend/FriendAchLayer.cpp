@@ -72,8 +72,11 @@ void FriendAchLayer::init() {
         }
     if (auto* background = seek<Widget>(csLayer, "touch_layout")) background->onClick({this, [this] { touchClose(); }});
     updateLayer();
-    if (userdata == RESULT) {
-        setState(GameCache::isFriendComplete() ? kRankLayer : kAchLayer);
+    if (userdata == RESULT && GameCache::isFriendComplete()) {
+        // The room's last screen: it stays until the player leaves the ended room.
+        setState(kRankLayer);
+    } else if (userdata == RESULT) {
+        setState(kAchLayer);
         runAction(act::sequence({act::delay(CLOSE_DELAY), act::call(this, [this] { Close(); })}));
     } else {
         setState(userdata == DISMISS ? kRankLayer : kRuleLayer);
