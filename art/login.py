@@ -5,10 +5,11 @@ from kit import *
 ACES = card_fan([card("A", name) for name in ("spade", "heart", "club", "diamond")], 16)
 
 # The emblem over the login buttons: four aces fanned before a glow, with the two eggs at their feet.
+# Square, so that the light behind the aces fades out whole instead of ending at the picture's edges.
 picture("images/Login3/hero.png", canvas(
-    560, 380, glow(520, CREAM, 0.75).at(280, 190), rays(540, CREAM, 14).at(280, 190, opacity=0.35),
-    ACES.at(280, 170, 330), heap(gold_egg(), 3).at(118, 300, 150), heap(silver_egg(), 3).at(444, 304, 140),
-    sparkles(520, 320, 9, seed=4).at(280, 170)))
+    560, 560, glow(520, CREAM, 0.75).at(280, 280), rays(540, CREAM, 14).at(280, 280, opacity=0.35),
+    ACES.at(280, 260, 330), heap(gold_egg(), 3).at(118, 390, 150), heap(silver_egg(), 3).at(444, 394, 140),
+    sparkles(520, 320, 9, seed=4).at(280, 260)))
 picture("images/Login3/logo.png", canvas(
     640, 190, title("Dravelune", 112, NIGHT).at(320, 78), ribbon(420, 70, "两副牌 · 四人对家", PURPLE).at(320, 158)))
 
