@@ -269,7 +269,7 @@ void RechargeCurrencyPanel::recharge(const RechargeItem& package) {
 }
 
 void RechargeCurrencyPanel::showPayBox(const RechargeItem& package) {
-    RechargeConfirmLayer::Words words{fmt::format("{}(￥{})", package.name, priceText(package.price))};
+    RechargeConfirmLayer::Words words{fmt::format("{}（￥{}）", package.name, priceText(package.price))};
     if (_target) {
         words.second = std::to_string(_target->vc.value_or(0)) + ClientString::STRING_VC;
         words.target = _target->name;
