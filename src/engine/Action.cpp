@@ -89,8 +89,18 @@ Action Action::eased(Ease ease, float rate) const {
     return make(std::move(copy)).tagged(_tag);
 }
 
+Action Action::onBeat() const {
+    Plan copy = *_plan;
+    copy.onBeat = true;
+    for (Action& member : copy.members) member = member.onBeat();
+    return make(std::move(copy)).tagged(_tag);
+}
+
 Action Action::reversed() const {
-    if (_plan->undo) return _plan->undo().eased(_plan->ease, _plan->rate).tagged(_tag);
+    if (_plan->undo) {
+        const Action undone = _plan->undo().eased(_plan->ease, _plan->rate);
+        return (_plan->onBeat ? undone.onBeat() : undone).tagged(_tag);
+    }
     Plan copy = *_plan;
     std::ranges::reverse(copy.members);
     for (Action& member : copy.members) member = member.reversed();

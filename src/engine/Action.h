@@ -50,6 +50,9 @@ public:
     [[nodiscard]] Action tagged(int tag) const;
     // Easing a sequence or a spawn eases each of its members.
     [[nodiscard]] Action eased(Ease ease, float rate = 2) const;
+    // For a slow decoration, such as a button's wobble: its steps move on the beat that slow animations keep, not at
+    // every frame, and each still ends where and when it would.
+    [[nodiscard]] Action onBeat() const;
     // Undoes the "by" actions, fades, show and hide, and plays a sequence backwards; the others stay as they are.
     [[nodiscard]] Action reversed() const;
 

@@ -1,5 +1,7 @@
 #include "engine/ActionRun.h"
 
+#include "engine/anim/Animation.h"
+
 #include <algorithm>
 
 namespace qx {
@@ -16,6 +18,10 @@ std::optional<double> ActionRun::advanceTween(Node& node, double elapsed) {
     _time += elapsed;
     const bool finished = _time >= _plan->duration - TIME_TOLERANCE;
     const float progress = finished ? 1 : static_cast<float>(_time / _plan->duration);
+    // On the beat, a step moves in its first frame, in the first frame of each beat and in its last.
+    const std::int64_t beat = _plan->onBeat ? decorationBeat() : 0;
+    if (_plan->onBeat && !finished && _beat != -1 && std::exchange(_beat, beat) == beat) return {};
+    _beat = beat;
     if (_apply) _apply(node, applyEase(_plan->ease, progress, _plan->rate));
     if (!finished) return {};
     return std::max(0.0, _time - _plan->duration);

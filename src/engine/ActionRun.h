@@ -20,6 +20,7 @@ struct Action::Plan {
     std::function<Action()> undo;
     Ease ease = Ease::Linear;
     float rate = 2;
+    bool onBeat = false;
     std::vector<Action> members;
     int times = 1;
 };
@@ -40,6 +41,7 @@ private:
     Action::Plan::Apply _apply;
     std::vector<ActionRun> _current;
     double _time = 0;
+    std::int64_t _beat = -1;  // the beat in which a step on the beat last moved
     int _finishedSteps = 0;
     bool _started = false;
 };

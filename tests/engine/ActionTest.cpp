@@ -103,3 +103,28 @@ TEST_F(ActionTest, EveryEaseStartsAtNothingAndEndsAtTheWhole) {
 
 }  // namespace
 }  // namespace qx
+
+namespace qx {
+namespace {
+
+// A slow decoration's step moves only in the first frame of each beat of slow animations, and in its last frame, where
+// it ends as it would.
+TEST_F(ActionTest, StepsOnTheBeatMoveOncePerBeatAndEndOnTime) {
+    node->runAction(act::sequence({act::rotateBy(0.5, 30), act::rotateBy(0.5, -30)}).onBeat());
+    int moves = 0;
+    float turned = node->rotation();
+    for (int frames = 0; frames < 30; ++frames) {
+        frame();
+        moves += node->rotation() != turned;
+        turned = node->rotation();
+    }
+    EXPECT_NEAR(node->rotation(), 30, 1e-3);
+    EXPECT_LE(moves, 16) << "about one a beat of the thirty frames of 1/60 s";
+    EXPECT_GE(moves, 14);
+    wait(0.6);
+    EXPECT_NEAR(node->rotation(), 0, 1e-3);
+    EXPECT_FALSE(node->hasActions());
+}
+
+}  // namespace
+}  // namespace qx

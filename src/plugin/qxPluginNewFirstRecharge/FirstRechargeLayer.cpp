@@ -118,7 +118,7 @@ void FirstRechargeBtnLayer::onMemberAsigned() {
     setContentSize(_rootNode->contentSize());
     const Action swing = act::sequence(
         {act::repeat(act::sequence({act::rotateBy(0.2, 10), act::rotateBy(0.2, -10)}), 3), act::delay(2)});
-    if (theDirector->showsDecorations()) button->runAction(act::forever(swing));
+    if (theDirector->showsDecorations()) button->runAction(act::forever(swing).onBeat());
     setVisible(false);
 }
 

@@ -22,7 +22,8 @@ void wobble(Node* button) {
         act::sequence({act::rotateBy(WOBBLE_SECONDS, WOBBLE_ANGLE), act::rotateBy(WOBBLE_SECONDS, -WOBBLE_ANGLE)});
     std::vector<Action> steps(WOBBLE_TIMES, turn);
     steps.push_back(act::delay(WOBBLE_PAUSE));
-    button->runAction(act::forever(act::sequence(std::move(steps))));
+    // A slow turn, which looks as smooth on the slow decorations' beat.
+    button->runAction(act::forever(act::sequence(std::move(steps))).onBeat());
 }
 
 }  // namespace qx
