@@ -152,34 +152,42 @@ TEST_P(RedrawTest, PaintsWholeAfterTheScreenChangedSize) {
     EXPECT_EQ(theDirector->paintedBoxes(), std::vector{theRenderer->screenBox({1200, 768})});
 }
 
-// A title growing into place while a ship sails across a part of it: the title, scaled to a new size at every frame,
-// is painted both in its own box and in the ship's, which cuts it. SDL's drawing in memory scales such a part from a
-// pixel off.
+// A title growing into place, or a box that wobbles, while a ship sails across a part of it: the picture, at a new
+// size or angle at every frame, is painted both in its own box and in the ship's, which cuts it. SDL's drawing in
+// memory scales and turns such a part from a pixel off.
 class ScaledPartTest : public BaseTest, public testing::WithParamInterface<Drawing> {
 protected:
     Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = GetParam()}};
 };
 
-TEST_P(ScaledPartTest, PaintsAPartOfAScaledPictureAsPaintingWholeWould) {
-    Scene* scene = theDirector->runningScene();
-    scene->add<LayerColor>(Color{20, 32, 80, 255});
+TEST_P(ScaledPartTest, PaintsAPartOfAScaledOrTurnedPictureAsPaintingWholeWould) {
     Image title(300, 120, {0, 0, 0, 0});
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 300; ++x)
             if ((x / 6 + y / 6) % 2 == 0) title.at(x, y) = {250, 210, 60, 255};
-    auto* grown = scene->add<Sprite>(Picture(title));
-    grown->setPosition(600, 420);
-    auto* ship = scene->add<LayerColor>(Color{40, 40, 60, 255}, Size{24, 300});
-    theDirector->tick(FRAME);
-    theDirector->render();
-    for (int step = 0; step < 5; ++step) {
-        SCOPED_TRACE(step);
-        grown->setScale(1.07f + 0.06f * static_cast<float>(step));
-        ship->setPosition(520 + 37 * static_cast<float>(step), 300);
+    const std::vector<std::pair<const char*, std::function<void(Node&, float)>>> changes{
+        {"scaled", [](Node& node, float step) { node.setScale(1.07f + 0.06f * step); }},
+        {"turned", [](Node& node, float step) { node.setRotation(3 - 1.7f * step); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Scene* scene = theDirector->runningScene();
+        scene->removeAllChildren();
+        scene->add<LayerColor>(Color{20, 32, 80, 255});
+        auto* picture = scene->add<Sprite>(Picture(title));
+        picture->setPosition(600, 420);
+        auto* ship = scene->add<LayerColor>(Color{40, 40, 60, 255}, Size{24, 300});
         theDirector->tick(FRAME);
-        ASSERT_TRUE(theDirector->render());
-        ASSERT_GT(theDirector->paintedBoxes().size(), 1u) << "the title and the ship apart";
-        expectShownIsWhole();
+        theDirector->render();
+        for (int step = 0; step < 5; ++step) {
+            SCOPED_TRACE(step);
+            change(*picture, static_cast<float>(step));
+            ship->setPosition(520 + 37 * static_cast<float>(step), 300);
+            theDirector->tick(FRAME);
+            ASSERT_TRUE(theDirector->render());
+            ASSERT_GT(theDirector->paintedBoxes().size(), 1u) << "the picture and the ship apart";
+            expectShownIsWhole();
+        }
     }
 }
 

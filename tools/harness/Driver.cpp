@@ -98,12 +98,25 @@ void Driver::frame() {
     if (!_errors.empty()) throw DriveFailure("logged error: " + text::join(takeErrors(), "; "));
 }
 
+namespace {
+
+// The boxes that a frame painted, for a message.
+std::string describeParts(const std::vector<Rect>& parts) {
+    if (parts.empty()) return "nothing";
+    std::vector<std::string> boxes;
+    for (const Rect& box : parts) boxes.push_back(format("{}x{} at {},{}", box.width, box.height, box.x, box.y));
+    return text::join(boxes, ", ");
+}
+
+}  // namespace
+
 // Compares the picture painted by parts with the same one painted whole, in the same window, so that only the parts
 // matter and not how a window and a picture in memory differ in their pixels' edges.
 void Driver::paintWindow() {
     theDirector->render();
     if (++_frames % _checkEvery != 0) return;
     const Image byParts = theRenderer->shownFrame();
+    const std::vector<Rect> parts = theDirector->paintedBoxes();
     theDirector->invalidate();
     theDirector->render();
     const Image whole = theRenderer->shownFrame();
@@ -131,9 +144,9 @@ void Driver::paintWindow() {
             painting.push_back(format("{} <{}>", path(node), className(node)));
     if (painting.size() > MOST_NAMED) painting.resize(MOST_NAMED);
     throw DriveFailure(format("the window painted by the parts that changed differs from the whole screen within "
-                              "{}x{} at {},{} pixels from the top left, where {} paint",
+                              "{}x{} at {},{} pixels from the top left, where {} paint; the last frame painted {}",
                               differing.width, differing.height, differing.x, differing.y,
-                              painting.empty() ? "no nodes" : text::join(painting, ", ")));
+                              painting.empty() ? "no nodes" : text::join(painting, ", "), describeParts(parts)));
 }
 
 void Driver::wait(double seconds) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <emmintrin.h>
 
 namespace qx {
@@ -121,7 +122,9 @@ void paintTriangle(const PixelsView& area, int left, int high, const PixelsView&
     const int lastRow = std::min(high + area.height - 1, static_cast<int>(std::ceil(bottom)));
     for (int row = firstRow; row <= lastRow; ++row) {
         const float centreY = static_cast<float>(row) + 0.5f;
-        int first = left, last = left + area.width - 1;
+        // The row's span as the whole triangle has it, which the area then cuts: its places and colours are stepped
+        // from the span's first pixel, so that a part of the triangle paints each pixel as the whole does.
+        int first = std::numeric_limits<int>::min(), last = std::numeric_limits<int>::max();
         bool empty = false;
         for (const auto& [a, b] : edges) {
             // Inside where (b.x - a.x) (y - a.y) - (b.y - a.y) (x - a.x) >= 0.
@@ -143,19 +146,30 @@ void paintTriangle(const PixelsView& area, int left, int high, const PixelsView&
                 last = std::min(last, end);
             }
         }
+        if (first == std::numeric_limits<int>::min()) first = left;
+        if (last == std::numeric_limits<int>::max()) last = left + area.width - 1;
+        const int spanFirst = first;
+        first = std::max(first, left);
+        last = std::min(last, left + area.width - 1);
         if (empty || first > last) continue;
-        const float startX = static_cast<float>(first) + 0.5f;
-        int uAt = static_cast<int>(std::lround(u.at(startX, centreY) * FIXED_ONE));
-        int vAt = static_cast<int>(std::lround(v.at(startX, centreY) * FIXED_ONE));
+        const float startX = static_cast<float>(spanFirst) + 0.5f;
         const int uStep = static_cast<int>(std::lround(u.across * FIXED_ONE));
         const int vStep = static_cast<int>(std::lround(v.across * FIXED_ONE));
+        int uAt = static_cast<int>(std::lround(u.at(startX, centreY) * FIXED_ONE)) + (first - spanFirst) * uStep;
+        int vAt = static_cast<int>(std::lround(v.at(startX, centreY) * FIXED_ONE)) + (first - spanFirst) * vStep;
         // The corners' colour where the pixel's centre lies, and its step to the next pixel.
         const auto channelAt = [&](std::size_t index, float x) {
             return oneColor ? static_cast<float>(clampColor(corners[0].color[index])) : color[index].at(x, centreY);
         };
-        __m128 tint = _mm_setr_ps(channelAt(0, startX), channelAt(1, startX), channelAt(2, startX), channelAt(3, startX));
+        const __m128 tintStart =
+            _mm_setr_ps(channelAt(0, startX), channelAt(1, startX), channelAt(2, startX), channelAt(3, startX));
         const __m128 tintStep = oneColor ? _mm_setzero_ps()
                                          : _mm_setr_ps(color[0].across, color[1].across, color[2].across, color[3].across);
+        // At the span's first pixel and so many steps on, rather than added step by step from where the area starts.
+        const auto tintAt = [&](int x) {
+            return _mm_add_ps(tintStart, _mm_mul_ps(tintStep, _mm_set1_ps(static_cast<float>(x - spanFirst))));
+        };
+        __m128 tint = tintAt(first);
         const auto lanes = [](__m128 channels) {
             const __m128i whole = _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(255)));
             return _mm_packs_epi32(whole, whole);
@@ -171,7 +185,7 @@ void paintTriangle(const PixelsView& area, int left, int high, const PixelsView&
                 if (!plain) source = dividedBy255(_mm_mullo_epi16(source, oneColor ? flatTint : lanes(tint)));
                 *pixel = over(*pixel, source);
             }
-            if (!oneColor) tint = _mm_add_ps(tint, tintStep);
+            if (!oneColor) tint = tintAt(x + 1);
         }
     }
 }
