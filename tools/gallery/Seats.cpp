@@ -113,7 +113,7 @@ const Entries SEATS{
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
     // On the player's turn, when each other seat has played since his last play, as the game leaves the table.
     {"GameScene.LongPlays", inHand(1011) + "until out_btn 60\n", [](Driver&) { longPlays(); }, 1},
-    {"GameScene.LongestPlays", inHand(1011), [](Driver&) { playAtOthers(longestPlay()); }, 1},
+    {"GameScene.LongestPlays", inHand(1011) + "until out_btn 60\n", [](Driver&) { playAtOthers(longestPlay()); }, 1},
     // At every seat but the one to move, whose clock stands where its play would be, with a tip over them.
     {"GameScene.EveryLongestPlay", inHand(1011),
      [](Driver&) {
@@ -150,6 +150,12 @@ const Entries SEATS{
          if (Node* band = seek<Node>(theDirector->runningScene(), "no_card_layout")) band->setVisible(true);
      },
      0.5},
+    // The player and the next seat have passed, and the seat whose turn it is bursts a bomb in the middle of the
+    // table, where the player's 不出 stands.
+    {"GameScene.BombOverPass",
+     seated(1011) + "server deal 3s 4h 5d 6c 7s 8h 9d 10c Js Qh Kd Ac 2s\ntap start_btn\nuntil sort_btn 30\n"
+                    "until pass_btn 60\ntap pass_btn\nuntil player_1_node/pass_img 5\n",
+     [](Driver&) { postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, 7}}); }, 1.2},
     // The count of the hand's bombs after the deal, a notice of the tips zone, where a tip that comes sends it away.
     {"GameScene.BombCount", seated(1011) + "tap start_btn\nuntil image_bombcount 40\nwait 0.3\n"},
     {"PlayerLayer.Places", inHand(1011),

@@ -61,6 +61,8 @@ constexpr double BUBBLE_SECONDS = 3;
 constexpr int BUBBLE_HIDE_TAG = 902;
 constexpr float REWARD_SCALE = 2.3F;
 constexpr float OPTION_STEP = 300;
+// The strip under the players that holds the buttons which lead on.
+constexpr float OPTIONS_STRIP = 130;
 constexpr int MAX_STATE = 4;
 
 GameData* table() { return theGameData.get(); }
@@ -344,9 +346,18 @@ void ResultNewLayer::centreOptions() {
     std::vector<Node*> shown;
     for (const char* name : {"btn_change", "btn_ready", "btn_goto"})
         if (Node* button = child(name); button->isVisible()) shown.push_back(button);
-    if (shown.empty()) return;
+    if (shown.empty()) return dropOptionsStrip();
     const float first = -OPTION_STEP * static_cast<float>(shown.size() - 1) / 2;
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setPositionX(first + OPTION_STEP * static_cast<float>(i));
+}
+
+// With no button to lead on, as in a replay, the frame ends under the players; its title stays clear of the header.
+void ResultNewLayer::dropOptionsStrip() {
+    auto* frame = dynamic_cast<Placeable*>(child("node_bg"));
+    if (!frame) return;
+    Placement framed = frame->placement();
+    framed.y.start = Length{0, OPTIONS_STRIP};
+    frame->setPlacement(framed);
 }
 
 void ResultNewLayer::showCapOfGiftBag() {

@@ -50,6 +50,7 @@ private:
     void setUrlPath();
     void setTaskInfo();
     void centreOptions();
+    void dropOptionsStrip();
     void showCapOfGiftBag();
     void playRewardAni(Vec2 target);
     void setBadges(Node* row, const char* first, const char* second, ViewSeat view, bool detail);
