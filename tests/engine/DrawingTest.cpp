@@ -227,6 +227,21 @@ TEST_F(DrawingTest, InMemoryPicturesMadeAgainOrChangedShowTheirNewPixels) {
     EXPECT_TRUE(near(paintFrames(3).at(900, 368), BLUE));
 }
 
+// An opaque picture given clear pixels afterwards blends them as any other, and is no longer copied as opaque.
+TEST_F(DrawingTest, AnOpaquePictureGivenClearPixelsShowsWhatLiesBehindThem) {
+    constexpr Color GREEN{40, 90, 60, 255}, RED{200, 30, 30, 255};
+    Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = Drawing::Memory}};
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(GREEN);
+    auto picture = std::make_shared<Texture>(Image(128, 128, RED));
+    scene->add<Sprite>(Picture(picture, Rect(0, 0, 128, 128), 1))->setPosition(300, 300);
+    EXPECT_EQ(theDirector->capture().at(300, 768 - 300), RED);
+    theRenderer->update(*picture->surface(*theRenderer, 1), Image(128, 64, Color{0, 0, 0, 0}), 0, 0);
+    const Image shown = theDirector->capture();
+    EXPECT_EQ(shown.at(300, 768 - 300 - 32), GREEN) << "the clear half shows the green behind it";
+    EXPECT_EQ(shown.at(300, 768 - 300 + 32), RED);
+}
+
 // A page of glyphs starts clear and is filled a glyph at a time: in memory SDL clears it, for the card it is sent so.
 TEST_F(DrawingTest, AClearPictureIsClearWhereNothingWasPutInIt) {
     for (const Drawing drawing : {Drawing::Memory, Drawing::Card}) {

@@ -179,6 +179,8 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     surface.premultiplied.clear();
     surface.resampled.clear();
     surface.opaqueCore = {};
+    // A picture once wholly opaque stays so only while every pixel it is given is.
+    if (surface.opaque) surface.opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
     ++surface.version;
     if (blendsOwn())
         return void(SDL_UpdateTexture(surface.texture, &area, image.pixels.data(),
