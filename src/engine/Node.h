@@ -105,6 +105,8 @@ public:
     Color color() const { return _color.withAlpha(255); }
     void setColor(Color tint);
     void setCascadeOpacityEnabled(bool enabled);
+    // Whether its opacity fades its children too; a colour layer's is only its own.
+    bool cascadesOpacity() const { return _cascadeOpacity; }
     void setCascadeColorEnabled(bool enabled);
     // Children are neither drawn nor touched outside this node's bounds.
     bool clipsChildren() const { return _clipsChildren; }

@@ -21,6 +21,29 @@ bool mayBreakBetween(char32_t before, char32_t after) {
            NEVER_LAST.find(before) == NEVER_LAST.npos;
 }
 
+bool isChinese(char32_t character) {
+    return (character >= 0x4E00 && character <= 0x9FFF) || (character >= 0x3400 && character <= 0x4DBF);
+}
+
+// What follows a line of a paragraph is a single Chinese character with at most its punctuation.
+bool isLoneCharacter(std::u32string_view rest) {
+    rest = rest.substr(0, rest.find(U'\n'));
+    if (rest.starts_with(U' ')) rest.remove_prefix(1);
+    const auto chinese = std::ranges::count_if(rest, isChinese);
+    const auto marks = std::ranges::count_if(rest, [](char32_t c) { return NEVER_FIRST.find(c) != NEVER_FIRST.npos; });
+    return chinese == 1 && isChinese(rest.front()) && static_cast<std::size_t>(chinese + marks) == rest.size();
+}
+
+// Where a wrapped line ends: one character earlier where the paragraph would otherwise end on a line of a single
+// Chinese character, as a typesetter moves one down to keep it company, provided the line keeps two.
+std::size_t lineEnd(std::u32string_view rest, const TextStyle& style, float width) {
+    const std::size_t count = fitLine(rest, style, width);
+    if (count >= rest.size() || rest[count] == U'\n' || !isLoneCharacter(rest.substr(count))) return count;
+    for (std::size_t cut = count - 1; cut >= 2; --cut)
+        if (mayBreakBetween(rest[cut - 1], rest[cut])) return cut;
+    return count;
+}
+
 }  // namespace
 
 float textWidth(std::string_view text, const TextStyle& style) { return textWidth(utf8::decode(text), style); }
@@ -47,7 +70,7 @@ std::size_t fitLine(std::u32string_view text, const TextStyle& style, float widt
 TextBlock::TextBlock(std::string_view text, const TextStyle& style, float wrapWidth) : _style(style) {
     const std::u32string characters = utf8::decode(text);
     for (std::u32string_view rest = characters; !rest.empty();) {
-        const auto line = rest.substr(0, wrapWidth > 0 ? fitLine(rest, style, wrapWidth) : rest.find(U'\n'));
+        const auto line = rest.substr(0, wrapWidth > 0 ? lineEnd(rest, style, wrapWidth) : rest.find(U'\n'));
         _lines.push_back({std::u32string(line), textWidth(line, style)});
         _size = {std::max(_size.width, _lines.back().width), _size.height + style.lineHeight()};
         rest.remove_prefix(line.size());

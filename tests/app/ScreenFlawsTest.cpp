@@ -1,7 +1,9 @@
 #include "engine/Action.h"
+#include "engine/Layer.h"
 #include "engine/WidgetFixture.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "harness/Flaws.h"
 
 namespace qx {
@@ -282,11 +284,12 @@ TEST_F(ScreenFlawsTest, ARowsPictureMayNotBeCutByTheListThatHoldsIt) {
 TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuationAndNoStrayLatin) {
     for (
         const Case& example : std::initializer_list<Case>{
-            {"a lone last character", R"(<text name="tip_text" text="天地玄黄宇宙" width="130" font-size="24"/>)",
+            // A plain text wraps so that it keeps none; a rich one may still.
+            {"a lone last character", R"(<rich name="tip_text" text="天地玄黄宇宙" width="130" font-size="24"/>)",
              R"(<text name="tip_text" text="天地玄黄宇宙" width="100" font-size="24"/>)", "leaves one character"},
             {"a lone last character in a paragraph before the last",
-             R"(<text name="tip_text" text="天地玄黄宇宙。\n日月盈昃" width="130" font-size="24"/>)",
-             R"(<text name="tip_text" text="天地玄黄宇宙。\n日月盈昃" width="100" font-size="24"/>)",
+             R"(<rich name="tip_text" text="天地玄黄宇宙。\n日月盈昃" width="130" font-size="24"/>)",
+             R"(<rich name="tip_text" text="天地玄黄宇宙。\n日月盈昃" width="100" font-size="24"/>)",
              "leaves one character"},
             {"an ASCII times", R"(<text name="count_text" text="金币x100"/>)",
              R"(<text name="count_text" text="金币×100"/>)", "writes \"x\""},
@@ -301,6 +304,18 @@ TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuati
              "the Latin \"App\""},
         })
         check(example);
+}
+
+// A dialog's clear cover draws nothing, and what it holds is drawn whole, so that is judged as anything else.
+TEST_F(ScreenFlawsTest, WhatADialogsClearCoverHoldsIsJudged) {
+    auto* cover = create<LayerColor>(BLACK.withAlpha(0));
+    auto* words = create<Text>("您确定退出房间么?", TextStyle{});
+    words->setName("tip_text");
+    words->setPosition({300, 300});
+    cover->addChild(words);
+    scene()->addChild(cover);
+    frame();
+    EXPECT_TRUE(text::contains(joined(findScreenFlaws()), "the ASCII \"?\"")) << joined(findScreenFlaws());
 }
 
 TEST_F(ScreenFlawsTest, TilesAreCentredAsAGroupInWhatHoldsThem) {

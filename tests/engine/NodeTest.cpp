@@ -134,6 +134,26 @@ TEST_F(NodeTest, TextWrapsBetweenWordsAndNotBeforeClosingPunctuation) {
     EXPECT_EQ(lines, (std::vector<std::u32string>{U"一二三", U"四，五 ", U"hello", U"", U"六"}));
 }
 
+TEST_F(NodeTest, AWrappedParagraphDoesNotEndOnALoneChineseCharacter) {
+    const struct {
+        const char* text;
+        float width;
+        std::vector<std::u32string> lines;
+    } cases[] = {
+        {"天地玄黄宇宙", 100, {U"天地玄黄", U"宇宙"}},
+        {"天地玄黄宇宙。\n日月", 100, {U"天地玄黄", U"宇宙。", U"日月"}},
+        // A line that has no character to spare, or a Latin word, keeps its break.
+        {"天地", 20, {U"天", U"地"}},
+        {"天地玄黄 hello x", 100, {U"天地玄黄 ", U"hello x"}},
+    };
+    for (const auto& [text, width, expected] : cases) {
+        const TextBlock block(text, {.size = 20}, width);
+        std::vector<std::u32string> lines;
+        for (const auto& line : block.lines()) lines.push_back(line.text);
+        EXPECT_EQ(lines, expected) << text;
+    }
+}
+
 TEST_F(NodeTest, StoresSurviveARestartAndAGarbledFile) {
     const Path file = folder.path() / "sealed", key = folder.path() / "key";
     KeyValueStore(file, key).set("token", "hunter2");

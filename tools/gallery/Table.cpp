@@ -27,6 +27,12 @@ const Entries TABLE{
     {"GameScene.Menu", atTable(1011, 0) + "tap menu_btn\n"},
     {"SettingLayer.AtTable", atTable(1011, 0), [](Driver&) { ROUTE_TABLE_SETTING_LAYER.open(); }},
     {"GameRuleLayer", atTable(1011, 0), [](Driver&) { ROUTE_GAME_RULE_LAYER.open(); }},
+    // The longest of the rules' pages.
+    {"GameRuleLayer.resultRule", atTable(1011, 0),
+     [](Driver& driver) {
+         ROUTE_GAME_RULE_LAYER.open();
+         driver.tap("Img_normal_resultRule");
+     }},
     {"TipNode", atTable(1011, 0),
      [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
 };

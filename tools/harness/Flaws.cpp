@@ -80,9 +80,11 @@ bool isText(const Node* node) {
 
 bool isPicture(const Node* node) { return dynamic_cast<const ImageView*>(node) || dynamic_cast<const Sprite*>(node); }
 
+// As drawn: an ancestor fades it only where it passes its opacity on, so a dialog's clear cover does not hide it.
 int shownOpacity(const Node* node) {
-    int opacity = 255;
-    for (; node; node = node->parent()) opacity = opacity * node->opacity() / 255;
+    int opacity = node->opacity();
+    for (const Node* at = node->parent(); at; at = at->parent())
+        if (at->cascadesOpacity()) opacity = opacity * at->opacity() / 255;
     return opacity;
 }
 
