@@ -149,9 +149,11 @@ void NewDigitalSignInLayer::updateSignInInfo() {
         }
         setShown("fiveBags_panel/img_txt_tip", !waiting);
         receive->setVisible(!waiting);
+        setShown("fiveBags_panel/today_tip_text", waiting);
     }
     if (module.hasReceiveFinalReward()) {
         setShown("fiveBags_panel/img_txt_tip", false);
+        setShown("fiveBags_panel/today_tip_text", false);
         receive->setVisible(false);
     }
 }

@@ -19,6 +19,8 @@
 #include "host/PlazaSession.h"
 #include "host/WaitingLayer.h"
 
+#include <algorithm>
+
 namespace qx {
 
 using namespace HallEventType;
@@ -146,6 +148,7 @@ void MsgBoardLayer::drawOwnBoard() {
         });
         _list->insertItem(item, _list->itemCount());
     }
+    fitRows();
 }
 
 void MsgBoardLayer::drawFriendBoard() {
@@ -155,10 +158,24 @@ void MsgBoardLayer::drawFriendBoard() {
     const auto texts = boards.find(_friend->GetId());
     const bool none = texts == boards.end() || texts->second.empty();
     setShown("empty_tip", none);
-    if (none) return;
+    if (none) return fitRows();
     const std::string face = theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId());
     for (const std::string& text : texts->second)
         _list->insertItem(addItem(face, theMyself->GetNickname(), formatTime(theClock->now(), "%Y-%m-%d"), text), 0);
+    fitRows();
+}
+
+// A few messages make a shorter board, not a tall one with empty paper under them; an empty board keeps room for its
+// tip, and past a few rows the list scrolls.
+void MsgBoardLayer::fitRows() {
+    constexpr std::size_t EMPTY_ROWS = 2;
+    constexpr std::size_t MOST_ROWS = 4;
+    const std::size_t count = _list->items().size();
+    const auto rows = static_cast<float>(count == 0 ? EMPTY_ROWS : std::min(count, MOST_ROWS));
+    Node* dialog = child("panel_main");
+    const float above = dialog->contentSize().height - _list->contentSize().height;
+    const float list = rows * _item.size().height + (rows - 1) * _list->gap();
+    dialog->setContentSize({dialog->contentSize().width, above + list});
 }
 
 void MsgBoardLayer::send() {

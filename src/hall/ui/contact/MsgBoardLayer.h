@@ -40,6 +40,7 @@ private:
     void onSenderFound(const std::vector<UserSearchResult>& found);
     void drawOwnBoard();
     void drawFriendBoard();
+    void fitRows();
     Node* addItem(const std::string& face, const std::string& name, const std::string& time, const std::string& text);
     void send();
     void onLeftMessage(const std::string& text);
