@@ -25,7 +25,7 @@ picture(RES + "dansheng/activity_img.png",
         poster(RED, lucky_bag(GOLD).at(190, 200, 200), emoji("📜", 150).at(460, 190),
                title("福袋任务节", 60, RED).at(320, 58)))
 picture(SIGN_IN + "activity_img.png",
-        poster(BLUE, emoji("☀️", 120).at(170, 90), emoji("🌙", 110).at(470, 90),
+        poster(BLUE, emoji("☀️", 92).at(92, 80), emoji("🌙", 88).at(550, 80),
                title("午间晚间双签到", 52, BLUE).at(320, 40)))
 picture(SIGN_IN + "card.png", panel(250, 236, PAPER, 20, RIM, 3))
 for name, tone, words in (("btn_receive", GOLD, "领取"), ("btn_replacement", GREEN, "看视频补签"),
