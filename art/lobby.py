@@ -70,7 +70,7 @@ for name, (glyph, words) in {"qxPluginGameHelp/res/game_help_btn": ("📖", "玩
                              "qxPluginExchange/res/exchange_btn": ("🎁", "兑换"),
                              "qxPluginMessage/res/message_btn": ("✉️", "邮件"),
                              "qxPluginNewContact/res/btn_contact": ("👥", "好友"),
-                             "qxPluginRecommend/res/recommend_btn": ("🤝", "邀请"),
+                             "qxPluginRecommend/res/recommend_btn": ("🔗", "邀请码"),
                              "qxPluginSetting/res/setting_btn": ("⚙️", "设置"),
                              "qxPluginTask/res/task_btn": ("📜", "任务"),
                              "qxPluginShop/res/shop_btn": ("🛍️", "商城")}.items():
