@@ -7,7 +7,6 @@
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/AudioMgr.h"
-#include "plugin/qxPluginRedPacket/RedPacketTipsLayer.h"
 
 namespace qx {
 
@@ -51,8 +50,7 @@ void CheckPacketLayer::onGrabbed(bool ok, const MApiOutput& output) {
     child<ImageView>("packet_img")->setPicture(OPENED);
     setText("amount_text", GameClientLibUtil::amountText(output.data["amount"].asInt64()));
     setText("sender_name_text",
-            format("来自{}的红包", GameClientLibUtil::getShortName(output.data["sender_name"].asString(),
-                                                              RedPacketTipsLayer::NAME_WIDTH)));
+            format("来自{}的红包", GameClientLibUtil::getShortName(output.data["sender_name"].asString(), NAME_WIDTH)));
 }
 
 }  // namespace qx

@@ -11,6 +11,8 @@ struct MApiOutput;
 class CheckPacketLayer : public DialogBase {
 public:
     static constexpr const char* RESOURCE_FILENAME = "plugin/qxPluginRedPacket/res/check_packet_layer.csb";
+    // The opened packet holds the longest nickname that the lobby takes (12 characters) whole.
+    static constexpr int NAME_WIDTH = 24;
 
     CheckPacketLayer(Color color, std::string packetId);
     void onClose() override { dismiss(); }

@@ -11,9 +11,7 @@ class RedPacketTipsLayer : public QxBaseNode {
 public:
     static constexpr const char* RESOURCE_FILENAME = "plugin/qxPluginRedPacket/res/red_packet_tips.csb";
     static constexpr const char* BACKGROUND = "images/RedPacket/publicPacket/img_bg.png";
-    // The plate holds the longest nickname that the lobby takes (12 characters) whole; longer names from elsewhere
-    // are shortened.
-    static constexpr int NAME_WIDTH = 24;
+    static constexpr int NAME_WIDTH = 8;
     static constexpr double DROP_SECONDS = 0.5;
     static constexpr double SHOWN_SECONDS = 5;
     static constexpr double LEAVE_SECONDS = 0.6;
