@@ -122,11 +122,64 @@ TEST_F(ScreenFlawsTest, PicturesOfDifferentLayersMayNotLieOnOneAnother) {
         else
             EXPECT_EQ(flaws, "") << example.what;
     }
-    // Within one layer its layout places each piece, as a hand fans its cards.
-    EXPECT_EQ(flawsOfLayers(R"(<image name="card_1" src="plus.png" size="50 70" pos="400 300"/>
-                               <image name="card_2" src="plus.png" size="50 70" pos="430 300"/>)",
-                            ""),
+}
+
+// Within one layer, pictures that one layout file places together pass, as a hand fans its cards; pictures of
+// separate widgets, each placed by a file of its own, may not cross, as a clock over the tips' band or a bubble over
+// the goods beside it.
+TEST_F(ScreenFlawsTest, SeparateWidgetsOfOneLayerMayNotCrossEachOther) {
+    int files = 0;
+    const auto flawsOfLayer = [&](std::string_view tips, std::string_view clock) {
+        if (root) root->removeFromParent();
+        show(tips);
+        // The clock is a widget of its own file, which the layer adds as the table adds its clock.
+        const std::string file = format("clock{}", ++files);
+        write(file + ".xml", format("<layout>{}</layout>", clock));
+        Layout* widget = loadLayout(file + ".csb");
+        widget->setName("clock_node");
+        root->addChild(widget);
+        frame();
+        return joined(findScreenFlaws());
+    };
+    constexpr const char* TIPS = R"(<image name="band_img" src="plus.png" size="400 60" pos="500 430"/>)";
+    struct Layer {
+        const char* what;
+        const char* clock;
+        const char* flaw;  // none for a layer that passes
+    };
+    for (const Layer& example : std::initializer_list<Layer>{
+             {"a clock across the tips' band", R"(<image name="clock_img" src="curtain.png" size="60 60" pos="500 470"/>)",
+              "clock_node/clock_img lies on band_img"},
+             {"a clock clear of the band", R"(<image name="clock_img" src="curtain.png" size="60 60" pos="500 520"/>)",
+              nullptr},
+             {"an icon wholly on the band", R"(<image name="icon_img" src="curtain.png" size="40 40" pos="500 430"/>)",
+              nullptr},
+             {"a clock that says it lies on the band",
+              R"(<image name="clock_img" src="curtain.png" size="60 60" pos="500 470" over="band_img"/>)", nullptr},
+             {"a button on the band",
+              R"(<button name="close_btn" src="curtain.png" size="60 60" pos="500 470"/>)", nullptr},
+         }) {
+        const std::string flaws = flawsOfLayer(TIPS, example.clock);
+        if (example.flaw)
+            EXPECT_TRUE(text::contains(flaws, example.flaw)) << example.what << ":\n" << flaws;
+        else
+            EXPECT_EQ(flaws, "") << example.what;
+    }
+    // A file that the layout includes is placed by it, as a dialog's rays behind its rows.
+    write("rays.xml", R"(<layout><image name="rays_img" src="curtain.png" size="60 60" pos="500 470"/></layout>)");
+    EXPECT_EQ(joined(flawsOf(std::string(TIPS) + R"(<include name="rays_node" src="rays.csb"/>)")), "");
+    // The cards of one file, fanned across one another, and a hand of cards that are files of their own.
+    EXPECT_EQ(flawsOfLayer(R"(<image name="card_1" src="plus.png" size="50 70" pos="400 300"/>
+                              <image name="card_2" src="plus.png" size="50 70" pos="430 300"/>)",
+                           ""),
               "");
+    const std::string card = R"(<image name="card_img" src="plus.png" size="50 70" pos="400 300"/>)";
+    flawsOfLayer("", card);
+    Layout* second = loadLayout(format("clock{}.csb", files));
+    second->setPositionX(30);
+    root->addChild(second);
+    frame();
+    EXPECT_EQ(joined(findScreenFlaws()), "");
 }
 
 // What plays is judged too: where it stands as it fades or glows, by the room its swing takes as it swells or shakes in

@@ -12,6 +12,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -262,18 +263,52 @@ const Node* layerOf(const Node* node) {
     return node;
 }
 
-// Two pictures of different layers whose ink meets: bubbles, marks, counts, clocks and tips that lie on one another
-// because two layers draw in one place. Within a layer, its layout places each piece.
+// The root of the layout file that placed the node, which code loaded, or none for what code alone draws. A file
+// that a layout includes is placed by that layout, as a dialog places its rays and its title.
+const Node* layoutOf(const Node* node) {
+    const Node* file = nullptr;
+    for (const Node* at = node; at; at = at->parent())
+        if (const auto* layout = dynamic_cast<const Layout*>(at)) {
+            file = layout;
+            if (!layout->origin.element || layout->origin.element->tag != "include") break;
+        }
+    return file;
+}
+
+bool partOfControl(const Node* node) {
+    for (const Node* at = node; at; at = at->parent())
+        if (isControl(at)) return true;
+    return false;
+}
+
+// Within one layer, the pictures of separate widgets, each placed by a layout file of its own, such as the clock over the
+// count of bombs in the tips' zone, or the shop keeper's bubble over the goods, whose ink crosses. Pictures of one
+// file are placed together by it, and so are the files of one holder, as a hand fans its cards; a control may stand
+// on art; and a picture that lies wholly on the other, as an icon on its plate, passes.
+bool crossWithinLayer(const Figure& top, const Figure& below) {
+    // What code draws as sprites, such as a hand's cards, an effect's particles or a skeleton's bones, is placed by
+    // that code together.
+    if (!dynamic_cast<const ImageView*>(top.node) || !dynamic_cast<const ImageView*>(below.node)) return false;
+    const Node *topFile = layoutOf(top.node), *belowFile = layoutOf(below.node);
+    if (!topFile || !belowFile || topFile == belowFile || topFile->parent() == belowFile->parent() ||
+        partOfControl(top.node) || partOfControl(below.node))
+        return false;
+    return !holds(top.ink.grown(TOUCHING), below.ink) && !holds(below.ink.grown(TOUCHING), top.ink);
+}
+
+// Two pictures whose ink meets: of different layers, bubbles, marks, counts, clocks and tips that lie on one another
+// because two layers draw in one place; within a layer, separate widgets that cross.
 void findFiguresMeeting(const std::vector<Figure>& figures, std::vector<std::string>& flaws) {
     std::set<std::pair<const Node*, const Node*>> told;
     for (std::size_t i = 0; i < figures.size(); ++i)
         for (std::size_t j = i + 1; j < figures.size(); ++j) {
             const Figure &top = figures[i], &below = figures[j];
             const Node *topPiece = pieceOf(top.node), *belowPiece = pieceOf(below.node);
-            if (layerOf(top.node) == layerOf(below.node) || related(topPiece, belowPiece) ||
-                !meets(top.ink, below.ink) || liesOn(top.node, below.node) || liesOn(below.node, top.node) ||
-                !told.emplace(topPiece, belowPiece).second)
+            if (related(topPiece, belowPiece) || !meets(top.ink, below.ink) || liesOn(top.node, below.node) ||
+                liesOn(below.node, top.node))
                 continue;
+            if (layerOf(top.node) == layerOf(below.node) && !crossWithinLayer(top, below)) continue;
+            if (!told.emplace(topPiece, belowPiece).second) continue;
             flaws.push_back(format("{} lies on {}", describe(topPiece), describe(belowPiece)));
         }
 }

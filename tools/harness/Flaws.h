@@ -12,6 +12,7 @@ namespace qx {
 // - a text cut off by its box; a text or a control cut by the screen's edge, or by a picture at the edge drawn over it;
 // - two texts, a text and a control, or two controls of different widgets whose boxes meet, unless one of them (or
 //   what holds it) says in its layout that it lies over the other (over="plate_img");
+// - two pictures whose ink meets, of different layers, or of separate widgets of one layer that cross;
 // - a modal panel through which what lies behind it shows;
 // - in Chinese text, a last line of one character, an ASCII "x" by a digit, and Latin letters that are not a name,
 //   a unit or a word of the game's own;
