@@ -7,14 +7,8 @@
 
 #include <SDL_ttf.h>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
 namespace qx {
@@ -72,34 +66,6 @@ Image grown(const Image& shape, float radius) {
 
 }  // namespace
 
-// A font file read where it lies in memory: read through a stream, a large collection of faces costs a thousand small
-// reads and seeks before its first glyph.
-class MappedFile {
-public:
-    explicit MappedFile(const char* path) {
-        const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) return;
-        struct stat status {};
-        if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
-            void* mapped = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
-            if (mapped != MAP_FAILED) _data = mapped, _size = static_cast<std::size_t>(status.st_size);
-        }
-        ::close(descriptor);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile() {
-        if (_data) ::munmap(_data, _size);
-    }
-
-    // A stream over the file, or none where it could not be mapped.
-    SDL_RWops* stream() const { return _data ? SDL_RWFromConstMem(_data, static_cast<int>(_size)) : nullptr; }
-
-private:
-    void* _data = nullptr;
-    std::size_t _size = 0;
-};
-
 // Opened when it is first needed.
 class Fonts::Font {
 public:
@@ -110,11 +76,7 @@ public:
 
     TTF_Font* at(int size) {
         if (!_font) {
-            _mapped.emplace(_file.path);
-            if (SDL_RWops* stream = _mapped->stream())
-                _font = TTF_OpenFontIndexRW(stream, 1, _size, _file.index);
-            else
-                _font = TTF_OpenFontIndex(_file.path, _size, _file.index);
+            _font = TTF_OpenFontIndex(_file.path, _size, _file.index);
             if (!_font) throw std::runtime_error(format("cannot open the font {}", _file.path));
             TTF_SetFontHinting(_font, TTF_HINTING_NONE);
         }
@@ -124,8 +86,6 @@ public:
 
 private:
     FontFile _file;
-    // Declared before the font, which reads it until it is closed.
-    std::optional<MappedFile> _mapped;
     TTF_Font* _font = nullptr;
     int _size = MEASURING_SIZE;
 };
