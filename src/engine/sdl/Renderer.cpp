@@ -45,6 +45,7 @@ public:
         int width, height, flip;
         std::shared_ptr<Surface> copy;  // made when the same size is asked for in a later frame
         std::uint64_t lastFrame;
+        bool once = false;  // made at once for a size that only one frame has shown yet
     };
     std::vector<Scaled> scaled;
     // Parts of it at other sizes, premultiplied, as painted in our code into the window, frame after frame.
@@ -1067,11 +1068,17 @@ const Surface* Renderer::scaledCopy(const std::shared_ptr<Surface>& surface, con
                      box.y + box.h > static_cast<float>(clip.y + clip.h);
     if (same == copies.end()) {
         if (copies.empty() && surface->resampled.empty()) _scaledOwners.push_back(surface);
+        // One made at once for an earlier frame's size goes when the next such size comes, so that a large picture
+        // growing into place under a part keeps one copy, not one of every size it passed.
+        if (cut && !small)
+            std::erase_if(copies, [this](const Surface::Scaled& copy) { return copy.once && copy.lastFrame < _frames; });
         if (copies.size() >= (small ? MOST_SMALL_COPIES : MOST_SCALED_COPIES))
             copies.erase(std::ranges::min_element(copies, {}, &Surface::Scaled::lastFrame));
-        copies.push_back({from, width, height, flip, nullptr, _frames});
+        copies.push_back({from, width, height, flip, nullptr, _frames, cut && !small});
         if (!small && !cut) return nullptr;
         same = std::prev(copies.end());
+    } else if (same->lastFrame != _frames) {
+        same->once = false;
     }
     if (!same->copy && (small || cut || same->lastFrame != _frames)) {
         same->copy = makeSurface(width, height, SDL_TEXTUREACCESS_TARGET);
