@@ -21,6 +21,16 @@ def voucher(tone, subject, words):
                                    text(words, 49, 78, 21, WHITE, tone.edge)).at(50, 50, rotate=-8))
 
 
+def times(count, size=40, tone=RED):
+    """A multiple in lettering, as "×2". The title font's times sign reads as a letter x, so that one is the text
+    font's."""
+    sign = label("×", size * 0.9, SHINE, tone.edge, TEXT_FONT)
+    number = label(str(count), size, SHINE, tone.edge)
+    w, h = sign.w + number.w - size * 0.35, number.h
+    plain = canvas(w, h, sign.at(sign.w / 2, h / 2 + size * 0.04), number.at(w - number.w / 2, h / 2))
+    return canvas(w, h, shadowed(plain, blur=size / 40, dy=size / 24))
+
+
 def incense_burner():
     sticks = [[line(f"M{x} 54L{tip} 20", RED.edge, 2.5), circle(tip, 20, 2.5, "#FF8F4B"),
                line(f"M{tip} 15q-5 -4 0 -7t0 -6", SILVER.stops[2], 2)] for x, tip in ((44, 36), (50, 50), (56, 64))]
@@ -34,7 +44,7 @@ def incense_burner():
 # By the image id of the item's prototype.
 ITEMS = {
     2: "📣",
-    5: voucher(RED, title("×2", 40), "双倍卡"),
+    5: voucher(RED, times(2), "双倍卡"),
     7: voucher(GREEN, "🧹", "清零卡"),
     27: voucher(BLUE, "✏️", "改名卡"),
     1011: "👍",

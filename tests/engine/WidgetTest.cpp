@@ -109,6 +109,19 @@ TEST_F(WidgetTest, DigitsDrawTheirOwnCellsAndSkipOtherCharacters) {
     EXPECT_EQ(pixelAt({15, 5}), Color::hex(0x00FF00));
 }
 
+// An atlas with the units of an amount has cells as wide as "万"; a point drawn in a whole cell gapes in "1.2万".
+TEST_F(WidgetTest, APointInDigitsTakesOnlyItsInkAndALittleAir) {
+    Image atlas(40, 10);
+    atlas.paste(Image(20, 10, WHITE), 0, 0);
+    atlas.paste(Image(4, 10, Color::hex(0x00FF00)), 28, 0);
+    atlas.savePng(folder.path() / "digits.png");
+    show(R"(<digits name="digits" src="digits.png" chars="0." text="0.0" left="0" bottom="0"/>)");
+    // 20 for each zero, and the point's 4 with 2 on each side.
+    EXPECT_EQ(boxOf("digits"), Rect(0, 0, 48, 10));
+    EXPECT_EQ(pixelAt({23, 5}), Color::hex(0x00FF00));
+    EXPECT_EQ(pixelAt({30, 5}), WHITE);
+}
+
 TEST_F(WidgetTest, BarsFillFromTheirSide) {
     writePicture("bar.png", 100, 100, WHITE);
     const struct {

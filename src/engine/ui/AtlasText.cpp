@@ -35,25 +35,46 @@ Size AtlasText::cellSize() const {
     return {_atlas.size().width / static_cast<float>(_characters.size()), _atlas.size().height};
 }
 
+namespace {
+
+constexpr std::u32string_view NARROW_MARKS = U".,:";
+// The air kept on each side of a narrow mark's ink, as a share of the cell's width.
+constexpr float MARK_AIR = 0.1f;
+
+}  // namespace
+
+Rect AtlasText::partOf(std::size_t cell) const {
+    const Size size = cellSize();
+    const Rect whole{{static_cast<float>(cell) * size.width, 0}, size};
+    if (!_atlas || NARROW_MARKS.find(_characters[cell]) == NARROW_MARKS.npos) return whole;
+    const Rect ink = _atlas.cropped(whole).inkBox();
+    if (ink.empty()) return whole;
+    const float left = std::max(0.f, ink.x - size.width * MARK_AIR);
+    const float right = std::min(size.width, ink.right() + size.width * MARK_AIR);
+    return {{whole.x + left, 0}, {right - left, size.height}};
+}
+
 Size AtlasText::measure() {
-    _cells.clear();
+    _parts.clear();
     for (const char32_t character : utf8::decode(_text))
-        if (const auto cell = _characters.find(character); cell != _characters.npos) _cells.push_back(cell);
-    const Size cell = cellSize();
-    return {_cells.empty() ? 0 : static_cast<float>(_cells.size()) * (cell.width + _spacing) - _spacing, cell.height};
+        if (const auto cell = _characters.find(character); cell != _characters.npos) _parts.push_back(partOf(cell));
+    float width = 0;
+    for (const Rect& part : _parts) width += part.width + _spacing;
+    return {_parts.empty() ? 0 : width - _spacing, cellSize().height};
 }
 
 // In a fixed box the characters shrink to fit, and stand at the side of the anchor.
 void AtlasText::draw(Canvas& canvas) {
-    if (!_atlas || _cells.empty()) return;
-    const Size cell = cellSize();
+    if (!_atlas || _parts.empty()) return;
+    const float height = cellSize().height;
     const Size box = contentSize();
-    const float width = static_cast<float>(_cells.size()) * (cell.width + _spacing) - _spacing;
-    const float scale = std::min({1.f, box.width / width, box.height / cell.height});
-    Vec2 corner{(box.width - width * scale) * anchorPoint().x, (box.height - cell.height * scale) / 2};
-    for (const std::size_t index : _cells) {
-        canvas.drawPicture(_atlas.cropped({{static_cast<float>(index) * cell.width, 0}, cell}), {corner, cell * scale});
-        corner.x += (cell.width + _spacing) * scale;
+    float width = -_spacing;
+    for (const Rect& part : _parts) width += part.width + _spacing;
+    const float scale = std::min({1.f, box.width / width, box.height / height});
+    Vec2 corner{(box.width - width * scale) * anchorPoint().x, (box.height - height * scale) / 2};
+    for (const Rect& part : _parts) {
+        canvas.drawPicture(_atlas.cropped(part), {corner, part.size() * scale});
+        corner.x += (part.width + _spacing) * scale;
     }
 }
 

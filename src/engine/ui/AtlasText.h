@@ -1,5 +1,6 @@
 // A text drawn from a picture that is one row of equal cells, one for each character of a given list.
-// Characters outside the list are skipped.
+// Characters outside the list are skipped. A point, comma or colon takes only its ink and a little air, not the
+// whole cell, which an atlas with the units of an amount makes as wide as "万".
 #pragma once
 
 #include "engine/Picture.h"
@@ -30,11 +31,13 @@ protected:
 
 private:
     Size cellSize() const;
+    // The part of the atlas that the character of that cell is drawn from.
+    Rect partOf(std::size_t cell) const;
 
     std::string _text;
     Picture _atlas;
     std::u32string _characters{DIGITS.begin(), DIGITS.end()};
-    std::vector<std::size_t> _cells;
+    std::vector<Rect> _parts;
     float _spacing = 0;
 };
 

@@ -118,6 +118,12 @@ void NewRankLayer::onEnter() {
     panel->runAction(act::moveTo(SLIDE_IN_SECONDS, place).eased(Ease::In, SLIDE_IN_RATE));
 }
 
+bool NewRankLayer::onBackKey() {
+    if (child("userInfo_node")->isVisible()) setShown("userInfo_node", false);
+    else close();
+    return true;
+}
+
 void NewRankLayer::showMine() {
     child<ImageView>("rank_bg/img_user_info/img_head")
         ->setPicture(theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId()));

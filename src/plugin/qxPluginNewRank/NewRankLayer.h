@@ -36,6 +36,8 @@ private:
     void onLinkBtnCallBack() override;
     void registEvent() override;
     void onEnter() override;
+    // The back key closes the card first, then the panel, and never reaches the lobby's question to quit.
+    bool onBackKey() override;
 
     void showMine();
     void touchRow(int index);
