@@ -135,5 +135,18 @@ TEST_F(FirstRechargeTest, ATopUpBuysTheDailyPackChosenAtTheTap) {
     EXPECT_EQ(theMyself->GetWealth(), 10000 + 66000);
 }
 
+// The mall said the pack was gone while its top-up was paid: the VC that arrives stays, and nothing is bought.
+TEST_F(FirstRechargeTest, ATopUpBuysNoDailyPackThatIsGoneByThen) {
+    app.run("set plugins.pay_result 0\nserver gold 0\nwait 0.5");
+    auto* dialog = open<DailyRechargeLayer>("DailyRecharge", "DailyRechargeLayer");
+    app.run("until DailyRechargeLayer/btn_buy");
+    dialog->onBuy();
+    answerMallItems({{TIERS[0], 0}});
+    app.run("until \"支付成功\" 10\nwait 1");
+    EXPECT_FALSE(shown("ReceiveRewardsLayer"));
+    EXPECT_EQ(theMyself->GetGold(), 60);
+    EXPECT_EQ(theMyself->GetWealth(), 10000);
+}
+
 }  // namespace
 }  // namespace qx

@@ -7,6 +7,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
+#include "host/Myself.h"
 #include "plugin/qxPluginLimitTimeRecharge/LimitTimeRechargeLayer.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,21 @@ TEST_F(LimitTimeRechargeTest, onlyTheDialogsOwnRewardsOpenTheNextStep) {
     EXPECT_TRUE(shown("buy_price/\"60\""));
     app.run("tap \"点击空白处继续\"\nuntil buy_price/\"180\" 3");
     EXPECT_TRUE(shown(BUTTON));
+}
+
+// VC that a top-up brings while the dialog closes, as when its window runs out during the payment, buys no step.
+TEST_F(LimitTimeRechargeTest, aTopUpLandingAsTheDialogClosesBuysNothing) {
+    app.run("server gold 0\nwait 1");
+    app.tap(BUTTON);
+    app.until("LimitTimeRechargeLayer");
+    app.run("wait 0.5\ntap btn_buy\nuntil sheet_confirm_btn 10");
+    auto* dialog = dynamic_cast<LimitTimeRechargeLayer*>(Driver::find("LimitTimeRechargeLayer"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->onClose();
+    app.run("server gold 400\nwait 1");
+    EXPECT_FALSE(shown("ReceiveRewardsLayer"));
+    EXPECT_EQ(theConfigMgr->getUserCfg().GetIntDefault(Module::COUNT_KEY), 0);
+    EXPECT_EQ(theMyself->GetGold(), 400);
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ DailyRechargeLayer::DailyRechargeLayer()
                  .requesting = {this, [this](bool running) {
                                     if (running) return void(child<Button>("panel_bg/btn_buy")->setEnabled(false));
                                     updateRechargeState();
-                                }}}) {}
+                                }},
+                 // The VC of a top-up buys the pack tapped only if it can still be bought, as the tap asked.
+                 .toppedUp = {this, [this](const VcOffer& offer) { buyTier(offer.choice); }}}) {}
 
 void DailyRechargeLayer::onMemberAsigned() {
     for (int i = 1; i <= DailyRechargeModule::MAX_RECHARGE; ++i) {
@@ -135,11 +137,12 @@ void DailyRechargeLayer::onUpdateMallItems(bool isSuccess, const MApiOutput& out
     calculateTodayFinished();
 }
 
-void DailyRechargeLayer::onBuy() {
-    const DailyRechargeTier* chosen = tier(_selectIdx);
+void DailyRechargeLayer::onBuy() { buyTier(_selectIdx); }
+
+void DailyRechargeLayer::buyTier(int index) {
+    const DailyRechargeTier* chosen = tier(index);
     if (!chosen || theDailyRechargeModule.checkRechargeStage(chosen->mallId) != RECHARGE_STATE_ENABLED) return;
-    _purchase.buy(
-        {.mallItemId = chosen->mallId, .mallInstId = chosen->mallInst, .vc = chosen->vc, .choice = _selectIdx});
+    _purchase.buy({.mallItemId = chosen->mallId, .mallInstId = chosen->mallInst, .vc = chosen->vc, .choice = index});
 }
 
 // The pack chosen at the tap was bought, whichever tab shows now.

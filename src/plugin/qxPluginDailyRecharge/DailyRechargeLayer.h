@@ -34,6 +34,7 @@ private:
     void onEnter() override;
 
     const DailyRechargeTier* tier(int index) const;
+    void buyTier(int index);
     void makeTableSelected(int index);
     void makeTableUnselected(int index);
     void updateRechargeInfo();

@@ -43,7 +43,9 @@ private:
     bool _rewarded = false;
     VcMallPurchase _purchase{
         {.bought = {this, [this](const VcOffer&, const MApiOutput&) { showRewardLayer(); }},
-         .requesting = {this, [this](bool running) { child<Widget>("btn_buy")->setEnabled(!running); }}}};
+         .requesting = {this, [this](bool running) { child<Widget>("btn_buy")->setEnabled(!running); }},
+         // A top-up's VC that lands while the dialog closes, its window over, buys nothing, as a tap then would.
+         .toppedUp = {this, [this](const VcOffer&) { buy(); }}}};
 };
 
 }  // namespace qx
