@@ -191,6 +191,33 @@ TEST_P(ScaledPartTest, PaintsAPartOfAScaledOrTurnedPictureAsPaintingWholeWould) 
     }
 }
 
+// A row of chests of one picture, of which one wobbles: the whole window draws the row together, a part painted again
+// only the one; in memory each must be painted the same way in both, however large the row is together.
+TEST_P(ScaledPartTest, PaintsOneOfARowOfTurnedPicturesAsPaintingTheRowWhole) {
+    Image chest(72, 72, {0, 0, 0, 0});
+    for (int y = 0; y < 72; ++y)
+        for (int x = 0; x < 72; ++x) {
+            const float edge = std::min({x + 0.5f, 71.5f - x, y + 0.5f, 71.5f - y}) / 4;
+            const auto alpha = static_cast<std::uint8_t>(255 * std::clamp(edge, 0.f, 1.f));
+            chest.at(x, y) = Color{60, static_cast<std::uint8_t>(100 + x), 230, 255} * Color{alpha, alpha, alpha, alpha};
+        }
+    const Picture picture{std::move(chest)};
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(Color{243, 227, 191, 255});
+    std::vector<Sprite*> row;
+    for (int index = 0; index < 4; ++index) row.push_back(scene->add<Sprite>(picture));
+    for (int index = 0; index < 4; ++index) row[index]->setPosition(653 + 112.f * index, 580.5f);
+    theDirector->tick(FRAME);
+    theDirector->render();
+    for (int step = 1; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        row[0]->setRotation(step == 6 ? 0 : 1.9f * static_cast<float>(step));
+        theDirector->tick(FRAME);
+        ASSERT_TRUE(theDirector->render());
+        expectShownIsWhole();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawings, ScaledPartTest, testing::Values(Drawing::Memory, Drawing::Card),
                          [](const auto& info) { return info.param == Drawing::Memory ? "InMemory" : "ThroughTheCard"; });
 

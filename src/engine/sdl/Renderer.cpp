@@ -530,6 +530,7 @@ Image Renderer::stencilFor(const Paint& mask, const SDL_Rect& pixels, Surface& l
                     if (ownClips) _clip = batch.clip;
                     _batchSurface = batch.surface.lock();
                     _batch = std::move(batch.vertices);
+                    _drawStarts = std::move(batch.starts);
                     flush();
                 }
                 _clip = outer;
@@ -577,6 +578,7 @@ void Renderer::draw(const std::shared_ptr<Surface>& surface, std::span<const Ver
         flush();
         _batchSurface = surface;
     }
+    if (!triangles.empty()) _drawStarts.push_back(_batch.size());
     _batch.insert(_batch.end(), triangles.begin(), triangles.end());
 }
 
@@ -666,7 +668,7 @@ void Renderer::flush() {
     if (_recording) {
         if (!_batch.empty())
             _recording->push_back({_batchSurface, _batchSurface.get(), _batchSurface ? _batchSurface->version : 0,
-                                   std::exchange(_batch, {}), _clip});
+                                   std::exchange(_batch, {}), _clip, std::exchange(_drawStarts, {})});
         _batchSurface.reset();
         return;
     }
@@ -683,9 +685,9 @@ void Renderer::flush() {
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_Texture* texture = _batchSurface ? _batchSurface->texture : nullptr;
         if (!blendsOwn()) {
-            if (!SDL_RectEmpty(&clip) && !(_batchSurface && paintTurnedHere(_batchSurface, clip)))
-                flushStraight(_batchSurface);
+            if (!SDL_RectEmpty(&clip)) flushEachPicture(clip);
             _batch.clear();
+            _drawStarts.clear();
             _batchSurface.reset();
             return;
         }
@@ -698,7 +700,26 @@ void Renderer::flush() {
         if (texture && _multiplying) setBlend(texture, over());
     }
     _batch.clear();
+    _drawStarts.clear();
     _batchSurface.reset();
+}
+
+// Which way a picture is painted in memory, in our code or by SDL, is chosen for each picture drawn on its own, and
+// not for the batch that it shares with others of the same pixels: the whole window batches a row of boxes together
+// where a part painted again holds only one of them, and each must look the same in both.
+void Renderer::flushEachPicture(const SDL_Rect& clip) {
+    if (_drawStarts.size() <= 1) {
+        if (!(_batchSurface && paintTurnedHere(_batchSurface, clip))) flushStraight(_batchSurface);
+        return;
+    }
+    const std::vector<Vertex> all = std::exchange(_batch, {});
+    const std::vector<std::size_t> starts = std::exchange(_drawStarts, {});
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        const std::size_t end = index + 1 < starts.size() ? starts[index + 1] : all.size();
+        _batch.assign(all.begin() + static_cast<std::ptrdiff_t>(starts[index]),
+                      all.begin() + static_cast<std::ptrdiff_t>(end));
+        if (!(_batchSurface && paintTurnedHere(_batchSurface, clip))) flushStraight(_batchSurface);
+    }
 }
 
 void Renderer::addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured) {

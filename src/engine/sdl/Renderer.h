@@ -93,6 +93,7 @@ private:
     void present(std::span<const Rect> parts);
     void flush();
     void flushStraight(const std::shared_ptr<Surface>& surface);
+    void flushEachPicture(const SDL_Rect& clip);
     const Surface* scaledCopy(const std::shared_ptr<Surface>& surface, const SDL_Rect& from, const SDL_FRect& box,
                               int flip);
     bool paintTurnedHere(const std::shared_ptr<Surface>& surface, const SDL_Rect& clip);
@@ -110,6 +111,7 @@ private:
         std::uint64_t version;
         std::vector<Vertex> vertices;
         Rect clip;
+        std::vector<std::size_t> starts;  // where each picture drawn begins among the vertices
     };
     struct KeptStencil {
         std::vector<DrawnBatch> drawn;
@@ -125,6 +127,7 @@ private:
     Size _keptSize;
     std::shared_ptr<Surface> _batchSurface;
     std::vector<Vertex> _batch;
+    std::vector<std::size_t> _drawStarts;  // where each picture drawn begins in the batch
     Rect _clip;
     Surface* _target = nullptr;
     std::vector<std::shared_ptr<Surface>> _layers;
