@@ -26,8 +26,9 @@ ENTRIES = {
 
 
 def entry_pictures(folder, key, words, tone, subject):
-    """A main button is about 256 by 416 and a small one 240 by 204; a logo is a whole button of the game list."""
-    for size, span, lettering, logo in (("newMain", 200, 54, (256, 416)), ("newSub", 112, 38, (240, 204))):
+    """A main button is about 256 by 416 and a small one 240 by 204; a logo is a whole button of the game list, which
+    stands larger, so that a short list fills the sub-lobby's board."""
+    for size, span, lettering, logo in (("newMain", 200, 54, (300, 488)), ("newSub", 112, 38, (282, 240))):
         picture(f"images/addin/{folder}/{size}/img/{key}.png", icon(subject, span))
         picture(f"images/addin/{folder}/{size}/title/{key}.png", title(words, lettering, tone))
         picture(f"images/addin/{folder}/{size}/logo/{key}.png", tile(*logo, tone, subject, words))
