@@ -1,16 +1,22 @@
 #include "hall/ui/gamebox/HallGameBoxLayer.h"
 
+#include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/routes/GameBoxRoutes.h"
 #include "hall/ui/gamebox/GameBoxLayer.h"
 #include "hall/ui/gamebox/GameBoxLayerJoin.h"
 
+#include <algorithm>
+
 namespace qx {
 
 namespace {
 
 constexpr const char* BUTTONS[] = {"create_btn", "join_btn", "record_btn", "list_btn"};
+// Each side: the sub-lobby's side window and the air kept between the board's edge and the row.
+constexpr float SIDE = 70 + 60;
+constexpr float MOST_GROWTH = 1.3f;
 
 }  // namespace
 
@@ -23,6 +29,18 @@ void HallGameBoxLayer::onLinkBtnCallBack() {
     onClick(_buttons[1].get(), [this] { addPopLayer(qx::create<GameBoxLayerJoin>(1)); });
     onClick(_buttons[2].get(), [this] { addPopLayer(ROUTE_GAME_BOX_RECORD.create(1)); });
     onClick(_buttons[3].get(), [this] { addPopLayer(ROUTE_GAME_BOX_LIST.create(0)); });
+}
+
+void HallGameBoxLayer::onScreenResized() {
+    QxBaseLayer::onScreenResized();
+    fitEntries();
+}
+
+void HallGameBoxLayer::fitEntries() {
+    Node* row = child("entry_row");
+    const float width = row->contentSize().width;
+    if (width <= 0) return;
+    row->setScale(std::clamp((theDirector->visibleSize().width - 2 * SIDE) / width, 1.f, MOST_GROWTH));
 }
 
 // Over the whole sub-lobby, whose root is the page's parent.

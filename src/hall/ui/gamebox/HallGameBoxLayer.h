@@ -20,7 +20,11 @@ public:
 private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
+    void onNodeLoaded() override { fitEntries(); }
+    void onScreenResized() override;
     void addPopLayer(Node* dialog);
+    // The row of buttons grows, up to a third, into the width that the board has beyond it.
+    void fitEntries();
 
     std::array<Weak<Button>, 4> _buttons;
 };
