@@ -6,12 +6,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
+#include "hall/config/ConfigMgr.h"
+#include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/ui/contact/ContactLayer.h"
 #include "hall/ui/contact/ContactRules.h"
+#include "hall/ui/contact/DailyShareLayer.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
 #include "local/Accounts.h"
@@ -355,6 +359,20 @@ TEST_F(ContactPageTest, theFriendQuestsShowEachChainsCurrentQuestAndMoveOnOnceOn
     EXPECT_TRUE(local::theQuests->find(theMyself->GetId(), 1302));
     EXPECT_TRUE(shown("layerContactQuest/\"再添加3位好友\""));
     EXPECT_FALSE(shown("layerContactQuest/\"添加1位好友\""));
+}
+
+// The share quest claimed while the dialog is open is celebrated with what the quest paid into the ledger.
+TEST_F(ContactPageTest, theDailyShareCelebratesWhatItsQuestPaid) {
+    ROUTE_DAILY_SHARE.open();
+    app.run("until DailyShareLayer\ntap wechat_btn\ntap \"发送\"\nuntil \"分享成功\" 5\nwait 1");
+    const Money before = theMyself->GetWealth();
+    theMicroServiceApi->requestQuestReward(theConfigMgr->getHallCfg().DailyShareTaskId);
+    app.run("until ReceiveRewardsLayer 5");
+    const Money paid = theMyself->GetWealth() - before;
+    ASSERT_GT(paid, 0);
+    ASSERT_NE(paid, DailyShareLayer::SHOWN_REWARD);  // the world's share quest pays another sum
+    EXPECT_TRUE(shown("ReceiveRewardsLayer/\"/" + GameClientLibUtil::amountText(paid) + "\""));
+    EXPECT_FALSE(shown("ReceiveRewardsLayer/\"/" + GameClientLibUtil::amountText(DailyShareLayer::SHOWN_REWARD) + "\""));
 }
 
 }  // namespace qx

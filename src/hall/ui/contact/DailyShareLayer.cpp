@@ -36,9 +36,14 @@ void DailyShareLayer::onEnter() {
     listen(HallEventType::EVENT_QUEST_UPDATE_PROGRESS, [this](PlazaQuest* quest) {
         if (!quest || quest->GetId() != _questId || !quest->IsRewarded() || _rewarded) return;
         _rewarded = true;
+        // What the quest paid; the usual share reward only when its package is not known here.
         RewardList rewards;
-        const RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(WEALTH_REWARD_TYPE);
-        GameClientLibUtil::rewardConfig(rewards, SHOWN_REWARD, icon.img, icon.name);
+        for (const QuestRewardItem& item : PlazaQuestMgr::getRewardsByQuest(quest))
+            GameClientLibUtil::rewardConfig(rewards, item.count, item.icon, item.name);
+        if (rewards.empty()) {
+            const RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(WEALTH_REWARD_TYPE);
+            GameClientLibUtil::rewardConfig(rewards, SHOWN_REWARD, icon.img, icon.name);
+        }
         ReceiveRewardsLayer::show(std::move(rewards));
     });
     showEnterAnimation(_rootNode);

@@ -11,7 +11,7 @@ class DailyShareLayer : public DialogBase {
 public:
     static constexpr const char* NAME = "DailyShareLayer";
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/daily_share_layer.csb";
-    // What the celebration shows, whatever the quest's own package gives.
+    // What the celebration shows when the quest's own package is not known.
     static constexpr std::int64_t SHOWN_REWARD = 1000;
 
     DailyShareLayer() : DialogBase(RESOURCE_FILENAME) {}
