@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qx {
 
 namespace {
@@ -97,6 +101,14 @@ Image paintImage(Size size, float density, const std::function<void(Canvas&)>& p
     });
 }
 
+// The allocator keeps what large pictures freed for its next allocations, in the middle of its heaps, where it stays
+// resident: a scene's pictures gone, those pages go back to the system.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 EventBus& engineBus() { return theDirector->_bus; }
@@ -172,6 +184,7 @@ void Director::tick(double elapsed) {
         _sincePurge = 0;
         thePictures->purgeUnused();
         theRenderer->releaseScratch();
+        giveBackFreedMemory();
     }
 }
 

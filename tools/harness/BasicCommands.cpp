@@ -6,9 +6,20 @@
 #include "host/AppDelegateBase.h"
 #include "local/Control.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 namespace qx {
 
 namespace {
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
 
 void expect(bool holds, std::string_view otherwise) {
     if (!holds) throw DriveFailure(std::string(otherwise));
@@ -83,6 +94,14 @@ void addChecks(ScriptCommands& commands) {
         fmt::print("where {} {:.0f} {:.0f}\n", target, point.x, point.y);
     };
     commands["tree"] = [](Driver&, ScriptLine&) { fmt::print("{}", Driver::tree()); };
+    commands["held"] = [](Driver&, ScriptLine&) {
+        const RendererHoldings held = theRenderer->holdings();
+        const auto mb = [](std::size_t bytes) { return static_cast<double>(bytes) / (1024 * 1024); };
+        fmt::print("held: {:.1f} MB resident; the renderer's pictures {:.1f} MB, scaled copies {:.1f}, resampled "
+                   "parts {:.1f}, premultiplied pixels {:.1f}, kept masks {:.1f}, scratch {:.1f} MB\n",
+                   residentMegabytes(), mb(held.pictures), mb(held.scaled), mb(held.resampled),
+                   mb(held.premultiplied), mb(held.masks), mb(held.scratch));
+    };
     commands["shot"] = [](Driver& driver, ScriptLine& line) { driver.shot(line.unquoted()); };
     commands["shown"] = [](Driver&, ScriptLine& line) {
         const std::string file = line.unquoted();

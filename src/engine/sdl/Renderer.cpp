@@ -159,7 +159,9 @@ std::shared_ptr<Surface> Renderer::makeSurface(int width, int height, int access
 // SDL clears a picture that it makes in memory; one for the card is sent its clear pixels.
 std::shared_ptr<Surface> Renderer::clearSurface(int width, int height) {
     if (blendsOwn()) return upload(Image(width, height));
-    return makeSurface(width, height, SDL_TEXTUREACCESS_STREAMING);
+    auto surface = makeSurface(width, height, SDL_TEXTUREACCESS_STREAMING);
+    _pictures.push_back(surface);
+    return surface;
 }
 
 // In memory a picture that can be locked costs nothing more, and lets large turned pictures be painted in our code.
@@ -168,6 +170,7 @@ std::shared_ptr<Surface> Renderer::upload(const Image& image) {
     auto surface =
         makeSurface(image.width, image.height, blendsOwn() ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING);
     update(*surface, image, 0, 0);
+    _pictures.push_back(surface);
     surface->opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
     surface->opaqueCore = surface->opaque ? SDL_Rect{0, 0, image.width, image.height} : wholePixels(image.opaqueCore());
     return surface;
@@ -177,7 +180,7 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     const SDL_Rect area{left, top, image.width, image.height};
     // What was made of the old pixels is made again of the new ones when next drawn.
     surface.scaled.clear();
-    surface.premultiplied.clear();
+    surface.premultiplied = {};
     surface.resampled.clear();
     surface.opaqueCore = {};
     // A picture once wholly opaque stays so only while every pixel it is given is.
@@ -652,6 +655,49 @@ std::optional<Upright> uprightRectangle(std::span<const Vertex> six) {
                    p.color};
 }
 
+// What decides whether a batch of a picture's triangles is painted in our code: its upright box, if it is one;
+// whether it adds light, and all of it alike; whether a triangle's corners differ in colour; whether it is large.
+struct BatchShape {
+    std::optional<Upright> upright;
+    bool adding = false, alike = true, shaded = false, large = false;
+    Rect around;
+    bool oneBox = false;  // the batch is that box alone
+};
+
+BatchShape shapeOf(std::span<const Vertex> batch) {
+    BatchShape shape;
+    shape.upright = batch.size() >= 6 ? uprightRectangle(batch.first(6)) : std::nullopt;
+    const auto adds = [](const Vertex& a, const Vertex& b, const Vertex& c) {
+        const auto lit = [](const Vertex& vertex) { return vertex.color.r + vertex.color.g + vertex.color.b > 0; };
+        return a.color.a == 0 && b.color.a == 0 && c.color.a == 0 && (lit(a) || lit(b) || lit(c));
+    };
+    shape.adding = adds(batch[0], batch[1], batch[2]);
+    float covered = 0;
+    for (std::size_t first = 0; first + 3 <= batch.size(); first += 3) {
+        const Vertex &a = batch[first], &b = batch[first + 1], &c = batch[first + 2];
+        shape.alike = shape.alike && adds(a, b, c) == shape.adding;
+        shape.shaded = shape.shaded || a.color != b.color || a.color != c.color;
+        covered += std::abs((b.pixel.x - a.pixel.x) * (c.pixel.y - a.pixel.y) -
+                            (b.pixel.y - a.pixel.y) * (c.pixel.x - a.pixel.x)) /
+                   2;
+        for (const Vertex* corner : {&a, &b, &c})
+            shape.around = uniteBoxes(shape.around, {corner->pixel, Size(1e-3f, 1e-3f)});
+    }
+    shape.large = covered >= LARGE_TURNED_PIXELS &&
+                  covered >= shape.around.width * shape.around.height * LEAST_TURNED_SHARE;
+    shape.oneBox = batch.size() == 6;
+    return shape;
+}
+
+// Upright boxes go to SDL, but for one box of added light drawn into the window, which SDL adds a pixel at a time.
+// Triangles go to SDL unless they are large, or shaded and drawn into the window: SDL shades a triangle whose corners
+// differ in colour from where the clip cuts it, so that a part of the window painted again over a title shaded from
+// top to bottom would show other pixels than the whole window does.
+bool paintsHere(const BatchShape& shape, bool intoWindow) {
+    if (shape.upright && !shape.shaded && (!intoWindow || shape.upright->color.a != 0 || !shape.oneBox)) return false;
+    return shape.large || (intoWindow && shape.shaded);
+}
+
 }  // namespace
 
 void Renderer::rehearse(const Paint& paint) {
@@ -675,10 +721,9 @@ void Renderer::flush() {
     // What will be painted in our code rather than copied, a large picture turned, faded or lit, has its pixels
     // made ready for it.
     if (_rehearsing && _batchSurface && _batchSurface->access == SDL_TEXTUREACCESS_STREAMING && !blendsOwn() &&
-        _batch.size() >= 3 && _batchSurface->size.width * _batchSurface->size.height >= LARGE_TURNED_PIXELS) {
-        const auto upright = _batch.size() >= 6 ? uprightRectangle(std::span(_batch).first(6)) : std::nullopt;
-        if (!upright || upright->color != WHITE) premultipliedPixels(*_batchSurface);
-    }
+        _batch.size() >= 3 && _batchSurface->size.width * _batchSurface->size.height >= LARGE_TURNED_PIXELS &&
+        paintsHere(shapeOf(_batch), true))
+        premultipliedPixels(*_batchSurface);
     if (!_batch.empty() && !_discards) {
         SDL_Renderer* renderer = _window.renderer();
         const SDL_Rect clip = wholePixels(_clip);
@@ -792,31 +837,10 @@ const std::vector<Color>& Renderer::premultipliedPixels(Surface& surface) {
 bool Renderer::paintTurnedHere(const std::shared_ptr<Surface>& owner, const SDL_Rect& clip) {
     Surface& surface = *owner;
     if (surface.access != SDL_TEXTUREACCESS_STREAMING || _batch.size() < 3) return false;
-    const auto upright = _batch.size() >= 6 ? uprightRectangle(std::span(_batch).first(6)) : std::nullopt;
     const bool intoWindow = !_target && !_discards && _paintsWindow.value_or(true);
-    const auto adds = [](const Vertex& a, const Vertex& b, const Vertex& c) {
-        const auto lit = [](const Vertex& vertex) { return vertex.color.r + vertex.color.g + vertex.color.b > 0; };
-        return a.color.a == 0 && b.color.a == 0 && c.color.a == 0 && (lit(a) || lit(b) || lit(c));
-    };
-    const bool adding = adds(_batch[0], _batch[1], _batch[2]);
-    bool alike = true, shaded = false;
-    float covered = 0;
-    Rect around;
-    for (std::size_t first = 0; first + 3 <= _batch.size(); first += 3) {
-        const Vertex &a = _batch[first], &b = _batch[first + 1], &c = _batch[first + 2];
-        alike = alike && adds(a, b, c) == adding;
-        shaded = shaded || a.color != b.color || a.color != c.color;
-        covered += std::abs((b.pixel.x - a.pixel.x) * (c.pixel.y - a.pixel.y) -
-                            (b.pixel.y - a.pixel.y) * (c.pixel.x - a.pixel.x)) /
-                   2;
-        for (const Vertex* corner : {&a, &b, &c}) around = uniteBoxes(around, {corner->pixel, Size(1e-3f, 1e-3f)});
-    }
-    if (upright && !shaded && (!intoWindow || upright->color.a != 0 || _batch.size() != 6)) return false;
-    // SDL shades a triangle whose corners differ in colour from where the clip cuts it, so that a part of the window
-    // painted again over a title shaded from top to bottom shows other pixels than the whole window does: in the
-    // window, such triangles are painted here whatever their size.
-    const bool large = covered >= LARGE_TURNED_PIXELS && covered >= around.width * around.height * LEAST_TURNED_SHARE;
-    if (!large && !(intoWindow && shaded)) return false;
+    const BatchShape shape = shapeOf(_batch);
+    if (!paintsHere(shape, intoWindow)) return false;
+    const auto& [upright, adding, alike, shaded, large, around, oneBox] = shape;
     int stride = 0;
     Color* window = intoWindow ? windowPixels(stride) : nullptr;
     // Handed to SDL as one picture, what it holds must blend in one way.
@@ -1050,7 +1074,31 @@ bool Renderer::copyUnscaledHere(Surface& surface, const SDL_Rect& from, const SD
     return true;
 }
 
+RendererHoldings Renderer::holdings() {
+    const auto bytes = [](Size size) {
+        return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * sizeof(Color);
+    };
+    RendererHoldings held;
+    std::erase_if(_pictures, [](const std::weak_ptr<Surface>& picture) { return picture.expired(); });
+    for (const auto& picture : _pictures) {
+        const auto surface = picture.lock();
+        held.pictures += bytes(surface->size);
+        held.premultiplied += surface->premultiplied.capacity() * sizeof(Color);
+        for (const Surface::Scaled& copy : surface->scaled)
+            if (copy.copy) held.scaled += bytes(copy.copy->size);
+        for (const Surface::Resampled& copy : surface->resampled)
+            held.resampled += copy.pixels.capacity() * sizeof(Color);
+    }
+    for (const KeptStencil& kept : _stencils) held.masks += kept.stencil.pixels.capacity() * sizeof(Color);
+    for (const auto& layer : _layers) held.scratch += bytes(layer->size);
+    for (const auto* area : {&_frame, &_maskedArea, &_turnedArea})
+        if (*area) held.scratch += bytes((*area)->size);
+    held.scratch += _turnedPixels.capacity() * sizeof(Color);
+    return held;
+}
+
 void Renderer::releaseScratch() {
+    std::erase_if(_pictures, [](const std::weak_ptr<Surface>& picture) { return picture.expired(); });
     std::erase_if(_stencils, [this](const KeptStencil& kept) { return kept.lastFrame < _lastRelease; });
     _turnedArea.reset();
     _maskedArea.reset();

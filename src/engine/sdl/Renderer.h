@@ -20,6 +20,18 @@ class Surface;
 struct PixelsView;
 struct Upright;
 
+// What the renderer holds, in bytes of pixels: the pictures it was handed, and what it made of them and keeps from
+// frame to frame, so that a budget can hold each kind.
+struct RendererHoldings {
+    std::size_t pictures = 0;       // pictures handed to it, glyph pages among them
+    std::size_t scaled = 0;         // parts of pictures copied at the sizes they are drawn at
+    std::size_t resampled = 0;      // upright parts resampled for painting in our code
+    std::size_t premultiplied = 0;  // pictures' pixels as painted in our code, turned or faded
+    std::size_t masks = 0;          // masks kept from frame to frame
+    std::size_t scratch = 0;        // layers and areas for painting in memory
+    std::size_t made() const { return scaled + resampled + premultiplied + masks + scratch; }
+};
+
 struct Vertex {
     Vec2 pixel;
     Color color;
@@ -35,6 +47,7 @@ public:
     std::shared_ptr<Surface> upload(const Image& image);
     // How many pictures were handed to the renderer so far.
     std::uint64_t uploads() const { return _uploads; }
+    RendererHoldings holdings();
     // A picture of clear pixels, to be filled in parts by update().
     std::shared_ptr<Surface> clearSurface(int width, int height);
     void update(Surface& surface, const Image& image, int left, int top);
@@ -148,6 +161,7 @@ private:
     std::vector<std::weak_ptr<Surface>> _scaledOwners;  // surfaces with scaled parts
     std::vector<DrawnBatch>* _recording = nullptr;  // what is drawn is noted here, not drawn
     std::vector<KeptStencil> _stencils;
+    std::vector<std::weak_ptr<Surface>> _pictures;  // every picture handed to it that may still be held
 };
 
 inline Singleton<Renderer> theRenderer;
