@@ -3,6 +3,8 @@
 #include "plugin/qxPluginShop/ShopBtnLayer.h"
 #include "support/AppTest.h"
 
+#include "base/Files.h"
+#include "engine/FileUtils.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "host/Myself.h"
@@ -20,8 +22,14 @@ struct AdvertTab {
 };
 constexpr AdvertTab TABS[] = {{130461, 4}, {130462, 5}, {130463, 6}};
 
-class ShopButtonTest : public LoggedInTest {
+class ShopButtonTest : public AppTest {
 protected:
+    // The button stands in the bottom bar itself, and not in the overflow strip, which closes by itself.
+    ShopButtonTest() {
+        writeFile(Path(theFileUtils->writablePath()) / "plugin" / "pluginlistEx.json",
+                  R"({"bottom": [{"pluginName": "Shop", "pluginPositionId": 0, "pluginScene": 0}]})");
+        app.login();
+    }
     // The lobby shows again, as after the shop or another screen that covered it.
     void lobbyShown() {
         theHallEventMgr->sendUiHandler(HallEventType::EVENT_HALL_EXIT_FULL_LAYER);
@@ -31,7 +39,6 @@ protected:
 };
 
 TEST_F(ShopButtonTest, TheFreeMarkLastsWhileAnAdvertQuestOrItsDrawIsLeft) {
-    app.tap("PluginMoreLayer/btn");  // the bottom bar's overflow strip holds it
     app.until("ShopBtnLayer");
     app.wait(1);
     EXPECT_TRUE(marked()) << "no advert quest is rewarded yet";
@@ -52,6 +59,7 @@ TEST_F(ShopButtonTest, TheFreeMarkLastsWhileAnAdvertQuestOrItsDrawIsLeft) {
         ASSERT_EQ(local::theLotteries->draw(me, *wheel, drawn), local::DrawResult::Done);
     }
     lobbyShown();
+    ASSERT_TRUE(shown("ShopBtnLayer"));
     EXPECT_FALSE(marked()) << "nothing is left free today";
 }
 
