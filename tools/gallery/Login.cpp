@@ -32,6 +32,7 @@ void openCaptcha(Driver&) {
     auto* verify = create<LoginVerifyLayer>();
     verify->setTelNum("13800138000");
     dialog->addChild(verify);
+    dialog->yieldClose("cacel_btn", verify);
 }
 
 }  // namespace

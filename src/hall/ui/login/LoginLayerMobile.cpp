@@ -83,6 +83,7 @@ void LoginLayer::getSmsCode() {
     auto* verify = create<LoginVerifyLayer>();
     verify->setTelNum(number);  // before it enters, which fetches the picture for the number
     addChild(verify);
+    yieldClose("cacel_btn", verify);
 }
 
 void LoginLayer::onSmsAnswer(bool ok, const MApiOutput& answer) {
