@@ -351,6 +351,48 @@ TEST(TrianglesTest, ATurnedLightPaintedInPartsPaintsAsItDoesWhole) {
     }
 }
 
+// Four pixels worked out at a time paint what one at a time does, bit for bit: a magnified picture with empty parts,
+// turned so that its edges fall within the area, untinted, tinted, faded and as added light, over a varied target.
+TEST(TrianglesTest, FourPixelsAtATimePaintAsOneAtATime) {
+    constexpr int SIDE = 97, WIDTH = 301, HEIGHT = 203;
+    std::vector<Color> light(SIDE * SIDE);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            // Opacity in bands, with empty ones between, and colours no brighter than it, as premultiplied.
+            const auto opacity = static_cast<std::uint8_t>((x / 7 + y / 5) % 4 == 0 ? 0 : (x * 37 + y * 11) % 256);
+            const auto part = [opacity](int seed) { return static_cast<std::uint8_t>(seed % (opacity + 1)); };
+            light[static_cast<std::size_t>(y * SIDE + x)] = {part(x * 13 + y), part(x + y * 7), part(x * y), opacity};
+        }
+    const PixelsView picture{light.data(), SIDE, SIDE, SIDE};
+    std::vector<Color> target(WIDTH * HEIGHT);
+    for (std::size_t index = 0; index < target.size(); ++index)
+        target[index] = {static_cast<std::uint8_t>(index * 7), static_cast<std::uint8_t>(index / 3),
+                         static_cast<std::uint8_t>(index * 13 / 7), 255};
+    for (const Color tint : {WHITE, Color{200, 180, 90, 230}, Color{100, 100, 100, 100}, Color{230, 250, 210, 0}})
+        for (float degrees = 1.7f; degrees < 360; degrees += 23.3f) {
+            const float turn = degrees * std::numbers::pi_v<float> / 180;
+            const Vec2 middle{150.4f, 101.7f};
+            const auto corner = [&](float x, float y) {
+                const Vec2 at{x * 260 - 130, y * 260 - 130};
+                return Vertex{middle + Vec2(at.x * std::cos(turn) - at.y * std::sin(turn),
+                                            at.x * std::sin(turn) + at.y * std::cos(turn)),
+                              tint,
+                              {x, y}};
+            };
+            const std::array triangles{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+            std::vector<Color> one = target, four = target;
+            paintTriangles({one.data(), WIDTH, HEIGHT, WIDTH}, {}, picture, triangles, Lanes::One);
+            paintTriangles({four.data(), WIDTH, HEIGHT, WIDTH}, {}, picture, triangles, Lanes::Widest);
+            int differing = 0, changed = 0;
+            for (std::size_t index = 0; index < one.size(); ++index) {
+                differing += one[index] != four[index];
+                changed += one[index] != target[index];
+            }
+            EXPECT_EQ(differing, 0) << "turned by " << degrees << " degrees, tinted " << int(tint.r) << "," << int(tint.a);
+            EXPECT_GT(changed, WIDTH * HEIGHT / 4);
+        }
+}
+
 // Drawn in memory straight into the window, a frame painted again only where a spark twinkles over a title shaded
 // from top to bottom and outlined paints the title's pixels there as the whole frame does.
 TEST_F(DrawingTest, InMemoryAShadedTitlePaintedInPartsPaintsAsItDoesWhole) {

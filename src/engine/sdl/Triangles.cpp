@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <emmintrin.h>
+#include <immintrin.h>
 
 namespace qx {
 
@@ -85,10 +86,98 @@ std::uint32_t over(std::uint32_t target, __m128i source) {
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 }
 
+// Four pixels of a row at a time, in the processor's 256-bit lanes, with the same sums as one at a time.
+#define WIDE __attribute__((target("avx2"), always_inline)) inline
+
+WIDE __m256i dividedBy255(__m256i lanes) {
+    lanes = _mm256_add_epi16(lanes, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(lanes, _mm256_srli_epi16(lanes, 8)), 8);
+}
+
+WIDE __m256i toward(__m256i from, __m256i to, __m256i share) {
+    return _mm256_add_epi16(from, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(to, from), share), SHARE_BITS));
+}
+
+// Each pixel's share of its place in fixed point, in the four lanes of its channels: the first pixel's in the first
+// 64 bits, and so on.
+WIDE __m256i sharesOf(__m128i places) {
+    const __m128i share = _mm_and_si128(_mm_srai_epi32(places, 16 - SHARE_BITS), _mm_set1_epi32((1 << SHARE_BITS) - 1));
+    const __m256i twice = _mm256_cvtepu32_epi64(_mm_or_si128(share, _mm_slli_epi32(share, 16)));
+    return _mm256_or_si256(twice, _mm256_slli_epi64(twice, 32));
+}
+
+// Two neighbours in a row of the picture from each of two pixels, given as places in it, or those a row below.
+__m128i twoPairs(const PixelsView& picture, int one, int other, int below) {
+    const Color* row = picture.pixels + static_cast<std::ptrdiff_t>(below) * picture.stride;
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + one)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + other)));
+}
+
+// How many pixels from the first sample within the picture along one axis, where the place starts at `from` and
+// moves by `step` a pixel, and the last pair of pixels starts at `last`.
+long long stepsWithin(int from, int step, int last) {
+    const long long end = static_cast<long long>(last) << 16;
+    if (from < 0 || from >= end) return 0;
+    if (step == 0) return std::numeric_limits<int>::max();
+    if (step > 0) return (end - 1 - from) / step + 1;
+    return from / -static_cast<long long>(step) + 1;
+}
+
+// From the given pixel on, while the samples lie within the picture; tells how many it painted, a multiple of four.
+__attribute__((target("avx2"))) int paintFourAtATime(const PixelsView& picture, std::uint32_t* pixel, int count,
+                                                     int u, int v, int uStep, int vStep, Color tint) {
+    const long long within = std::min({static_cast<long long>(count), stepsWithin(u, uStep, picture.width - 1),
+                                       stepsWithin(v, vStep, picture.height - 1)});
+    const int groups = static_cast<int>(within / 4);
+    const bool plain = tint == WHITE;
+    const __m256i tints = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(bits(tint))));
+    const __m256i full = _mm256_set1_epi16(255), zero = _mm256_setzero_si256();
+    const __m128i stride = _mm_set1_epi32(picture.stride);
+    const __m128i steps = _mm_setr_epi32(0, 1, 2, 3);
+    __m128i across = _mm_add_epi32(_mm_set1_epi32(u), _mm_mullo_epi32(_mm_set1_epi32(uStep), steps));
+    __m128i down = _mm_add_epi32(_mm_set1_epi32(v), _mm_mullo_epi32(_mm_set1_epi32(vStep), steps));
+    const __m128i acrossStep = _mm_set1_epi32(4 * uStep), downStep = _mm_set1_epi32(4 * vStep);
+    for (int group = 0; group < groups;
+         ++group, pixel += 4, across = _mm_add_epi32(across, acrossStep), down = _mm_add_epi32(down, downStep)) {
+        const __m128i at = _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(down, 16), stride), _mm_srai_epi32(across, 16));
+        // Each pixel's two upper and two lower neighbours, loaded one by one, which costs less than a gather.
+        const int p0 = _mm_cvtsi128_si32(at), p1 = _mm_extract_epi32(at, 1), p2 = _mm_extract_epi32(at, 2),
+                  p3 = _mm_extract_epi32(at, 3);
+        const __m256i tops = _mm256_set_m128i(twoPairs(picture, p2, p3, 0), twoPairs(picture, p0, p1, 0));
+        const __m256i bottoms = _mm256_set_m128i(twoPairs(picture, p2, p3, 1), twoPairs(picture, p0, p1, 1));
+        // Nothing to compose where all sixteen are empty.
+        const __m256i any = _mm256_or_si256(tops, bottoms);
+        if (_mm256_testz_si256(any, any)) continue;
+        // The first and third pixels' neighbours, and the second and fourth's, as channels in 16-bit lanes.
+        const __m256i downShares = sharesOf(down);
+        const __m256i odd = toward(_mm256_unpacklo_epi8(tops, zero), _mm256_unpacklo_epi8(bottoms, zero),
+                                   _mm256_unpacklo_epi64(downShares, downShares));
+        const __m256i even = toward(_mm256_unpackhi_epi8(tops, zero), _mm256_unpackhi_epi8(bottoms, zero),
+                                    _mm256_unpackhi_epi64(downShares, downShares));
+        __m256i source = toward(_mm256_unpacklo_epi64(odd, even), _mm256_unpackhi_epi64(odd, even), sharesOf(across));
+        if (!plain) source = dividedBy255(_mm256_mullo_epi16(source, tints));
+        const __m256i opacity = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                       _MM_SHUFFLE(3, 3, 3, 3));
+        const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
+        const __m256i sum =
+            _mm256_add_epi16(source, dividedBy255(_mm256_mullo_epi16(there, _mm256_sub_epi16(full, opacity))));
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm256_castsi256_si128(packed));
+    }
+    return groups * 4;
+}
+
+#undef WIDE
+
+bool hasWideLanes() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
 // The corners lie in the target's pixels and the area's top left pixel is the target's (left, high): edges and places
 // are worked out where the target has them, so that a triangle painted in parts paints each pixel as it does whole.
 void paintTriangle(const PixelsView& area, int left, int high, const PixelsView& picture,
-                   std::array<Corner, 3> corners) {
+                   std::array<Corner, 3> corners, Lanes lanes) {
     const auto cross = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
     float twice = cross(corners[0].at, corners[1].at, corners[2].at);
     if (std::abs(twice) < 1e-6f) return;
@@ -116,6 +205,7 @@ void paintTriangle(const PixelsView& area, int left, int high, const PixelsView&
                      channel(clampColor(corners[0].color[2])), channel(clampColor(corners[0].color[3]))};
 
     const bool plain = oneColor && flat == WHITE;
+    const bool wide = oneColor && lanes == Lanes::Widest && hasWideLanes();
     const std::array<std::pair<Vec2, Vec2>, 3> edges{{{p0, p1}, {p1, p2}, {p2, p0}}};
     const float top = std::min({p0.y, p1.y, p2.y}), bottom = std::max({p0.y, p1.y, p2.y});
     const int firstRow = std::max(high, static_cast<int>(std::floor(top)));
@@ -179,6 +269,11 @@ void paintTriangle(const PixelsView& area, int left, int high, const PixelsView&
         constexpr int SHARE_MASK = (1 << SHARE_BITS) - 1;
         auto* pixel = reinterpret_cast<std::uint32_t*>(&area.at(first - left, row - high));
         for (int x = first; x <= last; ++x, ++pixel, uAt += uStep, vAt += vStep) {
+            if (wide) {
+                const int done = paintFourAtATime(picture, pixel, last - x + 1, uAt, vAt, uStep, vStep, flat);
+                x += done, pixel += done, uAt += done * uStep, vAt += done * vStep;
+                if (x > last) break;
+            }
             __m128i top, bottom;
             if (pairsAt(picture, uAt, vAt, top, bottom)) {
                 __m128i source = between(top, bottom, (uAt >> SHARE_SHIFT) & SHARE_MASK, (vAt >> SHARE_SHIFT) & SHARE_MASK);
@@ -193,7 +288,7 @@ void paintTriangle(const PixelsView& area, int left, int high, const PixelsView&
 }  // namespace
 
 void paintTriangles(const PixelsView& area, Vec2 areaOrigin, const PixelsView& picture,
-                    std::span<const Vertex> triangles) {
+                    std::span<const Vertex> triangles, Lanes lanes) {
     if (area.width <= 0 || area.height <= 0 || picture.width <= 0 || picture.height <= 0) return;
     const Size size(static_cast<float>(picture.width), static_cast<float>(picture.height));
     const auto left = static_cast<int>(areaOrigin.x), high = static_cast<int>(areaOrigin.y);
@@ -206,7 +301,7 @@ void paintTriangles(const PixelsView& area, Vec2 areaOrigin, const PixelsView& p
                               {static_cast<float>(vertex.color.r), static_cast<float>(vertex.color.g),
                                static_cast<float>(vertex.color.b), static_cast<float>(vertex.color.a)}};
         }
-        paintTriangle(area, left, high, picture, corners);
+        paintTriangle(area, left, high, picture, corners, lanes);
     }
 }
 
