@@ -170,9 +170,11 @@ def digits(characters, w, h, fill=SHINE, outline=GOLD.edge, font=TITLE_FONT):
     size = h * (0.92 if font == TITLE_FONT else 0.8)
 
     def cell(index, character):
-        # The title font's times sign reads as a letter x, so that one comes from the text font.
+        # The title font's times sign reads as a letter x, so that one comes from the text font; it keeps, with its
+        # outline, inside its cell, since a point beside it is drawn from its ink alone.
         face = TEXT_FONT if character == "×" else font
-        return text(character, w * (index + 0.47), h * 0.5, min(size, w * 1.15 / text_width(character, 1, face)), fill,
+        room = 0.8 if character == "×" else 1.15
+        return text(character, w * (index + 0.47), h * 0.5, min(size, w * room / text_width(character, 1, face)), fill,
                     outline, face)
 
     return canvas(w * len(characters), h, [cell(index, character) for index, character in enumerate(characters)])

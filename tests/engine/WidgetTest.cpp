@@ -114,12 +114,14 @@ TEST_F(WidgetTest, APointInDigitsTakesOnlyItsInkAndALittleAir) {
     Image atlas(40, 10);
     atlas.paste(Image(20, 10, WHITE), 0, 0);
     atlas.paste(Image(4, 10, Color::hex(0x00FF00)), 28, 0);
+    // The zero's outline, reaching into the point's cell, is left out.
+    atlas.paste(Image(1, 10, WHITE), 20, 0);
     atlas.savePng(folder.path() / "digits.png");
     show(R"(<digits name="digits" src="digits.png" chars="0." text="0.0" left="0" bottom="0"/>)");
-    // 20 for each zero, and the point's 4 with 2 on each side.
-    EXPECT_EQ(boxOf("digits"), Rect(0, 0, 48, 10));
-    EXPECT_EQ(pixelAt({23, 5}), Color::hex(0x00FF00));
-    EXPECT_EQ(pixelAt({30, 5}), WHITE);
+    // 20 for each zero, and the point's 4 with 3 on each side.
+    EXPECT_EQ(boxOf("digits"), Rect(0, 0, 50, 10));
+    EXPECT_EQ(pixelAt({24, 5}), Color::hex(0x00FF00));
+    EXPECT_EQ(pixelAt({32, 5}), WHITE);
 }
 
 TEST_F(WidgetTest, BarsFillFromTheirSide) {

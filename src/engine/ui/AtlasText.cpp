@@ -39,7 +39,9 @@ namespace {
 
 constexpr std::u32string_view NARROW_MARKS = U".,:";
 // The air kept on each side of a narrow mark's ink, as a share of the cell's width.
-constexpr float MARK_AIR = 0.1f;
+constexpr float MARK_AIR = 0.15f;
+// A neighbour's outline may reach this far into a cell; a mark's ink is looked for within the rest.
+constexpr float NEIGHBOURS_REACH = 0.12f;
 
 }  // namespace
 
@@ -47,8 +49,10 @@ Rect AtlasText::partOf(std::size_t cell) const {
     const Size size = cellSize();
     const Rect whole{{static_cast<float>(cell) * size.width, 0}, size};
     if (!_atlas || NARROW_MARKS.find(_characters[cell]) == NARROW_MARKS.npos) return whole;
-    const Rect ink = _atlas.cropped(whole).inkBox();
+    const float reach = size.width * NEIGHBOURS_REACH;
+    Rect ink = _atlas.cropped({{whole.x + reach, 0}, {size.width - 2 * reach, size.height}}).inkBox();
     if (ink.empty()) return whole;
+    ink.x += reach;
     const float left = std::max(0.f, ink.x - size.width * MARK_AIR);
     const float right = std::min(size.width, ink.right() + size.width * MARK_AIR);
     return {{whole.x + left, 0}, {right - left, size.height}};
