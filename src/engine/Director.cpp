@@ -59,6 +59,8 @@ bool drawnBefore(const Node& node, const Node& cover) {
 
 // So many of the largest opaque boxes split what a frame paints, each into the part within it and the rest.
 constexpr std::size_t MOST_OPAQUE_SPLITS = 4;
+// A frame whose nodes keep changing as they are measured is measured at most so many times.
+constexpr int MOST_MEASURES = 3;
 // A smaller share of a painted area within an opaque box does not pay for painting the area in parts.
 constexpr float LEAST_SPLIT_PIXELS = 128 * 128;
 
@@ -224,8 +226,15 @@ void Director::destroyOrphans() {
 // The running scene's own change is measured when the frame is painted: if it only moved, what is painted of it is
 // moved along, and what lies within it is damaged where it changed within the scene.
 void Director::damage(const Node& node) {
-    if (_wholeScreen || std::exchange(node._listedAsDamaged, true)) return;
-    if (&node != runningScene()) damageInk(node, node.isWithin(_overlay) ? _damage : _sceneDamage);
+    if (_wholeScreen) return;
+    _changedWhileMeasuring = _changedWhileMeasuring || _measuring;
+    if (std::exchange(node._listedAsDamaged, true)) return;
+    // A node changed while the frame is measured, as a row arranged as it is drawn moves its items, changed where the
+    // frame already is: its old place is not moved along with the scene any more.
+    if (_measuring)
+        damageInk(node, _damage);
+    else if (&node != runningScene())
+        damageInk(node, node.isWithin(_overlay) ? _damage : _sceneDamage);
     _damaged.push_back(&node);
 }
 
@@ -325,11 +334,20 @@ bool Director::render() {
     const bool moved = followSceneMove(box, density);
     if (!moved && scene._listedAsDamaged) damageInk(scene, _sceneDamage);
     _damage.add(_sceneDamage);
-    Canvas measure(*theRenderer, pixels, box);
-    measure.recordInk(_damage, true);
+    // A node that changes as it is measured, as a row that arranges its items as it is drawn and so changes its own
+    // size and place, was measured where it was: the frame is measured again, so that it is painted where it now is.
     std::vector<Rect> opaque;
-    measure.recordOpaque(opaque);
-    drawScreen(measure, density);
+    _measuring = true;
+    for (int pass = 0; pass < MOST_MEASURES; ++pass) {
+        _changedWhileMeasuring = false;
+        opaque.clear();
+        Canvas measure(*theRenderer, pixels, box);
+        measure.recordInk(_damage, true);
+        measure.recordOpaque(opaque);
+        drawScreen(measure, density);
+        if (!_changedWhileMeasuring) break;
+    }
+    _measuring = false;
     for (const Node* node : _damaged) damageInk(*node, _damage);
     std::vector<Rect> areas = splitByOpaque(_damage.boxes(box), std::move(opaque));
     forgetDamage();

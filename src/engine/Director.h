@@ -128,6 +128,8 @@ private:
     double _animationInterval = 1.0 / 60;
     std::optional<int> _exitStatus;
     bool _wholeScreen = true;
+    bool _measuring = false;  // the frame's nodes are telling where they paint
+    bool _changedWhileMeasuring = false;
     bool _decorations = true;
     double _sincePurge = 0;
 

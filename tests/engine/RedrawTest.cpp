@@ -5,6 +5,8 @@
 #include "engine/Texture.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -142,6 +144,45 @@ TEST_P(RedrawTest, PaintsOnlyAroundWhatChangedAndShowsWhatPaintingWholeWould) {
         frame();
         ASSERT_TRUE(theDirector->render());
         EXPECT_LT(paintedShare(), 0.1);
+        expectShownIsWhole();
+    }
+}
+
+// A countdown's seconds and the words after them in a row: a timer that shortens the seconds after the row was
+// arranged for the frame moves the words only as the frame is measured, and their old place is painted too.
+TEST_P(RedrawTest, PaintsWhereARowMovedItsItemsAsItWasDrawn) {
+    auto* row = scene()->add<Stack>();
+    row->setPosition(600, 500);
+    auto* seconds = row->add<Text>("22", TextStyle{.size = 30, .color = WHITE});
+    row->add<Text>("秒后重发", TextStyle{.size = 26, .color = WHITE});
+    frame();
+    theDirector->render();
+    for (const char* shown : {"21", "9", "10"}) {
+        SCOPED_TRACE(shown);
+        seconds->setText(shown);
+        ASSERT_TRUE(theDirector->render());
+        expectShownIsWhole();
+    }
+}
+
+// A long list scrolled by less than a pixel at a time: its bar moves by still less, within the whole pixels that it
+// paints, and is painted again wherever it goes.
+TEST_P(RedrawTest, PaintsAListsBarWhereverItsListScrolls) {
+    auto* list = scene()->add<ScrollView>();
+    list->setContentSize({300, 400});
+    list->setPosition(500, 200);
+    list->setScrollBarEnabled(true);
+    list->setInnerSize({300, 4000});
+    for (int row = 0; row < 40; ++row)
+        list->addItem(create<LayerColor>(Color{90, static_cast<std::uint8_t>(6 * row), 200, 255}, Size{280, 90}))
+            ->setPosition(0, 100 * row);
+    frame();
+    theDirector->render();
+    for (int step = 1; step <= 12; ++step) {
+        SCOPED_TRACE(step);
+        list->scrollTo(0.61f * static_cast<float>(step) * static_cast<float>(step));
+        frame();
+        theDirector->render();
         expectShownIsWhole();
     }
 }

@@ -80,7 +80,10 @@ Vec2 ScrollView::cornerAt(float distance, Size box, Align across) const {
 void ScrollView::placeInner() {
     const float hidden = contentSize().height - innerSize().height;
     const Vec2 position = isVertical() ? Vec2{0, hidden + offset()} : Vec2{-offset(), hidden};
-    if (position != _inner->position()) _inner->setPosition(position);
+    if (position == _inner->position()) return;
+    _inner->setPosition(position);
+    // The bar moves with the offset, often by less than the whole pixels that it paints.
+    if (showsScrollBar()) invalidate();
 }
 
 void ScrollView::advance(double elapsed) {
