@@ -64,6 +64,8 @@ void WholeHandUnderDrive(benchmark::State& state) {
 }
 BENCHMARK(WholeHandUnderDrive)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024 * 1024); }
+
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -86,14 +88,21 @@ void TableMemoryOfEffects(benchmark::State& state) {
         driver.run("paints 1\n");
         state.counters["MB_effects_ready"] = residentMegabytes();
         state.counters["pictures_made_ready"] = static_cast<double>(theRenderer->uploads()) - uploads;
+        const RendererHoldings ready = theRenderer->holdings();
+        state.counters["MB_held_pictures"] = megabytes(ready.pictures);
+        state.counters["MB_held_premultiplied"] = megabytes(ready.premultiplied);
         driver.run("server table ready\nuntil sort_btn 30\npaints 1\n");
         state.counters["MB_hand_dealt"] = residentMegabytes();
+        const auto dealt = static_cast<double>(theRenderer->uploads());
         for (int frame = 0; frame < 1000; ++frame) {
             if (frame % 90 == 0) postEvent(GameEvents::EVENT_PLAY_ANI, ZhadanAni{ViewSeat{2}, 7});
             theDirector->tick(1.0 / 60);
             theDirector->render();
         }
         state.counters["MB_after_bombs"] = residentMegabytes();
+        state.counters["pictures_handed_in_bombs"] = static_cast<double>(theRenderer->uploads()) - dealt;
+        const RendererHoldings after = theRenderer->holdings();
+        state.counters["MB_held_made_after_bombs"] = megabytes(after.made());
     }
 }
 BENCHMARK(TableMemoryOfEffects)->Unit(benchmark::kSecond)->Iterations(1);

@@ -103,8 +103,9 @@ Image paintImage(Size size, float density, const std::function<void(Canvas&)>& p
     });
 }
 
-// The allocator keeps what large pictures freed for its next allocations, in the middle of its heaps, where it stays
-// resident: a scene's pictures gone, those pages go back to the system.
+// The allocator keeps what pictures freed in the middle of its heaps, for its next allocations, where it stays
+// resident: with a scene's pictures gone, those pages go back to the system (about 25 MB in the lobby, after the
+// login screen and the first login's gift). Frames in between reuse what they freed, as before.
 void giveBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);

@@ -17,10 +17,6 @@
 #include <chrono>
 #include <thread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace qx {
 
 namespace {
@@ -31,19 +27,6 @@ constexpr double LONGEST_FRAME = 0.25;
 constexpr double IDLE_FRAME = 1.0 / 30;
 // What the first picture does not need waits for it, or for this long if the window is not shown.
 constexpr double LONGEST_WAIT_FOR_PICTURE = 1;
-// Pixels of pictures at least this large have pages of their own, which go back to the system when they are freed.
-constexpr int OWN_PAGES_FROM = 1024 * 1024;
-
-// Left to itself, the allocator raises that size to the largest block freed so far, and keeps every smaller picture
-// in its heaps, whose freed pages stay resident; a few pictures of a megabyte and more freed early (the login
-// screen's) left some 30 MB so in the lobby.
-struct PicturePages {
-    PicturePages() {
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM);
-#endif
-    }
-};
 
 }  // namespace
 
@@ -51,7 +34,6 @@ struct Engine::Members {
     explicit Members(const EngineOptions& options)
         : window(options), desktop(theDesktop, options.headless), audio(theAudio, !options.headless, true) {}
 
-    PicturePages picturePages;
     Window window;
     Installed<Renderer> renderer{theRenderer, window};
     Installed<Fonts> fonts{theFonts};

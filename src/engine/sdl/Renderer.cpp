@@ -69,6 +69,10 @@ constexpr int SMALL_PART_PIXELS = 128 * 128;
 constexpr std::size_t MOST_SMALL_COPIES = 256;
 // Large upright parts painted in our code are kept at so many sizes.
 constexpr std::size_t MOST_RESAMPLED_COPIES = 4;
+// Copies of parts at other sizes go once they have not been drawn for so many frames, such as those of a blast that
+// ended: a growing light or puff of smoke leaves one of every size it passed. A part drawn again is copied again as
+// it was, at once where the clip cuts it or it is small.
+constexpr std::uint64_t UNUSED_COPY_FRAMES = 60;
 // Masks are kept from frame to frame up to so many, each of at most so many pixels.
 constexpr std::size_t MOST_KEPT_STENCILS = 16;
 constexpr int MOST_STENCIL_PIXELS = 512 * 512;
@@ -272,7 +276,7 @@ void Renderer::drawFrame(bool whole, const Paint& paint, std::span<const Rect> p
     }
     present(whole || !*_windowKeepsPicture ? std::span<const Rect>() : parts);
     _keptSize = size;
-    ++_frames;
+    if (++_frames % UNUSED_COPY_FRAMES == 0) dropUnusedCopies(_frames - UNUSED_COPY_FRAMES);
 }
 
 // Drawn in memory into the window, SDL would send all of its pixels to the display at every frame: only the parts
@@ -922,6 +926,8 @@ bool Renderer::paintUprightHere(const std::shared_ptr<Surface>& owner, const Upr
     });
     if (same == copies.end()) {
         if (copies.empty() && owner->scaled.empty()) _scaledOwners.push_back(owner);
+        // A light that grows or shrinks passes each size once: only the sizes of this frame and the last stay.
+        std::erase_if(copies, [this](const Surface::Resampled& copy) { return copy.lastFrame + 1 < _frames; });
         if (copies.size() >= MOST_RESAMPLED_COPIES)
             copies.erase(std::ranges::min_element(copies, {}, &Surface::Resampled::lastFrame));
         copies.push_back({places, width, height, {}, _frames});
@@ -1095,6 +1101,15 @@ RendererHoldings Renderer::holdings() {
         if (*area) held.scratch += bytes((*area)->size);
     held.scratch += _turnedPixels.capacity() * sizeof(Color);
     return held;
+}
+
+void Renderer::dropUnusedCopies(std::uint64_t since) {
+    for (const auto& owner : _scaledOwners) {
+        const auto surface = owner.lock();
+        if (!surface) continue;
+        std::erase_if(surface->resampled, [since](const auto& copy) { return copy.lastFrame < since; });
+        std::erase_if(surface->scaled, [since](const Surface::Scaled& copy) { return copy.lastFrame < since; });
+    }
 }
 
 void Renderer::releaseScratch() {

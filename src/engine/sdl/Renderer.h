@@ -109,6 +109,8 @@ private:
     void flushEachPicture(const SDL_Rect& clip);
     const Surface* scaledCopy(const std::shared_ptr<Surface>& surface, const SDL_Rect& from, const SDL_FRect& box,
                               int flip);
+    // Lets go of the copies that are made again as they were when next drawn, if none was drawn since that frame.
+    void dropUnusedCopies(std::uint64_t since);
     bool paintTurnedHere(const std::shared_ptr<Surface>& surface, const SDL_Rect& clip);
     bool paintUprightHere(const std::shared_ptr<Surface>& surface, const Upright& upright, const PixelsView& picture,
                           Color* window, int stride, const SDL_Rect& within);
