@@ -6,12 +6,16 @@ namespace qx::gallery {
 
 namespace {
 
-// The team page of the more-games board, for a player of 3000 eggs with two friends, one of them in a game.
-constexpr const char* TEAM_PAGE = "login\nserver wealth 3000\nserver friend 0\nserver friend 1\nserver friend 3\n"
-                                  "wait 1\ntap panel_3/btn_more\nwait 2\ntap list_example#2/sub_btn_0\nwait 2\n"
-                                  "tap list_example#4/main_btn\nwait 3";
+// From the lobby to the team page of the more-games board. Where the board's row is wider than the window, the
+// team's entry, its last, lies beyond the window's edge until the row is dragged.
+constexpr const char* TO_TEAM_PAGE = "tap panel_3/btn_more\nwait 2\ntap list_example#2/sub_btn_0\nwait 2\n"
+                                     "drag 900 400 150 400 0.3\nwait 1.5\ntap list_example#4/main_btn\nwait 3";
 
-std::string then(const char* taps) { return std::string(TEAM_PAGE) + taps; }
+// The team page, for a player of 3000 eggs with two friends, one of them in a game.
+const std::string TEAM_PAGE = std::string("login\nserver wealth 3000\nserver friend 0\nserver friend 1\n"
+                                          "server friend 3\nwait 1\n") + TO_TEAM_PAGE;
+
+std::string then(const char* taps) { return TEAM_PAGE + taps; }
 
 }  // namespace
 
@@ -23,9 +27,8 @@ const Entries TEAM_ENTRIES{
                                        "wait 2\ntap img_player_2/btn_kick"),
      {}, 0.5},
     {"HallFriendInviteLayer", then("\ntap img_player_2/btn_add\nwait 1")},
-    {"HallFriendInviteLayer.noFriend", "login\nserver wealth 3000\nwait 1\ntap panel_3/btn_more\nwait 2\n"
-                                       "tap list_example#2/sub_btn_0\nwait 2\ntap list_example#4/main_btn\nwait 3\n"
-                                       "tap img_player_2/btn_add\nwait 1"},
+    {"HallFriendInviteLayer.noFriend",
+     std::string("login\nserver wealth 3000\nwait 1\n") + TO_TEAM_PAGE + "\ntap img_player_2/btn_add\nwait 1"},
     {"ContactTeamRuleLayer", "login", [](Driver&) { ROUTE_CONTACT_TEAM_RULE.open(); }},
     {"ContactTeamInviteLayer", "login\nserver friend 0\nserver friend 1\nserver friend 2\nwait 1",
      [](Driver&) { ROUTE_CONTACT_TEAM_INVITE.open(); }, 1.5},
