@@ -202,16 +202,18 @@ protected:
 };
 
 TEST_P(ScaledPartTest, PaintsAPartOfAScaledOrTurnedPictureAsPaintingWholeWould) {
-    Image title(300, 120, {0, 0, 0, 0});
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 300; ++x)
-            if ((x / 6 + y / 6) % 2 == 0) title.at(x, y) = {250, 210, 60, 255};
     const std::vector<std::pair<const char*, std::function<void(Node&, float)>>> changes{
         {"scaled", [](Node& node, float step) { node.setScale(1.07f + 0.06f * step); }},
         {"turned", [](Node& node, float step) { node.setRotation(3 - 1.7f * step); }},
     };
+    // Large, painted in our code when turned, and small, as SDL turns it.
+    for (const Size size : {Size{300, 120}, Size{60, 40}})
     for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(testing::Message() << name << " " << size.width << "x" << size.height);
+        Image title(static_cast<int>(size.width), static_cast<int>(size.height), {0, 0, 0, 0});
+        for (int y = 0; y < title.height; ++y)
+            for (int x = 0; x < title.width; ++x)
+                if ((x / 6 + y / 6) % 2 == 0) title.at(x, y) = {250, 210, 60, 255};
         Scene* scene = theDirector->runningScene();
         scene->removeAllChildren();
         scene->add<LayerColor>(Color{20, 32, 80, 255});
