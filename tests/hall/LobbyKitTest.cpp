@@ -3,6 +3,7 @@
 // that only a successful answer may change.
 #include "support/AppTest.h"
 
+#include "apisdk/GivePkgItem.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "engine/Layer.h"
 #include "engine/net/HttpClient.h"
@@ -166,16 +167,52 @@ TEST(MailRewards, itemsAndPrizesMergeByTypeAndIdAndCurrenciesByTypeAlone) {
                           {"2:7", 1}, {"2:8", 3}, {"12:7", 1}, {"12:9", 4}, {"0:0", 150}}));
 }
 
+TEST_F(LobbyKitTest, aPackageEntryCountsItsSecondParameterWhenItNamesAnIdAndADiamondAlwaysItsFirst) {
+    struct Case {
+        const char* record;
+        std::int64_t count;
+        const char* icon;  // null: not looked at
+        const char* name;
+    };
+    const Case cases[] = {
+        {R"({"givepkg_item_id": 1, "give_item_type": 0, "give_item_param1": 500})", 500, "images/Task3/wealth.png",
+         "金蛋"},
+        {R"({"givepkg_item_id": 2, "give_item_type": 2, "give_item_param1": 1012, "give_item_param2": 3})", 3, nullptr,
+         "鸡蛋"},
+        {R"({"givepkg_item_id": 3, "give_item_type": 11, "give_item_param1": 20, "give_item_param2": 5})", 20,
+         "images/Task3/diamond.png", nullptr},
+        {R"({"givepkg_item_id": 4, "give_item_type": 3, "give_item_param1": 9})", 9, "images/Package3/default.png",
+         "奖励"},
+        {R"({"PackageType": 4, "Param1": 3})", 3, "images/Task3/ticket.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        const RewardList list =
+            GameClientLibUtil::parsePackageItems({GivePkgItem::fromJson(Json::parse(c.record).value())});
+        ASSERT_EQ(list.size(), 1u) << c.record;
+        EXPECT_EQ(list[0].wealth, c.count) << c.record;
+        if (c.icon) {
+            EXPECT_EQ(list[0].img, c.icon) << c.record;
+        }
+        if (c.name) {
+            EXPECT_EQ(list[0].name, c.name) << c.record;
+        }
+    }
+    EXPECT_TRUE(GameClientLibUtil::parsePackageItems({}).empty());
+}
+
 TEST(CompareVersion, comparesPartByPartAsNumbersAndGoesOnWhileTheyAreEqual) {
     struct Case {
         const char* a;
         const char* b;
         bool notLater;
     };
-    const Case cases[] = {
-        {"1.2.36", "1.2.36", true}, {"1.2.36", "1.2.4", false}, {"1.2.4", "1.2.36", true}, {"1.2", "1.2.0", true},
-        {"1.2.1", "1.2", false},    {"3.6.0", "3.10.0", true},  {"2.0", "1.9.9", false},   {"", "0", true},
-        {"1.x.3", "1.0.2", false}};
+    const Case cases[] = {{"1.2.36", "1.2.36", true},      {"1.2.36", "1.2.4", false},
+                          {"1.2.4", "1.2.36", true},       {"1.2", "1.2.0", true},
+                          {"1.2.1", "1.2", false},         {"3.6.0", "3.10.0", true},
+                          {"2.0", "1.9.9", false},         {"", "0", true},
+                          {"1.x.3", "1.0.2", false},       {"1.01.9", "1.1.0", false},
+                          {"1.1.0", "1.01.9", true},       {"1.73.030405", "1.73.30405", true},
+                          {"1.073.0", "1.73.030405", true}};
     for (const Case& c : cases) EXPECT_EQ(compareVersion(c.a, c.b), c.notLater) << c.a << " against " << c.b;
 }
 

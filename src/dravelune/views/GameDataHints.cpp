@@ -7,6 +7,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallRecords.h"
+#include "hall/config/Helpers.h"
 #include "hall/core/AppAds.h"
 #include "host/ObjectMgr.h"
 #include "host/room/GameRoom.h"
@@ -164,8 +165,7 @@ void GameData::sendKickOutPlayer(Chair chair) {
 
 void GameData::sendBuyItem(int itemId, int count, bool useAtOnce) {
     _buyItemId = itemId;
-    if (!_buyTakesThird)
-        _buyTakesThird = theScriptMgr && TableHints::compareVersion("1.2.36", theScriptMgr->GetVersion());
+    if (!_buyTakesThird) _buyTakesThird = theScriptMgr && compareVersion("1.2.36", theScriptMgr->GetVersion());
     if (_client) _client->SendBuyItem(itemId, count, *_buyTakesThird && useAtOnce);
 }
 

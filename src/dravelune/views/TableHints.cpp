@@ -1,7 +1,5 @@
 #include "dravelune/views/TableHints.h"
 
-#include "base/Text.h"
-
 #include <algorithm>
 
 namespace qx::game::TableHints {
@@ -112,20 +110,6 @@ std::vector<int> groupPositions(HandCards sorted, const CardGroups& groups) {
         std::erase_if(*stacks, [](const CardList& stack) { return stack.empty(); });
     }
     return positions;
-}
-
-bool compareVersion(std::string_view a, std::string_view b) {
-    const std::vector<std::string> left = text::split(a, ".");
-    const std::vector<std::string> right = text::split(b, ".");
-    for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
-        const bool hasLeft = i < left.size();
-        const bool hasRight = i < right.size();
-        if (hasLeft && hasRight && left[i] == right[i]) continue;
-        const int x = hasLeft ? text::toInt(left[i]).value_or(0) : 0;
-        const int y = hasRight ? text::toInt(right[i]).value_or(0) : 0;
-        return x <= y;
-    }
-    return true;
 }
 
 }  // namespace qx::game::TableHints

@@ -5,8 +5,6 @@
 #include "dravelune/models/core/rules/GameLogic.h"
 #include "dravelune/views/hand/CardClearUpManage.h"
 
-#include <string_view>
-
 namespace qx::game::TableHints {
 
 // The player's groups that can be played whole on the trick: those of its type that make exactly one such play,
@@ -19,7 +17,5 @@ void removeRepete(const CardGroups& source, CardGroups& target);
 void moveBombsLast(CardGroups& hints, const GameLogic& logic);
 // The 1-based positions of the groups' cards in the sorted hand, each group counted without the groups before it.
 std::vector<int> groupPositions(HandCards sorted, const CardGroups& groups);
-// Whether version a is at most version b.
-bool compareVersion(std::string_view a, std::string_view b);
 
 }  // namespace qx::game::TableHints

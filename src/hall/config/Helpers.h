@@ -30,7 +30,8 @@ std::string underline2UpperCamel(std::string_view text);
 std::string underline2LowerCamel(std::string_view text);
 
 // Dotted versions such as "1.10.0", compared number by number: below 0 when the left one is earlier, 0 when they are
-// the same, above 0 when it is later. Missing and unreadable parts count as 0.
+// the same, above 0 when it is later. Missing and unreadable parts count as 0, and a part's leading zeros do not
+// count ("1.01" is "1.1"). The lobby and the card game both test host versions with it.
 int compareVersions(std::string_view left, std::string_view right);
 // Whether the dotted version a is not later than b.
 bool compareVersion(std::string_view a, std::string_view b);

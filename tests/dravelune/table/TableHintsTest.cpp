@@ -49,17 +49,6 @@ TEST(TableHintsTest, StackedGroupsCountThroughTheColumns) {
     EXPECT_EQ(groupPositions(columns, {{spade(12), spade(3)}, {club(3)}}), (std::vector<int>{3, 5, 4}));
 }
 
-TEST(TableHintsTest, VersionsCompareByTheirNumbers) {
-    struct Case {
-        const char* a;
-        const char* b;
-        bool atMost;
-    };
-    for (const Case& c : {Case{"1.2.36", "1.2.36", true}, Case{"1.2.36", "1.2.4", false}, Case{"1.2.4", "1.2.36", true},
-                          Case{"1.2", "1.2.0", true}, Case{"2.0", "1.9.9", false}})
-        EXPECT_EQ(compareVersion(c.a, c.b), c.atMost) << c.a << " against " << c.b;
-}
-
 class GroupHintsTest : public testing::Test {
 protected:
     CardClearUpManage::Classified groups;
