@@ -2,6 +2,7 @@
 
 #include "engine/ui/RichText.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/config/AnalyticsEventDefine.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
@@ -120,7 +121,7 @@ void NoviceBootLayer::startGame() {
     theAudioMgr->playClick();
     const int gameId = theConfigMgr->GetGameId();
     if (GameTreeNode* node = GameClientLibUtil::getMainTreeNode(gameId)) {
-        theAnalyticsHelper->beginQuickStart("新手引导");
+        theAnalyticsHelper->beginQuickStart(AnalyticsEventDefine::QUICK_START_IN_NOVICE_BOOT);
         thePlazaController->setSelectGameId(gameId);
         // A refused quick start says why, as the lobby's own quick start does, rather than only closing the guide.
         if (const auto refused = theRoomEntry->QueryFastStartGame2(node, {}, gameId))

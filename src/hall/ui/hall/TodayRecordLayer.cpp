@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/config/AnalyticsEventDefine.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/controller/RoomEntry.h"
@@ -119,7 +120,8 @@ void TodayRecordLayer::quickStart(bool sameRoom) {
     const auto& record = theGameClientLibUtil->getTodayRecordData();
     if (!record) return;
     thePlazaController->setSelectGameId(record->gameId);
-    theAnalyticsHelper->beginQuickStart(sameRoom ? "今日战绩-继续" : "今日战绩-挑战");
+    theAnalyticsHelper->beginQuickStart(sameRoom ? AnalyticsEventDefine::QUICK_START_IN_TODAY_RECORD
+                                                 : AnalyticsEventDefine::QUICK_START_IN_TODAY_RECORD_ADVANCE);
     GameTreeNode* node = GameClientLibUtil::getMainTreeNode();
     std::optional<int> lastRoom;
     if (const auto& last = RoomEntry::visits().lastRoomData; sameRoom && last) lastRoom = last->roomId;
