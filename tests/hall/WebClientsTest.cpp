@@ -65,6 +65,26 @@ TEST_F(WebClientsTest, AReliefClaimReachesTheUsersRecord) {
     EXPECT_EQ(theMyself->GetWealth(), 1100);
 }
 
+// The claim is paid although its answer never came back: the client hears a failure, and the lobby's balance and a
+// second claim tell the truth.
+TEST_F(WebClientsTest, AClaimWhoseAnswerIsLostIsPaidOnceAndTheBalanceShowsIt) {
+    app.server("wealth 100");
+    app.wait(0.5);
+    std::vector<int> codes;
+    theHallEventMgr->registerUiHandler(EVENT_RELIEF_GET, this, [&](bool ok, const MApiOutput& output) {
+        codes.push_back(ok ? output.code.value_or(0) : -1);
+    });
+    app.server("web lost");
+    theMicroServiceApi->requestGetRelief();
+    app.until([&] { return !codes.empty(); }, "the failure");
+    EXPECT_EQ(codes, std::vector{-1});
+    app.until([] { return theMyself->GetWealth() == 1100; }, "the new balance");
+    theMicroServiceApi->requestGetRelief();
+    app.until([&] { return codes.size() == 2; }, "the refusal");
+    EXPECT_NE(codes[1], 200);
+    EXPECT_EQ(theMyself->GetWealth(), 1100);
+}
+
 TEST_F(WebClientsTest, ASilentServerFailsAfterTenSecondsWithTheDefaultText) {
     app.server("web silent on");
     std::vector<std::string> texts;

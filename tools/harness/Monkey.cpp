@@ -15,7 +15,7 @@ constexpr std::size_t INPUTS_REPORTED = 12;
 constexpr std::array TYPED{"13800138000", "123456", "abc123xyz", "月儿😀", "%s%n<b>&'", "-1", "99999999999999999999"};
 // What a bad network and busy servers do. A command that does not apply now, such as a table drop in the lobby,
 // changes nothing.
-constexpr std::array FAULTS{"web fail", "web hang", "web rubbish", "lobby drop", "table drop"};
+constexpr std::array FAULTS{"web fail", "web hang", "web rubbish", "web lost", "lobby drop", "table drop"};
 constexpr double FAULT_CHANCE = 0.01;
 // Now and then the login helper takes the monkey past the login screen, so that most inputs fall on the lobby and
 // the tables.

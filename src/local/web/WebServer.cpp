@@ -97,6 +97,10 @@ std::size_t WebServer::serve() {
         const auto fault = std::exchange(_nextFault, std::nullopt);
         if (fault == Fault::Fail) {
             job.answer(textAnswer(INTERNAL_ERROR, "internal error"));
+        } else if (fault == Fault::Lost) {
+            // Done, but the answer never reaches the client: the connection broke on its way back.
+            handle(job.request);
+            job.answer(unavailable());
         } else if (fault == Fault::Rubbish) {
             job.answer(textAnswer(200, "{\"code\": 200, \"data\": [1, 2", "application/json"));
         } else if (_silent || fault == Fault::Hang) {
@@ -128,6 +132,7 @@ void WebServer::addCommands() {
     theControl->add("web fail", "", {this, [this](ControlArgs&) { failNext(Fault::Fail); }});
     theControl->add("web hang", "", {this, [this](ControlArgs&) { failNext(Fault::Hang); }});
     theControl->add("web rubbish", "", {this, [this](ControlArgs&) { failNext(Fault::Rubbish); }});
+    theControl->add("web lost", "", {this, [this](ControlArgs&) { failNext(Fault::Lost); }});
 }
 
 }  // namespace qx::local

@@ -38,7 +38,7 @@ public:
     void setSilent(bool silent);
 
     // What becomes of the next request, for the control commands.
-    enum class Fault { Fail, Hang, Rubbish };
+    enum class Fault { Fail, Hang, Rubbish, Lost };
     void failNext(Fault fault) { _nextFault = fault; }
 
 private:
