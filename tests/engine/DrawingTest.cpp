@@ -352,7 +352,8 @@ TEST(TrianglesTest, ATurnedLightPaintedInPartsPaintsAsItDoesWhole) {
 }
 
 // Four pixels worked out at a time paint what one at a time does, bit for bit: a magnified picture with empty parts,
-// turned so that its edges fall within the area, untinted, tinted, faded and as added light, over a varied target.
+// turned so that its edges fall within the area, or upright at its own size, untinted, tinted, faded and as added
+// light, over a varied target.
 TEST(TrianglesTest, FourPixelsAtATimePaintAsOneAtATime) {
     constexpr int SIDE = 97, WIDTH = 301, HEIGHT = 203;
     std::vector<Color> light(SIDE * SIDE);
@@ -391,6 +392,14 @@ TEST(TrianglesTest, FourPixelsAtATimePaintAsOneAtATime) {
             EXPECT_EQ(differing, 0) << "turned by " << degrees << " degrees, tinted " << int(tint.r) << "," << int(tint.a);
             EXPECT_GT(changed, WIDTH * HEIGHT / 4);
         }
+    // Upright at its own size, over an area of a width that four does not divide.
+    for (const Color tint : {WHITE, Color{200, 180, 90, 230}, Color{230, 250, 210, 0}}) {
+        std::vector<Color> one = target, four = target;
+        paintUpright({one.data() + WIDTH * 3 + 5, SIDE, SIDE, WIDTH}, picture, tint, Lanes::One);
+        paintUpright({four.data() + WIDTH * 3 + 5, SIDE, SIDE, WIDTH}, picture, tint, Lanes::Widest);
+        EXPECT_TRUE(one == four) << "upright, tinted " << int(tint.r) << "," << int(tint.a);
+        EXPECT_FALSE(one == target);
+    }
 }
 
 // Drawn in memory straight into the window, a frame painted again only where a spark twinkles over a title shaded

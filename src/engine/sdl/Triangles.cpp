@@ -167,6 +167,30 @@ __attribute__((target("avx2"))) int paintFourAtATime(const PixelsView& picture, 
     return groups * 4;
 }
 
+// A row of a picture composed over as many pixels, four at a time, as `over` composes one; tells how many it
+// painted, a multiple of four.
+__attribute__((target("avx2"))) int composeFourAtATime(std::uint32_t* pixel, const std::uint32_t* texel, int count,
+                                                       Color tint) {
+    const bool plain = tint == WHITE;
+    const __m256i tints = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(bits(tint))));
+    const __m256i full = _mm256_set1_epi16(255);
+    const int groups = count / 4;
+    for (int group = 0; group < groups; ++group, pixel += 4, texel += 4) {
+        const __m128i picked = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
+        if (_mm_testz_si128(picked, picked)) continue;
+        __m256i source = _mm256_cvtepu8_epi16(picked);
+        if (!plain) source = dividedBy255(_mm256_mullo_epi16(source, tints));
+        const __m256i opacity = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                       _MM_SHUFFLE(3, 3, 3, 3));
+        const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
+        const __m256i sum =
+            _mm256_add_epi16(source, dividedBy255(_mm256_mullo_epi16(there, _mm256_sub_epi16(full, opacity))));
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm256_castsi256_si128(packed));
+    }
+    return groups * 4;
+}
+
 #undef WIDE
 
 bool hasWideLanes() {
@@ -305,14 +329,15 @@ void paintTriangles(const PixelsView& area, Vec2 areaOrigin, const PixelsView& p
     }
 }
 
-void paintUpright(const PixelsView& area, const PixelsView& picture, Color color) {
+void paintUpright(const PixelsView& area, const PixelsView& picture, Color color, Lanes lanes) {
     const bool plain = color == WHITE;
+    const bool wide = lanes == Lanes::Widest && hasWideLanes();
     const __m128i zero = _mm_setzero_si128();
     const __m128i tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bits(color))), zero);
     for (int y = 0; y < area.height; ++y) {
         auto* pixel = reinterpret_cast<std::uint32_t*>(&area.at(0, y));
         const auto* texel = reinterpret_cast<const std::uint32_t*>(&picture.at(0, y));
-        for (int x = 0; x < area.width; ++x) {
+        for (int x = wide ? composeFourAtATime(pixel, texel, area.width, color) : 0; x < area.width; ++x) {
             if (texel[x] == 0) continue;
             const __m128i source = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel[x])), zero);
             pixel[x] = over(pixel[x], plain ? source : dividedBy255(_mm_mullo_epi16(source, tint)));

@@ -28,6 +28,6 @@ void paintTriangles(const PixelsView& area, Vec2 areaOrigin, const PixelsView& p
                     std::span<const Vertex> triangles, Lanes lanes = Lanes::Widest);
 
 // Composes a picture of the area's size over it, pixel for pixel, multiplied by the premultiplied colour.
-void paintUpright(const PixelsView& area, const PixelsView& picture, Color color);
+void paintUpright(const PixelsView& area, const PixelsView& picture, Color color, Lanes lanes = Lanes::Widest);
 
 }  // namespace qx
