@@ -2,8 +2,11 @@
 
 #include "engine/Input.h"
 #include "hall/core/PopUpMgr.h"
+#include "host/Myself.h"
+#include "host/PlazaSession.h"
 #include "host/WaitingLayer.h"
 #include "local/Control.h"
+#include "local/Ledger.h"
 
 #include <deque>
 
@@ -87,6 +90,23 @@ bool Monkey::tapBesideCover() {
     return false;
 }
 
+// Whatever the inputs did, the ledger's file is whole, no balance is below nothing, each paid order was delivered
+// once, and a logged-in lobby shows the VC that the ledger holds for him.
+void Monkey::auditLedger() {
+    if (!local::theLedger) return;
+    local::Database& db = local::theLedger->db();
+    if (db.first("PRAGMA integrity_check")->text(0) != "ok") throw DriveFailure("the ledger's file is damaged");
+    if (const auto below = db.number("SELECT count(*) FROM balances WHERE amount < 0"))
+        throw DriveFailure(format("{} balances in the ledger are below nothing", below));
+    const auto delivered = db.number("SELECT count(*) FROM orders WHERE status = 3");
+    const auto once = db.number("SELECT count(*) FROM done WHERE key IN (SELECT 'order:' || number FROM orders)");
+    if (once != delivered) throw DriveFailure(format("{} orders delivered, {} marked as done", delivered, once));
+    if (!thePlazaSession || !theMyself || !thePlazaSession->isLoggedIn() || theMyself->GetId() == 0) return;
+    const Money gold = local::theLedger->balance(theMyself->GetId(), local::Currency::Gold);
+    if (theMyself->GetGold() != gold)
+        throw DriveFailure(format("the lobby shows {} VC, the ledger holds {}", theMyself->GetGold(), gold));
+}
+
 void Monkey::settle() {
     if (local::theControl) local::theControl->run("web silent off");
     _driver.wait(SETTLE_SECONDS);
@@ -102,6 +122,7 @@ void Monkey::settle() {
     if (WaitingLayer::isShowing()) throw DriveFailure("the busy overlay stays after every wait has run out");
     if (const auto& item = thePopUpMgr->getCurrentPopItem())
         throw DriveFailure(format("the pop-up queue still waits on {} after its dialogs were closed", item->event));
+    auditLedger();
 }
 
 void Monkey::run(int inputs) {

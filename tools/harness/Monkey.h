@@ -14,7 +14,7 @@ public:
     // run out and the dialogs are closed, no busy overlay and no pop-up may be left waiting for good.
     void run(int inputs);
     // Lets every wait run out and closes what is open, by the back key and by touches beside a cover's panel; throws
-    // when a busy overlay or a pop-up is still waiting.
+    // when a busy overlay or a pop-up is still waiting, or when the ledger does not add up.
     void settle();
 
 private:
@@ -23,6 +23,7 @@ private:
     Vec2 anywhere();
     Vec2 somewhereLive();
     bool tapBesideCover();
+    void auditLedger();
 
     Driver& _driver;
     Random _random;
