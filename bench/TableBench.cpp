@@ -103,6 +103,7 @@ void TableMemoryOfEffects(benchmark::State& state) {
         state.counters["pictures_handed_in_bombs"] = static_cast<double>(theRenderer->uploads()) - dealt;
         const RendererHoldings after = theRenderer->holdings();
         state.counters["MB_held_made_after_bombs"] = megabytes(after.made());
+        state.counters["MB_premultiplied_in_place_after_bombs"] = megabytes(after.premultipliedInPlace);
     }
 }
 BENCHMARK(TableMemoryOfEffects)->Unit(benchmark::kSecond)->Iterations(1);

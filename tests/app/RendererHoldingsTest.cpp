@@ -50,7 +50,7 @@ TEST_F(RendererHoldingsTest, ATableThroughItsBlasts) {
     app.run("login\nserver wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\npaints 1\n"
             "server table ready\nuntil sort_btn 30\npaints 1\n");
     const RendererHoldings ready = theRenderer->holdings();
-    EXPECT_GT(ready.premultiplied, 0u) << "the turned lights are made ready";
+    EXPECT_GT(ready.premultiplied + ready.premultipliedInPlace, 0u) << "the turned lights are made ready";
     expectWithin(ready, {60 * MB, 4 * MB, 1 * MB, 26 * MB, 2 * MB, 8 * MB}, "effects ready");
     std::size_t mostMade = 0;
     for (const int line : {4, 5, 6, 7, 12, 0}) {
@@ -65,7 +65,9 @@ TEST_F(RendererHoldingsTest, ATableThroughItsBlasts) {
     app.run("wait 12\n");
     const RendererHoldings after = theRenderer->holdings();
     EXPECT_LE(after.scaled + after.resampled, 1 * MB) << "copies that only the blasts drew";
-    EXPECT_LE(after.premultiplied, ready.premultiplied + MB) << "the ready effects' pixels, and little more";
+    EXPECT_LE(after.premultiplied + after.premultipliedInPlace, ready.premultiplied + ready.premultipliedInPlace + MB)
+        << "the ready effects' pixels, and little more";
+    EXPECT_GT(after.premultipliedInPlace, after.premultiplied) << "most in the pictures' own pixels";
 }
 
 // The lobby that a login shows, its moving decorations going for a while.

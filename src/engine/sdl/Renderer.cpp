@@ -31,8 +31,13 @@ public:
     SDL_Texture* const texture;
     const Size size;
     const int access;
-    // Drawn turned in memory, the picture's pixels as we paint with them, made the first time.
+    // Drawn turned in memory, the picture's pixels as we paint with them, made the first time: its own pixels where
+    // only our code paints it, else a copy apart.
     std::vector<Color> premultiplied;
+    bool premultipliedInPlace = false;
+    // Seen drawn by SDL, which takes straight colours; and seen in the painting of an effect made ready.
+    bool drawnBySdl = false;
+    bool rehearsed = false;
     // Every pixel covers what lies under it, so that drawn at full opacity it is copied without blending.
     bool opaque = false;
     // Its opaque body, such as a band's between its round ends, which is copied the same way.
@@ -183,8 +188,9 @@ std::shared_ptr<Surface> Renderer::upload(const Image& image) {
 void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     const SDL_Rect area{left, top, image.width, image.height};
     // What was made of the old pixels is made again of the new ones when next drawn.
+    if (surface.premultipliedInPlace) straightenInPlace(surface);
     surface.scaled.clear();
-    surface.premultiplied = {};
+    surface.premultiplied = std::vector<Color>();
     surface.resampled.clear();
     surface.opaqueCore = {};
     // A picture once wholly opaque stays so only while every pixel it is given is.
@@ -724,10 +730,15 @@ void Renderer::flush() {
     }
     // What will be painted in our code rather than copied, a large picture turned, faded or lit, has its pixels
     // made ready for it.
+    // Only our code painting it, those are its own pixels.
     if (_rehearsing && _batchSurface && _batchSurface->access == SDL_TEXTUREACCESS_STREAMING && !blendsOwn() &&
-        _batch.size() >= 3 && _batchSurface->size.width * _batchSurface->size.height >= LARGE_TURNED_PIXELS &&
-        paintsHere(shapeOf(_batch), true))
-        premultipliedPixels(*_batchSurface);
+        _batch.size() >= 3 && _batchSurface->size.width * _batchSurface->size.height >= LARGE_TURNED_PIXELS) {
+        _batchSurface->rehearsed = true;
+        if (paintsHere(shapeOf(_batch), true))
+            premultipliedPixels(*_batchSurface);
+        else
+            _batchSurface->drawnBySdl = true;
+    }
     if (!_batch.empty() && !_discards) {
         SDL_Renderer* renderer = _window.renderer();
         const SDL_Rect clip = wholePixels(_clip);
@@ -810,28 +821,72 @@ Color* Renderer::windowPixels(int& stride) {
     return static_cast<Color*>(shown->pixels);
 }
 
-// A picture's pixels premultiplied, kept in the window's order of colours, in which they are painted; made the first
-// time that they are painted here.
-const std::vector<Color>& Renderer::premultipliedPixels(Surface& surface) {
-    if (!surface.premultiplied.empty()) return surface.premultiplied;
+// A picture's pixels premultiplied, in the window's order of colours, in which they are painted here; made the first
+// time that they are painted here. An effect's picture that only our code paints, such as a turning light, has its
+// own pixels premultiplied instead of a second copy (premultiplyInPlace); drawn by SDL after all, it gets them back
+// straight, once. SDL's own pixels of a picture in memory stay where they are while it lives.
+PixelsView Renderer::premultipliedPixels(Surface& surface) {
     const auto width = static_cast<int>(surface.size.width), height = static_cast<int>(surface.size.height);
+    if (!surface.premultiplied.empty()) return {surface.premultiplied.data(), width, height, width};
     void* locked = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(surface.texture, nullptr, &locked, &pitch) != 0) return surface.premultiplied;
+    if (SDL_LockTexture(surface.texture, nullptr, &locked, &pitch) != 0) return {};
+    const auto row = [&](int y) { return reinterpret_cast<Color*>(static_cast<std::uint8_t*>(locked) + y * pitch); };
+    if (surface.premultipliedInPlace) {
+        SDL_UnlockTexture(surface.texture);
+        return {row(0), width, height, pitch / static_cast<int>(sizeof(Color))};
+    }
     surface.premultiplied.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const Color*>(static_cast<const std::uint8_t*>(locked) + y * pitch);
-        for (int x = 0; x < width; ++x) {
-            const Color pixel = row[x];
+        std::ranges::transform(std::span(row(y), static_cast<std::size_t>(width)),
+                               &surface.premultiplied[static_cast<std::size_t>(y) * width], [](Color pixel) {
             const auto scaled = [&](std::uint8_t value) {
                 return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
             };
-            surface.premultiplied[static_cast<std::size_t>(y * width + x)] = {scaled(pixel.r), scaled(pixel.g),
-                                                                              scaled(pixel.b), pixel.a};
-        }
+            return Color{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        });
     }
     SDL_UnlockTexture(surface.texture);
-    return surface.premultiplied;
+    return {surface.premultiplied.data(), width, height, width};
+}
+
+// A picture made ready for an effect that SDL has not drawn since keeps only its premultiplied pixels, in its own.
+void Renderer::premultiplyInPlace(Surface& surface) {
+    const auto width = static_cast<int>(surface.size.width), height = static_cast<int>(surface.size.height);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (surface.premultipliedInPlace || surface.premultiplied.empty() ||
+        SDL_LockTexture(surface.texture, nullptr, &locked, &pitch) != 0)
+        return;
+    for (int y = 0; y < height; ++y)
+        std::ranges::copy(std::span(surface.premultiplied).subspan(static_cast<std::size_t>(y) * width, width),
+                          reinterpret_cast<Color*>(static_cast<std::uint8_t*>(locked) + y * pitch));
+    SDL_UnlockTexture(surface.texture);
+    surface.premultiplied = std::vector<Color>();
+    surface.premultipliedInPlace = true;
+}
+
+// Straightening a premultiplied colour and premultiplying it again gives the same colour, so the copy apart paints
+// as its own pixels did.
+void Renderer::straightenInPlace(Surface& surface) {
+    const auto width = static_cast<int>(surface.size.width), height = static_cast<int>(surface.size.height);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(surface.texture, nullptr, &locked, &pitch) != 0) return;
+    surface.premultiplied.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Color*>(static_cast<std::uint8_t*>(locked) + y * pitch);
+        const std::span pixels(row, static_cast<std::size_t>(width));
+        std::ranges::copy(pixels, &surface.premultiplied[static_cast<std::size_t>(y) * width]);
+        straightenAll(pixels, row);
+    }
+    SDL_UnlockTexture(surface.texture);
+    surface.premultipliedInPlace = false;
+}
+
+void Renderer::drawnBySdl(Surface& surface) {
+    surface.drawnBySdl = true;
+    if (surface.premultipliedInPlace) straightenInPlace(surface);
 }
 
 // SDL's drawing in memory blends the pixels of a turned picture one by one, at great cost: a large one, such as a
@@ -857,10 +912,8 @@ bool Renderer::paintTurnedHere(const std::shared_ptr<Surface>& owner, const SDL_
                        static_cast<int>(std::ceil(within.top()) - std::floor(within.y))};
     if (within.empty() || SDL_RectEmpty(&box)) return true;
 
-    const auto width = static_cast<int>(surface.size.width), height = static_cast<int>(surface.size.height);
-    const std::vector<Color>& premultiplied = premultipliedPixels(surface);
-    if (premultiplied.empty()) return false;
-    const PixelsView picture{const_cast<Color*>(premultiplied.data()), width, height, width};
+    const PixelsView picture = premultipliedPixels(surface);
+    if (!picture.pixels) return false;
     // The corners' colours in the picture's order; the batch is dropped once painted.
     if (swapsRedAndBlue())
         for (Vertex& vertex : _batch) vertex.color = redAndBlueSwapped(vertex.color);
@@ -958,6 +1011,7 @@ bool Renderer::paintUprightHere(const std::shared_ptr<Surface>& owner, const Upr
 
 // Straight colours blend as premultiplied ones do, in runs of triangles that blend alike.
 void Renderer::flushStraight(const std::shared_ptr<Surface>& surface) {
+    if (surface) drawnBySdl(*surface);
     SDL_Renderer* renderer = _window.renderer();
     SDL_Texture* texture = surface ? surface->texture : nullptr;
     bool adding = false;
@@ -1090,6 +1144,7 @@ RendererHoldings Renderer::holdings() {
         const auto surface = picture.lock();
         held.pictures += bytes(surface->size);
         held.premultiplied += surface->premultiplied.capacity() * sizeof(Color);
+        if (surface->premultipliedInPlace) held.premultipliedInPlace += bytes(surface->size);
         for (const Surface::Scaled& copy : surface->scaled)
             if (copy.copy) held.scaled += bytes(copy.copy->size);
         for (const Surface::Resampled& copy : surface->resampled)
@@ -1113,11 +1168,14 @@ void Renderer::dropUnusedCopies(std::uint64_t since) {
 }
 
 void Renderer::releaseScratch() {
+    for (const auto& picture : _pictures)
+        if (const auto surface = picture.lock(); surface && surface->rehearsed && !surface->drawnBySdl)
+            premultiplyInPlace(*surface);
     std::erase_if(_pictures, [](const std::weak_ptr<Surface>& picture) { return picture.expired(); });
     std::erase_if(_stencils, [this](const KeptStencil& kept) { return kept.lastFrame < _lastRelease; });
     _turnedArea.reset();
     _maskedArea.reset();
-    _turnedPixels = {};
+    _turnedPixels = std::vector<Color>();
     std::erase_if(_scaledOwners, [this](const std::weak_ptr<Surface>& owner) {
         const auto surface = owner.lock();
         if (!surface) return true;

@@ -28,6 +28,7 @@ struct RendererHoldings {
     std::size_t resampled = 0;      // upright parts resampled for painting in our code
     std::size_t premultiplied = 0;  // pictures' pixels as painted in our code, turned or faded
     std::size_t masks = 0;          // masks kept from frame to frame
+    std::size_t premultipliedInPlace = 0;  // of the pictures, those whose own pixels are premultiplied
     std::size_t scratch = 0;        // layers and areas for painting in memory
     std::size_t made() const { return scaled + resampled + premultiplied + masks + scratch; }
 };
@@ -115,7 +116,10 @@ private:
     bool paintUprightHere(const std::shared_ptr<Surface>& surface, const Upright& upright, const PixelsView& picture,
                           Color* window, int stride, const SDL_Rect& within);
     Color* windowPixels(int& stride);
-    const std::vector<Color>& premultipliedPixels(Surface& surface);
+    PixelsView premultipliedPixels(Surface& surface);
+    void premultiplyInPlace(Surface& surface);
+    void straightenInPlace(Surface& surface);
+    void drawnBySdl(Surface& surface);
     bool copyUnscaledHere(Surface& surface, const SDL_Rect& from, const SDL_FRect& box, bool opaque);
     void addSmallTriangles(const std::array<Vertex, 3>& corners, bool textured);
     void drawMaskedHere(const Paint& mask, bool inverted, const Paint& content);
