@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "local/Quests.h"
+#include "local/RechargeLimits.h"
 #include "local/World.h"
 
 #include <cmath>
@@ -145,9 +146,16 @@ bool Orders::deliver(const Order& order) {
     });
 }
 
+// A minor's limit is checked when an order is made, but orders made side by side are each within it while none is
+// paid: the payment that would cross it is refused too, before any money is taken.
+bool Orders::withinLimit(const Order& order) {
+    return order.status != OrderStatus::Open || !theRechargeLimits ||
+           theRechargeLimits->allows(order.userId, priceOf(order.rechargeId));
+}
+
 bool Orders::charge(const PayOrderInfo& info) {
     const auto order = orderOf(info);
-    if (!order || !_packages.contains(order->rechargeId)) return false;
+    if (!order || !_packages.contains(order->rechargeId) || !withinLimit(*order)) return false;
     return deliver(*order);
 }
 
@@ -156,7 +164,7 @@ bool Orders::payNewestOpen(UserId userId) {
         "SELECT number, user, recharge, status, pay_token FROM orders WHERE user = ? AND status = ? "
         "ORDER BY time DESC LIMIT 1",
         userId, static_cast<int>(OrderStatus::Open));
-    return row && deliver(orderOfRow(*row));
+    return row && withinLimit(orderOfRow(*row)) && deliver(orderOfRow(*row));
 }
 
 Money Orders::paidYuan(UserId userId) {

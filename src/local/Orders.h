@@ -56,6 +56,7 @@ private:
     void readPackages(const Json& list);
     void readPayGiveExtras(const Json& list);
     bool deliver(const Order& order);
+    bool withinLimit(const Order& order);
     std::optional<Order> orderOf(const PayOrderInfo& info);
 
     std::map<int, Package> _packages;

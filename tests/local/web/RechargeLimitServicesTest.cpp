@@ -66,6 +66,30 @@ TEST_F(RechargeLimitServicesTest, anOrderPastTheMonthsLimitIsRefusedUntilItIsRai
     EXPECT_EQ(*local::theRechargeLimits->limitOf(user.id), 20);
 }
 
+// Orders made side by side, each within the limit while none was paid, are not all paid past it: the payment that
+// would cross the limit is refused and takes nothing, and the order stays open.
+TEST_F(RechargeLimitServicesTest, ordersMadeBeforeAnyWasPaidAreNotPaidPastTheLimit) {
+    local::theRechargeLimits->setLimit(user.id, 20);
+    std::vector<std::string> numbers;
+    for (int made = 0; made < 2; ++made) {
+        const Json answer =
+            call("POST", "/recharge/app/pay/alipay", Json::object({{"recharge_id", std::to_string(VC_120)}}));
+        ASSERT_EQ(answer["code"].asInt(), OK);
+        numbers.push_back(answer["data"]["recharge_order_no"].asString());
+    }
+    EXPECT_TRUE(local::theOrders->charge({{"recharge_order_no", numbers[0]}}));
+    EXPECT_FALSE(local::theOrders->charge({{"recharge_order_no", numbers[1]}}));
+    EXPECT_FALSE(local::theOrders->payNewestOpen(user.id));
+    EXPECT_EQ(local::theOrders->find(numbers[1])->status, local::OrderStatus::Open);
+    EXPECT_EQ(local::theLedger->balance(user.id, local::Currency::Gold), 120);
+    EXPECT_EQ(local::theOrders->paidSince(user.id, 0), 1200);
+
+    // Once the limit is raised the same order can be paid.
+    ASSERT_EQ(increase(2000, 1, "", "")["code"].asInt(), OK);
+    EXPECT_TRUE(local::theOrders->charge({{"recharge_order_no", numbers[1]}}));
+    EXPECT_EQ(local::theLedger->balance(user.id, local::Currency::Gold), 240);
+}
+
 TEST_F(RechargeLimitServicesTest, theOfficialRaiseTakesOnlyACheckedCommitmentAndOnlyOnce) {
     local::theRechargeLimits->setLimit(user.id, 0);
     EXPECT_EQ(increase(2000, 0)["msg"].asString(), "请先完成监护人验证");
