@@ -35,6 +35,8 @@ constexpr float OUT_ROW_STEP = 40;
 // The others' plays share the table between the side badges, a third each with these gaps, above the player's own
 // play and under the top seat's name: a long play squeezes its spacing or wraps rather than cover another.
 constexpr float PLAYS_GAP = 12;
+// The tips' banner has a soft edge of its own, so the plays may come closer to it.
+constexpr float TIPS_GAP = 4;
 constexpr int FIVE_CARDS = 5;
 // How long a finished trick stays whole on the table before the leader's clock stands over his winning play.
 constexpr double TRICK_OVER_SECONDS = 1;
@@ -470,14 +472,17 @@ void GameLayer::fitMyHand() {
 }
 
 // Each of the others' plays gets a third of the table between the side seats' first cards, and hangs from the line
-// of the top seat's first row in two rows at most: the tips rest under them and leave every row's ranks whole.
+// of the top seat's first row down to the tips, which rest under every play: a long play squeezes across, or is drawn
+// smaller in more rows, rather than reach into them.
 void GameLayer::fitOthersPlays() {
     if (std::ranges::any_of(ALL_VIEWS, [this](ViewSeat view) { return !_outCards[view]; })) return;
     const Size card = _outCards[LEFT_VIEW]->cardOutline();
     const float width = theDirector->visibleSize().width;
     const float edge = _outLayouts[LEFT_VIEW]->convertToWorldSpace({}).x - card.width / 2;
     const float third = (width - 2 * edge - 2 * PLAYS_GAP) / 3;
-    const float floor = _outLayouts[MY_VIEW]->convertToWorldSpace({}).y + card.height / 2 + PLAYS_GAP;
+    const bool stacked = theGameData && data().isStackType();
+    const float floor = std::max(_outLayouts[MY_VIEW]->convertToWorldSpace({}).y + card.height / 2 + PLAYS_GAP,
+                                 zones::tipsTop(stacked) + TIPS_GAP);
     const float firstRow = _outLayouts[PARTNER_VIEW]->convertToWorldSpace({}).y;
     const float ceiling = firstRow + card.height / 2;
     // A long play squeezes across rather than grow a third row or close its rows, which would hide ranks.

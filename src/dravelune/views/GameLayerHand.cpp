@@ -124,6 +124,7 @@ void GameLayer::onSortChange() {
     }
     updateOpPos();
     fitMyHand();
+    fitOthersPlays();
     _outBtn->setEnabled(false);
     for (ViewSeat view : ALL_VIEWS) updateHandCards(view);
     if (theGameConfigMgr) theGameConfigMgr->saveUserConfig();

@@ -4,7 +4,7 @@
 //
 //   768 ┌ header: the room's title and multipliers (left), the clock and the menu (right) ─────────────┐
 //       │ the top seat: face, count and name plate                                                   │
-//   575 │ side seats:   the top seat's plays, growing down                                 side seats: │
+//   575 │ side seats:   the others' plays, growing down to the tips                        side seats: │
 //       │ face, count,  TIPS: the rising tips and the table's notices, one at a time       face, count,│
 //   400 │ name plate    ACTIONS: the play buttons with the player's clock, the doubling      name plate  │
 //       │ and marks     choice, the shuffle and grab offers; the player's own play          and marks   │
@@ -28,7 +28,7 @@ inline constexpr float TOP_PLATE_HALF_WIDTH = 75;
 
 // The row of the player's choices, over a hand in rows and over a hand in stacks, which stands higher: the hand in
 // stacks is drawn smaller and its stacks rise no higher than its STACK_FAN_HEIGHT, so that its tallest keeps under
-// the row, and the tips over the row leave the ranks of the others' second rows in sight.
+// the row.
 inline constexpr float ACTIONS_Y = 316;
 inline constexpr float STACKED_ACTIONS_Y = 351;
 // Half the height of the row's buttons and of the player's clock.
@@ -38,8 +38,9 @@ inline constexpr float CLOCK_RISE = 10;
 // A choice's note, such as its price, lies this far under the row.
 inline constexpr float NOTE_DROP = 62;
 
-// Where the rising tips come to rest: under the top seat's plays and over the actions.
-inline constexpr float TIPS_Y = 430;
+// Where the rising tips come to rest: under every other seat's plays, which keep above them, and over the player's own
+// play and the actions, with the clock's swing in its last seconds.
+inline constexpr float TIPS_Y = 420;
 inline constexpr float STACKED_TIPS_Y = 439;
 // Half the height of a tip's banner. Another seat's clock keeps this much over its top and is drawn smaller, so
 // that it fits under the side seats' chat bubbles.

@@ -99,6 +99,35 @@ TEST_F(CardViewLayoutTest, PlayedCardsInABoxWrapEvenlyAndSqueezeOnlyWhatTheyMust
     EXPECT_LE(top - bottom + view->cardOutline().height, 172.01f);
 }
 
+// Rows that keep their step are drawn smaller where they would stand taller than their room, as one row does in a
+// room lower than a card, and stay at full size where they fit.
+TEST_F(CardViewLayoutTest, PlayedRowsThatKeepTheirStepShrinkToTheRoomsHeight) {
+    struct Case {
+        int count;
+        Size room;
+        bool shrunk;
+    };
+    for (const Case& each : {Case{5, {309, 120}, false}, Case{5, {309, 90}, true}, Case{14, {198, 108}, true},
+                             Case{27, {198, 108}, true}}) {
+        SCOPED_TRACE(format("{} cards in {}x{}", each.count, each.room.width, each.room.height));
+        CardView* view = makeView();
+        view->setMaxHoriSpace(35);
+        view->setMinHoriSpace(35);
+        view->setMinVertSpace(40);
+        view->setMaxVertSpace(40);
+        view->setCardViewScale(0.65f);
+        view->setFitRoom(each.room, true);
+        view->setCards(hand(each.count));
+        const float scale = view->scale();
+        EXPECT_EQ(scale < 1, each.shrunk);
+        float bottom = 0, top = 0;
+        for (const CardSprite* sprite : view->getAllCardSprites())
+            bottom = std::min(bottom, sprite->getNormalPos().y), top = std::max(top, sprite->getNormalPos().y);
+        EXPECT_LE((top - bottom + view->cardOutline().height) * scale, each.room.height + 0.5f);
+        view->removeFromParent();
+    }
+}
+
 TEST_F(CardViewLayoutTest, HandStepFollowsTheCountWithinItsBounds) {
     struct Case {
         int cards;

@@ -107,8 +107,7 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
             layPlays();
             PerView<Rect> plays;
             for (ViewSeat view : OTHER_VIEWS) plays[view] = cardsBox(table->outView(view));
-            // The tips rest under the others' plays, whose every row shows its ranks whole, over the tips and over
-            // the row below.
+            // The tips rest under the others' plays, which keep clear of them and show every row's ranks whole.
             // A play too long for its room at full size is drawn smaller, so that its cards still step apart
             // by their ranks' width.
             for (ViewSeat view : OTHER_VIEWS) {
@@ -125,10 +124,9 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
                         EXPECT_GE(cards[i].x - cards[i - 1].x, cards[i].width * RANK_SHARE)
                             << "ranks squeezed at " << number(view) << " in the row at " << top;
                 }
-                if (plays[view].x < tips.right() && tips.x < plays[view].right()) {
-                    EXPECT_GE(rows.begin()->first - RANK_CORNER * shrunk, tips.top())
-                        << "the tips hide the ranks of the lowest row of " << number(view);
-                }
+                EXPECT_FALSE(plays[view].intersects(tips))
+                    << "the tips at " << describe(tips) << " lie on the play of " << number(view) << " at "
+                    << describe(plays[view]);
             }
             for (const auto& [one, other] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{2, 4}})
                 EXPECT_FALSE(plays[ViewSeat(one)].intersects(plays[ViewSeat(other)]))
@@ -207,11 +205,11 @@ TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
                 float lowestRow = plays.top();
                 for (const CardSprite* card : table->outView(view)->getAllCardSprites())
                     lowestRow = std::min(lowestRow, card->worldBox().top());
-                for (const auto& [name, box] : {std::pair{"the tips", tips}, std::pair{"the clock", clock}}) {
-                    if (plays.x < box.right() && box.x < plays.right()) {
-                        EXPECT_GE(lowestRow - RANK_CORNER * table->outView(view)->scale(), box.top())
-                            << name << " at " << describe(box) << " hide the ranks of " << number(view);
-                    }
+                EXPECT_FALSE(plays.intersects(tips))
+                    << "the tips at " << describe(tips) << " lie on the play of " << number(view);
+                if (plays.x < clock.right() && clock.x < plays.right()) {
+                    EXPECT_GE(lowestRow - RANK_CORNER * table->outView(view)->scale(), clock.top())
+                        << "the clock at " << describe(clock) << " hides the ranks of " << number(view);
                 }
             }
         }

@@ -24,12 +24,12 @@ constexpr float SAME_SHARE = 1e-3f;
 constexpr float ROW_STEP_SLACK = 0.5f;
 // A card's rank and suit take this share of its width from its left edge, and of its height from its top: a play of
 // rows that keep their step is drawn smaller, in steps of SHRINK_STEP down to SMALLEST_SHRUNK, rather than step its
-// cards closer than that; drawn smaller, it may take another row, as long as the ranks of its lowest stay as high as
+// cards closer than that or stand taller than its room; drawn smaller, it may take another row, as long as the ranks of its lowest stay as high as
 // they would have at full size.
 constexpr float RANK_SHARE = 0.3f;
 constexpr float RANK_DEPTH = 0.5f;
 constexpr float SHRINK_STEP = 0.05f;
-constexpr float SMALLEST_SHRUNK = 0.6f;
+constexpr float SMALLEST_SHRUNK = 0.45f;
 constexpr float SPRING_SHORT = 5;
 constexpr float SPRING_LONG = 3;
 constexpr float ENTRANCE_DROP = 30;
@@ -414,7 +414,13 @@ void CardView::sortCardList() {
         const Size card = cardOutline();
         float shrunk = 1;
         RowFit fit = fitRows(count, *m_fitRoom, card, m_maxHoriSpace, m_maxVertSpace, m_rowsKeepStep);
-        while (m_rowsKeepStep && fit.horiStep < std::min(m_maxHoriSpace, card.width * RANK_SHARE) &&
+        // Drawn at this size, the rows stand taller than the room, as even one row does in a room lower than a card.
+        const auto tooTall = [&](const RowFit& rows, float scale) {
+            const int rowCount = (count + rows.perRow - 1) / rows.perRow;
+            return scale * (card.height + float(rowCount - 1) * rows.vertStep) > m_fitRoom->height + ROW_STEP_SLACK;
+        };
+        while (m_rowsKeepStep &&
+               (fit.horiStep < std::min(m_maxHoriSpace, card.width * RANK_SHARE) || tooTall(fit, shrunk)) &&
                shrunk > SMALLEST_SHRUNK + SAME_SHARE) {
             shrunk -= SHRINK_STEP;
             const float belowRanks = card.height * (1 - RANK_DEPTH);
