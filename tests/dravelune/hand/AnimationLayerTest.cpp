@@ -47,7 +47,7 @@ protected:
     AnimationLayer* layer = nullptr;
 };
 
-TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToTheCentre) {
+TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToWhereTheTipsRest) {
     ask(ZhadanAni{PARTNER_VIEW, 4});
     EXPECT_EQ(theAudio->lastEffect(), GameSoundMgr::getEffect("bomb_1.mp3"));
     Node* launch = effectShowing("firecracker");
@@ -59,7 +59,7 @@ TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToTheCentre) {
     EXPECT_FALSE(effectShowing("firecracker"));
     Node* blast = effectShowing("title_4");
     ASSERT_TRUE(blast);
-    EXPECT_EQ(blast->position(), centre());
+    EXPECT_EQ(blast->position(), AnimationLayer::blastPlace());
     wait(1.2);
     EXPECT_FALSE(effectShowing("title_4"));
     EXPECT_EQ(scene()->position(), (Vec2{0, 0}));

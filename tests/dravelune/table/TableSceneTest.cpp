@@ -8,6 +8,7 @@
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/dialogs/SettingLayer.h"
 #include "dravelune/views/hand/CardSprite.h"
+#include "engine/ui/ImageView.h"
 #include "hall/core/QxClientLogic.h"
 #include "support/AppTest.h"
 
@@ -266,6 +267,36 @@ TEST_F(TableSceneTest, ALinkToARoomStandsThePlayerUpInstead) {
 
 // Over a whole hand, a trick can be read when it is over: the last pass and the winning play stay in view, and the
 // next lead comes a second later at the earliest, clearing the passes.
+// A bomb's blast fills the middle of the table: it bursts on the felt, so that the seats' plays and passes, the
+// player's own among them, are drawn over it.
+TEST_F(TableSceneTest, ABlastBurstsUnderThePlaysAndPasses) {
+    postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, 7}});
+    app.wait(1);
+    const Node* blast = nullptr;
+    std::vector<const Node*> pending{scene()};
+    while (!pending.empty() && !blast) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (const auto* image = dynamic_cast<const ImageView*>(node);
+            image && image->pictureName().find("title_7") != std::string::npos)
+            blast = node;
+        pending.insert(pending.end(), node->children().begin(), node->children().end());
+    }
+    ASSERT_NE(blast, nullptr);
+    // Where the scene draws the layer that holds the node, in the order of drawing.
+    const auto drawnAt = [&](const Node* node) {
+        while (node->parent() != scene()) node = node->parent();
+        return std::ranges::find(scene()->children(), node) - scene()->children().begin();
+    };
+    // The passes are drawn where each seat's plays go.
+    for (const char* over :
+         {"player_1_node/outcard_layout", "player_3_node/outcard_layout", "player_3_layout/name_text"}) {
+        const Node* node = Driver::find(over);
+        ASSERT_NE(node, nullptr) << over;
+        EXPECT_LT(drawnAt(blast), drawnAt(node)) << "the blast is drawn over " << over;
+    }
+}
+
 TEST_F(TableSceneTest, ATricksPassesStayInViewUntilTheNextLead) {
     Node* ear = scene()->add<Node>();
     std::optional<double> trickOver;

@@ -5,6 +5,9 @@
 #include "dravelune/views/ConstDef.h"
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameSoundMgr.h"
+#include "dravelune/views/GameData.h"
+#include "dravelune/views/MainLayer.h"
+#include "dravelune/views/TableZones.h"
 #include "engine/Director.h"
 #include "engine/anim/Particles.h"
 #include "engine/ui/AtlasText.h"
@@ -199,6 +202,25 @@ Layout* AnimationLayer::show(std::string_view path, Vec2 position) {
     return effect;
 }
 
+// A bomb's blast fills the middle of the table, where every seat's plays and marks lie: it bursts on the felt, under
+// them and the seats, so that a pass or a play stays in sight through it, with its name where the tips rest, over the
+// player's own play and pass.
+Vec2 AnimationLayer::blastPlace() { return zones::tips(theGameData && theGameData->isStackType()); }
+
+Layout* AnimationLayer::showOnFelt(std::string_view path, Vec2 position) {
+    Node* felt = nullptr;
+    if (parent())
+        for (Node* layer : parent()->children())
+            if (dynamic_cast<MainLayer*>(layer)) felt = layer;
+    if (!felt) return show(path, position);
+    Layout* effect = loadAniRes(path);
+    effect->setAnchorPoint({0.5, 0.5});
+    effect->setPosition(felt->convertToNodeSpace(position));
+    felt->addChild(effect, FELT_BLAST_Z);
+    effect->play();
+    return effect;
+}
+
 void AnimationLayer::playShunzi(ViewSeat view) {
     playGameEffect(GameSoundMgr::Effect::STRAIGHT);
     show(SHUNZI, anchorOf(&ConstDef::POS_OUT_CARD, view) - Vec2{0, STRAIGHT_DROP});
@@ -221,14 +243,14 @@ void AnimationLayer::bombAnimation(ViewSeat view, int line) {
     launch->setScale(LAUNCH_SCALE);
     const std::string blast = std::string(CARD_TYPE) + files.bomb;
     const Weak<Node> launched = launch;
-    const Vec2 centre = convertToNodeSpace(theDirector->center());
+    const Vec2 centre = convertToNodeSpace(blastPlace());
     if (line >= FIRST_BOMB_LINE && line <= THROWN_LINES) {
         launch->runAction(
             act::spawn({act::jumpTo(THROW_TIME, centre, THROW_HEIGHT), act::scaleTo(THROW_TIME, THROWN_SCALE),
                         act::rotateTo(THROW_TIME, THROWN_ROTATION)}));
         after(throwDelay(view), [this, launched, blast] {
             if (launched) launched->removeFromParent();
-            show(blast, theDirector->center())->runAction(act::sequence({act::delay(THROWN_BLAST), act::removeSelf()}));
+            showOnFelt(blast, blastPlace())->runAction(act::sequence({act::delay(THROWN_BLAST), act::removeSelf()}));
         });
         return;
     }
@@ -236,7 +258,7 @@ void AnimationLayer::bombAnimation(ViewSeat view, int line) {
     launch->setScale(LAUNCHED_SCALE);
     after(LAUNCH_TIME, [this, launched, blast] {
         if (launched) launched->removeFromParent();
-        show(blast, theDirector->center())->runAction(act::sequence({act::delay(LAUNCHED_BLAST), act::removeSelf()}));
+        showOnFelt(blast, blastPlace())->runAction(act::sequence({act::delay(LAUNCHED_BLAST), act::removeSelf()}));
         after(LAUNCHED_SHAKE, [] { shakeEffect(); });
     });
 }

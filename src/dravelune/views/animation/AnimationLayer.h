@@ -21,6 +21,8 @@ public:
     static constexpr const char* LAYOUT = "dravelune/ui/GameAnimationLayer.csb";
     static constexpr int LAYOUT_Z = 100;
     static constexpr int SHAKE_TAG = 908;
+    // Over the felt's own pictures and texts.
+    static constexpr int FELT_BLAST_Z = 1000;
 
     // One row of the bomb table: the thrown or launched object, the blast, and the blast's sound.
     struct BombFiles {
@@ -32,6 +34,8 @@ public:
         int sound;  // into the effect list BOMB, from 0
     };
     static const BombFiles& bombFiles(int line);
+    // Where a bomb's blast bursts: its name where the tips rest, over the player's own play and pass.
+    static Vec2 blastPlace();
 
     void onEventPlayAni(const PlayAniRequest& request);
 
@@ -64,6 +68,7 @@ private:
     };
 
     Layout* show(std::string_view path, Vec2 position);
+    Layout* showOnFelt(std::string_view path, Vec2 position);
 
     std::vector<Prepared> _toPrepare;
     std::vector<Held<Node>> _prepared;
