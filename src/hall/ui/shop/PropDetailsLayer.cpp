@@ -104,7 +104,8 @@ void PropDetailsLayer::onLinkBtnCallBack() {
     auto* field = child<EditBox>("bg_img/count_field");
     field->onEdit({this, [this, field](EditBox::EditEvent event) {
                        if (event == EditBox::EditEvent::Began) return setText("bg_img/count_text", "");
-                       if (event != EditBox::EditEvent::Ended && event != EditBox::EditEvent::Return) return;
+                       // The return that follows the end of editing would find the box already emptied.
+                       if (event != EditBox::EditEvent::Ended) return;
                        const int typed = text::toInt(field->text()).value_or(MIN_COUNT);
                        field->setText("");
                        setCount(typed > MIN_COUNT ? typed : MIN_COUNT);
