@@ -17,6 +17,7 @@
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/tools/GameTreeHelper.h"
 #include "hall/ui/login/AccountListLayer.h"
+#include "hall/ui/login/LoginLayer.h"
 #include "hall/ui/login/LoginScene.h"
 #include "hall/ui/login/WechatValidateLayer.h"
 #include "hall/ui/setting/SettingLayer.h"
@@ -208,6 +209,37 @@ TEST_F(LoginSceneTest, theWechatPromptGivesUpOnceAfterItsMinute) {
     app.wait(60);
     EXPECT_FALSE(shown("WechatValidateLayer"));
     EXPECT_EQ(Driver::findAll("WechatValidateFailLayer").size(), 1u);
+}
+
+// The web services answer the mobile login with the accounts of the number; an answer that succeeds without a list
+// of them is a number bound to none, whichever road it came by.
+TEST_F(LoginSceneTest, aMobileAnswerWithoutAccountsIsANumberBoundToNone) {
+    theQxClientLogic->saveLocalMobileList({{"13800138000", "old-token"}});
+    scene()->add<LoginLayer>();
+    app.wait(1);
+    ASSERT_TRUE(shown("LoginLayer/mobile_login_panel"));
+    const auto answer = [](std::string_view data) {
+        MApiOutput output;
+        output.code = MApiOutput::CODE_OK;
+        output.success = true;
+        output.data = Json::parse(data).value();
+        return output;
+    };
+    for (std::string_view data : {R"({"users": [], "token": "t"})", R"({"users": {"user_id": 1}, "token": "t"})",
+                                  R"({"users": "rubbish", "token": "t"})"}) {
+        theHallEventMgr->sendUiHandler(EVENT_LOGIN_WITH_MOBILE, true, answer(data));
+        app.frame();
+        EXPECT_TRUE(shown("\"该手机号还没有绑定任何账号\"")) << data;
+        EXPECT_EQ(theQxClientLogic->getLocalMobileList().size(), 1u) << data << ": nothing new is remembered";
+        app.wait(4);
+    }
+
+    app.tap("LoginLayer/login_btn");  // the remembered number takes the token road
+    theHallEventMgr->sendUiHandler(EVENT_LOGIN_GET_USERIDS_WITH_TOKEN, true, answer(R"({"user_id": 1})"));
+    app.frame();
+    EXPECT_TRUE(shown("\"该手机号还没有绑定任何账号\""));
+    EXPECT_TRUE(shown("LoginLayer"));
+    EXPECT_NE(thePlazaController->getLoginType(), LOGIN_T_MOBILE);
 }
 
 TEST(SettingRows, spreadsTheVisibleButtonsFromTheFirstPlaceToTheLastAndCentresALoneOne) {

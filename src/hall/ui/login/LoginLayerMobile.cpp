@@ -144,17 +144,12 @@ void LoginLayer::onCodeChecked(bool ok, const MApiOutput& answer) {
     afterCodeCheck();
     if (!ok) return showToast(ClientString::STRING_GET_ACCOUNT_LIST_FAILED);
     if (!answer.succeeded()) return showToast(MicroServiceApi::getErrorMsg(answer));
-    const Json& users = answer.data["users"];
-    if (users.empty()) return showToast(ClientString::STRING_MOBILE_PHONE_NO_BIND);
-    accountStep(decodeAccountList(users), answer.data["token"].asString());
+    accountStep(decodeAccountList(answer.data["users"]), answer.data["token"].asString());
 }
 
 void LoginLayer::onFormCodeChecked(bool ok, const QxApiResult& answer) {
     afterCodeCheck();
-    const Json& users = answer["UserInfos"];
-    if (ok && answer.IsSuccess && !users.empty())
-        return accountStep(decodeAccountList(users), answer["Token"].asString());
-    if (ok && answer.IsSuccess) return showToast(ClientString::STRING_MOBILE_PHONE_NO_BIND);
+    if (ok && answer.IsSuccess) return accountStep(decodeAccountList(answer["UserInfos"]), answer["Token"].asString());
     showToast(answer.messageOr(ClientString::STRING_GET_ACCOUNT_LIST_FAILED));
 }
 
@@ -168,14 +163,13 @@ void LoginLayer::onTokenAnswer(bool ok, const MApiOutput& answer) {
     WaitingLayer::show(false);
     if (!_mobileInUse) return;
     const LocalMobileEntry entry = *_mobileInUse;
-    if (ok && answer.succeeded()) {
-        if (answer.data.empty()) return showToast(ClientString::STRING_MOBILE_PHONE_NO_BIND);
-        return accountStep(decodeAccountList(answer.data), entry.token);
-    }
+    if (ok && answer.succeeded()) return accountStep(decodeAccountList(answer.data), entry.token);
     forgetMobile(entry.mobile);  // a refused token: the next login takes the SMS road
 }
 
+// An answer that names no account, an empty list or one that is no list at all, means the number is bound to none.
 void LoginLayer::accountStep(const std::vector<AccountListEntry>& accounts, const std::string& token) {
+    if (accounts.empty()) return showToast(ClientString::STRING_MOBILE_PHONE_NO_BIND);
     const std::string number = _mobile->text();
     rememberMobile(number, token);
     QxClientLogic::account().accountList = accounts;
