@@ -37,9 +37,10 @@ void MsgBoardLayer::onMemberAsigned() {
     _input = child<EditBox>("text_editMsg");
     _input->setMaxLength(contact::MAX_INPUT_CHARACTERS);
     _input->setCapitalizeWords(true);
+    // Only the send button sends: the box ends its editing at any touch beside it, the send button's and the close
+    // button's among them, which would send the text twice or send it on the way out.
     _input->onEdit({this, [this](EditBox::EditEvent event) {
                         if (event == EditBox::EditEvent::Began) _input->setText("");
-                        if (event == EditBox::EditEvent::Return) send();
                     }});
     _list = child<ListView>("listView_msg");
     _item = takeTemplate(child("panel_example"));
