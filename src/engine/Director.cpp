@@ -193,9 +193,13 @@ void Director::tick(double elapsed) {
 
 // What a page over the whole screen hides waits, its timers and actions with it, until the page goes.
 void Director::advanceTasks(double elapsed) {
-    const Rect screen{{}, _visibleSize};
-    const Node* cover = coverWithin(*_overlay, {}, screen, COVER_DEPTH);
-    if (!cover) cover = coverWithin(*runningScene(), {}, screen, COVER_DEPTH);
+    if (_coverAt != _changes) {
+        const Rect screen{{}, _visibleSize};
+        _cover = coverWithin(*_overlay, {}, screen, COVER_DEPTH);
+        if (!_cover) _cover = coverWithin(*runningScene(), {}, screen, COVER_DEPTH);
+        _coverAt = _changes;
+    }
+    const Node* cover = _cover;
     for (std::size_t index = 0, count = _busy.size(); index < count; ++index)
         if (_busy[index]->_running && !(cover && drawnBefore(*_busy[index], *cover)))
             _busy[index]->advanceTasks(elapsed);
@@ -227,6 +231,7 @@ void Director::destroyOrphans() {
 // The running scene's own change is measured when the frame is painted: if it only moved, what is painted of it is
 // moved along, and what lies within it is damaged where it changed within the scene.
 void Director::damage(const Node& node) {
+    ++_changes;
     if (_wholeScreen) return;
     _changedWhileMeasuring = _changedWhileMeasuring || _measuring;
     if (std::exchange(node._listedAsDamaged, true)) return;

@@ -72,7 +72,10 @@ public:
     // Paints again, in the frame that the window keeps, where anything changed, and shows it; tells whether it did.
     bool render();
     // The whole screen is painted again.
-    void invalidate() { _wholeScreen = true; }
+    void invalidate() {
+        _wholeScreen = true;
+        ++_changes;
+    }
     bool needsRedraw() const {
         return _wholeScreen || !_damaged.empty() || !_damage.empty() || !_sceneDamage.empty();
     }
@@ -128,6 +131,10 @@ private:
     double _animationInterval = 1.0 / 60;
     std::optional<int> _exitStatus;
     bool _wholeScreen = true;
+    // Counts what changed on the screen, so that the page over the whole screen is looked for again only after a change.
+    std::uint64_t _changes = 0;
+    std::optional<std::uint64_t> _coverAt;
+    const Node* _cover = nullptr;
     bool _measuring = false;  // the frame's nodes are telling where they paint
     bool _changedWhileMeasuring = false;
     bool _decorations = true;

@@ -226,6 +226,22 @@ TEST_F(SceneGraphTest, WhatAPageOverTheWholeScreenHidesWaitsUntilItGoes) {
     const Vec2 moved = below->position();
     wait(0.5);
     EXPECT_GT(below->position().x, moved.x) << "a narrower page hides only part of the screen";
+
+    // The page is looked for again whenever the screen changes: filling it again, hidden, shown and gone.
+    page->setContentSize(theDirector->visibleSize());
+    wait(0.1);
+    const auto movesOn = [&] {
+        const Vec2 before = below->position();
+        wait(0.3);
+        return below->position() != before;
+    };
+    EXPECT_FALSE(movesOn());
+    dialog->setVisible(false);
+    EXPECT_TRUE(movesOn()) << "hidden";
+    dialog->setVisible(true);
+    EXPECT_FALSE(movesOn()) << "shown again";
+    dialog->removeFromParent();
+    EXPECT_TRUE(movesOn()) << "gone";
 }
 
 // Writes down what it hears of its life.
