@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 namespace qx {
@@ -17,7 +18,8 @@ using namespace game;
 constexpr const char* TO_TABLE = "login\nserver wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n";
 
 // A frame of the table while bombs go off over a dealt hand, its logic and its drawing, in memory as on a machine
-// without a graphics card. Besides the mean: the 99th percentile, the longest, and the frames that miss 60 a second.
+// without a graphics card. Besides the mean: the 99th percentile, the longest, and the frames that miss 60 a second,
+// by the clock on the wall and by the frame's busy time (its processor time).
 void TableFrameDuringBomb(benchmark::State& state) {
     constexpr double FRAME_MS = 1000.0 / 60;
     AppOptions options = Driver::defaults();
@@ -30,25 +32,37 @@ void TableFrameDuringBomb(benchmark::State& state) {
     const auto bomb = [] { postEvent(GameEvents::EVENT_PLAY_ANI, ZhadanAni{ViewSeat{2}, 7}); };
     bomb();
     driver.frame();
-    std::vector<double> times;
+    std::vector<double> times, busy;
     double paintedShare = 0;
+    // The processor time of this thread, which leaves out the time that other programs on a loaded machine took.
+    const auto busyMilliseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
     for (auto _ : state) {
         // A blast lasts about two seconds; a new one keeps the effect on screen.
         if (times.size() % 90 == 89) bomb();
         const auto start = std::chrono::steady_clock::now();
+        const double busyStart = busyMilliseconds();
         theDirector->tick(1.0 / 60);
         const bool painted = theDirector->render();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        busy.push_back(busyMilliseconds() - busyStart);
         if (!painted) continue;
         for (const Rect& box : theDirector->paintedBoxes())
             paintedShare += box.width * box.height / (DESIGN_SIZE.width * DESIGN_SIZE.height);
     }
     state.counters["painted_screens"] = paintedShare / static_cast<double>(times.size());
-    std::ranges::sort(times);
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["longest_ms"] = times.back();
-    state.counters["over_16.7ms"] =
-        static_cast<double>(std::ranges::count_if(times, [](double ms) { return ms > FRAME_MS; }));
+    // By the clock on the wall, and by the frame's busy time.
+    for (auto [values, prefix] : {std::pair{&times, ""}, std::pair{&busy, "busy_"}}) {
+        std::ranges::sort(*values);
+        const std::string name(prefix);
+        state.counters[name + "p99_ms"] = (*values)[values->size() * 99 / 100];
+        state.counters[name + "longest_ms"] = values->back();
+        state.counters[name + "over_16.7ms"] =
+            static_cast<double>(std::ranges::count_if(*values, [](double ms) { return ms > FRAME_MS; }));
+    }
 }
 BENCHMARK(TableFrameDuringBomb)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
