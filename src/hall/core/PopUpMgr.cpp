@@ -3,6 +3,7 @@
 #include "hall/core/PopUpMgr.h"
 
 #include "base/Loop.h"
+#include "engine/Director.h"
 #include "engine/Node.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/Helpers.h"
@@ -13,6 +14,13 @@
 #include <algorithm>
 
 namespace qx {
+
+namespace {
+
+// The name the lobby's scene goes by.
+constexpr std::string_view LOBBY_SCENE = "HallScene";
+
+}  // namespace
 
 PopUpMgr::PopUpMgr() {
     theHallEventMgr->setPopUpHooks({{this, [this] { startPopUpEventMajor(); }},
@@ -68,11 +76,23 @@ std::vector<std::string> PopUpMgr::queuedEvents(PopType type) const {
 void PopUpMgr::start(Queue& queue) {
     // A second start while the queue's dialog is up would show that dialog twice.
     if (_running == &queue && _currentPopItem) return;
-    _running = &queue;
-    popUpNextItem(queue);
+    // Back in the lobby, a run that left it goes on first.
+    Queue& next = _paused ? *std::exchange(_paused, nullptr) : queue;
+    _running = &next;
+    popUpNextItem(next);
+}
+
+bool PopUpMgr::pausedAwayFromLobby(Queue& queue) {
+    const Scene* scene = theDirector->runningScene();
+    if (!scene || scene->name() == LOBBY_SCENE) return false;
+    _paused = &queue;
+    _running = nullptr;
+    _currentPopItem.reset();
+    return true;
 }
 
 void PopUpMgr::popUpNextItem(Queue& queue) {
+    if (pausedAwayFromLobby(queue)) return;
     while (!queue.items.empty()) {
         const PopItem item = queue.items.front();
         if (Node* dialog = tryPopEventValidate(item, queue.type)) {
@@ -97,7 +117,10 @@ void PopUpMgr::followDialog(Node* dialog, const std::string& event) {
                            // On the next frame, so that a dialog that reports its own event has done so, and a
                            // scene that replaced the lobby has gone.
                            theLoop->post(this, [this, event] {
-                               if (_currentPopItem && _currentPopItem->event == event) removePopUpEventAndNext(event);
+                               if (!_currentPopItem || _currentPopItem->event != event) return;
+                               // Gone with the lobby, not closed by the player: it shows again when the lobby is back.
+                               if (_running && pausedAwayFromLobby(*_running)) return;
+                               removePopUpEventAndNext(event);
                            });
                        }});
 }

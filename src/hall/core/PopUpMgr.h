@@ -66,10 +66,15 @@ private:
     void park(Queue& queue, PopItem item);
     // The queue goes on once the dialog has gone, whether or not it reported its event.
     void followDialog(Node* dialog, const std::string& event);
+    // The lobby's dialogs show only over the lobby: elsewhere, as at a table that a dialog's button led to, the run
+    // waits with its item at the head.
+    bool pausedAwayFromLobby(Queue& queue);
 
     Queue _major{POP_TYPE_MAJOR};
     Queue _minor{POP_TYPE_MINOR};
     Queue* _running = nullptr;
+    // A run that the lobby left for another scene, to go on when the lobby is back.
+    Queue* _paused = nullptr;
     std::optional<PopItem> _currentPopItem;
 };
 
