@@ -68,6 +68,20 @@ TEST_F(DigitalSignInTest, TheActivityIsOpenWhileTheItemLastsAndBeforeTheEnd) {
     EXPECT_FALSE(module.isInActiveTime());
 }
 
+// Each day's draw leaves the tip for tomorrow beside the claim button, but not the fifth: then only the claim is left.
+TEST_F(DigitalSignInTest, TheNewPageAsksForTomorrowOnlyWhileADigitIsLeft) {
+    const auto draw = [](int day, const char* tip) {
+        return format("tap DigitalSignInBtnLayer/btn\nuntil NewDigitalSignInLayer\nwait 1\n"
+                      "tap node_day_{}/img_day_bg\nuntil ReceiveRewardsLayer 5\nback\nwait 0.5\n"
+                      "expect btn_receive\n{} img_txt_tip\n",
+                      day, tip);
+    };
+    local::theControl->run("digits 901 3");
+    app.run(draw(4, "expect") + "back\ngone NewDigitalSignInLayer 5\n");
+    local::theControl->run("digits 901 4");
+    app.run(draw(5, "absent"));
+}
+
 // The older page, which no tap reaches: today's fifth digit rolls in, and its final reward closes it.
 TEST_F(DigitalSignInTest, TheOlderPageDrawsTheLastDigitAndItsFinalRewardClosesIt) {
     local::theControl->run("digits 901 4");

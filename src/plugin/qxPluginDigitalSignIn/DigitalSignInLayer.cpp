@@ -151,6 +151,8 @@ void NewDigitalSignInLayer::updateSignInInfo() {
         receive->setVisible(!waiting);
         setShown("fiveBags_panel/today_tip_text", waiting);
     }
+    // Once the fifth digit is turned there is no digit left for tomorrow: the tip gives way to the claim.
+    if (module.canReceiveFinalReward()) setShown("fiveBags_panel/img_txt_tip", false);
     if (module.hasReceiveFinalReward()) {
         setShown("fiveBags_panel/img_txt_tip", false);
         setShown("fiveBags_panel/today_tip_text", false);
