@@ -100,6 +100,7 @@ void NewLotteryLayer::onLotteryBtnClick() {
 
 void NewLotteryLayer::startDraw() {
     _isOntheWay = true;
+    _barHold.emplace();
     enableLotteryBtns(false);
     theAudioMgr->playMusic(AudioMgr::Sound::LOTTERY, true);
     startLotteryAni();
@@ -110,6 +111,7 @@ void NewLotteryLayer::failDraw(std::string_view message) {
     if (_ring) _ring->setVisible(false);
     enableLotteryBtns(true);
     _isOntheWay = false;
+    _barHold.reset();
     resetLotteryAni();
     if (!message.empty()) showToast(message);
     theAudioMgr->stopMusic(AudioMgr::Sound::LOTTERY);
@@ -153,6 +155,7 @@ void NewLotteryLayer::finishDraw(const LotteryDrawResult& result, std::size_t sl
     _isOntheWay = false;
     const LotteryPrizeEntry& prize = _lotteries[slot - 1];
     showRewardLayer(prize.ItemCount, NewLotteryModule::RES + prize.ImagePath, prize.ItemName);
+    _barHold.reset();
     showPropGuideLayer(result);
     if (_lotteryType == LotteryType::Normal && _lotteryCount == 0) switchTo(LotteryType::Surprised);
 }

@@ -126,6 +126,7 @@ void NewLotteryLayer::onExit() {
     NewLotteryModule::saveLastLotteryType(_lotteryType);
     closeDrawResultScrolling();
     theAudioMgr->stopMusic(AudioMgr::Sound::LOTTERY);
+    _barHold.reset();
 }
 
 // Whoever opened the dialog, its pop-up row ends with it.

@@ -8,6 +8,7 @@
 #include "hall/config/PopItem.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/base/QxBaseNode.h"
+#include "hall/ui/hall/HallResourceCmpt.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
 #include "plugin/qxPluginNewLottery/LotterySpin.h"
 #include "plugin/qxPluginNewLottery/NewLotteryModule.h"
@@ -129,6 +130,7 @@ private:
     std::vector<LotteryWinRecord> _records;
     std::optional<UnixTime> _serverTime;
     bool _isOntheWay = false;
+    std::optional<HallResourceCmpt::Hold> _barHold;  // the balance bars wait for the prize to show
     std::string _itemName;
     int _itemType = 0;
     std::optional<LotteryApproach> _curApproachInfo;

@@ -1,6 +1,7 @@
 #include "hall/ui/hall/HallResourceCmpt.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Director.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -47,7 +48,31 @@ std::int64_t balance(HallResourceCmpt::Kind kind) {
 
 bool showsBeans() { return theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN); }
 
+int heldCount = 0;
+std::vector<HallResourceCmpt*>& liveBars() {
+    static std::vector<HallResourceCmpt*> bars;
+    return bars;
+}
+
 }  // namespace
+
+HallResourceCmpt::HallResourceCmpt(Node* placeholderNode, Options options)
+    : QxBaseNode(placeholderNode), _options(options) {
+    liveBars().push_back(this);
+}
+
+HallResourceCmpt::~HallResourceCmpt() { std::erase(liveBars(), this); }
+
+HallResourceCmpt::Hold::Hold() { ++heldCount; }
+
+HallResourceCmpt::Hold::~Hold() {
+    if (--heldCount > 0) return;
+    for (HallResourceCmpt* bar : liveBars()) {
+        if (!bar->_missedUpdate) continue;
+        bar->_missedUpdate = false;
+        for (std::size_t i = 0; i < KIND_COUNT; ++i) bar->fill(static_cast<Kind>(i));
+    }
+}
 
 void HallResourceCmpt::onMemberAsigned() {
     for (std::size_t i = 0; i < KIND_COUNT; ++i) {
@@ -110,6 +135,10 @@ void HallResourceCmpt::fill(Kind kind) {
 }
 
 void HallResourceCmpt::fillUpdated() {
+    if (heldCount > 0) {
+        _missedUpdate = true;
+        return;
+    }
     for (std::size_t i = 0; i < KIND_COUNT; ++i)
         if (theMyself->IsFieldUpdate(KINDS[i].field)) fill(static_cast<Kind>(i));
 }

@@ -22,7 +22,18 @@ public:
     static constexpr double ANI_PAUSE = 4;
     static constexpr const char* GUIDE_NODE = "GuideNode";
 
-    HallResourceCmpt(Node* placeholderNode, Options options) : QxBaseNode(placeholderNode), _options(options) {}
+    HallResourceCmpt(Node* placeholderNode, Options options);
+    ~HallResourceCmpt() override;
+
+    // While one is held the bars keep the balances they show, so that a prize being revealed, such as the wheel's
+    // while it turns, is not told early by the bar; the last one to go fills every bar with the balances of then.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
 
     // From then on a click calls back with "wealth", "hpbean", "gold" or "ticket" instead of opening anything.
     void addClickEventListener(Callback<void(Kind)> callback) { _callback = std::move(callback); }
@@ -53,6 +64,7 @@ private:
     std::array<Vec2, KIND_COUNT> _places;
     std::optional<std::int64_t> _lastGold;
     Callback<void(Kind)> _callback;
+    bool _missedUpdate = false;  // an update came while the bars were held
 };
 
 // The bubble under the VC balance after it has grown; it leads to the shop and goes by itself. The lobby's broadcast
