@@ -106,6 +106,19 @@ WIDE __m256i sharesOf(__m128i places) {
     return _mm256_or_si256(twice, _mm256_slli_epi64(twice, 32));
 }
 
+// Four premultiplied pixels, in 16-bit lanes, tinted unless plain, composed over the window's four at `pixel`, as
+// `over` composes one.
+WIDE void overFour(std::uint32_t* pixel, __m256i source, bool plain, __m256i tints) {
+    if (!plain) source = dividedBy255(_mm256_mullo_epi16(source, tints));
+    const __m256i opacity =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
+    const __m256i sum = _mm256_add_epi16(
+        source, dividedBy255(_mm256_mullo_epi16(there, _mm256_sub_epi16(_mm256_set1_epi16(255), opacity))));
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm256_castsi256_si128(packed));
+}
+
 // Two neighbours in a row of the picture from each of two pixels, given as places in it, or those a row below.
 __m128i twoPairs(const PixelsView& picture, int one, int other, int below) {
     const Color* row = picture.pixels + static_cast<std::ptrdiff_t>(below) * picture.stride;
@@ -131,7 +144,7 @@ __attribute__((target("avx2"))) int paintFourAtATime(const PixelsView& picture, 
     const int groups = static_cast<int>(within / 4);
     const bool plain = tint == WHITE;
     const __m256i tints = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(bits(tint))));
-    const __m256i full = _mm256_set1_epi16(255), zero = _mm256_setzero_si256();
+    const __m256i zero = _mm256_setzero_si256();
     const __m128i stride = _mm_set1_epi32(picture.stride);
     const __m128i steps = _mm_setr_epi32(0, 1, 2, 3);
     __m128i across = _mm_add_epi32(_mm_set1_epi32(u), _mm_mullo_epi32(_mm_set1_epi32(uStep), steps));
@@ -154,15 +167,8 @@ __attribute__((target("avx2"))) int paintFourAtATime(const PixelsView& picture, 
                                    _mm256_unpacklo_epi64(downShares, downShares));
         const __m256i even = toward(_mm256_unpackhi_epi8(tops, zero), _mm256_unpackhi_epi8(bottoms, zero),
                                     _mm256_unpackhi_epi64(downShares, downShares));
-        __m256i source = toward(_mm256_unpacklo_epi64(odd, even), _mm256_unpackhi_epi64(odd, even), sharesOf(across));
-        if (!plain) source = dividedBy255(_mm256_mullo_epi16(source, tints));
-        const __m256i opacity = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)),
-                                                       _MM_SHUFFLE(3, 3, 3, 3));
-        const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
-        const __m256i sum =
-            _mm256_add_epi16(source, dividedBy255(_mm256_mullo_epi16(there, _mm256_sub_epi16(full, opacity))));
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), _MM_SHUFFLE(3, 1, 2, 0));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm256_castsi256_si128(packed));
+        overFour(pixel, toward(_mm256_unpacklo_epi64(odd, even), _mm256_unpackhi_epi64(odd, even), sharesOf(across)),
+                 plain, tints);
     }
     return groups * 4;
 }
@@ -173,20 +179,11 @@ __attribute__((target("avx2"))) int composeFourAtATime(std::uint32_t* pixel, con
                                                        Color tint) {
     const bool plain = tint == WHITE;
     const __m256i tints = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(bits(tint))));
-    const __m256i full = _mm256_set1_epi16(255);
     const int groups = count / 4;
     for (int group = 0; group < groups; ++group, pixel += 4, texel += 4) {
         const __m128i picked = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
         if (_mm_testz_si128(picked, picked)) continue;
-        __m256i source = _mm256_cvtepu8_epi16(picked);
-        if (!plain) source = dividedBy255(_mm256_mullo_epi16(source, tints));
-        const __m256i opacity = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)),
-                                                       _MM_SHUFFLE(3, 3, 3, 3));
-        const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
-        const __m256i sum =
-            _mm256_add_epi16(source, dividedBy255(_mm256_mullo_epi16(there, _mm256_sub_epi16(full, opacity))));
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), _MM_SHUFFLE(3, 1, 2, 0));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm256_castsi256_si128(packed));
+        overFour(pixel, _mm256_cvtepu8_epi16(picked), plain, tints);
     }
     return groups * 4;
 }
