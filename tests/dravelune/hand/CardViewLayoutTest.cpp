@@ -3,7 +3,19 @@
 namespace qx::game {
 namespace {
 
-using CardViewLayoutTest = HandFixture;
+class CardViewLayoutTest : public HandFixture {
+protected:
+    // A view of played cards as the table sets it up: its steps fixed at 35 across and 40 down, at 0.65 of a card.
+    CardView* playedView() {
+        CardView* view = makeView();
+        view->setMaxHoriSpace(35);
+        view->setMinHoriSpace(35);
+        view->setMinVertSpace(40);
+        view->setMaxVertSpace(40);
+        view->setCardViewScale(0.65f);
+        return view;
+    }
+};
 
 CardList hand(int count) {
     CardList cards;
@@ -81,12 +93,7 @@ TEST_F(CardViewLayoutTest, PlayedCardsInABoxWrapEvenlyAndSqueezeOnlyWhatTheyMust
     EXPECT_EQ(kept.perRow, 14);
     EXPECT_FLOAT_EQ(kept.vertStep, 40);
     EXPECT_FLOAT_EQ(kept.horiStep, 120.f / 13);
-    CardView* view = makeView();
-    view->setMaxHoriSpace(35);
-    view->setMinHoriSpace(35);
-    view->setMinVertSpace(40);
-    view->setMaxVertSpace(40);
-    view->setCardViewScale(0.65f);
+    CardView* view = playedView();
     view->setFitRoom(Size{198, 172});
     view->setCards(hand(27));
     float left = 0, right = 0, bottom = 0, top = 0;
@@ -110,12 +117,7 @@ TEST_F(CardViewLayoutTest, PlayedRowsThatKeepTheirStepShrinkToTheRoomsHeight) {
     for (const Case& each : {Case{5, {309, 120}, false}, Case{5, {309, 90}, true}, Case{14, {198, 108}, true},
                              Case{27, {198, 108}, true}}) {
         SCOPED_TRACE(format("{} cards in {}x{}", each.count, each.room.width, each.room.height));
-        CardView* view = makeView();
-        view->setMaxHoriSpace(35);
-        view->setMinHoriSpace(35);
-        view->setMinVertSpace(40);
-        view->setMaxVertSpace(40);
-        view->setCardViewScale(0.65f);
+        CardView* view = playedView();
         view->setFitRoom(each.room, true);
         view->setCards(hand(each.count));
         const float scale = view->scale();
