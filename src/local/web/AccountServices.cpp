@@ -114,6 +114,8 @@ MicroAnswer refreshToken(MicroCall& call) {
 MicroAnswer bindMobileWithSms(MicroCall& call) {
     const std::string mobile = call.field("phone_num");
     if (!Verification::isMobile(mobile)) return refusal(code::REFUSED, "手机号码格式有误");
+    // The same request again, after its answer was lost on the way: the number is bound, and the code it used is spent.
+    if (theLedger->user(call.userId).value_or(UserProfile{}).mobile == mobile) return answer(mobile);
     if (const auto check = theVerification->checkSms("bind", mobile, call.field("sms_code")); check != CodeCheck::Right)
         return codeRefusal(check);
     if (!bindMobile(call.userId, mobile)) return refusal(code::REFUSED, "绑定失败，请稍后再试");

@@ -411,10 +411,13 @@ TEST_F(WebServicesTest, BindsAMobileWithItsCodeAndCompletesTheBindingQuest) {
 
     wait(61);
     const std::string code = theVerification->sendSms("bind", MOBILE).value();
-    EXPECT_EQ(call("PUT", "/user/phone_num", Json::object({{"sms_code", code}, {"phone_num", MOBILE}}))["code"].asInt(),
-              OK);
+    const Json bind = Json::object({{"sms_code", code}, {"phone_num", MOBILE}});
+    EXPECT_EQ(call("PUT", "/user/phone_num", bind)["code"].asInt(), OK);
     EXPECT_EQ(call("GET", "/user/phone_num")["data"].asString(), MOBILE);
+    // Sent again as after a lost answer, with its spent code: it stands as bound, and the quest pays once.
+    EXPECT_EQ(call("PUT", "/user/phone_num", bind)["code"].asInt(), OK);
     EXPECT_EQ(call("PUT", format("/quest/{}", BIND_QUEST))["code"].asInt(), OK);
+    EXPECT_NE(call("PUT", format("/quest/{}", BIND_QUEST))["code"].asInt(), OK);
 }
 
 }  // namespace qx
