@@ -235,6 +235,25 @@ TEST_F(ContactPageTest, aBoardLookupIsNeverTakenForTheTabsSearch) {
     EXPECT_TRUE(shown("img_FindResultBg"));
 }
 
+TEST_F(ContactPageTest, theSearchAsksOnceATapOfItsButtonAndNotWhenTheBoxIsLeft) {
+    befriend({0, 1});
+    open();
+    app.tap("btn_findFriends");
+    app.wait(1);
+    int answers = 0;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_USER_SEARCH_USER, this, [&] { ++answers; });
+    app.tap("textField_findName");
+    app.type(std::to_string(bot(7)));
+    app.tap("btn_findName");
+    app.wait(1);
+    EXPECT_EQ(answers, 1);
+    app.tap("textField_findName");  // which empties it
+    app.tap("img_cutLine");
+    app.wait(0.5);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(shown("\"" + std::string(ClientString::STRING_INPUT_EMPTY) + "\""));
+}
+
 TEST_F(ContactPageTest, aFriendsBoardTakesOneTextAndRefusesTheNextWithinTheCoolDown) {
     befriend({0, 1});
     open();

@@ -36,9 +36,10 @@ void ContactLayer::prepareSearchBox() {
     _searchBox = child<EditBox>("textField_findName");
     _searchBox->setMaxLength(contact::MAX_INPUT_CHARACTERS);
     _searchBox->setCapitalizeWords(true);
+    // Only the search button searches: the box ends its editing at any touch beside it, the button's among them,
+    // which would search twice, or tell of an empty box that the player only left.
     _searchBox->onEdit({this, [this](EditBox::EditEvent event) {
                             if (event == EditBox::EditEvent::Began) _searchBox->setText("");
-                            if (event == EditBox::EditEvent::Return) onClickSeachFriend();
                         }});
 }
 
