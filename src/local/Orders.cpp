@@ -21,6 +21,8 @@ CREATE TABLE IF NOT EXISTS orders (number TEXT PRIMARY KEY, user INTEGER, rechar
 )";
 // Older ledgers made their orders without a payment token; those cannot be paid by their code.
 constexpr const char* PAY_TOKEN_COLUMN = "ALTER TABLE orders ADD COLUMN pay_token TEXT";
+// Nor kept when an order was paid; such an order counts as paid when it was made.
+constexpr const char* PAID_TIME_COLUMN = "ALTER TABLE orders ADD COLUMN paid_time INTEGER";
 
 // Random, so that nobody learns the numbers of other users' orders from his own.
 constexpr std::size_t ORDER_NUMBER_BYTES = 8;
@@ -60,6 +62,8 @@ Orders::Orders() {
     theLedger->db().define(SCHEMA);
     if (theLedger->db().number("SELECT count(*) FROM pragma_table_info('orders') WHERE name = 'pay_token'") == 0)
         theLedger->db().define(PAY_TOKEN_COLUMN);
+    if (theLedger->db().number("SELECT count(*) FROM pragma_table_info('orders') WHERE name = 'paid_time'") == 0)
+        theLedger->db().define(PAID_TIME_COLUMN);
     for (const auto& [file, key] : PACKAGE_LISTS) readPackages(readList(file)[key]);
     readPayGiveExtras(readList(PAY_GIVE_EXTRA_FILE)["recharges"]);
 }
@@ -119,8 +123,9 @@ Money Orders::priceOf(int rechargeId) const {
 Money Orders::paidSince(UserId userId, UnixTime since) {
     Money paid = 0;
     for (const Row& row :
-         theLedger->db().query("SELECT recharge FROM orders WHERE user = ? AND status = ? AND time >= ?", userId,
-                               static_cast<int>(OrderStatus::Delivered), since))
+         theLedger->db().query(
+             "SELECT recharge FROM orders WHERE user = ? AND status = ? AND coalesce(paid_time, time) >= ?", userId,
+             static_cast<int>(OrderStatus::Delivered), since))
         paid += priceOf(row.integer(0));
     return paid;
 }
@@ -141,8 +146,9 @@ bool Orders::deliver(const Order& order) {
         const auto points = static_cast<Money>(std::llround(package.price * theWorld->aristocratPointsPerYuan));
         if (points > 0 && !theLedger->addAristocratPoints(order.userId, points)) return false;
         theQuests->count(order.userId, quest_event::RECHARGE);
-        return theLedger->db().run("UPDATE orders SET status = ? WHERE number = ?",
-                                   static_cast<int>(OrderStatus::Delivered), order.number) == 1;
+        return theLedger->db().run("UPDATE orders SET status = ?, paid_time = ? WHERE number = ?",
+                                   static_cast<int>(OrderStatus::Delivered), theClock->serverNow(),
+                                   order.number) == 1;
     });
 }
 

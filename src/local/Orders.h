@@ -30,7 +30,7 @@ public:
     std::optional<Order> find(std::string_view number);
     // What a package costs, in fen; 0 for one that no shipped list holds.
     Money priceOf(int rechargeId) const;
-    // What the user's orders delivered since then cost together, in fen.
+    // What the user's orders paid since then cost together, in fen.
     Money paidSince(UserId userId, UnixTime since);
 
     // Pays the user's newest open order, as the phone that scans its payment code does; false when none is open.

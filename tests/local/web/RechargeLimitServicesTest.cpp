@@ -21,7 +21,7 @@ class RechargeLimitServicesTest : public WebFixture {
 protected:
     Json call(const std::string& method, const std::string& path, Json body = Json::object()) {
         return micro(
-            {.method = method, .path = path, .body = std::move(body), .userId = user.id, .token = user.oauthToken});
+            {.method = method, .path = path, .body = std::move(body), .userId = user.id, .token = token});
     }
     int order(int rechargeId) {
         const Json answer =
@@ -46,6 +46,7 @@ protected:
     Installed<local::Orders> orders{local::theOrders};
     Installed<local::RechargeLimits> limits{local::theRechargeLimits};
     const User user = loggedIn();
+    std::string token = user.oauthToken;  // renewed after the clock has moved past its life
 };
 
 TEST_F(RechargeLimitServicesTest, anOrderPastTheMonthsLimitIsRefusedUntilItIsRaised) {
@@ -88,6 +89,18 @@ TEST_F(RechargeLimitServicesTest, ordersMadeBeforeAnyWasPaidAreNotPaidPastTheLim
     ASSERT_EQ(increase(2000, 1, "", "")["code"].asInt(), OK);
     EXPECT_TRUE(local::theOrders->charge({{"recharge_order_no", numbers[1]}}));
     EXPECT_EQ(local::theLedger->balance(user.id, local::Currency::Gold), 240);
+}
+
+// An order made at the end of a month and paid in the next counts in the month it was paid.
+TEST_F(RechargeLimitServicesTest, anOrderCountsInTheMonthItIsPaid) {
+    local::theRechargeLimits->setLimit(user.id, 20);
+    const Json made = call("POST", "/recharge/app/pay/alipay", Json::object({{"recharge_id", std::to_string(VC_120)}}));
+    ASSERT_EQ(made["code"].asInt(), OK);
+    theClock->setServerNow(theClock->serverNow() + 40 * SECONDS_PER_DAY);
+    token = local::theAccounts->issueToken(user.id, local::TokenKind::Oauth).text;
+    EXPECT_TRUE(local::theOrders->charge({{"recharge_order_no", made["data"]["recharge_order_no"].asString()}}));
+    EXPECT_EQ(order(VC_120), local::web::code::RECHARGE_MAX_MONTH);  // 24 of 20 yuan this month
+    EXPECT_EQ(order(VC_60), OK);
 }
 
 TEST_F(RechargeLimitServicesTest, theOfficialRaiseTakesOnlyACheckedCommitmentAndOnlyOnce) {
