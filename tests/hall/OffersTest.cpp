@@ -37,6 +37,23 @@ TEST_F(LoggedInTest, aLimitedOfferBoughtWithVcMarksItsWindowBought) {
     app.run("gone GameLimitRechargeLayer 2");
 }
 
+// VC that a top-up brings while the offer closes buys no pack: no rewards show over the screen that is left, and the
+// VC and the window stay as they were.
+TEST_F(LoggedInTest, aTopUpLandingAsTheLimitedOfferClosesBuysNothing) {
+    app.run("server gold 0\nserver wealth 0\nwait 1");
+    GameClientLibUtil::resetGameRechargeTime(2300107);
+    GameClientLibUtil::showGameLimitRechargeLayer("", false, ScoreType::WEALTH);
+    app.run("until GameLimitRechargeLayer\nwait 1\ntap GameLimitRechargeLayer/price\nuntil sheet_confirm_btn 10");
+    auto* offer = dynamic_cast<GameLimitRechargeLayer*>(Driver::find("GameLimitRechargeLayer"));
+    ASSERT_NE(offer, nullptr);
+    offer->onClose();
+    app.run("server gold 400\nwait 1");
+    EXPECT_FALSE(shown("ReceiveRewardsLayer"));
+    EXPECT_EQ(theMyself->GetGold(), 400);
+    EXPECT_EQ(theMyself->GetWealth(), 0);
+    EXPECT_FALSE(GameClientLibUtil::getGameLimitRechargeBool().bought);
+}
+
 // An offer that no window names closes as soon as it is opened.
 TEST_F(LoggedInTest, aLimitedOfferWithoutItsEntryClosesAtOnce) {
     GameClientLibUtil::resetGameRechargeTime(1);

@@ -30,7 +30,10 @@ GameLimitRechargeLayer::GameLimitRechargeLayer(std::optional<ScoreType> scoreTyp
       _happyBeans(scoreType ? *scoreType == ScoreType::HAPPYBEAN
                             : theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN)),
       _entry(theConfigMgr->getGameLimitRecharge(_happyBeans, GameClientLibUtil::getGameLimitId())),
-      _purchase({.bought = {this, [this](const VcOffer&, const MApiOutput&) { onBought(); }}},
+      _purchase({.bought = {this, [this](const VcOffer&, const MApiOutput&) { onBought(); }},
+                 // A top-up's VC that lands while the offer closes, its window over or closed by the player, buys
+                 // nothing, as a tap then would: the VC stays his.
+                 .toppedUp = {this, [this](const VcOffer&) { buy(); }}},
                 {.failureText = PayFailureText::MessageFirst, .logsPackAnalytics = true}) {}
 
 std::string GameLimitRechargeLayer::remainingText(std::int64_t seconds) {
@@ -103,7 +106,7 @@ void GameLimitRechargeLayer::startCountdown() {
 }
 
 void GameLimitRechargeLayer::buy() {
-    if (!_entry) return;
+    if (!_entry || isClosing()) return;
     theHallCacheMgr->setPurchaseItem(RechargeItem{.id = _entry->id, .name = _entry->name, .price = _entry->price});
     std::optional<RechargeItem> topUp;
     if (_entry->newRechargeId)
