@@ -113,6 +113,10 @@ Json guestToNormal(FormCall& call) {
     if (!Verification::isMobile(mobile)) return formAnswer(false, "手机号码格式有误");
     if (password.empty() || password == transformPassword("")) return formAnswer(false, "请设置密码");
     const auto user = theLedger->user(call.userId);
+    // The same upgrade again, after its answer was lost on the way: it stands, and the code it used is spent.
+    if (user && user->userType != UT_GUEST && user->account == mobile && user->mobile == mobile &&
+        theAccounts->checkPassword(call.userId, PasswordKind::Login, password))
+        return formAnswer(true, "升级成功");
     if (!user || user->userType != UT_GUEST) return formAnswer(false, "只有游客账号可以升级");
     if (const auto check = theVerification->checkSms(UPGRADE_SMS, mobile, call.field({"VerifyCode"}));
         check != CodeCheck::Right)

@@ -420,4 +420,23 @@ TEST_F(WebServicesTest, BindsAMobileWithItsCodeAndCompletesTheBindingQuest) {
     EXPECT_NE(call("PUT", format("/quest/{}", BIND_QUEST))["code"].asInt(), OK);
 }
 
+// A guest becomes an account of his mobile number and password. Sent again as after a lost answer, with its spent
+// code, the same upgrade stands; with another password it is refused.
+TEST_F(WebServicesTest, UpgradesAGuestOnceAndTellsARepeatThatItStands) {
+    constexpr const char* MOBILE = "13600136000";
+    const User user = loggedIn();
+    const std::string code = theVerification->sendSms("upgrade", MOBILE).value();
+    const std::string password = transformPassword("secret9");
+    const auto upgrade = [&](const std::string& typed) {
+        return form("POST", "/v2/user/GuestNormal",
+                    format("{}&UserName={}&Password={}&VerifyCode={}", userForm(user), MOBILE, typed, code));
+    };
+    const Json first = upgrade(password);
+    ASSERT_TRUE(first["IsSuccess"].asBool()) << first["Message"].asString();
+    EXPECT_EQ(theLedger->user(user.id)->account, MOBILE);
+    EXPECT_TRUE(upgrade(password)["IsSuccess"].asBool());
+    EXPECT_FALSE(upgrade(transformPassword("other1"))["IsSuccess"].asBool());
+    EXPECT_TRUE(theAccounts->checkPassword(user.id, local::PasswordKind::Login, password));
+}
+
 }  // namespace qx
