@@ -1,8 +1,11 @@
-// The wealth and score that a seat shows: as the lobby writes them, cut and never rounded.
+// The wealth and score that a seat shows, as the lobby writes them, cut and never rounded; and the change of
+// contribution that rises from it after a bomb.
 #include "dravelune/views/seats/PlayerLayer.h"
 #include "hall/common/GameClientLibUtil.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace qx::game {
 namespace {
@@ -46,6 +49,26 @@ TEST(SeatAmountTest, OnlyAUnitHasAPicture) {
     EXPECT_EQ(seatAmount(500).unitImage, "");
     EXPECT_EQ(seatAmount(50000).unitImage, "dravelune/images/player/jinbishuzi_wan.png");
     EXPECT_EQ(seatAmount(500000000).unitImage, "dravelune/images/player/jinbishuzi_yi.png");
+}
+
+// The loss atlas draws "/" as its minus and "-" as a blank: a loss of 80 read "− 80", and no change "−0".
+TEST(SeatAmountTest, WritesAChangeOfContributionWithOneSignOrNone) {
+    const struct {
+        int change;
+        std::string_view atlas;
+        const char* text;
+    } cases[] = {
+        {120, "win_atlas", ".120"},
+        {1, "win_atlas", ".1"},
+        {-80, "lose_atlas", "/80"},
+        {0, "lose_atlas", "0"},
+        {std::numeric_limits<int>::min(), "lose_atlas", "/2147483648"},
+    };
+    for (const auto& [change, atlas, text] : cases) {
+        const ContributionPopup popup = contributionPopup(change);
+        EXPECT_EQ(popup.atlas, atlas) << change;
+        EXPECT_EQ(popup.text, text) << change;
+    }
 }
 
 }  // namespace

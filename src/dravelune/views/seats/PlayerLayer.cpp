@@ -506,11 +506,17 @@ void PlayerLayer::onRankUpdate(ViewSeat view, int place) {
     postEvent(GameEvents::EVENT_PLAY_ANI, sparks);
 }
 
+ContributionPopup contributionPopup(int change) {
+    if (change > 0) return {"win_atlas", format(".{}", change)};
+    // The atlas draws its "-" as a blank, so a loss is written by its size after the minus sign.
+    return {"lose_atlas", change < 0 ? format("/{}", -static_cast<std::int64_t>(change)) : "0"};
+}
+
 void PlayerLayer::showContribution(const PerView<int>& changes) {
     for (ViewSeat view : ALL_VIEWS) {
-        const int change = changes[view];
-        auto* atlas = seek<AtlasText>(_seats[view].panel, change > 0 ? "win_atlas" : "lose_atlas");
-        atlas->setText(change > 0 ? format(".{}", change) : format("/{}", change));
+        const ContributionPopup popup = contributionPopup(changes[view]);
+        auto* atlas = seek<AtlasText>(_seats[view].panel, popup.atlas);
+        atlas->setText(popup.text);
         atlas->stopAllActions();
         atlas->setPosition(atlas->position().x, _seats[view].frame->position().y);
         atlas->setOpacity(0);

@@ -16,6 +16,14 @@ struct SeatAmount {
 };
 SeatAmount seatAmount(Money value);
 
+// A seat's rising change of contribution: the atlas that draws it and its text, in which "." draws the plus sign and
+// "/" the minus. A change of nothing is written without a sign.
+struct ContributionPopup {
+    const char* atlas;
+    std::string text;
+};
+ContributionPopup contributionPopup(int change);
+
 class PlayerLayer : public QxBaseLayer, public SeatCardImages {
 public:
     static constexpr const char* RESOURCE_FILENAME = "dravelune/ui/player_layer.csb";
