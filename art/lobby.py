@@ -47,7 +47,7 @@ def bubble_up(w, h, fill, edge, tail_x, r=16, t=14):
 
 
 picture("images/Hall3/resource/vc_guide.png", bubble_up(220, 70, GREEN, GREEN.edge, 40).plus(
-    text("VC到账，去兑换", 110, 42, 24, WHITE, GREEN.edge)))
+    text("V币到账，去兑换", 110, 42, 24, WHITE, GREEN.edge)))
 
 # The head.
 picture("images/Hall3/head/frame.png", canvas(104, 104, circle(52, 52, 49, "none", stroke=RIM, stroke_width=5)))
