@@ -5,6 +5,7 @@
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/WebView.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
@@ -117,8 +118,9 @@ void RechargePayLayer::order(PayPlugin* plugin, const PayGiveExEntry* extra) {
 
 void RechargePayLayer::initWeb() {
     _web = child<WebView>("panel_web_view/web_view");
-    if (theConfigMgr->GetPlatform() == Platform::Windows) return;
+    if (theConfigMgr->GetPlatform() == Platform::Windows) return raiseWebPage();
     const auto& plugins = thePayEventMgr->getIAPPlugins();
+    if (plugins.size() < 2) raiseWebPage();
     for (std::size_t i = 0; i < plugins.size() && plugins.size() > 1; ++i) {
         Node* item = _button->make();
         item->setName(format("pay_{}", i));
@@ -131,6 +133,15 @@ void RechargePayLayer::initWeb() {
     }
     // The first plug-in's page opens at once; a lone plug-in makes this one order and no other.
     webOrder(0);
+}
+
+// With no row of payment buttons the page takes their room under the title.
+void RechargePayLayer::raiseWebPage() {
+    _list->setVisible(false);
+    auto* page = child<Panel>("panel_web_view");
+    Placement placement = page->placement();
+    placement.y.end = Length{.offset = WEB_TOP_ALONE};
+    page->setPlacement(placement);
 }
 
 void RechargePayLayer::webOrder(int index) {

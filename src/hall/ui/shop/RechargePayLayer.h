@@ -20,6 +20,7 @@ public:
     static constexpr const char* NAME = "RechargePayLayer";
     static constexpr const char* PLAIN_LAYOUT = "ui/recharge_pay_ui.csb";
     static constexpr const char* WEB_LAYOUT = "ui/recharge_pay_web_ui.csb";
+    static constexpr float WEB_TOP_ALONE = 100;  // the web page's top edge below the frame's, with no payment buttons
     static constexpr int PAID = 2;
     static constexpr int DELIVERED = 3;
 
@@ -38,6 +39,7 @@ private:
     bool isWeb() const;
     void initPlain();
     void initWeb();
+    void raiseWebPage();
     void addPlainButton(int index, PayPlugin& plugin);
     void fitList(int buttons);
     void order(PayPlugin* plugin, const PayGiveExEntry* extra);
