@@ -2,6 +2,7 @@
 // or from the mall where the item has a mall id, and leading to the shop's page of a currency that is short.
 #pragma once
 
+#include "hall/config/HallUIDefine.h"
 #include "hall/core/WebEvents.h"
 #include "hall/ui/base/DialogBase.h"
 #include "host/Codes.h"
@@ -18,7 +19,7 @@ public:
     static constexpr int MIN_COUNT = 1;
     static constexpr int MAX_COUNT = 99;
     static constexpr int OVERLAY_ZORDER = 10;
-    static constexpr Color SHORT_COLOR{255, 0, 0};
+    static constexpr Color SHORT_COLOR = HallUIDefine::Color::ALERT_COLOR;  // more than the balance
     static constexpr Color PRICE_COLOR{162, 90, 44};
 
     explicit PropDetailsLayer(ItemPrototype item) : DialogBase(RESOURCE_FILENAME), _itemInfo(std::move(item)) {}
