@@ -133,7 +133,10 @@ UserGameStageInfo Connection::gameStage(int gameId) { return {.gameId = gameId};
 ModifyPwdResult Connection::modifyPassword(const std::string& oldPassword, const std::string& newPassword) {
     if (!theAccounts->hasPassword(_userId, PasswordKind::Login) || newPassword == transformPassword(""))
         return MODIFY_PWD_ERR_FAILED;
-    if (!theAccounts->checkPassword(_userId, PasswordKind::Login, oldPassword)) return MODIFY_PWD_ERR_INCORRECT;
+    // The same change again, after its answer was lost with the connection: it stands.
+    if (!theAccounts->checkPassword(_userId, PasswordKind::Login, oldPassword))
+        return theAccounts->checkPassword(_userId, PasswordKind::Login, newPassword) ? MODIFY_PWD_ERR_SUCCESS
+                                                                                    : MODIFY_PWD_ERR_INCORRECT;
     const bool changed = theLedger->transact([&] {
         theAccounts->setPassword(_userId, PasswordKind::Login, newPassword);
         return true;

@@ -1,5 +1,5 @@
 // The password change: the checks of the new password in their order, a refused and an accepted change through the
-// lobby server, and an answer that the dialog does not know.
+// lobby server, the same change asked again, and an answer that the dialog does not know.
 #include "support/AppTest.h"
 
 #include "hall/config/ConfigMgr.h"
@@ -63,6 +63,18 @@ TEST_F(ModifyPwdTest, AWrongOldPasswordKeepsTheDialogAndTheRightOneChangesThePas
     if (const auto saved = theConfigMgr->FindAccount(theMyself->GetId())) {
         EXPECT_EQ(saved->userPasswd, transformPassword("fresh_99")) << "the store keeps only the transformed form";
     }
+}
+
+// As after an answer lost with the connection: the player asks for the same change again, and it stands.
+TEST_F(ModifyPwdTest, TheSameChangeAgainIsToldThatItStands) {
+    change(password, "fresh_99");
+    app.run("until \"密码修改成功\" 5\ngone ModifyPwdLayer\n");
+    ROUTE_MODIFY_PASSWORD.open();
+    app.run("until ModifyPwdLayer 3\n");
+    change(password, "fresh_99");
+    app.run("gone ModifyPwdLayer 5\nabsent \"原密码不正确\"\n");
+    EXPECT_TRUE(local::theAccounts->checkPassword(theMyself->GetId(), local::PasswordKind::Login,
+                                                  transformPassword("fresh_99")));
 }
 
 TEST_F(ModifyPwdTest, AnAnswerOfAnotherCodeIsNotToldAndLeavesTheDialogUsable) {
