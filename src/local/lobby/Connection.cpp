@@ -149,6 +149,8 @@ ModifyNicknameResult Connection::modifyNickname(const std::string& nickname) {
     if (characters.size() > MAX_NICKNAME_LENGTH) return MODIFY_NICKNAME_ERR_TOO_LONG;
     if (characters.empty() || !std::ranges::all_of(characters, isNicknameCharacter))
         return MODIFY_NICKNAME_ERR_HAS_INVALID_CHAR;
+    // The same name again, as after an answer lost with the connection: it stands, and takes no other card.
+    if (theLedger->user(_userId).value_or(UserProfile{}).nickname == nickname) return MODIFY_NICKNAME_ERR_SUCCESS;
     if (theAccounts->findByNickname(nickname)) return MODIFY_NICKNAME_ERR_EXIST;
     if (!theLedger->item(_userId, RENAME_CARD)) return MODIFY_NICKNAME_ERR_NO_ITEM;
     const bool renamed = theLedger->transact([&] {
