@@ -84,6 +84,15 @@ TEST_F(WidgetTest, TextWrapsShrinksOrTellsThatItIsCutOff) {
     }
 }
 
+// The title font's own times sign reads as a letter x.
+TEST_F(WidgetTest, ATitleWritesItsTimesSignAsTheTextFontDoes) {
+    const auto width = [&](FontFace face, const char* words) {
+        return scene()->add<Text>(words, TextStyle{.face = face, .size = 40})->textSize().width;
+    };
+    EXPECT_EQ(width(FontFace::Title, "×"), width(FontFace::Bold, "×"));
+    EXPECT_NE(width(FontFace::Title, "2"), width(FontFace::Bold, "2"));
+}
+
 TEST_F(WidgetTest, RichTextWrapsAcrossRunsAndSurvivesBadMarkup) {
     auto* rich = scene()->add<RichText>("一二三<font color='#FF0000' size = '20'>四五六</font><br/>&lt;b&gt;",
                                         TextStyle{.size = 20});

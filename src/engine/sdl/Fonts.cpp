@@ -30,6 +30,8 @@ constexpr std::array<FontFile, 4> FILES{{
 }};
 constexpr std::size_t EMOJI = 3;
 constexpr char32_t FIRST_PICTOGRAPH = 0x1F300;
+// The title font draws its times sign as a letter x, so a title takes that sign from the bold text font ("×2").
+constexpr char32_t TIMES_SIGN = U'\u00D7';
 constexpr float EMOJI_EMS = 1.2f;
 constexpr float EMOJI_DESCENT_EMS = 0.2f;
 
@@ -107,6 +109,7 @@ Fonts::~Fonts() {
 Fonts::Font& Fonts::fontFor(FontFace face, char32_t character) {
     const auto own = static_cast<std::size_t>(face);
     const auto fallback = static_cast<std::size_t>(face == FontFace::Title ? FontFace::Bold : face);
+    if (face == FontFace::Title && character == TIMES_SIGN) return *_fonts[fallback];
     for (const std::size_t index : {character >= FIRST_PICTOGRAPH ? EMOJI : own, own, fallback, EMOJI})
         if (_fonts[index]->has(character)) return *_fonts[index];
     return *_fonts[fallback];
