@@ -15,7 +15,7 @@ public:
     // Only this page scrolls; the others hold what fits.
     static constexpr const char* SCROLLING_TAB = "huoPin";
 
-    GameRuleLayer() : DialogBase(RESOURCE_FILENAME, CLEAR) {}
+    GameRuleLayer() : DialogBase(RESOURCE_FILENAME) {}
     void onClose() override { removeFromParent(); }
 
     const std::string& currentTab() const { return _current; }

@@ -17,7 +17,7 @@ public:
     static constexpr int DEFAULT_MUSIC = 50;
     static constexpr int DEFAULT_EFFECT = 90;
 
-    SettingLayer() : DialogBase(RESOURCE_FILENAME, CLEAR) {}
+    SettingLayer() : DialogBase(RESOURCE_FILENAME) {}
     void onClose() override { removeFromParent(); }
 
     // The stored value, in whole per cent.
