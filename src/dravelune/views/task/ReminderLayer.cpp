@@ -16,6 +16,8 @@
 #include "host/room/GameUser.h"
 #include "host/room/RoomCodes.h"
 
+#include <algorithm>
+
 namespace qx::game {
 namespace {
 
@@ -82,6 +84,7 @@ void ReminderLayer::inItPromotionGame() {
     holder->addChild(skeleton, -1);
     skeleton->loop(banner->animation);
     holder->setVisible(true);
+    centreWithBanner();
     onClick("click_area", [url = game.url] {
         GameData* table = theGameData.get();
         GameClient* client = table ? table->getClient() : nullptr;
@@ -92,6 +95,23 @@ void ReminderLayer::inItPromotionGame() {
         if (theGameAppRuntime) theGameAppRuntime->Exit();
         GameClientLibUtil::processAppUrl(url, true);
     });
+}
+
+// The rewards and the banner beside them stand in the middle of the paper as one group, not the rewards alone.
+void ReminderLayer::centreWithBanner() {
+    Node* holder = child("node_ani");
+    Node* paper = child("reminder_img");
+    const Rect banner = child("click_area")->worldBox();
+    float left = banner.x;
+    float right = banner.right();
+    for (const Node* cell : _rewardRow->children()) {
+        if (!cell->isVisible()) continue;
+        left = std::min(left, cell->worldBox().x);
+        right = std::max(right, cell->worldBox().right());
+    }
+    const float middle = paper->convertToNodeSpace({(left + right) / 2, 0}).x;
+    const float shift = paper->contentSize().width / 2 - middle;
+    for (Node* node : {_rewardRow, holder}) node->setPositionX(node->position().x + shift);
 }
 
 void ReminderLayer::setTask(QuestItem* quest) {

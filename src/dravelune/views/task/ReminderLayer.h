@@ -37,6 +37,7 @@ private:
     void onNodeLoaded() override;
     void onLeave();
     void inItPromotionGame();
+    void centreWithBanner();
 
     Node* _rewardRow = nullptr;
     std::optional<LayoutTemplate> _model;
