@@ -35,6 +35,7 @@ constexpr double WAIT_SECONDS = 30;
 constexpr double STAMP_GAP = 0.1;
 constexpr int STAMP_OPACITY = 155;
 constexpr float STAMP_SCALE = 2.5F;
+constexpr float START_BUTTON_ROOM = 120;
 
 bool sameDate(const LocalTime& a, const LocalTime& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
@@ -127,13 +128,18 @@ void VivoPrivilegedLayer::onMemberAsigned() {
     setShown("img_bg/img_intro_before", true);
     setShown("img_bg/img_intro_after", false);
     setShown("img_bg/btn_start", !fromStore);
+    // Without the way to the store the rewards end the panel, with no empty paper under them.
+    if (fromStore) {
+        Node* panel = child("img_bg");
+        panel->setContentSize({panel->contentSize().width, panel->contentSize().height - START_BUTTON_ROOM});
+    }
     const auto& rewards = theVivoPrivilegedModule.getSigninRewards();
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string cell = "img_bg/reward_" + std::to_string(i + 1);
         setShown(cell, i < rewards.size());
         if (i >= rewards.size()) continue;
         child<ImageView>(cell + "/icon_img")->setPicture(rewards[i].image);
-        setText(cell + "/count_text", rewards[i].name + GameClientLibUtil::amountText(rewards[i].count));
+        setText(cell + "/count_text", rewards[i].name + "×" + GameClientLibUtil::amountText(rewards[i].count));
     }
 }
 
