@@ -205,7 +205,7 @@ TEST_F(LoginSceneTest, theWechatPromptFailsOnlyWhenItsConfirmationFailsForAWecha
 TEST_F(LoginSceneTest, theWechatPromptGivesUpOnceAfterItsMinute) {
     scene()->add<WechatValidateLayer>();
     app.wait(1.1);
-    EXPECT_TRUE(shown("\"60s\""));
+    EXPECT_TRUE(shown("\"1:00\""));
     app.wait(60);
     EXPECT_FALSE(shown("WechatValidateLayer"));
     EXPECT_EQ(Driver::findAll("WechatValidateFailLayer").size(), 1u);

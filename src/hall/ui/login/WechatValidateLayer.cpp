@@ -3,6 +3,7 @@
 
 #include "base/Settings.h"
 #include "engine/Director.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/mgrs/HallEventType.h"
@@ -36,7 +37,7 @@ void WechatValidateLayer::onExit() { hallEventBus().off(this); }
 
 void WechatValidateLayer::tick() {
     if (_remaining <= 0) return fail();
-    setText("count_text", std::to_string(_remaining) + _suffix);
+    setText("count_text", GameClientLibUtil::countdownText(_remaining));
     --_remaining;
 }
 

@@ -25,7 +25,6 @@ private:
     void fail();
 
     ValidateReason _reason = ACCOUNT_VALIDATE_REASON_NONE;
-    std::string _suffix = "s";
     int _remaining = SECONDS;
     bool _failed = false;
 };
