@@ -1,6 +1,7 @@
 #include "hall/ui/room/RoomPwdLayer.h"
 
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Text.h"
 #include "hall/config/ClientString.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "host/ObjectMgr.h"
@@ -14,12 +15,22 @@ void RoomPwdLayer::setMatchRoomDaemon(MatchRoomDaemon* daemon) {
     _bound = daemon != nullptr;
 }
 
-void RoomPwdLayer::enterPwdModel() { setText("msg_text", ClientString::STRING_PLEASE_ENTER_ROOM_PWD); }
+void RoomPwdLayer::enterPwdModel() { showMessage(ClientString::STRING_PLEASE_ENTER_ROOM_PWD, _promptColor); }
 
-void RoomPwdLayer::enterErrPwdModel() { setText("msg_text", ClientString::STRING_ROOM_PWD_ERROR); }
+// In the warning's red, so that a player who types again sees that the first try was refused.
+void RoomPwdLayer::enterErrPwdModel() {
+    showMessage(ClientString::STRING_ROOM_PWD_ERROR, HallUIDefine::Color::ALERT_COLOR);
+}
+
+void RoomPwdLayer::showMessage(std::string_view words, Color color) {
+    auto* message = child<Text>("msg_text");
+    message->setTextColor(color);
+    message->setText(words);
+}
 
 void RoomPwdLayer::onMemberAsigned() {
     _password = child<EditBox>("pwd_field");
+    _promptColor = child<Text>("msg_text")->style().color;
     if (_password) _password->setMaxLength(MAX_PASSWORD_LENGTH);
 }
 

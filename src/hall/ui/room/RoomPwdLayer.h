@@ -27,10 +27,12 @@ private:
     void onLinkBtnCallBack() override;
     void onEnter() override { showEnterAnimation(_rootNode); }
     void login();
+    void showMessage(std::string_view words, Color color);
 
     Weak<EditBox> _password;
     Weak<MatchRoomDaemon> _daemon;
     bool _bound = false;
+    Color _promptColor;
 };
 
 }  // namespace qx
