@@ -18,6 +18,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/mgrs/PlazaQuestMgr.h"
+#include "hall/routes/LobbyRoutes.h"
 #include "hall/tools/PlazaTeamHelper.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/common/ToastLayer.h"
@@ -140,6 +141,18 @@ TEST_F(LobbyKitTest, aToastMovesClearOfARewardsRibbonThatOpensWhileItRests) {
         EXPECT_LE(toast->worldBox().top(), theDirector->visibleSize().height);
         app.run("tap 4 4\ngone ReceiveRewardsLayer 2\ngone ToastLayer 5\n");
     }
+}
+
+// Over a page, the room above its panel is its title bar, which the toast leaves to the title.
+TEST_F(LobbyKitTest, aToastOverAPageKeepsOffItsTitleBar) {
+    ROUTE_CONTACT.open({});
+    app.run("wait 2\ntap layerFirstRecommend/btn_close\nwait 1\n");
+    ToastLayer::show("没有找到该玩家");
+    app.wait(1);
+    const Node* toast = Driver::find("toast_bg");
+    const Node* bar = Driver::find("layerContact/panel_top");
+    ASSERT_TRUE(toast && bar);
+    EXPECT_FALSE(toast->worldBox().intersects(bar->worldBox()));
 }
 
 TEST_F(LobbyKitTest, aToastWritesTheServersErrorCodeInTheFullWidthBracketsOfChineseText) {

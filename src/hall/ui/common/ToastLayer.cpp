@@ -70,8 +70,15 @@ Scene* toastScene() { return theDirector->nextScene() ? theDirector->nextScene()
 
 // What the dialog shows short of the whole screen in the column of the middle that the toast takes: its largest
 // picture, its panel, with every picture that touches it, such as a reward's ribbon standing on its band or a title
-// hanging over its frame. A close button on a corner stands beside the toast, not under it.
-std::optional<Rect> panelExtent(const Node* dialog, float toastWidth) {
+// hanging over its frame. A close button on a corner stands beside the toast, not under it. The room above and below
+// the panel ends at the dialog's other pictures there, such as a page's title bar.
+struct PanelRoom {
+    Rect panel;
+    float ceiling = 0;
+    float floor = 0;
+};
+
+std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
     const Size screen = theDirector->visibleSize();
     const float left = (screen.width - toastWidth) / 2, right = (screen.width + toastWidth) / 2;
     std::vector<Rect> pictures;
@@ -100,7 +107,12 @@ std::optional<Rect> panelExtent(const Node* dialog, float toastWidth) {
             extent = both;
         }
     }
-    return extent;
+    PanelRoom room{extent, screen.height, 0};
+    for (const Rect& box : pictures) {
+        if (box.y >= extent.top()) room.ceiling = std::min(room.ceiling, box.y);
+        if (box.top() <= extent.y) room.floor = std::max(room.floor, box.top());
+    }
+    return room;
 }
 
 // The topmost dialog on the scene, whose panel and title a toast must keep clear of.
@@ -114,15 +126,17 @@ const ModalLayer* topDialog(const Node* scene) {
 }
 
 // Under the top bar; over a dialog, in the room above or below its panel, or else on its paper under its title, over
-// what the paper holds.
-ToastLayer::Rest restOver(const std::optional<Rect>& panel, float cardHeight) {
+// what the paper holds. A page's paper has its title in the bar above it, so there the toast lies at the paper's top.
+ToastLayer::Rest restOver(const std::optional<PanelRoom>& room, float cardHeight) {
     const float top = theDirector->visibleSize().height;
     const float underBar = top - TOP_CLEARANCE - cardHeight / 2;
-    if (!panel || underBar - cardHeight / 2 >= panel->top()) return {underBar};
+    if (!room || underBar - cardHeight / 2 >= room->panel.top()) return {underBar};
+    const Rect& panel = room->panel;
     const float needed = cardHeight + 2 * PANEL_GAP;
-    if (top - panel->top() >= needed) return {(top + panel->top()) / 2};
-    if (panel->y >= needed) return {panel->y / 2};
-    return {panel->top() - TITLE_BAND - PANEL_GAP - cardHeight / 2, true};
+    if (room->ceiling - panel.top() >= needed) return {(room->ceiling + panel.top()) / 2};
+    if (panel.y - room->floor >= needed) return {(panel.y + room->floor) / 2};
+    const float title = room->ceiling < top ? 0 : TITLE_BAND;
+    return {panel.top() - title - PANEL_GAP - cardHeight / 2, true};
 }
 
 }  // namespace
