@@ -3,9 +3,7 @@
 #include "engine/ui/ImageView.h"
 #include "gallery/Gallery.h"
 #include "hall/routes/LobbyRoutes.h"
-#include "hall/ui/contact/MsgBoardLayer.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
-#include "host/Myself.h"
 
 namespace qx::gallery {
 
@@ -27,8 +25,6 @@ std::function<void(Driver&)> opened(std::string then = {}) {
     };
 }
 
-const Contact& firstFriend() { return theMyself->GetContacts().begin()->second; }
-
 }  // namespace
 
 const Entries CONTACT_ENTRIES{
@@ -38,7 +34,7 @@ const Entries CONTACT_ENTRIES{
     {"layerContact.find", "login", opened()},
     {"layerContact.found", FRIENDS,
      opened("\ntap btn_findFriends\nwait 1\ntap textField_findName\ntype \"500008\"\ntap btn_findName\nwait 1")},
-    {"layerContact.notFound", "login", opened("\ntap textField_findName\ntype \"123\"\ntap btn_findName\nwait 3")},
+    {"layerContact.notFound", "login", opened("\ntap textField_findName\ntype \"123\"\ntap btn_findName\nwait 1")},
     {"layerContact.applications", std::string(FRIENDS) + APPLICANTS, opened("\ntap btn_applyFriends\nwait 1")},
     {"layerContact.noApplications", FRIENDS, opened("\ntap btn_applyFriends\nwait 1")},
     {"layerContact.noble",
@@ -68,11 +64,8 @@ const Entries CONTACT_ENTRIES{
      }},
     {"DailyShareLayer", "login", [](Driver&) { ROUTE_DAILY_SHARE.open(); }},
     {"InviteCodeLayer", "login", [](Driver&) { ROUTE_INVITE_CODE.open(); }},
-    {"layerMsgBoard.friend", FRIENDS,
-     [](Driver& app) {
-         opened()(app);
-         theDirector->runningScene()->addChild(create<MsgBoardLayer>(firstFriend()));
-     }},
+    // A friend's board, from the 留言 button of his row.
+    {"layerMsgBoard.friend", FRIENDS, opened("\ntap example_myFriend#1/btn_editMsg\nwait 2")},
 };
 
 }  // namespace qx::gallery
