@@ -59,10 +59,10 @@ for name, words, tone in (("shangxian_new", "封顶", PURPLE), ("tuoguan_new", "
                           ("baopei_new", "包赔", RED)):
     picture(RESULT + f"{name}.png", canvas(71, 58, badge(words, tone, 36, 68).at(35.5, 29, 68)))
 # "." is a plus and "/" a minus; a number's own "-" is left blank.
-picture(RESULT + "new_win_new.png", digits("+− 0123456789", 27, 39))
-picture(RESULT + "win_num_new.png", digits("+− 0123456789", 27, 39))
-picture(RESULT + "lose_num_new.png", digits("+− 0123456789", 27, 39, "#D6ECFF", BLUE.edge))
-picture(RESULT + "plain_digits.png", digits("+− 0123456789", 27, 39, WHITE, "#33415C"))
+picture(RESULT + "new_win_new.png", digits("+− 0123456789", 22, 39))
+picture(RESULT + "win_num_new.png", digits("+− 0123456789", 22, 39))
+picture(RESULT + "lose_num_new.png", digits("+− 0123456789", 22, 39, "#D6ECFF", BLUE.edge))
+picture(RESULT + "plain_digits.png", digits("+− 0123456789", 22, 39, WHITE, "#33415C"))
 picture(RESULT + "tip_arrow.png", canvas(24, 14, polygon([(0, 0), (24, 0), (12, 14)], "#FFFAEE")))
 picture(RESULT + "zan.png", icon("👍", 60))
 picture("images/share/share_game.png", canvas(300, 300, rect(0, 0, 300, 300, ("#2AA583", "#0A3C3C"), 24),
