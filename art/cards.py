@@ -24,10 +24,12 @@ def overlay(colours, opacity):
 
 
 def rank_mark(words, colour):
-    """Narrow enough to show in the strip that the next card leaves free."""
-    size = 34 if len(words) > 1 else 38
-    spacing = -4 if len(words) > 1 else None
-    return canvas(34, 40, text(words, 17, 20, size, colour, font=TEXT_FONT, letter_spacing=spacing))
+    """Narrow enough to show in the strip that the next card leaves free: the closest hand, 27 cards in the narrowest
+    window, steps its cards by about 28 of the mark's 34. So "10" is drawn condensed, its ink from about 4 to 27."""
+    if len(words) == 1:
+        return canvas(34, 40, text(words, 17, 20, 38, colour, font=TEXT_FONT))
+    return canvas(34, 40, group(text(words, 0, 20, 38, colour, font=TEXT_FONT, letter_spacing=-3),
+                                transform="translate(23 0) scale(0.64 1)"))
 
 
 def joker_mark(colour):
