@@ -35,5 +35,8 @@ for name, part in PARTS.items():
     picture(f"animation/parts/{name}.png", part)
 picture("images/PlazaTeam/ready.png", stamp("已准备", GREEN.stops[1], 70))
 picture("images/PlazaTeam/add_btn.png", round_button(104, BLUE, "plus"))
+# A member's game score, which his rounds won and lost make, and which may stand below nothing: a word, not a star,
+# so that "−16147" reads as a score and not as a count of stars.
+picture("images/PlazaTeam/score.png", badge("积分", PURPLE, 28))
 picture("images/PlazaTeam/select.png", canvas(280, 120, rect(3, 3, 274, 114, "none", 20, stroke=GOLD.stops[0],
                                                            stroke_width=6)))
