@@ -31,11 +31,19 @@ public:
     bool isShowBtn() override { return true; }
 };
 
-std::string bottomList(int probes = PROBES) {
+std::string probeList(int probes) {
     std::vector<std::string> entries;
     for (int i = 1; i <= probes; ++i)
         entries.push_back(format(R"({{"pluginName": "Probe{}", "pluginPositionId": {}, "pluginScene": 0}})", i, i));
-    return format(R"({{"top": [], "bottom": [{}], "left": [], "right": []}})", text::join(entries, ", "));
+    return text::join(entries, ", ");
+}
+
+std::string bottomList(int probes = PROBES) {
+    return format(R"({{"top": [], "bottom": [{}], "left": [], "right": []}})", probeList(probes));
+}
+
+std::string leftList(int probes) {
+    return format(R"({{"top": [], "bottom": [], "left": [{}], "right": []}})", probeList(probes));
 }
 
 }  // namespace
@@ -135,6 +143,28 @@ TEST_F(BottomOverflowTest, theStripClosesByItselfAndWithAButtonThatOpensAScreen)
     EXPECT_FALSE(stripOpen());
     app.tap("PluginMoreLayer/btn");
     EXPECT_TRUE(stripOpen()) << "the next press opens a new strip";
+}
+
+// Sixteen buttons in the left bar stand as large as the room beside the game panels lets them: two columns in a
+// narrow window, more where a wide one leaves room for them, and none on another or on the game panels.
+TEST_F(BottomOverflowTest, aCrowdedLeftBarTakesTheColumnsThatShowItsButtonsLargest) {
+    ASSERT_TRUE(writeFile(lists.path() / "plugin" / "pluginlistEx.json", leftList(MANY_PROBES)));
+    openLobby(1364);
+    for (const auto& [width, least] : {std::pair{1364, 0.85F}, {1664, 0.85F}, {1024, 0.6F}}) {
+        SCOPED_TRACE(width);
+        app.run(format("resize {}\nwait 1\n", width));
+        const float panels = Driver::find("panel_1")->worldBox().x;
+        std::vector<Rect> boxes;
+        for (int i = 1; i <= MANY_PROBES; ++i) {
+            const std::string probe = format("PluginLeftLayer/probe_{}", i);
+            ASSERT_TRUE(shown(probe)) << probe;
+            const Rect box = Driver::find(probe)->worldBox();
+            EXPECT_GE(box.width, 92 * least) << probe;
+            EXPECT_LE(box.right(), panels) << probe;
+            for (const Rect& other : boxes) EXPECT_FALSE(box.intersects(other)) << probe;
+            boxes.push_back(box);
+        }
+    }
 }
 
 }  // namespace qx

@@ -393,8 +393,9 @@ void HallMajorLayer::fitLeftBar() {
     auto* bar = dynamic_cast<PluginSideLayer*>(_leftBar);
     if (!bar) return;
     if (!_leftBarY) _leftBarY = bar->position().y;
-    const float width = bar->columnsWidth();
     const float room = panelsLeft() - LEFT_BAR_MARGIN - bar->position().x;
+    bar->setRoom(room);
+    const float width = bar->columnsWidth();
     const float scale = width > room && room > 0 ? room / width : 1;
     bar->setScale(scale);
     bar->setPositionY(*_leftBarY + (1 - scale) * bar->contentSize().height / 2);

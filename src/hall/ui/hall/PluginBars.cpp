@@ -91,35 +91,72 @@ void PluginSideLayer::registEvent() {
     listen(EVENT_PLUGIN_RESORT, [this](std::string_view) { placeVisible(); });
 }
 
+void PluginSideLayer::setRoom(float width) {
+    if (_room == width) return;
+    _room = width;
+    placeVisible();
+}
+
 // Past two full columns the columns grow longer rather than a third reaching over the game panels: their rows close
 // up and spread into the margins above and below the bar, and once they are closer than a button is tall, the
-// buttons grow smaller with them, so that none lies on the next.
+// buttons grow smaller with them, so that none lies on the next. Where the page gives the bar room for more columns
+// and they show its buttons larger, it takes the count that shows them largest: those columns share the room, their
+// buttons a gap apart, so that one that swings keeps off the next. Two columns close up to stand in a narrow room.
 void PluginSideLayer::placeVisible() {
     const Size slot = _template.size();
     const float height = _panel->contentSize().height;
     const auto shown = [](const Weak<Node>& entry) { return entry && slotVisible(entry); };
     const auto count = static_cast<int>(std::ranges::count_if(_slots, shown));
-    const int rows = std::max(SLOTS_PER_COLUMN, (count + MOST_COLUMNS - 1) / MOST_COLUMNS);
-    const float step = std::min(slot.height, (height + 2 * SPARE_HEIGHT) / static_cast<float>(rows));
-    const float top = (height + step * static_cast<float>(rows)) / 2;
     // Measured by the buttons that they draw, which are smaller than the layers that hold them.
-    float tallest = 0;
+    Size largest;
     for (const auto& entry : _slots) {
         if (!shown(entry)) continue;
-        const Node* drawn = seek<Node>(entry.get(), "btn");
-        tallest = std::max(tallest, (drawn ? drawn : slotButton(entry))->contentSize().height);
+        const Node* drawn = tryFind<Node>(entry.get(), "btn");
+        const Size size = (drawn ? drawn : slotButton(entry))->contentSize();
+        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
     }
-    const float scale = tallest > step ? step / tallest : 1.0F;
-    _columns = (count + rows - 1) / rows;
+    struct Plan {
+        int rows;
+        float step, across, scale;
+    };
+    const auto planFor = [&](int columns) {
+        const int rows = std::max(SLOTS_PER_COLUMN, (count + columns - 1) / columns);
+        const float step = std::min(slot.height, (height + 2 * SPARE_HEIGHT) / static_cast<float>(rows));
+        const bool room = _room && *_room > 0;
+        if (columns == MOST_COLUMNS) {
+            // Closed up to stand in a narrow room, the buttons shrink in their places.
+            const float across = room ? std::min(slot.width, *_room / static_cast<float>(columns)) : slot.width;
+            const float scale = std::min(largest.height > step ? step / largest.height : 1.0F, across / slot.width);
+            return Plan{rows, step, across, scale};
+        }
+        const float across = std::min(slot.width + COLUMN_GAP, *_room / static_cast<float>(columns));
+        const float scale = std::min({1.0F, (step - COLUMN_GAP) / std::max(largest.height, 1.0F),
+                                      (across - COLUMN_GAP) / std::max(largest.width, 1.0F)});
+        return Plan{rows, step, across, scale};
+    };
+    Plan plan = planFor(MOST_COLUMNS);
+    float best = plan.scale;
+    for (int columns = MOST_COLUMNS + 1; _room && *_room > 0 && columns <= MOST_COLUMNS_WITH_ROOM; ++columns) {
+        // More columns only for buttons that fewer full columns would not hold.
+        if ((count + columns - 2) / (columns - 1) <= SLOTS_PER_COLUMN) break;
+        const Plan wider = planFor(columns);
+        if (wider.scale > best + 0.01F) {
+            plan = wider;
+            best = wider.scale;
+        }
+    }
+    const float top = (height + plan.step * static_cast<float>(plan.rows)) / 2;
+    _columns = (count + plan.rows - 1) / plan.rows;
+    _columnStep = plan.across;
     int number = 0;
     for (const auto& entry : _slots) {
         if (!shown(entry)) continue;
-        const int column = number / rows;
-        const int row = number % rows;
+        const int column = number / plan.rows;
+        const int row = number % plan.rows;
         entry->setAnchorPoint({0.5F, 0.5F});
-        entry->setScale(scale);
-        entry->setPosition(slot.width * (0.5F + static_cast<float>(column)),
-                           top - step * (0.5F + static_cast<float>(row)));
+        entry->setScale(plan.scale);
+        entry->setPosition(plan.across * (0.5F + static_cast<float>(column)),
+                           top - plan.step * (0.5F + static_cast<float>(row)));
         ++number;
     }
 }

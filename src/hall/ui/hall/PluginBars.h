@@ -8,6 +8,7 @@
 #include "hall/ui/base/QxBaseLayer.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
 
+#include <optional>
 #include <vector>
 
 namespace qx {
@@ -15,11 +16,15 @@ namespace qx {
 class ListView;
 class ScrollView;
 
-// A side bar: columns of four slots from the top down, two columns at most.
+// A side bar: columns of four slots from the top down, two columns, or more where the room that the page gives it
+// lets its buttons stand larger so.
 class PluginSideLayer : public QxBaseLayer {
 public:
     static constexpr int SLOTS_PER_COLUMN = 4;
     static constexpr int MOST_COLUMNS = 2;
+    static constexpr int MOST_COLUMNS_WITH_ROOM = 4;
+    // Between the buttons of more columns than two, across and down, room for a button that swings by ten degrees.
+    static constexpr float COLUMN_GAP = 10;
     // How far longer columns may reach above and below the bar.
     static constexpr float SPARE_HEIGHT = 40;
 
@@ -27,7 +32,10 @@ public:
 
     int slotCount() const { return static_cast<int>(_slots.size()); }
     // How wide its columns stand, unscaled; its buttons reach past its own size.
-    float columnsWidth() const { return _template.size().width * static_cast<float>(_columns); }
+    float columnsWidth() const { return _columnStep * static_cast<float>(_columns); }
+    // The width that the page leaves for its columns: they close up to stand in it, and take the count that shows
+    // their buttons largest.
+    void setRoom(float width);
 
 private:
     void onMemberAsigned() override;
@@ -41,6 +49,8 @@ private:
     LayoutTemplate _template;
     std::vector<Weak<Node>> _slots;
     int _columns = 0;
+    float _columnStep = 0;
+    std::optional<float> _room;
 };
 
 class PluginLeftLayer : public PluginSideLayer {
