@@ -432,5 +432,45 @@ TEST_F(DrawingTest, InMemoryAShadedTitlePaintedInPartsPaintsAsItDoesWhole) {
     }
 }
 
+// A small picture that turns as it grows, such as a star with a thin dark outline, keeps that outline soft and whole
+// drawn in memory into the window: within a little of what the graphics card paints, not in dark specks.
+TEST_F(DrawingTest, InMemoryASmallTurnedPictureKeepsItsThinOutlineWhole) {
+    constexpr int SIDE = 80, STARS = 8;
+    Image ringed(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            const float from = (Vec2(x + 0.5f, y + 0.5f) - Vec2(SIDE / 2.f, SIDE / 2.f)).length();
+            const float inside = std::clamp(37 - from, 0.f, 1.f), inRing = std::clamp(from - 33, 0.f, 1.f);
+            const auto opacity = static_cast<std::uint8_t>(255 * inside);
+            ringed.at(x, y) = mix(Color{255, 210, 80, 255}, Color{120, 50, 10, 255}, inRing) *
+                              Color{opacity, opacity, opacity, opacity};
+        }
+    const auto painted = [&](Drawing drawing) {
+        Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = drawing}};
+        Scene* scene = theDirector->runningScene();
+        scene->add<LayerColor>(Color{190, 160, 240, 255});
+        for (int index = 0; index < STARS; ++index) {
+            const auto step = static_cast<float>(index);
+            auto* star = scene->add<Sprite>(Picture(ringed, 2));
+            star->setPosition(100.3f + 150.7f * step, 300.6f + 13.1f * step);
+            star->setRotation(7 + 29 * step);
+            star->setScale(0.8f + 0.04f * step);
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            theDirector->invalidate();
+            theDirector->render();
+        }
+        return theRenderer->shownFrame();
+    };
+    const Image card = painted(Drawing::Card), memory = painted(Drawing::Memory);
+    ASSERT_EQ(card.pixels.size(), memory.pixels.size());
+    int specks = 0;
+    for (std::size_t index = 0; index < card.pixels.size(); ++index) {
+        const Color a = card.pixels[index], b = memory.pixels[index];
+        specks += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+    }
+    EXPECT_LE(specks, 50 * STARS);
+}
+
 }  // namespace
 }  // namespace qx

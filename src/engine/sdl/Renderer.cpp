@@ -700,12 +700,14 @@ BatchShape shapeOf(std::span<const Vertex> batch) {
 }
 
 // Upright boxes go to SDL, but for one box of added light drawn into the window, which SDL adds a pixel at a time.
-// Triangles go to SDL unless they are large, or shaded and drawn into the window: SDL shades a triangle whose corners
-// differ in colour from where the clip cuts it, so that a part of the window painted again over a title shaded from
-// top to bottom would show other pixels than the whole window does.
+// Triangles go to SDL unless they are large, or drawn into the window shaded or turned. SDL shades a triangle whose
+// corners differ in colour from where the clip cuts it, so that a part of the window painted again over a title
+// shaded from top to bottom would show other pixels than the whole window does; and it takes each pixel of a turned
+// picture from the one nearest in the picture, so that a small one turning and growing, such as a star with a thin
+// dark outline, shows that outline as broken dark specks.
 bool paintsHere(const BatchShape& shape, bool intoWindow) {
     if (shape.upright && !shape.shaded && (!intoWindow || shape.upright->color.a != 0 || !shape.oneBox)) return false;
-    return shape.large || (intoWindow && shape.shaded);
+    return shape.large || (intoWindow && (shape.shaded || !shape.upright));
 }
 
 }  // namespace

@@ -197,8 +197,14 @@ bool hasWideLanes() {
 
 // The corners lie in the target's pixels and the area's top left pixel is the target's (left, high): edges and places
 // are worked out where the target has them, so that a triangle painted in parts paints each pixel as it does whole.
+// They are worked out from the whole pixel of the first corner, so that a triangle moved by whole pixels, as a scene
+// that shakes moves the window's picture, paints the same pixels there.
 void paintTriangle(const PixelsView& area, int left, int high, const PixelsView& picture,
                    std::array<Corner, 3> corners, Lanes lanes) {
+    const Vec2 anchor{std::floor(corners[0].at.x), std::floor(corners[0].at.y)};
+    for (Corner& corner : corners) corner.at = corner.at - anchor;
+    left -= static_cast<int>(anchor.x);
+    high -= static_cast<int>(anchor.y);
     const auto cross = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
     float twice = cross(corners[0].at, corners[1].at, corners[2].at);
     if (std::abs(twice) < 1e-6f) return;
