@@ -24,8 +24,8 @@ void leaveALinkForTheLobby() { UrlCommand::pendingJump().gameJumpUrl = "rodive:/
 
 }  // namespace
 
-// However many plug-ins fill the left bar, its buttons stand in two columns, the width that the lobby keeps for it
-// beside the game panels, and between the notice strip and the bottom bar.
+// In a narrow window, however many plug-ins fill the left bar, its buttons stand in two columns, the width that the
+// lobby keeps for it beside the game panels, and between the notice strip and the bottom bar.
 TEST_F(LoggedInTest, theLeftBarKeepsItsButtonsInTwoColumns) {
     app.run("resize 1024\nwait 1\n");
     const Node* slots = Driver::find("PluginLeftLayer/slot_panel");
