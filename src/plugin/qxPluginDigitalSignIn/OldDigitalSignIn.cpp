@@ -154,7 +154,7 @@ void DigitalSignInLayer::showStatus() {
     const bool claimable = module.canReceiveFinalReward() && !module.hasReceiveFinalReward();
     child<Button>("btn_receive")->setEnabled(claimable);
     setShown("remain_node", !claimable);
-    child<AtlasText>("remain_node/atlas_day")->setText(std::to_string(std::max(0, module.getRemaindDay())));
+    setText("remain_node/atlas_day", std::to_string(std::max(0, module.getRemaindDay())));
     setText("txt_totalrewards", std::to_string(text::toInt64(module.scoreText()).value_or(0)));
     for (int slot = 1; slot <= DigitalSignInModule::SLOT_COUNT; ++slot)
         _rollers[static_cast<std::size_t>(slot - 1)]->resetNumber(module.getSignInNumberByIdx(slot));
