@@ -57,13 +57,19 @@ void NewDigitalSignInLayer::onLinkBtnCallBack() {
     onClick("img_close", [this] { onClose(); });
     onClick("btn_five_bags", [this] { onTitleBtnClick(true); });
     onClick("btn_new_welfare", [this] { onTitleBtnClick(false); });
-    onClick("panel_rule", [this] { setShown("panel_rule", false); });
-    onClick("fiveBags_panel/btn_rule", [this] { setShown("panel_rule", true); });
+    onClick("panel_rule", [this] { showRules(false); });
+    onClick("fiveBags_panel/btn_rule", [this] { showRules(true); });
     onClick("fiveBags_panel/btn_receive", [this] { onReceiveRewardsClicked(); });
     onClick("newWelfare_panel/btn_exchange", [this] { onExchangeTicketBtnClick(); });
     for (int slot = 1; slot <= DigitalSignInModule::SLOT_COUNT; ++slot)
         onClick(seek<Widget>(tile(slot), "img_day_bg"), [this, slot] { onSignInClicked(slot); });
     onTitleBtnClick(true);
+}
+
+// The clouds hang over the frame's lower edge, below the paper that the rules cover: they go with the page.
+void NewDigitalSignInLayer::showRules(bool shown) {
+    setShown("panel_rule", shown);
+    setShown("fiveBags_panel/node_spine_yunduo", !shown);
 }
 
 void NewDigitalSignInLayer::registEvent() {

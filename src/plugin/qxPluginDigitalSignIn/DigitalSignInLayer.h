@@ -30,6 +30,7 @@ private:
     void onEnter() override;
 
     void onTitleBtnClick(bool fiveDays);
+    void showRules(bool shown);
     void requestSignInInfo();
     void updateSignInInfo();
     void onSignInClicked(int slot);
