@@ -11,12 +11,12 @@ namespace {
 
 constexpr const char* PAUSE = "暂停";
 constexpr const char* RESUME = "继续";
-constexpr const char* FAST = "快进×2";
+constexpr const char* FAST = "两倍速";
 constexpr const char* NORMAL = "原速";
 constexpr const char* PLAYING = "录像回放中";
 constexpr const char* PAUSED = "回放已暂停";
 constexpr const char* FINISHED = "回放结束";
-constexpr const char* FAST_PLAYING = "录像回放中 ×2";
+constexpr const char* FAST_PLAYING = "两倍速回放中";
 
 }  // namespace
 
