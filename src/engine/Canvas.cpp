@@ -88,6 +88,8 @@ void Canvas::noteInk(Node& node, const PixelArea& own, const Rect& withDescendan
 
 void Canvas::recordOpaque(std::vector<Rect>& opaque) { _opaque = &opaque; }
 
+void Canvas::recordMasked(std::vector<Rect>& masked) { _masked = &masked; }
+
 // On whole pixels within it, so that a part of the frame painted within the box lies wholly inside.
 void Canvas::noteOpaque(const Node& node) {
     const Rect box = _toPixels.apply(node.opaqueBox()).intersection(_clip);
@@ -351,7 +353,10 @@ void Canvas::masked(const std::function<void()>& mask, bool inverted, const std:
         _tint = tint;
         _childTint = childTint;
     };
-    if (_measureOnly) return opaqueMask(), content();
+    if (_measureOnly) {
+        if (_masked && !_clip.empty()) _masked->push_back(_clip);
+        return opaqueMask(), content();
+    }
     _renderer.drawMasked(opaqueMask, inverted, content, maskFillsClip);
 }
 

@@ -74,6 +74,8 @@ public:
     // While measuring, notes the boxes (in pixels) that opaque nodes hide everything drawn before them within, in the
     // order that they are drawn.
     void recordOpaque(std::vector<Rect>& opaque);
+    // While measuring, notes the boxes (in pixels) within which masked drawings are painted.
+    void recordMasked(std::vector<Rect>& masked);
     // For a part of a frame that has just been measured: leaves out the nodes that paint nothing within the clip.
     void skipUnpainted() { _skipsUnpainted = true; }
     // For a drawing that shows nothing and only makes pictures ready: a node that draws nothing yet, such as an
@@ -107,6 +109,7 @@ private:
     std::size_t _inkDepth = 0;
     PixelArea* _damage = nullptr;
     std::vector<Rect>* _opaque = nullptr;
+    std::vector<Rect>* _masked = nullptr;
     // Within a node that is damaged, whose boxes before and after cover those of all its descendants.
     int _damagedAncestors = 0;
     bool _measureOnly = false;

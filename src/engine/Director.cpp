@@ -64,9 +64,21 @@ constexpr int MOST_MEASURES = 3;
 // A smaller share of a painted area within an opaque box does not pay for painting the area in parts.
 constexpr float LEAST_SPLIT_PIXELS = 128 * 128;
 
+// How many paintings of masked drawings the areas take: one in each area that a drawing's box reaches into.
+std::size_t maskedPaintings(const std::vector<Rect>& areas, const std::vector<Rect>& masked) {
+    std::size_t paintings = 0;
+    for (const Rect& box : masked)
+        paintings += static_cast<std::size_t>(std::ranges::count_if(areas, [&](const Rect& area) {
+            return area.intersects(box);
+        }));
+    return paintings;
+}
+
 // The part of a painted area that an opaque box covers is painted apart, so that what the box hides, such as light
-// turning behind a band, is left out there.
-std::vector<Rect> splitByOpaque(std::vector<Rect> areas, std::vector<Rect> opaque) {
+// turning behind a band, is left out there. A masked drawing is painted again in each part that it reaches into, each
+// time through layers of its own, which can cost more than the box saves: a split that would paint a mask more often,
+// as around the lobby's game tiles, whose masked shapes reach past their opaque middles, is not made.
+std::vector<Rect> splitByOpaque(std::vector<Rect> areas, std::vector<Rect> opaque, const std::vector<Rect>& masked) {
     std::ranges::stable_sort(opaque, std::greater{}, [](const Rect& box) { return box.width * box.height; });
     if (opaque.size() > MOST_OPAQUE_SPLITS) opaque.resize(MOST_OPAQUE_SPLITS);
     for (const Rect& cover : opaque) {
@@ -84,6 +96,7 @@ std::vector<Rect> splitByOpaque(std::vector<Rect> areas, std::vector<Rect> opaqu
             if (inner.right() < area.right())
                 split.emplace_back(inner.right(), inner.y, area.right() - inner.right(), inner.height);
         }
+        if (maskedPaintings(split, masked) > maskedPaintings(areas, masked)) continue;
         areas = std::move(split);
     }
     return areas;
@@ -343,19 +356,22 @@ bool Director::render() {
     // A node that changes as it is measured, as a row that arranges its items as it is drawn and so changes its own
     // size and place, was measured where it was: the frame is measured again, so that it is painted where it now is.
     std::vector<Rect> opaque;
+    std::vector<Rect> masked;
     _measuring = true;
     for (int pass = 0; pass < MOST_MEASURES; ++pass) {
         _changedWhileMeasuring = false;
         opaque.clear();
+        masked.clear();
         Canvas measure(*theRenderer, pixels, box);
         measure.recordInk(_damage, true);
         measure.recordOpaque(opaque);
+        measure.recordMasked(masked);
         drawScreen(measure, density);
         if (!_changedWhileMeasuring) break;
     }
     _measuring = false;
     for (const Node* node : _damaged) damageInk(*node, _damage);
-    std::vector<Rect> areas = splitByOpaque(_damage.boxes(box), std::move(opaque));
+    std::vector<Rect> areas = splitByOpaque(_damage.boxes(box), std::move(opaque), masked);
     forgetDamage();
     notePaintedScene();
     _painted = std::move(areas);

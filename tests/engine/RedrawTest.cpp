@@ -403,6 +403,40 @@ TEST_P(OpaqueBandTest, WhatTheBandHidesIsNotPaintedAndTheWindowShowsWhatPainting
     EXPECT_TRUE(near(shown.at(252, 294), Color{94, 47, 177, 255})) << "the soft edge";
 }
 
+// A masked drawing that reaches past the band's body would be painted once in each part around it, each time through
+// layers of its own: the frame is not split by the band then, and the mask is painted once.
+TEST_P(OpaqueBandTest, AMaskReachingPastTheBandsBodyKeepsTheFrameWhole) {
+    Scene* scene = theDirector->runningScene();
+    scene->add<LayerColor>(Color{20, 32, 80, 255});
+    Image rays(500, 500, {0, 0, 0, 0});
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x)
+            if ((x / 25 + y / 25) % 2 == 0) rays.at(x, y) = {200, 170, 60, 160};
+    auto* light = scene->add<Sprite>(Picture(rays));
+    light->setPosition(682, 384);
+    auto* band = scene->add<ImageView>();
+    band->setPicture(Picture(roundEndedBand(900, 220, 40)));
+    band->setPosition(682, 384);
+    // A shape of 120 by 300 across the band's top edge, with a sweep inside it.
+    auto* clip = scene->add<ClippingNode>(create<Sprite>(Picture(Image(120, 300, WHITE))));
+    clip->setPosition(682, 494);
+    auto* sweep = clip->add<Counted>(Picture(Image(30, 300, {240, 120, 30, 255})));
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        light->setRotation(7.f * static_cast<float>(step));
+        sweep->setPosition(-40 + 15 * static_cast<float>(step), 0);
+        sweep->draws = 0;
+        theDirector->tick(FRAME);
+        ASSERT_TRUE(theDirector->render());
+        if (step < 2) continue;
+        EXPECT_FALSE(std::ranges::any_of(theDirector->paintedBoxes(), [](const Rect& box) {
+            return box.height == 220 - 2;
+        })) << "no part of the band's body alone";
+        EXPECT_EQ(sweep->draws, 2) << "measured, then painted once";
+        expectShownIsWhole();
+    }
+}
+
 // In memory a mask that stays as it is, as a button's shape under a sweep of light, is painted once and kept: the
 // window shows what painting it whole would while the sweep moves, and the mask's new place or new pixels show at once.
 using KeptMaskTest = BaseTest;
