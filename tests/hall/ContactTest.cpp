@@ -254,6 +254,17 @@ TEST_F(ContactPageTest, theSearchAsksOnceATapOfItsButtonAndNotWhenTheBoxIsLeft) 
     EXPECT_FALSE(shown("\"" + std::string(ClientString::STRING_INPUT_EMPTY) + "\""));
 }
 
+// A new friend refreshes the application views by the event that a new application brings, and lights no mark.
+TEST_F(ContactPageTest, theApplicationMarkTellsOfWaitingApplicationsOnly) {
+    befriend({0, 1});
+    open();
+    befriend({2});
+    EXPECT_FALSE(shown("img_newApplyTip"));
+    app.server("push application 3 你好");
+    app.wait(1);
+    EXPECT_TRUE(shown("img_newApplyTip"));
+}
+
 TEST_F(ContactPageTest, aFriendsBoardTakesOneTextAndRefusesTheNextWithinTheCoolDown) {
     befriend({0, 1});
     open();

@@ -137,8 +137,10 @@ void ContactLayer::onClickAllDelete() {
     showNoApplications();
 }
 
+// The same event comes without an application when the contact list changes, so that the views refresh: away from
+// the applications the mark tells only of applications that wait.
 void ContactLayer::onContactReceiveApply() {
-    if (_tab != Tab::Applications) return setShown("img_newApplyTip", true);
+    if (_tab != Tab::Applications) return initNewTipImg();
     setShown("img_newApplyTip", false);
     initApplyFriends();
 }
