@@ -4,6 +4,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/RowBatches.h"
+#include "engine/ui/RowsFit.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/WebView.h"
 
@@ -71,6 +72,41 @@ TEST_F(ListTest, KeepsItsItemsInLineAsTheyComeAndGo) {
 }
 
 using ScrollTest = WidgetFixture;
+
+// A few rows make a shorter panel round its middle, with the rows whole and nothing to scroll; more rows than the
+// layout's height holds keep that height and scroll, and no rows keep it for what stands in their place.
+TEST_F(ScrollTest, APanelFitsItsListsRowsUpToItsLayoutsHeight) {
+    show(R"(<panel name="panel" size="300 500" pos="50% 50%">
+              <list name="list" gap="10" padding="5" bar="true" left="0" right="0" top="80" bottom="60"/>
+            </panel>)");
+    auto* list = get<ListView>("list");
+    Node* panel = get("panel");
+    const RowsFit fit(panel, list);
+    const float middle = boxOf("panel").center().y;
+    const auto fill = [&](int rows) {
+        list->removeAllItems();
+        for (int row = 0; row < rows; ++row) {
+            Node* item = list->addItem(create<Node>());
+            item->setContentSize({300, 100});
+        }
+        fit.fit(static_cast<std::size_t>(rows), 100);
+        frame();
+    };
+    struct Case {
+        int rows;
+        float height;
+        bool scrolls;
+    };
+    for (const Case& each :
+         {Case{2, 140 + 220, false}, Case{3, 140 + 330, false}, Case{5, 500, true}, Case{0, 500, false}}) {
+        SCOPED_TRACE(each.rows);
+        fill(each.rows);
+        EXPECT_EQ(panel->contentSize().height, each.height);
+        EXPECT_EQ(boxOf("panel").center().y, middle);
+        EXPECT_EQ(list->showsScrollBar(), each.scrolls);
+        if (each.rows > 0 && !each.scrolls) EXPECT_GE(list->items().back()->worldBox().y, list->worldBox().y);
+    }
+}
 
 TEST_F(ScrollTest, PagesTurnOnASwipeAndFallBackOnANudge) {
     show(R"(<pages name="pages" size="400 200" left="0" bottom="0"><panel name="page{i}" repeat="3"/></pages>)");

@@ -16,6 +16,7 @@ public:
     float gap() const { return _gap; }
     // Before the first item and after the last.
     void setPadding(float padding) { _padding = padding; }
+    float padding() const { return _padding; }
     void setAlign(Align align) { _align = align; }
     // Items that take less than the view stand in its middle, rather than from its start.
     void setCentred(bool centred) { _centred = centred; }

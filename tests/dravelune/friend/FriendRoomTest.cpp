@@ -21,6 +21,16 @@ bool visible(std::string_view name) {
     return node && node->isVisible();
 }
 
+Rect boxOf(std::string_view name) { return Driver::find(name)->worldBox(); }
+
+// A panel holds what it shows with no room to spare under it: the lowest of its parts stands within a margin of its
+// foot.
+void expectFitted(std::string_view panel, std::string_view lowest, float margin) {
+    const Rect outer = boxOf(panel), inner = boxOf(lowest);
+    EXPECT_GT(inner.y, outer.y) << lowest;
+    EXPECT_LT(inner.y - outer.y, margin) << lowest;
+}
+
 class FriendRoomTest : public LoggedInTest {
 protected:
     // A bot's room of the game and rounds; the player comes by its link, and its friends take the other chairs. The
@@ -79,16 +89,23 @@ TEST_F(FriendRoomTest, AnAgreedVoteDismissesTheRoomAndTheRecordLeavesTheTable) {
     ASSERT_NE(vote, nullptr);
     EXPECT_FALSE(vote->isApply());
     EXPECT_TRUE(visible("btn_agree"));
+    expectFitted("FriendDismissLayer/root_node", "btn_agree", 40);
+    const float asked = boxOf("FriendDismissLayer/root_node").height;
     app.tap("btn_agree");
     EXPECT_FALSE(visible("btn_agree"));
+    EXPECT_EQ(boxOf("FriendDismissLayer/root_node").height, asked - FriendDismissLayer::ANSWER_ROW);
+    expectFitted("FriendDismissLayer/root_node", "img_head1/label_vote", 60);
     app.run("until FriendAchLayer 10\ngone FriendDismissLayer 1\n");
     auto* record = dynamic_cast<FriendAchLayer*>(Driver::find("FriendAchLayer"));
     EXPECT_EQ(record->userdata, FriendAchLayer::DISMISS);
     EXPECT_EQ(record->state(), FriendAchLayer::kRankLayer);
     EXPECT_FALSE(box().isOpen());
+    const float ranking = boxOf("FriendAchLayer/CSNode").height;
     app.tap("btn_ach");
     EXPECT_EQ(record->state(), FriendAchLayer::kAchLayer);
     EXPECT_TRUE(shown("list_ach/ach_row")) << "the round that was played";
+    EXPECT_LT(boxOf("FriendAchLayer/CSNode").height, ranking) << "one round is a shorter panel than four players";
+    EXPECT_GT(boxOf("list_ach/ach_row").y, boxOf("btn_again").top());
     app.tap("btn_close");
     app.run("gone GameScene 20\n");
 }
@@ -143,6 +160,8 @@ TEST_F(FriendRoomTest, AnInvitedFriendComesAndTheButtonCoolsDown) {
     auto* invite = dynamic_cast<InviteFriendLayer*>(Driver::find("InviteFriendLayer"));
     ASSERT_NE(invite, nullptr);
     ASSERT_GE(invite->rowCount(), 1);
+    EXPECT_GT(boxOf("panel_cell").y, boxOf("btn_wechatInvite").top());
+    EXPECT_LT(boxOf("panel_cell").y - boxOf("btn_wechatInvite").top(), 40) << "a short list is a shorter panel";
     app.tap("panel_cell/btn_invite");
     auto* button = dynamic_cast<Widget*>(Driver::find("panel_cell/btn_invite"));
     EXPECT_FALSE(button->isEnabled());
@@ -159,6 +178,7 @@ TEST_F(FriendRoomTest, TheRulesPageNamesTheRoom) {
     app.run("expect rlabel_roomid/\"555555\"\nexpect rlabel_round/\"8局\"\nexpect rlabel_baseScore/\"800\"\n");
     EXPECT_FALSE(visible("btn_again"));
     EXPECT_FALSE(visible("Btn_share"));
+    expectFitted("FriendAchLayer/CSNode", "rules_column", 90);
     EXPECT_EQ(FriendAchLayer::roundText(12), "12局");
     EXPECT_EQ(FriendAchLayer::roundText(1), "1局");
     app.tap(Vec2{20, 20});

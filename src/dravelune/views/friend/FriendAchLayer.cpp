@@ -8,10 +8,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "host/AppDelegateBase.h"
 #include "host/ConfigStore.h"
 #include "host/PlazaController.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace qx::game {
 
@@ -65,9 +70,13 @@ void FriendAchLayer::Events() {
 
 void FriendAchLayer::init() {
     setName("FriendAchLayer");
-    for (auto [list, row] : {std::pair{"listAch", &_achRow}, std::pair{"listRank", &_rankRow}})
+    _fullHeight = csNode->contentSize().height;
+    _fullPage = seek(csNode, "node_rule")->contentSize().height;
+    for (auto [list, row, fit] :
+         {std::tuple{"listAch", &_achRow, &_achFit}, std::tuple{"listRank", &_rankRow, &_rankFit}})
         if (auto* view = dynamic_cast<ListView*>(field(list))) {
             *row = LayoutTemplate(view->item(0));
+            *fit = RowsFit(csNode, view);
             view->removeAllItems();
         }
     if (auto* background = seek<Widget>(csLayer, "touch_layout")) background->onClick({this, [this] { touchClose(); }});
@@ -111,6 +120,7 @@ void FriendAchLayer::updateLayer() {
     if (again && ending() && !sharing) again->setPositionX(LONE_AGAIN_X);
     fillRecords();
     fillRanking();
+    fitPanel();
 }
 
 // A seat without a face, or a round without that seat's score, shows the default face, no name and 0.
@@ -169,6 +179,41 @@ void FriendAchLayer::setState(Tab tab) {
             seek(button, each.pressed)->setVisible(chosen);
         }
     }
+    fitPanel();
+}
+
+// The panel is as tall as the shown page needs, and gives up the buttons' row where no button shows; the tabs and
+// the pages hang from its top.
+void FriendAchLayer::fitPanel() {
+    const auto shown = [this](const char* name) {
+        const Widget* button = field(name);
+        return button && button->isVisible();
+    };
+    const float bottom = shown("btnAgain") || shown("btnShare") ? BUTTON_ROW : BARE_BOTTOM;
+    for (const TabWidgets& each : TABS)
+        if (auto* page = dynamic_cast<Placeable*>(seek(csNode, each.page))) {
+            Placement placement = page->placement();
+            placement.y.start = Length{.offset = bottom};
+            page->setPlacement(placement);
+        }
+    csNode->setContentSize({csNode->contentSize().width, pageHeight() - (BUTTON_ROW - bottom)});
+}
+
+// The panel's height for the shown page over the buttons' row; a record of no rounds yet keeps a row's room.
+float FriendAchLayer::pageHeight() const {
+    const auto rows = [this](const char* name) {
+        const auto* list = dynamic_cast<const ListView*>(field(name));
+        return std::max<std::size_t>(list ? list->items().size() : 0, 1);
+    };
+    switch (_tab) {
+    case kAchLayer: return _achFit.heightFor(rows("listAch"), _achRow.size().height);
+    case kRankLayer: return _rankFit.heightFor(rows("listRank"), _rankRow.size().height);
+    case kRuleLayer: break;
+    }
+    auto* column = seek<Stack>(csNode, "node_rule/rules_column");
+    column->arrange();
+    const float page = std::min(_fullPage, column->contentSize().height + 2 * RULES_MARGIN);
+    return _fullHeight - _fullPage + page;
 }
 
 // The background closes a panel that is not the room's last screen.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dravelune/views/panel/LayerEx.h"
+#include "engine/ui/RowsFit.h"
 
 namespace qx::game {
 
@@ -14,6 +15,11 @@ public:
     static constexpr const char* DISMISS = "dismiss";
     static constexpr double CLOSE_DELAY = 5;
     static constexpr float LONE_AGAIN_X = 405;
+    // Under the pages: the buttons' row, or the frame's margin where no button shows.
+    static constexpr float BUTTON_ROW = 110;
+    static constexpr float BARE_BOTTOM = 30;
+    // Around the rules' column, within its page.
+    static constexpr float RULES_MARGIN = 40;
     enum Tab { kAchLayer = 1, kRankLayer = 2, kRuleLayer = 3 };
 
     explicit FriendAchLayer(std::string mode) : userdata(std::move(mode)) {}
@@ -44,10 +50,16 @@ private:
     bool ending() const { return userdata == RESULT || userdata == DISMISS; }
     void fillRecords();
     void fillRanking();
+    void fitPanel();
+    float pageHeight() const;
 
     Tab _tab = kRuleLayer;
     LayoutTemplate _achRow;
     LayoutTemplate _rankRow;
+    RowsFit _achFit;
+    RowsFit _rankFit;
+    float _fullHeight = 0;
+    float _fullPage = 0;
 };
 
 }  // namespace qx::game

@@ -66,6 +66,9 @@ bool FriendDismissLayer::asking() const { return !isApply(); }
 void FriendDismissLayer::setBtnVisible(bool shown) {
     for (const char* name : {"btnAgree", "btnReject"})
         if (Widget* button = field(name)) button->setVisible(shown);
+    Node* panel = csNode->parent();
+    if (_fullHeight == 0) _fullHeight = panel->contentSize().height;
+    panel->setContentSize({panel->contentSize().width, shown ? _fullHeight : _fullHeight - ANSWER_ROW});
 }
 
 void FriendDismissLayer::setClock() {

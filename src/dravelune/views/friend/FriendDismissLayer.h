@@ -16,6 +16,8 @@ public:
     static constexpr const char* CSNODE_NAME = "layout_bg";
     static constexpr int VOTE_SECONDS = 30;
     static constexpr const char* AGREED = "同意";
+    // The room of the answers and the clock under the faces, which the panel gives up when they are not shown.
+    static constexpr float ANSWER_ROW = 100;
 
     explicit FriendDismissLayer(const StandUpRequest& request);
 
@@ -46,6 +48,7 @@ private:
     std::optional<int> _leftSecond;
     std::optional<int> _appChirId;
     Weak<ClockNode> _clock;
+    float _fullHeight = 0;
 };
 
 }  // namespace qx::game

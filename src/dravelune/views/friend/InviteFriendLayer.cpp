@@ -44,6 +44,7 @@ void InviteFriendLayer::init() {
     if (auto* around = seek<Widget>(csLayer, "pane_touch")) around->onClick({this, [this] { onClickClose(); }});
     if (auto* list = dynamic_cast<ListView*>(field("listview"))) {
         _cell = LayoutTemplate(seek(list, "panel_cell"));
+        _fit = RowsFit(csNode, list);
         list->removeAllItems();
         list->setScrollBarEnabled(true);
     }
@@ -57,7 +58,7 @@ int InviteFriendLayer::rowCount() const {
     return list ? list->itemCount() : 0;
 }
 
-// An empty result leaves the earlier rows in the hidden list.
+// An empty result leaves the earlier rows in the hidden list; the panel then keeps the room of its notice.
 void InviteFriendLayer::updateFriendList() {
     auto* list = dynamic_cast<ListView*>(field("listview"));
     if (!list || !_cell || !theGameData) return;
@@ -68,6 +69,7 @@ void InviteFriendLayer::updateFriendList() {
             tableUpdateIndex(list->addItem(_cell.make()), index, *contacts[index]);
     }
     list->setVisible(!contacts.empty());
+    _fit.fit(contacts.size(), _cell.size().height);
     if (Widget* none = field("imageNoFriend")) none->setVisible(contacts.empty());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dravelune/views/panel/LayerEx.h"
+#include "engine/ui/RowsFit.h"
 
 namespace qx {
 class Button;
@@ -31,6 +32,7 @@ private:
     void startClock(Button* button);
 
     LayoutTemplate _cell;
+    RowsFit _fit;
 };
 
 }  // namespace qx::game

@@ -247,14 +247,9 @@ void GameBoxRecord::showDetails(const GameBoxRoundLog& log) {
 
 // A list of a few rows makes a shorter dialog; a longer one, or none, keeps the dialog's whole height.
 void GameBoxRecord::fitRows(const ListView* list, const LayoutTemplate& row) {
-    Node* dialog = child("bg_img");
     // Both lists fill the same paper, so one measure of the list at the dialog's whole height serves them.
-    if (_fullHeight == 0)
-        std::tie(_fullHeight, _fullList) = std::pair(dialog->contentSize().height, list->contentSize().height);
-    const auto count = static_cast<float>(list->isVisible() ? list->items().size() : 0);
-    const float wanted = count * row.size().height + std::max(count - 1, 0.0F) * list->gap();
-    const float height = count == 0 ? _fullHeight : std::min(_fullHeight, _fullHeight - _fullList + wanted);
-    dialog->setContentSize({dialog->contentSize().width, height});
+    if (!_fit) _fit = RowsFit(child("bg_img"), list);
+    _fit->fit(list->isVisible() ? list->items().size() : 0, row.size().height);
 }
 
 void GameBoxRecord::goBack() {

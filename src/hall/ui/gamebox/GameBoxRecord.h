@@ -2,6 +2,7 @@
 // is scrolled to its end; a room's rounds beside them, each with its replay, downloaded first when it is not here.
 #pragma once
 
+#include "engine/ui/RowsFit.h"
 #include "hall/ui/base/DialogBase.h"
 
 namespace qx {
@@ -65,8 +66,7 @@ private:
     Weak<ListView> _details;
     LayoutTemplate _recordRow;
     LayoutTemplate _roundRow;
-    float _fullHeight = 0;
-    float _fullList = 0;
+    std::optional<RowsFit> _fit;
     LayoutTemplate _playerColumn;
     std::string _codeText;
     std::string _roundText;
