@@ -6,6 +6,7 @@
 #include "support/AppTest.h"
 
 #include "engine/net/HttpClient.h"
+#include "engine/ui/ListView.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 
@@ -41,7 +42,8 @@ TEST(LotterySpinTest, StopsOnTheDrawnSlotAtEveryFrameLength) {
     // at the least speed covers more than the five degrees that a stop within a window would need.
     for (const double frame : {1.0 / 60, 1.0 / 20, 1.0 / 12})
         for (int target = 1; target <= LotterySpin::ANI_MAX_ITEM; ++target) {
-            const double latest = LotterySpin::ANI_PROTECT_DURATION + 360 / LotterySpin::ANI_HIGHT_SPEED + 1.5 + 2 * frame;
+            const double latest =
+                LotterySpin::ANI_PROTECT_DURATION + 360 / LotterySpin::ANI_HIGHT_SPEED + 1.5 + 2 * frame;
             const SpinRun run = spinTo(target, frame);
             EXPECT_TRUE(run.stopped) << "target " << target << ", frame " << frame;
             EXPECT_GE(run.seconds, LotterySpin::ANI_PROTECT_DURATION);
@@ -95,6 +97,27 @@ TEST_F(NewLotteryTest, SwitchingKindsAsksRecordsAndPriceOnceAndChancesEachTime) 
     app.run("tap close_btn\ngone NewLotteryLayer");
     open();
     EXPECT_EQ(asked["/activity/lottery/results"], 3) << "a new dialog asks again";
+}
+
+// The ways to earn chances, and rules that need no scrolling, stand in a shorter dialog, their last line whole on the
+// paper; rules that scroll, and the wheel itself, keep the dialog's whole height.
+TEST_F(NewLotteryTest, AFewWaysOrShortRulesMakeAShorterDialog) {
+    open();
+    const auto height = [] { return Driver::find("NewLotteryLayer/img_bg")->worldBox().height; };
+    const float whole = height();
+    app.run("tap right_top_btn\nuntil approach_panel\nwait 0.5");
+    EXPECT_LT(height(), whole);
+    const auto* ways = dynamic_cast<const ListView*>(Driver::find("approach_scrollView"));
+    ASSERT_TRUE(ways && !ways->items().empty());
+    EXPECT_GT(ways->items().back()->worldBox().y, Driver::find("approach_panel")->worldBox().y);
+    app.run("tap approach_close_btn\nwait 0.5");
+    EXPECT_EQ(height(), whole);
+
+    app.run("tap rule_btn\nuntil rule_panel\nwait 0.5");
+    EXPECT_EQ(height(), whole) << "the free wheel's rules run past the paper";
+    app.run("tap rule_close_btn\ntap btn_lottery_2\nwait 1\ntap rule_btn\nuntil rule_panel\nwait 0.5");
+    EXPECT_LT(height(), whole);
+    EXPECT_GT(Driver::find("rule_text")->worldBox().y, Driver::find("rule_panel")->worldBox().y);
 }
 
 TEST_F(NewLotteryTest, AnswersAreKeptUnderTheLotteryAskedFor) {

@@ -66,6 +66,15 @@ void NewLotteryLayer::iniApproachLayer() {
         _approachView->addItem(row);
     }
     _approachView->scrollToStart();
+    shortenBy("approach_panel", _approachFit.shortening(_approachView->items().size(), _approachRow.size().height));
+}
+
+// A few ways, or short rules, make a shorter dialog: their paper keeps its margins within the frame, under the title.
+void NewLotteryLayer::shortenBy(std::string_view panel, float room) {
+    child("img_bg")->setContentSize({_dialogSize.width, _dialogSize.height - room});
+    Node* paper = child(panel);
+    paper->setContentSize({_paperSize.width, _paperSize.height - room});
+    paper->setPositionY(_paperY - room / 2);
 }
 
 void NewLotteryLayer::onToApproachBtnClick(const LotteryApproach& approachInfo) {
@@ -87,12 +96,12 @@ void NewLotteryLayer::onUpdateQuestProgress(const PlazaQuest* quest) {
         if (!rewards.empty()) ReceiveRewardsLayer::show(std::move(rewards));
         return requestLotteryInfo();
     }
-    if (quest->IsComplete())
-        after(CLAIM_DELAY, [questId] { theMicroServiceApi->requestQuestReward(questId); });
+    if (quest->IsComplete()) after(CLAIM_DELAY, [questId] { theMicroServiceApi->requestQuestReward(questId); });
 }
 
 // A panel stands in for the wheel while it is open.
 void NewLotteryLayer::showPanel(std::string_view name, bool shown) {
+    shortenBy(name, 0);
     setShown(name, shown);
     setShown("lottery_content", !shown);
     // The panel's own close stands just under the dialog's, which gives way to it.
@@ -108,7 +117,9 @@ bool NewLotteryLayer::iniActivityRule() {
     const auto* text = theModules->find<LotteryRuleText>(ruleModule(_lotteryType));
     if (!text) return false;
     child<ScrollView>("rule_scrollView")->scrollToStart(RULE_SCROLL_SECONDS);
-    setText("rule_scrollView/rule_text", (*text)());
+    auto* words = child<Text>("rule_scrollView/rule_text");
+    words->setText((*text)());
+    shortenBy("rule_panel", _rulesFit.shortening(1, words->contentSize().height));
     return true;
 }
 

@@ -35,9 +35,8 @@ constexpr const char* NORMAL_BACKGROUND = "plugin/qxPluginNewLottery/res/images/
 constexpr const char* SURPRISED_BACKGROUND = "plugin/qxPluginNewLottery/res/images/lottery_bg_2.png";
 constexpr const char* RING_SKELETON = "plugin/qxPluginNewLottery/res/animation/spine/zhuanpan_gq.json";
 
-constexpr std::pair<int, const char*> FEE_ICONS[] = {{1, "images/Misc3/wealth_img.png"},
-                                                     {2, "images/Misc3/diamond_img.png"},
-                                                     {3, "images/Misc3/ticket_img.png"}};
+constexpr std::pair<int, const char*> FEE_ICONS[] = {
+    {1, "images/Misc3/wealth_img.png"}, {2, "images/Misc3/diamond_img.png"}, {3, "images/Misc3/ticket_img.png"}};
 
 std::string slotName(const char* prefix, std::size_t slot) { return prefix + std::to_string(slot); }
 
@@ -72,6 +71,11 @@ void NewLotteryLayer::onMemberAsigned() {
     _approachView = child<ListView>("approach_scrollView");
     _approachView->setScrollBarEnabled(false);
     _approachRow = takeTemplate(child("example_item"));
+    Node* paper = child("approach_panel");
+    _approachFit = RowsFit(paper, _approachView);
+    _rulesFit = RowsFit(child("rule_panel"), child<ListView>("rule_scrollView"));
+    std::tie(_dialogSize, _paperSize, _paperY) =
+        std::tuple(child("img_bg")->contentSize(), paper->contentSize(), paper->position().y);
     for (const char* hidden : {"approach_panel", "rule_panel", "wan_img", "yi_img", "img_select", "lottery_inner_ani"})
         setShown(hidden, false);
     if (!_lottery.RightTopBtnImg.empty()) child<Button>("right_top_btn")->setPicture(_rightTopBtnImg);

@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/Json.h"
+#include "engine/ui/RowsFit.h"
 #include "hall/config/PopItem.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/base/QxBaseNode.h"
@@ -113,6 +114,7 @@ private:
     void onToApproachBtnClick(const LotteryApproach& approachInfo);
     void onUpdateQuestProgress(const PlazaQuest* quest);
     void showPanel(std::string_view name, bool shown);
+    void shortenBy(std::string_view panel, float room);
     void onApproachCloseBtnClick() { showPanel("approach_panel", false); }
     void onActivityRuleBtnClick();
     bool iniActivityRule();
@@ -146,6 +148,11 @@ private:
     TimerId _createNodeTimer = TimerId::None;
     ListView* _approachView = nullptr;
     LayoutTemplate _approachRow;
+    RowsFit _approachFit;
+    RowsFit _rulesFit;
+    Size _dialogSize;
+    Size _paperSize;
+    float _paperY = 0;
     Layout* _ring = nullptr;
 };
 
