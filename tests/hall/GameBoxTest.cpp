@@ -115,6 +115,23 @@ TEST_F(GameBoxTest, Page225ForgetsItsChoices) {
     EXPECT_EQ(again->getCreateBoxInfo()->options, "JiShu=1,QuanGuan=100,Cost=0,BoxRound=1");
 }
 
+// A page of a few rules stands in a shorter dialog, over the tip and the create button, and the dialog grows again for
+// a longer page.
+TEST_F(GameBoxTest, TheDialogIsAsTallAsTheRulePageItShows) {
+    GameBoxLayer* dialog = openCreate({230, 225});
+    const auto height = [] { return Driver::find("GameBoxLayer/bg_img")->contentSize().height; };
+    const float tall = height();
+    dialog->onGameBtnClick(225);
+    app.wait(0.2);
+    EXPECT_EQ(height(), tall - (450 - 270));
+    const Rect rules = Driver::find("GameBoxRuleLayer225/setting_panel")->worldBox();
+    EXPECT_GT(rules.y, Driver::find("create_btn")->worldBox().top());
+    EXPECT_LT(rules.top(), Driver::find("GameBoxLayer/title_text")->worldBox().y);
+    dialog->onGameBtnClick(230);
+    app.wait(0.2);
+    EXPECT_EQ(height(), tall);
+}
+
 TEST_F(GameBoxTest, SwitchingGamesKeepsEachPageAndAGameWithoutOneSendsNothing) {
     GameBoxLayer* dialog = openCreate({230, 202, 225});
     tapBox("round_checkBox_2");

@@ -30,6 +30,8 @@ void GameBoxLayer::onMemberAsigned() {
     _list->setScrollBarEnabled(false);
     _buttonModel = LayoutTemplate(child("game_list/game_btn"));
     _ruleArea = child("create_panel/rule_node");
+    _fullArea = _ruleArea->contentSize();
+    _fullHeight = child("bg_img")->contentSize().height;
 }
 
 void GameBoxLayer::onLinkBtnCallBack() {
@@ -107,6 +109,7 @@ void GameBoxLayer::showGameRuleLayer(int gameId) {
     if (const auto built = _pages.find(gameId); built != _pages.end() && built->second) {
         _current = built->second;
         built->second->setVisible(true);
+        fitRuleArea();
         return updateTipText();
     }
     GameBoxRuleLayer* page = GameBoxRuleLayer::create(gameId);
@@ -115,7 +118,18 @@ void GameBoxLayer::showGameRuleLayer(int gameId) {
         _pages[gameId] = page;
         _ruleArea->addChild(page);
     }
+    fitRuleArea();
     updateTipText();
+}
+
+// The dialog is as tall as the page shown, so that a page of a few rules stands in a shorter dialog; a game without
+// a page keeps the whole area, empty.
+void GameBoxLayer::fitRuleArea() {
+    const GameBoxRuleLayer* page = _current.get();
+    const float height = page ? std::min(page->pageHeight(), _fullArea.height) : _fullArea.height;
+    Node* dialog = child("bg_img");
+    dialog->setContentSize({dialog->contentSize().width, _fullHeight - (_fullArea.height - height)});
+    _ruleArea->setContentSize({_fullArea.width, height});
 }
 
 void GameBoxLayer::updateTipText() {

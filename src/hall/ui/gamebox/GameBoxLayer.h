@@ -39,6 +39,7 @@ private:
     Button* buttonOf(int gameId) const;
     void paintButton(Button* button, int gameId, bool selected);
     void showGameRuleLayer(int gameId);
+    void fitRuleArea();
     void updateTipText();
     void sendCreateRequest();
 
@@ -48,6 +49,8 @@ private:
     Weak<ListView> _list;
     LayoutTemplate _buttonModel;
     Weak<Node> _ruleArea;
+    Size _fullArea;
+    float _fullHeight = 0;
     Weak<GameBoxRuleLayer> _current;
     std::map<int, Weak<GameBoxRuleLayer>> _pages;
 };

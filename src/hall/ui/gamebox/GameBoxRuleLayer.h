@@ -32,6 +32,8 @@ public:
     virtual std::optional<CreateBoxInfo> getCreateBoxInfo() = 0;
     // Absent where the page has no tip.
     virtual std::optional<std::string> getTipText() const { return std::nullopt; }
+    // As tall as its layout, which the create dialog fits its rule area to.
+    float pageHeight() const { return _rootNode ? _rootNode->contentSize().height : contentSize().height; }
 
     // The module names under which a game's page may be registered, the first found winning.
     static std::string newModuleName(int gameId);
