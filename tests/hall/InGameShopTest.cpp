@@ -4,6 +4,7 @@
 #include "support/AppTest.h"
 
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "hall/config/HallConstants.h"
 #include "hall/config/HallUIDefine.h"
@@ -48,6 +49,23 @@ TEST_F(InGameShopTest, onlyTheCompactShopMarksHotItemsAndItKeepsTheWealthIcon) {
     app.until(HOT_ITEM);
     EXPECT_FALSE(shown(std::string(HOT_ITEM) + "/hot_img"));
     EXPECT_EQ(currencyOf(PLAIN_ITEM), HallUIDefine::Images::PRICE_HPBEAN_ICON);
+}
+
+// The bar tells that a page holds more than it shows: the packages' two rows stand whole in the page, which keeps
+// still, and the items run past theirs.
+TEST_F(InGameShopTest, aPageScrollsAndShowsItsBarOnlyWhereItsRowsRunPastIt) {
+    ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_WEALTH);
+    app.until("package_6");
+    auto* packages = dynamic_cast<ScrollView*>(Driver::find("list_scroll"));
+    ASSERT_NE(packages, nullptr);
+    EXPECT_FALSE(packages->showsScrollBar());
+    EXPECT_GE(Driver::find("package_6")->worldBox().y, packages->worldBox().y);
+
+    ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_ITEM);
+    app.until(PLAIN_ITEM);
+    auto* items = dynamic_cast<ScrollView*>(Driver::find("list_table"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->showsScrollBar());
 }
 
 TEST_F(InGameShopTest, theBalanceReadsAsTheShortAmountWithItsUnitBesideIt) {

@@ -89,6 +89,10 @@ public:
                                       std::optional<float> gap = {}, std::optional<float> factor = {});
     static void alignItemsWith(ScrollView* view, const Node* itemModel, Direction direction, int perLine,
                                std::optional<float> gap = {}, std::optional<float> factor = {});
+    // The factor for alignItemsWithAverage's rows that gives the view no room to scroll where every row stands whole
+    // in it, so that it shows no bar; none, for the usual room under the last row, where the rows run past it.
+    static std::optional<float> factorForWholeRows(const ScrollView& view, const Node* itemModel, int perLine,
+                                                   float gap);
     // Moves a short first row's items across, so that the grid stands centred as a group.
     static void centreItemsAcross(ScrollView* view);
     static void setAllChildCascadeColorAndCascadeOpacityEnabled(Node* node);

@@ -86,6 +86,17 @@ void GameClientLibUtil::alignItemsWith(ScrollView* view, const Node* itemModel, 
     placeItems(*view, perLine, itemModel->position(), {item.width, 0}, {0, -pitch});
 }
 
+// The first row stands half a gap under the top.
+std::optional<float> GameClientLibUtil::factorForWholeRows(const ScrollView& view, const Node* itemModel, int perLine,
+                                                           float gap) {
+    assert(perLine > 0);
+    const float rows = lineCount(view, perLine);
+    const float height = itemModel->contentSize().height;
+    const float frame = view.contentSize().height;
+    if (rows == 0 || gap / 2 + rows * height + (rows - 1) * gap > frame) return std::nullopt;
+    return frame / std::max(frame, rows * (height + gap));
+}
+
 void GameClientLibUtil::centreItemsAcross(ScrollView* view) {
     const auto& items = view->items();
     if (items.empty()) return;

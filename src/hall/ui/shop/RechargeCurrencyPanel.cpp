@@ -21,6 +21,8 @@
 #include "host/Myself.h"
 #include "host/WaitingLayer.h"
 
+#include <algorithm>
+
 namespace qx {
 
 using namespace HallEventType;
@@ -131,22 +133,28 @@ void RechargeCurrencyPanel::loadItemInfo() {
     if (list.empty()) return;
     const Node* model = _grid->items().front();
     const float gap = _inGame ? model->contentSize().height / IN_GAME_ROW_GAP_PART : ROW_GAP;
-    GameClientLibUtil::alignItemsWithAverage(_grid, model, GameClientLibUtil::Direction::Horizontally, _columns, gap);
+    GameClientLibUtil::alignItemsWithAverage(_grid, model, GameClientLibUtil::Direction::Horizontally, _columns, gap,
+                                             GameClientLibUtil::factorForWholeRows(*_grid, model, _columns, gap));
     GameClientLibUtil::centreItemsAcross(_grid);
     if (!_inGame) fitShelves();
 }
 
-// The plank under each row reaches from its first cell to its last, however many cells a row holds at this width.
+// The plank under each row reaches from its first cell to its last, however many cells a row holds at this width,
+// and past them on either side as far as the page leaves room.
 void RechargeCurrencyPanel::fitShelves() {
-    constexpr float OVERHANG = 20;  // past the row's cells on either side, as the plank's place in the cell has it
+    constexpr float OVERHANG = 20;
     const auto& cells = _grid->items();
     const auto columns = static_cast<std::size_t>(_columns);
+    const float page = _grid->contentSize().width;
     for (std::size_t first = 0; first < cells.size(); first += columns) {
         const Node* last = cells[std::min(cells.size(), first + columns) - 1];
-        const float span = last->position().x - cells[first]->position().x;
+        const Rect cell = seek(cells[first], "cell_btn")->boundingBox();
+        const float left = cells[first]->position().x + cell.x;
+        const float right = last->position().x + cell.right();
+        const float overhang = std::clamp(std::min(left, page - right), 0.0F, OVERHANG);
         Node* shelf = seek(cells[first], "shelf_img");
-        const float cell = seek(cells[first], "cell_btn")->contentSize().width;
-        shelf->setContentSize({span + cell + 2 * OVERHANG, shelf->contentSize().height});
+        shelf->setPositionX(-overhang);
+        shelf->setContentSize({right - left + 2 * overhang, shelf->contentSize().height});
     }
 }
 
