@@ -22,8 +22,8 @@ public:
     static constexpr float PLAIN_BELOW_TEXT = 140;
     static constexpr std::size_t LONG_NAME = 7;
     static constexpr float LONG_NAME_SIZE = 20;
-    // How far the dialog's paper keeps from its outer edge, and an item's card from the paper's edge.
-    static constexpr float PAPER_MARGIN = 22;
+    // How far an item's card keeps from the dialog's outer edge: the frame round the paper, and a margin on the paper.
+    static constexpr float PAPER_MARGIN = 18 + 16;
 
     explicit MailDetailLayer(MailRecord mail = {}) : DialogBase(RESOURCE_FILENAME), _mail(std::move(mail)) {
         setName("MailDetailLayer");
