@@ -99,6 +99,29 @@ TEST_F(TaskCentreTest, sixtyPointsFillTheBarToTwoFifthsAndShakeTheFirstTwoBoxesO
     EXPECT_TRUE(static_cast<Widget*>(Driver::find("site_3"))->isEnabled());
 }
 
+// A box's rewards hang under it inside the dialog, the tail under the box, opening right of the first boxes and
+// left of the last ones.
+TEST_F(TaskCentreTest, aBoxsRewardsHangUnderItWithinTheDialog) {
+    open();
+    const Rect dialog = Driver::find("quest_bg_img")->worldBox();
+    for (const char* name : {"box_btn_1", "box_btn_4", "box_btn_5"}) {
+        SCOPED_TRACE(name);
+        app.tap(name);
+        app.wait(0.5);
+        const Node* tip = Driver::find("box_reward_tip");
+        ASSERT_TRUE(tip && tip->isVisible());
+        const Rect box = Driver::find(name)->worldBox(), bubble = tip->worldBox();
+        EXPECT_LE(bubble.top(), box.center().y);
+        EXPECT_TRUE(dialog.contains(bubble.origin()) && dialog.contains({bubble.right(), bubble.top()}));
+        const float tail = std::abs(box.center().x - bubble.x) < std::abs(box.center().x - bubble.right())
+                               ? bubble.x - box.center().x
+                               : box.center().x - bubble.right();
+        EXPECT_NEAR(tail, -30, 1) << "the tail stands under the box";
+        app.tap(Vec2{5, 5});
+        app.wait(0.3);
+    }
+}
+
 TEST_F(TaskCentreTest, theMemberTabAsksANonMemberToBecomeOneAndClaimsNothing) {
     open();
     app.tap("\"会员任务\"");

@@ -32,11 +32,12 @@ constexpr double SHAKE_SECONDS = 0.3;
 constexpr int SHAKES = 5;
 constexpr double SHAKE_PAUSE = 1;
 constexpr float FULL_TURN = 360;
-// The tip: so wide for each reward and its margins, so far above the box, and opening to the left from box 4 on.
+// The tip: so wide for each reward and its margins, hanging from the chest with its tail on it (the tail
+// stands this far in from the bubble's side), and opening to the left from box 4 on.
 constexpr float TIP_PER_REWARD = 150;
 constexpr float TIP_MARGINS = 40;
-constexpr float TIP_RISE = 20;
-constexpr float TIP_NUDGE = 50;
+constexpr float CHEST_MARGIN = 12;  // the chest stands so far above its picture's lower edge
+constexpr float TIP_TAIL_X = 30;
 constexpr std::size_t FIRST_LEFTWARD_BOX = 4;
 
 double rounded(double fraction) { return std::round(fraction * 100) / 100; }
@@ -186,10 +187,14 @@ void LivenessPanel::showRewards(std::size_t index, const PlazaQuest& quest) {
     }
     const float width = TIP_PER_REWARD * static_cast<float>(rewards.size()) + TIP_MARGINS;
     _tip->setContentSize({width, _tip->contentSize().height});
+    // Under the box, over the bar and the quests: the panel's top leaves no room above it.
     Button* pressed = box(index);
-    const Vec2 boxAt = _tip->parent()->convertToNodeSpace(pressed->parent()->convertToWorldSpace(pressed->position()));
-    const float shift = index >= FIRST_LEFTWARD_BOX ? width : TIP_NUDGE;
-    _tip->setPosition({boxAt.x - shift, boxAt.y + TIP_RISE});
+    const Rect area = pressed->worldBox();
+    const Vec2 under = _tip->parent()->convertToNodeSpace({area.center().x, area.y});
+    const bool leftward = index >= FIRST_LEFTWARD_BOX;
+    if (auto* bubble = dynamic_cast<ImageView*>(_tip)) bubble->setFlippedX(leftward);
+    const float left = leftward ? under.x + TIP_TAIL_X - width : under.x - TIP_TAIL_X;
+    _tip->setPosition({left, under.y + CHEST_MARGIN - _tip->contentSize().height});
     _tip->setVisible(true);
 }
 
