@@ -88,6 +88,8 @@ const Entries LOBBY{
     {"HallRoomLayer.Own", "login\ntap panel_3/btn_more\nuntil game_ScrollView\ntap sub_btn_1\nuntil HallRoomLayer"},
     {"HallRoomLayer.Beans", "login\ntap panel_1/btn_game\nuntil HallRoomLayer\ntap btn_playmod_2"},
     {"HallLoginRewardsLayer", "login first\nuntil btn_open"},
+    // The eggs at the height of their rise out of the opened bag, under the title.
+    {"HallLoginRewardsLayer.Opening", "login first\ntap btn_open", {}, 0.95},
     {"HallLoginRewardsLayer.Opened", "login first\ntap btn_open\nuntil ReceiveRewardsLayer"},
     {"NoviceBootLayer", "login", [](Driver&) { ROUTE_NOVICE_BOOT.open(); }},
     {"NoviceBootLayer.Second", "login", [](Driver&) { openSecondGuidePage(); }},

@@ -14,7 +14,7 @@ public:
     static constexpr double AUTO_OPEN_SECONDS = 4;
     static constexpr double REWARDS_DELAY = 0.3;
     static constexpr double LIGHT_PAUSE = 2.5;
-    static constexpr float GIFT_ABOVE_BUTTON = 50;
+    static constexpr float GIFT_ABOVE_BUTTON = 24;
 
     HallLoginRewardsLayer();
 
