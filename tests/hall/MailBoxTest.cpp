@@ -103,7 +103,8 @@ TEST_F(MailBoxTest, receivedRewardsSumOneKindButKeepDifferentItemsApart) {
     EXPECT_TRUE(MessageLayer::receivedRewards(*Json::parse(R"({"ItemsGroup": []})")).empty());
 }
 
-// A mail without an attachment is a shorter dialog, as tall as its text, with its button under the text.
+// A mail is as tall as its text: an attachment's cells stand right under it, and a mail without one is a shorter
+// dialog still, with its button under the text.
 TEST_F(MailBoxTest, aPlainMailMakesADialogAsTallAsItsText) {
     openBox();
     const auto dialogHeight = [this](std::string_view mail) {
@@ -114,6 +115,8 @@ TEST_F(MailBoxTest, aPlainMailMakesADialogAsTallAsItsText) {
         const Rect text = Driver::find("content_scrollView")->worldBox();
         EXPECT_GE(text.height, Driver::find("content_text")->worldBox().height) << mail << " cuts its text";
         EXPECT_GT(text.y, Driver::find("receive_btn")->worldBox().top()) << mail;
+        if (const Node* cells = Driver::find("attachment_list"); cells && cells->isVisible())
+            EXPECT_LT(text.y - cells->worldBox().top(), 40) << mail << " leaves room under its text";
         app.tap("close_btn");
         app.wait(2);
         return height;

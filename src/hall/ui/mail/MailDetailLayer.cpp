@@ -100,24 +100,26 @@ void MailDetailLayer::buildCells() {
         }
     }
     const bool acquired = _mail.attachment && _mail.attachment->acquired;
+    const bool attached = _cells->itemCount() > 0;
+    _cells->setVisible(attached);
+    if (!std::exchange(_grown, true)) fitText(attached);
     auto* caption = child<ImageView>("receive_img");
-    if (_cells->itemCount() > 0 && !acquired && !_received) return caption->setPicture(RECEIVE_CAPTION);
-    if (_cells->itemCount() == 0) {
-        _cells->setVisible(false);
-        if (!std::exchange(_grown, true)) fitText();
-    }
+    if (attached && !acquired && !_received) return caption->setPicture(RECEIVE_CAPTION);
     caption->setPicture(HallUIDefine::Images::OK_BTN_BIG_TITLE);
     _received = true;
 }
 
-// Without an attachment the dialog is as tall as its text, up to a scrolling box.
-void MailDetailLayer::fitText() {
+// The dialog is as tall as its text, up to a scrolling box: the layout's box over an attachment's cells, which stand
+// right under the text, and a taller one without an attachment, whose button then stands under the text.
+void MailDetailLayer::fitText(bool attached) {
     auto* content = child<ScrollView>("content_scrollView");
     const float text = child("content_text")->contentSize().height;
-    const float shown = std::clamp(text, PLAIN_TEXT_LEAST, PLAIN_TEXT_MOST);
+    const float box = content->contentSize().height;
+    const float shown = std::clamp(text, PLAIN_TEXT_LEAST, attached ? box : PLAIN_TEXT_MOST);
     Node* dialog = child("bg_img");
     const float above = dialog->contentSize().height - content->position().y;
-    dialog->setContentSize({dialog->contentSize().width, above + shown + PLAIN_BELOW_TEXT});
+    const float below = attached ? content->position().y - box : PLAIN_BELOW_TEXT;
+    dialog->setContentSize({dialog->contentSize().width, above + shown + below});
     content->setContentSize({content->contentSize().width, shown});
     content->setInnerSize({content->contentSize().width, std::max(text, shown)});
 }

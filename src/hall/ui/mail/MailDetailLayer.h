@@ -16,7 +16,7 @@ public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/mail_detail_layer.csb";
     static constexpr const char* RECEIVE_CAPTION = "images/Mail3/lingquzi.png";
     static constexpr int TITLE_WIDTH = 32;
-    // A mail without an attachment shows its text in a box this high at least and at most, over the button.
+    // A mail shows its text in a box this high at least, and without an attachment at most so high, over the button.
     static constexpr float PLAIN_TEXT_LEAST = 80;
     static constexpr float PLAIN_TEXT_MOST = 270;
     static constexpr float PLAIN_BELOW_TEXT = 140;
@@ -39,7 +39,7 @@ private:
     bool interceptTouch(const Touch& touch) override;
 
     void buildCells();
-    void fitText();
+    void fitText(bool attached);
     Node* makeCell(const std::string& icon, std::int64_t count, std::optional<int> infoItem);
     void showItemInfo(int itemId, Node* cell);
     void markRead();
