@@ -20,6 +20,10 @@ using namespace HallEventType;
 
 namespace {
 
+constexpr float BUTTON_ROOM = 100;  // the row of the add or remove button under the motto
+constexpr const char* ABOVE_BUTTONS[] = {"img_playerHead", "text_playerName", "btn_changeName", "text_playerId",
+                                         "btn_copyId",     "text_mottoLabel", "img_mottoBg"};
+
 std::string greetingFor(std::string motto) {
     return motto == contact::UNWRITTEN_SIGNATURE ? std::string(UserCardLayer::GREETING) : motto;
 }
@@ -57,6 +61,18 @@ void UserCardLayer::onLinkBtnCallBack() {
                         if (event == EditBox::EditEvent::Began) _motto->setText(theMyself->GetSignature());
                         if (event == EditBox::EditEvent::Return) submitMotto();
                     }});
+    fitOwnCard();
+}
+
+// The player's own card offers no button: it ends under the motto instead of keeping the button's empty row.
+void UserCardLayer::fitOwnCard() {
+    if (!isOwn()) return;
+    Node* panel = child("panel_main");
+    panel->setContentSize({panel->contentSize().width, panel->contentSize().height - BUTTON_ROOM});
+    for (const char* name : ABOVE_BUTTONS) {
+        Node* node = child(name);
+        node->setPositionY(node->position().y - BUTTON_ROOM);
+    }
 }
 
 void UserCardLayer::onEnter() {

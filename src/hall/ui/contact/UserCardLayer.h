@@ -26,6 +26,7 @@ private:
 
     bool isOwn() const;
     void showFriendship();
+    void fitOwnCard();
     void submitMotto();
     void onUserUpdate();
     void askToRemove();
