@@ -364,20 +364,28 @@ protected:
     };
 
     Engine engine{{.headless = true, .width = 1364, .height = 768, .drawing = GetParam()}};
+
+    // A checkered light of 500 by 500 over a navy backdrop, with an opaque round-ended band of 900 by 220 over both,
+    // all centred on the window.
+    template <class Light>
+    Light* lightUnderABand() {
+        Scene* scene = theDirector->runningScene();
+        scene->add<LayerColor>(Color{20, 32, 80, 255});
+        Image rays(500, 500, {0, 0, 0, 0});
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 500; ++x)
+                if ((x / 25 + y / 25) % 2 == 0) rays.at(x, y) = {200, 170, 60, 160};
+        auto* light = scene->add<Light>(Picture(rays));
+        light->setPosition(682, 384);
+        auto* band = scene->add<ImageView>();
+        band->setPicture(Picture(roundEndedBand(900, 220, 40)));
+        band->setPosition(682, 384);
+        return light;
+    }
 };
 
 TEST_P(OpaqueBandTest, WhatTheBandHidesIsNotPaintedAndTheWindowShowsWhatPaintingWholeWould) {
-    Scene* scene = theDirector->runningScene();
-    scene->add<LayerColor>(Color{20, 32, 80, 255});
-    Image rays(500, 500, {0, 0, 0, 0});
-    for (int y = 0; y < 500; ++y)
-        for (int x = 0; x < 500; ++x)
-            if ((x / 25 + y / 25) % 2 == 0) rays.at(x, y) = {200, 170, 60, 160};
-    auto* light = scene->add<Counted>(Picture(rays));
-    light->setPosition(682, 384);
-    auto* band = scene->add<ImageView>();
-    band->setPicture(Picture(roundEndedBand(900, 220, 40)));
-    band->setPosition(682, 384);
+    auto* light = lightUnderABand<Counted>();
     for (int step = 0; step < 6; ++step) {
         SCOPED_TRACE(step);
         light->setRotation(7.f * static_cast<float>(step));
@@ -407,16 +415,7 @@ TEST_P(OpaqueBandTest, WhatTheBandHidesIsNotPaintedAndTheWindowShowsWhatPainting
 // layers of its own: the frame is not split by the band then, and the mask is painted once.
 TEST_P(OpaqueBandTest, AMaskReachingPastTheBandsBodyKeepsTheFrameWhole) {
     Scene* scene = theDirector->runningScene();
-    scene->add<LayerColor>(Color{20, 32, 80, 255});
-    Image rays(500, 500, {0, 0, 0, 0});
-    for (int y = 0; y < 500; ++y)
-        for (int x = 0; x < 500; ++x)
-            if ((x / 25 + y / 25) % 2 == 0) rays.at(x, y) = {200, 170, 60, 160};
-    auto* light = scene->add<Sprite>(Picture(rays));
-    light->setPosition(682, 384);
-    auto* band = scene->add<ImageView>();
-    band->setPicture(Picture(roundEndedBand(900, 220, 40)));
-    band->setPosition(682, 384);
+    auto* light = lightUnderABand<Sprite>();
     // A shape of 120 by 300 across the band's top edge, with a sweep inside it.
     auto* clip = scene->add<ClippingNode>(create<Sprite>(Picture(Image(120, 300, WHITE))));
     clip->setPosition(682, 494);
