@@ -141,7 +141,7 @@ void GameBoxListLayer::onUpdateGameBoxInfo(const GameBoxInfo& info, bool added) 
 // A short list makes a shorter dialog; an empty one keeps the room of its picture.
 void GameBoxListLayer::fitRows(std::size_t count) {
     constexpr std::size_t MOST_ROWS = 4;
-    constexpr float EMPTY_HEIGHT = 330;
+    constexpr float EMPTY_HEIGHT = 220;
     Node* dialog = child("bg_img");
     const float above = dialog->contentSize().height - _list->contentSize().height;
     const auto rows = static_cast<float>(std::min(count, MOST_ROWS));
