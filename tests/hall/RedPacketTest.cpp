@@ -22,9 +22,9 @@ TEST(RedPacketBanner, onlyASwipeUpOrToTheRightSendsItAway) {
 
 TEST(RedPacketBanner, theSendersNameIsShortenedToItsWidth) {
     constexpr int NAME_WIDTH = RedPacketTipsLayer::NAME_WIDTH;
-    EXPECT_EQ(GameClientLibUtil::getShortName("abcdefghijklmnopqrstuvwxyz", NAME_WIDTH), "abcdefghijklmnopqrstu..");
-    EXPECT_EQ(GameClientLibUtil::getShortName("欢乐小王子今天手气真好呀", NAME_WIDTH), "欢乐小王子今天手气真好呀");
-    EXPECT_EQ(GameClientLibUtil::getShortName("欢乐小王子今天手气真好呀哈", NAME_WIDTH), "欢乐小王子今天手气真好..");
+    EXPECT_EQ(GameClientLibUtil::getShortName("abcdefghi", NAME_WIDTH), "abcde..");
+    EXPECT_EQ(GameClientLibUtil::getShortName("欢乐小王", NAME_WIDTH), "欢乐小王");
+    EXPECT_EQ(GameClientLibUtil::getShortName("欢乐小王子", NAME_WIDTH), "欢乐小..");
 }
 
 class RedPacketTest : public LoggedInTest {};

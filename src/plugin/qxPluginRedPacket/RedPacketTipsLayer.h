@@ -11,7 +11,7 @@ class RedPacketTipsLayer : public QxBaseNode {
 public:
     static constexpr const char* RESOURCE_FILENAME = "plugin/qxPluginRedPacket/res/red_packet_tips.csb";
     static constexpr const char* BACKGROUND = "images/RedPacket/publicPacket/img_bg.png";
-    static constexpr int NAME_WIDTH = 24;  // twelve Chinese characters fill the plate under the greeting
+    static constexpr int NAME_WIDTH = 8;  // the banner names four Chinese characters whole, and cuts a longer name
     static constexpr double DROP_SECONDS = 0.5;
     static constexpr double SHOWN_SECONDS = 5;
     static constexpr double LEAVE_SECONDS = 0.6;
