@@ -354,6 +354,9 @@ TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuati
             {"an ASCII tilde", R"(<text name="tip_text" text="没有抢到不会花费金蛋哦~"/>)",
              R"(<text name="tip_text" text="没有抢到不会花费金蛋哦～"/><text name="time_text" text="10:00~12:00" pos="300 300"/>)",
              "the ASCII \"~\""},
+            {"ASCII brackets", R"x(<text name="item_text" text="记牌器(一天)"/>)x",
+             R"x(<text name="item_text" text="记牌器（一天）"/><text name="page_text" text="(1/3)" pos="300 300"/>)x",
+             "the ASCII \"(\""},
             {"a name and a unit that belong", R"(<text name="level_text" text="App版本"/>)",
              R"(<text name="nick_text" text="游客Tom"/><text name="level_text" text="VIP 3" pos="300 300"/>
                  <text name="line_text" text="[error] 出牌失败" pos="300 500"/>)",

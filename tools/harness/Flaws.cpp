@@ -424,10 +424,10 @@ void findLatin(const Node* node, const std::u32string& words, std::vector<std::s
     }
 }
 
-// Chinese text takes full-width punctuation: an ASCII comma, question or exclamation mark, colon, semicolon, quote or
-// tilde beside a Chinese character is flagged.
+// Chinese text takes full-width punctuation: an ASCII comma, question or exclamation mark, colon, semicolon, quote,
+// tilde or bracket beside a Chinese character is flagged.
 void findAsciiPunctuation(const Node* node, const std::u32string& words, std::vector<std::string>& flaws) {
-    constexpr std::u32string_view ASCII_MARKS = U",!?:;\"~";
+    constexpr std::u32string_view ASCII_MARKS = U",!?:;\"~()";
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (ASCII_MARKS.find(words[i]) == std::u32string_view::npos) continue;
         if ((i > 0 && isChinese(words[i - 1])) || (i + 1 < words.size() && isChinese(words[i + 1]))) {
