@@ -1,5 +1,6 @@
 // The table scene: its pop-ups by name, the back key, the app links it takes while it is shown, a window that
-// changes shape in the middle of a hand, and the others' long plays and the turn clock on every shape.
+// changes shape in the middle of a hand, the others' long plays and the turn clock on every shape, and the player's
+// own balance with its add button.
 #include "base/Loop.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameEvents.h"
@@ -8,6 +9,8 @@
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/dialogs/SettingLayer.h"
 #include "dravelune/views/hand/CardSprite.h"
+#include "dravelune/views/seats/ChatLayer.h"
+#include "dravelune/views/seats/PlayerLayer.h"
 #include "engine/ui/ImageView.h"
 #include "hall/core/QxClientLogic.h"
 #include "support/AppTest.h"
@@ -331,6 +334,31 @@ TEST_F(TableSceneTest, ATricksPassesStayInViewUntilTheNextLead) {
     });
     app.run("gone sort_btn 600\n");
     EXPECT_GT(tricks, 0);
+}
+
+// The add button stood at one point, 80 units past a short amount such as "2万"; it keeps close behind any amount,
+// and the chat layer's touch area over it goes along.
+TEST_F(TableSceneTest, TheAddButtonStandsCloseBehindThePlayersOwnAmount) {
+    Node* seats = nullptr;
+    Node* chat = nullptr;
+    for (Node* child : scene()->children()) {
+        if (dynamic_cast<PlayerLayer*>(child)) seats = child;
+        if (dynamic_cast<PlayerChatLayer*>(child)) chat = child;
+    }
+    ASSERT_TRUE(seats && chat);
+    for (const Money wealth : {Money{20000}, Money{12345678}, Money{8}}) {
+        postEvent(GameEvents::EVENT_USER_UPDATE_WEALTH, MY_VIEW, wealth);
+        app.run("wait 0.1\n");
+        SCOPED_TRACE(wealth);
+        Node* atlas = seek<Node>(seats, "player_1_layout/wealth_frame_img/wealth_atlas");
+        const Node* suffix = seek<Node>(atlas, "suffix_img");
+        const float amountEnd = suffix->isVisible() ? suffix->worldBox().right() : atlas->worldBox().right();
+        const Rect add = seek<Node>(seats, "player_1_layout/wealth_frame_img/bnt_add_wealth")->worldBox();
+        EXPECT_GT(add.x, amountEnd);
+        EXPECT_LT(add.x, amountEnd + 2 * PlayerLayer::ADD_WEALTH_GAP);
+        const Rect area = seek<Node>(chat, "player_1_layout/wealth_frame_img/bnt_add_wealth")->worldBox();
+        EXPECT_NEAR(area.center().x, add.center().x, 0.5f) << "the touch area is not over the button";
+    }
 }
 
 }  // namespace

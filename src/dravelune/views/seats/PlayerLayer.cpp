@@ -8,6 +8,7 @@
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/models/GameCache.h"
+#include "dravelune/views/seats/ChatLayer.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Picture.h"
@@ -152,7 +153,10 @@ void PlayerLayer::onLinkBtnCallBack() {
     onClick(seek<Widget>(_seats[MY_VIEW].panel, "bnt_add_wealth"), [this] { openShop(); });
 }
 
-void PlayerLayer::onEnter() { applySafeArea(); }
+void PlayerLayer::onEnter() {
+    applySafeArea();
+    placeAddWealth();
+}
 
 void PlayerLayer::applySafeArea() {
     const float x = theQxAppHelper ? theQxAppHelper->getSafeOffset().x : 0;
@@ -234,9 +238,29 @@ void PlayerLayer::updateUserCurrency(ViewSeat view, Money value) {
     atlas->setText(value < 0 ? "/" + amount.text : amount.text);
     auto* suffix = seek<ImageView>(atlas, "suffix_img");
     suffix->setVisible(!amount.unitImage.empty());
-    if (amount.unitImage.empty()) return;
-    suffix->setPicture(amount.unitImage);
-    suffix->setPosition(atlas->contentSize().width, atlas->contentSize().height / 2);
+    if (!amount.unitImage.empty()) {
+        suffix->setPicture(amount.unitImage);
+        suffix->setPosition(atlas->contentSize().width, atlas->contentSize().height / 2);
+    }
+    placeAddWealth();
+}
+
+// The add button stands close behind the amount, whatever its length; the chat layer's touch area over it follows.
+void PlayerLayer::placeAddWealth() {
+    Node* panel = _seats[MY_VIEW].panel;
+    if (!panel) return;
+    auto* atlas = seek<AtlasText>(panel, "wealth_atlas");
+    const auto* suffix = seek<ImageView>(atlas, "suffix_img");
+    const float inkWidth = atlas->contentSize().width + (suffix->isVisible() ? suffix->contentSize().width : 0);
+    auto* add = seek<Node>(panel, "wealth_frame_img/bnt_add_wealth");
+    add->setPositionX(atlas->position().x + inkWidth * atlas->scaleX() + ADD_WEALTH_GAP +
+                      add->contentSize().width * add->scaleX() / 2);
+    if (!parent()) return;
+    const Vec2 world = add->parent()->convertToWorldSpace(add->position());
+    for (Node* layer : parent()->children())
+        if (dynamic_cast<PlayerChatLayer*>(layer))
+            if (Node* area = tryFind(layer, "player_1_layout/wealth_frame_img/bnt_add_wealth"))
+                area->setPositionX(area->parent()->convertToNodeSpace(world).x);
 }
 
 void PlayerLayer::updateUserWealth(ViewSeat view, Money value) {

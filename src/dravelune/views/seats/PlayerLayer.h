@@ -32,6 +32,7 @@ public:
     static constexpr const char* FILLER_FACE = "images/Face/1-1.png";
     static constexpr int ENTRANCE_TAG = 1001;
     static constexpr int VIP_TEA_PROP = 1023;
+    static constexpr float ADD_WEALTH_GAP = 8;  // between the player's own amount and the button that adds to it
     static constexpr Money FILLER_WEALTH = 10000;
     static constexpr int FILLER_WEALTH_SPREAD = 10300;
 
@@ -96,6 +97,7 @@ private:
     void showContribution(const PerView<int>& changes);
     void forEachSeat(void (PlayerLayer::*step)(ViewSeat));
     void applySafeArea();
+    void placeAddWealth();
     ViewSeat drawnSeat(ViewSeat plainView) const;
     void openShop();
 
