@@ -104,7 +104,9 @@ TEST_F(ScrollTest, APanelFitsItsListsRowsUpToItsLayoutsHeight) {
         EXPECT_EQ(panel->contentSize().height, each.height);
         EXPECT_EQ(boxOf("panel").center().y, middle);
         EXPECT_EQ(list->showsScrollBar(), each.scrolls);
-        if (each.rows > 0 && !each.scrolls) EXPECT_GE(list->items().back()->worldBox().y, list->worldBox().y);
+        if (each.rows > 0 && !each.scrolls) {
+            EXPECT_GE(list->items().back()->worldBox().y, list->worldBox().y);
+        }
     }
 }
 

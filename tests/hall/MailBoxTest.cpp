@@ -115,8 +115,9 @@ TEST_F(MailBoxTest, aPlainMailMakesADialogAsTallAsItsText) {
         const Rect text = Driver::find("content_scrollView")->worldBox();
         EXPECT_GE(text.height, Driver::find("content_text")->worldBox().height) << mail << " cuts its text";
         EXPECT_GT(text.y, Driver::find("receive_btn")->worldBox().top()) << mail;
-        if (const Node* cells = Driver::find("attachment_list"); cells && cells->isVisible())
+        if (const Node* cells = Driver::find("attachment_list"); cells && cells->isVisible()) {
             EXPECT_LT(text.y - cells->worldBox().top(), 40) << mail << " leaves room under its text";
+        }
         app.tap("close_btn");
         app.wait(2);
         return height;
