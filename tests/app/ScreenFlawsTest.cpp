@@ -1,9 +1,11 @@
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/WidgetFixture.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WebView.h"
 #include "harness/Flaws.h"
 
 namespace qx {
@@ -148,7 +150,8 @@ TEST_F(ScreenFlawsTest, SeparateWidgetsOfOneLayerMayNotCrossEachOther) {
         const char* flaw;  // none for a layer that passes
     };
     for (const Layer& example : std::initializer_list<Layer>{
-             {"a clock across the tips' band", R"(<image name="clock_img" src="curtain.png" size="60 60" pos="500 470"/>)",
+             {"a clock across the tips' band",
+              R"(<image name="clock_img" src="curtain.png" size="60 60" pos="500 470"/>)",
               "clock_node/clock_img lies on band_img"},
              {"a clock clear of the band", R"(<image name="clock_img" src="curtain.png" size="60 60" pos="500 520"/>)",
               nullptr},
@@ -156,8 +159,8 @@ TEST_F(ScreenFlawsTest, SeparateWidgetsOfOneLayerMayNotCrossEachOther) {
               nullptr},
              {"a clock that says it lies on the band",
               R"(<image name="clock_img" src="curtain.png" size="60 60" pos="500 470" over="band_img"/>)", nullptr},
-             {"a button on the band",
-              R"(<button name="close_btn" src="curtain.png" size="60 60" pos="500 470"/>)", nullptr},
+             {"a button on the band", R"(<button name="close_btn" src="curtain.png" size="60 60" pos="500 470"/>)",
+              nullptr},
          }) {
         const std::string flaws = flawsOfLayer(TIPS, example.clock);
         if (example.flaw)
@@ -270,6 +273,50 @@ TEST_F(ScreenFlawsTest, AModalPanelMayNotLetWhatLiesBehindItShowThrough) {
          "plate lets"});
 }
 
+// A dialog over the lobby: its frame's paper begins 82 below its top and 18 inside its other edges.
+std::string dialogWith(std::string_view inside, std::string_view cover = R"(color="#000000BF")") {
+    return format(R"(<panel fill="0" color="#E03030"/>
+        <panel fill="0" touch="true" {}>
+          <image name="bg_img" src="plus.png" size="600 400" paper="18 82 18 18">{}</image>
+        </panel>)",
+                  cover, inside);
+}
+
+// Within the dialog, whose paper runs from 18 to 582 across and from 18 to 318 up.
+TEST_F(ScreenFlawsTest, APanelsTextsAndControlsKeepClearOfItsPapersEdgeUnlessTheyStandOnItsFrame) {
+    for (const Case& example : std::initializer_list<Case>{
+             {"a button two units above the paper's lower edge",
+              R"(<button name="ok_btn" src="plus.png" size="220 82" pos="50% 61"/>)",
+              R"(<button name="ok_btn" src="plus.png" size="220 82" pos="50% 70"/>)",
+              "ok_btn stands 2 from the edge of"},
+             {"a text across the paper's left edge",
+              R"(<text name="tip_text" text="今日签到" left="10" bottom="200"/>)",
+              R"(<text name="tip_text" text="今日签到" left="30" bottom="200"/>)",
+              "tip_text \"今日签到\" crosses the edge"},
+             {"a close button on the corner, and a title in the band",
+              R"(<button name="close_btn" src="plus.png" size="60 60" pos="100%-20 100%-70"/>)",
+              R"(<button name="close_btn" src="plus.png" size="60 60" pos="100%-20 100%-70" on-frame="true"/>
+                 <text name="title_text" text="设置" pos="50% 100%-43"/>)",
+              "close_btn crosses the edge"},
+         })
+        check({example.what, dialogWith(example.bad).c_str(), dialogWith(example.good).c_str(), example.flaw});
+}
+
+TEST_F(ScreenFlawsTest, ATipThatAPanelOpensLiesOnItsPaper) {
+    check({"a bubble over the title band",
+           dialogWith(R"(<image name="tip_bubble" src="curtain.png" size="200 120" pos="300 300" callout="true"/>)")
+               .c_str(),
+           dialogWith(R"(<image name="tip_bubble" src="curtain.png" size="200 120" pos="300 220" callout="true"/>)")
+               .c_str(),
+           "tip_bubble opens outside bg_img's paper"});
+}
+
+TEST_F(ScreenFlawsTest, AModalPanelDimsTheScreenBehindItUnlessItsLayoutSaysItDoesNot) {
+    check({"a clear cover", dialogWith("", R"(color="#00000000")").c_str(), dialogWith("").c_str(),
+           "bg_img leaves 100% of the screen behind it undimmed"});
+    EXPECT_EQ(joined(flawsOf(dialogWith("", R"(color="#00000000" dim="false")"))), "");
+}
+
 TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheScreensEdgeOrByACurtainDrawnOverThem) {
     for (const Case& example : std::initializer_list<Case>{
              {"a text over the edge", R"(<text name="tip_text" text="今日签到" left="-30" bottom="300"/>)",
@@ -311,6 +358,30 @@ TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheEdgeOfTheViewThatHoldsTh
     EXPECT_TRUE(text::contains(rules, "rule_text")) << rules;
     EXPECT_EQ(rows(R"(bar="true")"), "");
     EXPECT_EQ(rows(R"(bar="false" height="320")"), "");
+}
+
+// A close button on a dialog's corner over the top of a list's scroll bar, which then seems to hang from it.
+TEST_F(ScreenFlawsTest, AControlMayNotStandOnAListsScrollBar) {
+    const auto screen = [&](const char* button) {
+        flawsOf(format(R"(<list name="page_list" size="400 200" gap="10" pos="50% 50%" bar="true"/>
+                          <image name="row_img" src="curtain.png" size="380 70"/>{})",
+                       button));
+        auto* list = get<ListView>("page_list");
+        const LayoutTemplate row = takeTemplate(get("row_img"));
+        for (int i = 0; i < 5; ++i) list->addItem(row.make());
+        frame();
+        return joined(findScreenFlaws());
+    };
+    const Size window = theDirector->visibleSize();
+    const float right = window.width / 2 + 200, top = window.height / 2 + 100;
+    const auto cornered = screen(format(R"(<button name="close_btn" src="plus.png" size="50 50" pos="{} {}"/>)",
+                                        right - 10, top - 10)
+                                     .c_str());
+    EXPECT_TRUE(text::contains(cornered, "close_btn lies on the scroll bar of page_list")) << cornered;
+    const auto clear = screen(format(R"(<button name="close_btn" src="plus.png" size="50 50" pos="{} {}"/>)",
+                                     right + 30, top + 30)
+                                  .c_str());
+    EXPECT_EQ(clear, "");
 }
 
 // A row's card cut by its list reads as clipped too, though no text or control of the row is; a bar's filling that
@@ -363,6 +434,101 @@ TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuati
              "the Latin \"App\""},
         })
         check(example);
+}
+
+// A web page's text is read as a whole, paragraph by paragraph, as it wrapped at the view's width; it keeps a
+// paragraph's last character beside the one before it where the characters are one run.
+TEST_F(ScreenFlawsTest, AWebPagesTextIsReadAsItIsLaidOut) {
+    constexpr const char* LINE = "天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏闰余成岁律吕调阳云腾致雨露结为霜";
+    const auto flawsOfPage = [&](const std::string& html) {
+        flawsOf(R"(<web name="help_web" size="610 400" pos="50% 50%"/>)");
+        get<WebView>("help_web")->loadHtml(html);
+        wait(0.2);
+        return joined(findScreenFlaws());
+    };
+    const std::string lone =
+        format("<p>{}</p><p>{}<b>金</b></p>", utf8::substr(LINE, 0, 10), utf8::substr(LINE, 0, 23));
+    EXPECT_TRUE(text::contains(flawsOfPage(lone), "leaves one character on its last line (\"…往秋收冬|金\")"))
+        << flawsOfPage(lone);
+    EXPECT_EQ(flawsOfPage(format("<p>{}</p><p>{}</p>", utf8::substr(LINE, 0, 10), utf8::substr(LINE, 0, 24))), "");
+    for (const auto& [page, flaw] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"<h1>规则</h1><p>每局结束后,按名次发奖</p>", "the ASCII \",\""},
+             {"<table><tr><td>客服</td><td>在线 service</td></tr></table>", "the Latin \"service\""},
+             {"<p>牌点J、Q、K、A，邮箱 service@site.example</p><p>金币x100</p>", "writes \"x\""},
+         }) {
+        const std::string flaws = flawsOfPage(page);
+        EXPECT_TRUE(text::contains(flaws, flaw)) << page << ":\n" << flaws;
+        EXPECT_FALSE(text::contains(flaws, "Latin \"J\"") || text::contains(flaws, "\"site\"")) << flaws;
+    }
+}
+
+// A picture drawn over another widget's text hides part of it, as a badge over a name's last digit; a plate drawn
+// under its text, and a badge that says it lies on the text, pass.
+TEST_F(ScreenFlawsTest, APictureMayNotLieOnAnotherWidgetsText) {
+    for (const Case& example : std::initializer_list<Case>{
+             {"a badge over a name",
+              R"(<text name="nick_text" text="游客10086" pos="300 300" font-size="24"/>
+                 <image name="vip_img" src="plus.png" size="40 24" pos="345 300"/>)",
+              R"(<text name="nick_text" text="游客10086" pos="300 300" font-size="24"/>
+                 <image name="vip_img" src="plus.png" size="40 24" pos="390 300"/>)",
+              "vip_img lies on the text nick_text"},
+             {"a plate under its text, and a badge said to lie on it",
+              R"(<image name="plate_img" src="curtain.png" size="200 40" pos="300 300"/>
+                 <text name="title_text" text="新人福利" pos="300 300" font-size="24"/>
+                 <image name="new_img" src="plus.png" size="20 20" pos="340 310"/>)",
+              R"(<image name="plate_img" src="curtain.png" size="200 40" pos="300 300"/>
+                 <text name="title_text" text="新人福利" pos="300 300" font-size="24"/>
+                 <image name="new_img" src="plus.png" size="20 20" pos="340 310" over="title_text"/>)",
+              "new_img lies on the text title_text"},
+         })
+        check(example);
+}
+
+// A title's plate, crossed by a picture of another widget drawn over it, as eggs that rise over the title of their
+// gift; the plate's own icon, a picture under it and the cards of one hand, each on the one before, pass.
+TEST_F(ScreenFlawsTest, ATextsPlateMayNotBeCrossedByAnotherWidgetsPicture) {
+    constexpr const char* TITLE = R"(<image name="title_img" src="curtain.png" size="240 60" pos="500 600">
+                                       <text name="title_text" text="新人福利" pos="50% 50%" font-size="30"/></image>)";
+    const std::string eggs = format(
+        R"({}<node name="bag" pos="0 0" size="0 0"><image name="egg_img" src="plus.png" size="80 60" pos="500 560"/></node>)",
+        TITLE);
+    const std::string eggsBelow = format(
+        R"(<node name="bag" pos="0 0" size="0 0"><image name="egg_img" src="plus.png" size="80 60" pos="500 520"/></node>{})",
+        TITLE);
+    for (
+        const Case& example : std::initializer_list<Case>{
+            {"eggs over the title", eggs.c_str(), eggsBelow.c_str(), "bag/egg_img crosses title_img"},
+            {"a hand's cards with their ranks",
+             R"(<image name="card_1" src="plus.png" size="60 90" pos="400 300"><text text="7" pos="16 60" font-size="40"/></image>
+                 <image name="card_2" src="plus.png" size="60 90" pos="430 300"><text text="8" pos="16 60" font-size="40"/></image>
+                 <node name="bag" pos="0 0" size="0 0"><image name="egg_img" src="curtain.png" size="80 60" pos="440 300"/></node>)",
+             R"(<image name="card_1" src="plus.png" size="60 90" pos="400 300"><text text="7" pos="16 60" font-size="40"/></image>
+                 <image name="card_2" src="plus.png" size="60 90" pos="430 300"><text text="8" pos="16 60" font-size="40"/></image>)",
+             "bag/egg_img crosses card_1"},
+        })
+        check(example);
+}
+
+// Digits cut into cells wider than their ink stand apart, so that "−70" reads as two numbers; a narrow one keeps the
+// air of its cell.
+TEST_F(ScreenFlawsTest, ANumberFromADigitAtlasKeepsItsDigitsTogether) {
+    const auto atlas = [&](const char* file, int ink) {
+        constexpr int CELL = 30, HEIGHT = 40;
+        Image image(CELL * 10, HEIGHT);
+        for (int digit = 0; digit < 10; ++digit) {
+            const int width = digit == 1 ? ink / 3 : ink;
+            for (int y = 4; y < HEIGHT - 4; ++y)
+                for (int x = 0; x < width; ++x) image.at(digit * CELL + (CELL - width) / 2 + x, y) = WHITE;
+        }
+        image.savePng(folder.path() / file);
+    };
+    atlas("wide_cells.png", 16);
+    atlas("snug_cells.png", 26);
+    check({"digits in cells wider than they are",
+           R"(<digits name="score_atlas" src="wide_cells.png" chars="0123456789" text="70" pos="300 300"/>)",
+           R"(<digits name="score_atlas" src="snug_cells.png" chars="0123456789" text="70" pos="300 300"/>
+              <digits name="day_atlas" src="snug_cells.png" chars="0123456789" text="11" pos="300 400"/>)",
+           "score_atlas \"70\" stands its digits apart"});
 }
 
 // A dialog's clear cover draws nothing, and what it holds is drawn whole, so that is judged as anything else.

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WebPage.h"
 
 #include <map>
 #include <set>
@@ -43,9 +45,19 @@ constexpr int SEE_THROUGH_CHANGE = 3;
 constexpr float CAPTURE_DENSITY = 0.5f;
 // A picture that takes more of the screen than this is a backdrop that the others lie on.
 constexpr float BACKDROP_SHARE = 0.2f;
+// A panel's texts and controls stand at least this far inside its paper, unless they stand on its frame on purpose.
+constexpr float PAPER_MARGIN = 6;
+// Around a modal panel, past its frame's shadow, the screen behind is dimmed or covered: a point whose channels keep
+// within this share of what they were, and a little more, shows it as it was, and at most this share of the points
+// that had light enough to tell may do so.
+constexpr float PANEL_SHADOW = 24;
+constexpr double UNDIMMED_CHANGE = 0.2;
+constexpr int UNDIMMED_SLACK = 8;
+constexpr double UNDIMMED_SHARE = 0.5;
+constexpr int TOO_DARK_TO_TELL = 48;
 
-// Latin words that belong in Chinese text: units, marks, the game's own name and its currency (V币).
-constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "K", "M", "MB", "KB", "GB", "Q"};
+// Latin words that belong in Chinese text: units, marks, the cards' ranks, the game's own name and its currency (V币).
+constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "J", "Q", "K", "A", "M", "MB", "KB", "GB"};
 
 bool fillsScreen(const Node* node);
 bool isName(const Node* node);
@@ -119,7 +131,7 @@ std::string describe(const Node* node) {
         if (!at->name().empty()) names.insert(names.begin(), at->name());
     std::string words = names.empty() ? className(node) : text::join(names, "/");
     if (const std::string shown = node->displayedText(); !shown.empty())
-        words += format(" \"{}\"", utf8::substr(shown, 0, 16));
+        words += format(" \"{}\"", text::replaceAll(utf8::substr(shown, 0, 16), "\n", " "));
     return words;
 }
 
@@ -221,6 +233,20 @@ void findOverlaps(const std::vector<Item>& items, std::vector<std::string>& flaw
         }
 }
 
+// A control standing on a list's scroll bar, as a dialog's close button on its corner over a page's bar, hides the
+// bar's end and reads as one with it. What the list holds is its own.
+void findControlsOnScrollBars(const std::vector<Node*>& nodes, const std::vector<Item>& items,
+                              std::vector<std::string>& flaws) {
+    for (const Node* node : nodes) {
+        const auto* view = dynamic_cast<const ScrollView*>(node);
+        if (!view || !view->showsScrollBar()) continue;
+        const Rect bar = unclipped(view, worldOf(view, view->scrollBarBox()));
+        for (const Item& item : items)
+            if (!item.text && !item.node->isWithin(view) && meets(item.box, bar))
+                flaws.push_back(format("{} lies on the scroll bar of {}", describe(item.node), describe(view)));
+    }
+}
+
 bool isBackdrop(const Rect& box) {
     return box.width * box.height >= BACKDROP_SHARE * screenBox().width * screenBox().height;
 }
@@ -281,8 +307,8 @@ bool partOfControl(const Node* node) {
     return false;
 }
 
-// Within one layer, the pictures of separate widgets, each placed by a layout file of its own, such as the clock over the
-// count of bombs in the tips' zone, or the shop keeper's bubble over the goods, whose ink crosses. Pictures of one
+// Within one layer, the pictures of separate widgets, each placed by a layout file of its own, such as the clock over
+// the count of bombs in the tips' zone, or the shop keeper's bubble over the goods, whose ink crosses. Pictures of one
 // file are placed together by it, and so are the files of one holder, as a hand fans its cards; a control may stand
 // on art; and a picture that lies wholly on the other, as an icon on its plate, passes.
 bool crossWithinLayer(const Figure& top, const Figure& below) {
@@ -311,6 +337,97 @@ void findFiguresMeeting(const std::vector<Figure>& figures, std::vector<std::str
             if (!told.emplace(topPiece, belowPiece).second) continue;
             flaws.push_back(format("{} lies on {}", describe(topPiece), describe(belowPiece)));
         }
+}
+
+// Whether the picture's ink box reaches over a part of the text worth reading: a share of a line's height, across
+// more than a touch. A picture whose ink holds the whole text is the frame around it, or a panel that covers it.
+bool reachesOverPartOf(const Rect& ink, const Item& text) {
+    constexpr float LINE_SHARE = 0.25f;
+    const Rect shared = ink.intersection(text.box);
+    const float line = text.box.height / static_cast<float>(std::max<std::size_t>(1, text.node->textLines().size()));
+    return shared.width > TOUCHING && shared.height >= LINE_SHARE * line && !holds(ink.grown(TOUCHING), text.box);
+}
+
+// Of the pixels that the text paints, the share that the picture over it changes plainly, more than a tint does: the
+// screen is painted as it is, without the picture, and without either. A pointer's box may reach over a text beside
+// it while its ink does not.
+double hiddenShare(const Node* picture, const Node* text, const Rect& box) {
+    constexpr int INK_CHANGE = 64;
+    Node* over = const_cast<Node*>(picture);
+    Node* words = const_cast<Node*>(text);
+    const Image shown = theDirector->capture(CAPTURE_DENSITY);
+    over->setVisible(false);
+    const Image bare = theDirector->capture(CAPTURE_DENSITY);
+    words->setVisible(false);
+    const Image neither = theDirector->capture(CAPTURE_DENSITY);
+    words->setVisible(true);
+    over->setVisible(true);
+    const auto differ = [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > INK_CHANGE;
+    };
+    const int left = std::max(0, static_cast<int>(box.x * CAPTURE_DENSITY));
+    const int right = std::min(shown.width, static_cast<int>(std::ceil(box.right() * CAPTURE_DENSITY)));
+    const int top = std::max(0, shown.height - static_cast<int>(std::ceil(box.top() * CAPTURE_DENSITY)));
+    const int bottom = std::min(shown.height, shown.height - static_cast<int>(box.y * CAPTURE_DENSITY));
+    int ink = 0, hidden = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (differ(bare.at(x, y), neither.at(x, y))) {
+                ++ink;
+                hidden += differ(shown.at(x, y), bare.at(x, y));
+            }
+    return ink ? static_cast<double>(hidden) / ink : 0;
+}
+
+// A picture of one widget drawn over a part of the text of another, as a badge over the last digit of a name, unless
+// the layout says that one lies on the other. A picture drawn under a text is its plate, and passes.
+void findPicturesOverTexts(const std::vector<Node*>& nodes, const std::vector<Figure>& figures,
+                           const std::vector<Item>& items, std::vector<std::string>& flaws) {
+    constexpr double HIDDEN_SHARE = 0.05;
+    std::map<const Node*, std::size_t> drawn;  // from the topmost
+    for (std::size_t i = 0; i < nodes.size(); ++i) drawn.emplace(nodes[i], i);
+    for (const Figure& figure : figures)
+        for (const Item& item : items) {
+            if (!item.text || isMoving(item.node) || drawn.at(figure.node) > drawn.at(item.node) ||
+                related(figure.node, item.node) || !reachesOverPartOf(figure.ink, item) ||
+                liesOn(figure.node, item.node) || liesOn(item.node, figure.node) ||
+                hiddenShare(figure.node, item.node, item.box) < HIDDEN_SHARE)
+                continue;
+            flaws.push_back(format("{} lies on the text {}", describe(pieceOf(figure.node)), describe(item.node)));
+        }
+}
+
+// A title's or a text's plate, a picture that a text of the screen lies on and that is sized to it (no more than three
+// times as high as the tallest text it holds: a title's band, a label's plate, the paper of a page of rules), crossed
+// by a picture of another widget drawn over it, as eggs that rise over the title of their gift or clouds over the
+// paper of the rules. What the plate holds, what holds it, a picture wholly on it (an icon, a mark), a control
+// standing on it and the pieces of one holder (a hand's cards) pass; a picture drawn under it is its background.
+void findPlatesCrossed(const std::vector<Node*>& nodes, const std::vector<Figure>& figures,
+                       const std::vector<Item>& items, std::vector<std::string>& flaws) {
+    constexpr float PLATE_TO_TEXT = 3;
+    std::map<const Node*, std::size_t> drawn;  // from the topmost
+    for (std::size_t i = 0; i < nodes.size(); ++i) drawn.emplace(nodes[i], i);
+    std::set<std::pair<const Node*, const Node*>> told;
+    for (const Figure& plate : figures) {
+        if (partOfControl(plate.node)) continue;
+        auto text = items.end();
+        for (auto item = items.begin(); item != items.end(); ++item)
+            if (item->text && drawn.at(item->node) < drawn.at(plate.node) && !plate.node->isWithin(item->node) &&
+                holds(plate.ink.grown(TOUCHING), item->box) &&
+                (text == items.end() || item->box.height > text->box.height))
+                text = item;
+        if (text == items.end() || plate.ink.height > PLATE_TO_TEXT * text->box.height) continue;
+        for (const Figure& over : figures) {
+            if (drawn.at(over.node) > drawn.at(plate.node) || related(over.node, plate.node) ||
+                pieceOf(over.node)->parent() == pieceOf(plate.node)->parent() || partOfControl(over.node) ||
+                !meets(over.ink, plate.ink) || holds(plate.ink.grown(TOUCHING), over.ink) ||
+                holds(over.ink.grown(TOUCHING), plate.ink) || liesOn(over.node, plate.node) ||
+                !told.emplace(pieceOf(over.node), plate.node).second)
+                continue;
+            flaws.push_back(format("{} crosses {}, the plate of {}", describe(pieceOf(over.node)), describe(plate.node),
+                                   describe(text->node)));
+        }
+    }
 }
 
 bool touchesEdge(const Rect& box, const Rect& screen) {
@@ -416,9 +533,18 @@ void findLatin(const Node* node, const std::u32string& words, std::vector<std::s
         const bool byDigit = (i > 0 && isDigit(words[i - 1])) || (end < words.size() && isDigit(words[end]));
         // A tag in brackets, as a log's "[error]", is machine text quoted as it stands.
         const bool tag = i > 0 && words[i - 1] == U'[' && end < words.size() && words[end] == U']';
+        // So is an address, a mail box's or a site's, which is written as it is typed.
+        std::size_t from = i, to = end;
+        const auto inAddress = [](char32_t c) {
+            return isLatin(c) || isDigit(c) || std::u32string_view(U"@._-/:").find(c) != std::u32string_view::npos;
+        };
+        while (from > 0 && inAddress(words[from - 1])) --from;
+        while (to < words.size() && inAddress(words[to])) ++to;
+        const std::u32string around = words.substr(from, to - from);
+        const bool address = around.find(U'@') != around.npos || around.find(U"://") != around.npos;
         if (word == "x" && byDigit)
             flaws.push_back(format("{} writes \"x\" for \"×\"", describe(node)));
-        else if (std::ranges::find(LATIN_WORDS, word) == std::end(LATIN_WORDS) && !isName(node) && !tag)
+        else if (std::ranges::find(LATIN_WORDS, word) == std::end(LATIN_WORDS) && !isName(node) && !tag && !address)
             flaws.push_back(format("{} has the Latin \"{}\" in Chinese text", describe(node), word));
         i = end;
     }
@@ -438,10 +564,11 @@ void findAsciiPunctuation(const Node* node, const std::u32string& words, std::ve
     }
 }
 
-// The last line of a paragraph that wrapped holds a single character, in any paragraph of the text.
-bool endsInOrphan(const Node* node) {
+// The last line of a paragraph that wrapped and keeps a single character there, in any paragraph of the text, with
+// the end of the line before it.
+std::optional<std::string> orphanedLine(const Node* node) {
     const auto lines = node->textLines();
-    if (lines.size() < 2) return false;
+    if (lines.size() < 2) return {};
     const auto readable = [](const std::u32string& words) {
         return std::ranges::count_if(words, [](char32_t c) { return !isMark(c); });
     };
@@ -459,9 +586,25 @@ bool endsInOrphan(const Node* node) {
         std::ptrdiff_t taken = 0;
         const std::size_t first = line;
         while (line < lines.size() && taken < wanted) taken += readable(lines[line++]);
-        if (line - first > 1 && readable(lines[line - 1]) == 1) return true;
+        if (line - first > 1 && readable(lines[line - 1]) == 1) {
+            const std::u32string& before = lines[line - 2];
+            return format("…{}|{}",
+                          utf8::encode(before.substr(before.size() - std::min<std::size_t>(before.size(), 4))),
+                          utf8::encode(lines[line - 1]));
+        }
     }
-    return false;
+    return {};
+}
+
+// The pages of the web views in sight, whose text is read whole, as laid out at the view's width, wherever the page
+// has been scrolled to. Their words stand in the page's own flow, so they are read but not laid beside the other
+// texts and controls of the screen.
+std::vector<Item> pagesOf(const std::vector<Node*>& nodes) {
+    std::vector<Item> pages;
+    for (const Node* node : nodes)
+        if (dynamic_cast<const WebPage*>(node) && shownOpacity(node) >= FAINT && !node->displayedText().empty())
+            pages.push_back({node, node->worldBox(), true});
+    return pages;
 }
 
 void findTypography(const std::vector<Item>& items, std::vector<std::string>& flaws) {
@@ -475,8 +618,37 @@ void findTypography(const std::vector<Item>& items, std::vector<std::string>& fl
         }
         findLatin(item.node, words, flaws);
         if (!isName(item.node)) findAsciiPunctuation(item.node, words, flaws);
-        if (endsInOrphan(item.node))
-            flaws.push_back(format("{} leaves one character on its last line", describe(item.node)));
+        if (const auto orphan = orphanedLine(item.node))
+            flaws.push_back(format("{} leaves one character on its last line (\"{}\")", describe(item.node), *orphan));
+    }
+}
+
+// A number drawn from a digit atlas whose digits stand apart, as cells cut wider than their digits leave them, so
+// that "−70" reads as two numbers: the air between two neighbours' ink, digits or a sign before them, is wider than a
+// share of the widest digit. A one, which is narrow in every face, keeps the air of its cell, and so do marks such as
+// "/" or ".".
+void findSpreadDigits(const std::vector<Item>& items, std::vector<std::string>& flaws) {
+    constexpr float GAP_SHARE = 0.35f;
+    constexpr std::u32string_view SIGNS = U"+-−";
+    for (const Item& item : items) {
+        const auto* atlas = dynamic_cast<const AtlasText*>(item.node);
+        if (!atlas) continue;
+        std::vector<AtlasText::Glyph> glyphs = atlas->glyphs();
+        std::erase_if(glyphs, [](const AtlasText::Glyph& glyph) { return glyph.ink.empty(); });
+        // A digit's width is the atlas's zero's, where the number has none (as "11" has not).
+        float widest = atlas->inkWidthOf(U'0').value_or(0);
+        for (const auto& glyph : glyphs)
+            if (isDigit(glyph.character)) widest = std::max(widest, glyph.ink.width);
+        const auto counts = [&](const AtlasText::Glyph& glyph) {
+            return (isDigit(glyph.character) && glyph.character != U'1') || SIGNS.find(glyph.character) != SIGNS.npos;
+        };
+        float widestGap = 0;
+        for (std::size_t i = 1; i < glyphs.size(); ++i)
+            if (counts(glyphs[i - 1]) && counts(glyphs[i]))
+                widestGap = std::max(widestGap, glyphs[i].ink.x - glyphs[i - 1].ink.right());
+        if (widest > 0 && widestGap > GAP_SHARE * widest)
+            flaws.push_back(format("{} stands its digits apart ({:.0f}% of a digit between two)", describe(item.node),
+                                   100 * widestGap / widest));
     }
 }
 
@@ -593,6 +765,164 @@ void findSeeThrough(const std::vector<Node*>& nodes, const Node* cover, std::vec
         flaws.push_back(format("{} lets {:.0f}% of what lies behind it show through", describe(panel), share * 100));
 }
 
+// The layer that shows the cover's panel: the cover, or what holds a cover that is only a catcher of touches.
+const Node* modalLayer(const Node* panel, const Node* cover) {
+    return panel->isWithin(cover) || !cover->parent() ? cover : cover->parent();
+}
+
+// A modal panel's paper: the opaque body on which its texts and controls stand, and its box on the screen.
+struct Paper {
+    const Node* panel = nullptr;
+    Rect box;
+};
+
+// The paper that a panel's style or layout gives (paper="left top right bottom"), of the topmost panel of the layer
+// that has one, as a page of rules that a dialog lays over its own paper.
+Paper paperIn(const std::vector<Node*>& nodes, const Node* layer) {
+    for (const Node* node : nodes) {
+        const auto insets = paperOf(node);
+        if (!insets || !node->isWithin(layer) || shownOpacity(node) < FAINT) continue;
+        const Size size = node->contentSize();
+        return {node, worldOf(node, {insets->left, insets->bottom, size.width - insets->left - insets->right,
+                                     size.height - insets->top - insets->bottom})};
+    }
+    return {};
+}
+
+bool withinCallout(const Node* node, const Node* panel) {
+    for (const Node* at = node; at && at != panel; at = at->parent())
+        if (isCallout(at)) return true;
+    return false;
+}
+
+bool onFrame(const Node* node, const Node* panel) {
+    for (const Node* at = node; at && at != panel; at = at->parent())
+        if (standsOnFrame(at)) return true;
+    return false;
+}
+
+// How far the box keeps inside the paper at its nearest side; below nothing where it crosses the edge.
+float clearance(const Rect& paper, const Rect& box) {
+    return std::min({box.x - paper.x, paper.right() - box.right(), box.y - paper.y, paper.top() - box.top()});
+}
+
+// A text or control of the panel across its paper's edge, or so near it that it seems to touch it, onto a frame that
+// is not drawn to hold it; what stands on the frame on purpose says so (on-frame="true", as the close button on the
+// corner). A tip that the panel opens is judged whole by the next rule.
+void findOffPaper(const std::vector<Node*>& nodes, const std::vector<Item>& items, const Paper& paper,
+                  const Node* layer, std::vector<std::string>& flaws) {
+    const Rect inner = paper.box.grown(-PAPER_MARGIN);
+    // What the panel covers is not on its paper.
+    const auto panelAt = std::ranges::find(nodes, paper.panel);
+    const std::set<const Node*> under(panelAt, nodes.end());
+    for (const Item& item : items) {
+        const Node* node = item.node;
+        if (!node->isWithin(layer) || isMoving(node) || paper.panel->isWithin(node)) continue;
+        if (under.contains(node) && !node->isWithin(paper.panel)) continue;
+        // A button is judged by its ink, without the soft shadow around it.
+        const Rect box = item.text || !isPicture(node) ? item.box : unclipped(node, sweptSeen(node, inkOf(node)));
+        if (holds(inner, box) || !meets(paper.box.grown(PAPER_MARGIN), box)) continue;
+        if (onFrame(node, paper.panel) || withinCallout(node, paper.panel)) continue;
+        const float kept = clearance(paper.box, box);
+        flaws.push_back(kept < 0 ? format("{} crosses the edge of {}'s paper", describe(node), describe(paper.panel))
+                                 : format("{} stands {:.0f} from the edge of {}'s paper", describe(node), kept,
+                                          describe(paper.panel)));
+    }
+}
+
+// A tip or call-out that the panel opens from one of its controls lies wholly on its paper.
+void findCalloutsOffPaper(const std::vector<Node*>& nodes, const Paper& paper, const Node* layer,
+                          std::vector<std::string>& flaws) {
+    for (const Node* node : nodes) {
+        if (!isCallout(node) || !node->isWithin(layer) || shownOpacity(node) < FAINT || isMoving(node)) continue;
+        const Rect ink = sweptSeen(node, inkOf(node));
+        if (!ink.empty() && !holds(paper.box.grown(TOUCHING), ink))
+            flaws.push_back(format("{} opens outside {}'s paper", describe(node), describe(paper.panel)));
+    }
+}
+
+void findPaperFlaws(const std::vector<Node*>& nodes, const std::vector<Item>& items, const Node* cover,
+                    std::vector<std::string>& flaws) {
+    const Node* panel = cover ? panelOf(nodes, cover) : nullptr;
+    if (!panel) return;
+    const Node* layer = modalLayer(panel, cover);
+    const Paper paper = paperIn(nodes, layer);
+    if (!paper.panel) return;
+    findOffPaper(nodes, items, paper, layer, flaws);
+    findCalloutsOffPaper(nodes, paper, layer, flaws);
+}
+
+// Hides the node and what is drawn after it, at every level up to the screen, and shows them again when done: the
+// screen as it was before the node came.
+class Without {
+public:
+    explicit Without(Node* node) {
+        hide(node);
+        for (const Node* at = node; at->parent(); at = at->parent()) {
+            const auto& siblings = at->parent()->children();
+            const auto place = std::ranges::find(siblings, at) - siblings.begin();
+            for (std::ptrdiff_t i = 0; i < std::ssize(siblings); ++i)
+                if (const int z = siblings[i]->zOrder(); z > at->zOrder() || (z == at->zOrder() && i > place))
+                    hide(siblings[i]);
+        }
+        if (!node->isWithin(theDirector->overlay())) hide(theDirector->overlay());
+    }
+    ~Without() {
+        for (Node* node : _hidden) node->setVisible(true);
+    }
+    Without(const Without&) = delete;
+    Without& operator=(const Without&) = delete;
+
+private:
+    void hide(Node* node) {
+        if (!node || !node->isVisible()) return;
+        node->setVisible(false);
+        _hidden.push_back(node);
+    }
+    std::vector<Node*> _hidden;
+};
+
+bool keeps(const Color& shown, const Color& was) {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= UNDIMMED_CHANGE * b + UNDIMMED_SLACK; };
+    return near(shown.r, was.r) && near(shown.g, was.g) && near(shown.b, was.b);
+}
+
+// Of the points outside the box that had light enough to tell, the share that shows as it was.
+double undimmedShare(const Image& shown, const Image& before, const Rect& panel) {
+    int told = 0, kept = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const Vec2 point{(x + 0.5f) / CAPTURE_DENSITY, (shown.height - y - 0.5f) / CAPTURE_DENSITY};
+            const Color was = before.at(x, y);
+            if (panel.contains(point) || std::max({was.r, was.g, was.b}) < TOO_DARK_TO_TELL) continue;
+            ++told;
+            kept += keeps(shown.at(x, y), was);
+        }
+    return told ? static_cast<double>(kept) / told : 0;
+}
+
+// A modal panel dims the screen around it, unless its layout says that it leaves it as it is (dim="false"). A page
+// that draws the whole screen itself hides it, and a bar along the screen's edge, as a replay's, leaves the screen to
+// be watched.
+void findUndimmed(const std::vector<Node*>& nodes, Node* cover, std::vector<std::string>& flaws) {
+    const Node* panel = cover ? panelOf(nodes, cover) : nullptr;
+    if (!panel || leavesUndimmed(panel) || !cover->parent()) return;
+    if (dynamic_cast<const LayerColor*>(cover) && shownOpacity(cover) == 255) return;
+    if (touchesEdge(panel->worldBox(), screenBox())) return;
+    // The dim may be the colour of a layer that holds the cover, drawn before it.
+    Node* dialog = cover;
+    for (Node* at = cover->parent(); at && at->parent(); at = at->parent())
+        if (dynamic_cast<const LayerColor*>(at)) dialog = at;
+    const Image shown = theDirector->capture(CAPTURE_DENSITY);
+    const Image before = [&] {
+        Without hidden(dialog);
+        return theDirector->capture(CAPTURE_DENSITY);
+    }();
+    if (const double share = undimmedShare(shown, before, panel->worldBox().grown(PANEL_SHADOW));
+        share > UNDIMMED_SHARE)
+        flaws.push_back(format("{} leaves {:.0f}% of the screen behind it undimmed", describe(panel), share * 100));
+}
+
 using Places = std::map<const Node*, Place>;
 
 Places placesInSight() {
@@ -706,18 +1036,25 @@ std::vector<std::string> findScreenFlaws(const std::function<void()>& nextFrame,
 
 std::vector<std::string> findScreenFlaws() {
     const std::vector<Node*> shown = Input::shownNodes();
-    const Node* cover = modalCover(shown);
+    Node* cover = const_cast<Node*>(modalCover(shown));
     const std::vector<Node*> nodes = inSight(shown, sightCover(shown));
     const std::vector<Item> items = itemsOf(nodes);
     std::vector<std::string> flaws;
     findCutEdges(nodes, items, flaws);
     findOverlaps(items, flaws);
+    findControlsOnScrollBars(nodes, items, flaws);
     const std::vector<Figure> figures = figuresOf(nodes);
     findFiguresMeeting(figures, flaws);
+    findPicturesOverTexts(nodes, figures, items, flaws);
+    findPlatesCrossed(nodes, figures, items, flaws);
     findCutPictures(figures, flaws);
     findTypography(items, flaws);
+    findTypography(pagesOf(nodes), flaws);
+    findSpreadDigits(items, flaws);
     findLopsided(nodes, flaws);
     findSeeThrough(nodes, cover, flaws);
+    findPaperFlaws(nodes, items, cover, flaws);
+    findUndimmed(nodes, cover, flaws);
     return flaws;
 }
 

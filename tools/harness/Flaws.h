@@ -13,9 +13,14 @@ namespace qx {
 // - two texts, a text and a control, or two controls of different widgets whose boxes meet, unless one of them (or
 //   what holds it) says in its layout that it lies over the other (over="plate_img");
 // - two pictures whose ink meets, of different layers, or of separate widgets of one layer that cross;
-// - a modal panel through which what lies behind it shows;
-// - in Chinese text, a last line of one character, an ASCII "x" by a digit, and Latin letters that are not a name,
-//   a unit or a word of the game's own;
+// - a picture of one widget over a part of another's text, and a text's plate crossed by another widget's picture;
+// - a modal panel through which what lies behind it shows, or that leaves the screen around it undimmed unless its
+//   layout says dim="false";
+// - a text or control of a modal panel across its paper's edge or too near it, unless it stands on the frame on
+//   purpose (on-frame="true"), and a tip of the panel (callout="true") off its paper;
+// - in Chinese text, a web page's too, a last line of one character, an ASCII "x" by a digit, and Latin letters that
+//   are not a name, a unit or a word of the game's own;
+// - a number from a digit atlas whose digits stand apart;
 // - tiles that are not centred as a group in the view, grid or row that holds them.
 // Everything is judged where it stands.
 std::vector<std::string> findScreenFlaws();

@@ -68,8 +68,9 @@ Size AtlasText::measure() {
 }
 
 // In a fixed box the characters shrink to fit, and stand at the side of the anchor.
-void AtlasText::draw(Canvas& canvas) {
-    if (!_atlas || _parts.empty()) return;
+std::vector<Rect> AtlasText::placesOfParts() const {
+    std::vector<Rect> places;
+    if (!_atlas || _parts.empty()) return places;
     const float height = cellSize().height;
     const Size box = contentSize();
     float width = -_spacing;
@@ -77,9 +78,39 @@ void AtlasText::draw(Canvas& canvas) {
     const float scale = std::min({1.f, box.width / width, box.height / height});
     Vec2 corner{(box.width - width * scale) * anchorPoint().x, (box.height - height * scale) / 2};
     for (const Rect& part : _parts) {
-        canvas.drawPicture(_atlas.cropped(part), {corner, part.size() * scale});
+        places.push_back({corner, part.size() * scale});
         corner.x += (part.width + _spacing) * scale;
     }
+    return places;
+}
+
+void AtlasText::draw(Canvas& canvas) {
+    const std::vector<Rect> places = placesOfParts();
+    for (std::size_t i = 0; i < places.size(); ++i) canvas.drawPicture(_atlas.cropped(_parts[i]), places[i]);
+}
+
+std::optional<float> AtlasText::inkWidthOf(char32_t character) const {
+    const std::size_t cell = _characters.find(character);
+    const std::vector<Rect> places = placesOfParts();
+    if (cell == _characters.npos || places.empty()) return {};
+    const Rect part = partOf(cell);
+    return _atlas.cropped(part).inkBox().width * places.front().height / part.height;
+}
+
+std::vector<AtlasText::Glyph> AtlasText::glyphs() const {
+    std::vector<Glyph> glyphs;
+    const std::vector<Rect> places = placesOfParts();
+    for (const char32_t character : utf8::decode(_text)) {
+        if (_characters.find(character) == _characters.npos) continue;
+        const std::size_t i = glyphs.size();
+        if (i >= places.size()) break;
+        const Rect ink = _atlas.cropped(_parts[i]).inkBox();
+        const float scale = places[i].height / _parts[i].height;
+        glyphs.push_back({character, ink.empty() ? Rect{}
+                                                 : Rect{places[i].x + ink.x * scale, places[i].y + ink.y * scale,
+                                                        ink.width * scale, ink.height * scale}});
+    }
+    return glyphs;
 }
 
 }  // namespace qx

@@ -24,6 +24,14 @@ public:
     void setSpacing(float spacing);
 
     std::string displayedText() const override { return _text; }
+    // Each character that is drawn, with its ink as drawn from the box's bottom left (empty where it has none).
+    struct Glyph {
+        char32_t character;
+        Rect ink;
+    };
+    std::vector<Glyph> glyphs() const;
+    // The width of a character's ink, as this text would draw it.
+    std::optional<float> inkWidthOf(char32_t character) const;
 
 protected:
     Size measure() override;
@@ -31,6 +39,7 @@ protected:
 
 private:
     Size cellSize() const;
+    std::vector<Rect> placesOfParts() const;
     // The part of the atlas that the character of that cell is drawn from.
     Rect partOf(std::size_t cell) const;
 

@@ -90,8 +90,8 @@ void applyCommon(Node& node, const Placeable::Origin& origin) {
     if (const auto rotation = element.number("rotation")) node.setRotation(*rotation);
     if (const auto opacity = element.number("opacity")) node.setOpacity(static_cast<int>(*opacity));
     if (const auto tint = element.color("tint")) node.setColor(*tint);
-    element.find("data");  // these two are read when they are asked for
-    element.find("over");
+    // Read when they are asked for.
+    for (const char* asked : {"data", "over", "paper", "on-frame", "callout", "dim"}) element.find(asked);
     node.setCascadeColorEnabled(true);
     dynamic_cast<Placeable&>(node).origin = origin;
     if (origin.layout)
@@ -259,5 +259,21 @@ std::string attributeOf(const Node* node, std::string_view attribute) {
 std::string customProperty(const Node* node) { return attributeOf(node, "data"); }
 
 std::string liesOver(const Node* node) { return attributeOf(node, "over"); }
+
+std::optional<Insets> paperOf(const Node* node) {
+    const auto* placed = dynamic_cast<const Placeable*>(node);
+    if (!placed || !placed->origin.element || !placed->origin.element->find("paper")) return {};
+    return placed->origin.element->insets("paper");
+}
+
+bool standsOnFrame(const Node* node) { return attributeOf(node, "on-frame") == "true"; }
+
+bool isCallout(const Node* node) { return attributeOf(node, "callout") == "true"; }
+
+bool leavesUndimmed(const Node* node) {
+    for (const Node* at = node; at; at = at->parent())
+        if (attributeOf(at, "dim") == "false") return true;
+    return false;
+}
 
 }  // namespace qx

@@ -84,5 +84,15 @@ T* clone(const T* node) {
 std::string customProperty(const Node* node);
 // The node's over="..." attribute: the name of the widget that it is meant to lie on, as a badge on its button.
 std::string liesOver(const Node* node);
+// The node's paper="left top right bottom", which a panel's style gives: how far inside the panel's box its paper
+// begins, the opaque body on which its texts and controls stand. Nothing for a node that is no such panel.
+std::optional<Insets> paperOf(const Node* node);
+// Whether the node says on-frame="true": it stands on its panel's frame on purpose, as a close button on its corner.
+bool standsOnFrame(const Node* node);
+// Whether the node says callout="true", as a bubble's style does: a tip that a panel opens from one of its controls.
+bool isCallout(const Node* node);
+// Whether the node, or what holds it, says dim="false", as the root of a layout may: its dialog leaves the screen
+// behind it undimmed.
+bool leavesUndimmed(const Node* node);
 
 }  // namespace qx

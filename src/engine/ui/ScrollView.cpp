@@ -49,6 +49,11 @@ void ScrollView::setScrollBarEnabled(bool enabled) {
     invalidate();
 }
 
+void ScrollView::setScrollBarStartMargin(float margin) {
+    _barStartMargin = std::max(margin, 0.f);
+    invalidate();
+}
+
 float ScrollView::maxOffset() {
     arrange();
     return _axis.range();
@@ -152,14 +157,18 @@ bool ScrollView::onWheel(Vec2 notches) {
 void ScrollView::drawTree(Canvas& canvas) {
     arrange();
     Panel::drawTree(canvas);
-    if (!_scrollBar || _axis.range() == 0) return;
+    if (!showsScrollBar()) return;
+    canvas.fillRoundRect(scrollBarBox(), BAR_WIDTH / 2, BAR_COLOR);
+}
+
+Rect ScrollView::scrollBarBox() const {
+    if (!showsScrollBar()) return {};
     const Size view = contentSize();
-    const float length = std::max(along(view) * along(view) / along(innerSize()), SHORTEST_BAR);
-    const float start = (along(view) - length) * std::clamp(offset() / _axis.range(), 0.f, 1.f);
-    const Rect bar = isVertical()
-                         ? Rect{view.width - BAR_WIDTH - BAR_MARGIN, view.height - start - length, BAR_WIDTH, length}
-                         : Rect{start, BAR_MARGIN, length, BAR_WIDTH};
-    canvas.fillRoundRect(bar, BAR_WIDTH / 2, BAR_COLOR);
+    const float track = std::max(along(view) - _barStartMargin, SHORTEST_BAR);
+    const float length = std::max(track * along(view) / along(innerSize()), SHORTEST_BAR);
+    const float start = along(view) - track + (track - length) * std::clamp(offset() / _axis.range(), 0.f, 1.f);
+    return isVertical() ? Rect{view.width - BAR_WIDTH - BAR_MARGIN, view.height - start - length, BAR_WIDTH, length}
+                        : Rect{start, BAR_MARGIN, length, BAR_WIDTH};
 }
 
 }  // namespace qx

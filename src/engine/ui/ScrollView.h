@@ -38,8 +38,12 @@ public:
     void setDirection(Direction direction);
     void setBounceEnabled(bool bounce) { _axis.setBounce(bounce); }
     void setScrollBarEnabled(bool enabled);
+    // Keeps the bar's track this far from the view's start, clear of a control that stands over that corner.
+    void setScrollBarStartMargin(float margin);
     // Whether its bar is drawn, which tells that it holds more than it shows.
     bool showsScrollBar() const { return _scrollBar && _axis.range() > 0; }
+    // Where the bar is drawn, in the view's own space; empty while it is not.
+    Rect scrollBarBox() const;
 
     float offset() const { return _axis.offset(); }
     float maxOffset();
@@ -90,6 +94,7 @@ private:
     Callback<> _endHandler;
     bool _endArmed = false;  // the player has scrolled onwards since the end was last reported
     bool _scrollBar = false;
+    float _barStartMargin = 0;
 };
 
 }  // namespace qx

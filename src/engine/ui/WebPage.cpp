@@ -75,10 +75,25 @@ public:
         return {};
     }
 
-    std::string words() const {
-        std::string words;
-        if (const auto body = _tree ? _tree->root()->select_one("body") : nullptr) body->get_text(words);
-        return words;
+    // The page's text as laid out: a paragraph for each block of it, and for each line that a break starts, with the
+    // lines its words wrapped to at the view's width.
+    struct Paragraph {
+        std::u32string words;
+        std::vector<std::u32string> lines;
+    };
+
+    std::vector<Paragraph> paragraphs() const {
+        std::vector<Paragraph> found;
+        if (const auto body = _tree ? _tree->root()->select_one("body") : nullptr) {
+            Gathering gathering{found};
+            gather(body, gathering);
+        }
+        for (Paragraph& paragraph : found) {
+            trimSpaces(paragraph.words);
+            for (std::u32string& line : paragraph.lines) trimSpaces(line);
+        }
+        std::erase_if(found, [](const Paragraph& paragraph) { return paragraph.words.empty(); });
+        return found;
     }
 
     const std::string& title() const { return _title; }
@@ -170,22 +185,38 @@ public:
         });
     }
 
-    // Chinese breaks between any two characters, but punctuation stays with its word.
+    // Chinese breaks between any two characters, but punctuation stays with its word, and the last character of a
+    // run stays with the one before it, so that no line holds a paragraph's last character alone.
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
-        std::u32string word;
-        const auto flush = [&] {
-            if (!word.empty()) onWord(utf8::encode(std::exchange(word, {})).c_str());
-        };
+        std::vector<std::u32string> pieces;  // words, and spaces of one character
+        bool inWord = false;
         for (const char32_t character : utf8::decode(text)) {
             const bool isSpace = character <= U' ';
-            if (isSpace || (!word.empty() && mayBreakBetween(word.back(), character))) flush();
-            if (isSpace)
-                onSpace(utf8::encode({&character, 1}).c_str());
-            else
-                word += character;
+            if (isSpace) {
+                pieces.emplace_back(1, character);
+                inWord = false;
+            } else if (!inWord || mayBreakBetween(pieces.back().back(), character)) {
+                pieces.emplace_back(1, character);
+                inWord = true;
+            } else {
+                pieces.back() += character;
+            }
         }
-        flush();
+        const auto isSpacePiece = [](const std::u32string& piece) { return piece.front() <= U' '; };
+        const auto last = std::ranges::find_if(pieces.rbegin(), pieces.rend(), std::not_fn(isSpacePiece));
+        const auto isLone = [](const std::u32string& word) {
+            return word.front() >= FIRST_WIDE_CHARACTER && std::ranges::count_if(word, [](char32_t c) {
+                                                               return CLOSING_MARKS.find(c) == CLOSING_MARKS.npos;
+                                                           }) == 1;
+        };
+        if (last != pieces.rend() && std::next(last) != pieces.rend() && !isSpacePiece(*std::next(last)) &&
+            isLone(*last)) {
+            *std::next(last) += *last;
+            pieces.erase(std::next(last).base());
+        }
+        for (const std::u32string& piece : pieces)
+            (isSpacePiece(piece) ? onSpace : onWord)(utf8::encode(piece).c_str());
     }
 
     void get_media_features(html::media_features& media) const override {
@@ -232,6 +263,59 @@ private:
         Rect box;
         std::function<void(Canvas&)> paint;
     };
+
+    struct Gathering {
+        std::vector<Paragraph>& paragraphs;
+        const html::element* block = nullptr;
+        int lineBottom = 0;
+    };
+
+    static const html::element* blockOf(const html::element::ptr& element) {
+        auto at = element->parent();
+        while (at && (at->get_display() == html::display_inline || at->get_display() == html::display_inline_text))
+            at = at->parent();
+        return at.get();
+    }
+
+    static void trimSpaces(std::u32string& words) {
+        while (!words.empty() && words.back() == U' ') words.pop_back();
+        while (!words.empty() && words.front() == U' ') words.erase(0, 1);
+    }
+
+    static void gather(const html::element::ptr& element, Gathering& gathering) {
+        if (element->get_display() == html::display_none || element->get_visibility() != html::visibility_visible)
+            return;
+        if (const std::size_t count = element->get_children_count(); count > 0) {
+            for (std::size_t i = 0; i < count; ++i) gather(element->get_child(static_cast<int>(i)), gathering);
+            return;
+        }
+        const html::element* block = blockOf(element);
+        if (element->is_break() || block != gathering.block) {
+            gathering.paragraphs.emplace_back();
+            gathering.block = block;
+            gathering.lineBottom = 0;
+        }
+        if (element->is_break() || element->skip()) return;
+        std::string piece;
+        element->get_text(piece);
+        if (piece.empty()) return;
+        Paragraph& paragraph = gathering.paragraphs.back();
+        if (element->is_white_space()) {
+            if (!paragraph.words.empty() && paragraph.words.back() != U' ') paragraph.words += U' ';
+            if (!paragraph.lines.empty() && !paragraph.lines.back().empty() && paragraph.lines.back().back() != U' ')
+                paragraph.lines.back() += U' ';
+            return;
+        }
+        const html::position place = element->get_placement();
+        if (paragraph.lines.empty() || place.y >= gathering.lineBottom) {
+            paragraph.lines.emplace_back();
+            gathering.lineBottom = place.bottom();
+        }
+        gathering.lineBottom = std::max(gathering.lineBottom, place.bottom());
+        const std::u32string word = utf8::decode(piece);
+        paragraph.words += word;
+        paragraph.lines.back() += word;
+    }
 
     void record(float height) {
         _steps.clear();
@@ -291,7 +375,20 @@ void WebPage::setViewSize(Size size) {
 
 std::string WebPage::title() const { return _document->title(); }
 
-std::string WebPage::displayedText() const { return _document->words(); }
+std::string WebPage::displayedText() const {
+    std::u32string words;
+    for (const auto& paragraph : _document->paragraphs()) {
+        if (!words.empty()) words += U'\n';
+        words += paragraph.words;
+    }
+    return utf8::encode(words);
+}
+
+std::vector<std::u32string> WebPage::textLines() const {
+    std::vector<std::u32string> lines;
+    for (auto& paragraph : _document->paragraphs()) std::ranges::move(paragraph.lines, std::back_inserter(lines));
+    return lines;
+}
 
 Size WebPage::measure() {
     if (_viewSize.width < 1) return {};

@@ -17,7 +17,9 @@ public:
     // A page that is wider than the view is scaled down to it.
     void setViewSize(Size size);
     std::string title() const;
+    // Its text as laid out at the view's width: a line for each block, and the lines that each wrapped to.
     std::string displayedText() const override;
+    std::vector<std::u32string> textLines() const override;
 
 protected:
     Size measure() override;
