@@ -13,6 +13,7 @@
 #include "hall/ui/hall/PluginBtnLayer.h"
 
 #include <set>
+#include <tuple>
 
 namespace qx {
 
@@ -145,25 +146,52 @@ TEST_F(BottomOverflowTest, theStripClosesByItselfAndWithAButtonThatOpensAScreen)
     EXPECT_TRUE(stripOpen()) << "the next press opens a new strip";
 }
 
-// Sixteen buttons in the left bar stand as large as the room beside the game panels lets them: two columns in a
-// narrow window, more where a wide one leaves room for them, and none on another or on the game panels.
+// Sixteen buttons in the left bar stand as large as the room beside the game panels lets them: more columns where a
+// wide window leaves room for them; in a narrow one two columns of readable buttons, the last of them "more", which
+// opens the rest beside the bar. None lies on another or on the game panels, and each button is there once.
 TEST_F(BottomOverflowTest, aCrowdedLeftBarTakesTheColumnsThatShowItsButtonsLargest) {
     ASSERT_TRUE(writeFile(lists.path() / "plugin" / "pluginlistEx.json", leftList(MANY_PROBES)));
     openLobby(1364);
-    for (const auto& [width, least] : {std::pair{1364, 0.85F}, {1664, 0.85F}, {1024, 0.6F}}) {
+    for (const auto& [width, least, behindMore] : {std::tuple{1364, 0.85F, false}, {1664, 0.85F, false},
+                                                   {1024, PluginSideLayer::READABLE_SCALE, true}}) {
         SCOPED_TRACE(width);
         app.run(format("resize {}\nwait 1\n", width));
         const float panels = Driver::find("panel_1")->worldBox().x;
         std::vector<Rect> boxes;
+        std::vector<int> inBar;
         for (int i = 1; i <= MANY_PROBES; ++i) {
             const std::string probe = format("PluginLeftLayer/probe_{}", i);
-            ASSERT_TRUE(shown(probe)) << probe;
-            const Rect box = Driver::find(probe)->worldBox();
-            EXPECT_GE(box.width, 92 * least) << probe;
-            EXPECT_LE(box.right(), panels) << probe;
-            for (const Rect& other : boxes) EXPECT_FALSE(box.intersects(other)) << probe;
-            boxes.push_back(box);
+            if (!shown(probe)) continue;
+            inBar.push_back(i);
+            boxes.push_back(Driver::find(probe)->worldBox());
         }
+        const Node* more = Driver::find("PluginLeftLayer/PluginMoreLayer/btn");
+        ASSERT_EQ(more != nullptr && more->isShown(), behindMore);
+        if (more) boxes.push_back(more->worldBox());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].width, 92 * least) << i;
+            EXPECT_LE(boxes[i].right(), panels) << i;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+        }
+        if (!behindMore) {
+            EXPECT_EQ(inBar.size(), std::size_t{MANY_PROBES});
+            continue;
+        }
+        // The bar keeps the first ones in their order; the strip beside it holds the rest, each once.
+        ASSERT_GE(inBar.size(), std::size_t{2 * PluginSideLayer::SLOTS_PER_COLUMN});
+        EXPECT_EQ(inBar.back(), static_cast<int>(inBar.size()));
+        app.tap("PluginLeftLayer/PluginMoreLayer/btn");
+        ASSERT_TRUE(stripOpen());
+        const Rect strip = Driver::find("PluginBottomMoreLayer/bg_img")->worldBox();
+        EXPECT_GE(strip.x, more->worldBox().right()) << "the strip opens beside the button";
+        EXPECT_TRUE(strip.y <= more->worldBox().center().y && more->worldBox().center().y <= strip.top());
+        EXPECT_GE(strip.y, Driver::find("PluginBottomLayer")->worldBox().top())
+            << "the strip keeps off the bottom bar's buttons";
+        EXPECT_LE(strip.right(), static_cast<float>(width));
+        for (int i = 1; i <= MANY_PROBES; ++i)
+            EXPECT_EQ(shown(format("PluginBottomMoreLayer/probe_{}", i)), i > static_cast<int>(inBar.size())) << i;
+        app.back();
+        EXPECT_FALSE(stripOpen());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "hall/mgrs/HallEventType.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qx {
 
@@ -83,6 +84,7 @@ void PluginSideLayer::onNodeLoaded() {
         slot->addChild(button);
         _panel->addChild(slot);
         _slots.emplace_back(slot);
+        _entries.push_back(entry);
     }
     placeVisible();
 }
@@ -102,27 +104,37 @@ void PluginSideLayer::setRoom(float width) {
 // buttons grow smaller with them, so that none lies on the next. Where the page gives the bar room for more columns
 // and they show its buttons larger, it takes the count that shows them largest: those columns share the room, their
 // buttons a gap apart, so that one that swings keeps off the next. Two columns close up to stand in a narrow room.
+// Columns so long that their buttons would shrink past a readable size end in a "more" button holding the rest.
 void PluginSideLayer::placeVisible() {
     const Size slot = _template.size();
     const float height = _panel->contentSize().height;
-    const auto shown = [](const Weak<Node>& entry) { return entry && slotVisible(entry); };
-    const auto count = static_cast<int>(std::ranges::count_if(_slots, shown));
+    std::vector<std::size_t> visible;
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        if (!_slots[i]) continue;
+        _slots[i]->setVisible(true);
+        if (slotVisible(_slots[i])) visible.push_back(i);
+    }
+    const auto count = static_cast<int>(visible.size());
     // Measured by the buttons that they draw, which are smaller than the layers that hold them.
+    const auto drawnSize = [](Node* holder) {
+        const Node* drawn = tryFind<Node>(holder, "btn");
+        return (drawn ? drawn : slotButton(holder))->contentSize();
+    };
     Size largest;
-    for (const auto& entry : _slots) {
-        if (!shown(entry)) continue;
-        const Node* drawn = tryFind<Node>(entry.get(), "btn");
-        const Size size = (drawn ? drawn : slotButton(entry))->contentSize();
+    Size plainest{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    for (const std::size_t i : visible) {
+        const Size size = drawnSize(_slots[i].get());
         largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
+        plainest = {std::min(plainest.width, size.width), std::min(plainest.height, size.height)};
     }
     struct Plan {
         int rows;
         float step, across, scale;
     };
-    const auto planFor = [&](int columns) {
-        const int rows = std::max(SLOTS_PER_COLUMN, (count + columns - 1) / columns);
+    const bool room = _room && *_room > 0;
+    const auto planFor = [&](int slots, int columns) {
+        const int rows = std::max(SLOTS_PER_COLUMN, (slots + columns - 1) / columns);
         const float step = std::min(slot.height, (height + 2 * SPARE_HEIGHT) / static_cast<float>(rows));
-        const bool room = _room && *_room > 0;
         if (columns == MOST_COLUMNS) {
             // Closed up to stand in a narrow room, the buttons shrink in their places.
             const float across = room ? std::min(slot.width, *_room / static_cast<float>(columns)) : slot.width;
@@ -134,31 +146,70 @@ void PluginSideLayer::placeVisible() {
                                       (across - COLUMN_GAP) / std::max(largest.width, 1.0F)});
         return Plan{rows, step, across, scale};
     };
-    Plan plan = planFor(MOST_COLUMNS);
-    float best = plan.scale;
-    for (int columns = MOST_COLUMNS + 1; _room && *_room > 0 && columns <= MOST_COLUMNS_WITH_ROOM; ++columns) {
-        // More columns only for buttons that fewer full columns would not hold.
-        if ((count + columns - 2) / (columns - 1) <= SLOTS_PER_COLUMN) break;
-        const Plan wider = planFor(columns);
-        if (wider.scale > best + 0.01F) {
-            plan = wider;
-            best = wider.scale;
+    const auto bestPlan = [&](int slots) {
+        Plan plan = planFor(slots, MOST_COLUMNS);
+        for (int columns = MOST_COLUMNS + 1; room && columns <= MOST_COLUMNS_WITH_ROOM; ++columns) {
+            // More columns only for buttons that fewer full columns would not hold.
+            if ((slots + columns - 2) / (columns - 1) <= SLOTS_PER_COLUMN) break;
+            const Plan wider = planFor(slots, columns);
+            if (wider.scale > plan.scale + 0.01F) plan = wider;
         }
+        return plan;
+    };
+    // A narrow room that shrinks even two full columns is no reason to hold more back.
+    const int fullColumns = MOST_COLUMNS * SLOTS_PER_COLUMN;
+    const float readable = std::min(READABLE_SCALE, bestPlan(fullColumns).scale) - 0.001F;
+    int placed = count;
+    if (count > fullColumns && bestPlan(count).scale < readable) {
+        placed = fullColumns;
+        while (placed + 1 < count && bestPlan(placed + 1).scale >= readable) ++placed;
     }
+    std::vector<PluginListEntry> behindMore;
+    for (int k = placed - 1; placed < count && k < count; ++k)
+        behindMore.push_back(_entries[visible[static_cast<std::size_t>(k)]]);
+    holdBehindMore(std::move(behindMore));
+
+    const Plan plan = bestPlan(placed);
     const float top = (height + plan.step * static_cast<float>(plan.rows)) / 2;
-    _columns = (count + plan.rows - 1) / plan.rows;
+    _columns = (placed + plan.rows - 1) / plan.rows;
     _columnStep = plan.across;
-    int number = 0;
-    for (const auto& entry : _slots) {
-        if (!shown(entry)) continue;
+    const auto place = [&](Node* node, int number) {
         const int column = number / plan.rows;
         const int row = number % plan.rows;
-        entry->setAnchorPoint({0.5F, 0.5F});
-        entry->setScale(plan.scale);
-        entry->setPosition(plan.across * (0.5F + static_cast<float>(column)),
-                           top - plan.step * (0.5F + static_cast<float>(row)));
-        ++number;
+        node->setAnchorPoint({0.5F, 0.5F});
+        node->setScale(plan.scale);
+        node->setPosition(plan.across * (0.5F + static_cast<float>(column)),
+                          top - plan.step * (0.5F + static_cast<float>(row)));
+    };
+    for (int k = 0; k < count; ++k) {
+        Node* entry = _slots[visible[static_cast<std::size_t>(k)]].get();
+        if (_more && k >= placed - 1) {
+            entry->setVisible(false);
+            continue;
+        }
+        place(entry, k);
     }
+    if (!_more) return;
+    // Its picture is drawn larger than a plain button's, which would bring it against a swinging neighbour.
+    place(_more.get(), placed - 1);
+    const Size more = drawnSize(_more.get());
+    _more->setScale(plan.scale * std::min({1.0F, plainest.width / more.width, plainest.height / more.height}));
+}
+
+// The "more" slot is made again only when what it holds changes, so that a strip it opened keeps its button.
+void PluginSideLayer::holdBehindMore(std::vector<PluginListEntry> entries) {
+    std::vector<std::string> names;
+    for (const PluginListEntry& entry : entries) names.push_back(entry.pluginName);
+    if (names == _behindMore && (_more || names.empty())) return;
+    _behindMore = std::move(names);
+    if (_more) _more->removeFromParent();
+    _more = nullptr;
+    if (entries.empty()) return;
+    Node* slot = _template.make();
+    slot->setName(MORE_SLOT);
+    slot->addChild(create<PluginMoreLayer>(std::move(entries), _scene, PluginMoreLayer::Opens::Beside));
+    _panel->addChild(slot);
+    _more = slot;
 }
 
 // Top bar
@@ -274,8 +325,8 @@ void PluginBottomLayer::placeSlots(bool visibleOnly) {
 
 // The "more" button
 
-PluginMoreLayer::PluginMoreLayer(std::vector<PluginListEntry> entries, int scene)
-    : QxBaseLayer("plugin/ui/bottom_tip_ui.csb"), _entries(std::move(entries)), _scene(scene) {}
+PluginMoreLayer::PluginMoreLayer(std::vector<PluginListEntry> entries, int scene, Opens opens)
+    : QxBaseLayer("plugin/ui/bottom_tip_ui.csb"), _entries(std::move(entries)), _scene(scene), _opens(opens) {}
 
 void PluginMoreLayer::onLinkBtnCallBack() {
     child<Button>("btn")->setPicture("plugin/images/more_btn.png");
@@ -300,10 +351,16 @@ void PluginMoreLayer::registEvent() {
 void PluginMoreLayer::toggle() {
     if (_strip) return closeStrip();
     auto* strip = create<PluginBottomMoreLayer>(_entries, _scene);
-    // The strip ends over this button's right side and grows to the left, within the screen.
-    const Vec2 corner = convertToWorldSpace({contentSize().width, 0});
-    const float left = corner.x - strip->getInnerSize().width;
-    strip->placeStrip({std::max(left, PluginBottomMoreLayer::SCREEN_MARGIN), corner.y + STRIP_RISE});
+    if (_opens == Opens::Beside) {
+        // Right of this button, level with it, and never lower than its foot, which keeps the lobby's bottom bar clear.
+        const Vec2 side = convertToWorldSpace({contentSize().width, contentSize().height / 2});
+        strip->placeBeside({side.x + PluginBottomMoreLayer::GAP, side.y}, convertToWorldSpace({0, 0}).y);
+    } else {
+        // The strip ends over this button's right side and grows to the left, within the screen.
+        const Vec2 corner = convertToWorldSpace({contentSize().width, 0});
+        const float left = corner.x - strip->getInnerSize().width;
+        strip->placeStrip({std::max(left, PluginBottomMoreLayer::SCREEN_MARGIN), corner.y + STRIP_RISE});
+    }
     theDirector->runningScene()->addChild(strip);
     _strip = strip;
     _closeTimer = after(CLOSE_SECONDS, [this] { closeStrip(); });
@@ -325,6 +382,16 @@ Size PluginBottomMoreLayer::getInnerSize() const { return _background->contentSi
 void PluginBottomMoreLayer::placeStrip(Vec2 place) {
     _rootNode->setAnchorPoint({0, 0});
     _rootNode->setPosition(convertToNodeSpace(place));
+}
+
+void PluginBottomMoreLayer::placeBeside(Vec2 point, float lowest) {
+    const Size inner = getInnerSize();
+    const Size screen = theDirector->visibleSize();
+    const float x = std::max(SCREEN_MARGIN, std::min(point.x, screen.width - SCREEN_MARGIN - inner.width));
+    const float y = std::clamp(std::max(point.y - inner.height / 2, lowest), SCREEN_MARGIN,
+                               std::max(SCREEN_MARGIN, screen.height - SCREEN_MARGIN - inner.height));
+    // The background stands above the layout's lower left corner.
+    placeStrip(Vec2{x, y} - _background->position());
 }
 
 void PluginBottomMoreLayer::onMemberAsigned() {

@@ -17,7 +17,8 @@ class ListView;
 class ScrollView;
 
 // A side bar: columns of four slots from the top down, two columns, or more where the room that the page gives it
-// lets its buttons stand larger so.
+// lets its buttons stand larger so. What two columns cannot hold at a readable size waits behind a "more" button in
+// the last slot, which opens it in a strip beside the bar.
 class PluginSideLayer : public QxBaseLayer {
 public:
     static constexpr int SLOTS_PER_COLUMN = 4;
@@ -27,6 +28,10 @@ public:
     static constexpr float COLUMN_GAP = 10;
     // How far longer columns may reach above and below the bar.
     static constexpr float SPARE_HEIGHT = 40;
+    // Longer columns shrink their buttons no further than this, where their labels read as large as those of the
+    // plain lobby's bar in a narrow window; the rest go behind "more".
+    static constexpr float READABLE_SCALE = 0.75F;
+    static constexpr const char* MORE_SLOT = "more";
 
     PluginSideLayer(std::string_view layout, PluginType side, int scene);
 
@@ -42,12 +47,16 @@ private:
     void onNodeLoaded() override;
     void registEvent() override;
     void placeVisible();
+    void holdBehindMore(std::vector<PluginListEntry> entries);
 
     PluginType _side;
     int _scene;
     Node* _panel = nullptr;
     LayoutTemplate _template;
     std::vector<Weak<Node>> _slots;
+    std::vector<PluginListEntry> _entries;  // the slots' entries, in their order
+    Weak<Node> _more;
+    std::vector<std::string> _behindMore;
     int _columns = 0;
     float _columnStep = 0;
     std::optional<float> _room;
@@ -115,7 +124,10 @@ public:
     static constexpr float STRIP_RISE = 45;
     static constexpr const char* DATE_KEY = "Plugin.MoreLayer";
 
-    PluginMoreLayer(std::vector<PluginListEntry> entries, int scene);
+    // Over the bottom bar the strip rises above the button; from a side bar it opens beside it.
+    enum class Opens { Above, Beside };
+
+    PluginMoreLayer(std::vector<PluginListEntry> entries, int scene, Opens opens = Opens::Above);
 
     bool isShowBtn() override { return !_entries.empty(); }
 
@@ -128,6 +140,7 @@ private:
 
     std::vector<PluginListEntry> _entries;
     int _scene;
+    Opens _opens;
     Weak<Node> _strip;
     TimerId _closeTimer = TimerId::None;
 };
@@ -146,6 +159,9 @@ public:
     Size getInnerSize() const;
     // Where the layout's lower left corner stands on the screen.
     void placeStrip(Vec2 place);
+    // The strip's left edge at the point, its middle at the point's height but its foot no lower than the lowest
+    // height given, within the screen.
+    void placeBeside(Vec2 point, float lowest);
 
 private:
     void onMemberAsigned() override;
