@@ -18,6 +18,9 @@ public:
     // The panel's height for `rows` rows of `rowHeight`, no more than its layout's; no rows keep the layout's.
     float heightFor(std::size_t rows, float rowHeight) const;
     void fit(std::size_t rows, float rowHeight) const;
+    // The same for what stands in the list's place instead of rows (an empty list's picture), `height` high.
+    float heightForContent(float height) const;
+    void fitContent(float height) const;
     // The room that the panel gave up, which what stands under the list may need to follow.
     float shortening(std::size_t rows, float rowHeight) const { return _fullPanel - heightFor(rows, rowHeight); }
 

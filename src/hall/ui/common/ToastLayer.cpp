@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
@@ -68,32 +69,49 @@ Widget* makeLabel(std::string_view message, TextStyle style) {
 // On a scene that is about to be replaced nobody would see it.
 Scene* toastScene() { return theDirector->nextScene() ? theDirector->nextScene() : theDirector->runningScene(); }
 
+// What a toast on a dialog's paper must leave readable: what the player types, which the toast often speaks of, and
+// the faces of the people that the page shows.
+bool keptReadable(const Node* node) {
+    if (dynamic_cast<const EditBox*>(node)) return true;
+    const std::string* picture = nullptr;
+    if (const auto* image = dynamic_cast<const ImageView*>(node)) picture = &image->pictureName();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) picture = &sprite->pictureName();
+    return picture && (picture->find("images/Face/") != std::string::npos ||
+                       picture->find("/faces/") != std::string::npos);
+}
+
 // What the dialog shows short of the whole screen in the column of the middle that the toast takes: its largest
 // picture, its panel, with every picture that touches it, such as a reward's ribbon standing on its band or a title
 // hanging over its frame. A close button on a corner stands beside the toast, not under it. The room above and below
-// the panel ends at the dialog's other pictures there, such as a page's title bar.
+// the panel ends at the dialog's other pictures there, such as a page's title bar. What must stay readable in that
+// column is taken where it shows, inside the lists that clip it.
 struct PanelRoom {
     Rect panel;
     float ceiling = 0;
     float floor = 0;
+    std::vector<Rect> readable;
 };
 
 std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
     const Size screen = theDirector->visibleSize();
     const float left = (screen.width - toastWidth) / 2, right = (screen.width + toastWidth) / 2;
     std::vector<Rect> pictures;
-    const std::function<void(const Node*)> visit = [&](const Node* node) {
+    std::vector<Rect> readable;
+    const std::function<void(const Node*, Rect)> visit = [&](const Node* node, Rect clip) {
         for (const Node* child : node->children()) {
             if (!child->isVisible()) continue;
             const Rect box = child->worldBox();
+            const bool inColumn = box.x < right && box.right() > left;
             // A backdrop or the rays behind a celebration stand as high as the screen; a panel never does.
             if (dynamic_cast<const ImageView*>(child) && box.width > 0 && box.height > 0 &&
-                box.height < screen.height && box.x < right && box.right() > left)
+                box.height < screen.height && inColumn)
                 pictures.push_back(box);
-            visit(child);
+            if (inColumn && keptReadable(child))
+                if (const Rect seen = box.intersection(clip); !seen.empty()) readable.push_back(seen);
+            visit(child, child->clipsChildren() ? clip.intersection(box) : clip);
         }
     };
-    visit(dialog);
+    visit(dialog, Rect{{}, screen});
     const auto largest = std::ranges::max_element(pictures, {}, [](const Rect& box) { return box.width * box.height; });
     if (largest == pictures.end()) return {};
     Rect extent = *largest;
@@ -107,12 +125,28 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
             extent = both;
         }
     }
-    PanelRoom room{extent, screen.height, 0};
+    PanelRoom room{extent, screen.height, 0, std::move(readable)};
     for (const Rect& box : pictures) {
         if (box.y >= extent.top()) room.ceiling = std::min(room.ceiling, box.y);
         if (box.top() <= extent.y) room.floor = std::max(room.floor, box.top());
     }
     return room;
+}
+
+// From the top of the paper down, the first place where the card covers nothing that must stay readable; the top
+// when there is none above the paper's foot.
+float paperTop(const PanelRoom& room, float top, float cardHeight) {
+    float card = top;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& box : room.readable) {
+            if (box.y < room.panel.y || box.top() > room.panel.top()) continue;
+            if (box.y >= card + PANEL_GAP || box.top() <= card - cardHeight - PANEL_GAP) continue;
+            card = box.y - PANEL_GAP;
+            moved = true;
+        }
+    }
+    return card - cardHeight >= room.panel.y + PANEL_GAP ? card : top;
 }
 
 // The topmost dialog on the scene, whose panel and title a toast must keep clear of.
@@ -126,7 +160,8 @@ const ModalLayer* topDialog(const Node* scene) {
 }
 
 // Under the top bar; over a dialog, in the room above or below its panel, or else on its paper under its title, over
-// what the paper holds. A page's paper has its title in the bar above it, so there the toast lies at the paper's top.
+// what the paper holds but clear of what the player types and of faces. A page's paper has its title in the bar above
+// it, so there the toast lies from the paper's top down.
 ToastLayer::Rest restOver(const std::optional<PanelRoom>& room, float cardHeight) {
     const float top = theDirector->visibleSize().height;
     const float underBar = top - TOP_CLEARANCE - cardHeight / 2;
@@ -136,7 +171,7 @@ ToastLayer::Rest restOver(const std::optional<PanelRoom>& room, float cardHeight
     if (room->ceiling - panel.top() >= needed) return {(room->ceiling + panel.top()) / 2};
     if (panel.y - room->floor >= needed) return {(panel.y + room->floor) / 2};
     const float title = room->ceiling < top ? 0 : TITLE_BAND;
-    return {panel.top() - title - PANEL_GAP - cardHeight / 2, true};
+    return {paperTop(*room, panel.top() - title - PANEL_GAP, cardHeight) - cardHeight / 2, true};
 }
 
 }  // namespace

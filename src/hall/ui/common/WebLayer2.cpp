@@ -11,6 +11,8 @@ namespace qx {
 namespace {
 
 constexpr int ZORDER = 1000;
+// Between the close button on the frame's corner and the top of the page's scroll bar under it.
+constexpr float BAR_GAP = 6;
 
 std::optional<Size> sizeInAddress(std::string_view url) {
     const auto cx = url.find("cx=");
@@ -40,6 +42,12 @@ void WebLayer2::onInit() {
     _webView = embedPage(child("web_bg"), {}, {this, [this] { showPage(); }});
     if (_webView) _webView->setVisible(false);
     resizeFrame(child("bg_panel")->contentSize());
+    // The close button stands over the page's top right corner, where the scroll bar would begin under it.
+    if (_webView) {
+        const Rect page = child("web_bg")->worldBox();
+        const Rect close = child("close_btn")->worldBox();
+        _webView->setScrollBarStartMargin(page.top() - close.y + BAR_GAP);
+    }
     _waitingLayer = WaitingLayer::embed(child("bg_img"));
 }
 
