@@ -160,12 +160,14 @@ void MenuLayer::openPanel() {
     fitPanel();
     _panel->setVisible(true);
     showChat(_chatWanted);
+    _touchLayout->setVisible(true);
     _touchLayout->setTouchEnabled(true);
 }
 
 void MenuLayer::closePanel() {
     _panel->setVisible(false);
     showChat(_chatWanted);
+    _touchLayout->setVisible(false);
     _touchLayout->setTouchEnabled(false);
     _menuButton->setVisible(true);
 }
