@@ -98,6 +98,12 @@ FRAMES = {"frame_hai_1.png": (BLUE, "🐚"), "2702_1.png": (GOLD, "⭐"), "2703_
 sheet("public/plist/card_frame.plist",
       {f"public/images/card_frame/{name}": card_frame(tone, icon(glyph, 40)) for name, (tone, glyph) in FRAMES.items()})
 
+# The card frames for sale, each as its worn frame shows it: a fan of cards in the frame's colour, with its ornament.
+for item_id, name in (2701, "frame_hai_1.png"), (2702, "2702_1.png"), (2703, "2703_1.png"):
+    tone, glyph = FRAMES[name]
+    picture(f"items/img/{item_id}.png", icon(canvas(100, 100, card_fan([card_back(tone)] * 3, 16).at(50, 50, 86),
+                                                    icon(glyph, 40).at(76, 24, 30))))
+
 # The background band and number of each of the player's groups, in two alternating colours.
 for name, tone in ("select_bg1", GOLD), ("select_bg2", TEAL):
     picture(f"dravelune/images/game/{name}.png", canvas(110, 44, rect(2, 2, 106, 40, tone, 10, opacity=0.78,

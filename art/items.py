@@ -60,10 +60,6 @@ ITEMS = {
     1027: "👏",
     1028: "🌩️",
     2003: voucher(PURPLE, "🧮", "记牌器"),
-    2101: canvas(100, 100, ellipse(50, 52, 46, 33, radial(GREEN), stroke="#8A5428", stroke_width=7),
-                 card_fan([card_back(), card("A", "heart")], 26).at(50, 52, 58)),
-    2201: canvas(100, 100, face("🐱", RED).at(50, 56, 80), ring(88, RIM, 8).at(50, 56), crown().at(50, 16, 32)),
-    2701: card_fan([card_back(GOLD), card_back(GREEN), card_back()], 16),
     23005: ticket("参赛券", BLUE),
     23017: medal(GREEN, "新"),
     23020: voucher(PURPLE, crown(), "体验卡"),
@@ -71,3 +67,16 @@ ITEMS = {
 }
 for image_id, subject in ITEMS.items():
     picture(f"items/img/{image_id:03}.png", icon(subject))
+
+
+def head_frame(colour, ornament):
+    """A head frame for sale: a face in the frame's ring, its ornament at the top."""
+    return canvas(100, 100, face("🐱", NIGHT).at(50, 56, 78), ring(88, colour, 9).at(50, 56),
+                  icon(ornament, 40).at(50, 16, 34))
+
+
+# Each head frame of the shop by its own look.
+HEAD_FRAMES = {2201: ("#FF6B5E", "🧧"), 2202: ("#FFD24D", "🐶"), 2203: ("#FF9EC7", "💕"), 2214: ("#9ED8FF", "⛄"),
+               2215: ("#5FE0B0", "🎄"), 2216: ("#FFB3C6", "🐷")}
+for image_id, (colour, ornament) in HEAD_FRAMES.items():
+    picture(f"items/img/{image_id}.png", icon(head_frame(colour, ornament)))

@@ -2,10 +2,12 @@
 
 from kit import *
 
-picture("images/Match3/reward_text_1.png", label("比赛奖励", 30, WHITE, BLUE.edge))
-picture("images/Match3/reward_text_2.png", label("比赛奖励", 30, CREAM, GREY.edge))
-picture("images/Match3/match_info_text_1.png", label("比赛详情", 30, WHITE, BLUE.edge))
-picture("images/Match3/match_info_text_2.png", label("比赛详情", 30, CREAM, GREY.edge))
+# The tab labels are worded as the theme's tabs are: white on the chosen gold tab, brown on the sand of the others.
+TAB_WORDS = "#8A6A43"
+picture("images/Match3/reward_text_1.png", label("比赛奖励", 30, WHITE, GOLD.edge))
+picture("images/Match3/reward_text_2.png", label("比赛奖励", 30, TAB_WORDS))
+picture("images/Match3/match_info_text_1.png", label("比赛详情", 30, WHITE, GOLD.edge))
+picture("images/Match3/match_info_text_2.png", label("比赛详情", 30, TAB_WORDS))
 picture("images/Match3/sign_btn.png", pill(170, 66, GOLD, "报名"))
 picture("images/Match3/signed_btn.png", pill(170, 66, GREEN, "已报名"))
 picture("images/Match3/matched_btn.png", pill(170, 66, GREY, "比赛中"))

@@ -64,6 +64,8 @@ picture(RESULT + "win_num_new.png", digits("+− 0123456789", 22, 39))
 picture(RESULT + "lose_num_new.png", digits("+− 0123456789", 22, 39, "#D6ECFF", BLUE.edge))
 picture(RESULT + "plain_digits.png", digits("+− 0123456789", 22, 39, WHITE, "#33415C"))
 picture(RESULT + "tip_arrow.png", canvas(24, 14, polygon([(0, 0), (24, 0), (12, 14)], "#FFFAEE")))
+# The call-out on a badge: a box with no tail of its own, the arrow under it pointing at the badge.
+picture(RESULT + "tip_bg.png", panel(96, 56, "#FFFAEE", 16, SAND, 2))
 picture(RESULT + "zan.png", icon("👍", 60))
 picture("images/share/share_game.png", canvas(300, 300, rect(0, 0, 300, 300, ("#2AA583", "#0A3C3C"), 24),
                                                 card_fan([card("2", "spade"), card("2", "heart"), card("2", "club"),

@@ -14,6 +14,13 @@ FELTS = {
 }
 for theme, felt in FELTS.items():
     picture(f"{FOLDER}bg_{theme}.png", felt_table(felt), scale=1)
+for theme in ("2101", "2102", "2103", "2104", "2105", "2106"):
+    # The theme as the shop and the backpack show it: a small table of its felt. The VIP's own has a picture of its
+    # own (aristocrat.py).
+    felt = FELTS[theme]
+    picture(f"items/img/{theme}.png",
+            icon(canvas(100, 100, ellipse(50, 52, 46, 33, radial(felt), stroke="#8A5428", stroke_width=7),
+                        card_fan([card_back(), card("A", "heart")], 26).at(50, 52, 58))))
 
 picture(FOLDER + "lantern.png", lantern().fit(90, 90))
 picture(FOLDER + "leaf.png", icon("🍁", 48))

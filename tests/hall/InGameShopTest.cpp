@@ -1,6 +1,7 @@
 // The compact shop's item page against the shop scene's: only the compact one marks the items that the server flags
 // as hot, and it keeps the wealth icon for a price in wealth where the happy-bean switch gives the scene's page beans.
-// The shop scene's keeper speaks clear of its goods. Its balances are written as every screen writes an amount.
+// The shop scene's keeper speaks clear of its goods. Its balances are written as every screen writes an amount. A
+// page of fewer items than a row stands them in the middle, and every dress-up item for sale has a picture of its own.
 #include "support/AppTest.h"
 
 #include "engine/ui/ImageView.h"
@@ -9,7 +10,12 @@
 #include "hall/config/HallConstants.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/routes/ShopRoutes.h"
+#include "hall/tools/DressUpHelper.h"
+#include "hall/ui/shop/RechargeItemPanels.h"
 #include "hall/ui/shop/RechargeLayer.h"
+#include "host/ObjectMgr.h"
+
+#include <map>
 
 namespace qx {
 
@@ -34,6 +40,34 @@ protected:
         return icon ? icon->pictureName() : "";
     }
 };
+
+// The shop's card faces are three, fewer than a row holds: they stand in the middle of their page, not at its left.
+TEST_F(LoggedInTest, aShopPageOfFewerItemsThanARowStandsThemInTheMiddle) {
+    app.run("url rodive://goto_recharge?showLayer=cardframe\nwait 1.5\n");
+    const Node* page = Driver::find("list_table");
+    ASSERT_NE(page, nullptr);
+    const std::vector<Node*> slots = Driver::findAll("slot_btn");
+    ASSERT_EQ(slots.size(), 3U);
+    float left = page->worldBox().right(), right = page->worldBox().x;
+    for (const Node* slot : slots) {
+        left = std::min(left, slot->worldBox().x);
+        right = std::max(right, slot->worldBox().right());
+    }
+    EXPECT_NEAR(left - page->worldBox().x, page->worldBox().right() - right, 12);
+}
+
+// Each head frame, card frame and table theme for sale shows a picture of its own, not one picture for them all.
+TEST_F(LoggedInTest, everyDressUpItemHasAPictureOfItsOwn) {
+    std::map<std::string, int> owners;
+    for (const auto& [id, item] : theObjectMgr->GetItemPrototypeMap()) {
+        if (!DressUpHelper::isDressUpItem(item.itemId)) continue;
+        const std::string picture = RechargeItemPanel::iconOf(item);
+        EXPECT_NE(picture, "images/Package3/default.png") << item.itemId;
+        const auto [other, fresh] = owners.emplace(picture, item.itemId);
+        EXPECT_TRUE(fresh) << item.itemId << " shows the picture of " << other->second;
+    }
+    EXPECT_GE(owners.size(), 15U);
+}
 
 TEST_F(InGameShopTest, onlyTheCompactShopMarksHotItemsAndItKeepsTheWealthIcon) {
     auto* shop = dynamic_cast<RechargeLayer*>(ROUTE_RECHARGE_LAYER.open());

@@ -19,6 +19,7 @@
 #include "hall/mgrs/HallEventType.h"
 #include "hall/mgrs/PlazaQuestMgr.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/PopUpRoutes.h"
 #include "hall/tools/PlazaTeamHelper.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/common/ToastLayer.h"
@@ -153,6 +154,47 @@ TEST_F(LobbyKitTest, aToastOverAPageKeepsOffItsTitleBar) {
     const Node* bar = Driver::find("layerContact/panel_top");
     ASSERT_TRUE(toast && bar);
     EXPECT_FALSE(toast->worldBox().intersects(bar->worldBox()));
+}
+
+// On a page's paper, where the toast lies for want of room around the panel, it leaves readable what the player
+// typed, of which it speaks, and the faces that the page shows, in a narrow window too.
+TEST_F(LobbyKitTest, aToastOnAPagesPaperLeavesTheTypedTextAndTheFacesReadable) {
+    struct Case {
+        const char* page;
+        std::string steps;
+        const char* toast;
+        std::vector<std::string> readable;
+    };
+    const Case cases[] = {
+        {"layerContact", "tap textField_findName\ntype \"123\"\n", "没有找到该玩家",
+         {"textField_findName", "example_bg#1/face_img"}},
+        {"TaskLayer", "wait 1.5\ntap \"组队任务\"\nwait 0.5\n", "正在为您匹配队友，请稍候",
+         {"img_teamSeat_1/face_img"}},
+    };
+    for (const int width : {1024, 1364}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(format("{} at {}", c.page, width));
+            app.run(format("resize {}\n", width));
+            if (std::string_view(c.page) == "layerContact") {
+                ROUTE_CONTACT.open({});
+                app.run("wait 2\ntap-if layerFirstRecommend/btn_close\nwait 1\n");
+            } else {
+                ROUTE_TASK.open();
+            }
+            app.run(c.steps);
+            ToastLayer::show(c.toast);
+            app.wait(1);
+            const Node* toast = Driver::find("toast_bg");
+            ASSERT_NE(toast, nullptr);
+            for (const std::string& name : c.readable) {
+                const Node* node = Driver::find(format("{}/{}", c.page, name));
+                ASSERT_NE(node, nullptr) << name;
+                EXPECT_FALSE(toast->worldBox().intersects(node->worldBox())) << "the toast lies on " << name;
+            }
+            Driver::find(c.page)->removeFromParent();
+            app.run("gone ToastLayer 5\n");
+        }
+    }
 }
 
 TEST_F(LobbyKitTest, aToastWritesTheServersErrorCodeInTheFullWidthBracketsOfChineseText) {

@@ -1,5 +1,6 @@
 // The match dialogs: the info dialog's rewards and buttons, the start dialog, the floating countdown, and a match
 // signed up for, reminded of, started, played and ended through them.
+#include "engine/ui/ListView.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -101,4 +102,22 @@ TEST_F(MatchDialogsTest, AnInfoDialogFollowsItsOwnMatchOnly) {
 }
 
 }  // namespace
+// The dialog is as tall as its fuller tab: the three reward rows fill their well, the dialog keeps its size on the
+// details tab, and the two lines of details stand in the middle of theirs.
+TEST_F(MatchDialogsTest, TheInfoDialogFitsItsFullerTabAndAShortTextStandsInTheMiddle) {
+    open(TIMED_MATCH);
+    app.run("until MatchInfoLayer 15\nuntil \"第3-4名\" 5\nwait 1\n");
+    const auto box = [](const char* name) { return Driver::find(name)->worldBox(); };
+    const float height = Driver::find("MatchInfoLayer/bg_img")->contentSize().height;
+    const auto* list = static_cast<ListView*>(Driver::find("reward_list"));
+    EXPECT_NEAR(list->items().back()->worldBox().y, box("reward_list").y, 1);
+    EXPECT_LT(height, 600);
+
+    app.run("tap info_tab_btn\nuntil detail_text 5\n");
+    EXPECT_EQ(Driver::find("MatchInfoLayer/bg_img")->contentSize().height, height);
+    const Rect text = box("detail_text");
+    const Rect view = box("detail_scroll");
+    EXPECT_NEAR(text.y + text.height / 2, view.y + view.height / 2, 1);
+}
+
 }  // namespace qx

@@ -1,6 +1,6 @@
 // The prize counter: pages counted up, the catalogue filtered by the award configuration, every page of a tab
 // fetched in turn with answers for another opening dropped, the saved address read back in either form, and the
-// reward that only the counter's own exchange brings.
+// reward that only the counter's own exchange brings, and a short record table whose stripes reach the well's foot.
 #include "support/AppTest.h"
 
 #include "engine/Director.h"
@@ -87,6 +87,21 @@ TEST_F(PrizeExchangeTest, theRewardFollowsOnlyTheCountersOwnExchange) {
     app.wait(1);
     EXPECT_EQ(Driver::find("ReceiveRewardsLayer"), nullptr);
     EXPECT_EQ(local::theLedger->balance(me(), local::Currency::AwardTicket), 800);
+}
+
+// One record leaves the foot of the table to its stripes, every other row as the records take them, inside the well.
+TEST_F(PrizeExchangeTest, aFewRecordsLeaveTheTablesStripesRunningToTheFootOfTheWell) {
+    local::theLedger->setBalance(me(), local::Currency::AwardTicket, 1000);
+    ROUTE_EXCHANGE.open(ExchangePage::Award);
+    app.run("until award_101 5\ntap award_101/buy_btn\nuntil exchange_btn 5\nwait 1\ntap exchange_btn\ntap \"确定\"\n"
+            "until ReceiveRewardsLayer 5\nwait 1\nback\ngone ReceiveRewardsLayer\ntap record_btn\nuntil record_1 5\n");
+    EXPECT_EQ(shown("record_list"), 1);
+    EXPECT_EQ(shown("record_stripes"), 2);
+    const Rect record = Driver::find("record_1")->worldBox();
+    const Rect third = Driver::find("record_stripe_3")->worldBox();
+    EXPECT_NEAR(third.top(), record.y - record.height, 1);
+    EXPECT_GE(Driver::find("record_stripe_5")->worldBox().y, Driver::find("record_stripes")->worldBox().y);
+    EXPECT_EQ(Driver::find("record_stripe_2"), nullptr);
 }
 
 TEST_F(PrizeExchangeTest, tooFewTicketsStopBeforeAnyQuestionAndPhoneFareAsksForAMobile) {

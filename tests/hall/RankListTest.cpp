@@ -1,5 +1,6 @@
-// The rank lists: rows cut to the list and the answer, built a few at a time, answers kept until they expire, and a
-// refused change of status that puts the buttons back and leaves the other page alone.
+// The rank lists: rows cut to the list and the answer, built a few at a time, answers kept until they expire, a
+// refused change of status that puts the buttons back and leaves the other page alone, and a page with nothing to
+// show that leaves no blank band where the player's own row stands.
 #include "support/AppTest.h"
 
 #include "engine/ui/ListView.h"
@@ -73,6 +74,28 @@ TEST_F(RankListTest, anAnswerIsKeptUntilTheSecondItGivesAndNotThrough) {
     EXPECT_FALSE(RankLists::isValid(withTime(now)));
     EXPECT_FALSE(RankLists::isValid(withTime(std::nullopt)));
     EXPECT_FALSE(RankLists::isValid(std::nullopt));
+}
+
+TEST_F(RankListTest, aPageWithoutItsOwnRowGivesItsBandToTheWellWithTheTipInTheMiddle) {
+    const auto box = [](const char* name) { return Driver::find(name)->worldBox(); };
+    app.server("web fail");
+    ROUTE_RANK_LIST.open();
+    app.until("top_active_panel/tip_text");
+    app.wait(1);
+    const Rect well = box("top_active_panel/list_well");
+    Node* ownRow = Driver::find("top_active_panel")->seekChildByName("item_self_active");
+    EXPECT_FALSE(ownRow->isVisible());
+    EXPECT_NEAR(well.top(), ownRow->worldBox().top(), 1);
+    EXPECT_NEAR(box("top_active_list").top(), well.top() - 8, 1);
+    const Rect tip = box("top_active_panel/tip_text");
+    EXPECT_NEAR(tip.y + tip.height / 2, well.y + well.height / 2, 1);
+
+    app.tap("back_btn");
+    app.until([] { return !Driver::find("RankListLayer"); }, "the ranks closed");
+    ROUTE_RANK_LIST.open();
+    app.until("rank_1");
+    app.wait(1);
+    EXPECT_LT(box("top_active_panel/list_well").top(), box("top_active_panel/item_self_active").y);
 }
 
 }  // namespace qx

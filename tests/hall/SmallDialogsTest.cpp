@@ -4,6 +4,7 @@
 
 #include "base/Settings.h"
 #include "engine/Director.h"
+#include "engine/ui/WebView.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/ui/common/PropGuideLayer.h"
@@ -77,6 +78,23 @@ TEST_F(SmallDialogsTest, theFramedPageTakesItsSizeFromTheAddressOnlyWhenTheCalle
         EXPECT_FLOAT_EQ(size.height, c.expected.height) << c.query << " " << c.width << "x" << c.height;
         layer->removeFromParent();
     }
+}
+
+// The close button stands over the page's top right corner: a long page's scroll bar begins under it, clear of it,
+// and still runs to the page's foot when scrolled to the end.
+TEST_F(SmallDialogsTest, aLongFramedPagesScrollBarKeepsClearOfTheCloseButton) {
+    WebLayer2::show(theSettings->string("urls.base") + "/privacy-policy", 0, 0, "web_page");
+    app.until("web_page/web_view", 5);
+    auto* view = static_cast<WebView*>(Driver::find("web_page/web_view"));
+    ASSERT_TRUE(view->showsScrollBar());
+    const Rect close = Driver::find("web_page/close_btn")->worldBox();
+    const auto bar = [view] {
+        const Rect box = view->scrollBarBox();
+        return Rect{view->convertToWorldSpace(box.origin()), box.size()};
+    };
+    EXPECT_FALSE(bar().intersects(close.grown(3))) << "the bar's top meets the close button";
+    view->scrollToEnd();
+    EXPECT_NEAR(bar().y, view->worldBox().y, 4);
 }
 
 }  // namespace qx

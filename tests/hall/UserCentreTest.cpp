@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "engine/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigRecords.h"
 #include "hall/core/HonoraryTitleHelper.h"
@@ -127,6 +128,17 @@ TEST_F(UserCentreTest, aFailedStepListShowsNoCardsRatherThanAnotherAchievements)
     EXPECT_TRUE(shown("AchievementSubLayer"));
     EXPECT_FALSE(shown("step_101"));
     EXPECT_FALSE(shown("step_201"));
+}
+
+// Three achievements make one row, which stands in the middle of its well rather than at its top.
+TEST_F(UserCentreTest, aRowOfAchievementsStandsInTheMiddleOfItsWell) {
+    app.run("url rodive://goto_userInfo?showLayer=achievement\nwait 2\ntap center_tab_btn\ntap achievement_tab_btn\n"
+            "until achievement_1 5\nwait 1\n");
+    const Rect cell = Driver::find("achievement_1")->worldBox();
+    const Rect well = Driver::find("achievement_scroll")->worldBox();
+    EXPECT_NEAR(cell.y + cell.height / 2, well.y + well.height / 2, 1);
+    const auto* view = static_cast<ScrollView*>(Driver::find("achievement_scroll"));
+    EXPECT_EQ(view->innerSize().height, view->contentSize().height);
 }
 
 // The journey upgrades a guest, changes his password and logs in with the new one after a restart.

@@ -2,6 +2,8 @@
 #include "plugin/qxPluginAristocrat/AristocratModule.h"
 #include "support/AppTest.h"
 
+#include "engine/ui/ScrollView.h"
+
 #include <gtest/gtest.h>
 
 namespace qx {
@@ -33,6 +35,19 @@ TEST(AristocratLayerTest, TheBuyCheckGivesTheFirstReasonThatHolds) {
     for (const Case& c : cases)
         EXPECT_EQ(AristocratLayer::isPreferGiftCanBuy(c.page, c.record, c.balance, 180, c.item), c.check)
             << "page " << c.page << " level " << c.record.level;
+}
+
+// The first level's four privileges stand whole in two rows and show no bar; the third's seven run past the view,
+// whose bar says so.
+TEST_F(LoggedInTest, ThePrivilegesShowABarOnlyWhereTheyRunPastTheirView) {
+    app.run("tap vip_badge\nuntil AristocratLayer\nwait 0.6\n");
+    auto* view = dynamic_cast<ScrollView*>(Driver::find("aristocrat_scrollview"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->itemCount(), 4);
+    EXPECT_FALSE(view->showsScrollBar());
+    app.run("tap next_btn\nwait 0.3\ntap next_btn\nwait 0.3\n");
+    ASSERT_EQ(view->itemCount(), 7);
+    EXPECT_TRUE(view->showsScrollBar());
 }
 
 class AristocratRewardTest : public LoggedInTest {

@@ -95,6 +95,9 @@ public:
                                                    float gap);
     // Moves a short first row's items across, so that the grid stands centred as a group.
     static void centreItemsAcross(ScrollView* view);
+    // Moves the rows of a grid that takes less than its view down, so that they stand in its middle; a grid that
+    // fills its view or scrolls keeps its place.
+    static void centreItemsDown(ScrollView* view);
     static void setAllChildCascadeColorAndCascadeOpacityEnabled(Node* node);
     // Shows a VIP level on the badge below root ("vip_badge" with its normal and frozen backgrounds), or on the level
     // picture and frozen mark ("img_level", "img_frozen") in the game that has level pictures.

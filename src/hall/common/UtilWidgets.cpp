@@ -1,6 +1,7 @@
 // The utility object's operations on nodes and widgets.
 #include "base/Crypto.h"
 #include "engine/Image.h"
+#include "engine/PixelArea.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -97,17 +98,31 @@ std::optional<float> GameClientLibUtil::factorForWholeRows(const ScrollView& vie
     return frame / std::max(frame, rows * (height + gap));
 }
 
+namespace {
+
+// The box that holds every item of a view, in its inner node's space.
+Rect itemsBox(const ScrollView& view) {
+    Rect box;
+    for (const Node* item : view.items()) box = uniteBoxes(box, item->boundingBox());
+    return box;
+}
+
+}  // namespace
+
 void GameClientLibUtil::centreItemsAcross(ScrollView* view) {
-    const auto& items = view->items();
-    if (items.empty()) return;
-    float left = items.front()->boundingBox().x;
-    float right = items.front()->boundingBox().right();
-    for (const Node* item : items) {
-        left = std::min(left, item->boundingBox().x);
-        right = std::max(right, item->boundingBox().right());
-    }
-    const float shift = (view->contentSize().width - (right - left)) / 2 - left;
-    for (Node* item : items) item->setPositionX(item->position().x + shift);
+    if (view->items().empty()) return;
+    const Rect box = itemsBox(*view);
+    const float shift = (view->contentSize().width - box.width) / 2 - box.x;
+    for (Node* item : view->items()) item->setPositionX(item->position().x + shift);
+}
+
+void GameClientLibUtil::centreItemsDown(ScrollView* view) {
+    if (view->items().empty()) return;
+    const Rect box = itemsBox(*view);
+    const float room = view->contentSize().height;
+    if (view->innerSize().height > room || box.height >= room) return;
+    const float shift = (room - box.height) / 2 - box.y;
+    for (Node* item : view->items()) item->setPositionY(item->position().y + shift);
 }
 
 void GameClientLibUtil::setAllChildCascadeColorAndCascadeOpacityEnabled(Node* node) {

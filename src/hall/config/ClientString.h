@@ -293,9 +293,10 @@ inline constexpr Text STRING_MONTHCARD_DAYS = "剩余$days$天";
 inline constexpr Text STRING_MONTHCARD_ERROR = "获取月卡信息失败，请稍后再试";
 inline constexpr Text STRING_MONTHCARD_RECEIVE_FAILED = "领取月卡奖励失败，请稍后再试";
 inline constexpr Text STRING_QUEST_PROTOTYPY_MISS = "任务信息缺失，请重新登录后再试";
-inline constexpr Text STRING_NOVICE_BOOT_TEXT1 = "<font color='#5A3A1E'>欢迎来到牌桌！先来一局</font>"
+// The break keeps 新手对局 whole on the guide's second line, which it begins.
+inline constexpr Text STRING_NOVICE_BOOT_TEXT1 = "<font color='#5A3A1E'>欢迎来到牌桌！先来一局</font><br/>"
                                                  "<font color='#DE3D3D'>新手对局</font>"
-                                                 "<font color='#5A3A1E'>吧，完成就有奖励。</font>";
+                                                 "<font color='#5A3A1E'>，完成就有奖励。</font>";
 inline constexpr Text STRING_NOVICE_BOOT_TEXT2 = "<font color='#5A3A1E'>打得漂亮！</font>"
                                                  "<font color='#DE3D3D'>新手奖励</font>"
                                                  "<font color='#5A3A1E'>已经备好，去和牌友一较高下吧。</font>";

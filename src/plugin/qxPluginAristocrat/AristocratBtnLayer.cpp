@@ -21,6 +21,7 @@ namespace {
 constexpr const char* PLUGIN = "Aristocrat";
 constexpr float BUBBLE_PADDING_WIDTH = 10;
 constexpr float BUBBLE_PADDING_HEIGHT = 20;
+constexpr float BUBBLE_TAIL_X = 30;
 
 void openPanel() {
     if (Node* panel = requirePlugin(PLUGIN, "AristocratLayer")) theDirector->runningScene()->addChild(panel);
@@ -125,9 +126,10 @@ void AristocratRewardsLayer::showInstruction(Node* item, const std::string& inst
     const Size size = text->contentSize();
     bubble->setContentSize({size.width + BUBBLE_PADDING_WIDTH, size.height + BUBBLE_PADDING_HEIGHT});
     text->setPosition(bubble->contentSize().width / 2, bubble->contentSize().height / 2);
-    const Vec2 at = bubble->parent()->convertToNodeSpace(
-        item->convertToWorldSpace({item->contentSize().width, item->contentSize().height / 2}));
-    bubble->setPosition(at.x + bubble->contentSize().width / 2, at.y);
+    // The tail, at the bubble's lower left, points at the middle of the badge held.
+    const Node* badge = seek(item, "wealth_img");
+    const Vec2 at = bubble->parent()->convertToNodeSpace(badge->convertToWorldSpace(badge->contentSize().center()));
+    bubble->setPosition(at.x - BUBBLE_TAIL_X + bubble->contentSize().width / 2, at.y + bubble->contentSize().height / 2);
     bubble->setVisible(true);
 }
 

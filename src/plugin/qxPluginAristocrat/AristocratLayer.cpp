@@ -178,9 +178,11 @@ void AristocratLayer::drawAristocratLvGiftInfo(int level) {
         seek<Text>(item, "instruction_text")->setText(entry.instruction);
     }
     if (!_prerogatives->items().empty()) {
-        GameClientLibUtil::alignItemsWithAverage(_prerogatives, _prerogatives->items().front(),
-                                                 GameClientLibUtil::Direction::Horizontally, PREROGATIVES_PER_ROW,
-                                                 PREROGATIVE_GAP);
+        // Two rows stand whole in the view and leave it nothing to scroll, so that it shows no bar.
+        const Node* model = _prerogatives->items().front();
+        GameClientLibUtil::alignItemsWithAverage(
+            _prerogatives, model, GameClientLibUtil::Direction::Horizontally, PREROGATIVES_PER_ROW, PREROGATIVE_GAP,
+            GameClientLibUtil::factorForWholeRows(*_prerogatives, model, PREROGATIVES_PER_ROW, PREROGATIVE_GAP));
         GameClientLibUtil::centreItemsAcross(_prerogatives);
         centreLastRow(*_prerogatives, PREROGATIVES_PER_ROW);
     }

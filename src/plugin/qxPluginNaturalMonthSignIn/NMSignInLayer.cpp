@@ -269,12 +269,14 @@ void NMSignInLayer::stamp(int day, std::vector<NMSignInRewardRecord> rewards) {
         showSignInState();
     };
     if (found == _slots.end()) return finish();
+    // The stamp lands at the size that its layout gives every day's stamp, clear of the day's count.
     Node* mark = seek(found->second, "img_signined");
+    const float rest = mark->scale();
     mark->setVisible(true);
     mark->setOpacity(0);
-    mark->setScale(1.5F);
-    mark->runAction(act::sequence(
-        {act::spawn({act::fadeIn(0.1), act::scaleTo(0.2, 0.9F)}), act::scaleTo(0.05, 1), act::call(this, finish)}));
+    mark->setScale(rest * 1.5F);
+    mark->runAction(act::sequence({act::spawn({act::fadeIn(0.1), act::scaleTo(0.2, rest * 0.9F)}),
+                                   act::scaleTo(0.05, rest), act::call(this, finish)}));
 }
 
 // Only a list with something in it opens the reward dialog.

@@ -27,7 +27,9 @@ constexpr const char* NORMAL_DATE = "NewLottery.LotteryTimeDate";
 constexpr const char* NORMAL_COUNT = "NewLottery.LotteryTodayCount";
 constexpr const char* SURPRISED_DATE = "NewLottery.LotterySurpisedTimeDate";
 constexpr const char* SURPRISED_COUNT = "NewLottery.LotterySurpisedTodayCount";
-constexpr int PROP_GUIDE_ZORDER = 100;
+// Under the reward dialog (which stands at 100), so that the prize shows first and the guide follows once it is taken,
+// instead of hiding it with the two dialogs' tap-to-close lines one over the other.
+constexpr int PROP_GUIDE_ZORDER = 99;
 constexpr const char* PRIZE_NAME = "$prizeName$";
 
 void offerShop(bool onWheel, Node* wheel) {

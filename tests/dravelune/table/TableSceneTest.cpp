@@ -1,6 +1,6 @@
 // The table scene: its pop-ups by name, the back key, the app links it takes while it is shown, a window that
 // changes shape in the middle of a hand, the others' long plays and the turn clock on every shape, and the player's
-// own balance with its add button.
+// own balance with its add button, and the name on the felt under what stands over it before the deal.
 #include "base/Loop.h"
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameEvents.h"
@@ -359,6 +359,33 @@ TEST_F(TableSceneTest, TheAddButtonStandsCloseBehindThePlayersOwnAmount) {
         const Rect area = seek<Node>(chat, "player_1_layout/wealth_frame_img/bnt_add_wealth")->worldBox();
         EXPECT_NEAR(area.center().x, add.center().x, 0.5f) << "the touch area is not over the button";
     }
+}
+
+// Before the deal, the table change's notice and the shuffle offer stand where the name on the felt is written.
+class TableBeforeTheDealTest : public LoggedInTest {
+protected:
+    static int markOpacity() {
+        const Node* mark = Driver::find("table_mark_img");
+        return mark ? mark->opacity() : -1;
+    }
+};
+
+TEST_F(TableBeforeTheDealTest, TheNameOnTheFeltFadesWhileTheTableChanges) {
+    app.run("server wealth 19999\nurl rodive://goto_room?roomid=1204\nuntil ready_btn 10\nwait 1\n");
+    EXPECT_EQ(markOpacity(), 255);
+    app.run("tap change_btn\nwait 0.4\nexpect \"正在为您换桌\"\n");
+    EXPECT_EQ(markOpacity(), 0);
+    app.run("until ready_btn 10\nwait 1\n");
+    EXPECT_EQ(markOpacity(), 255) << "at the new table";
+}
+
+TEST_F(TableBeforeTheDealTest, TheNameOnTheFeltFadesWhileTheShuffleIsOffered) {
+    app.run("server wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\ntap start_btn\n"
+            "until btn_shuffle 30\nwait 0.5\n");
+    EXPECT_EQ(markOpacity(), 0);
+    app.run("tap btn_shuffle\ngone ShuffleNode 15\nuntil sort_btn 40\n"
+            "gone tip_bg_img 10\ngone image_bombcount 10\ngone img_tableCost 10\nwait 1\n");
+    EXPECT_EQ(markOpacity(), 255) << "once the hand is dealt";
 }
 
 }  // namespace

@@ -58,8 +58,10 @@ int InviteFriendLayer::rowCount() const {
     return list ? list->itemCount() : 0;
 }
 
-// An empty result leaves the earlier rows in the hidden list; the panel then keeps the room of its notice.
+// An empty result leaves the earlier rows in the hidden list; the panel then keeps the room of its notice, and no
+// more.
 void InviteFriendLayer::updateFriendList() {
+    constexpr float NOTICE_ROOM = 220;
     auto* list = dynamic_cast<ListView*>(field("listview"));
     if (!list || !_cell || !theGameData) return;
     const std::vector<const Contact*> contacts = theGameData->getInviteList();
@@ -69,7 +71,10 @@ void InviteFriendLayer::updateFriendList() {
             tableUpdateIndex(list->addItem(_cell.make()), index, *contacts[index]);
     }
     list->setVisible(!contacts.empty());
-    _fit.fit(contacts.size(), _cell.size().height);
+    if (contacts.empty())
+        _fit.fit(1, NOTICE_ROOM);
+    else
+        _fit.fit(contacts.size(), _cell.size().height);
     if (Widget* none = field("imageNoFriend")) none->setVisible(contacts.empty());
 }
 

@@ -4,10 +4,12 @@
 #include "dravelune/GameLoader.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/GameScene.h"
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/utils/FileUtil.h"
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -269,9 +271,13 @@ void ReadyNode::stopChanging() {
     showChangingAni(false);
 }
 
+// The notice rests where the table's notices do, so the name on the felt fades under it as under them.
 void ReadyNode::showChangingAni(bool on) {
+    const bool was = _changing->isVisible();
     _changing->removeAllChildren();
     _changing->setVisible(on);
+    if (on != was)
+        if (auto* scene = dynamic_cast<GameScene*>(theDirector->runningScene())) scene->showFeltMark(!on);
     if (!on) return;
     if (Layout* spinner = createAni(CHANGING_ANI)) {
         _changing->addChild(spinner);

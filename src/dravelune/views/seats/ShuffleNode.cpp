@@ -3,8 +3,10 @@
 #include "base/Text.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/GameScene.h"
 #include "dravelune/views/GameSoundMgr.h"
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/Picture.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/Button.h"
@@ -37,6 +39,7 @@ void ShuffleNode::onMemberAsigned() {
     setShown("show_node", false);
     Layout* animation = loadLayout(ANI_PATH);
     child("ani_node")->addChild(animation);
+    feltMark(false);
     GameClient* frame = client();
     GameData* data = table();
     if (!frame || !data) return;
@@ -61,10 +64,10 @@ void ShuffleNode::onLinkBtnCallBack() {
 
 void ShuffleNode::registEvent() {
     addEvent(GameEvents::GAME_EVENT_SHUFFLE_PLAY, this, [this] { onGameEventShufflePlay(); });
-    addEvent(GameEvents::EVENT_START_DOUBLE_TIMES, this, [this] { removeFromParent(); });
+    addEvent(GameEvents::EVENT_START_DOUBLE_TIMES, this, [this] { leave(); });
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] {
         const GameClient* frame = client();
-        if (!frame || frame->GetGameScene() != GameShare::GAME_SCENE_XIPAI) removeFromParent();
+        if (!frame || frame->GetGameScene() != GameShare::GAME_SCENE_XIPAI) leave();
     });
 }
 
@@ -90,9 +93,19 @@ void ShuffleNode::stopTime() {
     _clock->setVisible(false);
 }
 
+// The offer's cards stand where the name on the felt is written, which fades while they show.
+void ShuffleNode::feltMark(bool shown) {
+    if (auto* scene = dynamic_cast<GameScene*>(theDirector->runningScene())) scene->showFeltMark(shown);
+}
+
+void ShuffleNode::leave() {
+    feltMark(true);
+    removeFromParent();
+}
+
 void ShuffleNode::finish() {
     stopAllActions();
-    removeFromParent();
+    leave();
     postEvent(GameEvents::EVENT_SHUFFLE_PLAY_END);
 }
 

@@ -32,6 +32,8 @@ private:
     void updateTime();
     void stopTime();
     void onEventShuffleBtnCallBack();
+    void feltMark(bool shown);
+    void leave();
     void playShuffleAni(ViewSeat view);
     void finish();
 

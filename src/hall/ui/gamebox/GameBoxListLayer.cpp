@@ -46,6 +46,7 @@ ShareInfo GameBoxListLayer::shareInfo(const GameBoxInfo& box, const std::string&
 
 void GameBoxListLayer::onMemberAsigned() {
     _list = child<ListView>("box_list");
+    _fit = RowsFit(child("bg_img"), _list.get());
     Node* model = child("box_list/box_item");
     _waitingText = seek<Text>(model, "waiting_text")->text();
     _startedText = seek<Text>(model, "started_text")->text();
@@ -138,15 +139,14 @@ void GameBoxListLayer::onUpdateGameBoxInfo(const GameBoxInfo& info, bool added) 
     if (_list->items().size() != before) showCount();
 }
 
-// A short list makes a shorter dialog; an empty one keeps the room of its picture.
+// A short list makes a shorter dialog, up to the four rows of its layout; an empty one keeps the room of its picture.
 void GameBoxListLayer::fitRows(std::size_t count) {
-    constexpr std::size_t MOST_ROWS = 4;
     constexpr float EMPTY_HEIGHT = 220;
-    Node* dialog = child("bg_img");
-    const float above = dialog->contentSize().height - _list->contentSize().height;
-    const auto rows = static_cast<float>(std::min(count, MOST_ROWS));
-    const float list = count == 0 ? EMPTY_HEIGHT : rows * _model.size().height + (rows - 1) * _list->gap();
-    dialog->setContentSize({dialog->contentSize().width, above + list});
+    if (count == 0) {
+        _fit.fitContent(EMPTY_HEIGHT);
+    } else {
+        _fit.fit(count, _model.size().height);
+    }
 }
 
 void GameBoxListLayer::showCount() {

@@ -3,6 +3,7 @@
 // an invitation card.
 #pragma once
 
+#include "engine/ui/RowsFit.h"
 #include "hall/ui/base/DialogBase.h"
 #include "host/channel/SharePlugin.h"
 
@@ -43,6 +44,7 @@ private:
     int _page;
     Weak<ListView> _list;
     LayoutTemplate _model;
+    RowsFit _fit;
     std::string _waitingText;
     std::string _startedText;
 };

@@ -137,7 +137,7 @@ void GameBoxRecord::showBusy(bool busy) { WaitingLayer::embedWhile(busy, _busy, 
 void GameBoxRecord::onRecordList() {
     showBusy(false);
     const GameBoxRecords& records = QxApiRequest::boxRecords();
-    if (records.gameBoxRecordList.empty()) return;
+    if (records.gameBoxRecordList.empty()) return fitEmpty();
     setShown("empty_img", false);
     _overview->setVisible(true);
     _details->setVisible(false);
@@ -250,6 +250,13 @@ void GameBoxRecord::fitRows(const ListView* list, const LayoutTemplate& row) {
     // Both lists fill the same paper, so one measure of the list at the dialog's whole height serves them.
     if (!_fit) _fit = RowsFit(child("bg_img"), list);
     _fit->fit(list->isVisible() ? list->items().size() : 0, row.size().height);
+}
+
+// No record makes a shorter dialog that keeps the room of the empty box and its words.
+void GameBoxRecord::fitEmpty() {
+    constexpr float EMPTY_HEIGHT = 250;
+    if (!_fit) _fit = RowsFit(child("bg_img"), _overview);
+    _fit->fit(1, EMPTY_HEIGHT);
 }
 
 void GameBoxRecord::goBack() {

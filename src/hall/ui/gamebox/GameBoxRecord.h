@@ -52,6 +52,7 @@ private:
     void onOverviewEnd();
     Node* makeRecordRow(const GameBoxRoundLog& log);
     void showDetails(const GameBoxRoundLog& log);
+    void fitEmpty();
     void fitRows(const ListView* list, const LayoutTemplate& row);
     void addPlayerColumns(Node* row, const std::vector<std::string>& names, const std::vector<std::int64_t>& scores);
     void goBack();

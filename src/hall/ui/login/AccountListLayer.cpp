@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/KeyValueStore.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RowsFit.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/QxClientLogic.h"
 #include "host/PlazaController.h"
@@ -48,15 +49,9 @@ void AccountListLayer::onMemberAsigned() {
     fitRows();
 }
 
-// A few accounts make a shorter dialog, not a tall one with empty paper under them.
+// A few accounts make a shorter dialog, not a tall one with empty paper under them; the layout holds five.
 void AccountListLayer::fitRows() {
-    constexpr std::size_t MOST_ROWS = 5;
-    const auto rows =
-        static_cast<float>(std::clamp<std::size_t>(QxClientLogic::account().accountList.size(), 1, MOST_ROWS));
-    Node* dialog = child("bg_img");
-    const float above = dialog->contentSize().height - _list->contentSize().height;
-    const float list = rows * _item.size().height + (rows - 1) * _list->gap();
-    dialog->setContentSize({dialog->contentSize().width, above + list});
+    RowsFit(child("bg_img"), _list).fit(QxClientLogic::account().accountList.size(), _item.size().height);
 }
 
 void AccountListLayer::onLinkBtnCallBack() {

@@ -31,6 +31,7 @@ namespace {
 
 constexpr const char* SHIPPED_IMAGE = "images/Exchange/grant.png";
 
+constexpr std::uint8_t EMPTY_STRIPE_OPACITY = 120;  // a stripe without a record is fainter than one with
 constexpr const char* TAB_BUTTONS[] = {"award_btn", "prize_btn", "record_btn"};
 constexpr const char* TAB_PANELS[] = {"award_panel", "prize_panel", "record_panel"};
 constexpr const char* FAILURE_TEXTS[] = {ClientString::STRING_REQUEST_PRIZE_DETAIL_FAID,
@@ -204,7 +205,32 @@ void ExchangeLayer::relayout(Tab tab) {
     _lists[index]->arrange();
     _lists[index]->scrollToStart();
     if (tab == Tab::Prize) setShown("empty_tip", _grids[1]->children().empty());
-    if (tab == Tab::Record) setShown("record_empty", _lists[2]->itemCount() == 0);
+    if (tab == Tab::Record) {
+        setShown("record_empty", _lists[2]->itemCount() == 0);
+        stripeRecordRoom();
+    }
+}
+
+// A few records leave the foot of the well empty: the table's stripes carry on under them, so that it reads as a
+// table with room for more rather than a blank page. No records show the empty tip instead.
+void ExchangeLayer::stripeRecordRoom() {
+    Node* stripes = child("record_stripes");
+    stripes->removeAllChildren();
+    const int rows = _lists[2]->itemCount();
+    if (rows == 0) return;
+    const float rowHeight = _recordItem.size().height;
+    const float room = stripes->contentSize().height;
+    for (int row = rows + 1; static_cast<float>(row) * rowHeight <= room; ++row) {
+        if (row % 2 == 0) continue;
+        Node* stripe = _recordItem.make();
+        stripe->setName(format("record_stripe_{}", row));
+        for (const char* cell : {"name_text", "time_text", "status_img"}) seek(stripe, cell)->removeFromParent();
+        stripe->setAnchorPoint({0, 0});
+        stripe->setPosition({0, room - static_cast<float>(row) * rowHeight});
+        stripe->setCascadeOpacityEnabled(true);
+        stripe->setOpacity(EMPTY_STRIPE_OPACITY);
+        stripes->addChild(stripe);
+    }
 }
 
 Node* ExchangeLayer::makeAward(const TicketPrize& prize, const AwardEntry& award) {

@@ -55,6 +55,7 @@ private:
     Node* makePrize(const PrizeInstance& prize);
     Node* makeRecord(const ShipLogEntry& entry, int row);
     void relayout(Tab tab);
+    void stripeRecordRoom();
 
     void openAwardDetail(const TicketPrize& prize);
     void runExchangeRoad(std::optional<int> prizeId);

@@ -30,6 +30,10 @@ constexpr const char* PANELS[] = {"top_active_panel", "day_score_panel"};
 constexpr const char* SELF_ROWS[] = {"item_self_active", "item_self_winner"};
 constexpr const char* LISTS[] = {"top_active_list", "day_score_list"};
 constexpr const char* MARKS[] = {"top_active_list_btn", "score_list_btn"};
+constexpr const char* LABELS[] = {"top_active_list_label", "score_list_label"};
+// As the theme's tabs word themselves: white with an edge on the chosen one, brown on the sand of the other.
+constexpr Color TAB_WORDS = Color::hex(0x8A6A43);
+constexpr float CHOSEN_EDGE = 2;
 // The status of the rank, as the two answers spell it.
 constexpr const char* STATUS_FIELDS[] = {"RBStatus", "RbStatus"};
 constexpr int RANK_TYPES[] = {1, 3};
@@ -115,6 +119,11 @@ void RankListLayer::select(Page page) {
     for (const Page each : {Page::Active, Page::Score}) {
         setShown(PANELS[static_cast<int>(each)], each == page);
         setShown(MARKS[static_cast<int>(each)], each == page);
+        auto* label = child<Text>(LABELS[static_cast<int>(each)]);
+        TextStyle words = label->style();
+        words.color = each == page ? WHITE : TAB_WORDS;
+        words.outlineWidth = each == page ? CHOSEN_EDGE : 0;
+        label->setStyle(words);
     }
     if (page == Page::Score && !RankLists::isValid(cache(Page::Score))) {
         busy(Page::Score, true);
@@ -147,9 +156,28 @@ void RankListLayer::onAnswer(Page page, bool ok, const QxApiResult& answer) {
         return;
     }
     if (!answer.Message.empty()) showToast(answer.Message);
-    seek(panel(page), SELF_ROWS[static_cast<int>(page)])->setVisible(false);
-    seek(panel(page), "tip_text")->setVisible(true);
+    showSelf(page, false);
     if (_busyOn == panel(page)) busy(page, false);
+}
+
+// Without his own row the page gives its band to the list's well, so that the tip stands in the middle of the page
+// and no blank band is left above it.
+void RankListLayer::showSelf(Page page, bool shown) {
+    Node* holder = panel(page);
+    Node* row = seek(holder, SELF_ROWS[static_cast<int>(page)]);
+    Node* well = seek(holder, "list_well");
+    ListView* list = state(page).list;
+    if (!_wellHeight) {
+        _wellHeight = well->contentSize().height;
+        _listHeight = list->contentSize().height;
+    }
+    const float grown = shown ? 0 : row->position().y - _wellHeight;
+    row->setVisible(shown);
+    well->setContentSize({well->contentSize().width, _wellHeight + grown});
+    list->setContentSize({list->contentSize().width, _listHeight + grown});
+    Node* tip = seek(holder, "tip_text");
+    tip->setVisible(!shown);
+    tip->setPosition({tip->position().x, well->contentSize().height / 2});
 }
 
 void RankListLayer::updateMineActiveItem() { drawSelf(Page::Active); }
@@ -158,8 +186,7 @@ void RankListLayer::drawSelf(Page page) {
     if (!cache(page)) return;
     const Json& self = (*cache(page))["Self"];
     Node* row = seek(panel(page), SELF_ROWS[static_cast<int>(page)]);
-    row->setVisible(true);
-    seek(panel(page), "tip_text")->setVisible(false);
+    showSelf(page, true);
     const bool active = page == Page::Active;
     seek<qx::Text>(row, "nickname")->setText(self[active ? "Nickname" : "NickName"].asString());
     if (active) {

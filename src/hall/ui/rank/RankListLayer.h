@@ -50,6 +50,7 @@ private:
     void prepare(Page page);
     void onAnswer(Page page, bool ok, const QxApiResult& answer);
     void drawSelf(Page page);
+    void showSelf(Page page, bool shown);
     void build(Page page, bool byScroll);
     void onScrolledToEnd(Page page);
     void setTakesPart(Page page, bool takesPart);
@@ -61,6 +62,9 @@ private:
 
     PageState _pages[2];
     Node* _busyOn = nullptr;
+    // The well and the list at their layout's height, under the own row.
+    float _wellHeight = 0;
+    float _listHeight = 0;
 };
 
 }  // namespace qx

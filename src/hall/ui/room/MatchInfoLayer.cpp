@@ -3,6 +3,7 @@
 #include "engine/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RowsFit.h"
 #include "hall/config/ClientString.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallEventType.h"
@@ -79,7 +80,18 @@ void MatchInfoLayer::onInit() {
         dismiss();
     });
     showButtons();
+    fitToTabs();
     selectTab(true);
+}
+
+// The dialog is as tall as the fuller of its tabs, so that it keeps its size as the player changes tabs: a few reward
+// rows and a short text make a shorter one.
+void MatchInfoLayer::fitToTabs() {
+    Node* dialog = child("bg_img");
+    const RowsFit fit(dialog, child<ListView>("reward_list"));
+    const std::size_t rows = _daemon ? parseRewards(_daemon->getRewardDetail()).size() : 0;
+    const float rewards = rows == 0 ? 0 : fit.heightFor(rows, _row.size().height);
+    dialog->setContentSize({dialog->contentSize().width, std::max(rewards, fit.heightForContent(detailsHeight()))});
 }
 
 void MatchInfoLayer::onEnter() {
@@ -161,17 +173,26 @@ void MatchInfoLayer::addRewardRow(ListView* list, const RewardLine& line) {
                        act::moveBy(SCROLL_MOVE, {distance, 0}), act::delay(SCROLL_WAIT)})));
 }
 
+// The details' text laid out as wide as its view; the view's content is as high as the text and 70 more.
+float MatchInfoLayer::detailsHeight() {
+    auto* text = child<Text>("detail_text");
+    text->setFixedSize(child("detail_scroll")->contentSize().width, std::nullopt);
+    text->setText(_daemon ? _daemon->getMatchDetail() : "");
+    return text->textSize().height + 70;
+}
+
 void MatchInfoLayer::buildDetails() {
     auto* scroll = child<ScrollView>("detail_scroll");
     auto* text = child<Text>("detail_text");
     const float width = scroll->contentSize().width;
-    text->setFixedSize(width, std::nullopt);
-    text->setText(_daemon ? _daemon->getMatchDetail() : "");
-    const float height = text->textSize().height;
+    const float height = detailsHeight() - 70;
     text->setFixedSize(width, height + 50);
     scroll->setInnerSize({width, height + 70});
-    // A short text starts at the top of the page rather than at its foot.
-    text->setPosition(0, scroll->innerSize().height - text->contentSize().height);
+    // A long text starts at the top of the page rather than at its foot; a text shorter than the page, where the
+    // rewards make the dialog taller, stands in its middle.
+    const float inner = scroll->innerSize().height;
+    const bool shorter = inner > height + 70;
+    text->setPosition(0, shorter ? (inner - text->contentSize().height) / 2 : inner - text->contentSize().height);
 }
 
 // The event names no match, so the dialog asks its own match rather than take another's answer.

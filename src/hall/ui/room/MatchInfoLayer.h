@@ -36,6 +36,8 @@ private:
     void buildRewards();
     void addRewardRow(ListView* list, const RewardLine& line);
     void buildDetails();
+    float detailsHeight();
+    void fitToTabs();
     void onCanSign(bool canSign);
 
     Weak<MatchRoomDaemon> _daemon;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/RowsFit.h"
 #include "engine/ui/ScrollView.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
@@ -124,14 +125,11 @@ void AchievementRewardListLayer::onInit() {
     fitRows(rowTemplate.size().height);
 }
 
-// The dialog holds every box still to open in whole rows, up to a few; past them the list scrolls.
+// The dialog holds every box still to open in whole rows, up to the four of its layout; past them the list
+// scrolls. With every box opened it keeps one row's room.
 void AchievementRewardListLayer::fitRows(float rowHeight) {
-    constexpr std::size_t MOST_ROWS = 4;
     auto* list = child<ListView>("box_list");
-    Node* dialog = child("bg_img");
-    const auto rows = static_cast<float>(std::clamp<std::size_t>(list->items().size(), 1, MOST_ROWS));
-    const float above = dialog->contentSize().height - list->contentSize().height;
-    dialog->setContentSize({dialog->contentSize().width, above + rows * rowHeight + (rows - 1) * list->gap()});
+    RowsFit(child("bg_img"), list).fit(std::max<std::size_t>(list->items().size(), 1), rowHeight);
 }
 
 }  // namespace qx

@@ -58,9 +58,13 @@ void AchievementPanel::initAchievementInfo() {
     const auto& records = QxApiRequest::achievements().achievementMainList;
     if (records.empty()) return;
     for (const AchievementRecord& record : records) addCell(record);
-    GameClientLibUtil::alignItemsWithAverage(list, list->innerContainer()->children().front(),
-                                             GameClientLibUtil::Direction::Horizontally, COLUMNS);
+    // Rows that stand whole in the view take no room to scroll, and a row or two stand in the middle of the well.
+    const Node* model = list->innerContainer()->children().front();
+    const float gap = model->contentSize().height / ROW_GAP_PART;
+    GameClientLibUtil::alignItemsWithAverage(list, model, GameClientLibUtil::Direction::Horizontally, COLUMNS, gap,
+                                             GameClientLibUtil::factorForWholeRows(*list, model, COLUMNS, gap));
     GameClientLibUtil::centreItemsAcross(list);
+    GameClientLibUtil::centreItemsDown(list);
 }
 
 void AchievementPanel::addCell(const AchievementRecord& record) {

@@ -17,6 +17,7 @@ class AchievementPanel : public QxBaseNode {
 public:
     static constexpr const char* NAME = "AchievementPanel";
     static constexpr int COLUMNS = 4;
+    static constexpr float ROW_GAP_PART = 11;  // the gap between rows is this small a part of a cell
     static constexpr float REWARD_GAP = 5;
     // From this many finished steps on, a medal glows.
     static constexpr std::size_t GLOWING_STEPS = 3;
