@@ -110,6 +110,13 @@ const Entries ENTRIES{
          openRecords(app);
          app.run("tap record_list/record_item\nuntil detail_list/round_item\n");
      }},
+    // A room of four rounds, more than the list shows at once: its scroll bar beside the replay buttons.
+    {"GameBoxRecord.FourRounds", "login\nserver box history 1 230 4\n",
+     [](Driver& app) {
+         openMenu(app);
+         app.run("until GameBoxMiniHallLayer/record_btn\ntap GameBoxMiniHallLayer/record_btn\nuntil GameBoxRecord\nwait 1\n"
+                 "tap record_list/record_item\nuntil detail_list/round_item\n");
+     }},
     {"ReplayBar", LAST_ROUND + "tap btn_again\ngone GameScene 20\n",
      [](Driver& app) { replayLastRound(app, "tap speed_btn\nwait 6\n"); }},
     {"ReplayBar.Paused", LAST_ROUND + "tap btn_again\ngone GameScene 20\n",

@@ -50,7 +50,8 @@ void openOverflow(Driver& driver) {
     driver.tap("PluginMoreLayer/btn");
 }
 
-// A left bar longer than two columns of six: its buttons grow smaller rather than lie on one another.
+// A left bar of sixteen buttons: in a narrow window what two columns cannot hold at a readable size waits behind
+// "more"; a wider one stands them all in more columns.
 void openCrowdedLeftBar(Driver& driver) {
     writeBarLists({{"left",
                     {"WebActivity", "Task", "Message", "Activity", "NewLottery", "LongSignIn", "Invitation",
@@ -58,6 +59,12 @@ void openCrowdedLeftBar(Driver& driver) {
                      "GameHelp", "Share", "Service", "Setting"}},
                    {"bottom", {"NewContact", "Bank", "Exchange", "Shop"}}});
     driver.login();
+}
+
+// The left bar's "more" opens the rest beside the bar, where the window is narrow enough to have one.
+void openCrowdedLeftBarsMore(Driver& driver) {
+    openCrowdedLeftBar(driver);
+    if (Driver::find("PluginLeftLayer/PluginMoreLayer/btn")) driver.tap("PluginLeftLayer/PluginMoreLayer/btn");
 }
 
 // In a narrow window the help stands in the bottom bar's strip.
@@ -107,6 +114,7 @@ const Entries LOBBY{
     {"CloseLayer", "login\nback"},
     {"PluginBottomMoreLayer", "", openOverflow},
     {"HallScene.CrowdedLeftBar", "", openCrowdedLeftBar},
+    {"HallScene.CrowdedLeftBar.More", "", openCrowdedLeftBarsMore},
     {"ScoreRoomEnterLayer", "login", [](Driver&) { ROUTE_SCORE_ROOM_ENTER.open(); }},
     {"WelfareCentreLayer", "login\ntap WelfareCentreBtnLayer/btn"},
     {"WelfareCentreLayer.Guide", WELFARE_CENTRE + "tap WelfareCentreLayer/btn#1\nuntil NoviceBootLayer"},

@@ -1,4 +1,4 @@
-// The table's quests: the panel with a claimable quest, its rewards floating up, the red pack and the leave
+// The table's quests: the panel with a quest under way and with a claimable one, its rewards floating up, the red pack and the leave
 // reminder.
 #include "gallery/Gallery.h"
 
@@ -11,14 +11,25 @@ std::string seated() {
            "until player_1_layout 30\nwait 1\n";
 }
 
-std::string claimable() {
-    return "login\nserver quest 923 1\nserver quest 920 3\n" + seated().substr(6) + "until Img_ok 10\n";
+// The day's login quest is done at every login: it is claimed in the lobby first, so that the table's panel shows the
+// quests that the entry set up.
+std::string loginClaimed(const std::string& quests) {
+    return "login\n" + quests +
+           "wait 1\ntap TaskBtnLayer/btn\nuntil quest_901 5\ntap quest_901/item_get_reward\nuntil ReceiveRewardsLayer 5\n"
+           "back\ngone ReceiveRewardsLayer\nback\ngone TaskLayer\n" +
+           seated().substr(6);
 }
+
+// Two rounds of three played: the first quest is under way.
+std::string underWay() { return loginClaimed("server quest 920 2\n"); }
+
+// Three rounds played and one won.
+std::string claimable() { return loginClaimed("server quest 923 1\nserver quest 920 3\n") + "until Img_ok 10\n"; }
 
 }  // namespace
 
 const Entries QUESTS{
-    {"TaskProgressNode", seated()},
+    {"TaskProgressNode", underWay()},
     {"TaskProgressNode.Claimable", claimable()},
     {"TaskProgressNode.Expanded", claimable() + "tap touch_layer\nwait 0.3\n"},
     {"TaskProgressNode.Rewards", claimable() + "tap imgClickArea\nwait 0.6\n", {}, 0.1},

@@ -34,10 +34,17 @@ void throwProps() {
     postEvent(GameEvents::EVENT_INTERACTIVE_ITEM2, ViewSeat{4}, ViewSeat{2}, 1023);
 }
 
+// A new play in a seat's view, made afresh as the table makes it: cards kept from the play before would keep the grey
+// that a later play at another seat gave them.
+void showPlay(Node* layout, const CardList& cards) {
+    auto* view = static_cast<CardView*>(layout->children().front());
+    view->clearCards();
+    view->setCards(cards);
+}
+
 void playAt(std::initializer_list<const char*> seats, const CardList& cards) {
     for (const char* seat : seats)
-        if (Node* layout = Driver::find(seat); layout && !layout->children().empty())
-            static_cast<CardView*>(layout->children().front())->setCards(cards);
+        if (Node* layout = Driver::find(seat); layout && !layout->children().empty()) showPlay(layout, cards);
 }
 
 void playAtOthers(const CardList& cards) {
@@ -58,8 +65,7 @@ CardList longestPlay() {
 void sideStraights() {
     const CardList straight{0x13, 0x24, 0x35, 0x46, 0x17};
     for (const char* seat : {"player_2_node/outcard_layout", "player_4_node/outcard_layout"})
-        if (Node* layout = Driver::find(seat); layout && !layout->children().empty())
-            static_cast<CardView*>(layout->children().front())->setCards(straight);
+        if (Node* layout = Driver::find(seat); layout && !layout->children().empty()) showPlay(layout, straight);
     for (const ViewSeat view : {ViewSeat{2}, ViewSeat{4}}) postEvent(GameEvents::EVENT_PLAY_ANI, ShunziAni{view});
 }
 
