@@ -709,28 +709,38 @@ const Node* panelOf(const std::vector<Node*>& nodes, const Node* cover) {
     return cover->parent() ? largestPanel(nodes, cover->parent()) : nullptr;
 }
 
-// Hides what is drawn before the node, at every level up to the screen, and shows it again when done.
-class Behind {
+// Hides, at every level up to the screen, one side of the node, and shows it again when done: what is drawn before it
+// (the screen behind it), or the node itself and what is drawn after it (the screen as it was before the node came).
+class Hidden {
 public:
-    explicit Behind(const Node* node) {
+    enum class Side { Behind, NodeAndAfter };
+
+    Hidden(Node* node, Side side) {
+        const bool behind = side == Side::Behind;
+        if (!behind) hide(node);
         for (const Node* at = node; at->parent(); at = at->parent()) {
             const auto& siblings = at->parent()->children();
             const auto place = std::ranges::find(siblings, at) - siblings.begin();
-            for (std::ptrdiff_t i = 0; i < std::ssize(siblings); ++i)
-                if (const int z = siblings[i]->zOrder(); z < at->zOrder() || (z == at->zOrder() && i < place))
-                    hide(siblings[i]);
+            for (std::ptrdiff_t i = 0; i < std::ssize(siblings); ++i) {
+                const int z = siblings[i]->zOrder();
+                const bool before = z < at->zOrder() || (z == at->zOrder() && i < place);
+                const bool after = z > at->zOrder() || (z == at->zOrder() && i > place);
+                if (behind ? before : after) hide(siblings[i]);
+            }
         }
-        if (node->isWithin(theDirector->overlay())) hide(theDirector->runningScene());
+        const bool overlaid = node->isWithin(theDirector->overlay());
+        if (behind && overlaid) hide(theDirector->runningScene());
+        if (!behind && !overlaid) hide(theDirector->overlay());
     }
-    ~Behind() {
+    ~Hidden() {
         for (Node* node : _hidden) node->setVisible(true);
     }
-    Behind(const Behind&) = delete;
-    Behind& operator=(const Behind&) = delete;
+    Hidden(const Hidden&) = delete;
+    Hidden& operator=(const Hidden&) = delete;
 
 private:
     void hide(Node* node) {
-        if (!node->isVisible()) return;
+        if (!node || !node->isVisible()) return;
         node->setVisible(false);
         _hidden.push_back(node);
     }
@@ -751,14 +761,14 @@ double changedShare(const Image& before, const Image& after, const Rect& box) {
     return all ? static_cast<double>(changed) / all : 0;
 }
 
-void findSeeThrough(const std::vector<Node*>& nodes, const Node* cover, std::vector<std::string>& flaws) {
+void findSeeThrough(const std::vector<Node*>& nodes, Node* cover, std::vector<std::string>& flaws) {
     const Node* panel = cover ? panelOf(nodes, cover) : nullptr;
     if (!panel) return;
     const Rect inside = panel->worldBox().intersection(screenBox()).grown(-PANEL_RIM);
     if (inside.empty()) return;
     const Image before = theDirector->capture(CAPTURE_DENSITY);
     const Image after = [&] {
-        Behind hidden(cover);
+        Hidden hidden(cover, Hidden::Side::Behind);
         return theDirector->capture(CAPTURE_DENSITY);
     }();
     if (const double share = changedShare(before, after, inside); share > SEE_THROUGH_SHARE)
@@ -852,36 +862,6 @@ void findPaperFlaws(const std::vector<Node*>& nodes, const std::vector<Item>& it
     findCalloutsOffPaper(nodes, paper, layer, flaws);
 }
 
-// Hides the node and what is drawn after it, at every level up to the screen, and shows them again when done: the
-// screen as it was before the node came.
-class Without {
-public:
-    explicit Without(Node* node) {
-        hide(node);
-        for (const Node* at = node; at->parent(); at = at->parent()) {
-            const auto& siblings = at->parent()->children();
-            const auto place = std::ranges::find(siblings, at) - siblings.begin();
-            for (std::ptrdiff_t i = 0; i < std::ssize(siblings); ++i)
-                if (const int z = siblings[i]->zOrder(); z > at->zOrder() || (z == at->zOrder() && i > place))
-                    hide(siblings[i]);
-        }
-        if (!node->isWithin(theDirector->overlay())) hide(theDirector->overlay());
-    }
-    ~Without() {
-        for (Node* node : _hidden) node->setVisible(true);
-    }
-    Without(const Without&) = delete;
-    Without& operator=(const Without&) = delete;
-
-private:
-    void hide(Node* node) {
-        if (!node || !node->isVisible()) return;
-        node->setVisible(false);
-        _hidden.push_back(node);
-    }
-    std::vector<Node*> _hidden;
-};
-
 bool keeps(const Color& shown, const Color& was) {
     const auto near = [](int a, int b) { return std::abs(a - b) <= UNDIMMED_CHANGE * b + UNDIMMED_SLACK; };
     return near(shown.r, was.r) && near(shown.g, was.g) && near(shown.b, was.b);
@@ -915,7 +895,7 @@ void findUndimmed(const std::vector<Node*>& nodes, Node* cover, std::vector<std:
         if (dynamic_cast<const LayerColor*>(at)) dialog = at;
     const Image shown = theDirector->capture(CAPTURE_DENSITY);
     const Image before = [&] {
-        Without hidden(dialog);
+        Hidden hidden(dialog, Hidden::Side::NodeAndAfter);
         return theDirector->capture(CAPTURE_DENSITY);
     }();
     if (const double share = undimmedShare(shown, before, panel->worldBox().grown(PANEL_SHADOW));
