@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "engine/Director.h"
+#include "engine/Input.h"
 #include "engine/Route.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
@@ -21,6 +22,8 @@ namespace qx {
 using namespace HallEventType;
 
 namespace {
+
+constexpr int TAG_FADE = 7101;
 
 bool sceneFits(const PluginListEntry& entry, int scene) {
     return entry.pluginScene == PluginListEntry::EVERY_SCENE || entry.pluginScene == scene;
@@ -363,7 +366,13 @@ void PluginMoreLayer::toggle() {
     }
     theDirector->runningScene()->addChild(strip);
     _strip = strip;
-    _closeTimer = after(CLOSE_SECONDS, [this] { closeStrip(); });
+    _closeTimer = after(CLOSE_SECONDS, [this] { letStripGo(); });
+}
+
+// The strip goes in its own time, so that a press on it as its time runs out is not lost.
+void PluginMoreLayer::letStripGo() {
+    _closeTimer = TimerId::None;
+    if (_strip) static_cast<PluginBottomMoreLayer*>(_strip.get())->leave();
 }
 
 void PluginMoreLayer::closeStrip() {
@@ -458,6 +467,50 @@ int PluginBottomMoreLayer::buttonsPerRow(int count) const {
 
 void PluginBottomMoreLayer::registEvent() {
     listen(EVENT_MORE_BOTTOM_BTN_CLICK, [this] { removeFromParent(); });
+}
+
+void PluginBottomMoreLayer::leave() {
+    if (std::exchange(_leaving, true)) return;
+    if (!isPressed()) fadeAway();
+}
+
+void PluginBottomMoreLayer::fadeAway() {
+    stopActionByTag(TAG_FADE);
+    _rootNode->stopActionByTag(TAG_FADE);
+    _rootNode->runAction(act::fadeOut(FADE_SECONDS).tagged(TAG_FADE));
+    runAction(act::sequence({act::fadeTo(FADE_SECONDS, 0), act::removeSelf()}).tagged(TAG_FADE));
+}
+
+// Its buttons take their presses themselves; the strip sees them go by as their ancestor.
+bool PluginBottomMoreLayer::interceptTouch(const Touch& touch) {
+    notePress(touch);
+    return false;
+}
+
+bool PluginBottomMoreLayer::handleTouch(const Touch& touch) {
+    notePress(touch);
+    return DialogBase::handleTouch(touch);
+}
+
+void PluginBottomMoreLayer::notePress(const Touch& touch) {
+    if (!_leaving) return;
+    if (touch.phase == TouchPhase::Began) {
+        stopActionByTag(TAG_FADE);
+        _rootNode->stopActionByTag(TAG_FADE);
+        setOpacity(STRIP_DIM.a);
+        _rootNode->setOpacity(255);
+        return;
+    }
+    // The fade starts again once the press has ended and what it pressed has answered, unless that closed the strip.
+    if (touch.phase != TouchPhase::Moved)
+        after(0, [this] {
+            if (!isPressed() && !hasAction(TAG_FADE)) fadeAway();
+        });
+}
+
+bool PluginBottomMoreLayer::isPressed() const {
+    return std::ranges::any_of(theInput->claimants(),
+                               [this](const Weak<Node>& claimant) { return claimant && claimant->isWithin(this); });
 }
 
 }  // namespace qx

@@ -137,6 +137,7 @@ private:
     void registEvent() override;
     void toggle();
     void closeStrip();
+    void letStripGo();
 
     std::vector<PluginListEntry> _entries;
     int _scene;
@@ -147,11 +148,15 @@ private:
 
 // The strip lies over the lobby's middle page on a light dim of its own, which a tap beside it or the back key closes,
 // so that it reads as a menu over the page rather than a bar lying on its tiles.
+// When its time is up it fades away rather than vanishing, and until it has gone it answers as before: a press that
+// is on it then, or that lands on it as it fades, keeps it in full sight until the press ends, so that a press meant
+// for a button in sight does what the button says and never falls through to the game panels beneath.
 class PluginBottomMoreLayer : public DialogBase {
 public:
     static constexpr float GAP = 10;
     static constexpr float SCREEN_MARGIN = 10;
     static constexpr Color STRIP_DIM = BLACK.withAlpha(110);
+    static constexpr double FADE_SECONDS = 0.4;
 
     PluginBottomMoreLayer(std::vector<PluginListEntry> entries, int scene);
 
@@ -162,6 +167,12 @@ public:
     // The strip's left edge at the point, its middle at the point's height but its foot no lower than the lowest
     // height given, within the screen.
     void placeBeside(Vec2 point, float lowest);
+    // Its time is up: it fades away once no press is on it, and goes.
+    void leave();
+
+protected:
+    bool handleTouch(const Touch& touch) override;
+    bool interceptTouch(const Touch& touch) override;
 
 private:
     void onMemberAsigned() override;
@@ -170,10 +181,14 @@ private:
     void registEvent() override;
     float rowWidth(int buttons) const;
     int buttonsPerRow(int count) const;
+    void notePress(const Touch& touch);
+    bool isPressed() const;
+    void fadeAway();
 
     std::vector<PluginListEntry> _entries;
     int _scene;
     int _count = 0;
+    bool _leaving = false;
     Node* _background = nullptr;
     ScrollView* _scroll = nullptr;
     LayoutTemplate _button;
