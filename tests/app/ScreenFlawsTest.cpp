@@ -263,11 +263,11 @@ TEST_F(ScreenFlawsTest, AModalPanelMayNotLetWhatLiesBehindItShowThrough) {
     check(
         {"a see-through panel",
          format(
-             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A5090"/></panel>)",
+             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A5090" paper="0"/></panel>)",
              BEHIND)
              .c_str(),
          format(
-             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A50"/></panel>)",
+             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A50" paper="0"/></panel>)",
              BEHIND)
              .c_str(),
          "plate lets"});
@@ -300,6 +300,28 @@ TEST_F(ScreenFlawsTest, APanelsTextsAndControlsKeepClearOfItsPapersEdgeUnlessThe
               "close_btn crosses the edge"},
          })
         check({example.what, dialogWith(example.bad).c_str(), dialogWith(example.good).c_str(), example.flaw});
+}
+
+TEST_F(ScreenFlawsTest, AModalPanelSaysWhereItsPaperLies) {
+    constexpr const char* PLATE = R"(<panel fill="0" color="#E03030"/>
+        <panel fill="0" touch="true" color="#000000BF"><panel name="plate" size="500 300" color="#1A2A50"{}>
+          <text name="tip_text" text="今日签到" pos="50% 50%"/></panel></panel>)";
+    check({"a dark plate", format(PLATE, "").c_str(), format(PLATE, R"( paper="0")").c_str(), "plate gives no paper"});
+}
+
+// A preview: over its shade, a picture as large as the screen, the thing shown and its button. The shade gives the
+// whole screen as the layer's paper, though the picture hides it.
+TEST_F(ScreenFlawsTest, APaperMayBeGivenByAShadeThatThePanelsOwnPictureCovers) {
+    constexpr const char* PREVIEW = R"(<panel fill="0" color="#E03030"/>
+        <panel fill="0">
+          <panel name="shade" fill="0" color="#0A1430" touch="true"{}/>
+          <image name="look_img" src="curtain.png" fill="0"/>
+          <image name="scene_img" src="plus.png" size="300 200" pos="50% 50%"/>
+          <button name="buy_btn" src="plus.png" size="220 82" pos="50% {}"/>
+        </panel>)";
+    check({"a button on the screen's edge, off the shade's paper", format(PREVIEW, R"( paper="0")", 42).c_str(),
+           format(PREVIEW, R"( paper="0")", 90).c_str(), "buy_btn stands 1 from the edge of shade's paper"});
+    EXPECT_TRUE(text::contains(joined(flawsOf(format(PREVIEW, "", 90))), "scene_img gives no paper"));
 }
 
 TEST_F(ScreenFlawsTest, ATipThatAPanelOpensLiesOnItsPaper) {

@@ -55,8 +55,10 @@ private:
     std::optional<Installed<ConstDef>> _anchors;
 };
 
+// Alone on the screen, as the table would be: what the scene under it shows, a dialog of its own too, is put away.
 Showcase* showcase(bool stacked = false) {
     auto* shown = create<Showcase>(stacked);
+    for (Node* other : theDirector->runningScene()->children()) other->setVisible(false);
     theDirector->runningScene()->addChild(shown, 1000);
     return shown;
 }

@@ -787,9 +787,10 @@ struct Paper {
 };
 
 // The paper that a panel's style or layout gives (paper="left top right bottom"), of the topmost panel of the layer
-// that has one, as a page of rules that a dialog lays over its own paper.
-Paper paperIn(const std::vector<Node*>& nodes, const Node* layer) {
-    for (const Node* node : nodes) {
+// that has one, as a page of rules that a dialog lays over its own paper. The shown nodes are asked, those out of sight
+// too: a shade may give the whole screen as the paper of a layer that a picture of its own covers, as a preview does.
+Paper paperIn(const std::vector<Node*>& shown, const Node* layer) {
+    for (const Node* node : shown) {
         const auto insets = paperOf(node);
         if (!insets || !node->isWithin(layer) || shownOpacity(node) < FAINT) continue;
         const Size size = node->contentSize();
@@ -851,13 +852,14 @@ void findCalloutsOffPaper(const std::vector<Node*>& nodes, const Paper& paper, c
     }
 }
 
-void findPaperFlaws(const std::vector<Node*>& nodes, const std::vector<Item>& items, const Node* cover,
-                    std::vector<std::string>& flaws) {
+void findPaperFlaws(const std::vector<Node*>& shown, const std::vector<Node*>& nodes, const std::vector<Item>& items,
+                    const Node* cover, std::vector<std::string>& flaws) {
     const Node* panel = cover ? panelOf(nodes, cover) : nullptr;
     if (!panel) return;
     const Node* layer = modalLayer(panel, cover);
-    const Paper paper = paperIn(nodes, layer);
-    if (!paper.panel) return;
+    const Paper paper = paperIn(shown, layer);
+    // A panel that says nowhere where its paper lies could not be judged; every modal panel says so.
+    if (!paper.panel) return flaws.push_back(format("{} gives no paper", describe(panel)));
     findOffPaper(nodes, items, paper, layer, flaws);
     findCalloutsOffPaper(nodes, paper, layer, flaws);
 }
@@ -1033,7 +1035,7 @@ std::vector<std::string> findScreenFlaws() {
     findSpreadDigits(items, flaws);
     findLopsided(nodes, flaws);
     findSeeThrough(nodes, cover, flaws);
-    findPaperFlaws(nodes, items, cover, flaws);
+    findPaperFlaws(shown, nodes, items, cover, flaws);
     findUndimmed(nodes, cover, flaws);
     return flaws;
 }

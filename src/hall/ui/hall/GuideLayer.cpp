@@ -45,15 +45,15 @@ std::vector<GuideLayer::GuidePage> GuideLayer::readPages(const Json& rules) {
 
 void GuideLayer::onInit() {
     loadRoot("ui/ui_3/guide_layer.csb");
+    _page = takeTemplate(child("page_example"));
     for (const GuidePage& page : readPages(GameClientLibUtil::readJsonToTable(_rules)))
         if (exists(page.imgPath)) addPage(page);
 }
 
 void GuideLayer::addPage(const GuidePage& page) {
-    auto* image = create<ImageView>(page.imgPath);
+    auto* image = _page.make<ImageView>();
+    image->setPicture(page.imgPath);
     image->setName(format("guide_page_{}", page.page));
-    image->setAnchorPoint({0.5F, 0.5F});
-    image->setPosition(theDirector->visibleSize().center());
     image->setVisible(false);
     if (page.action) {
         image->setTouchEnabled(true);

@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "engine/Geometry.h"
+#include "engine/ui/Layout.h"
 #include "hall/config/PopItem.h"
 #include "hall/ui/base/DialogBase.h"
 
@@ -52,6 +53,7 @@ private:
     void showPage(int page);
 
     std::string _rules;
+    LayoutTemplate _page;
     std::map<int, Weak<Node>> _pages;
     int _current = 1;
     bool _closed = false;
