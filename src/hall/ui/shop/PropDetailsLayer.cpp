@@ -35,6 +35,8 @@ using HallUIDefine::Images::PRICE_HPBEAN_ICON;
 using HallUIDefine::Images::PRICE_VC_ICON;
 using HallUIDefine::Images::PRICE_WEALTH_ICON;
 constexpr std::string_view MALL_PAY_HAPPYBEANS = "happyBeans";
+// The face that a worn head frame is drawn to ring.
+constexpr float SEAT_FRAME_SIZE = 96;
 
 bool showsBeans() { return theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN); }
 
@@ -83,8 +85,12 @@ void PropDetailsLayer::showPreview() {
         const std::string face = theAppDelegateBase->loadFace(theMyself->GetCustomFace(), theMyself->GetFaceId());
         child<ImageView>("bg_img/head_node/face_img")->setPicture(face);
         if (!entry->csb.empty()) {
+            // A frame is drawn around its centre for a face of the seats' size; here it rings the larger face.
+            Node* holder = child("bg_img/head_node/face_img");
             Layout* frame = loadLayout(entry->csb);
-            child("bg_img/head_node")->addChild(frame);
+            frame->setPosition(holder->contentSize().center());
+            frame->setScale(holder->contentSize().width / SEAT_FRAME_SIZE);
+            holder->addChild(frame);
             frame->loop();
         }
     } else if (entry->classid == DRESSUP_CLASS_CARD && !entry->normal.empty()) {
