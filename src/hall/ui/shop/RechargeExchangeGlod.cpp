@@ -69,7 +69,7 @@ void RechargeExchangeGlod::registEvent() {
            });
     listen(EVENT_USER_UPDATE, [this] {
         if (!theMyself->IsFieldUpdate(USER_FIELD_GOLD)) return;
-        setText("bg_img/balance_text", std::to_string(theMyself->GetGold()));
+        setText("bg_img/balance_text", GameClientLibUtil::amountText(theMyself->GetGold()));
         setAmount(_amount);
         if (std::exchange(_isPay, false)) rechargeWealth();
     });
@@ -78,7 +78,7 @@ void RechargeExchangeGlod::registEvent() {
 void RechargeExchangeGlod::onEnter() {
     showEnterAnimation(child("bg_img"));
     const std::int64_t balance = theMyself->GetGold();
-    setText("bg_img/balance_text", std::to_string(balance));
+    setText("bg_img/balance_text", GameClientLibUtil::amountText(balance));
     setAmount(initialAmount(balance));
     child<Widget>("bg_img/minus_btn")->setEnabled(false);
 }
@@ -88,8 +88,8 @@ void RechargeExchangeGlod::setAmount(std::int64_t amount) {
     auto* shown = child<qx::Text>("bg_img/amount_text");
     shown->setText(std::to_string(amount));
     shown->setTextColor(amount > theMyself->GetGold() ? SHORT_COLOR : AMOUNT_COLOR);
-    setText("bg_img/wealth_node/result_text", std::to_string(amount * RATE));
-    setText("bg_img/beans_node/result_text", std::to_string(amount * RATE));
+    setText("bg_img/wealth_node/result_text", GameClientLibUtil::amountText(amount * RATE));
+    setText("bg_img/beans_node/result_text", GameClientLibUtil::amountText(amount * RATE));
 }
 
 void RechargeExchangeGlod::onExchangeBtnClick() {
