@@ -4,6 +4,7 @@
 #include "support/AppTest.h"
 
 #include "engine/Desktop.h"
+#include "hall/routes/LoginRoutes.h"
 #include "host/Myself.h"
 #include "local/Ledger.h"
 #include "local/Quests.h"
@@ -14,6 +15,8 @@ namespace qx {
 namespace {
 
 constexpr int UPDATE_QUEST = 130520;
+constexpr float LAYOUT_HEIGHT = 540;  // the dialog of the layout, for the longest text
+constexpr float WELL_MARGIN = 12;     // between the well's edge and its scroll view
 
 Json config(std::string_view text) { return Json::parse(text).value(); }
 
@@ -105,6 +108,21 @@ TEST_F(UpdatedVersionTest, ThePromptAcceptsTheQuestAndTheNewVersionClaimsItOnce)
 TEST_F(UpdatedVersionTest, ADialogWithNothingToOfferRemovesItself) {
     open();
     EXPECT_FALSE(shown("UpdatedVersionLayer"));
+}
+
+// A text shorter than its well gives the room back: the dialog is shorter and the first line stands at the top of the
+// well, however the paragraphs wrap.
+TEST_F(UpdatedVersionTest, AShortTextHangsFromTheTopOfAShorterDialog) {
+    app.set("notice.login_notice", "true");
+    ROUTE_LOGIN_NOTICE.open();
+    app.wait(1);
+    ASSERT_TRUE(shown("txt_content"));
+    const Rect dialog = Driver::find("img_bg")->worldBox();
+    const Rect well = Driver::find("txt_content_bg")->worldBox();
+    const Rect text = Driver::find("txt_content")->worldBox();
+    EXPECT_LT(dialog.height, LAYOUT_HEIGHT);
+    EXPECT_NEAR(text.top(), well.top(), WELL_MARGIN);
+    EXPECT_GE(text.y, well.y);
 }
 
 }  // namespace

@@ -185,19 +185,37 @@ void UpdatedVersionLayer::initContent() {
         child<ImageView>("img_bg/img_title")->setPicture(title);
 }
 
-// The text fills the scroll view's width, and its lines, measured on a one-line copy, give its height.
+// The text fills the scroll view's width, and its lines, each paragraph measured on a one-line copy, give its height.
 void UpdatedVersionLayer::showText(const std::string& words) {
     auto* shown = child<Text>("img_bg/txt_content_bg/scrollView/txt_content");
     auto* measure = child<Text>("img_bg/txt_content_bg/tmp_content");
     auto* scroll = child<ScrollView>("img_bg/txt_content_bg/scrollView");
     shown->setText(words);
-    measure->setText(words);
-    const Size view = scroll->contentSize();
-    const float lines = std::ceil(measure->contentSize().width / view.width);
+    float lines = 0;
+    for (const auto& paragraph : text::split(words, "\n")) {
+        measure->setText(paragraph.empty() ? std::string(" ") : paragraph);
+        lines += std::max(1.0F, std::ceil(measure->contentSize().width / scroll->contentSize().width));
+    }
     const float height = std::max(lines * measure->contentSize().height, shown->contentSize().height);
+    if (height < scroll->contentSize().height) giveBackRoom(scroll->contentSize().height - height);
+    const Size view = scroll->contentSize();
     scroll->setInnerSize(height > view.height ? Size{view.width, height + SCROLL_SPARE} : view);
     shown->setAnchorPoint({0, 0});
     shown->setPosition(0, std::max(0.0F, scroll->innerSize().height - height));
+}
+
+// A short text gives back the room that it leaves: the well and the dialog grow shorter, the well's top kept.
+void UpdatedVersionLayer::giveBackRoom(float spare) {
+    Node* dialog = child("img_bg");
+    Node* well = child("img_bg/txt_content_bg");
+    Node* scroll = child("img_bg/txt_content_bg/scrollView");
+    const Size full = dialog->contentSize();
+    const float wellTop = full.height - (well->position().y + well->contentSize().height / 2);
+    dialog->setContentSize({full.width, full.height - spare});
+    well->setContentSize({well->contentSize().width, well->contentSize().height - spare});
+    well->setPosition(well->position().x, full.height - spare - wellTop - well->contentSize().height / 2);
+    scroll->setContentSize({scroll->contentSize().width, scroll->contentSize().height - spare});
+    scroll->setPosition(well->contentSize().width / 2, well->contentSize().height / 2);
 }
 
 void UpdatedVersionLayer::onEnter() {

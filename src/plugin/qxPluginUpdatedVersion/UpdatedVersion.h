@@ -71,6 +71,7 @@ private:
 
     void initContent();
     void showText(const std::string& words);
+    void giveBackRoom(float spare);
     void onUpDateBtnClick();
     void onReceviedBtnClick();
 
