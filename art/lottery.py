@@ -75,6 +75,13 @@ picture(RES + "images/wan.png", label("万", 28, "#C8620A", None, TEXT_FONT))
 picture(RES + "images/yi.png", label("亿", 28, "#C8620A", None, TEXT_FONT))
 picture(RES + "images/cost_chance.png", icon(lucky_bag(), 64))
 
+
+def little_table(felt):
+    """A table theme as a prize: a small table of its felt with two cards on it, as the shop shows a theme."""
+    return canvas(100, 100, ellipse(50, 52, 46, 33, radial(felt), stroke="#8A5428", stroke_width=7),
+                  card_fan([card_back(), card("A", "heart")], 26).at(50, 52, 58))
+
+
 PRIZES = {
     "thanks": emoji("🍀", 100),
     "wealth_1": heap(gold_egg(), 1),
@@ -87,9 +94,9 @@ PRIZES = {
     "phone": emoji("📱", 100),
     "earphones": emoji("🎧", 100),
     "counter": emoji("🃏", 100),
-    "table_1": canvas(100, 100, rect(8, 22, 84, 56, ("#FFD46B", "#D98A1E"), 20, stroke="#A85408", stroke_width=4)),
-    "table_2": canvas(100, 100, rect(8, 22, 84, 56, ("#FF8F6B", "#C8322E"), 20, stroke="#8E1E24", stroke_width=4)),
-    "table_3": canvas(100, 100, rect(8, 22, 84, 56, ("#6FE3EA", "#1C9DB8"), 20, stroke="#0D5B70", stroke_width=4)),
+    "table_1": little_table(("#D48A3A", "#8E5220", "#40220B")),
+    "table_2": little_table(("#D8504A", "#9E2631", "#4E0E18")),
+    "table_3": little_table(("#2FA8C8", "#136E92", "#07344C")),
 }
 for name, thing in PRIZES.items():
     picture(RES + f"images/prize/{name}.png", icon(thing, 96))
