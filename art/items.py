@@ -14,13 +14,6 @@ picture("images/Package3/default.png", icon(gift_box()))
 picture("lottery/lucky_bag_img.png", icon(lucky_bag()))
 
 
-def voucher(tone, subject, words):
-    """An item that is a card: a picture or a few large characters over its name."""
-    return canvas(100, 100, canvas(100, 100, rect(15, 5, 70, 90, tone, 10, stroke=RIM, stroke_width=3),
-                                   glow(70).at(50, 39), as_art(subject).at(50, 39, 52),
-                                   text(words, 49, 78, 21, WHITE, tone.edge)).at(50, 50, rotate=-8))
-
-
 def times(count, size=40, tone=RED):
     """A multiple in lettering, as "×2". The title font's times sign reads as a letter x, so that one is the text
     font's."""

@@ -93,7 +93,7 @@ PRIZES = {
     "diamond": gem(BLUE),
     "phone": emoji("📱", 100),
     "earphones": emoji("🎧", 100),
-    "counter": emoji("🃏", 100),
+    "counter": voucher(PURPLE, "🧮", "记牌器"),
     "table_1": little_table(("#D48A3A", "#8E5220", "#40220B")),
     "table_2": little_table(("#D8504A", "#9E2631", "#4E0E18")),
     "table_3": little_table(("#2FA8C8", "#136E92", "#07344C")),

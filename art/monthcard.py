@@ -25,13 +25,13 @@ picture(IMG + "card_2.png", canvas(260, 200, glow(220, "#B892FF").at(130, 100),
                                    month_card(PURPLE, "至尊").at(130, 100, 190), crown(GOLD).at(200, 40, 56)))
 
 
-def daily(eggs, words, extra):
-    """A day's return: a heap of eggs, what comes beside them, and how much a day."""
+def daily(eggs, words, extra=voucher(PURPLE, "🧮", "记牌器")):
+    """A day's return: a heap of eggs, what comes beside them (the card counter of every card), and how much a day."""
     return canvas(480, 260, glow(260, "#FFE58A").at(160, 120), heap(gold_egg(), eggs).at(160, 120, 170),
-                  emoji(extra, 90).at(340, 110),
+                  as_art(extra).at(340, 110, 110),
                   text(words, 240, 236, 30, SHINE, GOLD.edge, TITLE_FONT))
 
 
-picture(IMG + "daily_legacy.png", daily(3, "每天领2万金蛋", "🃏"))
-picture(IMG + "daily_1.png", daily(6, "每天领3万金蛋", "🃏"))
-picture(IMG + "daily_2.png", daily(10, "每天领10万金蛋", "🥚"))
+picture(IMG + "daily_legacy.png", daily(3, "每天领2万金蛋"))
+picture(IMG + "daily_1.png", daily(6, "每天领3万金蛋"))
+picture(IMG + "daily_2.png", daily(10, "每天领10万金蛋"))

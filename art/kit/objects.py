@@ -1,6 +1,6 @@
 """Currencies and other things as vectors, sharp at any size. Each is 100 by 100 unless it says otherwise."""
 
-from .effects import sparkle
+from .effects import glow, sparkle
 from .palette import *
 from .svg import *
 
@@ -46,6 +46,13 @@ def ticket(words="奖券", tone=RED):
                   rect(18, 29, 64, 42, "none", 5, stroke=RIM, stroke_width=2, stroke_dasharray="4 3"),
                   text(words, 49, 50, min(30, 56 / text_width(words, 1)), SHINE, tone.edge))
     return canvas(100, 100, slip.at(50, 50, 94, rotate=-14))
+
+
+def voucher(tone, subject, words):
+    """An item that is a card: a picture or a few large characters over its name."""
+    return canvas(100, 100, canvas(100, 100, rect(15, 5, 70, 90, tone, 10, stroke=RIM, stroke_width=3),
+                                   glow(70).at(50, 39), as_art(subject).at(50, 39, 52),
+                                   text(words, 49, 78, 21, WHITE, tone.edge)).at(50, 50, rotate=-8))
 
 
 def crown(tone=GOLD):
