@@ -165,16 +165,32 @@ def face(glyph, tone, size=128):
     return canvas(size, size, circle(c, c, c, tone), emoji(glyph).at(c, c * 1.02, size * 0.7))
 
 
+# Each cell of a digit atlas is its character's box of w by h with a gutter of half of w on either side, as
+# AtlasText reads it: an outline reaches into the gutter, and a wide character such as 万 takes it as room, so that no
+# ink crosses into a neighbour's cell.
+DIGIT_GUTTER = 0.5
+# A Chinese character's ink stands as tall as a digit's at this share of the digits' size.
+_WIDE_TO_DIGIT = 0.87
+
+
 def digits(characters, w, h, fill=SHINE, outline=GOLD.edge, font=TITLE_FONT):
-    """A digit atlas: one cell of w by h for each character, left to right."""
+    """A digit atlas: one cell for each character, left to right, each w by h with a gutter on either side."""
     size = h * (0.92 if font == TITLE_FONT else 0.8)
+    pitch = w * (1 + 2 * DIGIT_GUTTER)
+    edge = 0 if outline is None else 1
 
     def cell(index, character):
-        # The title font's times sign reads as a letter x, so that one comes from the text font; it keeps, with its
-        # outline, inside its cell, since a point beside it is drawn from its ink alone.
+        left = index * pitch
         face = TEXT_FONT if character == "×" else font
-        room = 0.8 if character == "×" else 1.15
-        return text(character, w * (index + 0.47), h * 0.5, min(size, w * room / text_width(character, 1, face)), fill,
-                    outline, face)
+        if ord(character) > 0x2E7F:
+            # As wide as the cell leaves room for with a little air, its outline included.
+            room = pitch * 0.92
+            fitted = (room - 2 * edge) / (text_width(character, 1, face) + 0.11 * edge)
+            return text(character, left + pitch / 2, h * 0.5, min(size * _WIDE_TO_DIGIT, fitted), fill, outline, face)
+        # The title font's times sign reads as a letter x, so that one comes from the text font, kept to the box,
+        # since a point beside it is drawn from its ink alone.
+        room = w * (0.8 if character == "×" else 1.15)
+        return text(character, left + w * (DIGIT_GUTTER + 0.47), h * 0.5,
+                    min(size, room / text_width(character, 1, face)), fill, outline, face)
 
-    return canvas(w * len(characters), h, [cell(index, character) for index, character in enumerate(characters)])
+    return canvas(pitch * len(characters), h, [cell(index, character) for index, character in enumerate(characters)])

@@ -108,28 +108,34 @@ TEST_F(WidgetTest, RichTextWrapsAcrossRunsAndSurvivesBadMarkup) {
     EXPECT_EQ(rich->displayedText(), "1 < 2 <font>");
 }
 
-TEST_F(WidgetTest, DigitsDrawTheirOwnCellsAndSkipOtherCharacters) {
-    Image atlas(30, 10, WHITE);
-    atlas.paste(Image(10, 10, Color::hex(0x00FF00)), 20, 0);
+// Each cell is a box of 20 with a gutter of 10 on either side. The nine's outline reaches a unit into its gutters and
+// is drawn whole, though the nines stand their boxes apart; "万" reaches far into its gutters and takes its ink and a
+// unit of air on either side, so that no nine shows a speck of it nor cuts it.
+TEST_F(WidgetTest, DigitsDrawTheirWholeInkFromTheirOwnCellsAndSkipOtherCharacters) {
+    constexpr Color GREEN = Color::hex(0x00FF00);
+    Image atlas(80, 10);
+    atlas.paste(Image(22, 10, WHITE), 9, 0);
+    atlas.paste(Image(36, 10, GREEN), 42, 0);
     atlas.savePng(folder.path() / "digits.png");
-    show(R"(<digits name="digits" src="digits.png" chars="01万" text="1-万" left="0" bottom="0"/>)");
-    EXPECT_EQ(boxOf("digits"), Rect(0, 0, 20, 10));
-    EXPECT_EQ(pixelAt({5, 5}), WHITE);
-    EXPECT_EQ(pixelAt({15, 5}), Color::hex(0x00FF00));
+    show(R"(<digits name="digits" src="digits.png" chars="9万" text="9-万9" left="0" bottom="0"/>)");
+    // 22 of the first nine's ink, 36 of "万" with its air, and the last nine's 22, overlapping by their air.
+    EXPECT_EQ(boxOf("digits"), Rect(0, 0, 80, 10));
+    for (const auto& [x, colour] : {std::pair{0.5f, WHITE}, {21.5f, WHITE}, {22.5f, GREEN}, {57.5f, GREEN},
+                                    {58.5f, WHITE}, {79.5f, WHITE}})
+        EXPECT_EQ(pixelAt({x, 5}), colour) << x;
 }
 
-// An atlas with the units of an amount has cells as wide as "万"; a point drawn in a whole cell gapes in "1.2万".
+// An atlas with the units of an amount has boxes as wide as "万"; a point drawn in a whole box gapes in "1.2万".
 TEST_F(WidgetTest, APointInDigitsTakesOnlyItsInkAndALittleAir) {
-    Image atlas(40, 10);
-    atlas.paste(Image(20, 10, WHITE), 0, 0);
-    atlas.paste(Image(4, 10, Color::hex(0x00FF00)), 28, 0);
-    // The zero's outline, reaching into the point's cell, is left out.
-    atlas.paste(Image(1, 10, WHITE), 20, 0);
+    constexpr Color GREEN = Color::hex(0x00FF00);
+    Image atlas(80, 10);
+    atlas.paste(Image(20, 10, WHITE), 10, 0);
+    atlas.paste(Image(4, 10, GREEN), 58, 0);
     atlas.savePng(folder.path() / "digits.png");
     show(R"(<digits name="digits" src="digits.png" chars="0." text="0.0" left="0" bottom="0"/>)");
     // 20 for each zero, and the point's 4 with 3 on each side.
     EXPECT_EQ(boxOf("digits"), Rect(0, 0, 50, 10));
-    EXPECT_EQ(pixelAt({24, 5}), Color::hex(0x00FF00));
+    EXPECT_EQ(pixelAt({24, 5}), GREEN);
     EXPECT_EQ(pixelAt({32, 5}), WHITE);
 }
 

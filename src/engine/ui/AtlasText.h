@@ -1,6 +1,8 @@
-// A text drawn from a picture that is one row of equal cells, one for each character of a given list.
-// Characters outside the list are skipped. A point, comma or colon takes only its ink and a little air, not the
-// whole cell, which an atlas with the units of an amount makes as wide as "万".
+// A text drawn from a picture that is one row of equal cells, one for each character of a given list. Each cell is
+// the character's box with a gutter of half the box's width on either side, which the ink of an outline or of a wide
+// character may take but no neighbour's reaches. Characters stand a box apart, whatever ink reaches past it, so that
+// digits keep their places as a number counts; a point, comma or colon takes only its ink and a little air, and a
+// Chinese character such as "万" its ink and the air a digit keeps. Characters outside the list are skipped.
 #pragma once
 
 #include "engine/Picture.h"
@@ -11,6 +13,8 @@ namespace qx {
 class AtlasText : public Widget {
 public:
     static constexpr std::string_view DIGITS = "./0123456789";
+    // On either side of a character's box, as a share of its width.
+    static constexpr float GUTTER = 0.5f;
 
     AtlasText() = default;
     AtlasText(std::string_view text, std::string_view picture, std::string_view characters = DIGITS);
@@ -38,15 +42,21 @@ protected:
     void draw(Canvas& canvas) override;
 
 private:
+    // What a character is drawn from, and the room that it takes in the line, both in the atlas.
+    struct Part {
+        Rect source;
+        float left = 0, width = 0;
+    };
+
     Size cellSize() const;
+    Part partOf(std::size_t cell) const;
+    // Where each part's source is drawn, in the box.
     std::vector<Rect> placesOfParts() const;
-    // The part of the atlas that the character of that cell is drawn from.
-    Rect partOf(std::size_t cell) const;
 
     std::string _text;
     Picture _atlas;
     std::u32string _characters{DIGITS.begin(), DIGITS.end()};
-    std::vector<Rect> _parts;
+    std::vector<Part> _parts;
     float _spacing = 0;
 };
 
