@@ -104,8 +104,10 @@ TEST_F(FriendRoomTest, AnAgreedVoteDismissesTheRoomAndTheRecordLeavesTheTable) {
     app.tap("btn_ach");
     EXPECT_EQ(record->state(), FriendAchLayer::kAchLayer);
     EXPECT_TRUE(shown("list_ach/ach_row")) << "the round that was played";
-    EXPECT_LT(boxOf("FriendAchLayer/CSNode").height, ranking) << "one round is a shorter panel than four players";
+    EXPECT_EQ(boxOf("FriendAchLayer/CSNode").height, ranking) << "one round keeps the four players' height";
     EXPECT_GT(boxOf("list_ach/ach_row").y, boxOf("btn_again").top());
+    app.tap("btn_rule");
+    EXPECT_EQ(boxOf("FriendAchLayer/CSNode").height, ranking) << "the rules keep the four players' height";
     app.tap("btn_close");
     app.run("gone GameScene 20\n");
 }

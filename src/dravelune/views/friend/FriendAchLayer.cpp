@@ -182,8 +182,8 @@ void FriendAchLayer::setState(Tab tab) {
     fitPanel();
 }
 
-// The panel is as tall as the shown page needs, and gives up the buttons' row where no button shows; the tabs and
-// the pages hang from its top.
+// The panel is as tall as its tallest page needs, whichever is shown, so that it keeps its size from tab to tab, and
+// gives up the buttons' row where no button shows; the tabs and the pages hang from its top.
 void FriendAchLayer::fitPanel() {
     const auto shown = [this](const char* name) {
         const Widget* button = field(name);
@@ -196,16 +196,18 @@ void FriendAchLayer::fitPanel() {
             placement.y.start = Length{.offset = bottom};
             page->setPlacement(placement);
         }
-    csNode->setContentSize({csNode->contentSize().width, pageHeight() - (BUTTON_ROW - bottom)});
+    float tallest = 0;
+    for (const TabWidgets& each : TABS) tallest = std::max(tallest, pageHeight(each.tab));
+    csNode->setContentSize({csNode->contentSize().width, tallest - (BUTTON_ROW - bottom)});
 }
 
-// The panel's height for the shown page over the buttons' row; a record of no rounds yet keeps a row's room.
-float FriendAchLayer::pageHeight() const {
+// The panel's height for that page over the buttons' row; a record of no rounds yet keeps a row's room.
+float FriendAchLayer::pageHeight(Tab tab) const {
     const auto rows = [this](const char* name) {
         const auto* list = dynamic_cast<const ListView*>(field(name));
         return std::max<std::size_t>(list ? list->items().size() : 0, 1);
     };
-    switch (_tab) {
+    switch (tab) {
     case kAchLayer: return _achFit.heightFor(rows("listAch"), _achRow.size().height);
     case kRankLayer: return _rankFit.heightFor(rows("listRank"), _rankRow.size().height);
     case kRuleLayer: break;

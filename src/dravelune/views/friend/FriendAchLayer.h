@@ -51,7 +51,7 @@ private:
     void fillRecords();
     void fillRanking();
     void fitPanel();
-    float pageHeight() const;
+    float pageHeight(Tab tab) const;
 
     Tab _tab = kRuleLayer;
     LayoutTemplate _achRow;
