@@ -137,6 +137,12 @@ TEST_F(WidgetTest, APointInDigitsTakesOnlyItsInkAndALittleAir) {
     EXPECT_EQ(boxOf("digits"), Rect(0, 0, 50, 10));
     EXPECT_EQ(pixelAt({24, 5}), GREEN);
     EXPECT_EQ(pixelAt({32, 5}), WHITE);
+
+    // A unit in the point's cell, as "秒" after a count, is wider than a box: its 36 take a unit of air on each side.
+    atlas.paste(Image(36, 10, GREEN), 42, 0);
+    atlas.savePng(folder.path() / "unit.png");
+    show(R"(<digits name="unit" src="unit.png" chars="0." text="0." left="0" bottom="0"/>)");
+    EXPECT_EQ(boxOf("unit"), Rect(0, 0, 58, 10));
 }
 
 TEST_F(WidgetTest, BarsFillFromTheirSide) {

@@ -54,10 +54,12 @@ AtlasText::Part AtlasText::partOf(std::size_t cell) const {
     if (!_atlas) return plain;
     const Rect ink = _atlas.cropped({{cellLeft, 0}, size}).inkBox();
     if (ink.empty()) return plain;
+    // A layout may write a unit, such as "秒", as a point: its ink, wider than a box, tells it from a mark.
     const char32_t character = _characters[cell];
     const bool mark = NARROW_MARKS.find(character) != NARROW_MARKS.npos;
+    const bool narrow = mark && ink.width <= box;
     if (mark || isWide(character)) {
-        const float air = box * (mark ? MARK_AIR : WIDE_AIR);
+        const float air = box * (narrow ? MARK_AIR : WIDE_AIR);
         const float left = cellLeft + std::max(0.f, ink.x - air);
         const float right = cellLeft + std::min(size.width, ink.right() + air);
         return {{{left, 0}, {right - left, size.height}}, left, right - left};

@@ -2,7 +2,8 @@
 // the character's box with a gutter of half the box's width on either side, which the ink of an outline or of a wide
 // character may take but no neighbour's reaches. Characters stand a box apart, whatever ink reaches past it, so that
 // digits keep their places as a number counts; a point, comma or colon takes only its ink and a little air, and a
-// Chinese character such as "万" its ink and the air a digit keeps. Characters outside the list are skipped.
+// Chinese character such as "万", or a unit written as a point, its ink and the air a digit keeps. Characters outside
+// the list are skipped.
 #pragma once
 
 #include "engine/Picture.h"
