@@ -5,11 +5,20 @@
 
 namespace qx {
 
-TimerId Loop::add(Callback<void(double)> task, double interval, bool repeats) {
+TimerId Loop::add(Callback<void(double)> task, double interval, bool repeats, Callback<bool()> busy) {
     const TimerId id{++_lastId};
     interval = std::max(interval, 0.0);
-    _timers.emplace(id, Timer{std::move(task), _now, _now + interval, interval, repeats});
+    const bool polls = static_cast<bool>(busy);
+    _timers.emplace(id, Timer{std::move(task), _now, _now + interval, interval, repeats, std::move(busy), polls});
     return id;
+}
+
+std::optional<double> Loop::untilDue() const {
+    std::optional<double> soonest;
+    for (const auto& [id, timer] : _timers)
+        if (!timer.polls || !timer.task || timer.busy()) soonest = std::min(soonest.value_or(timer.due), timer.due);
+    if (soonest) return std::max(0.0, *soonest - _now);
+    return {};
 }
 
 void Loop::advance(double elapsed) {

@@ -5,8 +5,10 @@
 #include "base/Callback.h"
 #include "base/Singleton.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace qx {
 
@@ -31,6 +33,13 @@ public:
     TimerId every(const Owner* owner, double interval, F task) {
         return add({owner, std::move(task)}, interval, true);
     }
+    // Repeats as every() does, but the loop makes frames for it only while busy() holds: otherwise it runs in the
+    // frames that other work brings, with the time since its last run. What gives it work from another thread calls
+    // wake().
+    template <class F, class B>
+    TimerId poll(const Owner* owner, double interval, B busy, F task) {
+        return add({owner, std::move(task)}, interval, true, {owner, std::move(busy)});
+    }
 
     void cancel(TimerId timer) { _timers.erase(timer); }
 
@@ -40,6 +49,17 @@ public:
     // One frame: runs what has fallen due, earliest first. Work added meanwhile waits for a later frame.
     void advance(double elapsed);
 
+    // The frame time until the next work falls due: 0 for work on the next frame, nothing when none waits.
+    std::optional<double> untilDue() const;
+
+    // From any thread: the frame loop, if it waits, goes on at once. What hands work to this loop from another
+    // thread calls it after handing the work over.
+    void wake() const {
+        if (const auto waker = _waker.load()) waker();
+    }
+    // Set by the frame loop that waits; null while none does.
+    void setWaker(void (*waker)()) { _waker = waker; }
+
 private:
     struct Timer {
         Callback<void(double)> task;
@@ -47,14 +67,18 @@ private:
         double due;
         double interval;
         bool repeats;
+        // Whether the loop makes a frame for it when it falls due: always, when it has none.
+        Callback<bool()> busy;
+        bool polls;
     };
 
-    TimerId add(Callback<void(double)> task, double interval, bool repeats);
+    TimerId add(Callback<void(double)> task, double interval, bool repeats, Callback<bool()> busy = nullptr);
     void fire(TimerId id);
 
     std::map<TimerId, Timer> _timers;
     std::uint64_t _lastId = 0;
     double _now = 0;
+    std::atomic<void (*)()> _waker = nullptr;
 };
 
 inline Singleton<Loop> theLoop;

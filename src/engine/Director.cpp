@@ -219,6 +219,17 @@ void Director::advanceTasks(double elapsed) {
     std::erase_if(_busy, [](Node* node) { return !(node->_listedAsBusy = !node->_tasks.empty()); });
 }
 
+double Director::untilDue() const {
+    if (_sceneChange != SceneChange::None || !_orphans.empty()) return 0;
+    // A change since the cover was looked for may have uncovered what it hid.
+    const Node* cover = _coverAt == _changes ? _cover : nullptr;
+    double soonest = std::max(0.0, PURGE_SECONDS - _sincePurge);
+    for (const Node* node : _busy)
+        if (!(cover && drawnBefore(*node, *cover)))
+            if (const auto due = node->untilDue()) soonest = std::min(soonest, *due);
+    return soonest;
+}
+
 void Director::adoptOrphan(Node* node) {
     if (!std::exchange(node->_listedAsOrphan, true)) _orphans.push_back(node);
 }

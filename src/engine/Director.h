@@ -69,6 +69,9 @@ public:
 
     // One frame: the loop's timers and answers, the actions, a change of scene, and the destruction of removed nodes.
     void tick(double elapsed);
+    // The frame time until a node's action or timer, or the stage's own upkeep, has work: 0 for the next frame. What
+    // a page over the whole screen hides waits with it, and so is not counted.
+    double untilDue() const;
     // Paints again, in the frame that the window keeps, where anything changed, and shows it; tells whether it did.
     bool render();
     // The whole screen is painted again.

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "base/Loop.h"
 #include "engine/Audio.h"
 #include "engine/Desktop.h"
 #include "engine/Director.h"
@@ -23,10 +24,18 @@ namespace {
 
 // After a stall, such as a suspended machine, the game goes on instead of leaping ahead.
 constexpr double LONGEST_FRAME = 0.25;
-// With nothing to draw, the loop wakes only for input and for the timers.
+// With nothing to draw, the loop waits for input, for work handed over from another thread, or for what falls due
+// next; work due on every frame, such as a request on the network, is looked at this often.
 constexpr double IDLE_FRAME = 1.0 / 30;
+// What SDL does not report, and nothing else wakes the loop for, waits at most this long.
+constexpr double LONGEST_IDLE_WAIT = 1;
 // What the first picture does not need waits for it, or for this long if the window is not shown.
 constexpr double LONGEST_WAIT_FOR_PICTURE = 1;
+
+double idleWait() {
+    const double due = std::min(theLoop->untilDue().value_or(LONGEST_IDLE_WAIT), theDirector->untilDue());
+    return due <= 0 ? IDLE_FRAME : std::min(due, LONGEST_IDLE_WAIT);
+}
 
 }  // namespace
 
@@ -58,25 +67,37 @@ Engine::Engine(const EngineOptions& options) : _members(std::make_unique<Members
     _members->window.fitScreen();
 }
 
-Engine::~Engine() { theDirector->shutDown(); }
+Engine::~Engine() {
+    theLoop->setWaker(nullptr);
+    theDirector->shutDown();
+}
 
 int Engine::run() {
     using Time = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
     const auto started = Time::now();
     bool shown = false;
+    theLoop->setWaker(&Window::wake);
+    // A wait for what falls due later counts whole; beyond it, a stall counts no more than a long frame.
+    double longest = LONGEST_FRAME;
     for (auto last = started; !theDirector->exitStatus();) {
         const auto now = Time::now();
         _members->window.handleEvents();
-        theDirector->tick(std::min(Seconds(now - std::exchange(last, now)).count(), LONGEST_FRAME));
+        theDirector->tick(std::min(Seconds(now - std::exchange(last, now)).count(), longest));
         const bool drew = _members->window.isOnScreen() && theDirector->render();
         if (!shown && (drew || Seconds(now - started).count() > LONGEST_WAIT_FOR_PICTURE)) {
             shown = true;
             thePictures->decodeAhead(false);
             theAudio->openDevice();
         }
-        std::this_thread::sleep_until(now + Seconds(drew ? theDirector->animationInterval() : 0));
-        if (!drew) _members->window.waitForEvent(IDLE_FRAME);
+        longest = LONGEST_FRAME;
+        if (drew) {
+            std::this_thread::sleep_until(now + Seconds(theDirector->animationInterval()));
+            continue;
+        }
+        const double wait = idleWait();
+        longest = std::max(LONGEST_FRAME, wait);
+        _members->window.waitForEvent(wait);
     }
     return *theDirector->exitStatus();
 }

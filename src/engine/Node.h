@@ -128,6 +128,12 @@ public:
     TimerId every(double interval, F function) {
         return addTimer({this, std::move(function)}, interval, true);
     }
+    // Runs on every frame that there is, as every(0, ...) does, but the frame loop waits for it only while busy()
+    // holds: work that keeps up with what is drawn, such as a layout, needs no frames of its own.
+    template <class B, class F>
+    TimerId eachFrame(B busy, F function) {
+        return addTimer({this, std::move(function)}, 0, true, {this, std::move(busy)});
+    }
     void cancel(TimerId timer);
     void cancelTimers();
     bool isPaused() const { return _paused; }
@@ -225,9 +231,11 @@ private:
     void cleanupTree();
     void notifyScreenResized();
     void moved();
-    TimerId addTimer(Callback<void(double)> function, double interval, bool repeats);
+    TimerId addTimer(Callback<void(double)> function, double interval, bool repeats, Callback<bool()> busy = nullptr);
     void addTask(std::shared_ptr<Task> task);
     void advanceTasks(double elapsed);
+    // The time until a task of the node has work: 0 while an action runs, nothing when no task waits.
+    std::optional<double> untilDue() const;
 
     Node* _parent = nullptr;
     std::vector<Node*> _children;

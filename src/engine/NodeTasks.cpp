@@ -31,6 +31,9 @@ struct Node::Task {
     double remaining = 0;
     double waited = 0;
     bool repeats = false;
+    // For a timer that asks for frames only while busy.
+    Callback<bool()> busy;
+    bool polls = false;
 
     bool stopped = false;
 };
@@ -47,13 +50,16 @@ void Node::runAction(const Action& action) {
     addTask(std::make_shared<Task>(Task{.action = action, .run = ActionRun(action.plan())}));
 }
 
-TimerId Node::addTimer(Callback<void(double)> function, double interval, bool repeats) {
+TimerId Node::addTimer(Callback<void(double)> function, double interval, bool repeats, Callback<bool()> busy) {
     const TimerId id{++theDirector->_lastTimerId};
+    const bool polls = static_cast<bool>(busy);
     addTask(std::make_shared<Task>(Task{.timer = id,
                                         .function = std::move(function),
                                         .interval = interval,
                                         .remaining = interval,
-                                        .repeats = repeats}));
+                                        .repeats = repeats,
+                                        .busy = std::move(busy),
+                                        .polls = polls}));
     return id;
 }
 
@@ -61,6 +67,17 @@ void Node::advanceTasks(double elapsed) {
     for (const auto& task : std::vector(_tasks))
         if (_running && !_paused && !task->stopped) task->advance(*this, elapsed);
     std::erase_if(_tasks, [](const auto& task) { return task->stopped; });
+}
+
+std::optional<double> Node::untilDue() const {
+    std::optional<double> soonest;
+    if (!_running || _paused) return soonest;
+    for (const auto& task : _tasks) {
+        if (task->stopped || (task->polls && !task->busy())) continue;
+        const double due = task->run ? 0 : std::max(0.0, task->remaining);
+        soonest = std::min(soonest.value_or(due), due);
+    }
+    return soonest;
 }
 
 void Node::stopAllActions() {

@@ -1,5 +1,9 @@
 #include "base/Event.h"
+#include "base/Loop.h"
 #include "support/BaseTest.h"
+
+#include <atomic>
+#include <thread>
 
 namespace qx {
 namespace {
@@ -61,6 +65,42 @@ TEST_F(LoopTest, WorkRunsInOrderOnLaterFramesAndEndsWithItsOwner) {
     attempt.renew();
     wait(3);
     EXPECT_EQ(seen, "abcd...");
+}
+
+// What the frame loop may wait for: the next timer, the next frame for work posted or repeated on every frame, and
+// a poll only while it is busy; a poll that was not still runs in the frames that come, with the time since its last
+// run. Another thread wakes the loop that waits.
+TEST_F(LoopTest, TellsWhenWorkFallsDueAndAPollAsksForFramesOnlyWhileBusy) {
+    Loop loop;
+    EXPECT_EQ(loop.untilDue(), std::nullopt);
+    bool busy = false;
+    std::vector<double> polled;
+    loop.poll(this, 0.1, [&] { return busy; }, [&](double waited) { polled.push_back(waited); });
+    EXPECT_EQ(loop.untilDue(), std::nullopt);
+    loop.after(this, 2, [] {});
+    EXPECT_DOUBLE_EQ(*loop.untilDue(), 2);
+    loop.advance(0.5);
+    EXPECT_EQ(polled, std::vector{0.5});
+    EXPECT_DOUBLE_EQ(*loop.untilDue(), 1.5);
+    busy = true;
+    EXPECT_EQ(loop.untilDue(), 0) << "its turn has passed";
+    loop.advance(0.02);
+    ASSERT_EQ(polled.size(), 2u);
+    EXPECT_NEAR(polled[1], 0.02, 1e-9);
+    EXPECT_NEAR(*loop.untilDue(), 0.08, 1e-9);
+    const TimerId everyFrame = loop.every(this, 0, [] {});
+    EXPECT_EQ(loop.untilDue(), 0);
+    loop.cancel(everyFrame);
+    busy = false;
+    loop.post(this, [] {});
+    EXPECT_EQ(loop.untilDue(), 0);
+
+    static std::atomic<int> wakes = 0;
+    loop.setWaker([] { ++wakes; });
+    std::thread([&loop] { loop.wake(); }).join();
+    loop.setWaker(nullptr);
+    loop.wake();
+    EXPECT_EQ(wakes, 1);
 }
 
 }  // namespace

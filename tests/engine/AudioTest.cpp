@@ -9,20 +9,21 @@
 namespace qx {
 namespace {
 
-// A tenth of a second of a quiet tone, as a plain WAV file.
-std::string tone() {
-    constexpr int RATE = 8000, SAMPLES = RATE / 10;
+// A quiet tone, a tenth of a second long unless told, as a plain WAV file.
+std::string tone(int tenths = 1) {
+    constexpr int RATE = 8000;
+    const int samples = RATE * tenths / 10;
     std::string wav;
     const auto put = [&wav](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> (8 * i));
     };
     wav += "RIFF";
-    put(36 + SAMPLES * 2, 4);
+    put(36 + samples * 2, 4);
     wav += "WAVEfmt ";
     put(16, 4), put(1, 2), put(1, 2), put(RATE, 4), put(RATE * 2, 4), put(2, 2), put(16, 2);
     wav += "data";
-    put(SAMPLES * 2, 4);
-    for (int i = 0; i < SAMPLES; ++i) put(static_cast<std::uint16_t>(i % 40 < 20 ? 2000 : -2000), 2);
+    put(samples * 2, 4);
+    for (int i = 0; i < samples; ++i) put(static_cast<std::uint16_t>(i % 40 < 20 ? 2000 : -2000), 2);
     return wav;
 }
 
@@ -31,6 +32,7 @@ protected:
     AudioTest() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         writeFile(folder.path() / "sounds/tone.wav", tone());
+        writeFile(folder.path() / "sounds/long.wav", tone(100));
     }
 };
 
@@ -61,24 +63,39 @@ TEST_F(AudioTest, EffectsAndMusicPlayWithTheirOwnVolumesAndAMissingSoundIsAnErro
     EXPECT_FALSE(text::contains(logged.text, "No sound"));
 }
 
-// The game opens the device once its first picture is shown; what was asked until then is not lost.
+// The game opens the device once its first picture is shown; what was asked until then is not lost. A short tune
+// plays decoded on a channel of its own, which the effects neither take nor stop, and a long one as music decoded as
+// it plays, each at the music's volume.
 TEST_F(AudioTest, MusicAndVolumeAskedBeforeTheDeviceOpensTakeEffectOnceItDoes) {
-    Audio audio(true, true);
-    audio.setMusicVolume(0.5f);
-    audio.playMusic("sounds/tone.wav");
-    EXPECT_TRUE(audio.isMusicPlaying());
-    audio.openDevice();
-    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_TRUE(mixer);
-    const auto playing = reinterpret_cast<int (*)()>(dlsym(mixer, "Mix_PlayingMusic"));
-    const auto volume = reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_VolumeMusic"));
-    ASSERT_TRUE(playing && volume);
-    EXPECT_EQ(playing(), 1);
-    EXPECT_EQ(volume(-1), 64);
-    audio.stopMusic();
-    EXPECT_EQ(playing(), 0);
-    dlclose(mixer);
-    EXPECT_FALSE(text::contains(logged.text, "No sound"));
+    for (const auto& [tune, streamed] : {std::pair{"sounds/tone.wav", false}, std::pair{"sounds/long.wav", true}}) {
+        SCOPED_TRACE(tune);
+        Audio audio(true, true);
+        audio.setMusicVolume(0.5f);
+        audio.setEffectsVolume(0.25f);
+        audio.playMusic(tune);
+        EXPECT_TRUE(audio.isMusicPlaying());
+        audio.openDevice();
+        void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_TRUE(mixer);
+        const auto playing = reinterpret_cast<int (*)()>(dlsym(mixer, "Mix_PlayingMusic"));
+        const auto volume = reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_VolumeMusic"));
+        const auto channelPlaying = reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_Playing"));
+        const auto channelVolume = reinterpret_cast<int (*)(int, int)>(dlsym(mixer, "Mix_Volume"));
+        ASSERT_TRUE(playing && volume && channelPlaying && channelVolume);
+        EXPECT_EQ(playing(), streamed ? 1 : 0);
+        EXPECT_EQ(channelPlaying(0), streamed ? 0 : 1);
+        EXPECT_EQ(streamed ? volume(-1) : channelVolume(0, -1), 64);
+        EXPECT_EQ(channelVolume(1, -1), 32);
+
+        for (int effect = 0; effect < 20; ++effect) audio.playEffect("sounds/tone.wav", true);
+        audio.stopAllEffects();
+        EXPECT_EQ(channelPlaying(-1), streamed ? 0 : 1);
+        EXPECT_EQ(playing() + channelPlaying(0), 1);
+        audio.stopMusic();
+        EXPECT_EQ(playing() + channelPlaying(0), 0);
+        dlclose(mixer);
+        EXPECT_FALSE(text::contains(logged.text, "No sound"));
+    }
 }
 
 }  // namespace

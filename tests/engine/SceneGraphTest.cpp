@@ -129,6 +129,35 @@ TEST_F(SceneGraphTest, APausedNodeHoldsItsActionsAndTimersUntilItGoesOn) {
     EXPECT_GT(ticks, heldTicks);
 }
 
+// The frame loop waits, with nothing drawn, as long as the stage says: until a timer's turn, not at all while an
+// action runs, and never for what waits anyway, paused or under a page over the whole screen.
+TEST_F(SceneGraphTest, TheStageTellsHowLongItsNodesHaveNoWork) {
+    frame();
+    const double upkeep = theDirector->untilDue();
+    EXPECT_GT(upkeep, 0);
+    EXPECT_LE(upkeep, 5);
+    auto* node = scene()->add<Node>();
+    const TimerId timer = node->after(0.5, [] {});
+    frame();
+    EXPECT_NEAR(theDirector->untilDue(), 0.5 - FRAME, 1e-9);
+    wait(0.2);
+    EXPECT_NEAR(theDirector->untilDue(), 0.5 - 13 * FRAME, 1e-9);
+    node->setPaused(true);
+    EXPECT_NEAR(theDirector->untilDue(), upkeep - 13 * FRAME, 1e-9);
+    node->setPaused(false);
+    node->runAction(act::moveBy(1, {100, 0}));
+    EXPECT_EQ(theDirector->untilDue(), 0);
+
+    auto* page = scene()->add<LayerColor>(BLUE);
+    frame();
+    EXPECT_GT(theDirector->untilDue(), 0) << "what the page hides waits";
+    page->removeFromParent();
+    node->stopAllActions();
+    node->cancel(timer);
+    frame();
+    EXPECT_GT(theDirector->untilDue(), 0.5);
+}
+
 // Counts the times it is painted.
 class Painted : public Node {
 public:

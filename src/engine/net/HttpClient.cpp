@@ -144,6 +144,7 @@ public:
     }
     bool isRunning(std::uint64_t id) const { return _running.contains(id); }
     std::map<std::uint64_t, HttpResponse> takeFinished() { return std::exchange(_finished, {}); }
+    bool isIdle() const { return _waiting.empty() && _running.empty() && _finished.empty(); }
     void sleepUntilActive() { curl().multiPoll(_multi, nullptr, 0, POLL_MS, nullptr); }
 
     void abandon(std::uint64_t id) {
@@ -178,7 +179,8 @@ private:
 };
 
 HttpClient::HttpClient() {
-    theLoop->every(this, 0, [this] { deliverFinished(); });
+    // Every frame while a request is on the network.
+    theLoop->poll(this, 0, [this] { return _network && !_network->isIdle(); }, [this] { deliverFinished(); });
     if (!curlLoading().valid()) curlLoading() = std::async(std::launch::async, [] { loadCurl(); });
 }
 

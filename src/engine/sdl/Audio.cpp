@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace qx {
 
@@ -17,6 +18,13 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 2048;
 constexpr int CHANNELS = 16;
 constexpr int ALL_CHANNELS = -1;
+// A tune from a file this small, a loop of some seconds, is decoded whole when it first plays, in a few milliseconds,
+// and mixed from memory after that on a channel of its own, so that the sound thread does not decode it again on
+// every pass; a longer one, such as the lobby's, is decoded as it plays.
+constexpr std::uintmax_t LARGEST_DECODED_TUNE = 128 << 10;
+// Before the effects' channels.
+constexpr int TUNE_CHANNEL = 0;
+constexpr int FIRST_EFFECT_CHANNEL = 1;
 
 // Without a sound card ALSA writes lines of its own to stderr while SDL looks for a device; that there is no sound
 // is logged once instead. SDL loads the same library by name, so the handler set here is the one it meets, as long
@@ -46,7 +54,8 @@ struct Mixer {
         find(loadWav, "Mix_LoadWAV_RW"), find(freeChunk, "Mix_FreeChunk");
         find(loadMusic, "Mix_LoadMUS_RW"), find(freeMusic, "Mix_FreeMusic"), find(playMusic, "Mix_PlayMusic");
         find(volumeMusic, "Mix_VolumeMusic"), find(playChannel, "Mix_PlayChannelTimed");
-        find(haltChannel, "Mix_HaltChannel"), find(volume, "Mix_Volume");
+        find(haltChannel, "Mix_HaltChannel"), find(volume, "Mix_Volume"), find(haltMusic, "Mix_HaltMusic");
+        find(reserveChannels, "Mix_ReserveChannels");
     }
 
     SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
@@ -63,6 +72,8 @@ struct Mixer {
     decltype(&Mix_PlayChannelTimed) playChannel = nullptr;
     decltype(&Mix_HaltChannel) haltChannel = nullptr;
     decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&Mix_ReserveChannels) reserveChannels = nullptr;
 };
 
 // Loaded once, and kept until the program ends, as SDL keeps what it loads.
@@ -77,22 +88,34 @@ struct Audio::Device {
     explicit Device(const Mixer& loaded) : mix(loaded) {}
     ~Device() {
         effects.clear();
+        tunes.clear();
         music.reset();
         mix.closeAudio();
         mix.quit();
     }
 
-    Mix_Chunk* effect(const Path& file) {
-        const auto [entry, isNew] = effects.try_emplace(file, nullptr, mix.freeChunk);
+    using Chunks = std::map<Path, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>>;
+
+    // Decoded whole, by content: the path's extension need not be the format's.
+    Mix_Chunk* decoded(Chunks& chunks, const Path& file) {
+        const auto [entry, isNew] = chunks.try_emplace(file, nullptr, mix.freeChunk);
         if (isNew) entry->second.reset(mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1));
         if (isNew && !entry->second) log::warn("Cannot play {}: {}", file.string(), Mix_GetError());
         return entry->second.get();
     }
+    Mix_Chunk* effect(const Path& file) { return decoded(effects, file); }
+
+    void stopMusic() {
+        mix.haltChannel(TUNE_CHANNEL);
+        mix.haltMusic();
+        music.reset();
+    }
 
     const Mixer& mix;
-    std::map<Path, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects;
+    Chunks effects;
+    Chunks tunes;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, mix.freeMusic};
-    std::array<SoundId, CHANNELS> playing{};
+    std::array<SoundId, FIRST_EFFECT_CHANNEL + CHANNELS> playing{};
 };
 
 Audio::Audio(bool useDevice, bool opensLater) : _usesDevice(useDevice) {
@@ -111,7 +134,8 @@ void Audio::openDevice() {
         log::info("No sound: {}", SDL_GetError());
         return;
     }
-    mixer.allocateChannels(CHANNELS);
+    mixer.allocateChannels(FIRST_EFFECT_CHANNEL + CHANNELS);
+    mixer.reserveChannels(FIRST_EFFECT_CHANNEL);
     _device = std::make_unique<Device>(mixer);
     // What was asked before the device opened.
     if (_musicVolume != 1) setMusicVolume(_musicVolume);
@@ -125,6 +149,14 @@ void Audio::playMusic(std::string_view path, bool loop) {
     _music = path;
     _musicLoops = loop;
     if (!_device) return;
+    _device->stopMusic();
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(*file, unknown); !unknown && size <= LARGEST_DECODED_TUNE) {
+        Mix_Chunk* tune = _device->decoded(_device->tunes, *file);
+        if (tune && _device->mix.playChannel(TUNE_CHANNEL, tune, loops(loop), -1) < 0)
+            log::warn("Cannot play {}: {}", path, Mix_GetError());
+        return;
+    }
     // By content, not by name: the path's extension need not be the format's.
     _device->music.reset(_device->mix.loadMusic(SDL_RWFromFile(file->c_str(), "rb"), SDL_TRUE));
     if (_device->mix.playMusic(_device->music.get(), loops(loop)) != 0)
@@ -133,12 +165,14 @@ void Audio::playMusic(std::string_view path, bool loop) {
 
 void Audio::stopMusic() {
     _music.clear();
-    if (_device) _device->music.reset();
+    if (_device) _device->stopMusic();
 }
 
 void Audio::setMusicVolume(float volume) {
     _musicVolume = std::clamp(volume, 0.f, 1.f);
-    if (_device) _device->mix.volumeMusic(mixerVolume(_musicVolume));
+    if (!_device) return;
+    _device->mix.volumeMusic(mixerVolume(_musicVolume));
+    _device->mix.volume(TUNE_CHANNEL, mixerVolume(_musicVolume));
 }
 
 SoundId Audio::playEffect(std::string_view path, bool loop) {
@@ -153,12 +187,13 @@ SoundId Audio::playEffect(std::string_view path, bool loop) {
 }
 
 void Audio::stopEffect(SoundId sound) {
-    for (int channel = 0; _device && channel < CHANNELS; ++channel)
+    for (int channel = FIRST_EFFECT_CHANNEL; _device && channel < FIRST_EFFECT_CHANNEL + CHANNELS; ++channel)
         if (_device->playing[channel] == sound) _device->mix.haltChannel(channel);
 }
 
 void Audio::stopAllEffects() {
-    if (_device) _device->mix.haltChannel(ALL_CHANNELS);
+    for (int channel = FIRST_EFFECT_CHANNEL; _device && channel < FIRST_EFFECT_CHANNEL + CHANNELS; ++channel)
+        _device->mix.haltChannel(channel);
 }
 
 void Audio::preloadEffect(std::string_view path) {
@@ -167,7 +202,8 @@ void Audio::preloadEffect(std::string_view path) {
 
 void Audio::setEffectsVolume(float volume) {
     _effectsVolume = std::clamp(volume, 0.f, 1.f);
-    if (_device) _device->mix.volume(ALL_CHANNELS, mixerVolume(_effectsVolume));
+    for (int channel = FIRST_EFFECT_CHANNEL; _device && channel < FIRST_EFFECT_CHANNEL + CHANNELS; ++channel)
+        _device->mix.volume(channel, mixerVolume(_effectsVolume));
 }
 
 }  // namespace qx

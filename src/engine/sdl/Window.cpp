@@ -171,7 +171,16 @@ void Window::handleEvents() {
     followFocus();
 }
 
-void Window::waitForEvent(double seconds) const { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
+// To the millisecond after, so that what falls due then is due when the wait ends.
+void Window::waitForEvent(double seconds) const {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+void Window::wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
 
 void Window::handle(const SDL_Event& event) {
     switch (event.type) {

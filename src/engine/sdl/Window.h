@@ -25,6 +25,8 @@ public:
 
     void handleEvents();
     void waitForEvent(double seconds) const;
+    // From any thread: ends a wait for an event.
+    static void wake();
     bool isOnScreen() const { return !_minimised; }
 
 private:

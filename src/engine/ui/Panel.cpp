@@ -25,7 +25,8 @@ void Panel::draw(Canvas& canvas) {
 }
 
 void Stack::onCreate() {
-    every(0, [this] { arrange(); });
+    // Arranged again before it is drawn, too.
+    eachFrame([] { return false; }, [this] { arrange(); });
 }
 
 void Stack::drawTree(Canvas& canvas) {

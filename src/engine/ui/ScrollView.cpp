@@ -23,7 +23,7 @@ ScrollView::ScrollView(Direction direction) : _direction(direction), _inner(crea
 
 void ScrollView::onCreate() {
     Node::addChild(_inner);
-    every(0, [this](double elapsed) { advance(elapsed); });
+    eachFrame([this] { return _axis.isMoving() || _axis.isHeld(); }, [this](double elapsed) { advance(elapsed); });
 }
 
 Node* ScrollView::item(int index) const { return index >= 0 && index < itemCount() ? items()[index] : nullptr; }

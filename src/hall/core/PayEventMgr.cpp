@@ -56,7 +56,7 @@ void abandonWebOrder(const MApiOutput& answer) {
 }  // namespace
 
 PayEventMgr::PayEventMgr() {
-    theHallDataMgr->onTick({this, [this](double dt) { update(dt); }});
+    theHallDataMgr->onTick({this, [this](double dt) { update(dt); }}, {this, [this] { return !_results.empty(); }});
 }
 
 void PayEventMgr::loadIAPPlugins() {

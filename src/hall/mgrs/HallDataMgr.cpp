@@ -6,10 +6,12 @@
 #include "hall/mgrs/TimerCenter.h"
 #include "host/Myself.h"
 
+#include <algorithm>
+
 namespace qx {
 
 HallDataMgr::HallDataMgr() {
-    theLoop->every(this, TICK_INTERVAL, [this](double dt) { tick(dt); });
+    theLoop->poll(this, TICK_INTERVAL, [this] { return asksForTicks(); }, [this](double dt) { tick(dt); });
     theConfigMgr->readUserLabelsFrom({this, [this] { return &std::as_const(perUser<UserLabels>()); }});
 }
 
@@ -17,8 +19,21 @@ HallDataMgr::~HallDataMgr() = default;
 
 void HallDataMgr::tick(double dt) {
     _runningMS += static_cast<std::int64_t>(dt * 1000);
+    // A timer added while the ticks had stopped was added within the time since the last one: it counts one beat.
+    if (!_ticking) dt = std::min(dt, TICK_INTERVAL);
     for (const auto& handler : _onTick) handler(dt);
     theTimerCenter->update(dt);
+    _ticking = isBusy();
+}
+
+bool HallDataMgr::asksForTicks() {
+    const bool busy = isBusy();
+    if (!busy) _ticking = false;
+    return busy;
+}
+
+bool HallDataMgr::isBusy() const {
+    return theTimerCenter->isBusy() || std::ranges::any_of(_busy, [](const auto& busy) { return busy(); });
 }
 
 void HallDataMgr::clean() {

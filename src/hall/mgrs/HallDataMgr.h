@@ -43,8 +43,12 @@ public:
 
     // Runs first in clean(), for what a manager above must end before a login's state goes.
     void onClean(Callback<> handler) { _onClean.push_back(std::move(handler)); }
-    // Runs at each tick, before the timers, in the order added.
-    void onTick(Callback<void(double dt)> handler) { _onTick.push_back(std::move(handler)); }
+    // Runs at each tick, before the timers, in the order added. The tick comes on its beat while a timer runs or a
+    // handler is busy; otherwise with the frames that other work brings, its dt the time since the last tick.
+    void onTick(Callback<void(double dt)> handler, Callback<bool()> busy) {
+        _onTick.push_back(std::move(handler));
+        _busy.push_back(std::move(busy));
+    }
 
     // Whether the user labels (kept per user, read by GameClientLibUtil::getUserLabels) are this user's.
     bool isUserLableCacheValidate();
@@ -60,14 +64,19 @@ private:
         return *static_cast<T*>(record.get());
     }
     void tick(double dt);
+    bool isBusy() const;
+    // Asked by the loop before it waits: without work, the ticks stop until a frame comes for something else.
+    bool asksForTicks();
 
     std::vector<Callback<>> _onClean;
     std::vector<Callback<void(double)>> _onTick;
+    std::vector<Callback<bool()>> _busy;
     Records _loginRecords;
     Records _userRecords;
     Records _runRecords;
     std::optional<UserId> _uid;  // whose records _userRecords holds
     std::int64_t _runningMS = 0;
+    bool _ticking = false;  // whether the ticks have kept their beat since the last one
 };
 
 inline Singleton<HallDataMgr> theHallDataMgr;

@@ -22,6 +22,8 @@ public:
     void pause() { _pause = true; }
     void resume() { _pause = false; }
     void update(double dt);
+    // Whether a timer waits for the ticks.
+    bool isBusy() const { return !_pause && !_allTimerTask.empty(); }
 
 private:
     struct Timer {

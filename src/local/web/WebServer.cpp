@@ -39,7 +39,7 @@ WebServer::WebServer(Listener::Limits limits) : _launchKey(text::toHex(crypto::r
     if (theHttpClient)
         theHttpClient->stamp(
             origin(), {this, [key = _launchKey](HttpRequest& request) { request.headers[LAUNCH_KEY_HEADER] = key; }});
-    theLoop->every(this, 0, [this] { serve(); });
+    theLoop->poll(this, 0, [this] { return hasArrivals(); }, [this] { serve(); });
 }
 
 WebServer::~WebServer() {
@@ -67,9 +67,17 @@ std::optional<HttpResponse> WebServer::refusalOf(const HttpRequest& head) const 
 }
 
 void WebServer::arrive(HttpRequest request, Listener::Reply reply) {
+    {
+        std::lock_guard lock(_mutex);
+        if (_closing) return reply(unavailable());
+        _waiting.push_back({std::move(request), std::move(reply)});
+    }
+    theLoop->wake();
+}
+
+bool WebServer::hasArrivals() {
     std::lock_guard lock(_mutex);
-    if (_closing) return reply(unavailable());
-    _waiting.push_back({std::move(request), std::move(reply)});
+    return !_waiting.empty();
 }
 
 std::string WebServer::origin() const { return format("http://{}:{}", HOST, _port); }

@@ -30,7 +30,8 @@ public:
 
     Router& router() { return _router; }
     HttpResponse handle(const HttpRequest& request);
-    // Answers the requests that have arrived; called on every frame, and by a driver that waits for answers.
+    // Answers the requests that have arrived; called on every frame, which a request's arrival brings, and by a
+    // driver that waits for answers.
     // Gives the number that it has just left unanswered on purpose.
     std::size_t serve();
 
@@ -49,6 +50,7 @@ private:
 
     std::optional<HttpResponse> refusalOf(const HttpRequest& head) const;
     void arrive(HttpRequest request, Listener::Reply reply);
+    bool hasArrivals();
     void addCommands();
 
     Installed<web::Verification> _verification{web::theVerification};
