@@ -19,7 +19,7 @@ def poster(tone, *parts):
 
 
 picture(RES + "images/activity_img_2.png",
-        poster(PURPLE, glow(360, "#FFE58A", 0.8).at(320, 200), emoji("🎡", 230).at(320, 190),
+        poster(PURPLE, glow(300, "#FFE58A", 0.5).at(320, 200), emoji("🎡", 170).at(320, 200),
                title("幸运转盘", 64, PURPLE).at(320, 60), label("点击图片 立即转一转", 30).at(320, 395)))
 picture(RES + "dansheng/activity_img.png",
         poster(RED, lucky_bag(GOLD).at(190, 200, 200), emoji("📜", 150).at(460, 190),

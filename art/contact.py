@@ -37,8 +37,9 @@ picture("images/newContact/edit_motto.png", symbol("edit", 30, BLUE.stops[1]))
 
 # The daily share.
 picture("images/DailyShare/gift.png", canvas(220, 150, glow(200, CREAM, 0.7).at(110, 75), icon(gift_box(RED), 130).at(110, 75)))
-picture("images/DailyShare/wechat_btn.png", pill(220, 82, GREEN, "分享给好友", icon="💬"))
-picture("images/DailyShare/moments_btn.png", pill(220, 82, BLUE, "分享到朋友圈", icon="🌐"))
+# The two share buttons wear their words at one size.
+picture("images/DailyShare/wechat_btn.png", pill(260, 82, GREEN, "分享给好友", icon="💬", size=25))
+picture("images/DailyShare/moments_btn.png", pill(260, 82, BLUE, "分享到朋友圈", icon="🌐", size=25))
 
 # The friend team's seats in the task centre: an empty seat, and the controls to be matched and to go on.
 picture("images/ContactTeam/seat.png", canvas(100, 100, circle(50, 50, 46, ("#FFFAEE", "#F8E9C8"), stroke=SAND,
