@@ -95,7 +95,7 @@ void AdvertisingLayer::drawLadder() {
         const LadderReward& step = rewards[static_cast<std::size_t>(position - 1)];
         auto* shown = static_cast<ImageView*>(reward.make());
         shown->setVisible(true);
-        shown->setPositionX(x - 2 * shown->contentSize().width);
+        shown->setPositionX(x);  // a step's reward stands over the ball that lights when it is paid
         seek<AtlasText>(shown, "atlas_count")->setText(std::to_string(step.rewardCount));
         if (step.rewardType == GIVE_ITEM_TYPE_HB)
             shown->setPicture(std::string(AdvertisingModule::RES) + "img/hpbean_img.png");
