@@ -144,8 +144,10 @@ void AristocratLayer::updateAristocratInfo(const AristocratInfo& record) {
     const bool top = _myAristocratLevel >= AristocratCfg::MAX_LEVEL;
     const std::int64_t threshold = AristocratCfg::levelPoints(_myAristocratLevel + 1);
     auto* bar = child<ProgressBar>("process_loadingbar");
+    // At the top the line above the bar names the level reached, where it names the next one otherwise.
     setShown("recharge_tip_text", !top);
-    setShown("aristocrat_text", !top);
+    setText("aristocrat_text", text::replaceAll(ClientString::STRING_ARISTOCRAT_LEVEL_TEXT, "$level$",
+                                                std::to_string(top ? _myAristocratLevel : _myAristocratLevel + 1)));
     if (top) {
         bar->setPercent(100);
         child<AtlasText>("process_loadingbar/process_atlas")->setText(std::to_string(record.point));
@@ -153,8 +155,6 @@ void AristocratLayer::updateAristocratInfo(const AristocratInfo& record) {
         const auto missing = static_cast<std::int64_t>(std::ceil((threshold - record.point) / POINTS_PER_YUAN));
         setText("recharge_tip_text",
                 withCount(ClientString::STRING_ARISTOCRAT_RECHARGE_TIP_TEXT, std::max<std::int64_t>(missing, 0)));
-        setText("aristocrat_text", text::replaceAll(ClientString::STRING_ARISTOCRAT_LEVEL_TEXT, "$level$",
-                                                    std::to_string(_myAristocratLevel + 1)));
         bar->setPercent(
             GameClientLibUtil::calProcessPercent(static_cast<double>(record.point), static_cast<double>(threshold)) *
             100);
