@@ -155,7 +155,8 @@ void DigitalSignInLayer::showStatus() {
     child<Button>("btn_receive")->setEnabled(claimable);
     setShown("remain_node", !claimable);
     setText("remain_node/atlas_day", std::to_string(std::max(0, module.getRemaindDay())));
-    setText("txt_totalrewards", std::to_string(text::toInt64(module.scoreText()).value_or(0)));
+    // Written as every other sum of wealth is, as the final reward will show it.
+    setText("txt_totalrewards", GameClientLibUtil::amountText(text::toInt64(module.scoreText()).value_or(0)));
     for (int slot = 1; slot <= DigitalSignInModule::SLOT_COUNT; ++slot)
         _rollers[static_cast<std::size_t>(slot - 1)]->resetNumber(module.getSignInNumberByIdx(slot));
     child<Button>("btn_go")->setEnabled(!module.isTodaySignedIn() &&
