@@ -1,4 +1,5 @@
-// The relief fund: which quick purchase a player's payments earn, and what a share claims when no quest goes with it.
+// The relief fund: which quick purchase a player's payments earn, what a share claims when no quest goes with it, and
+// what its tip counts in.
 #include "support/AppTest.h"
 
 #include "hall/core/MicroServiceApi.h"
@@ -33,6 +34,17 @@ TEST_F(LoggedInTest, aShareForAClaimWithoutItsQuestClaimsPlainly) {
     app.run("until GetReliefLayer\nexpect share_check\ntap claim_btn\nuntil \"发送\"\ntap \"发送\"\n"
             "until ReceiveRewardsLayer 5");
     EXPECT_EQ(theMyself->GetWealth(), 1200);
+}
+
+// The tip names what the relief is counted in: gold eggs in the lobby, silver eggs where beans are played for.
+TEST_F(LoggedInTest, theTipNamesTheCurrencyThatRunsShort) {
+    app.run("server wealth 200\nwait 1");
+    ROUTE_RELIEF.open();
+    app.run("until GetReliefLayer\nexpect \"金蛋不足500时可领取救济金\"\n"
+            "tap GetReliefLayer/close_btn\ngone GetReliefLayer");
+    app.run("set switches.show_hpbean true\nrestart\nlogin\nserver beans 200\nwait 1");
+    ROUTE_RELIEF.open();
+    app.run("until GetReliefLayer\nexpect \"银蛋不足500时可领取救济金\"\nabsent \"金蛋不足\"");
 }
 
 }  // namespace qx

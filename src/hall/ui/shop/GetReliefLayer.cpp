@@ -62,6 +62,10 @@ void GetReliefLayer::onMemberAsigned() {
                           GameClientLibUtil::getUserLabelNumber(HallConstants::UE_MAX_PAY));
     if (!_record) return;
     std::string tip = child<Text>("bg_img/tip_text")->text();
+    // A beans room's relief is counted in beans, and its tip says so.
+    const RewardIcon currency =
+        GameClientLibUtil::getRewardIconPathAndName(_happyBeanRoom ? GIVE_ITEM_TYPE_HB : GIVE_ITEM_TYPE_WEALTH);
+    tip = text::replaceAll(tip, "$item$", currency.name);
     tip = text::replaceAll(tip, "$relief$", std::to_string(_record->Wealth));
     setText("bg_img/tip_text", text::replaceAll(tip, "$count$", std::to_string(_record->CurrentCount)));
     setShown("bg_img/share_panel", theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_APP_SHARE));
