@@ -218,6 +218,30 @@ TEST_F(ContactPageTest, refuseAllAnswersOnlyThoseStillWaiting) {
     EXPECT_TRUE(QxClientLogic::contacts().verifyContacts.empty());
 }
 
+// The applications' two buttons answer only while somebody asks, and the other tabs' buttons answer again.
+TEST_F(ContactPageTest, theApplicationsButtonsAnswerOnlyWhileSomebodyAsks) {
+    const auto answers = [](const char* name) {
+        const auto* button = dynamic_cast<const Button*>(Driver::find(std::string("layerContact/") + name));
+        return button && button->isEnabled();
+    };
+    befriend({0, 1});
+    open();
+    app.tap("btn_applyFriends");
+    EXPECT_FALSE(answers("btn_1"));
+    EXPECT_FALSE(answers("btn_2"));
+    app.server("push application 3 你好");
+    app.wait(1);
+    EXPECT_TRUE(answers("btn_1"));
+    EXPECT_TRUE(answers("btn_2"));
+    app.tap("layerContact/btn_2");
+    app.wait(1);
+    EXPECT_FALSE(answers("btn_1"));
+    EXPECT_FALSE(answers("btn_2"));
+    app.tap("btn_findFriends");
+    EXPECT_TRUE(answers("btn_1"));
+    EXPECT_TRUE(answers("btn_2"));
+}
+
 TEST_F(ContactPageTest, aBoardLookupIsNeverTakenForTheTabsSearch) {
     befriend({0, 1});
     app.server("board 1 明天见");

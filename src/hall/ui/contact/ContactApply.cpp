@@ -1,5 +1,6 @@
 // The applications tab of the friends page: the applications the user has not answered, each agreed or refused, or
 // all at once.
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -42,7 +43,10 @@ void ContactLayer::onClickApplyFriends() {
     bindActions({this, [this] { onClickAllAgree(); }}, {this, [this] { onClickAllDelete(); }});
 }
 
+// With nobody asking, there is nothing to agree to or refuse.
 void ContactLayer::showNoApplications() {
+    child<Button>("btn_1")->setEnabled(false);
+    child<Button>("btn_2")->setEnabled(false);
     setShown("img_noApplyTipBg", true);
     child<ImageView>("img_noApplyTipBg/img_detail")->setPicture(NO_APPLICATIONS);
 }
@@ -50,6 +54,8 @@ void ContactLayer::showNoApplications() {
 void ContactLayer::initApplyFriends() {
     _applyList->removeAllItems();
     if (pending().empty()) return showNoApplications();
+    child<Button>("btn_1")->setEnabled(true);
+    child<Button>("btn_2")->setEnabled(true);
     setShown("img_noApplyTipBg", false);
     std::vector<FriendApplication> shown = pending();
     if (_indexSelectWay == contact::Order::OfflineFirst) std::ranges::reverse(shown);

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -240,6 +241,8 @@ void ContactLayer::matchBtnShow(Tab tab, const std::string& name) {
     child<Button>("btn_2")->setPicture("images/newContact/" + name + "_2.png");
     setShown("btn_1", true);
     setShown("btn_2", tab != Tab::MyFriends);
+    child<Button>("btn_1")->setEnabled(true);
+    child<Button>("btn_2")->setEnabled(true);
 }
 
 void ContactLayer::bindActions(Callback<> first, Callback<> second) {
@@ -273,6 +276,7 @@ void ContactLayer::initMyFriends() {
         boards.try_emplace(contact->GetId());
     }
     setHaveNum(static_cast<int>(_rowsToMake.size()));
+    child<Button>("btn_1")->setEnabled(!_rowsToMake.empty());  // nobody to clear away
     if (_rowsToMake.empty()) {
         setShown("img_noApplyTipBg", true);
         child<ImageView>("img_noApplyTipBg/img_detail")->setPicture(NO_FRIENDS_TIP);
