@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "hall/config/HallUIDefine.h"
 #include "hall/mgrs/HallDataMgr.h"
@@ -80,16 +81,25 @@ bool keptReadable(const Node* node) {
                        picture->find("/faces/") != std::string::npos);
 }
 
+// A title, a heading or the line under it, a bar's label or a banner's words: a text of the paper that no list holds.
+// What a list holds scrolls under the toast and may be covered a moment.
+bool isFixedText(const Node* node, bool inList) {
+    return !inList && (dynamic_cast<const Text*>(node) || dynamic_cast<const RichText*>(node)) &&
+           !node->displayedText().empty() && node->displayedText() != " ";
+}
+
 // What the dialog shows short of the whole screen in the column of the middle that the toast takes: its largest
 // picture, its panel, with every picture that touches it, such as a reward's ribbon standing on its band or a title
 // hanging over its frame. A close button on a corner stands beside the toast, not under it. The room above and below
 // the panel ends at the dialog's other pictures there, such as a page's title bar. What must stay readable in that
-// column is taken where it shows, inside the lists that clip it.
+// column is taken where it shows, inside the lists that clip it; the titles, bars and banners of the paper too, where
+// the paper leaves room clear of them.
 struct PanelRoom {
     Rect panel;
     float ceiling = 0;
     float floor = 0;
     std::vector<Rect> readable;
+    std::vector<Rect> fixed;
 };
 
 std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
@@ -97,7 +107,8 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
     const float left = (screen.width - toastWidth) / 2, right = (screen.width + toastWidth) / 2;
     std::vector<Rect> pictures;
     std::vector<Rect> readable;
-    const std::function<void(const Node*, Rect)> visit = [&](const Node* node, Rect clip) {
+    std::vector<Rect> fixed;
+    const std::function<void(const Node*, Rect, bool)> visit = [&](const Node* node, Rect clip, bool inList) {
         for (const Node* child : node->children()) {
             if (!child->isVisible()) continue;
             const Rect box = child->worldBox();
@@ -108,10 +119,13 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
                 pictures.push_back(box);
             if (inColumn && keptReadable(child))
                 if (const Rect seen = box.intersection(clip); !seen.empty()) readable.push_back(seen);
-            visit(child, child->clipsChildren() ? clip.intersection(box) : clip);
+            if (inColumn && isFixedText(child, inList))
+                if (const Rect seen = box.intersection(clip); !seen.empty()) fixed.push_back(seen);
+            visit(child, child->clipsChildren() ? clip.intersection(box) : clip,
+                  inList || dynamic_cast<const ScrollView*>(child));
         }
     };
-    visit(dialog, Rect{{}, screen});
+    visit(dialog, Rect{{}, screen}, false);
     const auto largest = std::ranges::max_element(pictures, {}, [](const Rect& box) { return box.width * box.height; });
     if (largest == pictures.end()) return {};
     Rect extent = *largest;
@@ -125,7 +139,7 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
             extent = both;
         }
     }
-    PanelRoom room{extent, screen.height, 0, std::move(readable)};
+    PanelRoom room{extent, screen.height, 0, std::move(readable), std::move(fixed)};
     for (const Rect& box : pictures) {
         if (box.y >= extent.top()) room.ceiling = std::min(room.ceiling, box.y);
         if (box.top() <= extent.y) room.floor = std::max(room.floor, box.top());
@@ -133,20 +147,29 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
     return room;
 }
 
-// From the top of the paper down, the first place where the card covers nothing that must stay readable; the top
-// when there is none above the paper's foot.
-float paperTop(const PanelRoom& room, float top, float cardHeight) {
+// From the top of the paper down, the first place where the card covers nothing that must stay readable, nor a title,
+// a bar or a banner; failing that, the first clear of what must stay readable; the top when there is none above the
+// paper's foot.
+std::optional<float> paperTop(const PanelRoom& room, const std::vector<Rect>& readable, float top, float cardHeight) {
     float card = top;
     for (bool moved = true; moved;) {
         moved = false;
-        for (const Rect& box : room.readable) {
+        for (const Rect& box : readable) {
             if (box.y < room.panel.y || box.top() > room.panel.top()) continue;
             if (box.y >= card + PANEL_GAP || box.top() <= card - cardHeight - PANEL_GAP) continue;
             card = box.y - PANEL_GAP;
             moved = true;
         }
     }
-    return card - cardHeight >= room.panel.y + PANEL_GAP ? card : top;
+    if (card - cardHeight >= room.panel.y + PANEL_GAP) return card;
+    return {};
+}
+
+float paperTop(const PanelRoom& room, float top, float cardHeight) {
+    std::vector<Rect> all = room.readable;
+    all.insert(all.end(), room.fixed.begin(), room.fixed.end());
+    if (const auto clear = paperTop(room, all, top, cardHeight)) return *clear;
+    return paperTop(room, room.readable, top, cardHeight).value_or(top);
 }
 
 // The topmost dialog on the scene, whose panel and title a toast must keep clear of.
