@@ -1,6 +1,7 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "engine/WidgetFixture.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -185,6 +186,25 @@ TEST_F(ScreenFlawsTest, SeparateWidgetsOfOneLayerMayNotCrossEachOther) {
     EXPECT_EQ(joined(findScreenFlaws()), "");
 }
 
+// The cards that a seat's view lays out in code are a widget of their own: another seat's mark may not cross them,
+// though one layout file places both seats, while the cards of one play lie on one another.
+TEST_F(ScreenFlawsTest, SpritesThatCodeLaysOutAreAWidgetOfTheirOwn) {
+    writeMarginedPicture(folder.path() / "mark.png", 100, 40, 10);
+    writePicture("card.png", 50, 70, Color{250, 250, 250, 255});
+    const auto flawsOfTable = [&](std::string_view mark) {
+        flawsOf(format(R"(<node name="player_2_node" fill="0"><node name="outcard_layout" pos="600 500" size="0 0"/></node>
+                          <node name="player_3_node" fill="0">{}</node>)",
+                       mark));
+        auto* play = get("outcard_layout")->add<Node>();
+        for (int i = 0; i < 4; ++i) play->add<Sprite>("card.png")->setPosition(30.0f * static_cast<float>(i), 0);
+        frame();
+        return joined(findScreenFlaws());
+    };
+    const std::string across = flawsOfTable(R"(<image name="pass_img" src="mark.png" pos="560 525"/>)");
+    EXPECT_TRUE(text::contains(across, "player_3_node/pass_img lies on player_2_node/outcard_layout")) << across;
+    EXPECT_EQ(flawsOfTable(R"(<image name="pass_img" src="mark.png" pos="450 560"/>)"), "");
+}
+
 // What plays is judged too: where it stands as it fades or glows, by the room its swing takes as it swells or shakes in
 // place, and where it comes to rest when it moves.
 TEST_F(ScreenFlawsTest, WhatPlaysIsJudgedInPlaceAndWhereItComesToRest) {
@@ -241,6 +261,28 @@ TEST_F(ScreenFlawsTest, WhatPlaysIsJudgedInPlaceAndWhereItComesToRest) {
         else
             EXPECT_EQ(flaws, "") << example.what;
     }
+}
+
+// A widget that says it lies over a whole dialog, as a toast on its paper does, lies over the rows of its lists, but
+// not over its titles, bars and banners.
+TEST_F(ScreenFlawsTest, AWidgetOverAWholeDialogKeepsClearOfItsTitles) {
+    const auto dialogWithToastAt = [](const char* place) {
+        return format(R"(<node name="TaskLayer" fill="0">
+                           <text name="subtitle_text" text="和好友组队做任务" pos="500 500"/>
+                           <list name="quest_list" size="400 50" pos="500 250" bar="false">
+                             <text name="quest_text" text="与好友组队完成三局" width="380"/>
+                           </list>
+                         </node>
+                         <node name="toast_card" pos="0 0" size="0 0" over="TaskLayer">
+                           <text name="toast_text" text="正在为您匹配队友" pos="{}"/>
+                         </node>)",
+                      place);
+    };
+    const std::string onTitle = dialogWithToastAt("500 500"), onRows = dialogWithToastAt("500 250");
+    check({"a toast on a dialog's subtitle", onTitle.c_str(), onRows.c_str(), "lies on TaskLayer/subtitle_text"});
+    // The toast does lie on the row there, which without the dialog's name it may not.
+    const std::string unsaid = joined(flawsOf(text::replaceAll(onRows, R"( over="TaskLayer")", "")));
+    EXPECT_TRUE(text::contains(unsaid, "lies on quest_list/quest_text")) << unsaid;
 }
 
 // A tab drawn as a picture that slides a list in is pressed as a button is, and may not lie on one.

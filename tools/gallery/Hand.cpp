@@ -105,8 +105,10 @@ void handInRows(Driver&) {
     hand->setCardsShootByCardTable({0x4D, 0x2D}, true);
     const Size screen = theDirector->visibleSize();
     played(table, {screen.width / 2, 420}, {0x3A, 0x1A, 0x29, 0x19, 0x48}, false)->setCardColor();
-    played(table, {screen.width - 260, 470}, {0x43, 0x33, 0x23, 0x13, 0x35, 0x5E}, true);
-    played(table, {260, 470}, {0x1C, 0x2C, 0x3B, 0x4B, 0x1A, 0x2A, 0x39, 0x49, 0x18, 0x28, 0x37}, true);
+    // The side seats' plays keep clear of the middle one, nearer the edges on a narrow screen.
+    const float side = std::min(260.0f, screen.width / 2 - 312);
+    played(table, {screen.width - side, 470}, {0x43, 0x33, 0x23, 0x13, 0x35, 0x5E}, true);
+    played(table, {side, 470}, {0x1C, 0x2C, 0x3B, 0x4B, 0x1A, 0x2A, 0x39, 0x49, 0x18, 0x28, 0x37}, true);
     auto* clock = table->add<ClockNode>();
     clock->setPosition(screen.width / 2, 290);
     clock->startClock(12);

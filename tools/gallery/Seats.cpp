@@ -47,6 +47,17 @@ void playAt(std::initializer_list<const char*> seats, const CardList& cards) {
         if (Node* layout = Driver::find(seat); layout && !layout->children().empty()) showPlay(layout, cards);
 }
 
+// The seat's 不出 in place of its play, as it shows once the seat has passed this trick.
+void passAt(std::initializer_list<const char*> seats) {
+    for (const char* seat : seats) {
+        Node* node = Driver::find(seat);
+        if (!node) continue;
+        if (Node* layout = seek<Node>(node, "outcard_layout"); layout && !layout->children().empty())
+            static_cast<CardView*>(layout->children().front())->clearCards();
+        if (Node* mark = seek<Node>(node, "pass_img")) mark->setVisible(true);
+    }
+}
+
 void playAtOthers(const CardList& cards) {
     playAt({"player_2_node/outcard_layout", "player_3_node/outcard_layout", "player_4_node/outcard_layout"}, cards);
 }
@@ -136,6 +147,20 @@ const Entries SEATS{
      [](Driver&) {
          longPlays();
          postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
+     },
+     1},
+    // On the player's turn, the longest plays beside the passes of the trick: the side seats played and the top seat
+    // passed between them, or the top seat played and both sides passed.
+    {"GameScene.PassBesidePlays", inHand(1011) + "until out_btn 60\n",
+     [](Driver&) {
+         playAt({"player_2_node/outcard_layout", "player_4_node/outcard_layout"}, longestPlay());
+         passAt({"player_3_node"});
+     },
+     1},
+    {"GameScene.PassesBesideTopPlay", inHand(1011) + "until out_btn 60\n",
+     [](Driver&) {
+         playAt({"player_3_node/outcard_layout"}, longestPlay());
+         passAt({"player_2_node", "player_4_node"});
      },
      1},
     // On the player's turn: a seat's straight is its play, after which the turn has left it.

@@ -14,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -209,14 +210,24 @@ std::vector<Item> itemsOf(const std::vector<Node*>& nodes) {
 
 bool related(const Node* a, const Node* b) { return a->isWithin(b) || b->isWithin(a); }
 
+bool inListWithin(const Node* node, const Node* holder) {
+    for (const Node* at = node->parent(); at && at != holder; at = at->parent())
+        if (dynamic_cast<const ScrollView*>(at)) return true;
+    return false;
+}
+
 // Whether the layout says that the one, or what holds it, lies over the other or what holds that. `over` may
-// name several widgets, separated by spaces.
+// name several widgets, separated by spaces. Naming a whole screen, a dialog or a page, says that it lies over what
+// the screen holds, the rows of its lists and its art, but not over its titles, bars and banners: a text of it that
+// no list holds.
 bool liesOn(const Node* top, const Node* below) {
     for (const Node* at = top; at; at = at->parent())
         for (const std::string& named : text::split(liesOver(at), " "))
             if (!named.empty())
                 for (const Node* under = below; under; under = under->parent())
-                    if (under->name() == named) return true;
+                    if (under->name() == named &&
+                        (under == below || !fillsScreen(under) || !isText(below) || inListWithin(below, under)))
+                        return true;
     return false;
 }
 
@@ -307,19 +318,40 @@ bool partOfControl(const Node* node) {
     return false;
 }
 
-// Within one layer, the pictures of separate widgets, each placed by a layout file of its own, such as the clock over
-// the count of bombs in the tips' zone, or the shop keeper's bubble over the goods, whose ink crosses. Pictures of one
-// file are placed together by it, and so are the files of one holder, as a hand fans its cards; a control may stand
-// on art; and a picture that lies wholly on the other, as an icon on its plate, passes.
+// The node that code made and fills with the sprites that it lays out, as a seat's view of its cards: the first node
+// above the sprite that is no picture, when no layout file placed it. None for a picture of a file, and for sprites that
+// code adds to a file's node, as digits on a plate, which that node places.
+const Node* spriteHolder(const Node* node) {
+    if (!dynamic_cast<const Sprite*>(node)) return nullptr;
+    const Node* at = node->parent();
+    while (at && isPicture(at)) at = at->parent();
+    if (!at || !at->parent()) return nullptr;
+    const auto* placed = dynamic_cast<const Placeable*>(at);
+    return placed && placed->origin.element ? nullptr : at;
+}
+
+// Within one layer, the pictures of separate widgets whose ink crosses: each placed by a layout file of its own, such
+// as the clock over the count of bombs in the tips' zone, or the shop keeper's bubble over the goods; or the sprites
+// that code lays out in a holder of its own, such as a seat's played cards, and a picture outside that holder, such as
+// another seat's pass mark. Pictures of one file are placed together by it, the sprites of one holder by its code,
+// and so are the files or holders of one parent, as a hand fans its cards; a control may stand on art; and a picture
+// that lies wholly on the other, as an icon on its plate, passes.
 bool crossWithinLayer(const Figure& top, const Figure& below) {
-    // What code draws as sprites, such as a hand's cards, an effect's particles or a skeleton's bones, is placed by
-    // that code together.
+    if (partOfControl(top.node) || partOfControl(below.node)) return false;
+    const bool crosses = !holds(top.ink.grown(TOUCHING), below.ink) && !holds(below.ink.grown(TOUCHING), top.ink);
+    const Node *topHolder = spriteHolder(top.node), *belowHolder = spriteHolder(below.node);
+    if (topHolder || belowHolder) {
+        if (topHolder == belowHolder || (topHolder && below.node->isWithin(topHolder)) ||
+            (belowHolder && top.node->isWithin(belowHolder)) ||
+            (topHolder && belowHolder && topHolder->parent() == belowHolder->parent()))
+            return false;
+        return crosses;
+    }
+    // Sprites that a file's node holds, as an effect's particles or a skeleton's bones, are placed with it.
     if (!dynamic_cast<const ImageView*>(top.node) || !dynamic_cast<const ImageView*>(below.node)) return false;
     const Node *topFile = layoutOf(top.node), *belowFile = layoutOf(below.node);
-    if (!topFile || !belowFile || topFile == belowFile || topFile->parent() == belowFile->parent() ||
-        partOfControl(top.node) || partOfControl(below.node))
-        return false;
-    return !holds(top.ink.grown(TOUCHING), below.ink) && !holds(below.ink.grown(TOUCHING), top.ink);
+    if (!topFile || !belowFile || topFile == belowFile || topFile->parent() == belowFile->parent()) return false;
+    return crosses;
 }
 
 // Two pictures whose ink meets: of different layers, bubbles, marks, counts, clocks and tips that lie on one another
@@ -335,7 +367,9 @@ void findFiguresMeeting(const std::vector<Figure>& figures, std::vector<std::str
                 continue;
             if (layerOf(top.node) == layerOf(below.node) && !crossWithinLayer(top, below)) continue;
             if (!told.emplace(topPiece, belowPiece).second) continue;
-            flaws.push_back(format("{} lies on {}", describe(topPiece), describe(belowPiece)));
+            // The pieces of one holder, as a play's cards, are told once.
+            std::string flaw = format("{} lies on {}", describe(topPiece), describe(belowPiece));
+            if (std::ranges::find(flaws, flaw) == flaws.end()) flaws.push_back(std::move(flaw));
         }
 }
 
