@@ -33,6 +33,7 @@ constexpr float PANEL_GAP = 8;
 constexpr float TITLE_BAND = 82;  // a dialog's paper begins this far under its top
 constexpr float SLIDE_IN = 40;
 constexpr float TOUCHING_GAP = 12;  // a picture this near the panel belongs to it
+constexpr float TOUCHING = 2;       // boxes that share no more than this only touch
 constexpr float GLIDE_RATE = 10;    // a share of the way to a new resting place a second
 constexpr double SLIDE_IN_SECONDS = 0.5;
 constexpr double SLIDE_OUT_SECONDS = 0.6;
@@ -119,7 +120,10 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
                 pictures.push_back(box);
             if (inColumn && keptReadable(child))
                 if (const Rect seen = box.intersection(clip); !seen.empty()) readable.push_back(seen);
-            if (inColumn && isFixedText(child, inList))
+            // The card's soft rim may reach over the end of a column's heading beside it.
+            const bool underCard =
+                box.x < right - BACKGROUND_INSETS.right && box.right() > left + BACKGROUND_INSETS.left;
+            if (underCard && isFixedText(child, inList))
                 if (const Rect seen = box.intersection(clip); !seen.empty()) fixed.push_back(seen);
             visit(child, child->clipsChildren() ? clip.intersection(box) : clip,
                   inList || dynamic_cast<const ScrollView*>(child));
@@ -149,14 +153,21 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
 
 // From the top of the paper down, the first place where the card covers nothing that must stay readable, nor a title,
 // a bar or a banner; failing that, the first clear of what must stay readable; the top when there is none above the
-// paper's foot.
-std::optional<float> paperTop(const PanelRoom& room, const std::vector<Rect>& readable, float top, float cardHeight) {
+// paper's foot. What must stay readable keeps a gap from the card; a title only may not lie under it, and the card
+// may touch its box, as a heading's line beside the top of the paper.
+struct Obstacle {
+    Rect box;
+    float gap;
+};
+
+std::optional<float> paperTop(const PanelRoom& room, const std::vector<Obstacle>& obstacles, float top,
+                              float cardHeight) {
     float card = top;
     for (bool moved = true; moved;) {
         moved = false;
-        for (const Rect& box : readable) {
+        for (const auto& [box, gap] : obstacles) {
             if (box.y < room.panel.y || box.top() > room.panel.top()) continue;
-            if (box.y >= card + PANEL_GAP || box.top() <= card - cardHeight - PANEL_GAP) continue;
+            if (box.y >= card + gap || box.top() <= card - cardHeight - gap) continue;
             card = box.y - PANEL_GAP;
             moved = true;
         }
@@ -166,10 +177,12 @@ std::optional<float> paperTop(const PanelRoom& room, const std::vector<Rect>& re
 }
 
 float paperTop(const PanelRoom& room, float top, float cardHeight) {
-    std::vector<Rect> all = room.readable;
-    all.insert(all.end(), room.fixed.begin(), room.fixed.end());
+    std::vector<Obstacle> readable;
+    for (const Rect& box : room.readable) readable.push_back({box, PANEL_GAP});
+    std::vector<Obstacle> all = readable;
+    for (const Rect& box : room.fixed) all.push_back({box, -TOUCHING});
     if (const auto clear = paperTop(room, all, top, cardHeight)) return *clear;
-    return paperTop(room, room.readable, top, cardHeight).value_or(top);
+    return paperTop(room, readable, top, cardHeight).value_or(top);
 }
 
 // The topmost dialog on the scene, whose panel and title a toast must keep clear of.
