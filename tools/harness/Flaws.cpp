@@ -217,16 +217,17 @@ bool inListWithin(const Node* node, const Node* holder) {
 }
 
 // Whether the layout says that the one, or what holds it, lies over the other or what holds that. `over` may
-// name several widgets, separated by spaces. Naming a whole screen, a dialog or a page, says that it lies over what
-// the screen holds, the rows of its lists and its art, but not over its titles, bars and banners: a text of it that
-// no list holds.
+// name several widgets, separated by spaces. Naming a dialog or a page that takes the whole screen says that it lies
+// over what that holds, the rows of its lists and its art, but not over its titles, bars and banners: a text of it
+// that no list holds. A banner that drops over whatever scene runs names the scene, and lies over all of it.
 bool liesOn(const Node* top, const Node* below) {
     for (const Node* at = top; at; at = at->parent())
         for (const std::string& named : text::split(liesOver(at), " "))
             if (!named.empty())
                 for (const Node* under = below; under; under = under->parent())
                     if (under->name() == named &&
-                        (under == below || !fillsScreen(under) || !isText(below) || inListWithin(below, under)))
+                        (under == below || !fillsScreen(under) || dynamic_cast<const Scene*>(under) ||
+                         !isText(below) || inListWithin(below, under)))
                         return true;
     return false;
 }
