@@ -11,6 +11,7 @@
 #include "dravelune/views/hand/CardSprite.h"
 #include "dravelune/views/seats/ChatLayer.h"
 #include "dravelune/views/seats/PlayerLayer.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "hall/core/QxClientLogic.h"
 #include "support/AppTest.h"
@@ -353,6 +354,15 @@ TEST_F(TableSceneTest, TheAddButtonStandsCloseBehindThePlayersOwnAmount) {
         Node* atlas = seek<Node>(seats, "player_1_layout/wealth_frame_img/wealth_atlas");
         const Node* suffix = seek<Node>(atlas, "suffix_img");
         const float amountEnd = suffix->isVisible() ? suffix->worldBox().right() : atlas->worldBox().right();
+        if (suffix->isVisible()) {
+            // The unit's ink follows the digits' as closely as one digit follows another, with no space between.
+            const auto glyphs = static_cast<const AtlasText*>(atlas)->glyphs();
+            ASSERT_FALSE(glyphs.empty());
+            const float digitsEnd = atlas->convertToWorldSpace({glyphs.back().ink.right(), 0}).x;
+            const float unitStart = suffix->convertToWorldSpace({static_cast<const ImageView*>(suffix)->inkBox().x, 0}).x;
+            EXPECT_GE(unitStart, digitsEnd);
+            EXPECT_LT(unitStart - digitsEnd, 4.F) << "a space stands between the amount and its unit";
+        }
         const Rect add = seek<Node>(seats, "player_1_layout/wealth_frame_img/bnt_add_wealth")->worldBox();
         EXPECT_GT(add.x, amountEnd);
         EXPECT_LT(add.x, amountEnd + 2 * PlayerLayer::ADD_WEALTH_GAP);

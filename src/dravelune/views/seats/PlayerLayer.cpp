@@ -240,7 +240,11 @@ void PlayerLayer::updateUserCurrency(ViewSeat view, Money value) {
     suffix->setVisible(!amount.unitImage.empty());
     if (!amount.unitImage.empty()) {
         suffix->setPicture(amount.unitImage);
-        suffix->setPosition(atlas->contentSize().width, atlas->contentSize().height / 2);
+        // The unit's ink follows the last digit's as one digit follows another, whatever room its picture leaves.
+        const auto glyphs = atlas->glyphs();
+        const float inkEnd = glyphs.empty() ? atlas->contentSize().width : glyphs.back().ink.right();
+        const float gap = glyphs.size() < 2 ? 0 : std::max(0.F, glyphs.back().ink.x - glyphs[glyphs.size() - 2].ink.right());
+        suffix->setPosition(inkEnd + gap - suffix->inkBox().x, atlas->contentSize().height / 2);
     }
     placeAddWealth();
 }
@@ -251,7 +255,7 @@ void PlayerLayer::placeAddWealth() {
     if (!panel) return;
     auto* atlas = seek<AtlasText>(panel, "wealth_atlas");
     const auto* suffix = seek<ImageView>(atlas, "suffix_img");
-    const float inkWidth = atlas->contentSize().width + (suffix->isVisible() ? suffix->contentSize().width : 0);
+    const float inkWidth = suffix->isVisible() ? suffix->position().x + suffix->inkBox().right() : atlas->contentSize().width;
     auto* add = seek<Node>(panel, "wealth_frame_img/bnt_add_wealth");
     add->setPositionX(atlas->position().x + inkWidth * atlas->scaleX() + ADD_WEALTH_GAP +
                       add->contentSize().width * add->scaleX() / 2);
