@@ -3,6 +3,7 @@
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/WidgetFixture.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -576,8 +577,10 @@ TEST_F(ScreenFlawsTest, ATextsPlateMayNotBeCrossedByAnotherWidgetsPicture) {
 // Digits cut into cells wider than their ink stand apart, so that "−70" reads as two numbers; a narrow one keeps the
 // air of its cell.
 TEST_F(ScreenFlawsTest, ANumberFromADigitAtlasKeepsItsDigitsTogether) {
+    // Each character's box of 30 stands in the middle of its cell, with the atlas's gutter on either side.
     const auto atlas = [&](const char* file, int ink) {
-        constexpr int CELL = 30, HEIGHT = 40;
+        constexpr int BOX = 30, HEIGHT = 40;
+        constexpr int CELL = static_cast<int>(BOX * (1 + 2 * AtlasText::GUTTER));
         Image image(CELL * 10, HEIGHT);
         for (int digit = 0; digit < 10; ++digit) {
             const int width = digit == 1 ? ink / 3 : ink;
