@@ -32,20 +32,26 @@ def atlases():
     return calls
 
 
-def rows_of(png):
-    """The rows of an RGBA picture, each as bytes."""
+def pixels_of(png):
+    """The width of an RGBA picture of 8 bits, and its pixel data as filtered, a filter byte before each row."""
     chunks, at = [], 8
     while at < len(png):
         length, kind = struct.unpack(">I4s", png[at:at + 8])
         if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", png[at + 8:at + 18])
+            width, _, depth, colour = struct.unpack(">IIBB", png[at + 8:at + 18])
             assert (depth, colour) == (8, 6), "an RGBA picture of 8 bits"
         elif kind == b"IDAT":
             chunks.append(png[at + 8:at + 8 + length])
         at += 12 + length
-    data, stride, rows = zlib.decompress(b"".join(chunks)), width * 4, []
+    return width, zlib.decompress(b"".join(chunks))
+
+
+def rows_of(png):
+    """The rows of an RGBA picture, each as bytes."""
+    width, data = pixels_of(png)
+    stride, rows = width * 4, []
     previous = bytearray(stride)
-    for y in range(height):
+    for y in range(len(data) // (stride + 1)):
         kind, row = data[y * (stride + 1)], bytearray(data[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for x in range(stride):
             left, up = row[x - 4] if x >= 4 else 0, previous[x]
@@ -67,15 +73,8 @@ def rows_of(png):
 
 def is_clear(png):
     """Whether every pixel is clear. However a row is filtered, only clear rows filter to nothing but zeros."""
-    chunks, at = [], 8
-    while at < len(png):
-        length, kind = struct.unpack(">I4s", png[at:at + 8])
-        if kind == b"IHDR":
-            width = struct.unpack(">I", png[at + 8:at + 12])[0]
-        elif kind == b"IDAT":
-            chunks.append(png[at + 8:at + 8 + length])
-        at += 12 + length
-    data, stride = zlib.decompress(b"".join(chunks)), width * 4 + 1
+    width, data = pixels_of(png)
+    stride = width * 4 + 1
     return not any(data[start + 1:start + stride].strip(b"\0") for start in range(0, len(data), stride))
 
 
