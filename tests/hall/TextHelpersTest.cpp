@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace qx {
 namespace {
 
 using Pieces = std::vector<std::string>;
 
-TEST(ShortAmount, roundsToThreeDecimalsThenCutsWithoutRounding) {
+TEST(ShortAmount, keepsThreeDecimalsCutAndNeverRoundsUp) {
     struct Case {
         std::int64_t amount;
         const char* text;
@@ -21,11 +23,16 @@ TEST(ShortAmount, roundsToThreeDecimalsThenCutsWithoutRounding) {
         {9999, "9999", ShortAmount::None},
         {10000, "1.000", ShortAmount::TenThousand},
         {15000, "1.500", ShortAmount::TenThousand},
-        {123456, "12.34", ShortAmount::TenThousand},    // from 12.346
-        {12345678, "1234", ShortAmount::TenThousand},   // from 1234.568: no point left at the end
-        {99999999, "10000", ShortAmount::TenThousand},  // 10000.000 rounds up before the cut
+        {10535, "1.053", ShortAmount::TenThousand},
+        {10855, "1.085", ShortAmount::TenThousand},
+        {99875, "9.987", ShortAmount::TenThousand},
+        {123456, "12.34", ShortAmount::TenThousand},
+        {12345678, "1234", ShortAmount::TenThousand},   // no point left at the end
+        {99999999, "9999", ShortAmount::TenThousand},   // not "10000" that it does not reach
         {100000000, "1.000", ShortAmount::HundredMillion},
-        {123456789, "1.235", ShortAmount::HundredMillion},
+        {123456789, "1.234", ShortAmount::HundredMillion},
+        {1'234'567'000'000, "12345", ShortAmount::HundredMillion},  // the whole part stays whole
+        {INT64_MAX, "92233720368", ShortAmount::HundredMillion},
     };
     for (const Case& c : cases) {
         const ShortAmount shown = GameClientLibUtil::wealthConvertion(c.amount);
@@ -41,13 +48,21 @@ TEST(ShortAmount, isWrittenWithoutTrailingZerosAndWithASignOnlyForALoss) {
         {9999, "9999"},
         {10000, "1万"},
         {15000, "1.5万"},
+        {19999, "1.999万"},
+        {10535, "1.053万"},
+        {99875, "9.987万"},
         {100000, "10万"},
         {123456, "12.34万"},
         {12345678, "1234万"},
+        {99999999, "9999万"},
         {100000000, "1亿"},
-        {123456789, "1.235亿"},
+        {123456789, "1.234亿"},
         {-25000, "-2.5万"},
+        {-19999, "-1.999万"},
         {-300, "-300"},
+        {-1, "-1"},
+        {INT64_MAX, "92233720368亿"},
+        {INT64_MIN, "-92233720368亿"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(GameClientLibUtil::amountText(amount), text) << amount;
     EXPECT_EQ(GameClientLibUtil::amountOf(-100000).text, "-10");

@@ -124,9 +124,11 @@ public:
 
     // Texts and numbers
 
+    // The short text of an amount and its unit, with three decimals cut, never rounded up past what is held:
+    // ("1.000", 万) for 10000, ("12.34", 万) for 123456, ("1234", 万) for 12345678, ("9999", 万) for 99999999.
     static ShortAmount wealthConvertion(std::int64_t amount);
     // How every screen writes an amount of wealth, beans, VC, score or a prize: as the short amount, without the
-    // zeros at the end of its decimals (9999, 1.5万, 10万, 12.34万, 1.235亿), a minus sign before a loss, never "-0".
+    // zeros at the end of its decimals (9999, 1.5万, 10万, 12.34万, 1.234亿), a minus sign before a loss, never "-0".
     static ShortAmount amountOf(std::int64_t amount);
     static std::string amountText(std::int64_t amount) { return amountOf(amount).withUnit(); }
     // How every countdown reads: "59秒" under a minute, then as a clock, "14:59" or "1:02:05"; never below 0.

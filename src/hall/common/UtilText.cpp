@@ -7,10 +7,29 @@ namespace qx {
 
 namespace {
 
-constexpr std::int64_t TEN_THOUSAND = 10'000;
-constexpr std::int64_t HUNDRED_MILLION = 100'000'000;
+constexpr std::uint64_t TEN_THOUSAND = 10'000;
+constexpr std::uint64_t HUNDRED_MILLION = 100'000'000;
+constexpr std::uint64_t THOUSANDTHS = 1'000;
 
 int widthOf(char32_t character) { return character < 0x80 ? 1 : 2; }
+
+// An amount's size, which for the lowest amount is one more than the largest.
+std::uint64_t magnitudeOf(std::int64_t amount) {
+    return amount < 0 ? static_cast<std::uint64_t>(-(amount + 1)) + 1 : static_cast<std::uint64_t>(amount);
+}
+
+// The short text of an amount's size: its unit and three decimals, cut and never rounded, so that a player is never
+// shown more than he holds; five characters with a point, else four, and always the whole part.
+ShortAmount shortOf(std::uint64_t magnitude) {
+    constexpr std::size_t KEPT_CHARACTERS = 5;
+    if (magnitude < TEN_THOUSAND) return {std::to_string(magnitude), ShortAmount::None};
+    const bool isHuge = magnitude >= HUNDRED_MILLION;
+    const std::uint64_t unit = isHuge ? HUNDRED_MILLION : TEN_THOUSAND;
+    std::string text = format("{}.{:03}", magnitude / unit, magnitude % unit / (unit / THOUSANDTHS));
+    const std::size_t point = text.find('.');
+    text.resize(point + 1 < KEPT_CHARACTERS ? KEPT_CHARACTERS : point);
+    return {text, isHuge ? ShortAmount::HundredMillion : ShortAmount::TenThousand};
+}
 
 }  // namespace
 
@@ -19,23 +38,17 @@ std::string ShortAmount::withUnit() const {
 }
 
 ShortAmount GameClientLibUtil::wealthConvertion(std::int64_t amount) {
-    if (amount < TEN_THOUSAND) return {std::to_string(amount), ShortAmount::None};
-    constexpr std::size_t KEPT_CHARACTERS = 5;
-    const bool isHuge = amount >= HUNDRED_MILLION;
-    std::string text = format("{:.3f}", static_cast<double>(amount) / (isHuge ? HUNDRED_MILLION : TEN_THOUSAND));
-    const std::size_t point = text.find('.');
-    text.resize(point + 1 < KEPT_CHARACTERS ? KEPT_CHARACTERS : point);
-    return {text, isHuge ? ShortAmount::HundredMillion : ShortAmount::TenThousand};
+    if (amount < 0) return {std::to_string(amount), ShortAmount::None};
+    return shortOf(magnitudeOf(amount));
 }
 
 ShortAmount GameClientLibUtil::amountOf(std::int64_t amount) {
-    const bool loss = amount < 0;
-    ShortAmount shown = wealthConvertion(loss ? -amount : amount);
+    ShortAmount shown = shortOf(magnitudeOf(amount));
     if (shown.text.find('.') != std::string::npos) {
         while (shown.text.ends_with('0')) shown.text.pop_back();
         if (shown.text.ends_with('.')) shown.text.pop_back();
     }
-    if (loss) shown.text.insert(0, "-");
+    if (amount < 0) shown.text.insert(0, "-");
     return shown;
 }
 
