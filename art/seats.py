@@ -19,13 +19,13 @@ picture(SEAT + "bean.png", icon(silver_egg(), 26))
 picture(SEAT + "score.png", icon("🏆", 26))
 picture(SEAT + "cards_light.png", glow(96, "#FF8F6B", 0.95))
 
-# Seat 1's wealth: "/" is its minus sign and a number's own "-" is left blank, so "/-5" reads as a minus five.
-picture(SEAT + "wealth_digits.png", digits("− .0123456789", 20, 34))
+# Seat 1's wealth: "/" is its minus sign and a number's own "-" is passed over, so "/-5" reads as a minus five.
+picture(SEAT + "wealth_digits.png", digits("−.0123456789", 20, 34))
 picture(SEAT + "jinbishuzi_wan.png", label("万", 28, SHINE, GOLD.edge))
 picture(SEAT + "jinbishuzi_yi.png", label("亿", 28, SHINE, GOLD.edge))
 # The contribution pop-ups: "." is a plus and "/" a minus.
-picture(SEAT + "win_digits.png", digits("+− 0123456789", 26, 44))
-picture(SEAT + "lose_digits.png", digits("+− 0123456789", 26, 44, "#D6ECFF", BLUE.edge))
+picture(SEAT + "win_digits.png", digits("+−0123456789", 26, 44))
+picture(SEAT + "lose_digits.png", digits("+−0123456789", 26, 44, "#D6ECFF", BLUE.edge))
 
 for name, words, tone in (("touyou", "头游", GOLD), ("eryou", "二游", SILVER), ("sanyou", "三游", BRONZE),
                           ("moyou", "末游", GREY)):

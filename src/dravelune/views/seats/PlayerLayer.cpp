@@ -44,9 +44,6 @@ constexpr const char* DOUBLE_MARKS[] = {"", "dravelune/images/doubleBtn/double_1
                                         "dravelune/images/doubleBtn/double_2.png"};
 constexpr int SHORT_NAME_WIDTH = 10;
 constexpr int SHORT_NAME_KEEP = 7;
-// The player's own bar has room for a guest's whole name, up to his noble badge.
-constexpr int OWN_NAME_WIDTH = 12;
-constexpr int OWN_NAME_KEEP = 10;
 constexpr int SCENE_PLAYING = 100;
 constexpr int MAX_VIP_LEVEL = 10;
 constexpr float POPUP_SCALE = 0.7F;
@@ -57,11 +54,11 @@ constexpr int SHOP_Z = 100;
 constexpr float SIDE_FRAME_SIZE = 104;
 
 struct Unit {
-    ShortAmount::Unit unit;
+    std::uint64_t size;
     const char* word;
     const char* image;
 };
-constexpr Unit UNITS[] = {{ShortAmount::HundredMillion, "亿", IMG_YI}, {ShortAmount::TenThousand, "万", IMG_WAN}};
+constexpr Unit UNITS[] = {{100'000'000, "亿", IMG_YI}, {10'000, "万", IMG_WAN}};
 
 struct RankFile {
     const char* layout;
@@ -79,18 +76,39 @@ constexpr RankFile RANK_FILES[] = {
 
 GameData* table() { return theGameData.get(); }
 
-std::string seatName(ViewSeat view, std::string_view name) {
-    return view == MY_VIEW ? GameClientLibUtil::getShortName(name, OWN_NAME_WIDTH, OWN_NAME_KEEP)
-                           : GameClientLibUtil::getShortName(name, SHORT_NAME_WIDTH, SHORT_NAME_KEEP);
+std::string seatName(std::string_view name) {
+    return GameClientLibUtil::getShortName(name, SHORT_NAME_WIDTH, SHORT_NAME_KEEP);
 }
 
 }  // namespace
 
+// The quotient of an amount by a unit as its exact decimal text, cut to four characters (its sign among them) and
+// read back as a number, so that neither a trailing point nor a zero at the end of its decimals is left. Cut, never
+// rounded. A whole part longer than four characters stays whole: cutting it would write a tenth of the amount.
+std::string seatQuotient(bool loss, std::uint64_t size, std::uint64_t unit) {
+    constexpr std::size_t KEPT_CHARACTERS = 4;
+    std::string text = format("{}{}", loss ? "-" : "", size / unit);
+    const std::size_t wholeLength = text.size();
+    if (std::uint64_t rest = size % unit; rest > 0) {
+        text += '.';
+        for (std::uint64_t digit = unit / 10; digit > 0 && rest > 0; digit /= 10) {
+            text += static_cast<char>('0' + rest / digit);
+            rest %= digit;
+        }
+    }
+    text.resize(std::max(wholeLength, std::min(text.size(), KEPT_CHARACTERS)));
+    if (text.find('.') != std::string::npos) {
+        while (text.ends_with('0')) text.pop_back();
+        if (text.ends_with('.')) text.pop_back();
+    }
+    return text;
+}
+
 SeatAmount seatAmount(Money value) {
-    const ShortAmount shown = GameClientLibUtil::amountOf(value);
+    const std::uint64_t size = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     for (const Unit& unit : UNITS)
-        if (shown.unit == unit.unit) return {shown.text, unit.word, unit.image};
-    return {shown.text, "", ""};
+        if (size >= unit.size) return {seatQuotient(value < 0, size, unit.size), unit.word, unit.image};
+    return {std::to_string(value), "", ""};
 }
 
 Node* PlayerLayer::cardsImage(ViewSeat view) const { return isView(view) ? _seats[view].cards : nullptr; }
@@ -280,7 +298,7 @@ void PlayerLayer::updateUserFace(ViewSeat view, const std::string& picture) {
 }
 
 void PlayerLayer::updateUserName(ViewSeat view, std::string_view name) {
-    seek<Text>(_seats[view].panel, "name_text")->setText(seatName(view, name));
+    seek<Text>(_seats[view].panel, "name_text")->setText(seatName(name));
 }
 
 void PlayerLayer::updateUserFrame(ViewSeat view, std::optional<int> frameItem) {
@@ -536,8 +554,8 @@ void PlayerLayer::onRankUpdate(ViewSeat view, int place) {
 
 ContributionPopup contributionPopup(int change) {
     if (change > 0) return {"win_atlas", format(".{}", change)};
-    // The atlas draws its "-" as a blank, so a loss is written by its size after the minus sign.
-    return {"lose_atlas", change < 0 ? format("/{}", -static_cast<std::int64_t>(change)) : "0"};
+    // The atlas draws "/" as its minus and has no "-", which it passes over: "/-80" reads "−80".
+    return {"lose_atlas", format("/{}", change)};
 }
 
 void PlayerLayer::showContribution(const PerView<int>& changes) {

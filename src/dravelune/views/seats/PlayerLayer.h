@@ -8,7 +8,8 @@
 
 namespace qx::game {
 
-// The wealth or score of a seat, written as every screen writes an amount: 12345 is "1.234" and "万".
+// The wealth or score of a seat: the amount in its unit cut to four characters, 12345 is "1.23" and "万", 19999
+// "1.99" and "万", 1234567 "123" and "万"; never rounded up.
 struct SeatAmount {
     std::string text;
     std::string unit;       // "亿", "万" or empty
@@ -17,7 +18,7 @@ struct SeatAmount {
 SeatAmount seatAmount(Money value);
 
 // A seat's rising change of contribution: the atlas that draws it and its text, in which "." draws the plus sign and
-// "/" the minus. A change of nothing is written without a sign.
+// "/" the minus, before the change's own sign: ".120", "/-80", "/0".
 struct ContributionPopup {
     const char* atlas;
     std::string text;
