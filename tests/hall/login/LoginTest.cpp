@@ -205,8 +205,11 @@ TEST_F(LoginSceneTest, theWechatPromptFailsOnlyWhenItsConfirmationFailsForAWecha
 TEST_F(LoginSceneTest, theWechatPromptGivesUpOnceAfterItsMinute) {
     scene()->add<WechatValidateLayer>();
     app.wait(1.1);
-    EXPECT_TRUE(shown("\"1:00\""));
-    app.wait(60);
+    EXPECT_TRUE(shown("count_text/\"60s\""));
+    app.wait(59);
+    EXPECT_TRUE(shown("count_text/\"1s\""));
+    EXPECT_TRUE(shown("WechatValidateLayer"));
+    app.wait(1);
     EXPECT_FALSE(shown("WechatValidateLayer"));
     EXPECT_EQ(Driver::findAll("WechatValidateFailLayer").size(), 1u);
 }

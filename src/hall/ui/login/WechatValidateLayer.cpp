@@ -2,8 +2,8 @@
 #include "hall/ui/login/WechatValidateLayer.h"
 
 #include "base/Settings.h"
+#include "base/Text.h"
 #include "engine/Director.h"
-#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/mgrs/HallEventType.h"
@@ -16,6 +16,8 @@ namespace qx {
 namespace {
 
 constexpr double TICK = 1;
+// The prompt counts its seconds as a bare number and this suffix, "60s" down to "1s".
+constexpr std::string_view COUNT_SUFFIX = "s";
 constexpr std::string_view SERVICE_CHAT_KEY = "urls.service_chat";
 
 }  // namespace
@@ -37,7 +39,7 @@ void WechatValidateLayer::onExit() { hallEventBus().off(this); }
 
 void WechatValidateLayer::tick() {
     if (_remaining <= 0) return fail();
-    setText("count_text", GameClientLibUtil::countdownText(_remaining));
+    setText("count_text", format("{}{}", _remaining, COUNT_SUFFIX));
     --_remaining;
 }
 
