@@ -7,6 +7,7 @@
 #include "hall/ui/room/TableMainLayer.h"
 #include "hall/ui/room/TableSelfInfoView.h"
 #include "host/room/GameRoom.h"
+#include "host/room/GameUser.h"
 #include "host/room/RoomController.h"
 #include "host/room/RoomSession.h"
 #include "support/AppTest.h"
@@ -112,6 +113,21 @@ TEST_F(TableListTest, AStatusOfAnUnshownTableDrawsNothingAndAReusedRowLosesTheOl
     tables = {room().GetTable(3), room().GetTable(4), room().GetTable(5)};
     bare->updateCellTables(tables, 1);
     EXPECT_EQ(text(seek<Node>(bare, "slot_1"), "score_text"), "");
+}
+
+// A seat has room for a name of five units: a longer one keeps what reaches five and "..".
+TEST_F(TableListTest, ASeatShortensANameWiderThanTenToFiveUnits) {
+    TableListCell* first = row(0);
+    ASSERT_NE(first, nullptr);
+    const std::pair<const char*, const char*> names[]{
+        {"林间小溪", "林间小溪"}, {"欢乐小精灵王", "欢乐小.."}, {"player12345", "playe.."}, {"abcdefghij", "abcdefghij"}};
+    for (const auto& [nickname, shown] : names) {
+        RoomUserInfo info;
+        info.nickName = nickname;
+        const GameUser user(info);
+        first->updateGameUser(0, 1, &user);
+        EXPECT_EQ(text(seek<Node>(seek<Node>(first, "slot_1"), "seat_2"), "name_text"), shown) << nickname;
+    }
 }
 
 TEST_F(TableListTest, AFreeSeatLeadsToTheTable) {

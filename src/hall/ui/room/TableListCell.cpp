@@ -1,6 +1,7 @@
 #include "hall/ui/room/TableListCell.h"
 
 #include "engine/ui/ImageView.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "host/AppDelegateBase.h"
 #include "host/room/GameRoom.h"
 #include "host/room/GameUser.h"
@@ -14,9 +15,16 @@ constexpr const char* NOT_STARTED_IMG = "images/table/img_nostart.png";
 constexpr const char* ROW_BORDERS[2][2]{{"images/table/cell_bg_l1.png", "images/table/cell_bg_r1.png"},
                                         {"images/table/cell_bg_l2.png", "images/table/cell_bg_r2.png"}};
 
+constexpr int NAME_WIDTH = 10;
+constexpr int NAME_CUT_WIDTH = 5;
+
 std::string slotName(int index) { return "slot_" + std::to_string(index + 1); }
 
 }  // namespace
+
+std::string TableListCell::seatName(std::string_view nickname) {
+    return GameClientLibUtil::getShortName(nickname, NAME_WIDTH, NAME_CUT_WIDTH);
+}
 
 std::string TableListCell::tableNumber(int tableId) {
     const int shown = tableId + 1;
@@ -89,8 +97,7 @@ void TableListCell::drawSeat(Node* place, const GameUser* user) {
     auto* face = seek<ImageView>(place, "face_img");
     face->setVisible(user != nullptr);
     if (user) face->setPicture(theAppDelegateBase->loadFace(user->GetCustomFace(), user->GetFaceId()));
-    // Whole, and made smaller by the layout where it would pass the room under the seat.
-    seek<Text>(place, "name_text")->setText(user ? user->GetNickName() : "");
+    seek<Text>(place, "name_text")->setText(user ? seatName(user->GetNickName()) : "");
 }
 
 }  // namespace qx

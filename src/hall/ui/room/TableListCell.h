@@ -23,6 +23,8 @@ public:
 
     // "01" to "09", then "10" and on.
     static std::string tableNumber(int tableId);
+    // A seated player's nickname, shortened to what the seat has room for: "欢乐小..", "player1..".
+    static std::string seatName(std::string_view nickname);
     // The table and chair that a seat's tag stands for, and back.
     static int seatTag(int tableId, int chair) { return tableId * 10 + chair; }
     static std::pair<int, int> seatOf(int tag) { return {tag / 10, tag % 10}; }
