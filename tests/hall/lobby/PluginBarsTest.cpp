@@ -93,6 +93,23 @@ TEST_F(BottomOverflowTest, theSlotAtTheLimitHoldsTheRestBehindMore) {
     EXPECT_FALSE(stripOpen()) << "the back key closes it";
 }
 
+// The first slot is 250 wide and the others keep the template's width; one margin between each two spreads them over
+// the bar short of its right border of 310.
+TEST_F(BottomOverflowTest, theSlotsStandFromTheLeftEdgeWithOneMarginBetweenEachTwo) {
+    openLobby();
+    const Node* bar = Driver::find("PluginBottomLayer");
+    const std::vector<Node*> slots = Driver::find("PluginBottomLayer/slot_panel")->children();
+    ASSERT_EQ(slots.size(), 7u);
+    const float width = slots[1]->contentSize().width;
+    EXPECT_EQ(slots[0]->contentSize().width, 250);
+    const float margin = (bar->contentSize().width - 310 - 250 - width * 6) / 6;
+    ASSERT_GT(margin, 0);
+    EXPECT_FLOAT_EQ(slots[0]->position().x, 125);
+    for (std::size_t k = 1; k < slots.size(); ++k)
+        EXPECT_FLOAT_EQ(slots[k]->position().x, 250 + margin + (static_cast<float>(k) - 1) * (width + margin) + width / 2)
+            << k;
+}
+
 // On a narrow screen no more slots are made than stand side by side, clear of the quick start.
 TEST_F(BottomOverflowTest, aNarrowScreenHasFewerSlotsThatStayClearOfTheQuickStart) {
     openLobby(1024);

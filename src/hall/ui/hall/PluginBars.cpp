@@ -308,21 +308,22 @@ void PluginBottomLayer::build() {
     placeSlots(false);
 }
 
-// The buttons stand at even steps across the bar, each in the middle of its share; a button sits at the left of its
-// slot, whose first one is wider.
+// The slots stand side by side from the bar's left edge, the wide first one among them, with one margin between
+// each two that spreads all of them over the bar's width short of its right border. A hidden slot keeps its place
+// and its share of the margins.
 void PluginBottomLayer::placeSlots(bool visibleOnly) {
+    if (_slots.empty()) return;
     const float usable = contentSize().width - HallUIDefine::HALL_BOTTOM_RIGHT_BORDER;
     const float slotWidth = _template.size().width;
-    const auto placed = [visibleOnly](const auto& slot) { return slot && (!visibleOnly || slotVisible(slot)); };
-    const auto count = static_cast<float>(std::count_if(_slots.begin(), _slots.end(), placed));
-    if (count == 0) return;
-    const float pitch = usable / count;
-    float centre = pitch / 2;
+    const auto gaps = static_cast<float>(_slots.size() - 1);
+    const float margin =
+        gaps > 0 ? std::max(0.F, (usable - HallUIDefine::HALL_BOTTOM_FIRST_BTN_WIDTH - slotWidth * gaps) / gaps) : 0;
+    float x = 0;
     for (const auto& slot : _slots) {
-        if (!placed(slot)) continue;
+        if (!slot || (visibleOnly && !slotVisible(slot))) continue;
         slot->setAnchorPoint({0.5F, 0.5F});
-        slot->setPosition(centre - slotWidth / 2 + slot->contentSize().width / 2, _panel->contentSize().height / 2);
-        centre += pitch;
+        slot->setPosition(x + slot->contentSize().width / 2, _panel->contentSize().height / 2);
+        x += slot->contentSize().width + margin;
     }
 }
 
