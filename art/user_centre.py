@@ -6,6 +6,8 @@ from kit import *
 picture("images/UserInfo3/Info/rename_btn.png", round_button(52, BLUE, canvas(100, 100)))
 picture("images/UserInfo3/Info/edit.png", symbol("edit", 28, WHITE, BLUE.edge, 13))
 picture("images/UserInfo3/Info/charm.png", icon("💖"))
+# The balances in full digits; "/" is the minus of a charm below nothing.
+picture("images/UserInfo3/Info/balance_digits.png", digits("−0123456789", 15, 26, "#C8620A", WHITE))
 picture("images/UserInfo3/Info/update_account_label_1.png", label("升级账号", 26, WHITE, GREEN.edge))
 picture("images/UserInfo3/Info/update_account_label_2.png", label("修改密码", 26, WHITE, GREEN.edge))
 
@@ -33,6 +35,8 @@ picture("images/Achievement/detail.png", round_button(44, BLUE, "search"))
 picture("images/Achievement/done.png", stamp("已完成", RED.stops[1], 90))
 picture("images/Achievement/arrow.png", symbol("right", 26, GOLD.stops[1], GOLD.edge))
 picture("images/Achievement/box_small.png", icon(chest(GOLD), 60))
+# A step's reward count; "." is its times sign.
+picture("images/Achievement/reward_digits.png", digits("×0123456789", 13, 22, "#C8620A", WHITE))
 
 picture("images/UserInfo3/upgrade/resend.png", label("重新获取", 28, WHITE, BLUE.edge))
 picture("images/UserInfo3/upgrade/photo.png", icon("🖼️", 64))

@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "engine/Image.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ScrollView.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigRecords.h"
@@ -60,8 +61,6 @@ TEST(UserCentreTexts, timeLeftChargeAndOwnership) {
     EXPECT_EQ(PackagePanel::timeLeftText(2 * 3600 + 59), "0天02时00分");
     EXPECT_EQ(PackagePanel::timeLeftText(0), "0天00时00分");
     EXPECT_EQ(PackagePanel::timeLeftText(-40), "0天00时00分");
-    EXPECT_EQ(UserInfoLayer::charmText(-12), "-12");
-    EXPECT_EQ(UserInfoLayer::charmText(0), "0");
     constexpr UnixTime NOW = 1'000'000;
     EXPECT_TRUE(PackagePanel::isOwned({.itemId = 5, .count = 0, .timeExpired = NOW + 1}, NOW));
     EXPECT_FALSE(PackagePanel::isOwned({.itemId = 5, .count = 0, .timeExpired = NOW}, NOW));
@@ -87,6 +86,26 @@ TEST_F(UserCentreTest, theGenderGoesOnceWithTheLastChoiceWhenTheCentreCloses) {
     app.wait(1);
     EXPECT_FALSE(shown("UserInfoLayer"));
     EXPECT_EQ(local::theLedger->user(me())->gender, GENDER_FEMALE);
+}
+
+// The profile writes the balances whole, with no unit, and a charm below nothing after the atlas's "/" minus.
+TEST_F(UserCentreTest, theProfileShowsTheBalancesInFullDigitsAndANegativeCharmAfterItsMinus) {
+    app.server("wealth 1234567");
+    app.server("gold 98765");
+    app.server("beans 20000");
+    app.server("tickets 150000");
+    app.server("charm -12");
+    app.wait(0.5);
+    ROUTE_USER_INFO.open(UserInfoPage::UserCenter);
+    app.wait(0.5);
+    const std::pair<const char*, const char*> rows[]{{"wealth_row", "1234567"}, {"vc_row", "98765"},
+                                                     {"hpbean_row", "20000"}, {"ticket_row", "150000"},
+                                                     {"charm_row", "/-12"}};
+    for (const auto& [row, shown] : rows)
+        EXPECT_EQ(seek<AtlasText>(seek<Node>(Driver::find("UserInfoLayer"), row), "value_text")->text(), shown) << row;
+    app.server("charm 7");
+    app.wait(0.5);
+    EXPECT_EQ(seek<AtlasText>(Driver::find("UserInfoLayer/charm_row"), "value_text")->text(), "7");
 }
 
 TEST_F(UserCentreTest, anEquipThatAnotherScreenAsksForMarksTheItemItNames) {
@@ -121,6 +140,10 @@ TEST_F(UserCentreTest, aFailedStepListShowsNoCardsRatherThanAnotherAchievements)
     AchievementSubLayer* first = open(1);
     app.wait(1);
     EXPECT_TRUE(shown("step_101"));
+    // Each step's reward count is the atlas's "." (its times sign) and the count, whole.
+    const std::pair<const char*, const char*> rewards[]{{"step_101", ".500"}, {"step_103", ".3000"}, {"step_105", ".20"}};
+    for (const auto& [step, count] : rewards)
+        EXPECT_EQ(seek<AtlasText>(Driver::find(step), "reward_text")->text(), count) << step;
     first->removeFromParent();
     app.server("web fail");
     open(2);

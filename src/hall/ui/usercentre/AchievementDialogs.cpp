@@ -1,5 +1,6 @@
 #include "hall/ui/usercentre/AchievementDialogs.h"
 
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RowsFit.h"
@@ -19,15 +20,19 @@ namespace {
 
 std::string countText(std::int64_t count) { return "×" + GameClientLibUtil::amountText(count); }
 
+// A step's reward count is written for its atlas, which draws "." as its times sign: ".5000".
 void showReward(Node* holder, const std::vector<AchievementPackageItem>& items, const char* icon, const char* count) {
-    if (items.empty()) return seek<Text>(holder, count)->setText(countText(0));
+    auto* atlas = seek<AtlasText>(holder, count);
+    if (items.empty()) return atlas->setText(AchievementSubLayer::rewardText(0));
     const AchievementPackageItem& item = items.front();
     seek<ImageView>(holder, icon)
         ->setPicture(GameClientLibUtil::getPackagesIconAndName(item.Type, item.Id, item.Name).img);
-    seek<Text>(holder, count)->setText(countText(item.Count));
+    atlas->setText(AchievementSubLayer::rewardText(item.Count));
 }
 
 }  // namespace
+
+std::string AchievementSubLayer::rewardText(std::int64_t count) { return "." + std::to_string(count); }
 
 void AchievementSubLayer::onInit() {
     setName(NAME);

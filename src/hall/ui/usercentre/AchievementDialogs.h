@@ -17,6 +17,8 @@ public:
 
     // Asks for the achievement's steps; the cards follow the answer.
     void setAchievementId(int achievementId);
+    // A step's reward count in the atlas's text: "." and the count.
+    static std::string rewardText(std::int64_t count);
     void onClose() override { runCloseAnimationAndRemove(_rootNode); }
 
 private:

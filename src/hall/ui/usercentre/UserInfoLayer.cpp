@@ -3,6 +3,7 @@
 #include "apisdk/MApiOutput.h"
 #include "base/Text.h"
 #include "engine/Director.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -53,7 +54,10 @@ constexpr const char* ACCOUNT_LABEL = "images/UserInfo3/Info/update_account_labe
 
 }  // namespace
 
-std::string UserInfoLayer::charmText(Money charm) { return GameClientLibUtil::amountText(charm); }
+// The balances' atlas draws "/" as its minus and passes over the value's own "-".
+std::string UserInfoLayer::charmText(Money charm) {
+    return charm < 0 ? "/" + std::to_string(charm) : std::to_string(charm);
+}
 
 void UserInfoLayer::onInit() {
     setName(NAME);
@@ -230,12 +234,12 @@ void UserInfoLayer::initUserCenter() {
                                                                       : std::string(ClientString::STRING_BINDED);
     setText("mobile_text", mobile);
     setShown("bind_tip_img", !me.IsBindMobile());
-    // Written as the lobby's balances write them.
-    setText("wealth_row/value_text", GameClientLibUtil::amountText(me.GetWealth()));
-    setText("vc_row/value_text", GameClientLibUtil::amountText(me.GetGold()));
-    setText("hpbean_row/value_text", GameClientLibUtil::amountText(me.GetHpBeen()));
-    setText("ticket_row/value_text", GameClientLibUtil::amountText(me.GetAwardTicket()));
-    setText("charm_row/value_text", charmText(me.GetCharm()));
+    // The balances in full digits, with no unit.
+    child<AtlasText>("wealth_row/value_text")->setText(std::to_string(me.GetWealth()));
+    child<AtlasText>("vc_row/value_text")->setText(std::to_string(me.GetGold()));
+    child<AtlasText>("hpbean_row/value_text")->setText(std::to_string(me.GetHpBeen()));
+    child<AtlasText>("ticket_row/value_text")->setText(std::to_string(me.GetAwardTicket()));
+    child<AtlasText>("charm_row/value_text")->setText(charmText(me.GetCharm()));
     auto* nickname = child<Text>("nickname_text");
     nickname->setText(me.GetNickname());
     TextStyle style = nickname->style();
