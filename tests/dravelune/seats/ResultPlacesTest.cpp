@@ -1,6 +1,9 @@
 // The result of a hand played to its end says where each player came, on both of its pages, the last one too.
 #include "dravelune/views/GameData.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "host/Myself.h"
 #include "support/AppTest.h"
 
 #include <set>
@@ -31,8 +34,13 @@ TEST_F(ResultPlacesTest, EveryRowShowsItsPlaceFromFirstToLast) {
     const std::set<std::string> all{"dravelune/images/result/touyou_new.png", "dravelune/images/result/eryou_new.png",
                                     "dravelune/images/result/sanyou_new.png", "dravelune/images/result/moyou_new.png"};
     EXPECT_EQ(places("node_part2", "img_place"), all);
+    // The summary shortens a name wider than ten units to seven and "..", the detail page names him whole.
+    const std::string nickname = theMyself->GetNickname();
+    ASSERT_EQ(nickname.size(), 13u) << "a guest's name of eleven units: " << nickname;
+    EXPECT_EQ(seek<Text>(Driver::find("node_part2/node_player_1"), "txt_name")->text(), nickname.substr(0, 9) + "..");
     app.run("tap btn_xiangqing\n");
     EXPECT_EQ(places("node_detail", "img_rank"), all);
+    EXPECT_EQ(seek<Text>(Driver::find("node_detail/node_player_1"), "txt_name")->text(), nickname);
 }
 
 }  // namespace
