@@ -11,6 +11,11 @@ namespace qx {
 using UserId = int;
 using Money = std::int64_t;
 
+// No balance, price, stake or score comes near this; a larger one read from a file or a reply is damage, and is
+// refused before anything adds, negates or shows it.
+constexpr Money MOST_MONEY = 1'000'000'000'000'000;
+constexpr bool isAmount(std::int64_t value) { return value >= -MOST_MONEY && value <= MOST_MONEY; }
+
 // What a room is played for.
 enum class ScoreType { SCORE, WEALTH, MATCH, TRAIN, HAPPYBEAN };
 

@@ -5,6 +5,8 @@
 #include "host/room/ReplayPlayer.h"
 #include "support/BaseTest.h"
 
+#include <limits>
+
 namespace qx {
 namespace {
 
@@ -51,6 +53,16 @@ TEST(ReplayFileTest, RefusesDamagedAndForeignFiles) {
     backwards.packets[3].at = 1;
     ReplayFile badChair = sample();
     badChair.chair = 4;
+    // Whole files, digest and all, whose numbers no table could hold.
+    const auto seatWith = [](auto change) {
+        ReplayFile file = sample();
+        change(file.players[1]);
+        return file.write();
+    };
+    ReplayFile badOwner = sample();
+    badOwner.box->ownerChair = -1;
+    ReplayFile badScoreType = sample();
+    badScoreType.scoreType = static_cast<ScoreType>(9);
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"cut short", good.substr(0, good.size() - 10)},
@@ -59,6 +71,12 @@ TEST(ReplayFileTest, RefusesDamagedAndForeignFiles) {
         {"no snapshot to start from", noSnapshot.write()},
         {"packets out of order", backwards.write()},
         {"a chair that no table has", badChair.write()},
+        {"the smallest wealth there is", seatWith([](RoomUserInfo& seat) { seat.wealth = std::numeric_limits<Money>::min(); })},
+        {"the largest score there is", seatWith([](RoomUserInfo& seat) { seat.score = std::numeric_limits<Money>::max(); })},
+        {"a seat at chair 7", seatWith([](RoomUserInfo& seat) { seat.chairId = 7; })},
+        {"an unknown gender", seatWith([](RoomUserInfo& seat) { seat.gender = static_cast<GenderType>(-3); })},
+        {"a room owner at no chair", badOwner.write()},
+        {"an unknown currency", badScoreType.write()},
     };
     for (const auto& [what, text] : cases) EXPECT_FALSE(ReplayFile::read(text)) << what;
 }

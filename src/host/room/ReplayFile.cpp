@@ -4,6 +4,7 @@
 #include "base/Text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qx {
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr double MILLIS = 1000;
 constexpr std::string_view DIGEST_MARK = "end ";
+constexpr std::int64_t MOST_INT = std::numeric_limits<int>::max();
+// A recording runs for one hand; a day is far beyond any.
+constexpr std::int64_t MOST_MILLIS = std::int64_t{24} * 3600 * 1000;
 
 std::int64_t millisOf(double seconds) { return std::llround(seconds * MILLIS); }
 
@@ -21,26 +25,43 @@ std::optional<std::int64_t> numberAt(const std::vector<std::string>& words, std:
     return index < words.size() ? text::toInt64(words[index]) : std::nullopt;
 }
 
+// A number of the file only when it lies from `least` to `most`: the digest proves that the file is whole, not that
+// whoever wrote it kept to the ranges.
+std::optional<std::int64_t> numberAt(const std::vector<std::string>& words, std::size_t index, std::int64_t least,
+                                     std::int64_t most) {
+    const auto number = numberAt(words, index);
+    if (!number || *number < least || *number > most) return std::nullopt;
+    return number;
+}
+
+std::optional<std::int64_t> chairAt(const std::vector<std::string>& words, std::size_t index) {
+    return numberAt(words, index, 0, GameTable::CHAIR_COUNT - 1);
+}
+
+std::optional<std::int64_t> amountAt(const std::vector<std::string>& words, std::size_t index) {
+    return numberAt(words, index, -MOST_MONEY, MOST_MONEY);
+}
+
 std::optional<RoomUserInfo> readSeat(const std::vector<std::string>& words) {
     constexpr std::size_t SEAT_WORDS = 8;
     if (words.size() != SEAT_WORDS) return std::nullopt;
-    std::optional<std::int64_t> numbers[6];
-    for (std::size_t i = 0; i < 6; ++i) numbers[i] = numberAt(words, i + 1);
+    const auto chair = chairAt(words, 1), id = numberAt(words, 2, 0, MOST_INT);
+    const auto gender = numberAt(words, 3, GENDER_UNKNOWN, GENDER_FEMALE), face = numberAt(words, 4, 0, MOST_INT);
+    const auto score = amountAt(words, 5), wealth = amountAt(words, 6);
     const auto name = crypto::base64Decode(words[7]);
-    if (!name || std::ranges::any_of(numbers, [](const auto& n) { return !n; })) return std::nullopt;
-    if (*numbers[0] < 0 || *numbers[0] >= GameTable::CHAIR_COUNT) return std::nullopt;
-    RoomUserInfo info{.id = static_cast<UserId>(*numbers[1]),
-                      .nickName = *name,
-                      .gender = static_cast<GenderType>(*numbers[2]),
-                      .faceId = static_cast<int>(*numbers[3]),
-                      .wealth = *numbers[5],
-                      .score = *numbers[4],
-                      .chairId = static_cast<int>(*numbers[0])};
-    return info;
+    if (!chair || !id || !gender || !face || !score || !wealth || !name) return std::nullopt;
+    return RoomUserInfo{.id = static_cast<UserId>(*id),
+                        .nickName = *name,
+                        .gender = static_cast<GenderType>(*gender),
+                        .faceId = static_cast<int>(*face),
+                        .wealth = *wealth,
+                        .score = *score,
+                        .chairId = static_cast<int>(*chair)};
 }
 
 std::optional<GameBoxTableInfo> readBox(const std::vector<std::string>& words) {
-    const auto code = numberAt(words, 1), rounds = numberAt(words, 2), owner = numberAt(words, 3);
+    const auto code = numberAt(words, 1, 0, MOST_INT), rounds = numberAt(words, 2, 0, MOST_INT);
+    const auto owner = chairAt(words, 3);
     if (words.size() != 4 || !code || !rounds || !owner) return std::nullopt;
     return GameBoxTableInfo{static_cast<int>(*code), static_cast<int>(*rounds), static_cast<int>(*owner)};
 }
@@ -49,15 +70,15 @@ std::optional<ReplayFile::Packet> readPacket(const std::vector<std::string>& wor
     const bool scene = words[0] == "scene";
     const std::size_t expected = scene ? 6 : 4;
     if (words.size() != expected) return std::nullopt;
-    const auto at = numberAt(words, 1);
-    const auto sub = numberAt(words, expected - 2);
+    const auto at = numberAt(words, 1, 0, MOST_MILLIS);
+    const auto sub = numberAt(words, expected - 2, 0, MOST_INT);
     const auto body = crypto::base64Decode(words[expected - 1]);
-    if (!at || !sub || !body || *at < 0 || static_cast<double>(*at) / MILLIS < previous) return std::nullopt;
+    if (!at || !sub || !body || static_cast<double>(*at) / MILLIS < previous) return std::nullopt;
     ReplayFile::Packet packet{.at = static_cast<double>(*at) / MILLIS,
                               .packet = {static_cast<int>(*sub), std::move(*body)}};
     if (scene) {
-        const auto code = numberAt(words, 2);
-        const auto round = numberAt(words, 3);
+        const auto code = numberAt(words, 2, 0, MOST_INT);
+        const auto round = numberAt(words, 3, 0, MOST_INT);
         if (!code || !round) return std::nullopt;
         packet.scene = static_cast<int>(*code);
         packet.round = static_cast<int>(*round);
@@ -96,10 +117,10 @@ std::optional<ReplayFile> ReplayFile::read(std::string_view text) {
     const auto head = wordsOf(lines[1]);
     ReplayFile file;
     constexpr std::size_t HEAD_WORDS = 6;
-    const auto game = numberAt(head, 1), room = numberAt(head, 2), chair = numberAt(head, 3);
-    const auto scoreType = numberAt(head, 4), options = numberAt(head, 5);
-    if (head.size() != HEAD_WORDS || head[0] != "game" || !game || !room || !chair || !scoreType || !options ||
-        *chair < 0 || *chair >= GameTable::CHAIR_COUNT)
+    const auto game = numberAt(head, 1, 0, MOST_INT), room = numberAt(head, 2, 0, MOST_INT), chair = chairAt(head, 3);
+    const auto scoreType = numberAt(head, 4, static_cast<int>(ScoreType::SCORE), static_cast<int>(ScoreType::HAPPYBEAN));
+    const auto options = numberAt(head, 5, 0, std::numeric_limits<std::uint32_t>::max());
+    if (head.size() != HEAD_WORDS || head[0] != "game" || !game || !room || !chair || !scoreType || !options)
         return std::nullopt;
     file.scoreType = static_cast<ScoreType>(*scoreType);
     file.roomOptions = static_cast<std::uint32_t>(*options);
