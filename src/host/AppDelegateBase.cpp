@@ -175,7 +175,9 @@ void AppDelegateBase::loadGameReplay(int gameId, const std::string& saveId) {
         theLoop->post(this, [this] { raise(EventType::GameReplayDownloaded, std::string()); });
         return;
     }
-    const std::string url = theConfigStore->GetUrl(CONFIG_URL_GAMEREPLAY_DOWNLOAD) + saveId;
+    // The service gives a replay only to a player of its room.
+    const std::string url = format("{}{}?Uid={}&Key={}", theConfigStore->GetUrl(CONFIG_URL_GAMEREPLAY_DOWNLOAD), saveId,
+                                   theMyself->GetId(), text::urlEncode(theMyself->GetSessionKey()));
     const Path file = replayFile(gameId, saveId);
     theHttpClient->send({.url = url}, {this, [this, file](const HttpResponse& response) {
                                            const bool saved = response.ok() && writeFile(file, response.body);

@@ -81,8 +81,11 @@ std::string GameBoxes::saveReplay(int code, int round, const std::string& replay
     return saveId;
 }
 
-std::optional<std::string> GameBoxes::replay(std::string_view saveId) const {
-    const auto row = theLedger->db().first("SELECT body FROM game_box_replays WHERE save_id = ?", std::string(saveId));
+std::optional<std::string> GameBoxes::replay(UserId userId, std::string_view saveId) const {
+    const auto row = theLedger->db().first(
+        "SELECT r.body FROM game_box_replays r WHERE r.save_id = ? AND EXISTS (SELECT 1 FROM game_box_chairs c "
+        "WHERE c.code = r.code AND c.created = r.created AND c.user = ?)",
+        std::string(saveId), userId);
     return row ? std::optional(row->text(0)) : std::nullopt;
 }
 

@@ -121,8 +121,8 @@ public:
     std::vector<FinishedBox> finishedOf(UserId userId, const std::vector<int>& gameIds, UnixTime endedSince) const;
     // Keeps a round's recorded hand, as a replay file's text, under its save id.
     std::string saveReplay(int code, int round, const std::string& replay);
-    // The text of the replay kept under that id.
-    std::optional<std::string> replay(std::string_view saveId) const;
+    // The text of the replay kept under that id, for a user who sat in its room: as the records, nobody else's.
+    std::optional<std::string> replay(UserId userId, std::string_view saveId) const;
     static std::string saveIdOf(int code, UnixTime created, int round);
 
     // Hears the creator of a room whenever the room changes, and the room's table of each one who takes a chair.

@@ -55,10 +55,10 @@ Json roundLogs(FormCall& call) {
 
 void addGameBoxServices(Router& router) {
     addForm(router, "GET", "/v2/GameBox/RoundLogs", Access::User, roundLogs);
-    router.add("GET", "/replays/{saveId}", [](WebRequest& request) {
-        const std::string& saveId = request.values["saveId"];
-        const auto replay = isPlainName(saveId) ? theGameBoxes->replay(saveId) : std::nullopt;
-        return replay ? textAnswer(200, *replay) : notFound();
+    addFormText(router, "GET", "/replays/{saveId}", Access::User, [](FormCall& call) -> std::optional<std::string> {
+        const auto found = call.request.values.find("saveId");
+        const std::string saveId = found == call.request.values.end() ? std::string() : found->second;
+        return isPlainName(saveId) ? theGameBoxes->replay(call.userId, saveId) : std::nullopt;
     });
 }
 

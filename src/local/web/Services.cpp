@@ -135,7 +135,7 @@ void addForm(Router& router, std::string_view method, std::string_view pattern, 
 }
 
 void addFormText(Router& router, std::string_view method, std::string_view pattern, Access access,
-                 std::function<std::string(FormCall&)> handler) {
+                 std::function<std::optional<std::string>(FormCall&)> handler) {
     router.add(method, pattern, [access, handler = std::move(handler)](WebRequest& request) {
         FormCall call{request, formFields(request)};
         if (access == Access::User) {
@@ -143,7 +143,8 @@ void addFormText(Router& router, std::string_view method, std::string_view patte
             if (!userId) return textAnswer(STATUS_FORBIDDEN, "");
             call.userId = *userId;
         }
-        return textAnswer(200, handler(call));
+        const auto text = handler(call);
+        return text ? textAnswer(200, *text) : notFound();
     });
 }
 

@@ -72,9 +72,10 @@ Json formAnswer(bool success, std::string_view message = "");
 using FormHandler = std::function<Json(FormCall&)>;
 // The user is named by "Uid" or "uid", and proved by the session key in "Key" or "key".
 void addForm(Router& router, std::string_view method, std::string_view pattern, Access access, FormHandler handler);
-// The same for an answer of plain text; a refused request answers with an empty text and status 403.
+// The same for an answer of plain text; a refused request answers with an empty text and status 403, and one for
+// nothing that the user may have with 404.
 void addFormText(Router& router, std::string_view method, std::string_view pattern, Access access,
-                 std::function<std::string(FormCall&)> handler);
+                 std::function<std::optional<std::string>(FormCall&)> handler);
 
 HttpResponse jsonAnswer(const Json& body, int status = 200);
 

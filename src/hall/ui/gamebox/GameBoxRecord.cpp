@@ -35,6 +35,7 @@ constexpr int NAME_CUT_WIDTH = 12;
 constexpr int BUSY_ORDER = 100;
 // After a page, the row that was last before it stays at the bottom of the view.
 constexpr int ROWS_IN_VIEW = 6;
+constexpr const char* REPLAY_DAMAGED = "录像文件已损坏，是否删除后重新下载？";
 
 std::string shortName(const std::string& name) {
     return GameClientLibUtil::getShortName(name, NAME_WIDTH, NAME_CUT_WIDTH);
@@ -280,7 +281,20 @@ void GameBoxRecord::onGameReplayBtnClick(int gameId, const std::string& gameSave
         if (ReplayFile::read(readFile(path).value_or(""))) return startReplay(gameId, path);
         log::warn("the kept replay {} is damaged; it is fetched again", gameSaveId);
         std::filesystem::remove(path, failed);
+        // What a plain removal leaves, such as a folder that holds files, goes only when the player agrees.
+        if (std::filesystem::exists(path, failed)) {
+            MessageBoxLayer::confirm(REPLAY_DAMAGED, {this, [this, gameId, gameSaveId, path] {
+                                                          std::error_code ignored;
+                                                          std::filesystem::remove_all(path, ignored);
+                                                          download(gameId, gameSaveId);
+                                                      }});
+            return;
+        }
     }
+    download(gameId, gameSaveId);
+}
+
+void GameBoxRecord::download(int gameId, const std::string& gameSaveId) {
     showBusy(true);
     _pendingDownload = Download{gameId, gameSaveId};
     theAppDelegateBase->loadGameReplay(gameId, gameSaveId);

@@ -56,6 +56,7 @@ private:
     void fitRows(const ListView* list, const LayoutTemplate& row);
     void addPlayerColumns(Node* row, const std::vector<std::string>& names, const std::vector<std::int64_t>& scores);
     void goBack();
+    void download(int gameId, const std::string& gameSaveId);
     void onReplayDownloaded(const std::string& path);
     void startReplay(int gameId, const std::string& path);
     void showBusy(bool busy);
