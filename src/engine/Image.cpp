@@ -6,6 +6,46 @@ namespace qx {
 
 namespace {
 
+constexpr std::string_view PNG_SIGNATURE{"\x89PNG\r\n\x1a\n", 8};
+constexpr std::size_t PNG_WIDTH_AT = 16;  // in the header chunk, which comes first
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < length; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// A JPEG file's frame header, which gives its size, comes before its first scan; the segments before it are
+// skipped by their lengths.
+std::optional<PictureSize> jpegSize(std::string_view bytes) {
+    constexpr unsigned char MARK = 0xFF, START_OF_SCAN = 0xDA;
+    constexpr auto isFrame = [](unsigned char kind) {
+        return kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+    };
+    constexpr auto standsAlone = [](unsigned char kind) { return kind == 0x01 || (kind >= 0xD0 && kind <= 0xD8); };
+    std::size_t at = 2;
+    while (at + 1 < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != MARK) return {};
+        const auto kind = static_cast<unsigned char>(bytes[at + 1]);
+        at += 2;
+        if (kind == MARK) {
+            --at;  // a fill byte before the marker
+            continue;
+        }
+        if (standsAlone(kind)) continue;
+        if (kind == START_OF_SCAN || at + 2 > bytes.size()) return {};
+        const std::size_t length = bigEndian(bytes, at, 2);
+        if (isFrame(kind)) {
+            constexpr std::size_t FRAME_HEAD = 7;  // length, precision, height, width
+            if (length < FRAME_HEAD || at + FRAME_HEAD > bytes.size()) return {};
+            return PictureSize{bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 3, 2)};
+        }
+        if (length < 2) return {};
+        at += length;
+    }
+    return {};
+}
+
 class Average {
 public:
     void add(Color color, int sign = 1) {
@@ -35,6 +75,16 @@ Image blurAndTurn(const Image& source, int radius) {
 }
 
 }  // namespace
+
+std::optional<PictureSize> Image::declaredSize(std::string_view bytes) {
+    if (bytes.starts_with(PNG_SIGNATURE) && bytes.size() >= PNG_WIDTH_AT + 8 &&
+        bytes.substr(PNG_SIGNATURE.size() + 4, 4) == "IHDR")
+        return PictureSize{bigEndian(bytes, PNG_WIDTH_AT, 4), bigEndian(bytes, PNG_WIDTH_AT + 4, 4)};
+    if (bytes.size() >= 4 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8)
+        return jpegSize(bytes);
+    return {};
+}
 
 Image::Image(int across, int down, Color fill)
     : width(across), height(down), pixels(static_cast<std::size_t>(across) * down, fill) {}

@@ -6,11 +6,28 @@
 
 namespace qx {
 
+// The width and height that a picture file says it has, in pixels.
+struct PictureSize {
+    std::uint32_t across = 0;
+    std::uint32_t down = 0;
+};
+
 struct Image {
+    // No picture that the program shows or keeps needs more: a larger one, which a file's head may declare in a few
+    // bytes, would take gigabytes to decode.
+    static constexpr std::uint32_t MOST_SIDE = 4096;
+    static constexpr std::uint64_t MOST_PIXELS = std::uint64_t{MOST_SIDE} * MOST_SIDE;
+
     Image() = default;
     Image(int across, int down, Color fill = {0, 0, 0, 0});
 
-    // The bytes of a PNG or JPEG file.
+    // What the head of a PNG or JPEG file declares, read before anything is decoded; nothing for another file.
+    static std::optional<PictureSize> declaredSize(std::string_view bytes);
+    // Whether a picture of that size may be decoded at all.
+    static bool fits(PictureSize size) {
+        return size.across > 0 && size.down > 0 && size.across <= MOST_SIDE && size.down <= MOST_SIDE;
+    }
+    // The bytes of a PNG or JPEG file; nothing for another file and for one that declares a size that does not fit.
     static std::optional<Image> decode(std::string_view bytes);
     bool savePng(const Path& file) const;
     // The bytes of a PNG file; nothing for an empty image.

@@ -15,8 +15,6 @@ namespace qx {
 namespace {
 
 constexpr std::string_view SIGNATURE{"\x89PNG\r\n\x1a\n", 8};
-// A larger picture is left to the general decoder, which refuses what it cannot hold.
-constexpr std::uint64_t MOST_PIXELS = 1 << 26;
 
 std::uint32_t bigEndian(const char* at) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(at);
@@ -35,8 +33,7 @@ std::optional<Header> plainHeader(std::string_view data) {
     const Header header{bigEndian(data.data()), bigEndian(data.data() + 4),
                         data[9] == 6 ? 4 : data[9] == 2 ? 3 : 0};
     const bool plain = data[8] == 8 && header.channels && data[10] == 0 && data[11] == 0 && data[12] == 0;
-    if (!plain || !header.width || !header.height) return {};
-    if (std::uint64_t{header.width} * header.height > MOST_PIXELS) return {};
+    if (!plain || !Image::fits({header.width, header.height})) return {};
     return header;
 }
 

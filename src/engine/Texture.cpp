@@ -21,11 +21,11 @@ constexpr int SMALLEST_TO_REDUCE = 16;
 // A shadow or a glow this faint is not what the eye takes for the picture's edge.
 constexpr int FAINT_INK = 96;
 
-std::optional<Size> pngSize(const Path& file) {
-    std::array<unsigned char, 24> header{};
-    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+std::optional<PictureSize> pngSize(const Path& file) {
+    std::string header(24, '\0');
+    std::ifstream(file, std::ios::binary).read(header.data(), static_cast<std::streamsize>(header.size()));
     if (header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {};
-    return Size(header[18] << 8 | header[19], header[22] << 8 | header[23]);
+    return Image::declaredSize(header);
 }
 
 bool isReducible(Size size) {
@@ -43,7 +43,13 @@ Rect opaqueCoreOf(const Image& image, bool opaque) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::fromFile(const Path& file) {
-    if (const auto size = pngSize(file); size && !size->empty()) return std::make_shared<Texture>(file, *size);
+    if (const auto size = pngSize(file); size && size->across > 0 && size->down > 0) {
+        if (!Image::fits(*size)) {
+            log::warn("the picture {} is too large to show", file.filename().string());
+            return nullptr;
+        }
+        return std::make_shared<Texture>(file, Size(static_cast<float>(size->across), static_cast<float>(size->down)));
+    }
     const auto image = Image::decode(readFile(file).value_or(""));
     return image ? std::make_shared<Texture>(file, Size(image->width, image->height)) : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "abuse/Abuse.h"
 
 #include "base/Crypto.h"
+#include "engine/Image.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/ui/gamebox/GameBoxRecord.h"
@@ -227,6 +228,48 @@ TEST_F(DamagedFilesTest, aDamagedFaceOrReplayIsFetchedAgainAndADamagedServedFace
         EXPECT_FALSE(fs::exists(served.path() / faceKept)) << "a damaged face was kept";
         EXPECT_EQ(theMyself->GetId(), user);
         EXPECT_EQ(local::theLedger->user(user)->customFace, faceServed.stem().string()) << "his face was forgotten";
+        for (const auto& line : app.takeErrors()) ADD_FAILURE() << "logged error: " << line;
+    }
+}
+
+// A folder where the replay he watched should be, with a file in it, as another program might leave it: the lobby
+// says that the replay is damaged and, once he agrees, deletes it and plays a copy fetched anew.
+TEST_F(DamagedFilesTest, aFolderInPlaceOfAKeptReplayIsOfferedForDeletionAndTheReplayFetchedAgain) {
+    TempFolder folder;
+    copyInto(folder);
+    const Path replayFile = folder.path() / replayKept;
+    const std::string replay = readFile(replayFile).value_or("");
+    fs::remove(replayFile);
+    writeFile(replayFile / "left.txt", "not a replay");
+    Driver app(in(folder.path()));
+    logInAgain(app);
+    auto* dialog = theDirector->runningScene()->add<GameBoxRecord>(1);
+    app.wait(1);
+    dialog->onGameReplayBtnClick(REPLAY_GAME, replayId);
+    app.run("until \"录像文件已损坏，是否删除后重新下载？\" 5\n"
+            "tap msgbox_ok_btn\n"
+            "until ReplayBar 10\n");
+    EXPECT_EQ(readFile(replayFile), replay);
+    for (const auto& line : app.takeErrors()) ADD_FAILURE() << "logged error: " << line;
+}
+
+// A face wider than any picture that the lobby shows, kept by the lobby and held by the server as well: each start
+// gets him back in as himself, the picture refused before it is decoded, and his side keeps none of it.
+TEST_F(DamagedFilesTest, aFaceTooLargeToShowStopsNoStartAndIsNotKept) {
+    TempFolder folder;
+    copyInto(folder);
+    const auto vast = Image(static_cast<int>(Image::MOST_SIDE) + 1, 2, {90, 140, 200, 255}).encodePng();
+    ASSERT_TRUE(vast);
+    writeFile(folder.path() / faceKept, *vast);
+    writeFile(folder.path() / faceServed, *vast);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Driver app(in(folder.path()));
+        logInAgain(app);
+        app.wait(3);
+        EXPECT_EQ(theMyself->GetId(), user);
+        EXPECT_EQ(theDirector->runningScene()->name(), HallScene::NAME);
+        EXPECT_FALSE(fs::exists(folder.path() / faceKept)) << "the face was kept";
         for (const auto& line : app.takeErrors()) ADD_FAILURE() << "logged error: " << line;
     }
 }

@@ -179,5 +179,59 @@ TEST_F(PngReaderTest, OtherKindsAndDamagedFilesAreLeftToSdl) {
     EXPECT_FALSE(Image::decode(flipped));
 }
 
+// A PNG file's signature and header, then its end: a few bytes that declare a picture of any size.
+std::string pngHead(std::uint32_t width, std::uint32_t height) {
+    std::string header(13, '\0');
+    for (int index = 0; index < 4; ++index) {
+        header[index] = static_cast<char>(width >> (24 - 8 * index));
+        header[4 + index] = static_cast<char>(height >> (24 - 8 * index));
+    }
+    header[8] = 8, header[9] = 6;
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IEND", "");
+}
+
+// The start of a JPEG file up to its first scan: a JFIF segment, then the frame header with the size.
+std::string jpegHead(std::uint16_t width, std::uint16_t height) {
+    const auto word = [](std::uint16_t value) { return std::string{static_cast<char>(value >> 8), static_cast<char>(value)}; };
+    return std::string("\xFF\xD8\xFF\xFF\xE0", 5) + word(16) + std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14) +
+           std::string("\xFF\xC0", 2) + word(17) + "\x08" + word(height) + word(width) +
+           std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xFF\xDA", 12);
+}
+
+// A picture is measured by its head before it is decoded: one that declares more than the program ever shows is
+// refused whichever decoder would read it, however few bytes it takes, and the largest that fits still reads.
+TEST_F(PngReaderTest, APictureThatDeclaresMoreThanTheLimitIsRefusedBeforeItIsDecoded) {
+    const int side = static_cast<int>(Image::MOST_SIDE);
+    const auto row = [](int width, int height, int kind) {
+        PngFile file{.width = width, .height = height, .kind = kind, .filters = {None}};
+        file.samples.assign(std::size_t(width) * height * file.channels(), 90);
+        return file.bytes();
+    };
+    EXPECT_TRUE(Image::decode(row(side, 1, 6)));
+    EXPECT_TRUE(Image::decode(row(1, side, 0)));
+    for (const auto& [what, bytes] : std::vector<std::pair<const char*, std::string>>{
+             {"one pixel too wide", row(side + 1, 1, 6)},
+             {"one pixel too tall, for SDL's decoder", row(1, side + 1, 0)},
+             {"24000 by 24000 in a few bytes", pngHead(24000, 24000)},
+             {"the widest that a header can say", pngHead(0xFFFFFFFF, 1)},
+             {"a JPEG file of 30000 by 20000", jpegHead(30000, 20000)},
+             {"a picture of another kind", "GIF89a\x10\x27\x10\x27"},
+         }) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(Image::decode(bytes));
+    }
+
+    const auto jpeg = Image::declaredSize(jpegHead(640, 480));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->across, 640u);
+    EXPECT_EQ(jpeg->down, 480u);
+    const auto png = Image::declaredSize(pngHead(24000, 16000));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->across, 24000u);
+    EXPECT_EQ(png->down, 16000u);
+    for (const std::string& cut : {jpegHead(640, 480).substr(0, 24), pngHead(5, 5).substr(0, 20), std::string()})
+        EXPECT_FALSE(Image::declaredSize(cut)) << cut.size();
+}
+
 }  // namespace
 }  // namespace qx

@@ -191,6 +191,8 @@ TEST_F(UserCentreTest, aFaceOfHisOwnIsAPictureOfModestSizeCutToASquare) {
     ASSERT_TRUE(writeFile(folder / "notes.png", "not a picture at all"));
     Image wide(300, 120, {200, 40, 40, 255});
     ASSERT_TRUE(wide.savePng(folder / "wide.png"));
+    // Small on the disk, wider than any picture is shown.
+    ASSERT_TRUE(Image(static_cast<int>(Image::MOST_SIDE) + 1, 3, {40, 90, 200, 255}).savePng(folder / "vast.png"));
     {
         std::ofstream huge(folder / "huge.jpg", std::ios::binary);
         huge.seekp(static_cast<std::streamoff>(UserFaceLayer::MAX_PICTURE_BYTES));
@@ -199,17 +201,18 @@ TEST_F(UserCentreTest, aFaceOfHisOwnIsAPictureOfModestSizeCutToASquare) {
     EXPECT_EQ(UserFaceLayer::prepareFace((folder / "notes.png").string()).complaint, UserFaceLayer::NOT_PICTURE);
     EXPECT_EQ(UserFaceLayer::prepareFace((folder / "huge.jpg").string()).complaint, UserFaceLayer::NOT_SMALL);
     EXPECT_EQ(UserFaceLayer::prepareFace((folder / "missing.png").string()).complaint, UserFaceLayer::NOT_PICTURE);
+    EXPECT_EQ(UserFaceLayer::prepareFace((folder / "vast.png").string()).complaint, UserFaceLayer::NOT_FITTING);
     const UserFaceLayer::PreparedFace face = UserFaceLayer::prepareFace((folder / "wide.png").string());
     ASSERT_TRUE(face.complaint.empty());
     const auto square = Image::decode(face.png);
     ASSERT_TRUE(square);
     EXPECT_EQ(square->width, UserFaceLayer::FACE_SIDE);
     EXPECT_EQ(square->height, UserFaceLayer::FACE_SIDE);
-    EXPECT_EQ(PictureListLayer::picturesIn(folder).size(), 3u);  // the text file is listed by its name, and refused
+    EXPECT_EQ(PictureListLayer::picturesIn(folder).size(), 4u);  // the text file is listed by its name, and refused
 }
 
-// By taps, as a VIP picks from his pictures folder: a file that is not a picture and one too large are each told,
-// the chooser stays open for another try, and the face stays as it was.
+// By taps, as a VIP picks from his pictures folder: a file that is not a picture, one too large and one that declares
+// more pixels than are ever shown are each told, the chooser stays open for another try, and the face stays as it was.
 TEST_F(UserCentreTest, aBadPictureIsToldAndChangesNoFace) {
     const Path folder = thePaths->data / "pictures";
     std::filesystem::create_directories(folder);
@@ -219,12 +222,14 @@ TEST_F(UserCentreTest, aBadPictureIsToldAndChangesNoFace) {
         huge.seekp(static_cast<std::streamoff>(UserFaceLayer::MAX_PICTURE_BYTES));
         huge.put('\0');
     }
+    ASSERT_TRUE(Image(static_cast<int>(Image::MOST_SIDE) + 1, 3, {40, 90, 200, 255}).savePng(folder / "vast.png"));
     app.server("vip 1");
     app.set("phone.pictures_folder", folder.string());
     const std::string face = theMyself->GetCustomFace();
     app.run("include common/vip_rise.drive\nwait 1\ntap head_btn\nuntil UserInfoLayer 5\ntap face_panel\nuntil UserFaceLayer 5\n");
     for (const auto& [file, complaint] :
-         {std::pair{"notes.png", UserFaceLayer::NOT_PICTURE}, std::pair{"huge.jpg", UserFaceLayer::NOT_SMALL}}) {
+         {std::pair{"notes.png", UserFaceLayer::NOT_PICTURE}, std::pair{"huge.jpg", UserFaceLayer::NOT_SMALL},
+          std::pair{"vast.png", UserFaceLayer::NOT_FITTING}}) {
         SCOPED_TRACE(file);
         app.run(format("tap custom_btn\nuntil PictureListLayer 5\ntap picture_{}/choose_btn\nuntil \"{}\" 3\n"
                        "expect UserFaceLayer\ngone ToastLayer 5\n",

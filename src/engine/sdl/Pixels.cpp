@@ -54,6 +54,8 @@ std::optional<Image> decodeThroughSdl(std::string_view bytes) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    const auto size = declaredSize(bytes);
+    if (!size || !fits(*size)) return {};
     if (auto plain = readPlainPng(bytes)) return plain;
     return decodeThroughSdl(bytes);
 }

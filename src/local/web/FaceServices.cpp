@@ -4,6 +4,7 @@
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "engine/Image.h"
 #include "local/Ledger.h"
 #include "local/World.h"
 #include "local/web/Endpoints.h"
@@ -39,6 +40,9 @@ MicroAnswer modifyFace(MicroCall& call) {
     const auto bytes = crypto::base64Decode(std::string_view(image).substr(PNG_DATA.size()));
     if (!bytes || !bytes->starts_with(PNG_SIGNATURE)) return refusal(code::REFUSED, "头像必须是PNG图片");
     if (bytes->size() > MAX_FACE_BYTES) return refusal(code::REFUSED, "头像图片太大");
+    // Every lobby that shows the user decodes it: a small file may declare a picture that no memory holds.
+    if (const auto size = Image::declaredSize(*bytes); !size || !Image::fits(*size))
+        return refusal(code::REFUSED, "头像图片太大");
     const std::string name = crypto::md5Hex(std::to_string(call.userId) + ":" + *bytes);
     if (!writeFile(faceFile(name), *bytes)) return refusal(code::REFUSED, "头像保存失败，请稍后再试");
     user->customFace = name;

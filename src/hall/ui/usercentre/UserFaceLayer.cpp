@@ -80,6 +80,9 @@ UserFaceLayer::PreparedFace UserFaceLayer::prepareFace(const std::string& path) 
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > MAX_PICTURE_BYTES) return {{}, NOT_SMALL};
     const auto bytes = readFile(path);
+    // Its head is read first: a file of a few megabytes may declare a picture that no memory holds.
+    const auto declared = bytes ? Image::declaredSize(*bytes) : std::nullopt;
+    if (declared && !Image::fits(*declared)) return {{}, NOT_FITTING};
     auto image = bytes ? Image::decode(*bytes) : std::nullopt;
     if (!image || image->width == 0 || image->height == 0) return {{}, NOT_PICTURE};
     const int side = std::min(image->width, image->height);

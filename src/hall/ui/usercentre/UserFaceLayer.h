@@ -21,6 +21,7 @@ public:
     static constexpr int FACE_SIDE = 256;
     static constexpr std::string_view NOT_PICTURE = "所选文件不是图片，请选择PNG或JPG图片";
     static constexpr std::string_view NOT_SMALL = "图片太大，请选择5MB以内的图片";
+    static constexpr std::string_view NOT_FITTING = "图片尺寸太大，请选择4096×4096以内的图片";
 
     // The middle square of the picture at the face's size, as PNG data; or why there is none.
     struct PreparedFace {
