@@ -70,7 +70,8 @@ const Curl& curl() { return *loadCurl(); }
 // One request on the wire.
 class Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request, bool mayFollow) : _multi(multi), _easy(curl().easyInit()) {
+    Transfer(CURLM* multi, const HttpRequest& request, bool mayFollow, const std::string& socketName)
+        : _multi(multi), _easy(curl().easyInit()) {
         // "name;" is how curl is told to send a header with an empty value.
         for (const auto& [name, value] : request.headers) addHeader(value.empty() ? name + ";" : name + ": " + value);
         addHeader("Expect:");
@@ -84,6 +85,7 @@ public:
         curl().easySetopt(_easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         curl().easySetopt(_easy, CURLOPT_FOLLOWLOCATION, long{mayFollow});
         curl().easySetopt(_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        if (!socketName.empty()) curl().easySetopt(_easy, CURLOPT_ABSTRACT_UNIX_SOCKET, socketName.c_str());
         if (request.body || request.method == "POST" || request.method == "PUT") {
             const std::string body = request.body.value_or("");
             curl().easySetopt(_easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
@@ -139,8 +141,8 @@ public:
         curl().multiCleanup(_multi);
     }
 
-    void enqueue(std::uint64_t id, HttpRequest request, bool mayFollow) {
-        _waiting.try_emplace(id, std::move(request), mayFollow);
+    void enqueue(std::uint64_t id, HttpRequest request, bool mayFollow, std::string socketName) {
+        _waiting.try_emplace(id, Waiting{std::move(request), mayFollow, std::move(socketName)});
     }
     bool isRunning(std::uint64_t id) const { return _running.contains(id); }
     std::map<std::uint64_t, HttpResponse> takeFinished() { return std::exchange(_finished, {}); }
@@ -155,7 +157,8 @@ public:
     std::optional<std::uint64_t> startNext() {
         if (_waiting.empty()) return {};
         const auto next = _waiting.extract(_waiting.begin());
-        _running.try_emplace(next.key(), _multi, next.mapped().first, next.mapped().second);
+        const Waiting& waiting = next.mapped();
+        _running.try_emplace(next.key(), _multi, waiting.request, waiting.mayFollow, waiting.socketName);
         return next.key();
     }
 
@@ -172,8 +175,14 @@ public:
     }
 
 private:
+    struct Waiting {
+        HttpRequest request;
+        bool mayFollow = false;
+        std::string socketName;
+    };
+
     CURLM* _multi;
-    std::map<std::uint64_t, std::pair<HttpRequest, bool>> _waiting;
+    std::map<std::uint64_t, Waiting> _waiting;
     std::map<std::uint64_t, Transfer> _running;
     std::map<std::uint64_t, HttpResponse> _finished;
 };
@@ -191,6 +200,11 @@ HttpClient::~HttpClient() {
 void HttpClient::stamp(std::string origin, Callback<void(HttpRequest&)> stamper) {
     std::erase_if(_stamps, [](const auto& entry) { return !entry.second; });
     _stamps.emplace_back(std::move(origin), std::move(stamper));
+}
+
+void HttpClient::connectThrough(std::string origin, Callback<std::string()> socketName) {
+    std::erase_if(_sockets, [](const auto& entry) { return !entry.second; });
+    _sockets.emplace_back(std::move(origin), std::move(socketName));
 }
 
 void HttpClient::send(HttpRequest request, HttpCallback callback, double timeout) {
@@ -222,7 +236,10 @@ void HttpClient::send(HttpRequest request, HttpCallback callback, double timeout
     }
     // Made late, because setting up TLS costs start-up time.
     if (!_network) _network = std::make_unique<Network>();
-    _network->enqueue(id, std::move(request), mayFollow);
+    std::string socketName;
+    for (const auto& [through, name] : _sockets)
+        if (through == origin && name) socketName = name();
+    _network->enqueue(id, std::move(request), mayFollow, std::move(socketName));
 }
 
 void HttpClient::awaitAnswers(const std::function<std::size_t()>& serve) {

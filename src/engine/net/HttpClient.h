@@ -32,6 +32,9 @@ public:
     // the one place where what every request to a service must carry, such as a key, is added. Requests for other
     // origins never see it, and a stamped request follows no redirect.
     void stamp(std::string origin, Callback<void(HttpRequest&)> stamper);
+    // Every later request for this origin goes to the local socket of that name, in the abstract namespace, in place
+    // of the origin's address; an empty name leaves it at the address.
+    void connectThrough(std::string origin, Callback<std::string()> socketName);
     // Sees every request as it is sent.
     void watch(Callback<void(const HttpRequest&)> watcher) { _watchers.push_back(std::move(watcher)); }
 
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<Network> _network;
     Transport _transport;
     std::vector<std::pair<std::string, Callback<void(HttpRequest&)>>> _stamps;
+    std::vector<std::pair<std::string, Callback<std::string()>>> _sockets;
     std::vector<Callback<void(const HttpRequest&)>> _watchers;
     std::map<std::uint64_t, Pending> _pending;
     std::uint64_t _lastId = 0;

@@ -1,5 +1,6 @@
 #include "local/web/Listener.h"
 
+#include "base/Crypto.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -8,8 +9,10 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <map>
 
 namespace qx::local {
@@ -23,6 +26,7 @@ constexpr int BACKLOG = 64;
 constexpr std::size_t READ_CHUNK = 16 << 10;
 constexpr std::string_view HEAD_END = "\r\n\r\n";
 constexpr std::chrono::milliseconds DRAIN_TIME{500};
+constexpr std::size_t PRIVATE_NAME_BYTES = 12;
 
 constexpr std::pair<int, const char*> REASONS[] = {{200, "OK"},
                                                    {400, "Bad Request"},
@@ -57,7 +61,9 @@ struct Listener::Connection {
 
     std::uint64_t id = 0;
     int socket = -1;
+    std::optional<std::uint32_t> peer;  // none for a connection of this process's own
     State state = State::Head;
+    Clock::time_point started;
     Clock::time_point deadline;
     std::string input;
     std::size_t bodyBytes = 0;
@@ -87,6 +93,7 @@ Listener::Listener(Limits limits, Gate gate, Arrival arrival)
         ::listen(_socket, BACKLOG) != 0 || ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         return;
     _port = ntohs(address.sin_port);
+    openPrivate();
     _thread = std::thread([this] { run(); });
 }
 
@@ -98,10 +105,28 @@ Listener::~Listener() {
         [[maybe_unused]] const auto ignored = ::write(_channel->wake[1], &wake, 1);
     }
     if (_thread.joinable()) _thread.join();
-    for (const auto& [id, connection] : _connections) ::close(connection->socket);
+    for (const auto& [id, connection] : _connections)
+        if (connection->socket >= 0) ::close(connection->socket);
+    if (_private >= 0) ::close(_private);
     if (_socket >= 0) ::close(_socket);
     for (const int end : _channel->wake)
         if (end >= 0) ::close(end);
+}
+
+// A name that no file holds and that goes with the program; whoever finds it still gets no further than the check
+// of the peer's process.
+void Listener::openPrivate() {
+    const std::string name = "dravelune-web-" + text::toHex(crypto::randomBytes(PRIVATE_NAME_BYTES));
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    std::copy(name.begin(), name.end(), address.sun_path + 1);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    _private = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (_private < 0 || ::bind(_private, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(_private, BACKLOG) != 0) {
+        log::warn("the web services have no socket of their own: {}", std::strerror(errno));
+        return;
+    }
+    _privateName = name;
 }
 
 void Listener::run() {
@@ -112,8 +137,9 @@ void Listener::run() {
             std::lock_guard lock(_channel->mutex);
             if (_channel->closed) return;
         }
-        watched = {{_channel->wake[0], POLLIN, 0}};
-        if (_connections.size() < _limits.connections) watched.push_back({_socket, POLLIN, 0});
+        // The listening socket is always watched: what other processes open beyond their share is closed at once,
+        // rather than left in the queue before the ones that the limits let in.
+        watched = {{_channel->wake[0], POLLIN, 0}, {_socket, POLLIN, 0}, {_private, POLLIN, 0}};
         ids.clear();
         auto soonest = Clock::now() + _limits.answerTime;
         for (const auto& [id, connection] : _connections) {
@@ -143,25 +169,67 @@ void Listener::run() {
                 write(connection);
             if (connection.socket >= 0 && Clock::now() >= connection.deadline) expire(connection);
         }
-        std::erase_if(_connections, [](const auto& entry) { return entry.second->socket < 0; });
-        if (first > 1 && watched[1].revents & POLLIN) accept();
+        for (auto entry = _connections.begin(); entry != _connections.end();)
+            if (entry->second->socket < 0) {
+                drop(*entry->second);
+                entry = _connections.erase(entry);
+            } else {
+                ++entry;
+            }
+        if (watched[1].revents & POLLIN) accept();
+        if (watched[2].revents & POLLIN) acceptOwn();
     }
 }
 
 void Listener::accept() {
     for (;;) {
-        const int socket = ::accept4(_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        const int socket =
+            ::accept4(_socket, reinterpret_cast<sockaddr*>(&address), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (socket < 0) return;
-        if (_connections.size() >= _limits.connections) {
+        const std::uint32_t peer = ntohl(address.sin_addr.s_addr);
+        if (_outside >= _limits.connections || _byPeer[peer] >= _limits.connectionsPerPeer) {
             ::close(socket);
             continue;
         }
-        auto connection = std::make_unique<Connection>();
-        connection->id = ++_lastConnection;
-        connection->socket = socket;
-        connection->deadline = Clock::now() + _limits.requestTime;
-        _connections.emplace(connection->id, std::move(connection));
+        add(socket, peer);
     }
+}
+
+void Listener::acceptOwn() {
+    for (;;) {
+        const int socket = ::accept4(_private, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (socket < 0) return;
+        ucred peer{};
+        socklen_t length = sizeof peer;
+        if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.pid != ::getpid()) {
+            ::close(socket);
+            continue;
+        }
+        add(socket, std::nullopt);
+    }
+}
+
+void Listener::add(int socket, std::optional<std::uint32_t> peer) {
+    auto connection = std::make_unique<Connection>();
+    connection->id = ++_lastConnection;
+    connection->socket = socket;
+    connection->peer = peer;
+    connection->started = Clock::now();
+    connection->deadline = connection->started + std::min(_limits.headTime, _limits.requestTime);
+    if (peer) {
+        ++_outside;
+        ++_byPeer[*peer];
+    }
+    _connections.emplace(connection->id, std::move(connection));
+}
+
+void Listener::drop(Connection& connection) {
+    if (!connection.peer) return;
+    --_outside;
+    if (const auto count = _byPeer.find(*connection.peer); count != _byPeer.end() && --count->second == 0)
+        _byPeer.erase(count);
 }
 
 void Listener::read(Connection& connection) {
@@ -240,6 +308,7 @@ bool Listener::takeHead(Connection& connection) {
     }
     connection.bodyBytes = static_cast<std::size_t>(*bodyBytes);
     connection.state = Connection::State::Body;
+    connection.deadline = connection.started + _limits.requestTime;
     return true;
 }
 

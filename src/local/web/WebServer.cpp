@@ -36,9 +36,12 @@ WebServer::WebServer(Listener::Limits limits) : _launchKey(text::toHex(crypto::r
     else
         log::info("the web services listen at {}", origin());
     if (theSettings->string("urls.base").empty()) theSettings->set("urls.base", origin());
-    if (theHttpClient)
+    if (theHttpClient) {
         theHttpClient->stamp(
             origin(), {this, [key = _launchKey](HttpRequest& request) { request.headers[LAUNCH_KEY_HEADER] = key; }});
+        // The program's own requests keep clear of whatever other processes open.
+        theHttpClient->connectThrough(origin(), {this, [this] { return _listener->privateName(); }});
+    }
     theLoop->poll(this, 0, [this] { return hasArrivals(); }, [this] { serve(); });
 }
 

@@ -133,6 +133,8 @@ TEST_F(WebGateTest, capsTheHeadAndTheBody) {
     }
 }
 
+// More slow and silent clients from one address than it may hold: those past its share are closed at once, the
+// rest once their head is late, and the program's own request, on a connection of its own, is answered at once.
 TEST_F(WebGateTest, slowAndSilentClientsHoldOnlyTheirOwnConnectionAndOnlyForAWhile) {
     std::vector<std::unique_ptr<Client>> slow;
     for (int client = 0; client < 40; ++client) {
@@ -140,13 +142,21 @@ TEST_F(WebGateTest, slowAndSilentClientsHoldOnlyTheirOwnConnectionAndOnlyForAWhi
         if (client % 2 == 0) slow.back()->send("GET /rules HTTP/1.1\r\nHo");
     }
     const auto asked = RealClock::now();
-    Client own(port());
-    own.send(head("GET", "/no-such-thing") + "\r\n");
-    EXPECT_EQ(statusLine(own.answer(REQUEST_TIME / 2)), "HTTP/1.1 404 Not Found");
+    std::optional<int> status;
+    theHttpClient->send({.url = local::theWebServer->origin() + "/no-such-thing"},
+                        {this, [&](const HttpResponse& response) { status = response.status; }});
+    theHttpClient->awaitAnswers([] { return local::theWebServer->serve(); });
+    theLoop->advance(FRAME);
+    EXPECT_EQ(status, 404);
     EXPECT_LT(RealClock::now() - asked, REQUEST_TIME / 2);
-    // Once their time has run out, the server hangs up on them.
-    for (const auto& client : slow)
-        EXPECT_EQ(statusLine(client->answer(REQUEST_TIME * 4)), "HTTP/1.1 408 Request Timeout");
+    std::size_t timedOut = 0;
+    for (const auto& client : slow) {
+        const std::string answer = statusLine(client->answer(REQUEST_TIME * 4));
+        if (answer.empty()) continue;
+        EXPECT_EQ(answer, "HTTP/1.1 408 Request Timeout");
+        ++timedOut;
+    }
+    EXPECT_EQ(timedOut, local::Listener::Limits{}.connectionsPerPeer);
 }
 
 TEST_F(WebGateTest, theClientStampsTheKeyOnlyOnRequestsForTheServersOrigin) {
