@@ -6,6 +6,7 @@
 #include "base/Loop.h"
 #include "base/Settings.h"
 #include "base/Text.h"
+#include "engine/KeyValueStore.h"
 #include "host/Config.h"
 #include "host/ConfigStore.h"
 #include "host/GameAppRuntime.h"
@@ -21,6 +22,8 @@ namespace qx {
 
 namespace {
 
+constexpr std::string_view DEVICE_SECRET_KEY = "DeviceSecret";
+constexpr std::size_t DEVICE_SECRET_BYTES = 16;
 constexpr int RECONNECT_TRIES = 3;
 constexpr double RECONNECT_PAUSE = 2;
 constexpr double DOWNLOAD_STEP_SECONDS = 0.1;
@@ -88,10 +91,17 @@ LoginData PlazaController::loginData() const {
             .oauthToken = _account.oauthToken};
 }
 
-// A serial names the device, so it must not give the address back. The text is taken as it is: the lobby asks for
-// the serial of the address in capitals too, as another device key.
+// A serial names the device, so it must not give the address back, nor be the serial of every other device with that
+// address (a desktop's is always the same): it is keyed with a secret that this installation made at random and
+// keeps sealed. The text is taken as it is: the lobby asks for the serial of the address in capitals too, as another
+// device key.
 std::string PlazaController::getSerialId(std::string_view macText) const {
-    return crypto::md5Hex("dravelune-device:" + std::string(macText));
+    std::string secret = theProtectedStore->get(DEVICE_SECRET_KEY).asString();
+    if (secret.empty()) {
+        secret = text::toHex(crypto::randomBytes(DEVICE_SECRET_BYTES));
+        theProtectedStore->set(DEVICE_SECRET_KEY, secret);
+    }
+    return crypto::md5Hex(format("dravelune-device:{}:{}", secret, macText));
 }
 
 void PlazaController::connectPlaza() {

@@ -10,6 +10,7 @@ from pathlib import Path
 
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin/dravelune"
 SECONDS = 20
+NOBODY = 65534
 
 
 def without_display():
@@ -63,6 +64,36 @@ class CommandLineTest(unittest.TestCase):
             game.terminate()
         _, errors = game.communicate(timeout=SECONDS)
         self.assertEqual((game.returncode, errors), (0, ""))
+
+    def test_another_process_of_the_same_user_cannot_read_the_games_memory(self):
+        # Where the tests run as root, the game and the reader are both the user "nobody": root reads everything.
+        user = NOBODY if os.geteuid() == 0 else None
+        data = self.folder / "data"
+        data.mkdir()
+        if user is not None:
+            self.folder.chmod(0o755)
+            os.chown(data, user, user)
+        env = without_display() | {"SDL_VIDEODRIVER": "offscreen"}
+        game = subprocess.Popen([GAME, "--data-dir", str(data)], env=env, user=user, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            self.wait_for_login_screen(game, data / "dravelune.log")
+            for part in ("mem", "environ"):
+                with self.subTest(part=part):
+                    reader = subprocess.run(["cat", f"/proc/{game.pid}/{part}"], user=user, capture_output=True,
+                                            text=True, timeout=SECONDS)
+                    self.assertIn("Permission denied", reader.stderr)
+        finally:
+            game.terminate()
+            game.wait(timeout=SECONDS)
+
+    def wait_for_login_screen(self, game, log):
+        for _ in range(SECONDS * 10):
+            if log.exists() and "Showing LoginScene" in log.read_text():
+                return
+            self.assertIsNone(game.poll(), "the game ended before it showed the login screen")
+            time.sleep(0.1)
+        self.fail("no login screen")
 
     def test_mistakes_in_the_options_are_usage_errors(self):
         data = ["--data-dir", str(self.folder / "data")]

@@ -2,8 +2,13 @@
 
 #include <random>
 
+#include <sys/prctl.h>
+
 int main(int argc, char** argv) {
     using namespace qx;
+    // Other processes of the same user may neither attach to the game nor read its memory, where the launch key of
+    // the local services and the player's secrets are; nor is a crash's core written.
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     AppOptions options{
         .basics = {.dataFolder = defaultDataFolder(), .seed = std::random_device{}(), .consoleLevel = LogLevel::Error},
         .engine = {.headless = false}};

@@ -11,6 +11,9 @@ namespace qx::local::web {
 namespace {
 
 constexpr const char* DEVICE_LINK = "device";
+// The serial that earlier clients sent beside their own device id, the same on every desktop: a guest found by it
+// would be anybody's. It is taken from no request, and the links under it are dropped.
+constexpr std::string_view SHARED_DESKTOP_SERIAL = "2a0dbab18ce315c6df5c1a3ee1191726";
 constexpr const char* SCHEMA = R"(
 CREATE TABLE IF NOT EXISTS real_names (user INTEGER PRIMARY KEY, id_digest TEXT, verified INTEGER);
 )";
@@ -90,7 +93,7 @@ Json olderAccountEntry(UserId userId) {
 std::vector<std::string> deviceKeys(std::string_view clientKey) {
     std::vector<std::string> keys;
     for (const std::string& piece : text::split(clientKey, ","))
-        if (const auto key = text::trim(piece); !key.empty()) keys.emplace_back(key);
+        if (const auto key = text::trim(piece); !key.empty() && key != SHARED_DESKTOP_SERIAL) keys.emplace_back(key);
     return keys;
 }
 
@@ -162,6 +165,10 @@ bool isOwnIdNumber(UserId userId, std::string_view idNumber) {
     return !row || crypto::sameSecret(row->text(0), crypto::sha256Hex(text::toUpper(idNumber)));
 }
 
-void defineAccountTables() { theLedger->db().define(SCHEMA); }
+void defineAccountTables() {
+    theLedger->db().define(SCHEMA);
+    theLedger->db().run("DELETE FROM links WHERE kind = ? AND name = ?", DEVICE_LINK,
+                        crypto::sha256Hex(SHARED_DESKTOP_SERIAL));
+}
 
 }  // namespace qx::local::web

@@ -2,12 +2,15 @@
 // settings rows and the binding dialog's reward claim.
 #include "support/AppTest.h"
 
+#include "base/Crypto.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "hall/config/ConfigMgr.h"
+#include "hall/config/QxAppHelper.h"
 #include "hall/config/HallConstants.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
@@ -81,6 +84,18 @@ TEST_F(LoginSceneTest, aGuestSerialLeftInClearStillLogsInAndIsSealed) {
     EXPECT_EQ(QxClientLogic::savedGuestSerial(), "serial-of-old");
     EXPECT_FALSE(theUserDefault->has(HallConstants::KEY_GUEST_SERIAL));
     EXPECT_EQ(QxClientLogic::savedGuestSerial(), "serial-of-old");
+}
+
+// The key that finds the device's guests is this installation's own: no part of it is what every desktop would
+// send, it holds from one registration to the next, and another installation, with a secret of its own, sends
+// another.
+TEST_F(LoginSceneTest, theGuestsDeviceKeyIsThisInstallationsOwn) {
+    const std::string key = LoginScene::guestClientKey();
+    const std::string everyDesktops = crypto::md5Hex("dravelune-device:" + theQxAppHelper->getMacAddress());
+    for (const std::string& part : text::split(key, ",")) EXPECT_NE(part, everyDesktops);
+    EXPECT_EQ(LoginScene::guestClientKey(), key);
+    theProtectedStore->erase("DeviceSecret");
+    EXPECT_NE(LoginScene::guestClientKey(), key);
 }
 
 class GuestRoadTest : public LoginSceneTest {

@@ -2,6 +2,8 @@
 #include "base/Crypto.h"
 #include "engine/Image.h"
 #include "host/channel/UserPlugin.h"
+#include "local/rooms/GameBoxes.h"
+#include "local/web/AccountRecords.h"
 #include "local/web/Captcha.h"
 #include "local/web/Verification.h"
 
@@ -150,6 +152,29 @@ TEST_F(WebServicesTest, RegistersADeviceOnceAndLogsItsGuestIn) {
         theAccounts->authenticate({.type = LOGIN_T_GUEST, .guestSerial = account["serial_id"].asString()});
     EXPECT_EQ(login.result, LOGIN_ERR_SUCCESS);
     EXPECT_EQ(login.userId, account["user_id"].asInt());
+}
+
+// The serial that earlier clients sent beside their own id was the same on every desktop: whoever sends it alone
+// finds nobody's guest, and the links that a ledger kept under it are dropped.
+TEST_F(WebServicesTest, TheSerialThatEveryDesktopSentFindsNoGuest) {
+    const std::string everyDesktops = crypto::md5Hex("dravelune-device:02:00:00:00:00:00");
+    const Signed registration{
+        .method = "PUT",
+        .path = "/account/app/login/guest",
+        .body = Json::object({{"product_key", "202"}, {"client_key", "device-3," + everyDesktops}})};
+    const UserId guest = micro(registration)["data"][std::size_t{0}]["user_id"].asInt();
+    ASSERT_NE(guest, 0);
+    theAccounts->link("device", everyDesktops, guest);  // as an earlier version kept it
+
+    local::web::defineAccountTables();  // at the next start
+    EXPECT_TRUE(theAccounts->linked("device", everyDesktops).empty());
+    const Json alone = micro({.method = "PUT",
+                              .path = "/account/app/login/guest",
+                              .body = Json::object({{"product_key", "202"}, {"client_key", everyDesktops}})});
+    EXPECT_EQ(alone["code"].asInt(), local::web::code::MALFORMED);
+    const Json older = form("POST", "/v2/User/Guest2", "ProductKey=202&ClientKey=" + everyDesktops + "&AppId=31001");
+    EXPECT_FALSE(older["IsSuccess"].asBool());
+    EXPECT_EQ(micro(registration)["data"][std::size_t{0}]["user_id"].asInt(), guest) << "his own id finds him";
 }
 
 // An upgraded guest's device learns his name and the password that the service gave him, until he changes it.
@@ -315,6 +340,19 @@ TEST_F(WebServicesTest, ServesThePagesAndTheOlderFormsOfTheUser) {
     EXPECT_EQ(send({.url = format("/v2/User/RandomNick?Uid={}&Key=wrong&AppId=31001", user.id)}).status, 403);
     EXPECT_FALSE(
         form("GET", "/v2/User/UserBindMobile", format("Uid={}&Key=&AppId=31001", user.id))["IsSuccess"].asBool());
+}
+
+// A round's replay goes to a player of its room, as its record does, and to nobody else who holds a session.
+TEST_F(WebServicesTest, ServesAReplayOnlyToAPlayerOfItsRoom) {
+    Installed<local::GameBoxes> boxes{local::theGameBoxes};
+    const User player = loggedIn(), stranger = loggedIn();
+    theLedger->db().run("INSERT INTO game_box_chairs VALUES (555555, 100, 2, ?, 0, 0)", player.id);
+    theLedger->db().run("INSERT INTO game_box_replays VALUES ('555555_100_1', 555555, 100, 1, 'the hand')");
+    const auto fetch = [](const std::string& fields) { return send({.url = "/replays/555555_100_1?" + fields}); };
+    EXPECT_EQ(fetch(userForm(player)).body, "the hand");
+    EXPECT_EQ(fetch(userForm(stranger)).status, 404);
+    EXPECT_EQ(fetch(format("Uid={}&Key=wrong", player.id)).status, 403);
+    EXPECT_EQ(fetch("").status, 403);
 }
 
 }  // namespace qx
