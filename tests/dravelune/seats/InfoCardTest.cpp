@@ -1,6 +1,9 @@
 // The player card's friend request: one every three seconds, however often the card is opened again.
 #include "support/AppTest.h"
 
+#include "base/Text.h"
+#include "engine/ui/Text.h"
+
 namespace qx::game {
 namespace {
 
@@ -19,6 +22,17 @@ TEST_F(InfoCardTest, AFriendRequestWaitsThreeSecondsAfterTheLastEvenOnANewCard) 
             "until \"好友申请太频繁了\" 2\n");
     app.run("gone \"好友申请太频繁了\" 10\nwait 3\ntap btn_addfriend\nwait 0.5\n");
     EXPECT_FALSE(shown("\"好友申请太频繁了\""));
+}
+
+// The card writes a wealth whole, as the ledger holds it, where the seat writes it short.
+TEST_F(InfoCardTest, TheCardsWriteTheWealthAsAPlainNumber) {
+    for (const char* seat : {"player_1_layout/face_img", "player_2_layout/face_img"}) {
+        app.run(format("tap {}\nuntil info_layer 3\n", seat));
+        const std::string wealth = static_cast<const Text*>(Driver::find("info_layer/wealth_text"))->text();
+        EXPECT_TRUE(!wealth.empty() && wealth.find_first_not_of("0123456789") == std::string::npos) << wealth;
+        EXPECT_GE(text::toInt64(wealth).value_or(0), 10000) << seat;
+        app.run("tap 682 700\ngone info_layer 3\n");
+    }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void InfoLayer::registEvent() {
     });
     const auto card = [this] { return child(_view == MY_VIEW ? "myinfo_img" : "info_img"); };
     addEvent(GameEvents::EVENT_USER_UPDATE_WEALTH, this, [this, card](ViewSeat view, Money wealth) {
-        if (view == _view) seek<Text>(card(), "wealth_text")->setText(GameClientLibUtil::amountText(wealth));
+        if (view == _view) seek<Text>(card(), "wealth_text")->setText(format("{}", wealth));
     });
     addEvent(GameEvents::EVENT_USER_UPDATE_CHARM, this, [this, card](ViewSeat view, Money charm) {
         if (view == _view) seek<Text>(card(), "charm_text")->setText(format("{}", charm));
@@ -165,7 +165,7 @@ void InfoLayer::fillStats(Node* card, GameUser& user) {
         seek<ImageView>(card, "face_img")
             ->setPicture(theAppDelegateBase->loadFace(user.GetCustomFace(), user.GetFaceId()));
     seek<Text>(card, "name_text")->setText(user.GetNickName());
-    seek<Text>(card, "wealth_text")->setText(GameClientLibUtil::amountText(user.GetWealth()));
+    seek<Text>(card, "wealth_text")->setText(format("{}", user.GetWealth()));
     seek<Text>(card, "charm_text")->setText(format("{}", user.GetCharm()));
     seek<Text>(card, "win_round_text")->setText(format("{}", user.GetWinRound()));
     seek<Text>(card, "win_rate_text")->setText(rate(user.GetWinRate()));
