@@ -26,7 +26,7 @@ TEST(TableListTexts, NumbersRatesAndWealth) {
     for (const auto& [rate, shown] : rates) EXPECT_EQ(TableChairInfoLayer::winRateText(rate), shown);
 
     const std::pair<Money, const char*> wealth[]{
-        {123456, "12.34万"}, {9999, "9999"}, {10000, "1万"}, {150000000, "1.5亿"}};
+        {123456, "12.34万"}, {9999, "9999"}, {10000, "1.000万"}, {150000000, "1.500亿"}, {99999, "9.999万"}};
     for (const auto& [amount, shown] : wealth) EXPECT_EQ(TableSelfInfoView::wealthText(amount), shown);
 }
 
@@ -128,6 +128,16 @@ TEST_F(TableListTest, ASeatShortensANameWiderThanTenToFiveUnits) {
         first->updateGameUser(0, 1, &user);
         EXPECT_EQ(text(seek<Node>(seek<Node>(first, "slot_1"), "seat_2"), "name_text"), shown) << nickname;
     }
+}
+
+// A seated player's card writes his wealth whole, as a plain number.
+TEST_F(TableListTest, ASeatedPlayersCardWritesHisWealthWhole) {
+    const GameUser* user = room().GetTable(0)->GetChair(3);
+    ASSERT_NE(user, nullptr);
+    list->onSeatClicked(0, 3);
+    app.wait(0.5);
+    EXPECT_EQ(static_cast<const Text*>(Driver::find("TableChairInfoLayer/wealth_text"))->text(),
+              std::to_string(user->GetWealth()));
 }
 
 TEST_F(TableListTest, AFreeSeatLeadsToTheTable) {

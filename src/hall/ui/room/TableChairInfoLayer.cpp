@@ -49,7 +49,7 @@ void TableChairInfoLayer::draw() {
     if (!user) return;
     setText("name_text", GameClientLibUtil::getShortName(user->GetNickName(), NAME_WIDTH, NAME_CUT_WIDTH));
     setText("id_text", format("ID:{}", user->GetId()));
-    setText("wealth_text", GameClientLibUtil::amountText(user->GetWealth()));
+    setText("wealth_text", format("{}", user->GetWealth()));
     setText("win_rate_text", winRateText(user->GetWinRate()));
     setText("charm_text", format("魅力：{}", user->GetCharm()));
     setText("record_text",

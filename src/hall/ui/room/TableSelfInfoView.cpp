@@ -20,7 +20,9 @@ constexpr int NAME_CUT_WIDTH = 6;
 
 }  // namespace
 
-std::string TableSelfInfoView::wealthText(Money wealth) { return GameClientLibUtil::amountText(wealth); }
+std::string TableSelfInfoView::wealthText(Money wealth) {
+    return GameClientLibUtil::wealthConvertion(wealth).withUnit();
+}
 
 void TableSelfInfoView::onMemberAsigned() {
     child("add_btn")->setVisible(theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_RECHARGE));

@@ -11,7 +11,7 @@ public:
     // Takes over the node of the table list's layout.
     explicit TableSelfInfoView(Node* node) : QxBaseNode(node) {}
 
-    // The wealth as the block writes it: 12.34万, 1.500亿.
+    // The wealth as the block writes it, the short text and its unit: 1.000万, 12.34万, 1.500亿.
     static std::string wealthText(Money wealth);
 
 private:
