@@ -1,16 +1,21 @@
 // The lobby scene's entries: the clouds after an inner application hold the steps after an entry back until they
-// have parted, and an entry from anywhere else waits only a moment.
+// have parted, and an entry from anywhere else waits only a moment; and the figures that its bars and the day's
+// record write.
 #include "support/AppTest.h"
 
 #include "base/Files.h"
 #include "engine/Layer.h"
+#include "engine/ui/Text.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/controller/UrlCommand.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/hall/HallMinorLayer.h"
 #include "hall/ui/hall/HallResourceCmpt.h"
 #include "hall/ui/hall/HallScene.h"
 #include "hall/ui/hall/PluginBars.h"
+#include "host/Myself.h"
 #include "host/WaitingLayer.h"
 
 #include <set>
@@ -191,6 +196,40 @@ TEST_F(LoggedInTest, theInnerLobbyButtonIsThereOnlyWithTheInnerLobby) {
     openRooms();
     EXPECT_TRUE(shown("btn_inner"));
     std::erase(thePaths->resourceRoots, shipped.path());
+}
+
+// The day's record writes the day's winnings whole and always with their sign.
+TEST_F(LoggedInTest, theDaysRecordWritesItsWinningsWholeWithTheirSign) {
+    for (const auto& [money, text] : {std::pair<std::int64_t, const char*>{23456, "+23456"}, {-300, "-300"}, {0, "+0"}}) {
+        theGameClientLibUtil->setTodayRecordData(
+            TodayRecord{.uid = static_cast<int>(theMyself->GetId()), .gameId = 202, .round = 3, .winMoney = money});
+        ROUTE_TODAY_RECORD.open();
+        app.wait(0.5);
+        EXPECT_EQ(static_cast<const Text*>(Driver::find("TodayRecordLayer/txt_win_money"))->text(), text) << money;
+        Driver::find("TodayRecordLayer")->removeFromParent();
+        app.wait(0.2);
+    }
+}
+
+// The lobby's balances show the short text with its three decimals and the unit as a picture beside it.
+TEST_F(LoggedInTest, theCurrencyBarWritesTheShortAmountWithItsDecimalsAndItsUnitPicture) {
+    const struct {
+        const char* line;
+        const char* shown;
+        bool tenThousand;
+        bool hundredMillion;
+    } cases[]{{"wealth 9999", "9999", false, false},
+              {"wealth 60000", "6.000", true, false},
+              {"wealth 1280000", "128.0", true, false},
+              {"wealth 19999", "1.999", true, false},
+              {"wealth 123456789", "1.234", false, true}};
+    for (const auto& c : cases) {
+        app.server(c.line);
+        app.wait(0.5);
+        EXPECT_EQ(static_cast<const Text*>(Driver::find("HallScene/wealth_panel/num_text"))->text(), c.shown) << c.line;
+        EXPECT_EQ(shown("HallScene/wealth_panel/img_wan"), c.tenThousand) << c.line;
+        EXPECT_EQ(shown("HallScene/wealth_panel/img_yi"), c.hundredMillion) << c.line;
+    }
 }
 
 }  // namespace qx

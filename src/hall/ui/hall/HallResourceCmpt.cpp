@@ -127,7 +127,7 @@ void HallResourceCmpt::fill(Kind kind) {
     Entry& entry = _entries[kind];
     if (!entry.panel->isVisible()) return;
     const std::int64_t amount = balance(kind);
-    const ShortAmount shortAmount = GameClientLibUtil::amountOf(amount);
+    const ShortAmount shortAmount = GameClientLibUtil::wealthConvertion(amount);
     entry.tenThousand->setVisible(shortAmount.unit == ShortAmount::TenThousand);
     entry.hundredMillion->setVisible(shortAmount.unit == ShortAmount::HundredMillion);
     entry.number->setText(shortAmount.text);

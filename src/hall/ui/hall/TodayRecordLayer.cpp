@@ -36,13 +36,15 @@ TodayRecordLayer::TodayRecordLayer() : DialogBase(HallUIDefine::Csb::TODAY_RECOR
     setName("TodayRecordLayer");
 }
 
+std::string TodayRecordLayer::winMoneyText(std::int64_t winMoney) { return format("{:+}", winMoney); }
+
 void TodayRecordLayer::onMemberAsigned() {
     const auto& record = theGameClientLibUtil->getTodayRecordData();
     if (!record) return removeFromParent();
     setText("txt_round", std::to_string(record->round));
     setText("txt_win_round", std::to_string(record->winRound));
     setText("txt_win_rate", winRateText(record->winRate));
-    const std::string money = (record->winMoney > 0 ? "+" : "") + GameClientLibUtil::amountText(record->winMoney);
+    const std::string money = winMoneyText(record->winMoney);
     setText("txt_win_money", money);
     setText("txt_win_money_hb", money);
     const bool beans = record->scoreType == ScoreType::HAPPYBEAN;

@@ -19,6 +19,8 @@ public:
     void onClose() override { dismiss(); }
     // "%d%%" of the whole percent, rounded down.
     static std::string winRateText(double winRate);
+    // The day's winnings whole, always with a sign: "+12345", "-300", "+0".
+    static std::string winMoneyText(std::int64_t winMoney);
 
 private:
     void onMemberAsigned() override;
