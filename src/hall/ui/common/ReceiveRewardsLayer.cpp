@@ -1,6 +1,5 @@
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 
-#include "hall/common/GameClientLibUtil.h"
 
 #include "base/Text.h"
 #include "engine/ui/AtlasText.h"
@@ -96,7 +95,7 @@ void ReceiveRewardsLayer::onTouchEnded(const Touch& touch) {
 Node* ReceiveRewardsLayer::makeItem(const RewardConfigItem& reward) {
     Node* item = _example.make();
     if (!reward.img.empty()) loadIntoSlot(seek<ImageView>(item, "wealth_img"), reward.img);
-    seek<AtlasText>(item, "wealth_atlas")->setText("/" + GameClientLibUtil::amountText(reward.wealth));
+    seek<AtlasText>(item, "wealth_atlas")->setText(format("/{}", reward.wealth));
     if (!reward.name.empty()) seek<Text>(item, "rewards_name")->setText(reward.name);
     return item;
 }
