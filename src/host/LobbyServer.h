@@ -68,6 +68,8 @@ public:
 
     virtual bool hasBankPassword() = 0;
     virtual BankLogin loginBank(const std::string& password, BankVerifyType verifyType) = 0;
+    // The bank's first password, in its transformed form; a password once set is not replaced here.
+    virtual ModifyBankPwdResult setFirstBankPassword(const std::string& password) = 0;
     virtual DepositResult deposit(Money amount) = 0;
     virtual WithdrawResult withdraw(const std::string& password, Money amount, BankVerifyType verifyType) = 0;
 

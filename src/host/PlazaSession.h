@@ -157,6 +157,8 @@ public:
 
     void SendCheckBankPassInit();
     void SendLoginBank(std::string_view password, BankVerifyType verifyType);
+    // Sets the bank's password where the user has none yet; answered by EVENT_MODIFY_BANK_PASS.
+    void SendSetBankPass(std::string_view password);
     void SendDepositWealth(Money amount);
     void SendWithdrawWealth(std::string_view password, Money amount, BankVerifyType verifyType);
 

@@ -171,6 +171,13 @@ void PlazaSession::SendLoginBank(std::string_view password, BankVerifyType verif
     });
 }
 
+// An empty password would be sent as the digest of nothing, which the bank could not tell from a real one.
+void PlazaSession::SendSetBankPass(std::string_view password) {
+    request([this, proof = password.empty() ? std::string() : transformPassword(password)](LobbyConnection& connection) {
+        push(Events::EVENT_MODIFY_BANK_PASS, connection.setFirstBankPassword(proof));
+    });
+}
+
 void PlazaSession::SendDepositWealth(Money amount) {
     request([this, amount](LobbyConnection& connection) {
         push(Events::EVENT_DEPOSIT_WEALTH, connection.deposit(amount));

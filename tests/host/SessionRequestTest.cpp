@@ -2,6 +2,7 @@
 #include "SessionFixture.h"
 
 #include "base/Text.h"
+#include "local/Ledger.h"
 #include "local/Mails.h"
 #include "local/Mall.h"
 #include "local/Quests.h"
@@ -134,6 +135,24 @@ TEST_F(LoggedInSessionTest, theBankOpensWithItsOwnPasswordOnly) {
     thePlazaSession->SendWithdrawWealth("246810", 50, BANK_VERIFY_TYPE_PWD);
     EXPECT_EQ(next(Plaza::EVENT_WITHDRAW_WEALTH), std::tuple(WITHDRAW_WEALTH_ERR_SUCCESS));
     EXPECT_EQ(theMyself->GetWealth(), wealth - 50);
+}
+
+// The first password is set once, kept only as a salted hash, and a second one does not replace it.
+TEST_F(LoggedInSessionTest, theBanksFirstPasswordIsSetOnceAndKeptHashed) {
+    thePlazaSession->SendSetBankPass("");
+    EXPECT_EQ(next(Plaza::EVENT_MODIFY_BANK_PASS), std::tuple(MODIFY_BANK_PWD_ERR_FAILED));
+    thePlazaSession->SendSetBankPass("135790");
+    EXPECT_EQ(next(Plaza::EVENT_MODIFY_BANK_PASS), std::tuple(MODIFY_BANK_PWD_ERR_SUCCESS));
+    thePlazaSession->SendSetBankPass("246810");
+    EXPECT_EQ(next(Plaza::EVENT_MODIFY_BANK_PASS), std::tuple(MODIFY_BANK_PWD_ERR_INCORRECT));
+
+    thePlazaSession->SendLoginBank("246810", BANK_VERIFY_TYPE_PWD);
+    EXPECT_EQ(next(Plaza::EVENT_LOGIN_BANK), std::tuple(LOGIN_BANK_ERR_PASSWORD_WRONG, Money{0}));
+    thePlazaSession->SendLoginBank("135790", BANK_VERIFY_TYPE_PWD);
+    EXPECT_EQ(next(Plaza::EVENT_LOGIN_BANK), std::tuple(LOGIN_BANK_ERR_SUCCESS, Money{0}));
+    for (const std::string& kept : {std::string("135790"), transformPassword("135790")})
+        EXPECT_EQ(local::theLedger->db().number("SELECT COUNT(*) FROM passwords WHERE hash = ? OR salt = ?", kept, kept),
+                  0);
 }
 
 TEST_F(LoggedInSessionTest, aRoomQueryRefreshesTheRoomsAsked) {

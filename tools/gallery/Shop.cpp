@@ -61,6 +61,8 @@ const Entries SHOP_ENTRIES{
      "tap plus_btn\ntap plus_btn\ntap plus_btn",
      [](Driver&) {}},
     {"BankLoginLayer", BANKER, [](Driver&) { ROUTE_BANK_LOGIN.open(); }},
+    {"BankLoginLayer.unset", "login\nwait 1", [](Driver&) { ROUTE_BANK_LOGIN.open(); }},
+    {"BankPwdSetLayer", "login\nwait 1", [](Driver&) { ROUTE_BANK_PWD_SET.open(); }},
     {"BankLayer", BANKER, [](Driver&) { ROUTE_BANK.open(250000); }},
     {"BankLayer.takeOut", BANKER,
      [](Driver& app) {

@@ -204,6 +204,10 @@ inline constexpr Text STRING_REAL_AUTH_NAME = "根据相关规定，请先完成
 // Bank
 inline constexpr Text STRING_BANK_PWD_ERROR = "银行密码错误，请重新输入！";
 inline constexpr Text STRING_INIT_BANK_PWD = "您还没有设置银行密码，请先设置";
+inline constexpr Text STRING_BANK_PWD_LENGTH = "银行密码为6至18位";
+inline constexpr Text STRING_BANK_PWD_MISMATCH = "两次输入的银行密码不一致";
+inline constexpr Text STRING_BANK_PWD_SET_SUCCESS = "银行密码设置成功";
+inline constexpr Text STRING_BANK_PWD_SET_FAILED = "银行密码设置失败，请稍后再试";
 inline constexpr Text STRING_WITHDRAW_BANK_PWD_ERROR = "银行密码错误，请重新登录银行";
 inline constexpr Text STRING_DEPOSIT_WEALTH_ERR_FAILED = "存入失败，请稍后再试";
 inline constexpr Text STRING_DEPOSIT_WEALTH_ERR_LOCKED = "您的金蛋被锁，请退出游戏后再试";

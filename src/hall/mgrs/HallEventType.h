@@ -122,6 +122,8 @@ inline constexpr HallEvent<LoginBankResult, Money> EVENT_LOGIN_BANK{8};
 inline constexpr HallEvent<DepositResult> EVENT_DEPOSIT_WEALTH{9};
 inline constexpr HallEvent<WithdrawResult> EVENT_WITHDRAW_WEALTH{10};
 inline constexpr HallEvent<ModifyBankPwdResult> EVENT_MODIFY_BANK_PASS{11};
+// The bank's first password has been set: the login dialog logs in with it. Never logged.
+inline constexpr HallEvent<const std::string&> EVENT_SET_FIRST_BANK_PASS{8120};
 
 // Items, the shop and payment
 inline constexpr HallEvent<BuyItemResult> EVENT_BUY_ITEM{18};

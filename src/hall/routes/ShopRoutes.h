@@ -16,5 +16,7 @@ inline constexpr Route<> ROUTE_RECHARGE_WITH_DIAMOND{"RechargeLayer.showWithDiam
 // The bank, with its balance.
 inline constexpr Route<std::int64_t> ROUTE_BANK{"BankLayer"};
 inline constexpr Route<> ROUTE_BANK_LOGIN{"BankLoginLayer"};
+// The bank's first password.
+inline constexpr Route<> ROUTE_BANK_PWD_SET{"BankPwdSetLayer"};
 
 }  // namespace qx

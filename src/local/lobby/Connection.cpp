@@ -249,6 +249,13 @@ BankLogin Connection::loginBank(const std::string& password, BankVerifyType veri
     return {LOGIN_BANK_ERR_SUCCESS, theLedger->balance(_userId, Currency::Bank)};
 }
 
+ModifyBankPwdResult Connection::setFirstBankPassword(const std::string& password) {
+    if (password.empty()) return MODIFY_BANK_PWD_ERR_FAILED;
+    if (hasBankPassword()) return MODIFY_BANK_PWD_ERR_INCORRECT;
+    theAccounts->setPassword(_userId, PasswordKind::Bank, password);
+    return hasBankPassword() ? MODIFY_BANK_PWD_ERR_SUCCESS : MODIFY_BANK_PWD_ERR_FAILED;
+}
+
 DepositResult Connection::deposit(Money amount) {
     if (amount <= 0 || !hasBankPassword()) return DEPOSIT_WEALTH_ERR_FAILED;
     if (lockedRoom() != 0) return DEPOSIT_WEALTH_ERR_LOCKED;

@@ -37,6 +37,7 @@ public:
 
     bool hasBankPassword() override;
     BankLogin loginBank(const std::string& password, BankVerifyType verifyType) override;
+    ModifyBankPwdResult setFirstBankPassword(const std::string& password) override;
     DepositResult deposit(Money amount) override;
     WithdrawResult withdraw(const std::string& password, Money amount, BankVerifyType verifyType) override;
 

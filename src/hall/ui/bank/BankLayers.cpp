@@ -10,6 +10,7 @@
 #include "hall/config/HallUIDefine.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
+#include "hall/routes/ShopRoutes.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "host/Myself.h"
 #include "host/PlazaController.h"
@@ -59,6 +60,7 @@ void BankLoginLayer::onLinkBtnCallBack() {
     closeOnTapOutside("bg_img");
     onClick("bg_img/close_btn", [this] { onClose(); });
     onClick("bg_img/login_btn", [this] { login(); });
+    onClick("bg_img/set_btn", [] { ROUTE_BANK_PWD_SET.open(); });
     _remember->onChange(
         {this, [](bool ticked) { theConfigMgr->WriteUserBoolConfig(CONFIG_BOOL_RECORD_BANK_PWD, ticked); }});
     _password->onEdit({this, [this](EditBox::EditEvent event) {
@@ -67,11 +69,21 @@ void BankLoginLayer::onLinkBtnCallBack() {
 }
 
 void BankLoginLayer::registEvent() {
-    listen(EVENT_CHECK_BANK_PASS_INIT, [this](bool initialised) {
-        if (!initialised) showToast(ClientString::STRING_INIT_BANK_PWD);
-        child<Widget>("bg_img/login_btn")->setEnabled(initialised);
-    });
+    listen(EVENT_CHECK_BANK_PASS_INIT, [this](bool initialised) { onPasswordChecked(initialised); });
     listen(EVENT_LOGIN_BANK, [this](LoginBankResult result, Money) { onLoginBank(result); });
+    // The first password, once set, logs in at once, so that the bank opens.
+    listen(EVENT_SET_FIRST_BANK_PASS, [this](const std::string& password) {
+        onPasswordChecked(true);
+        _password->setText(password);
+        login();
+    });
+}
+
+// Without a password the bank cannot be logged into, so the dialog offers to set one.
+void BankLoginLayer::onPasswordChecked(bool initialised) {
+    if (!initialised) showToast(ClientString::STRING_INIT_BANK_PWD);
+    child<Widget>("bg_img/login_btn")->setEnabled(initialised);
+    setShown("bg_img/set_btn", !initialised);
 }
 
 void BankLoginLayer::onEnter() {
@@ -107,6 +119,33 @@ void BankLoginLayer::onLoginBank(LoginBankResult result) {
         }
     }
     removeFromParent();
+}
+
+void BankPwdSetLayer::onLinkBtnCallBack() {
+    closeOnTapOutside("bg_img");
+    onClick("bg_img/close_btn", [this] { onClose(); });
+    onClick("bg_img/ok_btn", [this] { submit(); });
+}
+
+void BankPwdSetLayer::registEvent() {
+    listen(EVENT_MODIFY_BANK_PASS, [this](ModifyBankPwdResult result) {
+        WaitingLayer::show(false);
+        if (result != MODIFY_BANK_PWD_ERR_SUCCESS) return showToast(ClientString::STRING_BANK_PWD_SET_FAILED);
+        showToast(ClientString::STRING_BANK_PWD_SET_SUCCESS);
+        const std::string password = std::exchange(_sent, {});
+        removeFromParent();
+        theHallEventMgr->sendUiHandler(EVENT_SET_FIRST_BANK_PASS, password);
+    });
+}
+
+void BankPwdSetLayer::submit() {
+    const std::string password = child<EditBox>("bg_img/pwd_field")->text();
+    if (password.size() < MIN_PASSWORD) return showToast(ClientString::STRING_BANK_PWD_LENGTH);
+    if (password != child<EditBox>("bg_img/confirm_field")->text())
+        return showToast(ClientString::STRING_BANK_PWD_MISMATCH);
+    _sent = password;
+    WaitingLayer::show(true);
+    thePlazaSession->SendSetBankPass(password);
 }
 
 BankLayer::Split BankLayer::reset(Money purse, Money bank) {

@@ -30,11 +30,34 @@ private:
 
     void login();
     void onLoginBank(LoginBankResult result);
+    void onPasswordChecked(bool initialised);
 
     EditBox* _password = nullptr;
     CheckBox* _remember = nullptr;
     std::string _sent;  // the password of the login under way
     bool _ignoreTouch = false;
+};
+
+// The bank's first password, for a user whose bank has none: typed twice, set, and then the bank is logged into
+// with it, as if it had been typed into the login.
+class BankPwdSetLayer : public DialogBase {
+public:
+    static constexpr const char* NAME = "BankPwdSetLayer";
+    static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/bank/bank_pwd_set_layer.csb";
+    static constexpr std::size_t MIN_PASSWORD = 6;
+
+    BankPwdSetLayer() : DialogBase(RESOURCE_FILENAME) {}
+    void onClose() override { dismiss(); }
+
+private:
+    void onInit() override { setName(NAME); }
+    void onLinkBtnCallBack() override;
+    void registEvent() override;
+    void onEnter() override { showEnterAnimation(child("bg_img")); }
+
+    void submit();
+
+    std::string _sent;
 };
 
 class BankLayer : public DialogBase {

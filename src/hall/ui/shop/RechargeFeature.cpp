@@ -81,6 +81,7 @@ void registerRecharge() {
         return bank;
     });
     ROUTE_BANK_LOGIN.fill<BankLoginLayer>();
+    ROUTE_BANK_PWD_SET.fill<BankPwdSetLayer>();
     ROUTE_RECHARGE_PAY.fill([](const RechargeItem& package) -> Node* { return create<RechargePayLayer>(package); });
     ROUTE_PROP_DETAILS.fill([](int itemId) -> Node* {
         const ItemPrototype* item = theObjectMgr->FindItemPrototype(itemId);
