@@ -80,7 +80,7 @@ TEST_F(GameConfigTest, EquipmentPropsAndQuests) {
     config.props(PropGroup::Tools)[0].holdCount = 3;
     EXPECT_EQ(config.props(PropGroup::Tools)[0].holdCount, 3);
 
-    EXPECT_EQ(config.recommendQuests().back().text, "炸弹王，再胜利%d局");
+    EXPECT_EQ(config.recommendQuests().back().text, "获胜10局，再胜利%d局");
     EXPECT_EQ(config.lotteryQuests(), (std::vector<int>{350, 351, 352, 328, 221, 222}));
 }
 
