@@ -12,6 +12,7 @@
 #include "dravelune/views/clock/ClockAristocratNode.h"
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/hand/CardClearUpManage.h"
+#include "dravelune/views/models/GameCache.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/ui/AtlasText.h"
@@ -254,7 +255,7 @@ void GameLayer::onFrameInitComplete() {
     mine->setCardViewEnabled(!data().getReplaceFriend());
     mine->setShowBombImg(!data().getReplaceFriend());
     mine->setMoveAnimationEnable(false);
-    _delegateCancelImg->setVisible(data().isTrustee(MY_VIEW));
+    _delegateCancelImg->setVisible(data().isTrustee(MY_VIEW) && !GameCache::isReplay());
     for (ViewSeat other : OTHER_VIEWS) {
         const int count = data().handCardsCount(other);
         if (data().isStageChanged() && count >= 1 && count <= data().getWarningCount()) playCardslightAni(other);
@@ -361,6 +362,8 @@ void GameLayer::clearTrick() {
 
 void GameLayer::onTuoGuan(ViewSeat view, bool on) {
     if (view != MY_VIEW) return;
+    // A replay's auto-play is not the watcher's to end.
+    if (GameCache::isReplay()) on = false;
     _delegateCancelImg->setVisible(on);
     // The two share the strip under the play buttons.
     _noCardLayout->setVisible(!on && _opLayout->isVisible() && !data().isHaveResult());

@@ -152,7 +152,7 @@ void MenuLayer::fitPanel() {
 // The open menu reaches down to the chat button, which waits under it rather than peek out from below its edge.
 void MenuLayer::showChat(bool shown) {
     _chatWanted = shown;
-    _chat->setVisible(shown && !_panel->isVisible());
+    _chat->setVisible(shown && !_panel->isVisible() && !GameCache::isReplay());
 }
 
 void MenuLayer::openPanel() {
@@ -181,6 +181,8 @@ void MenuLayer::refreshSortImage() {
 }
 
 void MenuLayer::showSortButtons(bool sort, bool arrange, bool arrangeEnabled, bool undo) {
+    // A replay's hand is not the watcher's to sort.
+    if (GameCache::isReplay()) sort = arrange = undo = false;
     _sort->setVisible(sort);
     _sort->setEnabled(sort);
     _arrange->setVisible(arrange);
@@ -192,6 +194,7 @@ void MenuLayer::onFrameInitComplete() {
     setShown("btn_record", GameCache::isFriendRoom());
     showDismissButton();
     _sort->setVisible(false);
+    if (GameCache::isReplay()) _chat->setVisible(false);
     if (meInPlay() && table() && !table()->getReplaceFriend()) {
         showSortButtons(true, true, false, false);
         enableChat();
@@ -199,7 +202,7 @@ void MenuLayer::onFrameInitComplete() {
 }
 
 void MenuLayer::onShowClearUp(bool showArrange, bool arrangeEnabled) {
-    if (table() && table()->getReplaceFriend()) {
+    if ((table() && table()->getReplaceFriend()) || GameCache::isReplay()) {
         _arrange->setVisible(false);
         _recover->setVisible(false);
         return;
@@ -210,7 +213,7 @@ void MenuLayer::onShowClearUp(bool showArrange, bool arrangeEnabled) {
 }
 
 void MenuLayer::onShowRecover() {
-    const bool replaced = table() && table()->getReplaceFriend();
+    const bool replaced = (table() && table()->getReplaceFriend()) || GameCache::isReplay();
     _recover->setVisible(!replaced);
     _arrange->setVisible(false);
     _arrange->setEnabled(false);

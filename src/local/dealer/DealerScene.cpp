@@ -8,6 +8,14 @@ namespace qx::local {
 
 using namespace game;
 
+namespace {
+
+// How the hands are dealt, as a friend room's rules page names it: shuffled, or in packets that leave more bombs.
+constexpr int DEALT_AT_RANDOM = 1;
+constexpr int DEALT_IN_PACKETS = 2;
+
+}  // namespace
+
 int Dealer::sceneCode() const {
     switch (_phase) {
     case Phase::Free: return GameShare::GAME_SCENE_FREE;
@@ -26,7 +34,10 @@ TableTools Dealer::tools() const {
 }
 
 msg::AllUseTool Dealer::equipmentAndFee() const {
-    msg::AllUseTool message{.taxValue = _rules.fee, .serverTime = theClock->serverNow(), .box = boxRecord};
+    msg::AllUseTool message{.taxValue = _rules.fee,
+                            .serverTime = theClock->serverNow(),
+                            .dispatchTypeInBoxMode = _rules.unshuffled ? DEALT_IN_PACKETS : DEALT_AT_RANDOM,
+                            .box = boxRecord};
     for (const Chair chair : ALL_CHAIRS)
         if (_seats[chair]) message.slots[chair] = player(chair).equipment();
     return message;

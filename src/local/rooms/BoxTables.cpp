@@ -145,6 +145,16 @@ void RoomServer::sitAtBox(Link& link, Room& room, const UserProfile& profile) {
     readyBots(link.roomId, made);
 }
 
+// Once his table is on his screen, the creator of a room that has not played yet is told what he paid for it.
+void RoomServer::tellBoxFee(Table& table) {
+    const GameBox* box = theGameBoxes->find(table.boxCode);
+    if (!box || table.feeTold || box->played > 0 || box->owner != table.human().info.id) return;
+    table.feeTold = true;
+    if (const Money fee = GameBoxes::ownerFee(*box); fee > 0)
+        table.human().send(
+            Message{.type = MSG_TYPE_SYSTEM, .flags = unsigned(MSG_FLAG_SHOW_INFO), .text = format("已支付房费{}金蛋", fee)});
+}
+
 void RoomServer::fillBox(int roomId, Table& table) {
     const GameBox* box = theGameBoxes->find(table.boxCode);
     if (!box) return;

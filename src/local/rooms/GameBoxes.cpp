@@ -33,10 +33,6 @@ constexpr int CODE_TRIES = 1000;
 
 const Json& boxSource(int roomId) { return theWorld->roomSource(roomId)["box"]; }
 
-Money ownerFee(const GameBox& box) {
-    return box.payRule == OWNER_PAYS ? box.baseScore / FEE_SHARE_OF_BASE * box.rounds : 0;
-}
-
 struct WildChoice {
     std::string_view value;
     game::GameMode mode;
@@ -98,6 +94,10 @@ int GameBoxes::roomOfGame(int gameId) {
     for (const Json& room : theWorld->source()["rooms"].items())
         if (room["game"].asInt() == gameId && room.has("box")) return room["id"].asInt();
     return 0;
+}
+
+Money GameBoxes::ownerFee(const GameBox& box) {
+    return box.payRule == OWNER_PAYS ? box.baseScore / FEE_SHARE_OF_BASE * box.rounds : 0;
 }
 
 Money GameBoxes::minimumWealth(int roomId, Money baseScore, int rounds) {

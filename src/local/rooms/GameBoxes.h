@@ -131,6 +131,8 @@ public:
 
     // The least wealth with which a player may create or join a room of these rules; 0 where there is none.
     static Money minimumWealth(int roomId, Money baseScore, int rounds);
+    // What its creator paid for the room, as its pay rule says.
+    static Money ownerFee(const GameBox& box);
     // The world's private room of the game, or 0.
     static int roomOfGame(int gameId);
 

@@ -270,7 +270,9 @@ void RoomServer::Link::handle(const RoomRequest& request) {
                        if (table->allReady()) _server.startHand(roomId, *table);
                    },
                    [&](const room_request::FrameInit& it) {
-                       if (table) table->dealer->receiveFrameInit(table->humanChair, it.packet);
+                       if (!table) return;
+                       table->dealer->receiveFrameInit(table->humanChair, it.packet);
+                       _server.tellBoxFee(*table);
                    },
                    [&](const room_request::Game& it) {
                        if (table) table->dealer->receive(table->humanChair, it.packet);

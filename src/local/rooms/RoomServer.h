@@ -93,6 +93,7 @@ private:
     void wire(int roomId, Table& table);
     // The bots who hold chairs sit down, and the free chairs fill one by one.
     void fillBox(int roomId, Table& table);
+    void tellBoxFee(Table& table);
     void seatBoxBot(int roomId, Table& table, Chair chair, UserId botId);
     std::optional<game::BoxRecord> bookBoxRound(Table& table, const PerChair<Amount>& changes,
                                                 const PerChair<bool>& won);

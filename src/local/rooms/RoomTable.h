@@ -222,6 +222,7 @@ public:
     Seats seats{};
     std::unique_ptr<Dealer> dealer;
     int boxCode = 0;  // of the private room that the table plays
+    bool feeTold = false;
     UnixTime handStarted = 0;
     std::unique_ptr<BoxVote> vote;
     std::unique_ptr<HandRecording> recording;

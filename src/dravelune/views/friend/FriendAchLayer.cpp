@@ -66,6 +66,8 @@ std::vector<FriendAchLayer::Binding> FriendAchLayer::RESOURCE_BINDING() {
 
 void FriendAchLayer::Events() {
     addEvent(GameEvents::EVENT_REINIT, this, [this] { updateLayer(); });
+    // The room's dealing comes with the table's equipment, just after the table itself.
+    addEvent(GameEvents::GAME_EVENT_ALL_USE_TOOL, this, [this] { updateRuleLayer(); });
 }
 
 void FriendAchLayer::init() {

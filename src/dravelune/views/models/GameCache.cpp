@@ -13,6 +13,8 @@ GameClient* client() { return theGameData ? theGameData->getClient() : nullptr; 
 
 }  // namespace
 
+bool GameCache::isReplay() { return theGameAppRuntime && theGameAppRuntime->IsStarted() && theGameAppRuntime->WasReplay(); }
+
 bool GameCache::isFriendRoom() { return client() && client()->GetBoxMode(); }
 
 bool GameCache::isFriendRoomByLobby() {
@@ -37,8 +39,8 @@ int GameCache::getCardRasCal() {
     const GameClient* game = client();
     switch (game ? game->GetPlayMode() : GameMode::JingDian) {
     case GameMode::HuoPin: return BigKing;
-    case GameMode::QianBian:
-    case GameMode::LaiZi: return AllKings;
+    case GameMode::QianBian: return AllKings;
+    case GameMode::LaiZi: return WildRank;
     default: return NoKing;
     }
 }

@@ -25,9 +25,12 @@ struct RoundScoreItem {
 class GameCache {
 public:
     enum GameCradDeal { three = 1, six = 2, nine = 3 };
-    enum GameCradRasCal { NoKing = 1, BigKing = 2, AllKings = 3 };
+    // WildRank: all jokers and the hand's wild rank, the rule that a room created on 百变 plays.
+    enum GameCradRasCal { NoKing = 1, BigKing = 2, AllKings = 3, WildRank = 4 };
 
     static bool isFriendRoom();
+    // Whether the table plays a recorded hand back: it then shows only what a watcher needs.
+    static bool isReplay();
     static bool isFriendRoomByLobby();
     static bool isFirstFriendRoom();
     static void setFirstFrendRoom(bool) {}

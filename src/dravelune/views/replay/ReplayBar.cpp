@@ -23,6 +23,7 @@ constexpr const char* FAST_PLAYING = "两倍速回放中";
 void ReplayBar::onLinkBtnCallBack() {
     onClick("pause_btn", [this] {
         _player.setPaused(!_player.isPaused());
+        pauseTable(_player.isPaused());
         showState();
     });
     onClick("speed_btn", [this] {
@@ -48,6 +49,16 @@ void ReplayBar::showState() {
     seek<Button>(this, "speed_btn")->setEnabled(!_player.isFinished());
     const char* state = _player.isFinished() ? FINISHED : _player.isPaused() ? PAUSED : fast ? FAST_PLAYING : PLAYING;
     setText("state_text", state);
+}
+
+// A paused replay stops the whole table, its clocks and flights included; only this bar goes on.
+void ReplayBar::pauseTable(bool paused) {
+    const auto walk = [this, paused](const auto& self, Node* node) -> void {
+        if (node == this) return;
+        node->setPaused(paused);
+        for (Node* child : node->children()) self(self, child);
+    };
+    if (Node* scene = parent()) walk(walk, scene);
 }
 
 void ReplayBar::leave() { theGameAppRuntime->Exit(); }

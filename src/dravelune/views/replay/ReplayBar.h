@@ -23,6 +23,7 @@ private:
     void onLinkBtnCallBack() override;
     void onEnter() override;
     void showState();
+    void pauseTable(bool paused);
     void leave();
 
     ReplayPlayer& _player;

@@ -334,7 +334,9 @@ void PlayerLayer::updateUserOffline(ViewSeat view, bool on) {
 }
 
 void PlayerLayer::updateGameUserDelegate(ViewSeat view, bool on) {
-    showMark(view, "delegate_img", on && !seatChild(view, "offline_img")->isVisible());
+    // In a replay the recorded player's own auto-play is live play's business, as its banner is.
+    const bool watched = view == MY_VIEW && GameCache::isReplay();
+    showMark(view, "delegate_img", on && !watched && !seatChild(view, "offline_img")->isVisible());
 }
 
 void PlayerLayer::updateGameUserRank(ViewSeat view, int place, bool animate) {

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/KeyValueStore.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
@@ -57,6 +58,7 @@ constexpr Mode OPTION_ORDER[] = {Mode::kModel, Mode::kMainCard,  Mode::kPlay,
 constexpr const char* PLAY_UNSELECTED = "1";
 constexpr const char* PLAY_SELECTED = "2";
 constexpr int PRACTICE_POSITION = 4;
+constexpr Money FEE_SHARE_OF_BASE = 10;
 
 // By base-score position, then rounds position; practice asks for nothing.
 constexpr Money MINIMUM_WEALTH[4][3] = {{1000, 2500, 4000}, {5000, 10000, 15000}, {25000, 50000, 75000}, {0, 0, 0}};
@@ -84,6 +86,7 @@ void GameBoxRuleLayer230::onMemberAsigned() {
     for (const Mode mode : RESTORED) restore(mode);
     if (CheckBox* play = _boxes[slot(kPlay)].empty() ? nullptr : _boxes[slot(kPlay)].front().get())
         play->setSelected(false);
+    showFee();
 }
 
 void GameBoxRuleLayer230::bind(BoxMode mode) {
@@ -129,7 +132,20 @@ void GameBoxRuleLayer230::choose(BoxMode mode, int position, bool selected) {
         choice = option.boxes[static_cast<std::size_t>(position - 1)];
     }
     if (choice != storedChoice(option)) theUserDefault->set(option.storeKey, choice);
-    if (mode == kRound || mode == kBaseScore) theHallEventMgr->sendUiHandler(HallEventType::EVENT_GAMEBOX_TIP_UPDATE);
+    if (mode == kRound || mode == kBaseScore) {
+        showFee();
+        theHallEventMgr->sendUiHandler(HallEventType::EVENT_GAMEBOX_TIP_UPDATE);
+    }
+}
+
+Money GameBoxRuleLayer230::fee() const {
+    if (index(kBaseScore) == PRACTICE_POSITION) return 0;
+    return value(kBaseScore) / FEE_SHARE_OF_BASE * value(kRound);
+}
+
+void GameBoxRuleLayer230::showFee() {
+    if (auto* text = tryFind<Text>(child("setting_panel"), "fee_text"))
+        text->setText(fee() > 0 ? format("{}金蛋", GameClientLibUtil::amountText(fee())) : std::string("免费"));
 }
 
 int GameBoxRuleLayer230::value(BoxMode mode) const {

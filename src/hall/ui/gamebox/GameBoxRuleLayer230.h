@@ -28,6 +28,8 @@ public:
     int index(BoxMode mode) const { return _index[static_cast<std::size_t>(mode - 1)]; }
     // The least wealth for the base-score and rounds positions, both from 1.
     static Money minimumWealth(int baseIndex, int roundIndex);
+    // What the creator pays for the room as chosen: a tenth of the base score for each round; practice is free.
+    Money fee() const;
 
 private:
     void onMemberAsigned() override;
@@ -36,6 +38,7 @@ private:
     void choose(BoxMode mode, int position, bool selected);
     int value(BoxMode mode) const;
     bool getIsCanParctice() const;
+    void showFee();
 
     std::array<int, OPTION_COUNT> _index{1, 1, 1, 1, 1, 1, 1};
     std::array<std::vector<Weak<CheckBox>>, OPTION_COUNT> _boxes;
