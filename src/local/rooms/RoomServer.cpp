@@ -198,9 +198,13 @@ bool RoomServer::Room::isTaken(int tableId, Chair chair) const {
 }
 
 std::optional<std::pair<int, Chair>> RoomServer::Room::freeSeat(std::optional<int> avoided) const {
-    for (int tableId = 0; tableId < info.tableCount; ++tableId)
+    // A player who changes table is taken to the tables after his, and so meets other players each time.
+    const int first = avoided ? *avoided + 1 : 0;
+    for (int step = 0; step < info.tableCount; ++step) {
+        const int tableId = (first + step) % info.tableCount;
         for (Chair chair : ALL_CHAIRS)
             if (tableId != avoided && !isTaken(tableId, chair)) return std::pair{tableId, chair};
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,14 @@
 
 namespace qx::local {
 
+namespace {
+
+// A bot sits down with twenty times the room's floor, and never with less than 100000.
+constexpr Money BOT_STAKES = 20;
+constexpr Money BOT_LEAST_WEALTH = 100000;
+
+}  // namespace
+
 Currency currencyOf(ScoreType type) { return type == ScoreType::HAPPYBEAN ? Currency::HappyBean : Currency::Wealth; }
 
 RoomUserInfo userInfo(const UserProfile& profile, Money balance) {
@@ -45,6 +53,14 @@ game::msg::TodayRoundInfo todayOf(UserId userId, int gameId) {
     return day;
 }
 
-Money botWealth(const HouseRules& rules) { return std::max<Money>(rules.minScore * 20, 100000); }
+Money botWealth(const HouseRules& rules) { return std::max<Money>(rules.minScore * BOT_STAKES, BOT_LEAST_WEALTH); }
+
+Money botWealth(const HouseRules& rules, UserId botId) {
+    const Money held = theLedger->balance(botId, Currency::Wealth);
+    if (held >= std::max<Money>(rules.minScore, 1)) return held;
+    const Money refilled = botWealth(rules);
+    theLedger->setBalance(botId, Currency::Wealth, refilled);
+    return refilled;
+}
 
 }  // namespace qx::local

@@ -8,6 +8,7 @@
 #include "local/Achievements.h"
 #include "local/Ledger.h"
 #include "local/Quests.h"
+#include "local/World.h"
 #include "local/lobby/Lobby.h"
 #include "local/rooms/RoomServer.h"
 
@@ -17,13 +18,17 @@ Currency currencyOf(ScoreType type);
 RoomUserInfo userInfo(const UserProfile& profile, Money balance);
 // A person's rounds of the room's game, as the ledger keeps them.
 void addRounds(RoomUserInfo& info, int gameId);
-// What a bot brings to a table of the room; it keeps its money for the life of the table.
+// What a bot brings to a table of the room: what the ledger holds for it, or, once that has run below the room's
+// floor, the room's stake for a bot, which the ledger then holds.
+Money botWealth(const HouseRules& rules, UserId botId);
+// The room's stake for a bot.
 Money botWealth(const HouseRules& rules);
 // The hands of the game that the user played for money since the start of the server's day; match hands count for
 // their match alone.
 game::msg::TodayRoundInfo todayOf(UserId userId, int gameId);
 
-// A bot that the world names; it keeps its money, or in a match its score, for the life of the table.
+// A bot that the world names. Its money is the ledger's, so that it brings to the next table what it won or lost at
+// this one; in a match it plays for its score, which lasts as long as the table.
 class BotPlayer : public Player {
 public:
     BotPlayer(const UserProfile& profile, Money wealth, bool inMatch) : _inMatch(inMatch) {
@@ -34,9 +39,13 @@ public:
     bool pay(int, Amount price, Amount floor) override {
         if (info.wealth - price < floor) return false;
         info.wealth -= price;
+        keep();
         return true;
     }
-    void reward(Amount wealth) override { info.wealth += wealth; }
+    void reward(Amount wealth) override {
+        info.wealth += wealth;
+        keep();
+    }
     void addCharm(int charm) override { info.charm += charm; }
     bool book(const HandEntry& entry) override {
         if (_inMatch) {
@@ -45,10 +54,15 @@ public:
         }
         info.wealth = std::max<Money>(0, info.wealth + entry.change - entry.fee);
         info.score = info.wealth;
+        keep();
         return true;
     }
 
 private:
+    void keep() {
+        if (!_inMatch) theLedger->setBalance(info.id, Currency::Wealth, info.wealth);
+    }
+
     bool _inMatch;
 };
 
@@ -202,8 +216,14 @@ public:
         _bots[chair].reset();
     }
     void seatBot(Chair chair, const UserProfile& profile) {
-        _bots[chair] = std::make_unique<BotPlayer>(profile, botWealth(rules), rules.scoreType == ScoreType::MATCH);
+        const bool inMatch = rules.scoreType == ScoreType::MATCH;
+        _bots[chair] = std::make_unique<BotPlayer>(profile, inMatch ? botWealth(rules) : botWealth(rules, profile.id),
+                                                   inMatch);
         seats[chair] = _bots[chair].get();
+        // The player's own face is his alone at his table: a bot that has it wears the next one.
+        RoomUserInfo& bot = seats[chair]->info;
+        if (_human && bot.faceId == _human->info.faceId && theWorld->faceCount > 1)
+            bot.faceId = bot.faceId % theWorld->faceCount + 1;
         seats[chair]->info.tableId = id;
         seats[chair]->info.chairId = chair;
         seats[chair]->info.status = UserStatus::Sit;

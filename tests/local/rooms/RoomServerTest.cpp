@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace qx {
 namespace {
 
@@ -182,6 +184,39 @@ TEST_F(RoomServerTest, APlayerMovedToANewTableHearsHisOwnLeavingBeforeTheOldTabl
     ASSERT_EQ(leaving.size(), 4u);
     EXPECT_EQ(leaving.front(), userId);
     EXPECT_NE(newTable, NO_SEAT);
+}
+
+// Bots bring to a table what the ledger holds for them, and none of them wears the player's own face there; each
+// change of table meets three bots of the world not met at the tables before.
+TEST_F(RoomServerTest, ChangingTableMeetsOtherBotsWhoKeepTheirMoneyAndNotThePlayersFace) {
+    const auto& bots = local::theWorld->bots;
+    for (const UserProfile& bot : bots) local::theLedger->setBalance(bot.id, local::Currency::Wealth, 77777);
+    UserProfile me = *local::theLedger->user(userId);
+    me.faceId = bots[1].faceId;
+    ASSERT_TRUE(local::theLedger->updateUser(me));
+    enter(MATCHED_ROOM);
+    ASSERT_EQ(sitDown(NO_SEAT, NO_SEAT), SIT_DOWN_SUCCESS);
+
+    std::set<UserId> met;
+    bool sharedMyFace = false;
+    int table = 0;
+    for (int change = 0; change < 3; ++change) {
+        const auto chairs = seated(table);
+        ASSERT_EQ(chairs.size(), 4u);
+        for (const auto& [chair, user] : chairs) {
+            if (user.id == userId) continue;
+            EXPECT_TRUE(met.insert(user.id).second) << "met before: " << user.nickName;
+            EXPECT_NE(user.faceId, me.faceId) << user.nickName;
+            EXPECT_EQ(user.wealth, 77777) << user.nickName;
+            sharedMyFace |= std::ranges::find(bots, user.id, &UserProfile::id)->faceId == me.faceId;
+        }
+        heard.clear();
+        link->send(room_request::MatchTable{});
+        ASSERT_TRUE(until([&] { return has<MatchTableAnswer>(); }));
+        for (const RoomNotice& notice : heard)
+            if (const auto* one = std::get_if<User>(&notice); one && one->info.id == userId) table = one->info.tableId;
+    }
+    EXPECT_TRUE(sharedMyFace) << "no bot met has the player's face in the world";
 }
 
 TEST_F(RoomServerTest, AHandPlayedForADroppedPlayerIsBookedOnceUnderItsGameAndRoom) {
