@@ -120,7 +120,7 @@ void BindMobileLayer::askCode(Button* pressed) {
     if (!LoginLayer::checkMobileNumber(number)) return;
     pressed->setVisible(false);
     _seconds = WAIT_SECONDS;
-    child<Button>("timer_btn")->setTitle(GameClientLibUtil::countdownText(_seconds));
+    child<Button>("timer_btn")->setTitle(std::to_string(_seconds));
     setShown("timer_btn", true);
     if (_tick == TimerId::None) _tick = every(1, [this] { tick(); });
     WaitingLayer::show(true);
@@ -129,7 +129,7 @@ void BindMobileLayer::askCode(Button* pressed) {
 }
 
 void BindMobileLayer::tick() {
-    if (--_seconds >= 0) return child<Button>("timer_btn")->setTitle(GameClientLibUtil::countdownText(_seconds));
+    if (--_seconds >= 0) return child<Button>("timer_btn")->setTitle(std::to_string(_seconds));
     setShown("timer_btn", false);
     setShown("reobtain_btn", true);
     cancel(std::exchange(_tick, TimerId::None));

@@ -117,14 +117,14 @@ void UpGradeAccountLayer::startCountdown() {
     resend->setVisible(true);
     setShown("get_code_btn", false);
     _seconds = WAIT_SECONDS;
-    resend->setTitle(GameClientLibUtil::countdownText(_seconds));
+    resend->setTitle(std::to_string(_seconds));
     if (_tick == TimerId::None) _tick = every(1, [this] { tick(); });
 }
 
 void UpGradeAccountLayer::tick() {
     auto* resend = child<Button>("resend_btn");
     if (_seconds - 1 >= 0) {
-        resend->setTitle(GameClientLibUtil::countdownText(--_seconds));
+        resend->setTitle(std::to_string(--_seconds));
         return;
     }
     setShown("resend_btn/label_img", true);
