@@ -24,3 +24,5 @@ picture("images/Match3/logo.png", match_logo(PURPLE, "🏆"))
 for room, (tone, glyph) in {1301: (RED, "🏆"), 1302: (BLUE, "⚡"), 1303: (GREEN, "🔁")}.items():
     picture(f"images/addin/match/logo/{room}.png", match_logo(tone, glyph))
 picture("images/Match3/people.png", emoji("👥", 30))
+# The floating countdown's minutes and seconds; "." is its colon.
+picture("images/Match3/timer_digits.png", digits(":0123456789", 20, 36, SHINE, PURPLE.edge))

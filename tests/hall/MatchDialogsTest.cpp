@@ -1,6 +1,8 @@
 // The match dialogs: the info dialog's rewards and buttons, the start dialog, the floating countdown, and a match
 // signed up for, reminded of, started, played and ended through them.
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -35,6 +37,8 @@ TEST(MatchDialogTexts, CountdownAndEdges) {
     const std::pair<int, const char*> times[]{{59, "59秒"},   {60, "1:00"},      {0, "0秒"}, {125, "2:05"},
                                               {898, "14:58"}, {3725, "1:02:05"}, {-3, "0秒"}};
     for (const auto& [seconds, shown] : times) EXPECT_EQ(GameClientLibUtil::countdownText(seconds), shown);
+    const std::pair<int, const char*> timer[]{{59, "00.59"}, {60, "01.00"}, {125, "02.05"}, {0, "00.00"}, {6000, "100.00"}};
+    for (const auto& [seconds, shown] : timer) EXPECT_EQ(MatchTimerLayer::timeText(seconds), shown);
 
     const Size screen{1364, 768}, layer{150, 86};
     const std::pair<Vec2, Vec2> snaps[]{
@@ -73,8 +77,13 @@ TEST_F(MatchDialogsTest, AMatchIsSignedUpForRemindedOfStartedPlayedAndEnded) {
     skipTo(daemon, 70);
     app.wait(2);
     skipTo(daemon, 59);
-    app.run("until MatchPrepareLayer 15\ntap wait_btn\nuntil MatchTimerLayer 5\ntap MatchTimerLayer\n"
-            "until MatchPrepareLayer 5\ngone MatchTimerLayer\ntap wait_btn\nuntil MatchTimerLayer 5\n");
+    app.run("until MatchPrepareLayer 15\nwait 1.2\n");
+    // The start dialog counts the seconds as a whole number, the floating countdown as minutes and seconds.
+    const std::string left = static_cast<const Text*>(Driver::find("MatchPrepareLayer/time_text"))->text();
+    EXPECT_TRUE(!left.empty() && left.find_first_not_of("0123456789") == std::string::npos) << left;
+    app.run("tap wait_btn\nuntil MatchTimerLayer 5\n");
+    EXPECT_TRUE(static_cast<const AtlasText*>(Driver::find("MatchTimerLayer/time_text"))->text().starts_with("00."));
+    app.run("tap MatchTimerLayer\nuntil MatchPrepareLayer 5\ngone MatchTimerLayer\ntap wait_btn\nuntil MatchTimerLayer 5\n");
 
     // At the start the game opens on the match's room, and the hand is played.
     skipTo(daemon, 0);

@@ -1,7 +1,5 @@
 #include "hall/ui/room/MatchPrepareLayer.h"
 
-#include "hall/common/GameClientLibUtil.h"
-
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallEventType.h"
 #include "host/room/GameRoom.h"
@@ -49,7 +47,7 @@ void MatchPrepareLayer::onEnter() {
 void MatchPrepareLayer::tick() {
     if (_remaining <= 0) return end();
     --_remaining;
-    setText("time_text", GameClientLibUtil::countdownText(_remaining));
+    setText("time_text", std::to_string(_remaining));
 }
 
 void MatchPrepareLayer::end() {

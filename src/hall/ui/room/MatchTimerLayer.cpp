@@ -1,9 +1,8 @@
 #include "hall/ui/room/MatchTimerLayer.h"
 
-#include "hall/common/GameClientLibUtil.h"
-
 #include "base/Text.h"
 #include "engine/Director.h"
+#include "engine/ui/AtlasText.h"
 #include "hall/core/MatchRoomDaemon.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/MatchRoutes.h"
@@ -52,6 +51,12 @@ void MatchTimerLayer::onEnter() {
     });
 }
 
+std::string MatchTimerLayer::timeText(int seconds) {
+    constexpr int MINUTE = 60;
+    seconds = std::max(seconds, 0);
+    return format("{:02}.{:02}", seconds / MINUTE, seconds % MINUTE);
+}
+
 void MatchTimerLayer::refresh() {
     if (_stopped) return;
     const MatchRoomDaemon* daemon = _daemon;
@@ -59,7 +64,7 @@ void MatchTimerLayer::refresh() {
     if (!current || (_read && _remaining <= 0)) return stop();
     _remaining = current->GetMatchStageRemainSeconds();
     _read = true;
-    setText("time_text", GameClientLibUtil::countdownText(_remaining));
+    child<AtlasText>("time_text")->setText(timeText(_remaining));
 }
 
 // The daemon forgets its timer, so that nothing brings this one back.

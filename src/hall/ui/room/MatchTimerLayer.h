@@ -16,6 +16,9 @@ public:
 
     // Where the layer's corner goes when a touch ends at the point, on a screen of that size.
     static Vec2 snapped(Vec2 point, Size screen, Size layer);
+    // The seconds left as minutes and seconds of two digits each, for an atlas whose "." is its colon: "00.59",
+    // "02.05".
+    static std::string timeText(int seconds);
 
 protected:
     bool handleTouch(const Touch& touch) override;
