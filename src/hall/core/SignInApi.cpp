@@ -1,6 +1,7 @@
 #include "hall/core/SignInApi.h"
 
 #include "base/Clock.h"
+#include "host/Amount.h"
 
 #include <algorithm>
 
@@ -74,9 +75,9 @@ void requestLotteryResults(int lotteryId, MApiCallback callback) {
 
 Savings savingsFromJson(const Json& data) {
     Savings savings;
-    if (data["next_period_reward"].isObject()) savings.saving = data["next_period_reward"]["heppy_beans"].asInt64();
+    if (data["next_period_reward"].isObject()) savings.saving = amountOf(data["next_period_reward"]["heppy_beans"]);
     if (data["current_period_reward"].isObject())
-        savings.waiting = data["current_period_reward"]["heppy_beans"].asInt64();
+        savings.waiting = amountOf(data["current_period_reward"]["heppy_beans"]);
     return savings;
 }
 

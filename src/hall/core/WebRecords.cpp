@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "hall/config/Helpers.h"
+#include "host/Amount.h"
 
 namespace qx {
 
@@ -17,17 +18,17 @@ UnixTime decodeTime(const Json& time) { return time.asInt64(formatTimeString2Sta
 std::vector<AchievementPackageItem> decodePackage(const Json& package) {
     return package["PackageItems"].map([](const Json& item) {
         return AchievementPackageItem{item["Type"].asInt(), item["Id"].asInt(), item["Name"].asString(),
-                                      item["Count"].asInt64()};
+                                      amountOf(item["Count"])};
     });
 }
 
 GameBoxRoundLog::Player decodePlayer(const Json& player) {
-    return {player["Nickname"].asString(), player["ScoreDiff"].asInt64()};
+    return {player["Nickname"].asString(), amountOf(player["ScoreDiff"])};
 }
 
 GameBoxRoundLog::Round decodeRound(const Json& round) {
     return {round["CurrentRound"].asInt(), round["BeginTime"].asInt64(), round["GameSaveId"].asString(),
-            round["GameRoundsPlayers"].map([](const Json& player) { return player["ScoreDiff"].asInt64(); })};
+            round["GameRoundsPlayers"].map([](const Json& player) { return amountOf(player["ScoreDiff"]); })};
 }
 
 SubAchievementRecord::Condition decodeCondition(const Json& event) {

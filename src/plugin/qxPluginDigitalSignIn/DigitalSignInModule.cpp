@@ -5,6 +5,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/mgrs/HallDataMgr.h"
+#include "host/Amount.h"
 #include "host/Myself.h"
 
 namespace qx {
@@ -64,7 +65,7 @@ void DigitalSignInModule::takeStatus(const Json& data) {
     record._scoreNumber = data["score_result"].asString();
     record._dailyFreeopporTunities = data["dailyfreeopportunities"].asInt(1);
     record._dailyDrawtimes = data["drawtimes"].asInt();
-    auto number = text::toInt64(*record._scoreNumber).value_or(0);
+    auto number = std::max<Money>(amountOfText(*record._scoreNumber), 0);
     for (int& slot : record._slotNumberArr) {
         slot = static_cast<int>(number % 10);
         number /= 10;
@@ -99,7 +100,7 @@ void DigitalSignInModule::requestFinalRewards(Answer callback) {
     theMicroServiceApi->sendUrl(MApiMethod::Put, path("/reward"),
                                 {this,
                                  [this, callback](bool ok, const MApiOutput& output) {
-                                     if (succeeded(ok, output)) state()._finalWealth = output.data["wealth"].asInt64();
+                                     if (succeeded(ok, output)) state()._finalWealth = amountOf(output.data["wealth"]);
                                      callback(ok, output);
                                  }},
                                 std::move(options));

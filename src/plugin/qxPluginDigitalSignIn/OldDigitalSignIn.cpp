@@ -8,6 +8,7 @@
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
+#include "host/Amount.h"
 #include "host/Myself.h"
 #include "host/WaitingLayer.h"
 
@@ -156,7 +157,7 @@ void DigitalSignInLayer::showStatus() {
     setShown("remain_node", !claimable);
     setText("remain_node/atlas_day", std::to_string(std::max(0, module.getRemaindDay())));
     // Written as every other sum of wealth is, as the final reward will show it.
-    setText("txt_totalrewards", GameClientLibUtil::amountText(text::toInt64(module.scoreText()).value_or(0)));
+    setText("txt_totalrewards", GameClientLibUtil::amountText(amountOfText(module.scoreText())));
     for (int slot = 1; slot <= DigitalSignInModule::SLOT_COUNT; ++slot)
         _rollers[static_cast<std::size_t>(slot - 1)]->resetNumber(module.getSignInNumberByIdx(slot));
     child<Button>("btn_go")->setEnabled(!module.isTodaySignedIn() &&

@@ -21,6 +21,7 @@
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/common/ReceiveRewardsLayer.h"
 #include "hall/ui/common/ToastLayer.h"
+#include "host/Amount.h"
 #include "host/MessageBoxLayer.h"
 
 namespace qx {
@@ -45,7 +46,7 @@ RewardList packageRewards(const Json& items) {
 // The legacy form: the day's wealth, then the card's items with the names the service gives them.
 RewardList legacyRewards(const QxApiResult& answer) {
     RewardList rewards;
-    GameClientLibUtil::rewardConfig(rewards, answer["DailyWealth"].asInt64(), WEALTH_IMAGE,
+    GameClientLibUtil::rewardConfig(rewards, amountOf(answer["DailyWealth"]), WEALTH_IMAGE,
                                     ClientString::STRING_SCORE_TYPE_WEALTH);
     for (const Json& item : answer["MonthCard"]["GivePackage"]["Items"].items()) {
         RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(

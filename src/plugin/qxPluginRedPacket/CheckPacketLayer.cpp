@@ -7,6 +7,7 @@
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/AudioMgr.h"
+#include "host/Amount.h"
 
 namespace qx {
 
@@ -48,7 +49,7 @@ void CheckPacketLayer::onGrabbed(bool ok, const MApiOutput& output) {
     if (!grabbed) return setText("fail_text", output.msg.value_or(FAILED));
     theAudioMgr->playEffect("sound/rewards.mp3");
     child<ImageView>("packet_img")->setPicture(OPENED);
-    setText("amount_text", GameClientLibUtil::amountText(output.data["amount"].asInt64()));
+    setText("amount_text", GameClientLibUtil::amountText(amountOf(output.data["amount"])));
     setText("sender_name_text",
             format("来自{}的红包", GameClientLibUtil::getShortName(output.data["sender_name"].asString(), NAME_WIDTH)));
 }

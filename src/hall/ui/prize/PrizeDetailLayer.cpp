@@ -13,6 +13,7 @@
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/prize/BindTipLayer.h"
 #include "hall/ui/prize/TipBubble.h"
+#include "host/Amount.h"
 #include "host/Myself.h"
 
 namespace qx {
@@ -122,7 +123,7 @@ void PrizeDetailLayer::onAwardDetail(bool ok, const QxApiResult& answer) {
     setShown("count_row", true);
     setText("count_text", "×1");
     setShown("stock_row", true);
-    setText("stock_text", GameClientLibUtil::amountText(answer["StockQty"].asInt64()));
+    setText("stock_text", GameClientLibUtil::amountText(amountOf(answer["StockQty"])));
     setShown("detail_text", !answer["PrizeDetail"].isNull());
     setText("detail_text", answer["PrizeDetail"].asString());
     showPicture(static_cast<PrizeType>(answer["PrizeType"].asInt()));

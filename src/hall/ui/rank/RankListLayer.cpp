@@ -15,6 +15,7 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/routes/SocialRoutes.h"
 #include "hall/ui/rank/RankEditProclaimLayer.h"
+#include "host/Amount.h"
 #include "host/AppDelegateBase.h"
 #include "host/Myself.h"
 
@@ -41,7 +42,7 @@ constexpr int MEDALS = 3;
 
 std::string medalOf(int place) { return format("images/Rank3/no{}_bg.png", place); }
 
-std::string amount(const Json& value) { return GameClientLibUtil::amountText(value.asInt64()); }
+std::string amount(const Json& value) { return GameClientLibUtil::amountText(amountOf(value)); }
 
 void showFace(Node* row, const std::string& customFace, int faceId) {
     const std::string path = theAppDelegateBase->loadFace(customFace, faceId);
