@@ -23,6 +23,7 @@
 #include "hall/config/ClientString.h"
 #include "hall/config/Helpers.h"
 #include "hall/config/QxAppHelper.h"
+#include "hall/controller/UrlCommand.h"
 #include "hall/ui/common/ShareSelectLayer.h"
 #include "hall/ui/common/ToastLayer.h"
 #include "host/AppDelegateBase.h"
@@ -34,6 +35,7 @@ namespace qx::game {
 
 namespace {
 
+constexpr const char* TUTORIAL_DONE = "完成教程";
 constexpr const char* STATUE_TXT[] = {"", "有%d金蛋，最多也只能赢%d金蛋", "托管了多次，坑惨队友啦", "金蛋都输光了哦",
                                       "系统检测到可能存在作弊行为"};
 constexpr const char* STATE_BADGES[] = {"", "shangxian_new.png", "tuoguan_new.png", "pochan_new.png", "baopei_new.png"};
@@ -168,6 +170,7 @@ void ResultNewLayer::setResultInfo() {
     if (theDirector->runningScene()->childByName(ReplayBar::NAME))
         for (const char* button : {"btn_ready", "btn_change", "btn_goto", "share_btn", "btn_xiangqing"})
             setShown(button, false);
+    showTutorialEnd();
     centreOptions();
     after(2, [this] { showCapOfGiftBag(); });
 }
@@ -405,8 +408,35 @@ bool ResultNewLayer::mayGoOn() const {
            data->getKickedOutRoomReason() != KICKED_OUT_NOVICE_EXPERIENCE_ROUND_FULL;
 }
 
+// The tutorial's one hand is its whole lesson: its result leads back to the beginner guide, which offers a real game
+// or the tutorial again, rather than on to another hand or table.
+void ResultNewLayer::showTutorialEnd() {
+    if (!UrlCommand::noviceGuide().isEnterGuideScene || !child("btn_ready")->isVisible()) return;
+    _tutorial = true;
+    setShown("btn_change", false);
+    setShown("btn_goto", false);
+    child<Button>("btn_ready")->setTitle(TUTORIAL_DONE);
+}
+
+void ResultNewLayer::leaveTutorial() {
+    GameData* data = table();
+    GameClient* client = data ? data->getClient() : nullptr;
+    if (!data) return;
+    if (client && client->GetTable()) {
+        data->setAllowUserLeave(true);
+        data->setIsAllowQuit(true);
+        client->SendSafeStandUp();
+    } else {
+        data->destory();
+    }
+}
+
 void ResultNewLayer::onReadyBtnCallBack() {
     playGameEffect(GameSoundMgr::Effect::CLICK);
+    if (_tutorial) {
+        leaveTutorial();
+        return closeView();
+    }
     if (mayGoOn()) postEvent(GameEvents::EVENT_SEND_READY);
     closeView();
 }

@@ -58,6 +58,8 @@ private:
     void showPlace(ImageView* stamp, int rank);
     void onPlayerStatueClick(Node* bubble, FinalState state, float x, Amount score);
     void explainOnce(Node* row, const char* first, const char* second, const Once& stored);
+    void showTutorialEnd();
+    void leaveTutorial();
     void onReadyBtnCallBack();
     void onChangeBtnCallBack();
     void onBtnGotoCallBack();
@@ -76,6 +78,7 @@ private:
     Money _myTickets = 0;
     std::string _url;
     bool _closing = false;
+    bool _tutorial = false;  // the beginner guide's tutorial hand, which leads back to the guide
 };
 
 }  // namespace qx::game
