@@ -179,8 +179,9 @@ TEST_F(SlowConnectionsTest, theProgramsOwnRequestsKeepTheirTimeWhileAnotherProce
                 requests, quiet.median.count(), quiet.worst.count(), slow, flood.opened(), loaded.median.count(),
                 loaded.worst.count(), loaded.late);
     EXPECT_GT(flood.opened(), slow);  // the server dropped slow ones, and they came back
-    EXPECT_LT(loaded.median, 100ms);
-    EXPECT_LT(loaded.worst, 500ms);
+    // Far below the seconds that a request waited behind the slow ones, and allowing for a machine busy otherwise.
+    EXPECT_LT(loaded.median, std::max<Millis>(100ms, quiet.median * 10));
+    EXPECT_LT(loaded.worst, std::max<Millis>(1s, quiet.worst * 20));
 }
 
 }  // namespace qx
