@@ -8,9 +8,11 @@
 #include "engine/Image.h"
 #include "engine/net/HttpClient.h"
 #include "hall/common/GameClientLibUtil.h"
+#include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/common/PayResultHandler.h"
 #include "host/ConfigStore.h"
 #include "host/Myself.h"
 #include "local/web/QrPicture.h"
@@ -34,7 +36,7 @@ protected:
     PaymentTest() {
         theHallEventMgr->registerUiHandler(
             HallEventType::EVENT_IAP_PLUGIN_CALL_BACK, this,
-            [this](PayResultCode code, const std::string&, PayPlugin*, std::optional<int> id) {
+            [this](PayResultCode code, const PayMessage&, PayPlugin*, std::optional<int> id) {
                 heard.push_back({code, id});
             });
         thePayEventMgr->loadIAPPlugins();  // as every screen that takes money does
@@ -69,6 +71,31 @@ TEST_F(PaymentTest, aPaidVcPackageReachesTheBalanceOnceAndClearsThePendingOrder)
     // A re-delivery of the same order gives nothing a second time.
     app.wait(2);
     EXPECT_EQ(theMyself->GetGold(), 560);
+}
+
+// A plug-in that said nothing leaves the data missing; an empty word leaves the code's own text, a word says itself.
+TEST_F(LoggedInTest, aFailedPaymentSaysThePlugInsWordTheCodesTextOrThatTheDataIsMissing) {
+    const struct {
+        PayResultCode code;
+        PayMessage message;
+        PayFailureText rule;
+        const char* shown;
+    } cases[] = {
+        {kPayCancel, std::nullopt, PayFailureText::MessageFirst, ClientString::STRING_FAILED_TO_GET_DATA},
+        {kPayCancel, "", PayFailureText::MessageFirst, ClientString::STRING_PAY_CANCEL},
+        {kPayFail, "余额不足", PayFailureText::MessageFirst, "余额不足"},
+        {kPayCancel, "余额不足", PayFailureText::ByCode, ClientString::STRING_PAY_CANCEL},
+        {kPayTimeOut, "超时了", PayFailureText::ByCode, "超时了"},
+        {kPayTimeOut, std::nullopt, PayFailureText::ByCode, ClientString::STRING_FAILED_TO_GET_DATA},
+    };
+    for (const auto& [code, message, rule, shown] : cases) {
+        SCOPED_TRACE(shown);
+        EXPECT_FALSE(handlePayResult(code, message, nullptr, rule));
+        app.until("MessageBoxLayer");
+        EXPECT_NE(Driver::find(format("MessageBoxLayer/\"{}\"", shown)), nullptr);
+        app.tap("msgbox_ok_btn");
+        app.run("gone MessageBoxLayer 2\n");
+    }
 }
 
 TEST_F(PaymentTest, aCancelledPaymentChangesNothing) {

@@ -111,7 +111,7 @@ void PayEventMgr::createOrder(const RechargeItem& item, PayPlugin* plugin) {
                 order.info.fields[name] = textOf(value);
             }
         }
-        handOver(order, {this, [=, this](PayResultCode code, const std::string& message) {
+        handOver(order, {this, [=, this](PayResultCode code, const PayMessage& message) {
                              _results.push_back({order, code, message});
                          }});
     };
@@ -125,7 +125,7 @@ void PayEventMgr::createFormOrder(const RechargeItem& item, PayPlugin* plugin) {
         if (!answer.IsSuccess) return explainRefusal(answer);
         Order order{item.id, plugin, describePurchase(item), theClock->now()};
         for (const auto& [key, value] : answer.fields.members()) order.info.fields[key] = textOf(value);
-        handOver(order, {this, [=, this](PayResultCode code, const std::string& message) {
+        handOver(order, {this, [=, this](PayResultCode code, const PayMessage& message) {
                              payInPluginCallBack({order, code, message});
                          }});
     };
@@ -240,7 +240,7 @@ void PayEventMgr::replaceOrder(PayPlugin* plugin) {
     } else if (!pending) {
         return showToast(ClientString::STRING_REPLACE_ORDER_ERROR);
     }
-    const auto onResult = [plugin](PayResultCode code, const std::string& message) {
+    const auto onResult = [plugin](PayResultCode code, const PayMessage& message) {
         replaced().replaceOrder = true;
         if (code == kPaySuccess || code == kPayRechargeSuccess) theConfigMgr->writePayOrderInfo({});
         theHallEventMgr->sendUiHandler(HallEventType::EVENT_IAP_PLUGIN_CALL_BACK, code, message, plugin, std::nullopt);

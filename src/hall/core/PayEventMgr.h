@@ -53,7 +53,7 @@ private:
     struct Result {
         Order order;
         PayResultCode code;
-        std::string message;
+        PayMessage message;
     };
 
     void beginPayment(PayPlugin& plugin);

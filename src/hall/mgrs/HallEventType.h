@@ -133,8 +133,8 @@ inline constexpr HallEvent<EquipResult> EVENT_EQUIP_SLOT_EQUIP{60};
 inline constexpr HallEvent<EquipResult> EVENT_EQUIP_SLOT_UNWIELD{61};
 inline constexpr HallEvent<const std::vector<MallItemTimes>&> EVENT_MALL_QUERY_MALL_ITEM_INFO{601};
 // Result, message, plug-in, and the id of the package paid unless it is a re-delivery.
-inline constexpr HallEvent<PayResultCode, const std::string&, PayPlugin*, std::optional<int>>
-    EVENT_IAP_PLUGIN_CALL_BACK{16};
+inline constexpr HallEvent<PayResultCode, const PayMessage&, PayPlugin*, std::optional<int>> EVENT_IAP_PLUGIN_CALL_BACK{
+    16};
 inline constexpr HallEvent<> EVENT_ORDER_RESULT{10002};
 inline constexpr HallEvent<> EVENT_CLOSE_PAY_LAYER{123};
 inline constexpr HallEvent<HallConstants::ShopPanel> EVENT_RECHARGE_SCENE_SHOW{125};

@@ -47,7 +47,8 @@ void PayPlugin::settle(const PayOrderInfo& order, PayResultCode code) {
 
 void PayPlugin::report(PayResultCode code) {
     const auto index = static_cast<std::size_t>(code);
-    const std::string message = index < std::size(MESSAGES) ? MESSAGES[index] : "";
+    // A code the plug-in has no word for comes without a message.
+    const PayMessage message = index < std::size(MESSAGES) ? PayMessage(MESSAGES[index]) : std::nullopt;
     theLoop->post(this, [this, code, message] { _callback(code, message); });
 }
 

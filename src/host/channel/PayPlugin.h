@@ -5,6 +5,9 @@
 #include "base/Http.h"
 #include "base/Singleton.h"
 
+#include <optional>
+#include <string>
+
 namespace qx {
 
 enum PayResultCode : int {
@@ -19,6 +22,9 @@ enum PayResultCode : int {
     kPayNowPaying = 8,
     kPayRechargeSuccess = 9,
 };
+
+// What the plug-in said with a result: a text, possibly empty, or nothing at all.
+using PayMessage = std::optional<std::string>;
 
 // The product, the player and every field of the server's order, as texts.
 using PayOrderInfo = TextMap;
@@ -37,7 +43,7 @@ inline Singleton<PaymentProvider> thePaymentProvider;
 
 class PayPlugin : public Owner {
 public:
-    using ResultCallback = Callback<void(PayResultCode, const std::string& message)>;
+    using ResultCallback = Callback<void(PayResultCode, const PayMessage& message)>;
 
     explicit PayPlugin(std::string name) : _name(std::move(name)) {}
 

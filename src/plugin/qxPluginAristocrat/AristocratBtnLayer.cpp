@@ -50,7 +50,7 @@ void AristocratBtnLayer::registEvent() {
                    theDirector->runningScene()->add<AristocratRewardsLayer>(std::move(*rewards));
            });
     listen(EVENT_IAP_PLUGIN_CALL_BACK,
-           [this](PayResultCode code, const std::string&, PayPlugin*, std::optional<int>) { onPayResult(code); });
+           [this](PayResultCode code, const PayMessage&, PayPlugin*, std::optional<int>) { onPayResult(code); });
 }
 
 void AristocratBtnLayer::onPlazaInited() {

@@ -122,7 +122,7 @@ void AristocratLayer::registEvent() {
         listen(EVENT_USER_UPDATE, [this] { onVcUpdate(); });
         // A payment that ends unpaid, or a chooser closed without paying: no VC that arrives later buys unasked.
         listen(EVENT_IAP_PLUGIN_CALL_BACK,
-               [this](PayResultCode code, const std::string&, PayPlugin*, std::optional<int>) {
+               [this](PayResultCode code, const PayMessage&, PayPlugin*, std::optional<int>) {
                    if (endsPayment(code)) _isBuyPreferGift.reset();
                });
         listen(EVENT_CLOSE_PAY_LAYER, [this] { _isBuyPreferGift.reset(); });

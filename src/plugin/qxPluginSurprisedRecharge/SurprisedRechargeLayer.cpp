@@ -80,7 +80,7 @@ void SurprisedRechargeLayer::onLinkBtnCallBack() {
 }
 
 void SurprisedRechargeLayer::registEvent() {
-    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const std::string& message, PayPlugin* plugin,
+    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const PayMessage& message, PayPlugin* plugin,
                                               std::optional<int>) { onIAPPluginCallback(code, message, plugin); });
     listen(EVENT_QUEST_UPDATE_PROGRESS, [this](PlazaQuest* quest, bool) {
         if (quest && quest->GetId() == theSurprisedRechargeModule.getRechargeQuestId()) checkQuestState();
@@ -133,7 +133,7 @@ void SurprisedRechargeLayer::handleQuestReward(bool success, const MApiOutput& o
 }
 
 // The plug-in's own message says best why a payment failed. A success that this dialog did not start only toasts.
-void SurprisedRechargeLayer::onIAPPluginCallback(int ret, const std::string& msg, PayPlugin* iaps) {
+void SurprisedRechargeLayer::onIAPPluginCallback(int ret, const PayMessage& msg, PayPlugin* iaps) {
     const bool ours = _paying;
     if (ret == kPaySuccess || endsPayment(ret)) _paying = false;
     const bool paid = handlePayResult(ret, msg, iaps, PayFailureText::MessageFirst, PaySuccessText::ReplaceWhenFlagged);

@@ -42,7 +42,7 @@ private:
     void onKeyBack() override { removeFromParent(); }
 
     void handleQuestReward(bool success, const MApiOutput& output, const RequestInfo& info);
-    void onIAPPluginCallback(int ret, const std::string& msg, PayPlugin* iaps);
+    void onIAPPluginCallback(int ret, const PayMessage& msg, PayPlugin* iaps);
     void loadRewards();
 
     std::optional<RechargeItem> _package;     // chosen at the last tap of the recharge button

@@ -124,7 +124,7 @@ void InfoLayer::registEvent() {
              [this](UseItemResult, int) { after(USE_REFRESH, [this] { showUseSelfItems(); }); });
     listen(HallEventType::EVENT_ITEM_UPDATE, [this](int) { after(ITEM_REFRESH, [this] { refillProps(); }); });
     listen(HallEventType::EVENT_IAP_PLUGIN_CALL_BACK,
-           [](PayResultCode code, const std::string&, PayPlugin*, std::optional<int>) {
+           [](PayResultCode code, const PayMessage&, PayPlugin*, std::optional<int>) {
                if (code == kPaySuccess && table()) table()->setRechargeVipSuccess(true);
            });
 }

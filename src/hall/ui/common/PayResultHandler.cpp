@@ -26,12 +26,17 @@ constexpr double REWARD_DELAY = 0.5;
 constexpr int PROP_GUIDE_ZORDER = 4;
 constexpr PropGuideInfo FIRST_PAYMENT_GUIDE{.Type = 0, .ItemId = 10000};
 
-std::string explain(int code, const std::string& message, PayFailureText failureText) {
-    if (failureText == PayFailureText::MessageFirst && !message.empty()) return message;
+// A plug-in that said nothing at all leaves the data missing; one that said an empty text leaves the code to speak.
+std::string explain(int code, const PayMessage& message, PayFailureText failureText) {
+    const bool said = message && !message->empty();
+    if (failureText == PayFailureText::MessageFirst) {
+        if (said) return *message;
+        if (!message) return ClientString::STRING_FAILED_TO_GET_DATA;
+    }
     for (const auto& [listed, text] : FAILURE_TEXTS) {
         if (listed == code) return text;
     }
-    return message.empty() ? ClientString::STRING_FAILED_TO_GET_DATA : message;
+    return said ? *message : ClientString::STRING_FAILED_TO_GET_DATA;
 }
 
 void offerToKeepWaiting(PayPlugin* plugin) {
@@ -47,7 +52,7 @@ void offerToKeepWaiting(PayPlugin* plugin) {
 
 }  // namespace
 
-bool handlePayResult(int code, const std::string& message, PayPlugin* plugin, PayFailureText failureText,
+bool handlePayResult(int code, const PayMessage& message, PayPlugin* plugin, PayFailureText failureText,
                      PaySuccessText successText) {
     WaitingLayer::show(false);
     if (code == kPaySuccess) {

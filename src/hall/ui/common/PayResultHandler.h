@@ -14,7 +14,7 @@ enum class PayFailureText { ByCode, MessageFirst };
 enum class PaySuccessText { ReplaceWhenFlagged, Plain };
 
 // Hides the busy overlay and tells the user the result. True when it is paid, and the screen's own step should follow.
-bool handlePayResult(int code, const std::string& message, PayPlugin* plugin,
+bool handlePayResult(int code, const PayMessage& message, PayPlugin* plugin,
                      PayFailureText failureText = PayFailureText::ByCode,
                      PaySuccessText successText = PaySuccessText::ReplaceWhenFlagged);
 

@@ -17,7 +17,7 @@ namespace qx {
 using namespace HallEventType;
 
 VcMallPurchase::VcMallPurchase(Hooks hooks, Options options) : _hooks(std::move(hooks)), _options(options) {
-    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const std::string& message, PayPlugin* plugin,
+    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const PayMessage& message, PayPlugin* plugin,
                                               std::optional<int>) { onPayResult(code, message, plugin); });
     listen(EVENT_USER_UPDATE, [this] { onUserUpdate(); });
     listen(EVENT_SHOPPING_IN_MALL,
@@ -58,7 +58,7 @@ void VcMallPurchase::onUserUpdate() {
     purchase();
 }
 
-void VcMallPurchase::onPayResult(int code, const std::string& message, PayPlugin* plugin) {
+void VcMallPurchase::onPayResult(int code, const PayMessage& message, PayPlugin* plugin) {
     if (endsPayment(code)) _toppingUp = false;
     if (_options.toastsPayResults) {
         toastPayResult(code);

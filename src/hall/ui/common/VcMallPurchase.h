@@ -65,7 +65,7 @@ private:
     void purchase();
     void topUp();
     void onUserUpdate();
-    void onPayResult(int code, const std::string& message, PayPlugin* plugin);
+    void onPayResult(int code, const PayMessage& message, PayPlugin* plugin);
     void onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info);
     void setRequesting(std::optional<RequestId> id);
 

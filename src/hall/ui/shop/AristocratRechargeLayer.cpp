@@ -31,7 +31,7 @@ void AristocratRechargeLayer::onLinkBtnCallBack() {
 }
 
 void AristocratRechargeLayer::registEvent() {
-    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const std::string& message, PayPlugin* plugin,
+    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const PayMessage& message, PayPlugin* plugin,
                                               std::optional<int>) { onPayResult(code, message, plugin); });
     listen(EVENT_RECEIVE_REWARD_BTN_CLICK, [this] { onClose(); });
 }
@@ -57,7 +57,7 @@ void AristocratRechargeLayer::onTouchEnded(const Touch& touch) {
     DialogBase::onTouchEnded(touch);
 }
 
-void AristocratRechargeLayer::onPayResult(PayResultCode code, const std::string& message, PayPlugin* plugin) {
+void AristocratRechargeLayer::onPayResult(PayResultCode code, const PayMessage& message, PayPlugin* plugin) {
     _recharged = true;
     const bool paid = handlePayResult(code, message, plugin);
     // A payment still under way is neither paid nor refused: whoever asked hears nothing yet.

@@ -29,7 +29,7 @@ private:
     void onTouchEnded(const Touch& touch) override;
 
     void pay();
-    void onPayResult(PayResultCode code, const std::string& message, PayPlugin* plugin);
+    void onPayResult(PayResultCode code, const PayMessage& message, PayPlugin* plugin);
     void answer(bool paid);
 
     int _level;

@@ -99,7 +99,7 @@ void GetReliefLayer::registEvent() {
     listen(EVENT_RELIEF_GET, [this](bool ok, const MApiOutput& output) { onClaimAnswer(ok, output); });
     listen(EVENT_SHOPPING_IN_MALL,
            [this](bool ok, const MApiOutput& output, const RequestInfo& info) { onShoppingInMall(ok, output, info); });
-    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const std::string& message, PayPlugin* plugin,
+    listen(EVENT_IAP_PLUGIN_CALL_BACK, [this](PayResultCode code, const PayMessage& message, PayPlugin* plugin,
                                               std::optional<int>) { onPayResult(code, message, plugin); });
     listen(EVENT_USER_UPDATE, [this] {
         if (!_paying || !theMyself->IsFieldUpdate(USER_FIELD_GOLD)) return;
@@ -249,7 +249,7 @@ void GetReliefLayer::onShoppingInMall(bool ok, const MApiOutput& output, const R
 }
 
 // Any payment's result: the purchase itself waits for the VC to arrive.
-void GetReliefLayer::onPayResult(PayResultCode code, const std::string& message, PayPlugin* plugin) {
+void GetReliefLayer::onPayResult(PayResultCode code, const PayMessage& message, PayPlugin* plugin) {
     if (endsPayment(code)) _paying = false;
     handlePayResult(code, message, plugin, PayFailureText::MessageFirst, PaySuccessText::Plain);
 }

@@ -52,7 +52,7 @@ private:
     void onQuickPurchase();
     void buy();
     void onShoppingInMall(bool ok, const MApiOutput& output, const RequestInfo& info);
-    void onPayResult(PayResultCode code, const std::string& message, PayPlugin* plugin);
+    void onPayResult(PayResultCode code, const PayMessage& message, PayPlugin* plugin);
     std::optional<int> shareQuest() const;
 
     bool _happyBeanRoom;

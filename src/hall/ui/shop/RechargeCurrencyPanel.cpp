@@ -62,7 +62,7 @@ void RechargeCurrencyPanel::onLinkBtnCallBack() {
 
 void RechargeCurrencyPanel::registEvent() {
     listen(EVENT_IAP_PLUGIN_CALL_BACK,
-           [this](PayResultCode code, const std::string& message, PayPlugin* plugin, std::optional<int> rechargeId) {
+           [this](PayResultCode code, const PayMessage& message, PayPlugin* plugin, std::optional<int> rechargeId) {
                onIAPPluginCallback(code, message, plugin, rechargeId);
            });
     if (_kind == Kind::VC) return;
@@ -332,7 +332,7 @@ void RechargeCurrencyPanel::onUserUpdate() {
     if (_chooser) _chooser->removeFromParent();
 }
 
-void RechargeCurrencyPanel::onIAPPluginCallback(PayResultCode code, const std::string& message, PayPlugin* plugin,
+void RechargeCurrencyPanel::onIAPPluginCallback(PayResultCode code, const PayMessage& message, PayPlugin* plugin,
                                                 std::optional<int> rechargeId) {
     if (endsPayment(code)) _payingFlag = false;
     if (!handlePayResult(code, message, plugin) || _kind != Kind::VC || !_paying) return;

@@ -74,7 +74,7 @@ private:
     void closeBoxes();
     void openChooser(const RechargeItem& package);
     void onUserUpdate();
-    void onIAPPluginCallback(PayResultCode code, const std::string& message, PayPlugin* plugin,
+    void onIAPPluginCallback(PayResultCode code, const PayMessage& message, PayPlugin* plugin,
                              std::optional<int> rechargeId);
 
     Kind _kind;

@@ -63,7 +63,7 @@ void RechargeExchangeGlod::registEvent() {
     listen(EVENT_SHOPPING_IN_MALL,
            [this](bool ok, const MApiOutput& output, const RequestInfo& info) { onShoppingInMall(ok, output, info); });
     listen(EVENT_IAP_PLUGIN_CALL_BACK,
-           [this](PayResultCode code, const std::string& message, PayPlugin* plugin, std::optional<int>) {
+           [this](PayResultCode code, const PayMessage& message, PayPlugin* plugin, std::optional<int>) {
                if (endsPayment(code)) _isPay = false;
                handlePayResult(code, message, plugin, PayFailureText::MessageFirst);
            });

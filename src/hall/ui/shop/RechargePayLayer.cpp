@@ -168,7 +168,7 @@ void RechargePayLayer::onClose() {
     const auto onStatus = [this](bool ok, const MApiOutput& answer) {
         const int status = answer.data["order_status"].asInt();
         if (ok && answer.succeeded() && (status == PAID || status == DELIVERED))
-            theHallEventMgr->sendUiHandler(EVENT_IAP_PLUGIN_CALL_BACK, kPaySuccess, std::string(), _webPlugin,
+            theHallEventMgr->sendUiHandler(EVENT_IAP_PLUGIN_CALL_BACK, kPaySuccess, PayMessage(), _webPlugin,
                                            std::optional<int>(_package.id));
         close();
     };
