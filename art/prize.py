@@ -16,6 +16,9 @@ for number, glyph in enumerate(GOODS, 1):
     picture(f"prize/award_goods_{number}.png", canvas(120, 120, glow(120).at(60, 60), icon(glyph).at(60, 60, 100)))
 picture("prize/telephone_fare.png", icon(ticket("话费", GREEN)))
 
+# The units after a price, in the price's own ink.
+picture("images/Exchange/wan.png", label("万", 26, "#C8620A", None, TEXT_FONT))
+picture("images/Exchange/yi.png", label("亿", 26, "#C8620A", None, TEXT_FONT))
 picture("images/Exchange/hot.png", corner_flag("热门"))
 picture("images/Exchange/grant.png", badge("已发货", GREEN, 40, 110))
 picture("images/Exchange/waiting.png", badge("待发货", GOLD, 40, 110))

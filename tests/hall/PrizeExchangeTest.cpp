@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/routes/PopUpRoutes.h"
@@ -65,6 +66,41 @@ TEST_F(PrizeExchangeTest, everyPageOfTheCatalogueArrivesInTurnAndOnlyConfiguredP
     theMicroServiceApi->requestAwardTicketList({.priceType = 0, .page = 1, .pageSize = 20});
     app.wait(1);
     EXPECT_EQ(shown("award_grid"), 41);
+}
+
+// A price is the short amount cut to four characters, its decimals' zeros kept, with the picture of its unit.
+TEST_F(PrizeExchangeTest, pricesKeepFourCharactersWithTheirUnitsPicture) {
+    ROUTE_EXCHANGE.open(ExchangePage::Award);
+    app.until("award_144");
+    app.wait(1);
+    const struct {
+        const char* prize;
+        const char* text;
+        bool wan;
+    } cases[] = {{"award_101", "100", false}, {"award_108", "1.75", true}, {"award_109", "4.20", true},
+                 {"award_110", "8.00", true}, {"award_125", "1.00", true}, {"award_141", "19.9", true}};
+    for (const auto& [prize, text, wan] : cases) {
+        SCOPED_TRACE(prize);
+        const Node* item = Driver::find(prize);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(static_cast<const Text*>(Driver::find(format("{}/price_text", prize)))->text(), text);
+        EXPECT_EQ(Driver::find(format("{}/wan_img", prize)) != nullptr, wan);
+        EXPECT_EQ(Driver::find(format("{}/yi_img", prize)), nullptr);
+    }
+    const struct {
+        std::int64_t price;
+        const char* text;
+        ShortAmount::Unit unit;
+    } rule[] = {{500, "500", ShortAmount::None},
+                {15000, "1.50", ShortAmount::TenThousand},
+                {1000000, "100", ShortAmount::TenThousand},
+                {10000000, "1000", ShortAmount::TenThousand},
+                {100000000, "1.00", ShortAmount::HundredMillion}};
+    for (const auto& [price, text, unit] : rule) {
+        const ShortAmount shown = awardPriceOf(price);
+        EXPECT_EQ(shown.text, text) << price;
+        EXPECT_EQ(shown.unit, unit) << price;
+    }
 }
 
 TEST_F(PrizeExchangeTest, theRewardFollowsOnlyTheCountersOwnExchange) {

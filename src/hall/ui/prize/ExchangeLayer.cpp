@@ -3,6 +3,7 @@
 #include "apisdk/MApiOutput.h"
 #include "base/Text.h"
 #include "engine/Director.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -242,7 +243,12 @@ Node* ExchangeLayer::makeAward(const TicketPrize& prize, const AwardEntry& award
     seek(item, "hot_img")->setVisible(award.hot);
     const bool inStock = prize.prize_stock_qty > 0;
     seek(item, "price_row")->setVisible(inStock);
-    if (inStock) seek<qx::Text>(item, "price_text")->setText(GameClientLibUtil::amountText(prize.exchange_price));
+    if (inStock) {
+        const ShortAmount price = awardPriceOf(prize.exchange_price);
+        seek<qx::Text>(item, "price_text")->setText(price.text);
+        seek(item, "wan_img")->setVisible(price.unit == ShortAmount::TenThousand);
+        seek(item, "yi_img")->setVisible(price.unit == ShortAmount::HundredMillion);
+    }
     auto* buy = seek<Button>(item, "buy_btn");
     buy->setEnabled(prize.canExchange());
     if (!prize.canExchange()) {
@@ -258,7 +264,7 @@ Node* ExchangeLayer::makePrize(const PrizeInstance& prize) {
     Node* item = _prizeItem.make();
     item->setName(format("prize_{}", prize.prize_id.value_or(0)));
     seek<qx::Text>(item, "name_text")->setText(prize.prize_name);
-    seek<qx::Text>(item, "count_text")->setText(format("×{}", prize.prize_num));
+    seek<AtlasText>(item, "count_text")->setText(format("/{}", prize.prize_num));
     const PrizeEntry* config = prizeOf(prize.prize_inst_id);
     const std::string icon = config && !config->img.empty()             ? config->img
                              : prize.prize_type == PrizeType::PhoneFare ? std::string(PHONE_FARE_ICON)

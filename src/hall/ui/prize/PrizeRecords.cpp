@@ -40,6 +40,15 @@ ShipLogEntry ShipLogEntry::fromJson(const Json& entry) {
             .ship_status = entry["ship_status"].asInt()};
 }
 
+ShortAmount awardPriceOf(std::int64_t price) {
+    constexpr std::size_t KEPT_CHARACTERS = 4;
+    ShortAmount shown = GameClientLibUtil::wealthConvertion(price);
+    if (shown.text.find('.') == std::string::npos) return shown;
+    if (shown.text.size() > KEPT_CHARACTERS) shown.text.resize(KEPT_CHARACTERS);
+    if (shown.text.ends_with('.')) shown.text.pop_back();
+    return shown;
+}
+
 int pagesFor(std::int64_t totalCount, int pageSize) {
     if (totalCount <= 0 || pageSize <= 0) return 0;
     return static_cast<int>((totalCount + pageSize - 1) / pageSize);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Json.h"
+#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigRecords.h"
 
 #include <optional>
@@ -48,6 +49,10 @@ struct ShipLogEntry {
     static ShipLogEntry fromJson(const Json& entry);
     bool shipped() const { return ship_status == SHIPPED; }
 };
+
+// A prize's price on the counter: the short amount cut to four characters, a point left at its end dropped, so that
+// its decimals keep their zeros ("4.20", "8.00" with 万); below 10000 the price as it is.
+ShortAmount awardPriceOf(std::int64_t price);
 
 // Pages of the given size that hold so many entries: 45 in pages of 20 are 3.
 int pagesFor(std::int64_t totalCount, int pageSize);
