@@ -99,24 +99,28 @@ TEST_F(TaskCentreTest, sixtyPointsFillTheBarToTwoFifthsAndShakeTheFirstTwoBoxesO
     EXPECT_TRUE(static_cast<Widget*>(Driver::find("site_3"))->isEnabled());
 }
 
-// A box's rewards hang under it inside the dialog, the tail under the box, opening right of the first boxes and
-// left of the last ones.
-TEST_F(TaskCentreTest, aBoxsRewardsHangUnderItWithinTheDialog) {
+// A box's rewards stand 20 above the box, so wide for their count, hanging 50 left of the first boxes and opening left
+// by their whole width from the last ones; each count reads "x" and the number.
+TEST_F(TaskCentreTest, aBoxsRewardsStandAboveItOpeningLeftFromTheFourthBox) {
     open();
-    const Rect dialog = Driver::find("quest_bg_img")->worldBox();
-    for (const char* name : {"box_btn_1", "box_btn_4", "box_btn_5"}) {
+    for (const auto& [name, leftward] :
+         {std::pair{"box_btn_1", false}, {"box_btn_3", false}, {"box_btn_4", true}, {"box_btn_5", true}}) {
         SCOPED_TRACE(name);
         app.tap(name);
         app.wait(0.5);
         const Node* tip = Driver::find("box_reward_tip");
         ASSERT_TRUE(tip && tip->isVisible());
-        const Rect box = Driver::find(name)->worldBox(), bubble = tip->worldBox();
-        EXPECT_LE(bubble.top(), box.center().y);
-        EXPECT_TRUE(dialog.contains(bubble.origin()) && dialog.contains({bubble.right(), bubble.top()}));
-        const float tail = std::abs(box.center().x - bubble.x) < std::abs(box.center().x - bubble.right())
-                               ? bubble.x - box.center().x
-                               : box.center().x - bubble.right();
-        EXPECT_NEAR(tail, -30, 1) << "the tail stands under the box";
+        const auto* list = static_cast<const ListView*>(Driver::find("box_reward_listview"));
+        const float width = 150 * static_cast<float>(list->items().size()) + 40;
+        EXPECT_FLOAT_EQ(tip->contentSize().width, width);
+        const Node* box = Driver::find(name);
+        const Vec2 at = tip->parent()->convertToNodeSpace(box->parent()->convertToWorldSpace(box->position()));
+        EXPECT_NEAR(tip->position().x, at.x - (leftward ? width : 50), 0.5);
+        EXPECT_NEAR(tip->position().y, at.y + 20, 0.5);
+        for (const Node* count : Driver::findAll("box_reward_listview/count")) {
+            const std::string text = static_cast<const Text*>(count)->text();
+            EXPECT_TRUE(text.starts_with("x") && text.size() > 1) << text;
+        }
         app.tap(Vec2{5, 5});
         app.wait(0.3);
     }

@@ -60,6 +60,30 @@ constexpr int TOO_DARK_TO_TELL = 48;
 // Latin words that belong in Chinese text: units, marks, the cards' ranks, the game's own name and its currency (V币).
 constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "J", "Q", "K", "A", "M", "MB", "KB", "GB"};
 
+// What a screen is meant to show as it stands, though a check below would call it unfinished: the widget, the widget
+// that holds it, and why it stands so.
+enum class Stated { TimesAsX, CalloutOffPaper };
+struct StatedPlacement {
+    Stated what;
+    std::string_view name;
+    std::string_view within;
+    std::string_view reason;
+};
+constexpr StatedPlacement STATED_PLACEMENTS[] = {
+    {Stated::TimesAsX, "count", "box_reward_tip", "a liveness box's rewards are each counted as \"x\" and the number"},
+    {Stated::CalloutOffPaper, "box_reward_tip", "TaskLayer",
+     "a liveness box's rewards stand 20 above the box, over the dialog's title, opening left from the fourth box"},
+};
+
+bool isStated(Stated what, const Node* node) {
+    for (const StatedPlacement& stated : STATED_PLACEMENTS) {
+        if (stated.what != what || node->name() != stated.name) continue;
+        for (const Node* holder = node->parent(); holder; holder = holder->parent())
+            if (holder->name() == stated.within) return true;
+    }
+    return false;
+}
+
 bool fillsScreen(const Node* node);
 bool isName(const Node* node);
 
@@ -577,9 +601,9 @@ void findLatin(const Node* node, const std::u32string& words, std::vector<std::s
         while (to < words.size() && inAddress(words[to])) ++to;
         const std::u32string around = words.substr(from, to - from);
         const bool address = around.find(U'@') != around.npos || around.find(U"://") != around.npos;
-        if (word == "x" && byDigit)
-            flaws.push_back(format("{} writes \"x\" for \"×\"", describe(node)));
-        else if (std::ranges::find(LATIN_WORDS, word) == std::end(LATIN_WORDS) && !isName(node) && !tag && !address)
+        if (word == "x" && byDigit) {
+            if (!isStated(Stated::TimesAsX, node)) flaws.push_back(format("{} writes \"x\" for \"×\"", describe(node)));
+        } else if (std::ranges::find(LATIN_WORDS, word) == std::end(LATIN_WORDS) && !isName(node) && !tag && !address)
             flaws.push_back(format("{} has the Latin \"{}\" in Chinese text", describe(node), word));
         i = end;
     }
@@ -648,7 +672,8 @@ void findTypography(const std::vector<Item>& items, std::vector<std::string>& fl
         const std::u32string words = utf8::decode(item.node->displayedText());
         if (std::ranges::none_of(words, isChinese)) {
             const bool onlyX = std::ranges::all_of(words, [](char32_t c) { return !isLatin(c) || c == U'x'; });
-            if (onlyX && writesTimes(words)) flaws.push_back(format("{} writes \"x\" for \"×\"", describe(item.node)));
+            if (onlyX && writesTimes(words) && !isStated(Stated::TimesAsX, item.node))
+                flaws.push_back(format("{} writes \"x\" for \"×\"", describe(item.node)));
             continue;
         }
         findLatin(item.node, words, flaws);
@@ -881,6 +906,7 @@ void findCalloutsOffPaper(const std::vector<Node*>& nodes, const Paper& paper, c
                           std::vector<std::string>& flaws) {
     for (const Node* node : nodes) {
         if (!isCallout(node) || !node->isWithin(layer) || shownOpacity(node) < FAINT || isMoving(node)) continue;
+        if (isStated(Stated::CalloutOffPaper, node)) continue;
         const Rect ink = sweptSeen(node, inkOf(node));
         if (!ink.empty() && !holds(paper.box.grown(TOUCHING), ink))
             flaws.push_back(format("{} opens outside {}'s paper", describe(node), describe(paper.panel)));

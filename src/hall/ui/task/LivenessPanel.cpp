@@ -32,12 +32,12 @@ constexpr double SHAKE_SECONDS = 0.3;
 constexpr int SHAKES = 5;
 constexpr double SHAKE_PAUSE = 1;
 constexpr float FULL_TURN = 360;
-// The tip: so wide for each reward and its margins, hanging from the chest with its tail on it (the tail
-// stands this far in from the bubble's side), and opening to the left from box 4 on.
+// The tip: so wide for each reward and its margins, standing so far above the box, and opening to the left by its
+// whole width from box 4 on; it hangs so far left of the nearer boxes.
 constexpr float TIP_PER_REWARD = 150;
 constexpr float TIP_MARGINS = 40;
-constexpr float CHEST_MARGIN = 12;  // the chest stands so far above its picture's lower edge
-constexpr float TIP_TAIL_X = 30;
+constexpr float TIP_ABOVE_BOX = 20;
+constexpr float TIP_LEFT_OF_NEAR_BOX = 50;
 constexpr std::size_t FIRST_LEFTWARD_BOX = 4;
 
 double rounded(double fraction) { return std::round(fraction * 100) / 100; }
@@ -183,18 +183,15 @@ void LivenessPanel::showRewards(std::size_t index, const PlazaQuest& quest) {
     for (const QuestRewardItem& reward : rewards) {
         Node* item = list->addItem(_rewardTemplate.make());
         seek<ImageView>(item, "reward_img")->setPicture(questRewardImage(reward));
-        seek<Text>(item, "count")->setText("×" + std::to_string(reward.count));
+        seek<Text>(item, "count")->setText("x" + std::to_string(reward.count));
     }
     const float width = TIP_PER_REWARD * static_cast<float>(rewards.size()) + TIP_MARGINS;
     _tip->setContentSize({width, _tip->contentSize().height});
-    // Under the box, over the bar and the quests: the panel's top leaves no room above it.
     Button* pressed = box(index);
-    const Rect area = pressed->worldBox();
-    const Vec2 under = _tip->parent()->convertToNodeSpace({area.center().x, area.y});
+    const Vec2 at = _tip->parent()->convertToNodeSpace(pressed->parent()->convertToWorldSpace(pressed->position()));
     const bool leftward = index >= FIRST_LEFTWARD_BOX;
     if (auto* bubble = dynamic_cast<ImageView*>(_tip)) bubble->setFlippedX(leftward);
-    const float left = leftward ? under.x + TIP_TAIL_X - width : under.x - TIP_TAIL_X;
-    _tip->setPosition({left, under.y + CHEST_MARGIN - _tip->contentSize().height});
+    _tip->setPosition({at.x - (leftward ? width : TIP_LEFT_OF_NEAR_BOX), at.y + TIP_ABOVE_BOX});
     _tip->setVisible(true);
 }
 
