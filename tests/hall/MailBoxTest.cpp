@@ -4,6 +4,8 @@
 
 #include "base/Clock.h"
 #include "base/Json.h"
+#include "engine/Director.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ScrollView.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/MicroServiceApi.h"
@@ -124,6 +126,29 @@ TEST_F(MailBoxTest, aPlainMailMakesADialogAsTallAsItsText) {
     };
     const float attached = dialogHeight("mail_1");
     EXPECT_LT(dialogHeight("mail_3"), attached - 100);
+}
+
+// A package's counts are the atlas's "/" and the short form as it comes, with its unit's picture from 10000 on.
+TEST_F(MailBoxTest, anAttachmentsCountsAreTheShortFormWithItsUnit) {
+    MailRecord mail{.mailId = "9", .mailTitle = "测试", .readed = true};
+    mail.attachment = MailAttachmentRecord{.type = MailAttachmentRecord::PACKAGE};
+    for (const std::int64_t count : {25000, 1234567, 9999, 250000000})
+        mail.attachment->items.push_back({.giveItemType = 0, .giveItemCount = count});
+    theDirector->runningScene()->add<MailDetailLayer>(mail);
+    app.until("MailDetailLayer");
+    app.wait(1);
+    using Cell = std::tuple<std::string, bool, bool>;
+    std::vector<Cell> shown;
+    for (Node* number : Driver::findAll("attachment_number_txt")) {
+        const Node* row = number->parent();
+        shown.emplace_back(static_cast<AtlasText*>(number)->text(), row->childByName("wan_img")->isVisible(),
+                           row->childByName("yi_img")->isVisible());
+    }
+    std::vector<Cell> expected{
+        {"/2.500", true, false}, {"/123.4", true, false}, {"/9999", false, false}, {"/2.500", false, true}};
+    std::ranges::sort(shown);
+    std::ranges::sort(expected);
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace qx

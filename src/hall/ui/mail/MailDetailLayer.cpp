@@ -127,7 +127,8 @@ void MailDetailLayer::fitText(bool attached) {
 Node* MailDetailLayer::makeCell(const std::string& icon, std::int64_t count, std::optional<int> infoItem) {
     Node* cell = _cell.make();
     seek<ImageView>(cell, "attachment_image")->setPicture(icon);
-    const ShortAmount amount = GameClientLibUtil::amountOf(count);
+    // The short form as it comes, its decimals whole: "/2.500" and 万 for 25000.
+    const ShortAmount amount = GameClientLibUtil::wealthConvertion(count);
     seek<AtlasText>(cell, "attachment_number_txt")->setText("/" + amount.text);
     seek(cell, "wan_img")->setVisible(amount.unit == ShortAmount::TenThousand);
     seek(cell, "yi_img")->setVisible(amount.unit == ShortAmount::HundredMillion);
