@@ -1,7 +1,10 @@
+#include "plugin/qxPluginAristocrat/AristocratBtnLayer.h"
 #include "plugin/qxPluginAristocrat/AristocratLayer.h"
 #include "plugin/qxPluginAristocrat/AristocratModule.h"
 #include "support/AppTest.h"
 
+#include "engine/Director.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,26 @@ TEST_F(LoggedInTest, ThePrivilegesShowABarOnlyWhereTheyRunPastTheirView) {
     app.run("tap next_btn\nwait 0.3\ntap next_btn\nwait 0.3\n");
     ASSERT_EQ(view->itemCount(), 7);
     EXPECT_TRUE(view->showsScrollBar());
+}
+
+// A player of no level is offered the trial, its progress written as done "/" needed.
+TEST_F(LoggedInTest, TheTrialProgressIsTheQuestsCountOverItsTarget) {
+    app.run("tap vip_badge\nuntil AristocratLayer\nwait 0.6\n");
+    ASSERT_TRUE(Driver::find("node_trail")->isVisible());
+    EXPECT_EQ(static_cast<AtlasText*>(Driver::find("atlas_ads_quest"))->text(), "0/1");
+}
+
+// A level's rewards write each count whole after the atlas's times sign, a count of ten thousand and more too.
+TEST_F(LoggedInTest, TheLevelRewardsWriteTheirCountsWhole) {
+    theDirector->runningScene()->add<AristocratRewardsLayer>(
+        RewardList{{.wealth = 250000, .name = "金蛋"}, {.name = "喇叭"}});
+    app.until("AristocratRewardsLayer");
+    app.wait(1);
+    std::vector<std::string> counts;
+    for (const Node* atlas : Driver::findAll("wealth_atlas"))
+        counts.push_back(static_cast<const AtlasText*>(atlas)->text());
+    std::ranges::sort(counts);
+    EXPECT_EQ(counts, (std::vector<std::string>{"/0", "/250000"}));
 }
 
 class AristocratRewardTest : public LoggedInTest {

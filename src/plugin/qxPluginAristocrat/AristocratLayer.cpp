@@ -34,6 +34,7 @@ constexpr float PREROGATIVE_GAP = 5;
 constexpr float GIFT_GAP = 35;
 // Closer than this the gifts would meet: they scroll instead.
 constexpr float LEAST_GIFT_GAP = 6;
+constexpr float GIFT_COUNT_MARGIN = 4;  // the least room left beside a gift's count within its cell
 constexpr const char* TRIAL_USED_UP = "您今日看视频体验大会员特权次数已满，明日再试试吧";
 
 std::string resource(std::string_view path) { return std::string(AristocratCfg::ResPath) + std::string(path); }
@@ -202,7 +203,12 @@ void AristocratLayer::drawGiftArea() {
         Node* item = _gifts->addItem(_giftExample.make());
         seek<ImageView>(item, "img")
             ->setPicture(GameClientLibUtil::getRewardIconPathAndName(entry.itemType, entry.itemId).img);
-        seek<AtlasText>(item, "count")->setText("/" + GameClientLibUtil::amountText(entry.itemCnt));
+        // The whole count, after the point that the atlas draws as a times sign; a long one shrinks to its cell.
+        auto* count = seek<AtlasText>(item, "count");
+        count->setText("." + std::to_string(entry.itemCnt));
+        const float wide = count->contentSize().width * count->scale();
+        const float room = item->contentSize().width - GIFT_COUNT_MARGIN;
+        if (wide > room) count->setScale(count->scale() * room / wide);
     }
     if (_gifts->items().empty()) return;
     // One row, closer together where the usual gap would run past the view's edges; a row that cannot stand whole
@@ -383,7 +389,7 @@ void AristocratLayer::onQuestProgress(PlazaQuest* quest) {
 void AristocratLayer::showTrialProgress() {
     const PlazaQuest* quest = thePlazaQuestMgr->getQuestById(AristocratCfg::trailQuestId);
     child<AtlasText>("node_trail/atlas_ads_quest")
-        ->setText(quest ? fmt::format("{}.{}", quest->GetEventCount(0), quest->GetReqEventCount(0)) : "0");
+        ->setText(quest ? fmt::format("{}/{}", quest->GetEventCount(0), quest->GetReqEventCount(0)) : "0");
 }
 
 void AristocratLayer::recharge() {

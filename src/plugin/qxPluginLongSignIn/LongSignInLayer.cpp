@@ -146,13 +146,12 @@ void LongSignInLayer::tipItemWaitSigninToday(int week) {
     mark->loop();
 }
 
-// The count reads "×500", a times sign and the amount.
+// The count reads the point, which the atlas draws as a times sign, and the whole count: ".500".
 void LongSignInLayer::updateItemView(Node* view, const SignInReward& reward) {
     const auto gift = reward.getFirstGift();
     if (!gift) return;
     seek<ImageView>(view, "img_item")->setPicture(theSignInGiftModule.getGiftShowImage(*gift));
-    seek<AtlasText>(view, "atlas_num")
-        ->setText("/" + GameClientLibUtil::amountText(SignInGiftModule::getGiftCount(*gift)));
+    seek<AtlasText>(view, "atlas_num")->setText("." + std::to_string(SignInGiftModule::getGiftCount(*gift)));
 }
 
 void LongSignInLayer::refreshSignInButton() {

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "engine/Director.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -209,7 +210,7 @@ void NewLotteryLayer::handleLotteryInfo(bool ok, const MApiOutput& answer) {
         if (info.lottery_id == *_lottery.LotteryId) fee = info;
     if (!fee) return;
     _feeValue = fee->fee_value;
-    setText("cost_num", "×" + GameClientLibUtil::amountText(fee->fee_value));
+    child<AtlasText>("cost_num")->setText("/" + std::to_string(fee->fee_value));
     std::string icon = _costImgPath;
     for (const auto& [type, path] : FEE_ICONS)
         if (type == fee->fee_type) icon = path;
