@@ -1,12 +1,15 @@
 // The friend room at the table, against the local room server: the ready panel's buttons as seats fill and hands
 // run, the copied code and link, the vote on a dismissal (agreed, refused and its digits), and the record panel.
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/GameEvents.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/friend/FriendAchLayer.h"
 #include "dravelune/views/friend/FriendDismissLayer.h"
 #include "dravelune/views/friend/FriendReadyLayer.h"
 #include "dravelune/views/friend/InviteFriendLayer.h"
 #include "engine/Desktop.h"
+#include "engine/Director.h"
+#include "engine/ui/Text.h"
 #include "local/World.h"
 #include "local/rooms/GameBoxes.h"
 #include "support/AppTest.h"
@@ -132,6 +135,22 @@ TEST_F(FriendRoomTest, ARefusedVoteClosesThePanelAndTheRoomPlaysOn) {
     app.run("until sort_btn 30\n");
 }
 
+// A vote panel that has heard nothing yet stays through the room's dismissal; once a request has come it goes.
+TEST_F(FriendRoomTest, TheDismissalClosesTheVoteOnlyOnceSomethingWasAgreed) {
+    enter(230, 4, 200);
+    seatsFill();
+    playHand();
+    app.run("until FriendReadyLayer/btn_ready 20\n");
+    Node* vote = ROUTE_FRIEND_DISMISS_LAYER.open(StandUpRequest{});
+    postEvent(GameEvents::E_REQ_SHOWDISMISS);
+    app.wait(0.1);
+    EXPECT_EQ(Driver::find("FriendDismissLayer"), vote) << "nothing was agreed";
+    postEvent(GameEvents::E_STAND_UP_REQ, StandUpRequest{.leftSecond = 20});
+    postEvent(GameEvents::E_REQ_SHOWDISMISS);
+    app.wait(0.1);
+    EXPECT_EQ(Driver::find("FriendDismissLayer"), nullptr);
+}
+
 TEST_F(FriendRoomTest, TheLastRoundEndsTheRoomOnTheRanking) {
     enter(225, 1, 1);
     seatsFill();
@@ -144,6 +163,9 @@ TEST_F(FriendRoomTest, TheLastRoundEndsTheRoomOnTheRanking) {
     EXPECT_TRUE(visible("btn_again"));
     EXPECT_FALSE(box().isOpen());
     EXPECT_EQ(box().played, 1);
+    const auto rows = Driver::findAll("list_rank/label_round");
+    ASSERT_EQ(rows.size(), 4U);
+    for (const Node* played : rows) EXPECT_EQ(static_cast<const Text*>(played)->text(), "1") << "the bare count";
     app.tap(Vec2{20, 20});
     EXPECT_TRUE(shown("FriendAchLayer")) << "the room's last screen takes no tap outside";
     app.wait(FriendAchLayer::CLOSE_DELAY + 1);
@@ -183,6 +205,7 @@ TEST_F(FriendRoomTest, TheRulesPageNamesTheRoom) {
     expectFitted("FriendAchLayer/CSNode", "rules_column", 90);
     EXPECT_EQ(FriendAchLayer::roundText(12), "12局");
     EXPECT_EQ(FriendAchLayer::roundText(1), "1局");
+    EXPECT_EQ(FriendAchLayer::roundText(0), "4局") << "a box of no rounds reads as the first entry";
     app.tap(Vec2{20, 20});
     app.run("gone FriendAchLayer 2\n");
 }

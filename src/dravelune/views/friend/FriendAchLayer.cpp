@@ -95,7 +95,9 @@ void FriendAchLayer::init() {
 }
 
 std::string FriendAchLayer::roundText(int rounds) {
-    // The table's entries are 4, 8 and 12 rounds; any other count says itself.
+    // The table's entries are 4, 8 and 12 rounds, and a box that has not said its count yet reads as the first. Any
+    // other count says itself, so that a room of one round never reads as four.
+    if (rounds == 0) return theGameConfigMgr->text("FRIENDROOM_ROUND", 1);
     const std::string entry = rounds >= ROUNDS_PER_ENTRY && rounds % ROUNDS_PER_ENTRY == 0
                                   ? theGameConfigMgr->text("FRIENDROOM_ROUND", rounds / ROUNDS_PER_ENTRY)
                                   : std::string();
@@ -163,7 +165,7 @@ void FriendAchLayer::fillRanking() {
         auto* head = seek<ImageView>(row, "img_head");
         head->setPicture(faceOf(item.customFace, item.faceId));
         setLabel(head, "lable_name", item.nicName);
-        setLabel(head, "label_round", format("{}局", item.maxRound));
+        setLabel(head, "label_round", std::to_string(item.maxRound));
         seek(row, "img_master")->setVisible(item.isOwner);
         setLabel(row, "label_win", std::to_string(item.wincount));
         setLabel(row, "label_total", std::to_string(item.score));

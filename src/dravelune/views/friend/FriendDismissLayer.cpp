@@ -34,17 +34,19 @@ void FriendDismissLayer::Events() {
         _allAgree = answer.answer != STAND_UP_REFUSED;
         if (answer.answer == STAND_UP_REFUSED) Close();
     });
-    // The room has dismissed the box: nothing is left to vote on, whether or not answers came first.
-    addEvent(GameEvents::E_REQ_SHOWDISMISS, this, [this] { Close(); });
+    // The room has dismissed the box: the panel goes once it has heard a request or an answer that agreed.
+    addEvent(GameEvents::E_REQ_SHOWDISMISS, this, [this] {
+        if (_allAgree) Close();
+    });
     addEvent(GameEvents::EVENT_REINIT, this, [this] {
         if (_leftSecond.value_or(0) <= 0) Close();
     });
 }
 
-// The request that opened the panel counts as heard: its applicant has agreed.
+// Nothing is agreed until the panel hears a request or an answer.
 void FriendDismissLayer::init() {
     setName("FriendDismissLayer");
-    _allAgree = true;
+    _allAgree = false;
     updateLayer(_user.get());
     const bool asked = asking();
     setBtnVisible(asked);
