@@ -44,6 +44,12 @@ TEST_F(RechargeLimitTest, theLetterOffersOnlyTheStepsThatTheRemainingLimitAllows
     ROUTE_COMMITMENT_LETTER.open(5000, "", "");
     app.tap("imgAmountBg");
     EXPECT_EQ(allowedChoices(), (std::vector{true, true, false, false}));
+    // The choices that may be taken are drawn in white, the others in their grey.
+    for (const auto& [choice, colour] : {std::pair{"btnItem_1", WHITE},
+                                         {"btnItem_2", WHITE},
+                                         {"btnItem_3", Color{100, 100, 100}},
+                                         {"btnItem_4", Color{100, 100, 100}}})
+        EXPECT_EQ(dynamic_cast<Text*>(Driver::find(format("{}/numAmount", choice)))->style().color, colour) << choice;
     app.tap("btnItem_2");
     EXPECT_EQ(dynamic_cast<Text*>(Driver::find("imgAmountBg/numAmount"))->text(), "4000");
     app.tap("btn_close");
