@@ -101,6 +101,14 @@ TEST_F(PrizeExchangeTest, pricesKeepFourCharactersWithTheirUnitsPicture) {
         EXPECT_EQ(shown.text, text) << price;
         EXPECT_EQ(shown.unit, unit) << price;
     }
+    // The question names the price in full.
+    local::theLedger->setBalance(me(), local::Currency::AwardTicket, 20000);
+    app.run("wheel award_list -3\nwait 1\n");
+    app.tap("award_108/buy_btn");
+    app.until("exchange_btn");
+    app.wait(1);
+    app.tap("exchange_btn");
+    app.until("\"是否使用17500奖券兑换200万金蛋？\"");
 }
 
 TEST_F(PrizeExchangeTest, theRewardFollowsOnlyTheCountersOwnExchange) {

@@ -305,10 +305,9 @@ void ExchangeLayer::openAwardDetail(const TicketPrize& prize) {
 void ExchangeLayer::runExchangeRoad(std::optional<int> prizeId) {
     if (!prizeId) return;
     if (theMyself->GetAwardTicket() < _awardPrice) return showToast(ClientString::STRING_AWARD_TICKET_NOT_ENOUGH);
-    const std::string question =
-        text::replaceAll(text::replaceAll(ClientString::STRING_WHETHER_EXCHANGE_AWARD, "$awardCount$",
-                                          GameClientLibUtil::amountText(_awardPrice)),
-                         "$awardName$", _awardName);
+    const std::string question = text::replaceAll(
+        text::replaceAll(ClientString::STRING_WHETHER_EXCHANGE_AWARD, "$awardCount$", std::to_string(_awardPrice)),
+        "$awardName$", _awardName);
     if (freeOfMobile(_awardType) || theMyself->IsBindMobile()) return confirmExchange(*prizeId, question);
     MessageBoxLayer::confirm(std::string(ClientString::STRING_TIP_BIND_MOBILE),
                              {this, [this, id = *prizeId] {

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "hall/common/GameClientLibUtil.h"
 #include "hall/core/QxApiRequest.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallEventMgr.h"
@@ -51,9 +50,9 @@ void PrizeDetailLayer::setPrizeTicket(std::int64_t cost) {
     const std::int64_t tickets = theMyself->GetAwardTicket();
     setShown("ticket_row", true);
     auto* mine = child<qx::Text>("my_ticket_text");
-    mine->setText(GameClientLibUtil::amountText(tickets));
+    mine->setText(std::to_string(tickets));
     mine->setTextColor(tickets < cost ? SHORT : ENOUGH);
-    setText("cost_text", "/" + GameClientLibUtil::amountText(cost));
+    setText("cost_text", "/" + std::to_string(cost));
 }
 
 void PrizeDetailLayer::onLinkBtnCallBack() {
@@ -97,7 +96,7 @@ void PrizeDetailLayer::onOwnedDetail(bool ok, const QxApiResult& answer) {
     setShown("name_text", true);
     setText("name_text", answer["PrizeName"].asString());
     setShown("count_row", true);
-    setText("count_text", format("×{}", answer["PrizeNum"].asInt()));
+    setText("count_text", std::to_string(answer["PrizeNum"].asInt()));
     setShown("expire_row", true);
     auto* expiry = child<qx::Text>("expire_text");
     if (!answer["ExpireTime"].isNull()) {
@@ -121,9 +120,9 @@ void PrizeDetailLayer::onAwardDetail(bool ok, const QxApiResult& answer) {
     setShown("name_text", true);
     setText("name_text", answer["PrizeName"].asString());
     setShown("count_row", true);
-    setText("count_text", "×1");
+    setText("count_text", "1");
     setShown("stock_row", true);
-    setText("stock_text", GameClientLibUtil::amountText(amountOf(answer["StockQty"])));
+    setText("stock_text", std::to_string(amountOf(answer["StockQty"])));
     setShown("detail_text", !answer["PrizeDetail"].isNull());
     setText("detail_text", answer["PrizeDetail"].asString());
     showPicture(static_cast<PrizeType>(answer["PrizeType"].asInt()));

@@ -13,7 +13,7 @@ namespace qx {
 class PrizeDetailLayer : public DialogBase {
 public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/prize_details_layer.csb";
-    static constexpr Color SHORT = Color::hex(0xDE3D3D);
+    static constexpr Color SHORT{255, 0, 0};
     static constexpr Color ENOUGH = Color::hex(0xA25A2C);
 
     // No prize id: a prize of the catalogue, by its template id. Else the owned prize, its template its picture's key.
