@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
@@ -406,6 +407,12 @@ TEST_F(ContactPageTest, theFriendQuestsShowEachChainsCurrentQuestAndMoveOnOnceOn
     app.tap("btn_friendReward");
     app.wait(1);
     EXPECT_TRUE(shown("layerContactQuest/\"添加1位好友\""));
+    // A quest's reward reads as its last item's count alone.
+    std::vector<std::string> counts;
+    for (const Node* count : Driver::findAll("layerContactQuest/reward_count"))
+        counts.push_back(static_cast<const Text*>(count)->text());
+    EXPECT_NE(std::ranges::find(counts, "500"), counts.end());
+    EXPECT_TRUE(std::ranges::none_of(counts, [](const std::string& text) { return text.starts_with("×"); }));
     EXPECT_FALSE(local::theQuests->find(theMyself->GetId(), 1302));
     app.tap("layerContactQuest/btn_getReward");
     app.wait(1.5);
@@ -426,7 +433,8 @@ TEST_F(ContactPageTest, theDailyShareCelebratesWhatItsQuestPaid) {
     ASSERT_GT(paid, 0);
     ASSERT_NE(paid, DailyShareLayer::SHOWN_REWARD);  // the world's share quest pays another sum
     EXPECT_TRUE(shown("ReceiveRewardsLayer/\"/" + GameClientLibUtil::amountText(paid) + "\""));
-    EXPECT_FALSE(shown("ReceiveRewardsLayer/\"/" + GameClientLibUtil::amountText(DailyShareLayer::SHOWN_REWARD) + "\""));
+    EXPECT_FALSE(
+        shown("ReceiveRewardsLayer/\"/" + GameClientLibUtil::amountText(DailyShareLayer::SHOWN_REWARD) + "\""));
 }
 
 }  // namespace qx

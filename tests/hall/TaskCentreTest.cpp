@@ -97,6 +97,13 @@ TEST_F(TaskCentreTest, sixtyPointsFillTheBarToTwoFifthsAndShakeTheFirstTwoBoxesO
     EXPECT_EQ(static_cast<Text*>(Driver::find("site_2/site_text"))->text(), "60");
     EXPECT_FALSE(static_cast<Widget*>(Driver::find("site_2"))->isEnabled());
     EXPECT_TRUE(static_cast<Widget*>(Driver::find("site_3"))->isEnabled());
+    // A row's reward is its count alone.
+    const auto counts = Driver::findAll("item_info_text");
+    ASSERT_FALSE(counts.empty());
+    for (const Node* count : counts) {
+        const std::string text = static_cast<const Text*>(count)->text();
+        EXPECT_TRUE(!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) << text;
+    }
 }
 
 // A box's rewards stand 20 above the box, so wide for their count, hanging 50 left of the first boxes and opening left

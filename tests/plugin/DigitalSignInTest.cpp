@@ -2,6 +2,7 @@
 #include "support/AppTest.h"
 
 #include "engine/Route.h"
+#include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/common/Plugins.h"
 #include "host/Myself.h"
@@ -83,11 +84,27 @@ TEST_F(DigitalSignInTest, TheNewPageAsksForTomorrowOnlyWhileADigitIsLeft) {
 }
 
 // The older page, which no tap reaches: today's fifth digit rolls in, and its final reward closes it.
+// A welfare row's reward is its count alone.
+TEST_F(DigitalSignInTest, TheWelfareRowsWriteTheirRewardsCountAlone) {
+    app.run("tap DigitalSignInBtnLayer/btn\nuntil NewDigitalSignInLayer\ntap btn_new_welfare\nuntil newWelfare_panel\n"
+            "wait 1\n");
+    const auto counts = Driver::findAll("newWelfare_panel/txt_count");
+    ASSERT_FALSE(counts.empty());
+    for (const Node* count : counts) {
+        const std::string shown = static_cast<const Text*>(count)->text();
+        EXPECT_TRUE(!shown.empty() && std::ranges::all_of(shown, [](char c) { return c >= '0' && c <= '9'; })) << shown;
+    }
+}
+
 TEST_F(DigitalSignInTest, TheOlderPageDrawsTheLastDigitAndItsFinalRewardClosesIt) {
     local::theControl->run("digits 901 4");
     const std::string name = pluginModuleName("DigitalSignIn", "DigitalSignInLayer");
     ASSERT_TRUE(Route<>{name.c_str()}.open());
-    app.run("until DigitalSignInLayer\nwait 1\ntap btn_go\nuntil ReceiveRewardsLayer 5\nexpect \"1000\"\nback\n"
+    app.run("until DigitalSignInLayer\nwait 1\n");
+    EXPECT_EQ(static_cast<const Text*>(Driver::find("txt_totalrewards"))->text(),
+              std::to_string(text::toInt64(module.scoreText()).value_or(0)))
+        << "the score in full digits";
+    app.run("tap btn_go\nuntil ReceiveRewardsLayer 5\nexpect \"1000\"\nback\n"
             "wait 0.5\ntap btn_receive\nuntil DigitalFinalRewardLayer 5\ntap btn_ok\ngone DigitalSignInLayer 5\n");
     EXPECT_TRUE(module.hasReceiveFinalReward());
     EXPECT_EQ(module.getFinalRewards(), text::toInt64(module.scoreText()));

@@ -249,7 +249,7 @@ void NewDigitalSignInLayer::fillQuestRow(Node* row, const PlazaQuest& quest) {
     std::string icon;
     if (!rewards.empty()) {
         icon = rewards.front().icon;
-        seek<Text>(row, "txt_count")->setText("×" + GameClientLibUtil::amountText(rewards.front().count));
+        seek<Text>(row, "txt_count")->setText(std::to_string(rewards.front().count));
     }
     seek<ImageView>(row, "img_reard")->setPicture(quest.GetLogo().empty() ? icon : quest.GetLogo());
     auto* go = seek<Button>(row, "btn_goto");

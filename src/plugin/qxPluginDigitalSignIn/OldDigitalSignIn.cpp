@@ -156,8 +156,8 @@ void DigitalSignInLayer::showStatus() {
     child<Button>("btn_receive")->setEnabled(claimable);
     setShown("remain_node", !claimable);
     setText("remain_node/atlas_day", std::to_string(std::max(0, module.getRemaindDay())));
-    // Written as every other sum of wealth is, as the final reward will show it.
-    setText("txt_totalrewards", GameClientLibUtil::amountText(amountOfText(module.scoreText())));
+    // The score read as a number, in full digits.
+    setText("txt_totalrewards", std::to_string(amountOfText(module.scoreText())));
     for (int slot = 1; slot <= DigitalSignInModule::SLOT_COUNT; ++slot)
         _rollers[static_cast<std::size_t>(slot - 1)]->resetNumber(module.getSignInNumberByIdx(slot));
     child<Button>("btn_go")->setEnabled(!module.isTodaySignedIn() &&

@@ -164,7 +164,7 @@ void NMSignInLayer::fillSlot(Node* slot, const NMSigninData& day, bool milestone
     const bool named = reward.rewardType == GIVE_ITEM_TYPE_ITEM || reward.rewardType == GIVE_ITEM_TYPE_PRIZE;
     seek<Text>(slot, "txt_name")->setText(reward.rewardName);
     seek(slot, "txt_name")->setVisible(named);
-    seek<AtlasText>(slot, "atlas_num")->setText("/" + GameClientLibUtil::amountText(reward.rewardCount));
+    seek<AtlasText>(slot, "atlas_num")->setText("/" + std::to_string(reward.rewardCount));
     seek(slot, "atlas_num")->setVisible(!named);
     if (milestone) {
         seek(slot, "img_name")->setVisible(true);

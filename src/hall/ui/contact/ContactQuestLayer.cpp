@@ -70,7 +70,7 @@ void ContactQuestLayer::fillRow(Node* row, const PlazaQuest& quest) {
     // Every item is written in turn, so the last one's amount is what shows.
     const auto rewards = PlazaQuestMgr::getRewardsByQuest(&quest);
     for (const QuestRewardItem& reward : rewards) {
-        seek<Text>(row, "reward_count")->setText("×" + GameClientLibUtil::amountText(reward.count));
+        seek<Text>(row, "reward_count")->setText(std::to_string(reward.count));
         seek<ImageView>(row, "img_reward")->setPicture(questRewardImage(reward));
     }
     const int reached = quest.GetEventCount(0);

@@ -271,7 +271,7 @@ void TaskLayer::fillRow(Node* row, const PlazaQuest& quest) {
     std::string image;
     if (!rewards.empty()) {
         image = questRewardImage(rewards.front());
-        seek<Text>(row, "item_info_text")->setText("×" + GameClientLibUtil::amountText(rewards.front().count));
+        seek<Text>(row, "item_info_text")->setText(std::to_string(rewards.front().count));
     }
     if (!quest.GetLogo().empty()) image = quest.GetLogo();
     if (!image.empty()) seek<ImageView>(row, "item_img")->setPicture(image);

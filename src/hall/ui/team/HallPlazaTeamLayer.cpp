@@ -272,7 +272,7 @@ void HallPlazaTeamLayer::fillSeat(int index, const PlazaTeamMember* member) {
         ->setPicture(theAppDelegateBase->loadFace(member->customFaceId, member->faceId));
     seek<Text>(seat, "txt_name")->setText(member->nick);
     seek(seat, "img_ready")->setVisible(member->status == PLAZA_TEAM_USER_STATUS_READY);
-    seek<Text>(seat, "txt_wealth")->setText(GameClientLibUtil::amountText(Team::getMemberWealth(member->userId)));
+    seek<Text>(seat, "txt_wealth")->setText(std::to_string(Team::getMemberWealth(member->userId)));
     seek(seat, "img_wealth")->setVisible(true);
     showScore(seat, member->userId, true);
 }

@@ -1,0 +1,24 @@
+// The team page's seats as they show their members.
+#include "support/AppTest.h"
+
+#include "engine/ui/Text.h"
+#include "host/Myself.h"
+
+namespace qx {
+
+// Each member's wealth is written in full digits, however large.
+TEST_F(LoggedInTest, theTeamPageWritesEachMembersWealthInFull) {
+    app.run("server wealth 123456\nserver friend 0\nwait 1\ntap panel_3/btn_more\nuntil list_example#2/sub_btn_0\n"
+            "tap list_example#2/sub_btn_0\nuntil list_example#4/main_btn\ntap list_example#4/main_btn\n"
+            "until HallPlazaTeamLayer\ntap img_player_2/btn_add\nuntil HallFriendInviteLayer/btn_invite\n"
+            "tap HallFriendInviteLayer/btn_invite\nuntil img_player_2/img_ready\n");
+    const auto wealthOf = [](std::string_view seat) {
+        return static_cast<const Text*>(Driver::find(format("{}/txt_wealth", seat)))->text();
+    };
+    EXPECT_EQ(wealthOf("img_player_1"), "123456");
+    const std::string partner = wealthOf("img_player_2");
+    EXPECT_TRUE(!partner.empty() && std::ranges::all_of(partner, [](char c) { return c >= '0' && c <= '9'; }))
+        << partner;
+}
+
+}  // namespace qx
