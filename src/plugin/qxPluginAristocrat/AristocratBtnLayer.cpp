@@ -1,7 +1,6 @@
 #include "plugin/qxPluginAristocrat/AristocratBtnLayer.h"
 
 #include "engine/Director.h"
-#include "engine/ui/AtlasText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -109,8 +108,6 @@ void AristocratRewardsLayer::onClose() {
 
 Node* AristocratRewardsLayer::makeItem(const RewardConfigItem& reward) {
     Node* item = ReceiveRewardsLayer::makeItem(reward);
-    // The count whole, after the atlas's times sign: "/250000".
-    seek<AtlasText>(item, "wealth_atlas")->setText("/" + std::to_string(reward.wealth));
     if (reward.instruction.empty()) return item;
     seek(item, "wealth_atlas")->setVisible(false);
     auto* picture = seek<Widget>(item, "wealth_img");
