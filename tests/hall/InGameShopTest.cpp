@@ -108,7 +108,8 @@ TEST_F(InGameShopTest, theBalanceReadsAsTheShortAmountWithItsUnitBesideIt) {
         const char* digits;
         bool tenThousand;
     };
-    for (const Case& c : {Case{"128000", "12.8", true}, Case{"9999", "9999", false}, Case{"300000", "30", true}}) {
+    for (const Case& c : {Case{"128000", "12.80", true}, Case{"9999", "9999", false}, Case{"300000", "30.00", true},
+                          Case{"19999", "1.999", true}}) {
         SCOPED_TRACE(c.beans);
         app.server(std::string("beans ") + c.beans);
         app.wait(1);

@@ -185,7 +185,7 @@ void NewLotteryLayer::iniLotteryCount() {
         setShown("yi_img", false);
         return;
     }
-    const ShortAmount wealth = GameClientLibUtil::amountOf(theMyself->GetWealth());
+    const ShortAmount wealth = GameClientLibUtil::wealthConvertion(theMyself->GetWealth());
     setText("count_title", "我的金蛋：");
     setText("lottery_total_num", wealth.text);
     setShown("wan_img", wealth.unit == ShortAmount::TenThousand);

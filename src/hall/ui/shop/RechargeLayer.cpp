@@ -39,7 +39,8 @@ void RechargeLayer::onEnter() { showEnterAnimation(child("bg_img")); }
 void RechargeLayer::onExit() { theHallEventMgr->sendUiHandler(EVENT_RECHAREGE_LAYER_CLOSE); }
 
 void RechargeLayer::showBox(std::string_view box, std::int64_t amount) {
-    const ShortAmount shortened = GameClientLibUtil::amountOf(amount);
+    // The short amount as it comes, its three decimals cut: 12.80 and 万 for 128000.
+    const ShortAmount shortened = GameClientLibUtil::wealthConvertion(amount);
     const std::string path = "bg_img/box_row/" + std::string(box);
     setText(path + "/amount_text", shortened.text);
     setShown(path + "/wan_img", shortened.unit == ShortAmount::TenThousand);
