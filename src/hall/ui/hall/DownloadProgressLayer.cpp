@@ -19,6 +19,7 @@ void DownloadProgressLayer::onInit() {
     _bar = child<ProgressBar>("loadingbar");
     showPercent(0);
     onClick("cancel_btn", [this] { onClose(); });
+    onClick("close_btn", [this] { onClose(); });
 }
 
 void DownloadProgressLayer::onEnter() {
