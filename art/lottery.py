@@ -63,7 +63,7 @@ picture(RES + "images/sparks.png", canvas(540, 540, [sparkle(40 if i % 2 else 26
 
 picture(RES + "images/title_normal.png", title("幸运转盘"))
 picture(RES + "images/title_collection.png", title("聚宝转盘"))
-picture(RES + "images/title_surprised.png", title("惊喜转盘", tone=PURPLE))
+picture(RES + "images/title_surprised.png", title("惊喜转盘"))
 picture(RES + "images/right_top_normal.png", pill(170, 66, GREEN, "获取次数", size=28))
 picture(RES + "images/right_top_collection.png", pill(170, 66, GOLD, "去充值", size=28))
 picture(RES + "images/btn_go.png", pill(150, 62, GREEN, "去完成", size=28))
