@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Route.h"
 #include "hall/Hall.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/routes/LoginRoutes.h"
 #include "host/MessageBoxLayer.h"
 #include "plugin/Plugins.h"
@@ -65,6 +66,8 @@ EngineOptions withDrawing(EngineOptions engine) {
     return engine;
 }
 
+constexpr const char* DATA_NOT_FOUND = "没有找到本机的游戏数据，也没有可用的备份，账号和财富只能重新开始。";
+
 }  // namespace
 
 struct Application::Members {
@@ -85,16 +88,43 @@ Application::Application(const AppOptions& options) : _members(std::make_unique<
     tellOfRecovery();
 }
 
+// What the start found of the ledger, as one box: a file restored, changes lost with its log, a file that holds less
+// than its backup (he is asked whether the backups may follow it), or his data gone with nothing to restore, where
+// this device has logged in before. Empty when there is nothing to tell.
+Route<>::Factory Application::startNotice() {
+    const local::Ledger& ledger = *local::theLedger;
+    const auto box = [](std::string text) -> Route<>::Factory {
+        return [text] { return create<MessageBoxLayer>(text); };
+    };
+    if (const auto& recovery = ledger.recovery()) return box(local::describeRecovery(*recovery));
+    // Changes lost with the log may also have cost users that a backup holds: both are told, and he is asked.
+    const std::string lost = ledger.lostCommits() > 0 ? local::describeLostCommits(ledger.lostCommits()) : "";
+    if (const auto& smaller = ledger.smallerThanBackup()) {
+        return [text = lost + local::describeSmallerThanBackup(*smaller)] {
+            const auto answer = [](MessageBoxResult result) {
+                if (result == MSGBOX_RESULT_OK) local::theLedger->db().allowSmallerBackup();
+            };
+            return create<MessageBoxLayer>(text, MSGBOX_TYPE_OK_CANCEL,
+                                           MessageBoxLayer::Answer{theDirector->overlay(), answer});
+        };
+    }
+    if (!lost.empty()) return box(lost);
+    const bool loggedInBefore =
+        !QxClientLogic::savedGuestSerial().empty() || !theQxClientLogic->getLocalMobileList().empty();
+    if (ledger.madeAnew() && loggedInBefore) return box(DATA_NOT_FOUND);
+    return {};
+}
+
 // The login screen shows it before anything else, and waits for the player's own tap on a login button; a notice of
 // the product's own comes at the next showing.
 void Application::tellOfRecovery() {
-    const auto& recovery = local::theLedger->recovery();
-    if (!recovery) return;
+    auto notice = startNotice();
+    if (!notice) return;
     const auto* filled = theModules->find<Route<>::Factory>(ROUTE_LOGIN_NOTICE.name);
-    ROUTE_LOGIN_NOTICE.fill([text = local::describeRecovery(*recovery), told = false,
-                             notice = filled ? *filled : Route<>::Factory{}]() mutable -> Node* {
-        if (!std::exchange(told, true)) return create<MessageBoxLayer>(text);
-        return notice ? notice() : nullptr;
+    ROUTE_LOGIN_NOTICE.fill([notice = std::move(notice), told = false,
+                             productNotice = filled ? *filled : Route<>::Factory{}]() mutable -> Node* {
+        if (!std::exchange(told, true)) return notice();
+        return productNotice ? productNotice() : nullptr;
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "engine/Route.h"
 
 namespace qx {
 
@@ -17,8 +18,9 @@ public:
     int run();
 
 private:
-    // Of a ledger that was found damaged at the start and restored.
+    // Of what the start found of the ledger: damaged and restored, short of changes, smaller than its backup, or gone.
     static void tellOfRecovery();
+    static Route<>::Factory startNotice();
 
     struct Members;
     std::unique_ptr<Members> _members;

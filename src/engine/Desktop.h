@@ -40,4 +40,9 @@ private:
 
 inline Singleton<Desktop> theDesktop;
 
+// A box of the desktop's own with one line and OK, which needs neither the engine nor a window: for what stops the
+// program before it has them, told to a player who started it from a menu and sees no terminal. Returns once he has
+// closed it; false, at once, where there is no display to show it on.
+bool showDesktopAlert(const std::string& title, const std::string& text);
+
 }  // namespace qx

@@ -1,12 +1,16 @@
 #include "local/Database.h"
 
+#include "base/Crypto.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <ranges>
 
 namespace qx::local {
 
@@ -16,22 +20,31 @@ namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
 constexpr const char* BACKUP_TIME_TABLE = "backup_made";
+constexpr const char* COMMIT_COUNT_TABLE = "commit_count";
+constexpr const char* SYNC_NORMALLY = "PRAGMA synchronous = NORMAL";
+constexpr const char* COUNT_COMMIT = "UPDATE commit_count SET count = count + 1";
 // Past a page that cannot be read, the salvage tries rowids this many times further on, each jump twice the last.
 constexpr int MAX_SALVAGE_JUMPS = 40;
 
-// Before SQLite sees the file: what it would otherwise report as many failures later, or not at all.
+// Before SQLite sees the file: what it would otherwise report as many failures later, or not at all. A journal that
+// cannot be written, such as a folder in its place, would leave SQLite reading only.
 void refuseUnusable(const Path& file) {
     std::error_code ignored;
-    const auto status = fs::status(file, ignored);
-    const auto refuse = [&](std::string_view why) {
-        throw std::runtime_error(format("cannot open {}: {}", file.string(), why));
-    };
-    if (fs::exists(status) && !fs::is_regular_file(status)) refuse("it is not a file");
-    if (fs::exists(status) && ::access(file.c_str(), R_OK | W_OK) != 0) refuse(std::strerror(errno));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const Path part = file.string() + suffix;
+        const auto status = fs::status(part, ignored);
+        const auto refuse = [&](std::string_view why, std::string_view remedy) {
+            throw std::runtime_error(format("cannot open {}: {}; {}, then start again", part.string(), why, remedy));
+        };
+        if (fs::exists(status) && !fs::is_regular_file(status)) refuse("it is not a file", "move it out of the way");
+        if (fs::exists(status) && ::access(part.c_str(), R_OK | W_OK) != 0)
+            refuse(std::strerror(errno), "let this user read and write it");
+    }
     const Path folder = file.parent_path();
     fs::create_directories(folder, ignored);
     if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
-        throw std::runtime_error(format("cannot write to {}: {}", folder.string(), std::strerror(errno)));
+        throw std::runtime_error(format("cannot write to {}: {}; let this user write to it, then start again",
+                                        folder.string(), std::strerror(errno)));
 }
 
 bool isSound(sqlite3* handle) {
@@ -56,17 +69,41 @@ std::vector<std::string> textColumn(sqlite3* handle, const std::string& sql) {
     return texts;
 }
 
-// When the backup was made; none for a file that is missing, damaged or no backup.
-std::optional<UnixTime> soundBackupTime(const Path& file) {
+// A query that fails, as on a table that a file does not have yet, holds nothing.
+std::set<std::string> heldBy(sqlite3* handle, const std::vector<std::string>& holdings) {
+    std::set<std::string> held;
+    for (std::size_t query = 0; query < holdings.size(); ++query)
+        for (std::string& row : textColumn(handle, holdings[query])) held.insert(format("{} {}", query, row));
+    return held;
+}
+
+std::int64_t missingFrom(const std::set<std::string>& held, const std::set<std::string>& backup) {
+    return std::ranges::count_if(backup, [&](const std::string& row) { return !held.contains(row); });
+}
+
+// When the backup was made, and what it holds; none for a file that is missing, damaged or no backup.
+std::optional<SoundBackup> soundBackup(const Path& file, const std::vector<std::string>& holdings = {}) {
     std::error_code ignored;
     if (file.empty() || !fs::is_regular_file(file, ignored)) return {};
     sqlite3* handle = nullptr;
-    std::optional<UnixTime> time;
+    std::optional<SoundBackup> backup;
     if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK && isSound(handle))
         if (const auto found = textColumn(handle, format("SELECT time FROM {}", BACKUP_TIME_TABLE)); !found.empty())
-            time = text::toInt64(found.front());
+            if (const auto time = text::toInt64(found.front()))
+                backup = SoundBackup{*time, heldBy(handle, holdings)};
     sqlite3_close(handle);
-    return time;
+    return backup;
+}
+
+// The record of commits: the count, and a digest of it by which a damaged record is known.
+std::string commitRecord(std::int64_t commits) {
+    return format("{:>20} {}\n", commits, crypto::md5Hex(format("commits {}", commits)).substr(0, 16));
+}
+
+std::optional<std::int64_t> readCommitRecordText(std::string_view text) {
+    const auto count = text::toInt64(text::trim(text.substr(0, 20)));
+    if (!count || *count < 0 || commitRecord(*count) != text) return {};
+    return count;
 }
 
 // Copies into one table what SQLite can read of it from the damaged file. A read row takes the place of the backup's,
@@ -172,29 +209,121 @@ std::string Row::text(std::size_t column) const {
     return text ? *text : std::string();
 }
 
-Database::Database(const Path& file, Path backupFolder) : _file(file), _backupFolder(std::move(backupFolder)) {
+Database::Database(const Path& file, Path backupFolder, std::vector<std::string> holdings)
+    : _file(file), _backupFolder(std::move(backupFolder)), _holdings(std::move(holdings)) {
     refuseUnusable(_file);
     std::error_code ignored;
-    const bool empty = fs::exists(_file, ignored) && fs::file_size(_file, ignored) == 0;
-    if (empty && fs::exists(backupFile(0), ignored)) {
-        recover("the file is empty");
-        return;
+    const bool missing = !fs::exists(_file, ignored);
+    if (missing || fs::file_size(_file, ignored) == 0) {
+        const bool backedUp = std::ranges::any_of(std::views::iota(0, BACKUPS_KEPT), [&](int age) {
+            return !backupFile(age).empty() && fs::exists(backupFile(age), ignored);
+        });
+        if (backedUp) {
+            recover(missing ? "the file is missing" : "the file is empty");
+            finishOpening();
+            return;
+        }
+        _madeAnew = true;
     }
     const int state = open();
-    if (state == SQLITE_OK) return;
-    const bool failedItsCheck = _handle && sqlite3_errcode(_handle) == SQLITE_OK;
-    const std::string reason = failedItsCheck ? "its pages fail their check"
-                               : _handle      ? sqlite3_errmsg(_handle)
-                                              : sqlite3_errstr(state);
-    sqlite3_close(std::exchange(_handle, nullptr));
-    if (state != SQLITE_NOTADB && state != SQLITE_CORRUPT)
-        throw std::runtime_error(format("cannot open {}: {}", _file.string(), reason));
-    recover(reason);
+    if (state != SQLITE_OK) {
+        const bool failedItsCheck = _handle && sqlite3_errcode(_handle) == SQLITE_OK;
+        const std::string reason = failedItsCheck ? "its pages fail their check"
+                                   : _handle      ? sqlite3_errmsg(_handle)
+                                                  : sqlite3_errstr(state);
+        sqlite3_close(std::exchange(_handle, nullptr));
+        if (state != SQLITE_NOTADB && state != SQLITE_CORRUPT)
+            throw std::runtime_error(format("cannot open {}: {}", _file.string(), reason));
+        recover(reason);
+    }
+    finishOpening();
+}
+
+// The count of commits is the first write: a file that SQLite can only read stops the start here.
+void Database::finishOpening() {
+    const std::string counter = format("CREATE TABLE IF NOT EXISTS {0} (count INTEGER NOT NULL); "
+                                       "INSERT INTO {0} SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM {0})",
+                                       COMMIT_COUNT_TABLE);
+    if (sqlite3_exec(_handle, counter.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string reason = sqlite3_errmsg(_handle);
+        sqlite3_close(std::exchange(_handle, nullptr));
+        throw std::runtime_error(format("cannot write to {}: {}; let this user write to it and to the files beside it, "
+                                        "then start again",
+                                        _file.string(), reason));
+    }
+    readCommitRecord();
+    if (_holdings.empty() || _recovery) return;
+    const auto newest = newestSoundBackup();
+    if (const std::int64_t missing = newest ? missingFrom(heldBy(_handle, _holdings), newest->held) : 0; missing > 0) {
+        _smallerThanBackup = SmallerThanBackup{newest->time, missing};
+        log::warn("{} lacks {} rows of its backup of {}: the backups stay as they are", _file.string(), missing,
+                  formatTime(newest->time));
+    }
+}
+
+std::optional<SoundBackup> Database::newestSoundBackup() const {
+    for (int age = 0; age < BACKUPS_KEPT && !_backupFolder.empty(); ++age)
+        if (auto backup = soundBackup(backupFile(age), _holdings)) return backup;
+    return {};
+}
+
+// Commits that reached the write-ahead log but not the file are lost with a log that is damaged or gone: SQLite reads
+// a log up to its first frame that fails its checksum and drops the rest, with no error. The record beside the file,
+// written after each commit, tells how many there were.
+void Database::readCommitRecord() {
+    const auto count = textColumn(_handle, format("SELECT count FROM {}", COMMIT_COUNT_TABLE));
+    _commits = count.empty() ? 0 : text::toInt64(count.front()).value_or(0);
+    if (_backupFolder.empty()) return;
+    const Path record = _file.string() + ".commits";
+    _record = ::open(record.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (_record < 0) {
+        log::warn("cannot keep the record of commits {}: {}", record.string(), std::strerror(errno));
+        return;
+    }
+    std::string text(commitRecord(0).size(), '\0');
+    const auto read = ::pread(_record, text.data(), text.size(), 0);
+    const auto recorded = read == std::ssize(text) ? readCommitRecordText(text) : std::nullopt;
+    if (recorded && *recorded > _commits && !_recovery && !_madeAnew) {
+        _lostCommits = *recorded - _commits;
+        log::warn("{} lacks its last {} commits: its write-ahead log was damaged or lost", _file.string(),
+                  _lostCommits);
+    }
+    writeCommitRecord();
+    if (::ftruncate(_record, static_cast<off_t>(text.size())) != 0)
+        log::warn("cannot write the record of commits {}: {}", record.string(), std::strerror(errno));
+}
+
+void Database::writeCommitRecord() {
+    if (_record < 0) return;
+    const std::string text = commitRecord(_commits);
+    if (::pwrite(_record, text.data(), text.size(), 0) != std::ssize(text))
+        log::warn("cannot write the record of commits of {}: {}", _file.string(), std::strerror(errno));
+}
+
+void Database::countCommit() {
+    if (sqlite3_exec(_handle, COUNT_COMMIT, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(COUNT_COMMIT);
+    _counted = true;
+}
+
+void Database::syncNextCommit() {
+    sqlite3_exec(_handle, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    _syncing = true;
+}
+
+// Once a transaction has ended: the count as committed, or as it was where the transaction was undone.
+void Database::afterCommit() {
+    if (!sqlite3_get_autocommit(_handle)) return;
+    if (std::exchange(_syncing, false)) sqlite3_exec(_handle, SYNC_NORMALLY, nullptr, nullptr, nullptr);
+    if (!std::exchange(_counted, false)) return;
+    const auto count = textColumn(_handle, format("SELECT count FROM {}", COMMIT_COUNT_TABLE));
+    _commits = count.empty() ? _commits : text::toInt64(count.front()).value_or(_commits);
+    writeCommitRecord();
 }
 
 Database::~Database() {
     for (const auto& [sql, statement] : _statements) sqlite3_finalize(statement);
     sqlite3_close(_handle);
+    if (_record >= 0) ::close(_record);
 }
 
 // SQLITE_CORRUPT also for a file that opens but fails the check of its pages.
@@ -204,9 +333,10 @@ int Database::open() {
     if (!fs::exists(_file, ignored)) writeFile(_file, "");
     if (const int state = sqlite3_open(_file.c_str(), &_handle); state != SQLITE_OK) return state;
     sqlite3_busy_timeout(_handle, BUSY_TIMEOUT_MS);
-    // A commit has reached the write-ahead log when it returns, so it survives a kill, and no frame waits for the disk.
-    const char* setUp = "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL";
-    if (const int state = sqlite3_exec(_handle, setUp, nullptr, nullptr, nullptr); state != SQLITE_OK)
+    // A commit has reached the write-ahead log when it returns, so it survives a kill, and no frame waits for the disk;
+    // those that must survive the machine's end wait for it (syncNextCommit).
+    const std::string setUp = format("{}; PRAGMA journal_mode = WAL", SYNC_NORMALLY);
+    if (const int state = sqlite3_exec(_handle, setUp.c_str(), nullptr, nullptr, nullptr); state != SQLITE_OK)
         return sqlite3_errcode(_handle);
     return isSound(_handle) ? SQLITE_OK : SQLITE_CORRUPT;
 }
@@ -215,6 +345,8 @@ int Database::open() {
 void Database::recover(std::string damage) {
     Recovery recovery{.damage = std::move(damage),
                       .setAside = format("{}.damaged-{}", _file.string(), theClock->serverNow())};
+    std::error_code ignored;
+    const bool damagedFile = fs::exists(_file, ignored);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code failed;
         if (fs::exists(_file.string() + suffix, failed))
@@ -223,10 +355,15 @@ void Database::recover(std::string damage) {
             throw std::runtime_error(format("cannot set aside the damaged {}: {}", _file.string(), failed.message()));
     }
     recovery.backupTime = restoreNewestBackup();
-    if (const int state = open(); state != SQLITE_OK)
+    if (const int state = open(); state != SQLITE_OK) {
+        sqlite3_close(std::exchange(_handle, nullptr));
         throw std::runtime_error(format("cannot open {}: {}", _file.string(), sqlite3_errstr(state)));
+    }
     sqlite3_exec(_handle, format("DROP TABLE IF EXISTS {}", BACKUP_TIME_TABLE).c_str(), nullptr, nullptr, nullptr);
-    recovery.salvagedRows = salvage(_handle, recovery.setAside);
+    if (damagedFile)
+        recovery.salvagedRows = salvage(_handle, recovery.setAside);
+    else
+        recovery.setAside.clear();
     log::warn("{} was damaged ({}) and is set aside as {}; restored the backup of {}, and salvaged {} rows",
               _file.string(), recovery.damage, recovery.setAside.string(),
               recovery.backupTime ? formatTime(*recovery.backupTime) : "nowhere", recovery.salvagedRows);
@@ -241,14 +378,14 @@ Path Database::backupFile(int age) const {
 // The time of the newest sound backup, which is now the file; none when there is none.
 std::optional<UnixTime> Database::restoreNewestBackup() {
     for (int age = 0; age < BACKUPS_KEPT && !_backupFolder.empty(); ++age) {
-        const auto time = soundBackupTime(backupFile(age));
-        if (!time) continue;
+        const auto backup = soundBackup(backupFile(age));
+        if (!backup) continue;
         std::error_code failed;
         const Path draft = _file.string() + ".new";
         writeFile(draft, "");
         fs::copy_file(backupFile(age), draft, fs::copy_options::overwrite_existing, failed);
         if (!failed) fs::rename(draft, _file, failed);
-        if (!failed) return time;
+        if (!failed) return backup->time;
         log::warn("cannot restore {}: {}", backupFile(age).string(), failed.message());
     }
     return {};
@@ -256,6 +393,13 @@ std::optional<UnixTime> Database::restoreNewestBackup() {
 
 bool Database::backUp(UnixTime now) {
     if (_backupFolder.empty() || !_handle) return false;
+    if (const auto newest = newestSoundBackup(); newest && !_smallerBackupAllowed) {
+        if (const std::int64_t missing = missingFrom(heldBy(_handle, _holdings), newest->held); missing > 0) {
+            log::warn("{} lacks {} rows of its backup of {}: no backup is taken over it", _file.string(), missing,
+                      formatTime(newest->time));
+            return false;
+        }
+    }
     const Path draft = backupFile(0).string() + ".new";
     std::error_code ignored;
     fs::remove(draft, ignored);
@@ -302,19 +446,28 @@ std::vector<Row> Database::execute(std::string_view sql, const std::vector<SqlVa
     int place = 0;
     for (const SqlValue& value : values) bind(statement, ++place, value);
 
+    // A write outside a transaction is a transaction of its own, counted as any other.
+    const bool alone = !_backupFolder.empty() && sqlite3_get_autocommit(_handle) && !sqlite3_stmt_readonly(statement);
+    if (alone) sqlite3_exec(_handle, "SAVEPOINT alone", nullptr, nullptr, nullptr);
     std::vector<Row> rows;
     int state = 0;
     while ((state = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(readRow(statement));
+    _changes = sqlite3_changes(_handle);
     if (state != SQLITE_DONE) fail(sql);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (alone) {
+        if (state == SQLITE_DONE) countCommit();
+        sqlite3_exec(_handle, "RELEASE alone", nullptr, nullptr, nullptr);
+    }
+    afterCommit();
     return rows;
 }
 
 int Database::change(std::string_view sql, const std::vector<SqlValue>& values) {
     const int failuresBefore = _failures;
     execute(sql, values);
-    return _failures == failuresBefore ? sqlite3_changes(_handle) : 0;
+    return _failures == failuresBefore ? _changes : 0;
 }
 
 void Database::fail(std::string_view sql) {

@@ -58,7 +58,10 @@ UnixTime dayOf(Currency currency) { return currency == Currency::ActiveScore ? s
 
 }  // namespace
 
-Ledger::Ledger(const Path& file) : _db(file, file.parent_path() / "backups") {
+// Users and their ways of logging in are never deleted: a file that lacks one of its backup's has lost it.
+Ledger::Ledger(const Path& file)
+    : _db(file, file.parent_path() / "backups",
+          {"SELECT id || ' ' || registered FROM users", "SELECT kind || ' ' || name || ' ' || user FROM links"}) {
     _db.define(SCHEMA);
     theLoop->every(this, BACKUP_INTERVAL, [this] { _db.backUp(theClock->serverNow()); });
 }
@@ -77,14 +80,28 @@ std::string describeRecovery(const Recovery& recovery) {
                : format("游戏数据文件已损坏，已恢复到{}的备份，此后的变化无法找回。", when);
 }
 
+std::string describeLostCommits(std::int64_t commits) {
+    return format("游戏数据文件的日志已损坏或丢失，最近保存的{}次变化无法读取，财富和物品已回到这之前的状态。", commits);
+}
+
+std::string describeSmallerThanBackup(const SmallerThanBackup& smaller) {
+    return format("游戏数据文件缺少{}的备份中的{}项账号记录。为免丢失，备份暂不更新。要用现在的数据更新备份吗？",
+                  formatTime(smaller.backupTime, "%Y年%-m月%-d日 %H:%M"), smaller.missing);
+}
+
 bool Ledger::transact(const std::function<bool()>& body) {
     const int failuresBefore = _db.failures();
     const auto touchedBefore = _touched;
+    const bool outermost = _depth == 0;
     _db.run("SAVEPOINT change");
     ++_depth;
     bool succeeded = body() && _db.failures() == failuresBefore;
     --_depth;
     if (succeeded) {
+        if (outermost) {
+            _db.countCommit();
+            if (_durable) _db.syncNextCommit();
+        }
         _db.run("RELEASE change");
         succeeded = _db.failures() == failuresBefore;
     }
@@ -93,8 +110,14 @@ bool Ledger::transact(const std::function<bool()>& body) {
         _db.run("RELEASE change");
         _touched = touchedBefore;
     }
+    if (outermost) _durable = false;
     announce();
     return succeeded;
+}
+
+bool Ledger::transactDurably(const std::function<bool()>& body) {
+    _durable = true;
+    return transact(body);
 }
 
 void Ledger::touch(UserId userId) {

@@ -38,12 +38,21 @@ public:
 
     // What the start did about a damaged file, for the player to be told.
     const std::optional<Recovery>& recovery() const { return _db.recovery(); }
+    // What else the start found, for the player to be told: the file was not there and nothing was to be restored,
+    // or commits were lost with the write-ahead log, or the file holds fewer users than its newest backup (which no
+    // backup then replaces, unless he agrees).
+    bool madeAnew() const { return _db.madeAnew(); }
+    std::int64_t lostCommits() const { return _db.lostCommits(); }
+    const std::optional<SmallerThanBackup>& smallerThanBackup() const { return _db.smallerThanBackup(); }
 
     EventBus& events() { return _events; }
     Database& db() { return _db; }
 
     // All or nothing: undone when the body returns false or a statement fails. Transactions may nest.
     bool transact(const std::function<bool()>& body);
+    // As transact(), and the commit has reached the disk when it returns: for payments, exchanges and bank moves,
+    // which the player is told of as done.
+    bool transactDurably(const std::function<bool()>& body);
     // Announces a change made through db().
     void touch(UserId userId);
     // True only the first time for a key, such as "order:17". Inside a transaction, it pays nothing twice.
@@ -94,6 +103,7 @@ private:
     Database _db;
     EventBus _events;
     int _depth = 0;
+    bool _durable = false;  // the transaction under way must reach the disk
     std::set<UserId> _touched;
 };
 
@@ -101,5 +111,9 @@ inline Singleton<Ledger> theLedger;
 
 // What the player is told of a recovery: what was restored, and from when.
 std::string describeRecovery(const Recovery& recovery);
+// Of saved changes that could not be read.
+std::string describeLostCommits(std::int64_t commits);
+// Of a file that holds fewer users than its backup: whether its backups may now be replaced.
+std::string describeSmallerThanBackup(const SmallerThanBackup& smaller);
 
 }  // namespace qx::local

@@ -13,7 +13,7 @@ BuyItemResult exchange(UserId userId, Currency currency, Money price, Money coun
     if (theLedger->balance(userId, currency) < price * count)
         return currency == Currency::Gold ? BUY_ITEM_ERR_NOT_ENOUGH_VC : BUY_ITEM_ERR_NOT_ENOUGH_WEALTH;
     const bool bought =
-        theLedger->transact([&] { return theLedger->add(userId, currency, -price * count) && deliver(); });
+        theLedger->transactDurably([&] { return theLedger->add(userId, currency, -price * count) && deliver(); });
     return bought ? BUY_ITEM_ERR_SUCCESS : BUY_ITEM_ERR_DENYED;
 }
 

@@ -139,7 +139,7 @@ std::optional<Order> Orders::orderOf(const PayOrderInfo& info) {
 bool Orders::deliver(const Order& order) {
     if (order.status == OrderStatus::Delivered) return true;
     const Package& package = _packages.at(order.rechargeId);
-    return theLedger->transact([&] {
+    return theLedger->transactDurably([&] {
         if (!theLedger->once("order:" + order.number)) return true;
         if (package.vc > 0 && !theLedger->add(order.userId, Currency::Gold, package.vc)) return false;
         if (!theLedger->give(order.userId, package.gifts)) return false;

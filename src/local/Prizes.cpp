@@ -172,7 +172,7 @@ PrizeResult Prizes::buy(UserId userId, int templateId, const Receiver& receiver)
     if (!prize) return PrizeResult::Unknown;
     if (!prize->allowed) return PrizeResult::NotForSale;
     PrizeResult result = PrizeResult::Failed;
-    theLedger->transact([&] {
+    theLedger->transactDurably([&] {
         if (const auto left = stockLeft(*prize); left && *left <= 0) return (result = PrizeResult::SoldOut), false;
         const Money held = prize->item ? theLedger->item(userId, *prize->item).value_or(OwnedItem{}).count
                                        : theLedger->balance(userId, Currency::AwardTicket);

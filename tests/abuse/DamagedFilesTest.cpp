@@ -163,28 +163,147 @@ TEST_F(DamagedFilesTest, everyStoredFileDamagedInEveryWayStillLetsTheUserBackInt
         }
 }
 
-// With the ledger and its backups all lost, the account is truly gone: the login screen says so, the saved serial is
-// refused and forgotten, and the guest road makes the device a new guest.
+// With the ledger and its backups all lost, the account is truly gone: the login screen says so, whether the file was
+// damaged or is missing, the saved serial is refused and forgotten, and the guest road makes the device a new guest.
 TEST_F(DamagedFilesTest, aGuestWhoseAccountIsGoneIsToldSoAndGetsANewOne) {
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing" : "garbled");
+        TempFolder folder;
+        copyInto(folder);
+        fs::remove_all(folder.path() / "server" / "backups");
+        const Path ledger = folder.path() / LEDGER;
+        if (missing)
+            fs::remove(ledger);
+        else
+            writeFile(ledger, damaged(readFile(ledger).value_or(""), Damage::Garbled));
+        Driver app(in(folder.path()));
+        app.run(format("until \"{}\" 5\n"
+                       "tap msgbox_ok_btn\n"
+                       "tap LoginScene/guest_btn\n"
+                       "tap \"继续游客登录\"\n"
+                       "until \"本机保存的游客身份已失效，将为您重新进入游客账号。\" 10\n"
+                       "tap msgbox_ok_btn\n"
+                       "until HallScene 10\n",
+                       missing ? "没有找到本机的游戏数据，也没有可用的备份" : "游戏数据文件已损坏，且没有可用的备份"));
+        // A new ledger numbers its users from the start again, so only the guest's serial tells him apart.
+        EXPECT_NE(theMyself->GetId(), 0);
+        EXPECT_NE(QxClientLogic::savedGuestSerial(), "");
+        EXPECT_EQ(std::ranges::any_of(fs::directory_iterator(ledger.parent_path()),
+                                      [](const auto& entry) {
+                                          return entry.path().filename().string().starts_with("ledger.db.damaged-");
+                                      }),
+                  !missing)
+            << "the damaged file is kept beside the new one";
+    }
+}
+
+// A ledger deleted with its journals, beside its backups: the newest backup comes back, told as a damaged one is, and
+// no later exit puts the empty ledger of a new start in a backup's place.
+TEST_F(DamagedFilesTest, aMissingLedgerIsRestoredFromItsBackupThatNoExitOverwrites) {
     TempFolder folder;
     copyInto(folder);
-    fs::remove_all(folder.path() / "server" / "backups");
-    const Path ledger = folder.path() / LEDGER;
-    writeFile(ledger, damaged(readFile(ledger).value_or(""), Damage::Garbled));
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(folder.path() / (std::string(LEDGER) + suffix));
+    for (int start = 0; start < 3; ++start) {
+        Driver app(in(folder.path()));
+        if (start == 0) app.until("\"游戏数据文件已损坏，已恢复到\"", 5);
+        logInAgain(app);
+        EXPECT_EQ(theMyself->GetId(), user) << "another account";
+        for (const auto& line : app.takeErrors()) ADD_FAILURE() << "logged error: " << line;
+    }
+    for (const char* backup : {"ledger-1.db", "ledger-2.db"})
+        EXPECT_EQ(local::Database(folder.path() / "server" / "backups" / backup)
+                      .number("SELECT count(*) FROM users WHERE id = ?", user),
+                  1)
+            << backup;
+}
+
+// A ledger of a fresh install put in the place of his: he is asked before its backups follow it, and where he says
+// no, they stay as they are through every exit.
+TEST_F(DamagedFilesTest, aLedgerThatHoldsLessThanItsBackupIsAskedAboutAndLeavesTheBackupsAlone) {
+    TempFolder fresh;
+    { Driver app(in(fresh.path())); }
+    TempFolder folder;
+    copyInto(folder);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(folder.path() / (std::string(LEDGER) + suffix));
+    fs::copy_file(fresh.path() / LEDGER, folder.path() / LEDGER);
+    const Path backups = folder.path() / "server" / "backups";
+    const auto newest = readFile(backups / "ledger-1.db");
+    const auto oldest = readFile(backups / "ledger-2.db");
+    for (int start = 0; start < 2; ++start) {
+        Driver app(in(folder.path()));
+        app.run("until \"要用现在的数据更新备份吗？\" 5\n"
+                "tap msgbox_cancel_btn\n");
+        logInAgain(app);
+    }
+    EXPECT_EQ(readFile(backups / "ledger-1.db"), newest);
+    EXPECT_EQ(readFile(backups / "ledger-2.db"), oldest);
+}
+
+// The game killed a moment after a payment, and then its write-ahead log damaged or lost: the next start says that
+// saved changes could not be read, and he gets back in as himself. With the log as the kill left it, nothing is lost.
+TEST_F(DamagedFilesTest, aDamagedOrMissingLogAfterAKillIsToldAndHeGetsBackIn) {
+    TempFolder live;
+    copyInto(live);
+    TempFolder killed;
+    Money paid = 0;
+    {
+        Driver app(in(live.path()));
+        logInAgain(app);
+        local::theLedger->transactDurably(
+            [&] { return local::theLedger->add(user, local::Currency::Wealth, 12345); });
+        paid = local::theLedger->balance(user, local::Currency::Wealth);
+        fs::copy(live.path(), killed.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::remove(killed.path() / "lock");
+    }
+    const Path wal = std::string(LEDGER) + "-wal";
+    ASSERT_TRUE(fs::exists(killed.path() / wal));
+    for (const std::optional<Damage> damage : {std::optional<Damage>(), std::optional(Damage::Empty),
+                                               std::optional(Damage::Truncated), std::optional(Damage::Garbled),
+                                               std::optional(Damage::Binary), std::optional(Damage::LostPage)}) {
+        SCOPED_TRACE(damage ? nameOf(*damage) : "deleted");
+        TempFolder folder;
+        fs::copy(killed.path(), folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const Path file = folder.path() / wal;
+        if (damage)
+            writeFile(file, damaged(readFile(file).value_or(""), *damage));
+        else
+            fs::remove(file);
+        Driver app(in(folder.path()));
+        app.until("\"游戏数据文件的日志已损坏或丢失\"", 5);
+        logInAgain(app);
+        EXPECT_EQ(theMyself->GetId(), user);
+        EXPECT_NE(local::theLedger->balance(user, local::Currency::Wealth), paid);
+        for (const auto& line : app.takeErrors()) ADD_FAILURE() << "logged error: " << line;
+    }
+    TempFolder folder;
+    fs::copy(killed.path(), folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     Driver app(in(folder.path()));
-    app.run("until \"没有可用的备份\" 5\n"
-            "tap msgbox_ok_btn\n"
-            "tap LoginScene/guest_btn\n"
-            "tap \"继续游客登录\"\n"
-            "until \"本机保存的游客身份已失效，将为您重新进入游客账号。\" 10\n"
-            "tap msgbox_ok_btn\n"
-            "until HallScene 10\n");
-    // A new ledger numbers its users from the start again, so only the guest's serial tells him apart.
-    EXPECT_NE(theMyself->GetId(), 0);
-    EXPECT_NE(QxClientLogic::savedGuestSerial(), "");
-    EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(ledger.parent_path()), [](const auto& entry) {
-        return entry.path().filename().string().starts_with("ledger.db.damaged-");
-    })) << "the damaged file is kept beside the new one";
+    logInAgain(app);
+    EXPECT_EQ(local::theLedger->balance(user, local::Currency::Wealth), paid);
+    EXPECT_EQ(local::theLedger->lostCommits(), 0);
+}
+
+// A folder in the place of a journal of the ledger would leave it reading only: the start stops, naming the file and
+// what to do, and touches nothing.
+TEST_F(DamagedFilesTest, aJournalThatCannotBeWrittenStopsTheStartNamingIt) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        TempFolder folder;
+        copyInto(folder);
+        const Path journal = folder.path() / (std::string(LEDGER) + suffix);
+        fs::create_directories(journal);
+        const auto ledger = readFile(folder.path() / LEDGER);
+        try {
+            Driver app(in(folder.path()));
+            ADD_FAILURE() << "started";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      format("cannot open {}: it is not a file; move it out of the way, then start again",
+                             journal.string()));
+        }
+        EXPECT_TRUE(fs::is_directory(journal));
+        EXPECT_EQ(readFile(folder.path() / LEDGER), ledger);
+    }
 }
 
 // His kept face and the replay that he watched, damaged in every way: the lobby shows the face again once it has

@@ -92,35 +92,137 @@ TEST_F(LedgerRecoveryTest, aDamagedFileGivesWayToTheNewestSoundBackupAndWhatCanS
               std::string::npos);
 }
 
-TEST_F(LedgerRecoveryTest, anEmptyOrGarbledFileIsRestoredOnlyWhereABackupExists) {
+TEST_F(LedgerRecoveryTest, aMissingEmptyOrGarbledFileIsRestoredOnlyWhereABackupExists) {
     writeFile(file(), "");
-    EXPECT_FALSE(Ledger(file()).recovery()) << "a first start";
+    {
+        Ledger first(file());
+        EXPECT_FALSE(first.recovery()) << "a first start";
+        EXPECT_TRUE(first.madeAnew());
+    }
+    fs::remove_all(backups());
     fill();
-    for (const std::string& damage : {std::string(), std::string(5000, '\x01')}) {
-        writeFile(file(), damage);
+    for (const std::optional<std::string>& damage : {std::optional<std::string>(), std::optional(std::string()),
+                                                    std::optional(std::string(5000, '\x01'))}) {
+        SCOPED_TRACE(damage ? std::to_string(damage->size()) : "missing");
+        if (damage)
+            writeFile(file(), *damage);
+        else
+            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file().string() + suffix);
         Ledger ledger(file());
-        ASSERT_TRUE(ledger.recovery()) << damage.size();
+        ASSERT_TRUE(ledger.recovery());
+        EXPECT_FALSE(ledger.madeAnew());
         EXPECT_EQ(ledger.recovery()->backupTime, theClock->serverNow());
         EXPECT_EQ(count(ledger.db(), "notes"), 2 * ROWS);
         EXPECT_EQ(ledger.recovery()->salvagedRows, 0);
+        EXPECT_EQ(ledger.recovery()->setAside.empty(), !damage) << "a missing file is set aside as nothing";
     }
 }
 
-TEST_F(LedgerRecoveryTest, aFileThatCannotBeOpenedStopsTheStartAndIsLeftAsItWas) {
+// A file put back from elsewhere, with fewer users than the backups: they stay as they are until he agrees.
+TEST_F(LedgerRecoveryTest, noBackupTakesThePlaceOfOneThatHoldsMoreUsersUnlessAllowed) {
+    const Path fewer = thePaths->data / "elsewhere" / "ledger.db";
+    {
+        Ledger ledger(file());
+        for (int user = 0; user < 3; ++user) ledger.addUser({.nickname = format("user {}", user), .registerTime = 1});
+        Ledger other(fewer);
+        other.addUser({.nickname = "alone", .registerTime = 2});
+    }
+    Ledger{file()};
+    const auto newest = readFile(backups() / "ledger-1.db");
+    const auto oldest = readFile(backups() / "ledger-2.db");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file().string() + suffix);
+    fs::copy_file(fewer, file());
+    for (int exit = 0; exit < 2; ++exit) {
+        Ledger ledger(file());
+        ASSERT_TRUE(ledger.smallerThanBackup());
+        EXPECT_EQ(ledger.smallerThanBackup()->missing, 3);
+        EXPECT_FALSE(ledger.db().backUp(theClock->serverNow()));
+    }
+    EXPECT_EQ(readFile(backups() / "ledger-1.db"), newest);
+    EXPECT_EQ(readFile(backups() / "ledger-2.db"), oldest);
+    {
+        Ledger ledger(file());
+        ledger.db().allowSmallerBackup();
+    }
+    EXPECT_EQ(Database(backups() / "ledger-1.db").number("SELECT count(*) FROM users"), 1);
+    EXPECT_EQ(readFile(backups() / "ledger-2.db"), newest);
+    EXPECT_FALSE(Ledger(file()).smallerThanBackup());
+}
+
+// The files as a kill leaves them: the changes are in the write-ahead log, not yet in the file.
+TEST_F(LedgerRecoveryTest, commitsLostWithADamagedOrMissingLogAreCounted) {
+    const Path killed = thePaths->data / "killed";
+    {
+        Ledger ledger(file());
+        const UserId user = ledger.addUser({.nickname = "player"});
+        ledger.db().run("PRAGMA wal_checkpoint(TRUNCATE)");
+        for (int payment = 0; payment < 20; ++payment) ledger.transactDurably([&] {
+            return ledger.add(user, local::Currency::Wealth, 100);
+        });
+        for (int note = 0; note < 20; ++note) ledger.db().run("UPDATE users SET signature = ?", std::to_string(note));
+        fs::create_directories(killed);
+        for (const auto& entry : fs::directory_iterator(file().parent_path()))
+            if (entry.is_regular_file()) fs::copy_file(entry.path(), killed / entry.path().filename());
+    }
+    const Path wal = killed / "ledger.db-wal";
+    ASSERT_GT(fs::file_size(wal), std::uintmax_t{40 * PAGE_BYTES});
+    const std::string log = readFile(wal).value_or("");
+    const std::string frameGarbled = log.substr(0, log.size() / 2) + "garbled" + log.substr(log.size() / 2 + 7);
+    struct Case {
+        const char* name;
+        std::optional<std::string> log;
+        bool lost;
+    };
+    for (const Case& damage : {Case{"kept", log, false}, Case{"deleted", std::nullopt, true},
+                               Case{"emptied", "", true}, Case{"truncated", log.substr(0, log.size() / 2), true},
+                               Case{"garbled", frameGarbled, true}, Case{"header garbled", "x" + log.substr(1), true}}) {
+        SCOPED_TRACE(damage.name);
+        const Path copy = thePaths->data / damage.name;
+        fs::copy(killed, copy);
+        if (damage.log)
+            writeFile(copy / "ledger.db-wal", *damage.log);
+        else
+            fs::remove(copy / "ledger.db-wal");
+        Ledger ledger(copy / "ledger.db");
+        EXPECT_EQ(ledger.lostCommits() > 0, damage.lost) << ledger.lostCommits();
+        EXPECT_LE(ledger.lostCommits(), 41);
+        if (!damage.lost) {
+            EXPECT_EQ(ledger.db().number("SELECT amount FROM balances"), 2000);
+        }
+    }
+    {
+        Ledger again(thePaths->data / "deleted" / "ledger.db");
+        EXPECT_EQ(again.lostCommits(), 0) << "told once";
+    }
+}
+
+// A folder in the place of the file or of one of its journals, which would leave SQLite reading only.
+TEST_F(LedgerRecoveryTest, aFileThatCannotBeOpenedStopsTheStartNamingItAndIsLeftAsItWas) {
     fill();
     const auto backupBefore = readFile(backups() / "ledger-1.db");
-    fs::remove(file());
-    fs::create_directories(file() / "inside");
-    try {
-        Ledger ledger(file());
-        ADD_FAILURE() << "opened";
-    } catch (const std::runtime_error& failure) {
-        EXPECT_EQ(std::string(failure.what()), format("cannot open {}: it is not a file", file().string()));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        const Path blocked = file().string() + suffix;
+        fs::remove(blocked);
+        fs::create_directories(blocked / "inside");
+        std::vector<Path> before(fs::directory_iterator(file().parent_path()), fs::directory_iterator());
+        try {
+            Ledger ledger(file());
+            ADD_FAILURE() << "opened";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      format("cannot open {}: it is not a file; move it out of the way, then start again",
+                             blocked.string()));
+        }
+        EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+        EXPECT_EQ(readFile(backups() / "ledger-1.db"), backupBefore);
+        std::vector<Path> after(fs::directory_iterator(file().parent_path()), fs::directory_iterator());
+        std::ranges::sort(before);
+        std::ranges::sort(after);
+        EXPECT_EQ(after, before) << "nothing set aside or made beside it";
+        fs::remove_all(blocked);
+        if (*suffix == '\0') fs::copy_file(backups() / "ledger-1.db", file());
     }
-    EXPECT_TRUE(fs::is_directory(file() / "inside"));
-    EXPECT_EQ(readFile(backups() / "ledger-1.db"), backupBefore);
-    EXPECT_EQ(std::distance(fs::directory_iterator(file().parent_path()), fs::directory_iterator()), 2)
-        << "nothing set aside or made beside it";
 }
 
 }  // namespace qx

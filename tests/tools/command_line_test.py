@@ -124,7 +124,9 @@ class CommandLineTest(unittest.TestCase):
     def test_a_file_that_cannot_be_opened_stops_the_start_naming_it_and_stays_as_it_was(self):
         env = without_display() | {"SDL_VIDEODRIVER": "offscreen"}
         cases = [("lock", "lock: Is a directory"), ("install.key", "cannot read the key file"),
-                 ("server/serial.key", "cannot read the key file"), ("server/ledger.db", "ledger.db: it is not a file")]
+                 ("server/serial.key", "cannot read the key file"), ("server/ledger.db", "ledger.db: it is not a file"),
+                 ("server/ledger.db-wal", "ledger.db-wal: it is not a file; move it out of the way"),
+                 ("server/ledger.db-shm", "ledger.db-shm: it is not a file; move it out of the way")]
         for name, message in cases:
             with self.subTest(name=name):
                 data = self.folder / name.replace("/", "-")
@@ -143,6 +145,22 @@ class CommandLineTest(unittest.TestCase):
                 self.assertRefused(["--data-dir", str(data)], f"{data / name}: Permission denied", env=env)
                 (data / name).chmod(0o600)
                 self.assertEqual((data / name).read_bytes(), b"k" * 32)
+
+    def test_a_refused_start_is_also_shown_in_a_box_of_the_desktop(self):
+        # Where SDL cannot draw the box itself, as on an X server without its fonts, it asks the desktop's dialog
+        # program, which here notes what it was asked.
+        tools = self.folder / "tools"
+        tools.mkdir()
+        asked = self.folder / "asked"
+        (tools / "zenity").write_text(f'#!/bin/sh\nprintf "%s\\n" "$@" > "{asked}"\n')
+        (tools / "zenity").chmod(0o700)
+        data = self.folder / "data"
+        data.write_text("")
+        env = without_display() | {"PATH": f"{tools}{os.pathsep}{os.environ['PATH']}"}
+        self.assertRefused(["--data-dir", str(data)], f"cannot write to the data folder {data}", env=env)
+        shown = asked.read_text().splitlines()
+        self.assertEqual(shown[shown.index("--title") + 1], "Dravelune")
+        self.assertIn(f"cannot write to the data folder {data}", shown[shown.index("--text") + 1])
 
     def test_no_display_is_said_once(self):
         data = ["--data-dir", str(self.folder / "data")]

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "engine/Desktop.h"
 
 #include <random>
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         return application.run();
     } catch (const std::exception& failure) {
         fmt::print(stderr, "dravelune: {}\n", failure.what());
+        std::fflush(stderr);
+        showDesktopAlert("Dravelune", failure.what());
         return 1;
     }
 }

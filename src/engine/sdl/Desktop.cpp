@@ -27,4 +27,8 @@ bool Desktop::openUrl(std::string_view url) {
     return _headless || SDL_OpenURL(_lastOpenedUrl.c_str()) == 0;
 }
 
+bool showDesktopAlert(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 }  // namespace qx

@@ -39,7 +39,7 @@ void expandUrls(TreeNodeData& node) {
 }
 
 bool transfer(UserId userId, Currency from, Currency to, Money amount) {
-    return theLedger->transact(
+    return theLedger->transactDurably(
         [&] { return theLedger->add(userId, from, -amount) && theLedger->add(userId, to, amount); });
 }
 
