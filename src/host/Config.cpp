@@ -1,6 +1,9 @@
 #include "host/Config.h"
 
 #include "base/Log.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "host/MessageBoxLayer.h"
 
 namespace qx {
 
@@ -17,7 +20,22 @@ std::shared_ptr<IniFile> readContent(const Path& file) {
     return std::make_shared<IniFile>(IniFile::parse(readFile(file).value_or("")));
 }
 
+constexpr double TELL_EVERY = 0.5;
+
 }  // namespace
+
+void ConfigFiles::tellUnsaved(const Path& file) {
+    if (std::exchange(_toldUnsaved, true)) return;
+    const std::string text =
+        format("设置无法保存：文件{}无法写入，本次更改的设置在退出后会丢失。请检查该文件及所在的文件夹。", file.string());
+    // The empty scene of the start is replaced before anyone sees it.
+    _tellingTimer = theLoop->every(&_telling, TELL_EVERY, [this, text, file] {
+        if (!theDirector->nextScene() && theDirector->runningScene()->name().empty()) return;
+        theLoop->cancel(_tellingTimer);
+        log::warn("the player is told that {} cannot be written", file.string());
+        MessageBoxLayer::show(text);
+    });
+}
 
 std::shared_ptr<IniFile> ConfigFiles::open(const Path& file) {
     const Path key = file.lexically_normal();
@@ -41,7 +59,8 @@ void Config::LoadText(std::string_view text) {
 bool Config::Save() const {
     if (_file.empty()) return false;
     if (writeFile(_file, _content->dump())) return true;
-    log::error("cannot save the settings file {}", _file.string());
+    log::warn("cannot save the settings file {}", _file.string());
+    if (theConfigFiles) theConfigFiles->tellUnsaved(_file);
     return false;
 }
 

@@ -4,6 +4,8 @@
 
 #include "base/Files.h"
 #include "base/IniFile.h"
+#include "base/Loop.h"
+#include "base/Owner.h"
 
 namespace qx {
 
@@ -41,9 +43,15 @@ private:
 class ConfigFiles {
 public:
     std::shared_ptr<IniFile> open(const Path& file);
+    // Tells the player, once in a run, that a file of his settings cannot be written, as soon as a screen of the
+    // program is there to show it on.
+    void tellUnsaved(const Path& file);
 
 private:
     std::map<Path, std::weak_ptr<IniFile>> _open;
+    bool _toldUnsaved = false;
+    Owner _telling;
+    TimerId _tellingTimer{};
 };
 
 inline Singleton<ConfigFiles> theConfigFiles;

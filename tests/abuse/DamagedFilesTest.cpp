@@ -6,6 +6,7 @@
 
 #include "base/Crypto.h"
 #include "engine/Image.h"
+#include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/core/QxClientLogic.h"
 #include "hall/ui/gamebox/GameBoxRecord.h"
@@ -303,6 +304,36 @@ TEST_F(DamagedFilesTest, aJournalThatCannotBeWrittenStopsTheStartNamingIt) {
         }
         EXPECT_TRUE(fs::is_directory(journal));
         EXPECT_EQ(readFile(folder.path() / LEDGER), ledger);
+    }
+}
+
+// A folder in the place of a file of his settings: the player is told once that his settings cannot be saved, however
+// often the game tries, and plays on.
+TEST_F(DamagedFilesTest, aSettingsFileThatCannotBeWrittenIsToldOnce) {
+    const std::string own = "users/" + std::to_string(user) + "/";
+    for (const std::string& name : {std::string("appCfg.ini"), own + "config.ini", own + "plugin.ini"}) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        copyInto(folder);
+        fs::remove(folder.path() / name);
+        fs::create_directories(folder.path() / name);
+        Driver app(in(folder.path()));
+        logInAgain(app);
+        for (int save = 0; save < 2; ++save) {
+            Config& store = name == "appCfg.ini"           ? theConfigMgr->getAppCfg()
+                            : name.ends_with("plugin.ini") ? theConfigMgr->getUserPluginCfg()
+                                                           : theConfigMgr->getUserCfg();
+            store.SetString("Hall.SavedAgain", std::to_string(save));
+            EXPECT_FALSE(store.Save());
+            app.wait(1);
+        }
+        const std::string told = "the player is told that " + (folder.path() / name).string();
+        std::size_t times = 0;
+        for (std::size_t at = app.logText().find(told); at != std::string::npos; at = app.logText().find(told, at + 1))
+            ++times;
+        EXPECT_EQ(times, 1U);
+        EXPECT_EQ(theMyself->GetId(), user);
+        for (const auto& line : app.takeErrors()) ADD_FAILURE() << "logged error: " << line;
     }
 }
 
