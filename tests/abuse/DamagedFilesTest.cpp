@@ -218,8 +218,8 @@ TEST_F(DamagedFilesTest, aMissingLedgerIsRestoredFromItsBackupThatNoExitOverwrit
             << backup;
 }
 
-// A ledger of a fresh install put in the place of his: he is asked before its backups follow it, and where he says
-// no, they stay as they are through every exit.
+// A ledger of a fresh install put in the place of his: he is asked before its backups follow it; where he says no,
+// they stay as they are through every exit, and where he says yes, they follow it.
 TEST_F(DamagedFilesTest, aLedgerThatHoldsLessThanItsBackupIsAskedAboutAndLeavesTheBackupsAlone) {
     TempFolder fresh;
     { Driver app(in(fresh.path())); }
@@ -238,6 +238,13 @@ TEST_F(DamagedFilesTest, aLedgerThatHoldsLessThanItsBackupIsAskedAboutAndLeavesT
     }
     EXPECT_EQ(readFile(backups / "ledger-1.db"), newest);
     EXPECT_EQ(readFile(backups / "ledger-2.db"), oldest);
+    {
+        Driver app(in(folder.path()));
+        app.run("until \"要用现在的数据更新备份吗？\" 5\n"
+                "tap msgbox_ok_btn\n");
+        logInAgain(app);
+    }
+    EXPECT_EQ(readFile(backups / "ledger-2.db"), newest) << "where he agrees, the backups follow the ledger";
 }
 
 // The game killed a moment after a payment, and then its write-ahead log damaged or lost: the next start says that
