@@ -14,7 +14,7 @@ for name, thing, tone in ("vc", coin(), PURPLE), ("wealth", gold_egg(), RED), ("
         picture(f"recharge/{name}_{number}.png", canvas(160, 160, glow(160).at(80, 80), content.at(80, 80, 128)))
 
 for name, thing in ("wealth", gold_egg()), ("beans", silver_egg()):
-    for number, (tone, count) in enumerate(zip((GREEN, BLUE, RED, PURPLE), PILES), 1):
+    for number, (tone, count) in enumerate(zip((GREEN, BLUE, RED, PURPLE, GOLD), PILES + [10]), 1):
         picture(f"recharge/{name}_pack_{number}.png",
                 canvas(200, 200, glow(200).at(100, 100), gift_box(tone).at(88, 88, 140),
                        heap(thing, count).at(138, 138, 60 + 10 * number), sparkles(200, 200, 2 + number).at(100, 100)))

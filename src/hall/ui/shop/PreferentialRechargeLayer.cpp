@@ -5,6 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
@@ -81,6 +82,7 @@ void PreferentialRechargeLayer::addItems() {
         Node* item = _list->addItem(example.make());
         item->setName(fmt::format("pack_{}", i + 1));
         seek<ImageView>(item, "item_bg")->setPicture(pack.img);
+        seek<Text>(item, "name_text")->setText(pack.name);
         seek<AtlasText>(item, "atlasLabel_price")->setText(std::to_string(pack.vcCost()));
         seek<AtlasText>(item, "atlasLabel_yuan")->setText(priceText(pack.price));
         onClick(seek<Widget>(item, "buy_btn"), [this, i] { onBuy(static_cast<int>(i)); });
