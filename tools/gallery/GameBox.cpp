@@ -43,7 +43,7 @@ void replayLastRound(Driver& app, std::string_view then) {
     const std::string path = AppDelegateBase::replayFile(225, saveId);
     app.until([&] { return std::filesystem::exists(path); }, "the replay's download");
     theGameAppRuntime->StartReplay(thePlazaController->getGameAppInfo(225), path);
-    app.run(format("until ReplayBar 20\nuntil sort_btn 30\n{}", then));
+    app.run(format("until ReplayBar 20\nuntil clock_img 30\n{}", then));
 }
 
 void openMenu(Driver&) { ROUTE_GAME_BOX_MINI_HALL.open(230); }
