@@ -301,7 +301,7 @@ inline constexpr Text STRING_QUEST_PROTOTYPY_MISS = "任务信息缺失，请重
 inline constexpr Text STRING_NOVICE_BOOT_TEXT1 = "<font color='#5A3A1E'>欢迎来到牌桌！先来一局</font><br/>"
                                                  "<font color='#DE3D3D'>新手对局</font>"
                                                  "<font color='#5A3A1E'>，完成就有奖励。</font>";
-inline constexpr Text STRING_NOVICE_BOOT_TEXT2 = "<font color='#5A3A1E'>打得漂亮！</font>"
+inline constexpr Text STRING_NOVICE_BOOT_TEXT2 = "<font color='#5A3A1E'>教程完成，你已学会基本玩法！</font>"
                                                  "<font color='#DE3D3D'>新手奖励</font>"
                                                  "<font color='#5A3A1E'>已经备好，去和牌友一较高下吧。</font>";
 inline constexpr Text STRING_RANK_EDIT_STATUS_FAILED = "排行榜设置修改失败";
