@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <optional>
 
 namespace qx {
 namespace {
@@ -17,22 +18,25 @@ using namespace game;
 
 constexpr const char* TO_TABLE = "login\nserver wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n";
 
-// A frame of the table while bombs go off over a dealt hand, its logic and its drawing, in memory as on a machine
-// without a graphics card. Besides the mean: the 99th percentile, the longest, and the frames that miss 60 a second,
-// by the clock on the wall and by the frame's busy time (its processor time).
+// The frames of a hand as the window shows them, drawn in memory as on a machine without a graphics card: from the
+// player's getting ready, through the seats filling and the deal, to bombs going off over the dealt hand, their logic
+// and their drawing. Besides the mean: the 99th percentile, the longest, and the frames that miss 60 a second, by the
+// clock on the wall and by the frame's busy time (its processor time), which bench/frames measures from outside the
+// window; and the same of the frames before the hand was dealt.
 void TableFrameDuringBomb(benchmark::State& state) {
     constexpr double FRAME_MS = 1000.0 / 60;
+    // A blast lasts about two seconds; a new one keeps the effect on screen.
+    constexpr std::size_t FRAMES_A_BOMB = 90;
     AppOptions options = Driver::defaults();
     options.settings.emplace_back("device.renderer=memory");
     Driver driver(options);
     driver.run(TO_TABLE);
     // Painted as in a window from the table's opening, so that its first picture, and what it loads after that, come
-    // before the hand.
-    driver.run("paints 1\nserver table ready\nuntil sort_btn 30\npaints 2\n");
+    // before the player asks for a match.
+    driver.run("paints 1\nserver table ready\n");
     const auto bomb = [] { postEvent(GameEvents::EVENT_PLAY_ANI, ZhadanAni{ViewSeat{2}, 7}); };
-    bomb();
-    driver.frame();
     std::vector<double> times, busy;
+    std::optional<std::size_t> dealtAt;
     double paintedShare = 0;
     // The processor time of this thread, which leaves out the time that other programs on a loaded machine took.
     const auto busyMilliseconds = [] {
@@ -41,27 +45,30 @@ void TableFrameDuringBomb(benchmark::State& state) {
         return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
     };
     for (auto _ : state) {
-        // A blast lasts about two seconds; a new one keeps the effect on screen.
-        if (times.size() % 90 == 89) bomb();
+        if (!dealtAt && Driver::find("sort_btn")) dealtAt = times.size();
+        if (dealtAt && (times.size() - *dealtAt) % FRAMES_A_BOMB == 0) bomb();
         const auto start = std::chrono::steady_clock::now();
         const double busyStart = busyMilliseconds();
-        theDirector->tick(1.0 / 60);
-        const bool painted = theDirector->render();
+        const bool painted = driver.paintFrame();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         busy.push_back(busyMilliseconds() - busyStart);
         if (!painted) continue;
         for (const Rect& box : theDirector->paintedBoxes())
             paintedShare += box.width * box.height / (DESIGN_SIZE.width * DESIGN_SIZE.height);
     }
+    if (!dealtAt) return state.SkipWithError("the hand was not dealt");
     state.counters["painted_screens"] = paintedShare / static_cast<double>(times.size());
-    // By the clock on the wall, and by the frame's busy time.
-    for (auto [values, prefix] : {std::pair{&times, ""}, std::pair{&busy, "busy_"}}) {
-        std::ranges::sort(*values);
+    state.counters["frames_to_the_deal"] = static_cast<double>(*dealtAt);
+    const std::vector<double> beforeDeal(busy.begin(), busy.begin() + static_cast<std::ptrdiff_t>(*dealtAt));
+    for (auto [values, prefix] :
+         {std::pair{times, ""}, std::pair{busy, "busy_"}, std::pair{beforeDeal, "busy_before_deal_"}}) {
+        if (values.empty()) continue;
+        std::ranges::sort(values);
         const std::string name(prefix);
-        state.counters[name + "p99_ms"] = (*values)[values->size() * 99 / 100];
-        state.counters[name + "longest_ms"] = values->back();
+        state.counters[name + "p99_ms"] = values[values.size() * 99 / 100];
+        state.counters[name + "longest_ms"] = values.back();
         state.counters[name + "over_16.7ms"] =
-            static_cast<double>(std::ranges::count_if(*values, [](double ms) { return ms > FRAME_MS; }));
+            static_cast<double>(std::ranges::count_if(values, [](double ms) { return ms > FRAME_MS; }));
     }
 }
 BENCHMARK(TableFrameDuringBomb)->Unit(benchmark::kMillisecond)->Iterations(1000);

@@ -164,8 +164,17 @@ void Driver::still(double seconds) {
     throw DriveFailure("the screen changed: " + (changed.empty() ? "as a whole" : text::join(changed, ", ")));
 }
 
+namespace {
+constexpr double GAME_FRAME = 1.0 / 60;
+}  // namespace
+
+bool Driver::paintFrame() {
+    theHttpClient->awaitAnswers([] { return local::theWebServer ? local::theWebServer->serve() : std::size_t{0}; });
+    theDirector->tick(GAME_FRAME);
+    return theDirector->render();
+}
+
 std::string Driver::paints(double seconds) {
-    constexpr double GAME_FRAME = 1.0 / 60;
     theDirector->render();
     const Rect screen = theRenderer->screenBox(theDirector->visibleSize());
     std::map<std::string, int> changes;

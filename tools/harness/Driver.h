@@ -47,6 +47,8 @@ public:
     // Lets time pass at the game's own rate, painting as the game does, and tells how often and how much it painted
     // and which nodes changed most often.
     std::string paints(double seconds);
+    // One frame at the game's own rate, painted as the game paints it; tells whether it painted.
+    bool paintFrame();
     void until(const std::function<bool()>& condition, std::string_view what = "the condition",
                double limit = PATIENCE);
 
