@@ -1,10 +1,14 @@
-// Music and sound effects, by path. Without a sound device everything works, silently. Volumes go from 0 to 1.
+// Music and sound effects, by path. Without a sound device everything works, silently. Volumes go from 0 to 1. A
+// sound is decoded on a thread of its own when it first plays, and plays once it is, a frame or two later.
 #pragma once
 
+#include "base/Owner.h"
 #include "base/Singleton.h"
 
 #include <string>
 #include <string_view>
+
+struct Mix_Chunk;
 
 namespace qx {
 
@@ -36,6 +40,11 @@ public:
 
 private:
     struct Device;
+    void playDecoded();
+    void playTune(Mix_Chunk* tune, bool loop);
+    void playChunk(Mix_Chunk* chunk, SoundId sound, bool loop);
+
+    Owner _owner;
     std::unique_ptr<Device> _device;
     bool _usesDevice;
     std::string _music;

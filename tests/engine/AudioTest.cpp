@@ -4,7 +4,11 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
+#include <tuple>
 
 namespace qx {
 namespace {
@@ -34,6 +38,34 @@ protected:
         writeFile(folder.path() / "sounds/tone.wav", tone());
         writeFile(folder.path() / "sounds/long.wav", tone(100));
     }
+
+    // Frames until the condition holds, while sounds are decoded on their thread.
+    void framesUntil(const std::function<bool()>& condition) {
+        for (int left = 200; left > 0 && !condition(); --left) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            frame();
+        }
+    }
+};
+
+struct MixerCalls {
+    MixerCalls() : library(dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+        if (!library) return;
+        playing = reinterpret_cast<int (*)()>(dlsym(library, "Mix_PlayingMusic"));
+        volume = reinterpret_cast<int (*)(int)>(dlsym(library, "Mix_VolumeMusic"));
+        channelPlaying = reinterpret_cast<int (*)(int)>(dlsym(library, "Mix_Playing"));
+        channelVolume = reinterpret_cast<int (*)(int, int)>(dlsym(library, "Mix_Volume"));
+    }
+    ~MixerCalls() {
+        if (library) dlclose(library);
+    }
+    bool found() const { return playing && volume && channelPlaying && channelVolume; }
+
+    void* library;
+    int (*playing)() = nullptr;
+    int (*volume)(int) = nullptr;
+    int (*channelPlaying)(int) = nullptr;
+    int (*channelVolume)(int, int) = nullptr;
 };
 
 TEST_F(AudioTest, EffectsAndMusicPlayWithTheirOwnVolumesAndAMissingSoundIsAnError) {
@@ -75,13 +107,11 @@ TEST_F(AudioTest, MusicAndVolumeAskedBeforeTheDeviceOpensTakeEffectOnceItDoes) {
         audio.playMusic(tune);
         EXPECT_TRUE(audio.isMusicPlaying());
         audio.openDevice();
-        void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-        ASSERT_TRUE(mixer);
-        const auto playing = reinterpret_cast<int (*)()>(dlsym(mixer, "Mix_PlayingMusic"));
-        const auto volume = reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_VolumeMusic"));
-        const auto channelPlaying = reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_Playing"));
-        const auto channelVolume = reinterpret_cast<int (*)(int, int)>(dlsym(mixer, "Mix_Volume"));
-        ASSERT_TRUE(playing && volume && channelPlaying && channelVolume);
+        const MixerCalls mixer;
+        ASSERT_TRUE(mixer.found());
+        const auto [playing, volume, channelPlaying, channelVolume] =
+            std::tuple{mixer.playing, mixer.volume, mixer.channelPlaying, mixer.channelVolume};
+        framesUntil([&] { return playing() + channelPlaying(0) > 0; });
         EXPECT_EQ(playing(), streamed ? 1 : 0);
         EXPECT_EQ(channelPlaying(0), streamed ? 0 : 1);
         EXPECT_EQ(streamed ? volume(-1) : channelVolume(0, -1), 64);
@@ -93,9 +123,31 @@ TEST_F(AudioTest, MusicAndVolumeAskedBeforeTheDeviceOpensTakeEffectOnceItDoes) {
         EXPECT_EQ(playing() + channelPlaying(0), 1);
         audio.stopMusic();
         EXPECT_EQ(playing() + channelPlaying(0), 0);
-        dlclose(mixer);
         EXPECT_FALSE(text::contains(logged.text, "No sound"));
     }
+}
+
+// A sound is decoded on a thread of its own the first time it plays, and starts on a frame after that; it plays
+// straight away once decoded. One stopped while it waited never starts, and one that cannot be decoded is told of.
+TEST_F(AudioTest, ASoundFirstPlayedIsDecodedOffTheFrameLoopAndStartsOnALaterFrame) {
+    writeFile(folder.path() / "sounds/noise.wav", "RIFF, but no sound");
+    Audio audio(true);
+    const MixerCalls mixer;
+    ASSERT_TRUE(mixer.found());
+    audio.playEffect("sounds/long.wav");
+    const SoundId stopped = audio.playEffect("sounds/tone.wav", true);
+    audio.stopEffect(stopped);
+    audio.playEffect("sounds/noise.wav");
+    EXPECT_EQ(mixer.channelPlaying(-1), 0);
+    framesUntil([&] { return text::contains(logged.text, "Cannot play"); });
+    framesUntil([&] { return mixer.channelPlaying(-1) > 0; });
+    EXPECT_EQ(mixer.channelPlaying(-1), 1);
+    EXPECT_TRUE(text::contains(logged.text, "Cannot play") && text::contains(logged.text, "noise.wav"));
+
+    audio.playEffect("sounds/tone.wav", true);
+    EXPECT_EQ(mixer.channelPlaying(-1), 2);
+    audio.stopAllEffects();
+    EXPECT_EQ(mixer.channelPlaying(-1), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/Audio.h"
 
 #include "base/Log.h"
+#include "base/Loop.h"
 #include "engine/FileUtils.h"
 #include "engine/SharedLibrary.h"
 
@@ -9,6 +10,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
+#include <mutex>
+#include <optional>
 
 namespace qx {
 
@@ -87,6 +91,8 @@ const Mixer& loadMixer() {
 struct Audio::Device {
     explicit Device(const Mixer& loaded) : mix(loaded) {}
     ~Device() {
+        for (auto& [file, waiting] : decoding)
+            if (Mix_Chunk* chunk = waiting.chunk.get().chunk) mix.freeChunk(chunk);
         effects.clear();
         tunes.clear();
         music.reset();
@@ -95,15 +101,44 @@ struct Audio::Device {
     }
 
     using Chunks = std::map<Path, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>>;
+    struct Decoded {
+        Mix_Chunk* chunk;
+        std::string error;
+    };
+    // A play asked for while its sound is being decoded.
+    struct Play {
+        SoundId sound;
+        bool loop;
+    };
+    struct Decoding {
+        std::future<Decoded> chunk;
+        Chunks* into;
+        std::vector<Play> plays;
+    };
 
-    // Decoded whole, by content: the path's extension need not be the format's.
-    Mix_Chunk* decoded(Chunks& chunks, const Path& file) {
-        const auto [entry, isNew] = chunks.try_emplace(file, nullptr, mix.freeChunk);
-        if (isNew) entry->second.reset(mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1));
-        if (isNew && !entry->second) log::warn("Cannot play {}: {}", file.string(), Mix_GetError());
-        return entry->second.get();
+    // Decoded whole, by content (the path's extension need not be the format's), on a thread, since a sound of some
+    // seconds takes longer to decode than a frame lasts: null until then, when the frame loop keeps it in the chunks.
+    Mix_Chunk* decoded(Chunks& chunks, const Path& file, std::optional<Play> play = {}) {
+        if (const auto known = chunks.find(file); known != chunks.end()) return known->second.get();
+        auto [entry, isNew] = decoding.try_emplace(file);
+        if (isNew) {
+            entry->second.into = &chunks;
+            entry->second.chunk = std::async(std::launch::async, [this, file] {
+                Decoded done;
+                {
+                    // One at a time: the mixer's decoders set themselves up when first used.
+                    const std::lock_guard one(decoder);
+                    done.chunk = mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1);
+                    if (!done.chunk) done.error = Mix_GetError();
+                }
+                theLoop->wake();
+                return done;
+            });
+        }
+        if (play) entry->second.plays.push_back(*play);
+        return nullptr;
     }
-    Mix_Chunk* effect(const Path& file) { return decoded(effects, file); }
+    Mix_Chunk* effect(const Path& file, std::optional<Play> play = {}) { return decoded(effects, file, play); }
 
     void stopMusic() {
         mix.haltChannel(TUNE_CHANNEL);
@@ -114,6 +149,8 @@ struct Audio::Device {
     const Mixer& mix;
     Chunks effects;
     Chunks tunes;
+    std::map<Path, Decoding> decoding;
+    std::mutex decoder;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, mix.freeMusic};
     std::array<SoundId, FIRST_EFFECT_CHANNEL + CHANNELS> playing{};
 };
@@ -137,6 +174,8 @@ void Audio::openDevice() {
     mixer.allocateChannels(FIRST_EFFECT_CHANNEL + CHANNELS);
     mixer.reserveChannels(FIRST_EFFECT_CHANNEL);
     _device = std::make_unique<Device>(mixer);
+    theLoop->poll(
+        &_owner, 0, [this] { return !_device->decoding.empty(); }, [this] { playDecoded(); });
     // What was asked before the device opened.
     if (_musicVolume != 1) setMusicVolume(_musicVolume);
     if (_effectsVolume != 1) setEffectsVolume(_effectsVolume);
@@ -152,15 +191,43 @@ void Audio::playMusic(std::string_view path, bool loop) {
     _device->stopMusic();
     std::error_code unknown;
     if (const auto size = std::filesystem::file_size(*file, unknown); !unknown && size <= LARGEST_DECODED_TUNE) {
-        Mix_Chunk* tune = _device->decoded(_device->tunes, *file);
-        if (tune && _device->mix.playChannel(TUNE_CHANNEL, tune, loops(loop), -1) < 0)
-            log::warn("Cannot play {}: {}", path, Mix_GetError());
+        if (Mix_Chunk* tune = _device->decoded(_device->tunes, *file)) playTune(tune, loop);
         return;
     }
     // By content, not by name: the path's extension need not be the format's.
     _device->music.reset(_device->mix.loadMusic(SDL_RWFromFile(file->c_str(), "rb"), SDL_TRUE));
     if (_device->mix.playMusic(_device->music.get(), loops(loop)) != 0)
         log::warn("Cannot play {}: {}", path, Mix_GetError());
+}
+
+void Audio::playTune(Mix_Chunk* tune, bool loop) {
+    if (_device->mix.playChannel(TUNE_CHANNEL, tune, loops(loop), -1) < 0)
+        log::warn("Cannot play {}: {}", _music, Mix_GetError());
+}
+
+// What was decoded since the last frame is kept, and what waited for it plays now.
+void Audio::playDecoded() {
+    for (auto at = _device->decoding.begin(); at != _device->decoding.end();) {
+        auto& [file, waiting] = *at;
+        if (waiting.chunk.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++at;
+            continue;
+        }
+        const Device::Decoded done = waiting.chunk.get();
+        if (!done.chunk) log::warn("Cannot play {}: {}", file.string(), done.error);
+        waiting.into->try_emplace(file, done.chunk, _device->mix.freeChunk);
+        const bool isTune = waiting.into == &_device->tunes;
+        if (done.chunk && isTune && !_music.empty() && theFileUtils->find(_music) == file)
+            playTune(done.chunk, _musicLoops);
+        for (const Device::Play& play : done.chunk && !isTune ? waiting.plays : std::vector<Device::Play>{})
+            playChunk(done.chunk, play.sound, play.loop);
+        at = _device->decoding.erase(at);
+    }
+}
+
+void Audio::playChunk(Mix_Chunk* chunk, SoundId sound, bool loop) {
+    if (const int channel = _device->mix.playChannel(ALL_CHANNELS, chunk, loops(loop), -1); channel >= 0)
+        _device->playing[channel] = sound;
 }
 
 void Audio::stopMusic() {
@@ -180,19 +247,23 @@ SoundId Audio::playEffect(std::string_view path, bool loop) {
     if (!file) return SoundId::None;
     _lastEffect = path;
     const SoundId sound{++_lastSound};
-    if (Mix_Chunk* chunk = _device ? _device->effect(*file) : nullptr)
-        if (const int channel = _device->mix.playChannel(ALL_CHANNELS, chunk, loops(loop), -1); channel >= 0)
-            _device->playing[channel] = sound;
+    if (Mix_Chunk* chunk = _device ? _device->effect(*file, Device::Play{sound, loop}) : nullptr)
+        playChunk(chunk, sound, loop);
     return sound;
 }
 
 void Audio::stopEffect(SoundId sound) {
-    for (int channel = FIRST_EFFECT_CHANNEL; _device && channel < FIRST_EFFECT_CHANNEL + CHANNELS; ++channel)
+    if (!_device) return;
+    for (auto& [file, waiting] : _device->decoding)
+        std::erase_if(waiting.plays, [sound](const Device::Play& play) { return play.sound == sound; });
+    for (int channel = FIRST_EFFECT_CHANNEL; channel < FIRST_EFFECT_CHANNEL + CHANNELS; ++channel)
         if (_device->playing[channel] == sound) _device->mix.haltChannel(channel);
 }
 
 void Audio::stopAllEffects() {
-    for (int channel = FIRST_EFFECT_CHANNEL; _device && channel < FIRST_EFFECT_CHANNEL + CHANNELS; ++channel)
+    if (!_device) return;
+    for (auto& [file, waiting] : _device->decoding) waiting.plays.clear();
+    for (int channel = FIRST_EFFECT_CHANNEL; channel < FIRST_EFFECT_CHANNEL + CHANNELS; ++channel)
         _device->mix.haltChannel(channel);
 }
 
