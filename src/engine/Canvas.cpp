@@ -118,6 +118,7 @@ void Canvas::paintQuad(const Picture& picture, const Rect& box, const Rect& plac
     const Vertex d = vertex(picture, _toPixels.apply(box.origin()), place.origin(), lower);
     const std::array corners{a, b, c, a, c, d};
     if (!picture) return _renderer.draw(nullptr, corners);
+    if (_decodesAhead) return picture.texture().decodeAhead(true);
     const float shrink =
         magnification(_toPixels) * std::max(std::abs(box.width / (place.width * picture.pixels().width)),
                                             std::abs(box.height / (place.height * picture.pixels().height)));
@@ -126,6 +127,7 @@ void Canvas::paintQuad(const Picture& picture, const Rect& box, const Rect& plac
 }
 
 void Canvas::prepare(const Picture& picture) {
+    if (picture && _decodesAhead) return picture.texture().decodeAhead(true);
     if (picture) picture.texture().surface(_renderer, 1);
 }
 
@@ -211,12 +213,13 @@ void Canvas::drawMesh(const Picture& picture, std::span<const MeshPoint> points,
             addInk(boxAround(std::span(vertices).subspan(first, std::min(QUAD_VERTICES, vertices.size() - first))));
         if (_measureOnly) return;
     }
+    if (_decodesAhead && picture) return picture.texture().decodeAhead(true);
     if (_rehearses && picture) prepareSmaller(picture, shrink);
     _renderer.draw(picture ? picture.texture().surface(_renderer, shrink) : nullptr, vertices);
 }
 
 void Canvas::drawText(const TextBlock& text, const Rect& box, TextAlign align) {
-    if (_tint.a == 0) return;
+    if (_tint.a == 0 || _decodesAhead) return;
     if (text.style().outlineWidth > 0) drawGlyphs(text, box, align, true);
     drawGlyphs(text, box, align, false);
 }
@@ -331,7 +334,8 @@ bool Canvas::hidesClip(const Node& node, const Transform& outer, std::uint8_t in
     const Transform whole = outer * node.transform();
     if (inherited == 255 && node._color.a == 255 && whole.b == 0 && whole.c == 0) {
         const Rect box = whole.apply(node.opaqueBox());
-        if (!box.empty() && box.x <= _clip.x && box.y <= _clip.y && box.right() >= _clip.right() && box.top() >= _clip.top())
+        if (!box.empty() && box.x <= _clip.x && box.y <= _clip.y && box.right() >= _clip.right() &&
+            box.top() >= _clip.top())
             return true;
     }
     if (depth == 0 || node._children.empty() || !node.drawsChildrenPlainly()) return false;

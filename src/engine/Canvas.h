@@ -82,6 +82,8 @@ public:
     // emitter before its first particle, hands what it will draw with to prepare().
     void rehearse() { _rehearses = true; }
     bool rehearses() const { return _rehearses; }
+    // For a rehearsal that only starts decoding, on threads, every picture met at every size, and draws no text.
+    void decodeAhead() { _rehearses = _decodesAhead = true; }
     void prepare(const Picture& picture);
 
 private:
@@ -115,6 +117,7 @@ private:
     bool _measureOnly = false;
     bool _skipsUnpainted = false;
     bool _rehearses = false;
+    bool _decodesAhead = false;
 };
 
 }  // namespace qx

@@ -68,9 +68,8 @@ constexpr float LEAST_SPLIT_PIXELS = 128 * 128;
 std::size_t maskedPaintings(const std::vector<Rect>& areas, const std::vector<Rect>& masked) {
     std::size_t paintings = 0;
     for (const Rect& box : masked)
-        paintings += static_cast<std::size_t>(std::ranges::count_if(areas, [&](const Rect& area) {
-            return area.intersects(box);
-        }));
+        paintings += static_cast<std::size_t>(
+            std::ranges::count_if(areas, [&](const Rect& area) { return area.intersects(box); }));
     return paintings;
 }
 
@@ -387,21 +386,31 @@ bool Director::render() {
     notePaintedScene();
     _painted = std::move(areas);
     if (_painted.empty()) return false;
-    theRenderer->drawFrame(false, [&] {
-        for (const Rect& area : _painted) {
-            Canvas canvas(*theRenderer, pixels, area);
-            canvas.skipUnpainted();
-            drawScreen(canvas, density);
-        }
-    }, moved ? std::span<const Rect>() : std::span<const Rect>(_painted));
+    theRenderer->drawFrame(
+        false,
+        [&] {
+            for (const Rect& area : _painted) {
+                Canvas canvas(*theRenderer, pixels, area);
+                canvas.skipUnpainted();
+                drawScreen(canvas, density);
+            }
+        },
+        moved ? std::span<const Rect>() : std::span<const Rect>(_painted));
     return true;
 }
 
-void Director::rehearse(Node& node) {
+void Director::rehearse(Node& node) { rehearse(node, false); }
+
+void Director::decodeAhead(Node& node) { rehearse(node, true); }
+
+void Director::rehearse(Node& node, bool onThreads) {
     const Rect box = theRenderer->screenBox(_visibleSize);
     theRenderer->rehearse([&] {
         Canvas canvas(*theRenderer, toPixels(box.height / _visibleSize.height, box), box);
-        canvas.rehearse();
+        if (onThreads)
+            canvas.decodeAhead();
+        else
+            canvas.rehearse();
         canvas.drawNode(node);
     });
 }

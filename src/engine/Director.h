@@ -66,6 +66,9 @@ public:
     // pictures that it needs are decoded and handed to the renderer now, rather than in the frame that first shows
     // them.
     void rehearse(Node& node);
+    // The same for a node that will show a while later: its pictures are decoded on threads of their own, at every
+    // size, so that the frames that first show it, or grow it, only hand their pixels to the renderer.
+    void decodeAhead(Node& node);
 
     // One frame: the loop's timers and answers, the actions, a change of scene, and the destruction of removed nodes.
     void tick(double elapsed);
@@ -79,9 +82,7 @@ public:
         _wholeScreen = true;
         ++_changes;
     }
-    bool needsRedraw() const {
-        return _wholeScreen || !_damaged.empty() || !_damage.empty() || !_sceneDamage.empty();
-    }
+    bool needsRedraw() const { return _wholeScreen || !_damaged.empty() || !_damage.empty() || !_sceneDamage.empty(); }
     // The nodes that changed since the last frame that painted.
     const std::vector<const Node*>& damagedNodes() const { return _damaged; }
     // What the last frame that painted painted, in the window's pixels from the top left.
@@ -97,6 +98,7 @@ private:
     friend EventBus& engineBus();
     enum class SceneChange { None, Replace };
 
+    void rehearse(Node& node, bool onThreads);
     void adoptOrphan(Node* node);
     // Where the node is now painted will be painted again, and where it is after the change.
     void damage(const Node& node);
@@ -134,7 +136,8 @@ private:
     double _animationInterval = 1.0 / 60;
     std::optional<int> _exitStatus;
     bool _wholeScreen = true;
-    // Counts what changed on the screen, so that the page over the whole screen is looked for again only after a change.
+    // Counts what changed on the screen, so that the page over the whole screen is looked for again only after a
+    // change.
     std::uint64_t _changes = 0;
     std::optional<std::uint64_t> _coverAt;
     const Node* _cover = nullptr;

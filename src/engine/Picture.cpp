@@ -100,6 +100,18 @@ void PictureCache::decodeAhead(bool on) {
     for (const auto& [name, frame] : _frames) frame._texture->forgetDecodedAhead();
 }
 
+Picture PictureCache::decodeEverySizeAhead(std::string_view name) {
+    Picture picture;
+    if (const auto sheet = _sheets.find(name); sheet == _sheets.end()) {
+        picture = get(name);
+    } else if (const auto frame = sheet->second.empty() ? _frames.end() : _frames.find(sheet->second.front());
+               frame != _frames.end()) {
+        picture = frame->second;
+    }
+    if (picture) picture._texture->decodeAhead(true);
+    return picture;
+}
+
 void PictureCache::forget(std::string_view path) {
     if (const auto file = theFileUtils->find(path)) _files.erase(*file);
 }

@@ -65,6 +65,10 @@ public:
     // pictures are then decoded side by side before it is drawn.
     // Turned off, it forgets what was decoded for pictures that the first screen did not draw.
     void decodeAhead(bool on);
+    // Decodes the picture, or a loaded sheet's, and every smaller copy that it may be drawn from on a thread of its
+    // own now, whatever the above, for a picture that a scene will draw at sizes that its window decides, in a frame
+    // that has no time for it. What was decoded waits while the picture given back is held, though no node shows it.
+    Picture decodeEverySizeAhead(std::string_view name);
 
 private:
     std::map<std::string, Picture, std::less<>> _files;  // by full path

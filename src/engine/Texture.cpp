@@ -65,20 +65,33 @@ std::shared_ptr<Texture> Texture::greyed() {
 }
 
 // Only the plain files that our own reader takes: the rest are decoded where they are drawn, as before.
-void Texture::decodeAhead() {
+void Texture::decodeAhead(bool everySize) {
     if (_file.empty() || _ahead.valid() || _levels[0] || _levels[1]) return;
-    const bool halves = !_grey && _file.stem().native().ends_with("@2x") && isReducible(_size);
-    _ahead = std::async(std::launch::async, [file = _file, halves] {
+    // A grey twin's copies are made from its grey pixels, on the frame loop.
+    const bool halves = _file.stem().native().ends_with("@2x");
+    std::size_t smallest = _grey ? 0 : everySize ? SIZES - 1 : halves ? 1 : 0;
+    // As surface() finds them: a picture too large or too small to reduce has no smaller copies.
+    Size size = _size;
+    for (std::size_t level = 0; level < smallest;
+         ++level, size = {std::floor(size.width / 2), std::floor(size.height / 2)})
+        if (!isReducible(size)) smallest = level;
+    _ahead = std::async(std::launch::async, [file = _file, smallest] {
         Decoded decoded{.image = readPlainPng(readFile(file).value_or(""))};
         if (!decoded.image || decoded.image->pixels.empty()) return decoded;
         decoded.opaque = isAllOpaque(*decoded.image);
         decoded.opaqueCore = opaqueCoreOf(*decoded.image, decoded.opaque);
-        if (halves) decoded.half = decoded.image->resized(decoded.image->width / 2, decoded.image->height / 2);
+        for (std::size_t level = 1; level <= smallest; ++level) {
+            const Image& larger = level == 1 ? *decoded.image : *decoded.smaller[level - 1];
+            decoded.smaller[level] = larger.resized(larger.width / 2, larger.height / 2);
+        }
         return decoded;
     });
 }
 
-Texture::Decoded Texture::takeDecoded() { return _ahead.valid() ? _ahead.get() : Decoded{}; }
+Texture::Decoded& Texture::decoded() {
+    if (_ahead.valid()) _decoded = _ahead.get();
+    return _decoded;
+}
 
 Image Texture::pixels(std::optional<Image> image) {
     if (!image) image = _file.empty() ? _image : Image::decode(readFile(_file).value_or(""));
@@ -100,17 +113,21 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
         size = {std::floor(size.width / 2), std::floor(size.height / 2)};
     }
     if (!_levels[level]) {
-        Decoded decoded = takeDecoded();
-        if (level == 1 && decoded.half) {
-            _opaque = decoded.opaque;
-            _opaqueCore = decoded.opaqueCore;
-            _levels[level] = renderer.upload(*decoded.half);
+        // The whole picture decoded ahead serves once, and a later size decodes the file again, as most are drawn
+        // at one size; the smaller copies asked for wait until each is drawn.
+        Decoded& ahead = decoded();
+        const bool known = ahead.image.has_value() && !ahead.image->pixels.empty();
+        if (auto& copy = ahead.smaller[level]) {
+            _opaque = ahead.opaque;
+            _opaqueCore = ahead.opaqueCore;
+            _levels[level] = renderer.upload(*copy);
+            copy.reset();
+            ahead.image.reset();
             return _levels[level];
         }
-        const bool known = decoded.image.has_value() && !decoded.image->pixels.empty();
-        Image image = pixels(std::move(decoded.image));
-        _opaque = known ? decoded.opaque : isAllOpaque(image);
-        _opaqueCore = known ? decoded.opaqueCore : _opaque ? Rect(0, 0, _size.width, _size.height) : image.opaqueCore();
+        Image image = pixels(std::exchange(ahead.image, {}));
+        _opaque = known ? ahead.opaque : isAllOpaque(image);
+        _opaqueCore = known ? ahead.opaqueCore : _opaque ? Rect(0, 0, _size.width, _size.height) : image.opaqueCore();
         for (std::size_t smaller = 0; smaller < level; ++smaller)
             image = image.resized(image.width / 2, image.height / 2);
         _levels[level] = renderer.upload(image);
@@ -122,7 +139,7 @@ Rect Texture::inkWithin(const Rect& part) {
     const std::array<float, 4> key{part.x, part.y, part.width, part.height};
     if (const auto known = _inks.find(key); known != _inks.end()) return known->second;
     if (_file.empty() && _image.pixels.empty()) return _inks[key] = part;
-    if (!_inkPixels) _inkPixels = pixels(takeDecoded().image);
+    if (!_inkPixels) _inkPixels = pixels(decoded().image);
     const Image& image = *_inkPixels;
     const int left = std::max(0, static_cast<int>(part.x)), top = std::max(0, static_cast<int>(part.y));
     const int right = std::min(image.width, static_cast<int>(part.right()));
@@ -134,19 +151,20 @@ Rect Texture::inkWithin(const Rect& part) {
                 inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
                 inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y + 1);
             }
-    const Rect ink = inkLeft < inkRight ? Rect(static_cast<float>(inkLeft), static_cast<float>(inkTop),
-                                               static_cast<float>(inkRight - inkLeft),
-                                               static_cast<float>(inkBottom - inkTop))
-                                        : Rect{};
+    const Rect ink = inkLeft < inkRight
+                         ? Rect(static_cast<float>(inkLeft), static_cast<float>(inkTop),
+                                static_cast<float>(inkRight - inkLeft), static_cast<float>(inkBottom - inkTop))
+                         : Rect{};
     return _inks[key] = ink;
 }
 
 void Texture::forgetDecodedAhead() {
     if (_ahead.valid()) _ahead.get();
+    _decoded = {};
 }
 
 void Texture::release() {
-    if (_ahead.valid()) _ahead.get();
+    forgetDecodedAhead();
     _inkPixels.reset();
     _levels = {};
     _greyTwin.reset();

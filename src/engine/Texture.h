@@ -29,8 +29,10 @@ public:
     // A large box of opaque pixels about the middle (from the top left), such as the body of a band with round ends;
     // empty when there is none. Known, as the above, once the pixels have been handed to the renderer.
     const Rect& opaqueCore() const { return _opaqueCore; }
-    // Decodes the file on a thread of its own, so that the first drawing finds its pixels ready.
-    void decodeAhead();
+    // Decodes the file on a thread of its own, so that the first drawing finds its pixels ready; with everySize,
+    // also every smaller copy that it may be drawn from, so that a frame that draws it much reduced, at whatever size,
+    // only hands the pixels to the renderer.
+    void decodeAhead(bool everySize = false);
     // Forgets pixels decoded ahead that nothing drew.
     void forgetDecodedAhead();
     std::shared_ptr<Texture> greyed();
@@ -42,16 +44,18 @@ public:
     void release();
 
 private:
-    // What a thread decodes ahead: the pixels, whether all are opaque, and for a picture of twice the density the
-    // copy of half its size that it is most often drawn from.
+    static constexpr std::size_t SIZES = 3;
+    // What a thread decodes ahead: the pixels, whether all are opaque, and the smaller copies asked for (for a picture
+    // of twice the density, the copy of half its size that it is most often drawn from). Each is let go once it is
+    // handed to the renderer.
     struct Decoded {
         std::optional<Image> image;
-        std::optional<Image> half;
+        std::array<std::optional<Image>, SIZES> smaller;
         bool opaque = false;
         Rect opaqueCore;
     };
 
-    Decoded takeDecoded();
+    Decoded& decoded();
     Image pixels(std::optional<Image> decoded);
 
     Path _file;
@@ -59,10 +63,11 @@ private:
     Size _size;
     bool _grey = false;
     std::shared_ptr<Texture> _greyTwin;
-    std::array<std::shared_ptr<Surface>, 3> _levels;
+    std::array<std::shared_ptr<Surface>, SIZES> _levels;
     bool _opaque = false;
     Rect _opaqueCore;
     std::future<Decoded> _ahead;
+    Decoded _decoded;
     std::optional<Image> _inkPixels;
     std::map<std::array<float, 4>, Rect> _inks;
 };

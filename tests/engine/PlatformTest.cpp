@@ -6,6 +6,9 @@
 #include "engine/net/HttpClient.h"
 #include "support/EngineTest.h"
 
+#include <array>
+#include <span>
+
 namespace qx {
 namespace {
 
@@ -159,6 +162,35 @@ TEST_F(PlatformTest, PicturesDecodedAheadDrawAsThoseDecodedWhenDrawn) {
     EXPECT_GT(ahead.areaApartFrom(theDirector->capture(), 0), 0) << "the sprite was not drawn";
     // One decoded ahead and never drawn is let go like any other.
     thePictures->purgeUnused();
+}
+
+// A picture that a scene will draw at sizes that its window decides is decoded at every size on a thread ahead: the
+// frames that draw it reduced read nothing more of its file (here spoilt once it was first drawn), and show what a
+// picture decoded when drawn shows.
+TEST_F(PlatformTest, APictureDecodedAheadAtEverySizeDrawsReducedWithoutItsFile) {
+    Image picture(96, 64);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.at(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11), 90, 255};
+    for (const char* name : {"every.png", "drawn.png"}) ASSERT_TRUE(picture.savePng(folder.path() / name));
+    const auto shown = [&](const char* name, float scale) {
+        Node* sprite = scene()->add<Sprite>(name);
+        sprite->setPosition({200, 200});
+        sprite->setScale(scale);
+        const Image screen = theDirector->capture();
+        sprite->removeFromParent();
+        return screen;
+    };
+    constexpr std::array SCALES{0.5f, 0.3f, 0.15f, 0.1f};
+    thePictures->decodeEverySizeAhead("every.png");
+    const Image first = shown("every.png", SCALES[0]);
+    writeFile(folder.path() / "every.png", "no longer a picture");
+    EXPECT_EQ(first.pixels, shown("drawn.png", SCALES[0]).pixels);
+    for (const float scale : std::span(SCALES).subspan(1)) {
+        SCOPED_TRACE(scale);
+        EXPECT_EQ(shown("every.png", scale).pixels, shown("drawn.png", scale).pixels);
+    }
+    EXPECT_FALSE(text::contains(logged.text, "Cannot decode"));
 }
 
 // A smaller copy of a picture is made of each square of four pixels, rounded to the nearest.

@@ -24,8 +24,8 @@ constexpr float SAME_SHARE = 1e-3f;
 constexpr float ROW_STEP_SLACK = 0.5f;
 // A card's rank and suit take this share of its width from its left edge, and of its height from its top: a play of
 // rows that keep their step is drawn smaller, in steps of SHRINK_STEP down to SMALLEST_SHRUNK, rather than step its
-// cards closer than that or stand taller than its room; drawn smaller, it may take another row, as long as the ranks of its lowest stay as high as
-// they would have at full size.
+// cards closer than that or stand taller than its room; drawn smaller, it may take another row, as long as the ranks of
+// its lowest stay as high as they would have at full size.
 constexpr float RANK_SHARE = 0.3f;
 constexpr float RANK_DEPTH = 0.5f;
 constexpr float SHRINK_STEP = 0.05f;
@@ -57,7 +57,11 @@ void CardView::initWithFile(const std::string& path) {
     const std::string stem = path.substr(0, path.find(".png"));
     m_imgFile = stem + "/";
     const std::string sheet = stem + ".plist";
-    if (theFileUtils->isFileExist(sheet)) thePictures->addSheet(sheet);
+    if (theFileUtils->isFileExist(sheet)) {
+        thePictures->addSheet(sheet);
+        // The deal's first frame would otherwise decode the cards and make their smaller copies for the hands' sizes.
+        m_sheetAhead = thePictures->decodeEverySizeAhead(sheet);
+    }
     if (CardSprite* probe = CardSprite::create(m_imgFile, 0, m_isHandView)) setCardSize(probe->contentSize());
     if (!m_rootNode) m_rootNode = add<Node>();
 }

@@ -5,6 +5,7 @@
 #include "base/Callback.h"
 #include "dravelune/views/hand/CardSprite.h"
 #include "dravelune/views/hand/HandTableState.h"
+#include "engine/Picture.h"
 
 #include <optional>
 #include <set>
@@ -216,6 +217,8 @@ private:
     std::vector<Sprites> m_CardList;
     Node* m_rootNode = nullptr;
     std::string m_imgFile;
+    // The cards' sheet, held so that its copies decoded ahead wait for the deal through the purges of unused pictures.
+    Picture m_sheetAhead;
     Size m_cardSize = START_CARD_SIZE;
     float m_minHoriSpace = 0, m_maxHoriSpace = 0;
     float m_minVertSpace = 0, m_maxVertSpace = 0;

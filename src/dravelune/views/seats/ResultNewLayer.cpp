@@ -1,6 +1,7 @@
 #include "dravelune/views/seats/ResultNewLayer.h"
 
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "dravelune/views/ConstDef.h"
 #include "dravelune/views/GameConfigMgr.h"
@@ -132,13 +133,21 @@ void ResultNewLayer::onNodeLoaded() {
     }
     playOpening();
     setResultInfo();
+    // While it waits to show, its pictures are decoded at every size that its opening grows it through.
+    theDirector->decodeAhead(*this);
 }
 
 void ResultNewLayer::playOpening() {
-    std::vector<Action> steps{
-        act::delay(1), act::call(this, [this] { setVisible(true); }), act::scaleTo(0.3, 1), act::delay(0.5),
-        act::call(this,
-                  [this] { playRewardAni(theConstDef ? theConstDef->POS_FACE_IMG[MY_VIEW] : theDirector->center()); })};
+    std::vector<Action> steps{act::delay(1),
+                              act::call(this,
+                                        [this] {
+                                            setVisible(true);
+                                            log::info("The hand's result is shown");  // bench/frames waits for it
+                                        }),
+                              act::scaleTo(0.3, 1), act::delay(0.5), act::call(this, [this] {
+                                  playRewardAni(theConstDef ? theConstDef->POS_FACE_IMG[MY_VIEW]
+                                                            : theDirector->center());
+                              })};
     if (_result[MY_VIEW].lottery > 0) {
         steps.push_back(act::delay(1));
         steps.push_back(act::delay(0.5));
