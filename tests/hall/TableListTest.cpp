@@ -1,4 +1,5 @@
 // The table list of a self-seated room, its rows, its keypad and the seated player's card.
+#include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/ui/room/TableChairInfoLayer.h"
@@ -93,6 +94,24 @@ TEST_F(TableListTest, AFoundTableScrollsItsRowToTheRowBelowTheViewsLowerEdge) {
     list->onEventTableSearch(room().GetTableCount() - 1);
     app.wait(1);
     EXPECT_NEAR(view->offset(), view->maxOffset(), 1);
+}
+
+// The quick-jump bar marks, as a chosen tab, the area that the list's top row lies in: the first at the start, the
+// third once it has been jumped to, and the first again as the list is scrolled back.
+TEST_F(TableListTest, TheQuickJumpBarMarksTheAreaInView) {
+    const auto marked = [] {
+        std::string which;
+        for (int k = 1; k <= TableConfig::JUMP_COUNT; ++k)
+            if (dynamic_cast<Button*>(Driver::find(format("jump_btn_{}", k)))->titleStyle().outlineColor.r == 0xA8)
+                which += std::to_string(k);
+        return which;
+    };
+    EXPECT_EQ(marked(), "1");
+    app.run("tap jump_btn_3\nwait 1");
+    EXPECT_EQ(marked(), "3");
+    dynamic_cast<TableView*>(Driver::find("list_view"))->scrollToStart();
+    app.wait(0.5);
+    EXPECT_EQ(marked(), "1");
 }
 
 TEST_F(TableListTest, AStatusOfAnUnshownTableDrawsNothingAndAReusedRowLosesTheOldBaseScore) {

@@ -1,5 +1,6 @@
 #include "hall/ui/room/TableMainLayer.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/RoomConfig.h"
@@ -25,6 +26,12 @@ namespace qx {
 namespace {
 
 constexpr float SEARCH_SCROLL_SECONDS = 0.3f;
+// How often the quick-jump bar looks at what the list shows, and how it marks the area that the top row lies in.
+constexpr double AREA_LOOK_SECONDS = 0.1;
+constexpr const char* AREA_SHOWN = "theme/btn_gold_small.png";
+constexpr const char* AREA_ELSEWHERE = "theme/btn_blue_small.png";
+constexpr Color AREA_SHOWN_OUTLINE{0xA8, 0x54, 0x08, 255};
+constexpr Color AREA_ELSEWHERE_OUTLINE{0x17, 0x4C, 0x9A, 255};
 
 }  // namespace
 
@@ -79,6 +86,30 @@ void TableMainLayer::onEnter() {
                      }},
                     {this, [this](Node* cell, int index) { fillRow(cell, index); }});
     _list->reload(rowCount());
+    markShownArea();
+    every(AREA_LOOK_SECONDS, [this] { markShownArea(); });
+}
+
+// The quick-jump button of the area that the list's top row lies in wears the main action's gold, as a chosen tab.
+void TableMainLayer::markShownArea() {
+    const float rowHeight = _row.size().height;
+    if (!_list || rowHeight <= 0) return;
+    const int topRow = static_cast<int>((std::max(0.0f, _list->offset()) + rowHeight / 2) / rowHeight);
+    const int lastTable = topRow * TableListCell::TABLES_PER_ROW + TableListCell::TABLES_PER_ROW - 1;
+    int shown = -1;
+    for (int k = 0; k < TableConfig::JUMP_COUNT; ++k)
+        if (const auto first = _config.jumps[k];
+            first && *first <= lastTable && (shown < 0 || *first >= *_config.jumps[shown]))
+            shown = k;
+    if (shown == _shownArea) return;
+    _shownArea = shown;
+    for (int k = 0; k < TableConfig::JUMP_COUNT; ++k) {
+        auto* button = child<Button>("jump_btn_" + std::to_string(k + 1));
+        button->setPictures(k == shown ? AREA_SHOWN : AREA_ELSEWHERE);
+        TextStyle style = button->titleStyle();
+        style.outlineColor = k == shown ? AREA_SHOWN_OUTLINE : AREA_ELSEWHERE_OUTLINE;
+        button->setTitleStyle(style);
+    }
 }
 
 void TableMainLayer::fillRow(Node* cell, int rowIndex) {

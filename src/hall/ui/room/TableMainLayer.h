@@ -38,6 +38,7 @@ private:
     void unregistEvent() override;
 
     void fillRow(Node* cell, int rowIndex);
+    void markShownArea();
     TableListCell* rowOf(int tableId) const;
     void handlerConnectClosed();
     bool isTablePlaying(int tableId) const;
@@ -51,6 +52,7 @@ private:
     Weak<TableView> _list;
     LayoutTemplate _row;
     bool _built = false;
+    int _shownArea = -2;  // the quick-jump button marked, -1 for none; none is marked yet
 };
 
 }  // namespace qx
