@@ -69,7 +69,7 @@ TEST_F(LimitTimeRechargeTest, aWindowAtItsLastSecondShowsOnceAndThenHides) {
     app.wait(1);
     ASSERT_TRUE(shown(BUTTON));
     theHallEventMgr->sendUiHandler(EVENT_LIMIT_RECHARGE_RESET, std::optional<std::int64_t>(1));
-    app.wait(1);
+    app.wait(0.1);  // the time shows at once, never on a blank pill
     EXPECT_EQ(text(BUTTON_TIME), "00/00");
     EXPECT_TRUE(shown(BUTTON));
     app.wait(1);

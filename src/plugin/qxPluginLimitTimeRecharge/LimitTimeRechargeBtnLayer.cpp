@@ -89,9 +89,12 @@ void LimitTimeRechargeBtnLayer::resetTimer(std::optional<std::int64_t> seconds) 
     startCountdown(seconds.value_or(LimitTimeRechargeModule::WINDOW_SECONDS));
 }
 
+// The time shows at once, not a second later on a blank pill.
 void LimitTimeRechargeBtnLayer::startCountdown(std::int64_t seconds) {
     stopCountdown();
     _secondsLeft = seconds;
+    if (_secondsLeft <= 0) return invalidatePlugin();
+    tick();
     _countdown = every(TICK_SECONDS, [this] { tick(); });
 }
 
