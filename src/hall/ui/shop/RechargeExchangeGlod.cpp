@@ -88,8 +88,8 @@ void RechargeExchangeGlod::setAmount(std::int64_t amount) {
     auto* shown = child<qx::Text>("bg_img/amount_text");
     shown->setText(std::to_string(amount));
     shown->setTextColor(amount > theMyself->GetGold() ? SHORT_COLOR : AMOUNT_COLOR);
-    setText("bg_img/wealth_node/result_text", GameClientLibUtil::amountText(amount * RATE));
-    setText("bg_img/beans_node/result_text", GameClientLibUtil::amountText(amount * RATE));
+    setText("bg_img/wealth_node/result_text", std::to_string(amount * RATE));
+    setText("bg_img/beans_node/result_text", std::to_string(amount * RATE));
 }
 
 void RechargeExchangeGlod::onExchangeBtnClick() {

@@ -16,7 +16,7 @@ public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/recharge/recharge_ex_gold.csb";
     static constexpr std::int64_t RATE = 1000;
     static constexpr std::int64_t STEP = 10;
-    static constexpr Color SHORT_COLOR = HallUIDefine::Color::ALERT_COLOR;  // more than the balance
+    static constexpr Color SHORT_COLOR{255, 0, 0};  // more than the balance
     static constexpr Color AMOUNT_COLOR{132, 33, 9};
 
     explicit RechargeExchangeGlod(int panel = HallConstants::SHOP_WEALTH)
