@@ -71,6 +71,7 @@ struct StatedPlacement {
 };
 constexpr StatedPlacement STATED_PLACEMENTS[] = {
     {Stated::TimesAsX, "count", "box_reward_tip", "a liveness box's rewards are each counted as \"x\" and the number"},
+    {Stated::TimesAsX, "txt_name", "panel_bg", "the daily pack names each reward, then \"x\" and its count"},
     {Stated::CalloutOffPaper, "box_reward_tip", "TaskLayer",
      "a liveness box's rewards stand 20 above the box, over the dialog's title, opening left from the fourth box"},
 };

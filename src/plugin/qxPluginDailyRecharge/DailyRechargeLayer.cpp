@@ -121,7 +121,7 @@ void DailyRechargeLayer::updateRewards(const std::vector<DailyRechargeReward>& r
         const DailyRechargeReward& reward = rewards[static_cast<std::size_t>(i - 1)];
         child<ImageView>(rewardName(i) + "/img_item")->setPicture(reward.image);
         setText(rewardName(i) + "/txt_name",
-                reward.count > 0 ? reward.name + "×" + GameClientLibUtil::amountText(reward.count) : reward.name);
+                reward.count > 0 ? reward.name + "x" + std::to_string(reward.count) : reward.name);
     }
 }
 
