@@ -1,5 +1,6 @@
 #include "engine/Input.h"
 
+#include "base/Loop.h"
 #include "engine/Director.h"
 
 #include <algorithm>
@@ -19,7 +20,53 @@ void collect(Node* node, const std::optional<Vec2>& point, std::vector<Node*>& f
     for (; child != children.rend(); ++child) collect(*child, point, found);
 }
 
+// The boxes of the shown nodes of the subtree that take touches; a node's box stands for its children.
+void collectTouchable(const Node& node, std::vector<Rect>& boxes) {
+    if (!node.isVisible()) return;
+    if (node.isTouchEnabled()) {
+        if (const Rect box = node.worldBox(); !box.empty()) boxes.push_back(box);
+        return;
+    }
+    for (const Node* child : node.children()) collectTouchable(*child, boxes);
+}
+
 }  // namespace
+
+void Input::noteVanishing(const Node& node) {
+    Vanished gone{.boxes = {}, .above = {}, .at = theLoop->now()};
+    collectTouchable(node, gone.boxes);
+    if (gone.boxes.empty()) return;
+    for (Node* shown : shownNodes()) {
+        if (shown == &node) break;
+        if (!shown->isTouchEnabled() || shown->isWithin(&node)) continue;
+        const Rect box = shown->worldBox();
+        if (std::ranges::any_of(gone.boxes, [&box](const Rect& each) { return each.intersects(box); }))
+            gone.above.emplace_back(shown);
+    }
+    std::erase_if(_vanished, [&gone](const Vanished& old) { return gone.at - old.at >= VANISH_GUARD; });
+    _vanished.push_back(std::move(gone));
+}
+
+bool Input::guards(Vec2 point) const {
+    const double now = theLoop->now();
+    const auto covers = [&](const Vanished& gone) {
+        return now - gone.at < VANISH_GUARD &&
+               std::ranges::any_of(gone.boxes, [point](const Rect& box) { return box.contains(point); });
+    };
+    if (std::ranges::none_of(_vanished, covers)) return false;
+    Node* taker = nullptr;
+    for (Node* node : shownNodes(point))
+        if (node->isTouchEnabled() && node->hitTest(point)) {
+            taker = node;
+            break;
+        }
+    if (!taker) return false;
+    return std::ranges::any_of(_vanished, [&](const Vanished& gone) {
+        return covers(gone) && std::ranges::none_of(gone.above, [taker](const Weak<Node>& over) {
+                   return over && taker->isWithin(over.get());
+               });
+    });
+}
 
 std::vector<Node*> Input::shownNodes(std::optional<Vec2> point) {
     std::vector<Node*> found;
@@ -28,10 +75,11 @@ std::vector<Node*> Input::shownNodes(std::optional<Vec2> point) {
     return found;
 }
 
-void Input::touchDown(Vec2 point) {
+void Input::touchDown(Vec2 point, bool aimed) {
     cancelTouch();
     if (_focus && !_focus->hitTest(point)) setFocus(nullptr);
     _touch = {TouchPhase::Began, point, point, point};
+    if (!aimed && guards(point)) return;
     for (Node* node : shownNodes(point)) {
         if (!node->isTouchEnabled() || !node->isRunning() || !node->hitTest(point) || !node->handleTouch(_touch))
             continue;

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/Canvas.h"
 #include "engine/Director.h"
+#include "engine/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,11 +55,17 @@ void Node::insertChild(Node* child) {
 
 void Node::leaveParent() {
     if (!_parent) return;
+    noteVanishing();
     invalidate();
     exitTree();
     if (!_parent) return;  // the exit hook has removed it
     std::erase(std::exchange(_parent, nullptr)->_children, this);
     theDirector->adoptOrphan(this);
+}
+
+// A control that a player may have aimed at goes: the input keeps the next press there from what replaces it.
+void Node::noteVanishing() const {
+    if (theInput && isShown() && _shownAt < theLoop->now()) theInput->noteVanishing(*this);
 }
 
 void Node::removeFromParent() {
@@ -86,6 +93,7 @@ void Node::removeChildByTag(int tag) {
 void Node::enterTree() {
     if (_running || _cleanedUp) return;
     _running = true;
+    _shownAt = theLoop->now();
     for (Node* child : std::vector(_children))
         if (_running && child->_parent == this) child->enterTree();
     if (!_running || std::exchange(_entered, true)) return;
@@ -212,8 +220,10 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldTransform().invers
 
 void Node::setVisible(bool visible) {
     if (_visible == visible) return;
+    if (!visible) noteVanishing();
     invalidate();
     _visible = visible;
+    if (visible) _shownAt = theLoop->now();
     invalidate();
 }
 

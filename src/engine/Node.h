@@ -225,6 +225,7 @@ private:
     void finishCreation();
     void insertChild(Node* child);
     void leaveParent();
+    void noteVanishing() const;
     void enterTree();
     void finishTransition();
     void exitTree();
@@ -264,6 +265,7 @@ private:
     mutable bool _transformStale = false;
     mutable bool _listedAsDamaged = false;
     bool _visible = true;
+    double _shownAt = 0;  // frame time of the last entering or showing: what went in the same frame was never seen
     bool _cascadeOpacity = true;
     bool _cascadeColor = false;
     bool _clipsChildren = false;

@@ -1,5 +1,7 @@
 #include "WidgetFixture.h"
 #include "engine/Desktop.h"
+#include "engine/Input.h"
+#include "engine/Layer.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -33,6 +35,42 @@ TEST_F(WidgetTest, AClickNeedsAnEnabledButtonAndAFingerLiftedOnIt) {
     get<Button>("button")->onTouch({this, [&] { root->removeFromParent(); }});
     click("button");
     EXPECT_EQ(clicks, 1);
+}
+
+// The press that was aimed at a control which has just gone, by hiding or by leaving, lands on nothing, not on the
+// control that stands in its place; what stood over the control that went takes it, and so does a press elsewhere
+// or a moment later. What goes in the frame it came in was never seen, and keeps nothing from a press.
+TEST_F(WidgetTest, APressJustAfterAControlVanishedThereReachesNothing) {
+    show(R"(<button name="beneath" size="100 50" pos="200 200"/><button name="double" size="100 50" pos="200 200"/>
+            <button name="over" size="40 50" pos="240 200"/><button name="aside" size="100 50" pos="500 200"/>)");
+    std::vector<std::string> pressed;
+    for (const char* name : {"beneath", "double", "over", "aside"})
+        get<Button>(name)->onClick({this, [&pressed, name] { pressed.emplace_back(name); }});
+    const Vec2 onBoth = boxOf("over").intersection(boxOf("beneath")).center();
+    const Vec2 beneathOnly = {boxOf("beneath").x + 5, boxOf("beneath").center().y};
+    frame();
+
+    for (const bool removed : {false, true}) {
+        pressed.clear();
+        Node* gone = get("double");
+        removed ? gone->removeFromParent() : gone->setVisible(false);
+        tap(beneathOnly);
+        tap(onBoth);
+        click("aside");
+        EXPECT_EQ(pressed, (std::vector<std::string>{"over", "aside"}));
+        wait(Input::VANISH_GUARD);
+        tap(beneathOnly);
+        EXPECT_EQ(pressed, (std::vector<std::string>{"over", "aside", "beneath"}));
+        if (!removed) gone->setVisible(true);
+        frame();
+    }
+
+    auto* flash = scene()->add<Layer>();
+    flash->setTouchEnabled(true);
+    flash->removeFromParent();
+    click("aside");
+    EXPECT_EQ(pressed.back(), "aside");
+    EXPECT_EQ(pressed.size(), 4u);
 }
 
 TEST_F(WidgetTest, AButtonGrowsWhilePressedAndGreysWhenDisabled) {

@@ -75,6 +75,8 @@ TEST_F(ColorLayerTest, TheButtonHidesThePanelWhichTheFingerDrags) {
     EXPECT_FALSE(logPanel->isVisible());
     tap(toggle);
     EXPECT_TRUE(logPanel->isVisible());
+    // Its buttons went with it a moment ago: a press at once would count as aimed at them.
+    wait(Input::VANISH_GUARD);
     tap(seek<Node>(layer.get(), "btn_end")->worldBox().center());
     frame();
     EXPECT_FALSE(layer);

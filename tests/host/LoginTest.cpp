@@ -2,6 +2,7 @@
 #include "SessionFixture.h"
 
 #include "base/Text.h"
+#include "engine/Input.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Layout.h"
 #include "host/AppDelegateBase.h"
@@ -296,7 +297,8 @@ TEST_F(SessionTest, theWebLoginDialogLogsInByNameAndPassword) {
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"请输入账号和密码！"});
     for (Node* box : scene()->children())
         if (auto* message = dynamic_cast<MessageBoxLayer*>(box)) message->close(MSGBOX_RESULT_OK);
-    frame();
+    // A press at once after the box went would count as aimed at the box.
+    wait(Input::VANISH_GUARD);
 
     seek<EditBox>(dialog, "account_field")->setText("deskuser");
     seek<EditBox>(dialog, "password_field")->setText("pass99");

@@ -29,6 +29,7 @@ void addInput(ScriptCommands& commands) {
     commands["tap"] = [](Driver& driver, ScriptLine& line) {
         line.atNumber() ? driver.tap(line.point()) : driver.tap(line.word());
     };
+    commands["tap-now"] = [](Driver& driver, ScriptLine& line) { driver.tap(line.point(), true); };
     commands["tap-if"] = [](Driver& driver, ScriptLine& line) { driver.tryTap(line.word()); };
     commands["drag"] = [](Driver& driver, ScriptLine& line) {
         const Vec2 from = line.point();
@@ -57,7 +58,27 @@ void addInput(ScriptCommands& commands) {
     commands["back"] = [](Driver& driver, ScriptLine&) { driver.back(); };
 }
 
+// The topmost layer of the scene that takes every touch: the dialog that a tap would reach, if any.
+const Node* topmostCover() {
+    const Size size = theDirector->visibleSize();
+    const Vec2 centre{size.width / 2, size.height / 2};
+    const auto& layers = theDirector->runningScene()->children();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+        if ((*layer)->isShown() && (*layer)->isTouchEnabled() && (*layer)->swallowsTouches() &&
+            (*layer)->hitTest(centre))
+            return *layer;
+    return nullptr;
+}
+
 void addChecks(ScriptCommands& commands) {
+    // The newest dialog lies over the one that opened it and takes the taps.
+    commands["on-top"] = [](Driver& driver, ScriptLine& line) {
+        const std::string target = line.word();
+        const Node* node = driver.until(target, 5);
+        const Node* cover = topmostCover();
+        expect(cover && node->isWithin(cover),
+               format("it lies under {}", cover ? Driver::path(cover) : std::string("nothing that takes taps")));
+    };
     commands["wait"] = [](Driver& driver, ScriptLine& line) { driver.wait(line.number()); };
     commands["still"] = [](Driver& driver, ScriptLine& line) { driver.still(line.number()); };
     commands["paints"] = [](Driver& driver, ScriptLine& line) { fmt::print("{}", driver.paints(line.number())); };

@@ -217,7 +217,7 @@ Node* Driver::until(std::string_view target, double limit) {
 bool Driver::press(Node* node) {
     const Rect box = seenBox(node);
     if (box.empty() || isDisabled(node)) return false;
-    theInput->touchDown(box.center());
+    theInput->touchDown(box.center(), true);
     // A node that takes no touches itself is pressed through the ancestor that does; one that is gone has answered.
     const bool reached = !node->isAlive() || std::ranges::any_of(theInput->claimants(), [node](const Node* claimant) {
         return claimant && (claimant->isWithin(node) || (!node->isTouchEnabled() && node->isWithin(claimant)));
@@ -264,9 +264,18 @@ Vec2 Driver::windowPoint(std::string_view target) {
     throw DriveFailure(format("{} is {}", target, find(target) ? "moving, hidden or disabled" : "not shown"));
 }
 
-void Driver::tap(Vec2 point) { drag(point, point, 0); }
+// A finger put down at a point aims at what stands there now, not at what was there a moment ago.
+void Driver::waitOutVanishGuard(Vec2 point) {
+    until([point] { return !theInput->guards(point); }, "the press to be taken", 1);
+}
 
-void Driver::drag(Vec2 from, Vec2 to, double seconds) {
+void Driver::tap(Vec2 point, bool hurried) {
+    if (!hurried) waitOutVanishGuard(point);
+    drag(point, point, 0, hurried);
+}
+
+void Driver::drag(Vec2 from, Vec2 to, double seconds, bool hurried) {
+    if (!hurried) waitOutVanishGuard(from);
     theInput->touchDown(from);
     frame();
     const auto steps = static_cast<int>(std::lround(seconds / FRAME));

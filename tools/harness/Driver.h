@@ -65,8 +65,9 @@ public:
     // Where a tap on the target would land once it stands still, as a point of a window at the design height with
     // its origin at the top left: what a mouse in a real window of that size is moved to.
     Vec2 windowPoint(std::string_view target);
-    void tap(Vec2 point);
-    void drag(Vec2 from, Vec2 to, double seconds = 0.3);
+    // Hurried, the finger comes down at once, even where a control has just gone.
+    void tap(Vec2 point, bool hurried = false);
+    void drag(Vec2 from, Vec2 to, double seconds = 0.3, bool hurried = false);
     void type(std::string_view text);
     void back();
 
@@ -97,6 +98,7 @@ private:
     void launch();
     void logInGuest(std::int64_t guest, bool firstTime);
     bool press(Node* node);
+    void waitOutVanishGuard(Vec2 point);
     void paintWindow();
 
     TempFolder _folder;
