@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "engine/Director.h"
 
+#include <algorithm>
+
 namespace qx {
 
 void ModuleRegistry::store(std::string_view name, const std::type_info& kind, std::shared_ptr<void> factory,
@@ -33,12 +35,31 @@ Node* detail::reportUnfilled(const char* route) {
     return nullptr;
 }
 
+namespace {
+
+// Screens stand below this order; the busy overlay and the message boxes above it stay over whatever opens.
+constexpr int SCREENS_BELOW = 1000;
+
+// A screen opened from a dialog goes over it, or the dialog would take the taps meant for what it opened: the order
+// of the topmost shown screen that takes touches, when that is above the wanted one.
+int orderOver(const Scene& scene, int wanted) {
+    int order = wanted;
+    for (const Node* layer : scene.children())
+        if (layer->isShown() && layer->isTouchEnabled() && layer->zOrder() < SCREENS_BELOW)
+            order = std::max(order, layer->zOrder());
+    return order;
+}
+
+}  // namespace
+
 Node* detail::showScreen(Node* screen, int zOrder) {
     if (!screen || !screen->isAlive()) return nullptr;
     if (auto* scene = dynamic_cast<Scene*>(screen)) {
         if (scene != theDirector->nextScene()) theDirector->replaceScene(scene);
     } else if (!screen->parent()) {
-        theDirector->runningScene()->addChild(screen, zOrder != 0 ? zOrder : screen->zOrder());
+        Scene* scene = theDirector->runningScene();
+        const int wanted = zOrder != 0 ? zOrder : screen->zOrder();
+        scene->addChild(screen, wanted < SCREENS_BELOW ? orderOver(*scene, wanted) : wanted);
     }
     return screen->isAlive() ? screen : nullptr;
 }
