@@ -17,6 +17,14 @@ void PropGuideModifyUserInfoLayer::onCreate() {
     loadRoot(RESOURCE_FILENAME);
     child<Widget>("rename_btn")->onClick({this, [this] { openOver(create<RenameLayer>()); }});
     child<Widget>("face_btn")->onClick({this, [this] { openOver(create<UserFaceLayer>()); }});
+    onClick("close_btn", [this] { removeFromParent(); });
+}
+
+// The guide lies over the user centre, so the back key ends the guide, not the centre beneath it; while one of its
+// dialogs is open, that dialog lies over both and takes the key first.
+bool PropGuideModifyUserInfoLayer::onBackKey() {
+    removeFromParent();
+    return true;
 }
 
 void PropGuideModifyUserInfoLayer::onEnter() {
@@ -25,6 +33,7 @@ void PropGuideModifyUserInfoLayer::onEnter() {
     auto* centre = create<UserInfoLayer>();
     centre->showWithUserCenter();
     theDirector->runningScene()->addChild(centre, 0);
+    centre->yieldClose("close_btn", this);
 }
 
 void PropGuideModifyUserInfoLayer::onExit() {

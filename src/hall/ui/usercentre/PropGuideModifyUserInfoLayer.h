@@ -1,5 +1,5 @@
 // Invites a new player, once, to a nickname and a face of his own: it opens the user centre below itself and offers
-// the two dialogs; a touch beside its panel lets the pop-up queue go on.
+// the two dialogs; its close button, the back key or a touch beside its panel lets the pop-up queue go on.
 #pragma once
 
 #include "engine/Layer.h"
@@ -20,6 +20,7 @@ private:
     void onEnter() override;
     void onExit() override;
     bool handleTouch(const Touch& touch) override;
+    bool onBackKey() override;
     void openOver(Node* dialog);
 };
 
