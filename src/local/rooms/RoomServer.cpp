@@ -77,11 +77,18 @@ RoomServer::RoomServer()
               return users;
           }) {
     theLobby->signedRoomsOf = {this, [this](UserId userId) { return _matches.signedRooms(userId); }};
-    // A balance that changes away from the table, by a claim or a purchase, is the seat's at once, as in the lobby.
+    // A balance that changes away from the table, by a claim or a purchase, is the seat's at once, as in the lobby;
+    // and so it is for a player in the room who has not sat down yet, whose balance the table's screen shows too.
     theLedger->events().on(Ledger::EVENT_USER_CHANGED, this, [this](UserId userId) {
         Link* link = linkOf(userId);
-        Room* here = link && link->table ? room(link->roomId) : nullptr;
-        if (!here || link->table->human().info.id != userId) return;
+        Room* here = link ? room(link->roomId) : nullptr;
+        if (!here) return;
+        if (!link->table) {
+            // A table that he has left may still hold him; standing, he is what the ledger says.
+            if (const auto info = standing(*here, userId)) publish(*here, *info);
+            return;
+        }
+        if (link->table->human().info.id != userId) return;
         link->table->human().refresh();
         publish(*here, link->table->human().info);
     });
@@ -336,13 +343,16 @@ std::optional<RoomUserInfo> RoomServer::describe(const Room& here, UserId userId
     std::optional<RoomUserInfo> info;
     for (const auto& table : here.tables)
         if (table->human().info.id == userId) info = table->human().info;
-    if (!info) {
-        const auto profile = theLedger->user(userId);
-        if (!profile) return std::nullopt;
-        info = userInfo(*profile, theLedger->balance(userId, currencyOf(here.rules.scoreType)));
-        addRounds(*info, here.rules.gameId);
-    }
-    _matches.describe(here.info.id, *info);
+    if (!info) info = standing(here, userId);
+    if (info) _matches.describe(here.info.id, *info);
+    return info;
+}
+
+std::optional<RoomUserInfo> RoomServer::standing(const Room& here, UserId userId) {
+    const auto profile = theLedger->user(userId);
+    if (!profile) return std::nullopt;
+    RoomUserInfo info = userInfo(*profile, theLedger->balance(userId, currencyOf(here.rules.scoreType)));
+    addRounds(info, here.rules.gameId);
     return info;
 }
 

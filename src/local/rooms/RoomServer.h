@@ -83,6 +83,8 @@ private:
     void publish(Room& room, const RoomUserInfo& info);
     // The user as the room sees him: at his table, or standing; with his match, in a match room.
     std::optional<RoomUserInfo> describe(const Room& room, UserId userId);
+    // A user in the room at no table, from the ledger.
+    std::optional<RoomUserInfo> standing(const Room& room, UserId userId);
     Link* linkIn(int roomId, UserId userId);
     void handleMatch(Link& link, const RoomRequest& request);
 
