@@ -20,7 +20,8 @@ picture(RES + "images/no_chance.png", badge("今日次数已用完，明天再�
 
 RULES = ["① 每天可观看5个视频，每看完一个视频领取一份奖励。", "② 奖励依次为银蛋、金蛋，看得越多奖励越丰厚。",
          "③ 视频需完整观看，中途关闭不能领取奖励。", "④ 次数每天零点重置，当天未用完的次数不累计。"]
+# As large as the panel that opens it, which it covers whole while it is read.
 picture(RES + "images/rule.png", canvas(
-    760, 460, dialog_frame(760, 460), title("活动规则", 44, RED).at(380, 44),
-    *[text(line, 66, 160 + 64 * index, 25, INK, font=TEXT_FONT, anchor="start") for index, line in enumerate(RULES)],
-    text("点击任意处关闭", 380, 420, 22, "#8A6A4A", font=TEXT_FONT)))
+    960, 600, dialog_frame(960, 600), title("活动规则", 48, RED).at(480, 44),
+    *[text(line, 110, 190 + 78 * index, 28, INK, font=TEXT_FONT, anchor="start") for index, line in enumerate(RULES)],
+    text("点击任意处关闭", 480, 548, 24, "#8A6A4A", font=TEXT_FONT)))

@@ -103,7 +103,7 @@ for number, (heading, words, glyph) in GUIDE_PAGES.items():
         900, 520, dialog_frame(900, 520), title(heading, 46, RED).at(450, 44), glow(300, CREAM, 0.9).at(450, 200),
         icon(glyph, 130).at(450, 196), text(words, 450, 330, 28, INK, font=TEXT_FONT)))
 for name, (tone, words) in {"next": (GOLD, "下一页"), "previous": (BLUE, "上一页"), "done": (GREEN, "知道了"),
-                            "skip": (GREY, "跳过")}.items():
+                            "skip": (BLUE, "跳过")}.items():
     picture(f"images/Guide/btn_{name}.png", pill(200, 76, tone, words))
 
 # Today's record and its share card.

@@ -10,7 +10,8 @@ picture("images/Match3/match_info_text_1.png", label("比赛详情", 30, WHITE, 
 picture("images/Match3/match_info_text_2.png", label("比赛详情", 30, TAB_WORDS))
 picture("images/Match3/sign_btn.png", pill(170, 66, GOLD, "报名"))
 picture("images/Match3/signed_btn.png", pill(170, 66, GREEN, "已报名"))
-picture("images/Match3/matched_btn.png", pill(170, 66, GREY, "比赛中"))
+# A match that plays still answers a press: it wears the second action's blue, not the disabled grey.
+picture("images/Match3/matched_btn.png", pill(170, 66, BLUE, "比赛中"))
 picture("images/Match3/timer_bg.png", canvas(150, 86, shadowed(
     rect(4, 4, 142, 78, ("#3D2487", "#1A1240"), 22, stroke=RIM, stroke_width=3), blur=3, dy=3),
     emoji("⏰", 30).at(26, 43)))

@@ -17,7 +17,9 @@ picture("images/Task3/box_open_btn_1.png", icon(chest(BLUE, True), 72))
 picture("images/Task3/box_btn_2.png", icon(chest(GOLD), 78))
 picture("images/Task3/box_open_btn_2.png", icon(chest(GOLD, True), 78))
 # The marks under the bar light up once the points pass them.
-picture("images/Task3/site_off.png", canvas(30, 30, circle(15, 15, 12, GREY, stroke=GREY.edge, stroke_width=3)))
+# A site not reached yet is an empty ball on the track, not the disabled grey: a press on it shows what it holds.
+picture("images/Task3/site_off.png", canvas(30, 30, circle(15, 15, 12, ("#FFFFFF", "#FBE8C4"), stroke="#D9A45A",
+                                                         stroke_width=3)))
 picture("images/Task3/site_on.png", canvas(30, 30, circle(15, 15, 12, GOLD, stroke=GOLD.edge, stroke_width=3)))
 
 # What a category without quests of its own shows in the liveness bar's place.

@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "engine/WidgetFixture.h"
 #include "engine/ui/AtlasText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -300,18 +301,21 @@ TEST_F(ScreenFlawsTest, APictureThatAnswersAClickCountsAsAControl) {
     EXPECT_EQ(withTab("120"), "");
 }
 
+// The way out of a dialog: a close button on the top left of its frame, clear of what the cases place.
+constexpr const char* WAY_OUT = R"(<button name="shut_btn" src="plus.png" size="50 50" pos="30 100%-40" on-frame="true"/>)";
+
 TEST_F(ScreenFlawsTest, AModalPanelMayNotLetWhatLiesBehindItShowThrough) {
     constexpr const char* BEHIND =
         R"(<panel fill="0" color="#E03030"/><text text="大厅" pos="50% 50%" font-size="60"/>)";
     check(
         {"a see-through panel",
          format(
-             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A5090" paper="0"/></panel>)",
-             BEHIND)
+             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A5090" paper="0">{}</panel></panel>)",
+             BEHIND, WAY_OUT)
              .c_str(),
          format(
-             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A50" paper="0"/></panel>)",
-             BEHIND)
+             R"({}<panel fill="0" color="#00000080" touch="true"><panel name="plate" size="500 300" color="#1A2A50" paper="0">{}</panel></panel>)",
+             BEHIND, WAY_OUT)
              .c_str(),
          "plate lets"});
 }
@@ -320,9 +324,58 @@ TEST_F(ScreenFlawsTest, AModalPanelMayNotLetWhatLiesBehindItShowThrough) {
 std::string dialogWith(std::string_view inside, std::string_view cover = R"(color="#000000BF")") {
     return format(R"(<panel fill="0" color="#E03030"/>
         <panel fill="0" touch="true" {}>
-          <image name="bg_img" src="plus.png" size="600 400" paper="18 82 18 18">{}</image>
+          <image name="bg_img" src="plus.png" size="600 400" paper="18 82 18 18">{}{}</image>
         </panel>)",
-                  cover, inside);
+                  cover, WAY_OUT, inside);
+}
+
+TEST_F(ScreenFlawsTest, ABandKeepsItsEndsInsideTheWindow) {
+    const float wide = theDirector->visibleSize().width + 100;
+    check({"a band wider than the window",
+           format(R"(<image name="band_img" src="curtain.png" size="{} 200" pos="50% 50%"/>)", wide).c_str(),
+           format(R"(<image name="band_img" src="curtain.png" size="{} 200" pos="50% 50%"/>
+                     <image name="sky_img" src="curtain.png" size="{} 600" pos="50% 50%"/>)",
+                  wide - 200, wide)
+               .c_str(),
+           "band_img is cut by both sides of the screen"});
+}
+
+// The disabled style's grey says that a control cannot be pressed; one that can wears a colour of its own.
+TEST_F(ScreenFlawsTest, ALiveControlDoesNotWearTheDisabledGrey) {
+    writePicture("grey.png", 8, 8, Color{0xB0, 0xB5, 0xC0, 255});
+    check({"a live button in grey", R"(<button name="replay_btn" src="grey.png" size="160 60" pos="300 300"/>)",
+           R"(<button name="replay_btn" src="grey.png" size="160 60" pos="300 300" enabled="false"/>
+              <button name="share_btn" src="plus.png" size="160 60" pos="600 300"/>)",
+           "replay_btn answers a press but wears the disabled grey"});
+}
+
+TEST_F(ScreenFlawsTest, ADialogHasAWayOut) {
+    check({"a dialog of words alone",
+           R"(<panel fill="0" color="#E03030"/><panel fill="0" touch="true" color="#000000BF">
+                <image name="bg_img" src="plus.png" size="600 400" paper="18 82 18 18">
+                  <text name="tip_text" text="正在下载" pos="50% 50%"/></image></panel>)",
+           dialogWith(R"(<text name="tip_text" text="正在下载" pos="50% 50%"/>)").c_str(), "bg_img offers no way out"});
+    // A close button that answers no press is no way out either.
+    flawsOf(dialogWith(""));
+    get<Button>("shut_btn")->setEnabled(false);
+    frame();
+    EXPECT_TRUE(text::contains(joined(findScreenFlaws()), "bg_img offers no way out")) << joined(findScreenFlaws());
+}
+
+// A page of rules laid over the dialog that opened it, nearly as large, shows two frames, two titles and two closes;
+// a well on the dialog's paper, or a page that hides the dialog whole, shows one of each.
+TEST_F(ScreenFlawsTest, ADialogMayNotLieOverAnotherOfNearlyItsSize) {
+    const auto page = [](const char* size) {
+        return dialogWith(format(R"(<image name="rule_img" src="curtain.png" size="{}" pos="300 190" paper="18 82 18 18">
+                                      <button name="back_btn" src="plus.png" size="50 50" pos="100%-30 100%-40" on-frame="true"/>
+                                    </image>)",
+                                 size));
+    };
+    check({"rules nearly the dialog's size", page("560 380").c_str(), page("640 440").c_str(),
+           "rule_img lies over bg_img, a dialog of nearly its size"});
+    const auto well = flawsOf(dialogWith(
+        R"(<image name="well_img" src="curtain.png" size="540 280" pos="300 168" paper="2"/>)"));
+    EXPECT_TRUE(well.empty()) << joined(well);
 }
 
 // Within the dialog, whose paper runs from 18 to 582 across and from 18 to 318 up.
@@ -348,8 +401,9 @@ TEST_F(ScreenFlawsTest, APanelsTextsAndControlsKeepClearOfItsPapersEdgeUnlessThe
 TEST_F(ScreenFlawsTest, AModalPanelSaysWhereItsPaperLies) {
     constexpr const char* PLATE = R"(<panel fill="0" color="#E03030"/>
         <panel fill="0" touch="true" color="#000000BF"><panel name="plate" size="500 300" color="#1A2A50"{}>
-          <text name="tip_text" text="今日签到" pos="50% 50%"/></panel></panel>)";
-    check({"a dark plate", format(PLATE, "").c_str(), format(PLATE, R"( paper="0")").c_str(), "plate gives no paper"});
+          <text name="tip_text" text="今日签到" pos="50% 50%"/>{}</panel></panel>)";
+    check({"a dark plate", format(PLATE, "", WAY_OUT).c_str(), format(PLATE, R"( paper="0")", WAY_OUT).c_str(),
+           "plate gives no paper"});
 }
 
 // A preview: over its shade, a picture as large as the screen, the thing shown and its button. The shade gives the
@@ -596,6 +650,10 @@ TEST_F(ScreenFlawsTest, ANumberFromADigitAtlasKeepsItsDigitsTogether) {
            R"(<digits name="score_atlas" src="snug_cells.png" chars="0123456789" text="70" pos="300 300"/>
               <digits name="day_atlas" src="snug_cells.png" chars="0123456789" text="11" pos="300 400"/>)",
            "score_atlas \"70\" stands its digits apart"});
+    check({"digits drawn closer than they are wide",
+           R"(<digits name="score_atlas" src="snug_cells.png" chars="0123456789" text="400" spacing="-12" pos="300 300"/>)",
+           R"(<digits name="score_atlas" src="snug_cells.png" chars="0123456789" text="400" pos="300 300"/>)",
+           "score_atlas \"400\" lays its digits on one another"});
 }
 
 // A dialog's clear cover draws nothing, and what it holds is drawn whole, so that is judged as anything else.

@@ -6,7 +6,8 @@
 namespace qx::gallery {
 
 const Entries HOST_ENTRIES{
-    {"WebLoginLayer", "", [](Driver&) { theAppDelegateBase->openWebDlg("", WUIWEBDLG_TYPE_LOGIN); }},
+    // Opened from the login screen, once the player has answered its consents.
+    {"WebLoginLayer", CONSENTED, [](Driver&) { theAppDelegateBase->openWebDlg("", WUIWEBDLG_TYPE_LOGIN); }},
     {"MessageBoxLayer", "",
      [](Driver&) {
          MessageBoxLayer::show("您的账号已在其他地方登录，如非本人操作，请及时修改密码！", MSGBOX_TYPE_OK_CANCEL);

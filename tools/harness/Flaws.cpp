@@ -21,6 +21,7 @@
 #include "engine/ui/WebPage.h"
 
 #include <map>
+#include <span>
 #include <set>
 
 namespace qx {
@@ -687,9 +688,11 @@ void findTypography(const std::vector<Item>& items, std::vector<std::string>& fl
 // A number drawn from a digit atlas whose digits stand apart, as cells cut wider than their digits leave them, so
 // that "−70" reads as two numbers: the air between two neighbours' ink, digits or a sign before them, is wider than a
 // share of the widest digit. A one, which is narrow in every face, keeps the air of its cell, and so do marks such as
-// "/" or ".".
+// "/" or ".". Nor may two neighbours' ink lie on one another, as a spacing tighter than the digits do.
 void findSpreadDigits(const std::vector<Item>& items, std::vector<std::string>& flaws) {
     constexpr float GAP_SHARE = 0.35f;
+    // A slanted face's boxes of ink overlap a little where its digits do not.
+    constexpr float OVERLAP_SHARE = 0.25f;
     constexpr std::u32string_view SIGNS = U"+-−";
     for (const Item& item : items) {
         const auto* atlas = dynamic_cast<const AtlasText*>(item.node);
@@ -710,6 +713,17 @@ void findSpreadDigits(const std::vector<Item>& items, std::vector<std::string>& 
         if (widest > 0 && widestGap > GAP_SHARE * widest)
             flaws.push_back(format("{} stands its digits apart ({:.0f}% of a digit between two)", describe(item.node),
                                    100 * widestGap / widest));
+        // And none reaches into the next, so that "+400" keeps reading as itself and not as "+4C0".
+        const auto numeral = [&](const AtlasText::Glyph& glyph) {
+            return isDigit(glyph.character) || SIGNS.find(glyph.character) != SIGNS.npos;
+        };
+        float deepest = 0;
+        for (std::size_t i = 1; i < glyphs.size(); ++i)
+            if (numeral(glyphs[i - 1]) && numeral(glyphs[i]))
+                deepest = std::max(deepest, glyphs[i - 1].ink.right() - glyphs[i].ink.x);
+        if (widest > 0 && deepest > OVERLAP_SHARE * widest)
+            flaws.push_back(format("{} lays its digits on one another ({:.0f}% of a digit)", describe(item.node),
+                                   100 * deepest / widest));
     }
 }
 
@@ -967,6 +981,129 @@ void findUndimmed(const std::vector<Node*>& nodes, Node* cover, std::vector<std:
         flaws.push_back(format("{} leaves {:.0f}% of the screen behind it undimmed", describe(panel), share * 100));
 }
 
+// The dialogs on the screen, topmost first: the panels that say where their paper lies and leave the screen around
+// them, whatever covers them.
+std::vector<const Node*> dialogsOf(const std::vector<Node*>& shown) {
+    std::vector<const Node*> dialogs;
+    for (const Node* node : shown)
+        if (node->parent() && paperOf(node) && shownOpacity(node) >= FAINT && !isCallout(node) && !fillsScreen(node) &&
+            !node->worldBox().intersection(screenBox()).empty())
+            dialogs.push_back(node);
+    return dialogs;
+}
+
+// A dialog laid over another of nearly its size, as a page of rules over the dialog that opened it: the frame, the
+// title band and the close button of the one below peek out around the one above, and read as a second of each. A panel
+// that lies on the other's paper is a well of it; one that hides the other whole leaves nothing to read twice.
+void findStackedDialogs(const std::vector<Node*>& shown, std::vector<std::string>& flaws) {
+    constexpr float NEARLY = 0.7f;
+    constexpr float TITLE_BAND = 60;
+    const std::vector<const Node*> dialogs = dialogsOf(shown);
+    if (dialogs.size() < 2) return;
+    const Node* top = dialogs.front();
+    const Rect above = top->worldBox();
+    for (const Node* below : std::span(dialogs).subspan(1)) {
+        const Rect under = below->worldBox();
+        const auto insets = paperOf(below);
+        // Only a frame with a title band over its paper shows a second title and a second close.
+        if (insets->top < TITLE_BAND) continue;
+        const Rect paper = worldOf(below, {insets->left, insets->bottom,
+                                           below->contentSize().width - insets->left - insets->right,
+                                           below->contentSize().height - insets->top - insets->bottom});
+        if (!meets(above, under) || holds(paper.grown(TOUCHING), above) || holds(above.grown(TOUCHING), under)) continue;
+        const auto share = [](float a, float b) { return std::min(a, b) / std::max(a, b); };
+        const float across = share(above.width, under.width), up = share(above.height, under.height);
+        if (across >= NEARLY && up >= NEARLY)
+            flaws.push_back(format("{} lies over {}, a dialog of nearly its size ({:.0f}% across, {:.0f}% up)",
+                                   describe(top), describe(below), 100 * across, 100 * up));
+    }
+}
+
+bool isEnabledControl(const Node* node) {
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    return isControl(node) && (!widget || widget->isEnabled());
+}
+
+// A dialog that a player can leave only by waiting or by guessing: nothing of it answers a press, no button, no
+// close. A stage that fills the screen is left by a tap anywhere, as a celebration is.
+void findWithoutWayOut(const std::vector<Node*>& nodes, const Node* cover, std::vector<std::string>& flaws) {
+    const Node* panel = cover ? panelOf(nodes, cover) : nullptr;
+    if (!panel || !cover->parent() || fillsScreen(panel)) return;
+    const Node* layer = modalLayer(panel, cover);
+    const auto stage = [&](const Node* node) { return node != cover && isPicture(node) && fillsScreen(node); };
+    const auto wayOut = [&](const Node* node) { return isEnabledControl(node) || stage(node); };
+    if (std::ranges::none_of(nodes, [&](const Node* node) { return node->isWithin(layer) && wayOut(node); }))
+        flaws.push_back(format("{} offers no way out", describe(panel)));
+}
+
+// A band or a frame drawn wider than the window, as a celebration's band in a 4:3 one: the window's sides cut both its
+// ends off. A picture as tall as half the screen or more is scenery, which the sides may cut.
+void findCutAcross(const std::vector<Node*>& nodes, std::vector<std::string>& flaws) {
+    const Rect screen = screenBox();
+    for (const Node* node : nodes) {
+        if (!isPicture(node) || shownOpacity(node) < FAINT || isMoving(node)) continue;
+        const Rect ink = unclipped(node, sweptSeen(node, inkOf(node)));
+        if (ink.height <= TOUCHING || ink.height >= screen.height / 2) continue;
+        if (ink.x < screen.x - OVERHANG && ink.right() > screen.right() + OVERHANG)
+            flaws.push_back(format("{} is cut by both sides of the screen", describe(node)));
+    }
+}
+
+// The disabled style's grey, between its gradient's two ends (#C9CED8 and #9299A8) with a little room: no colour to
+// speak of, a touch of blue, and neither dark nor white.
+bool isDisabledGrey(const Color& c) {
+    constexpr int COLOURLESS = 26, DARKEST = 0x84, LIGHTEST = 0xDE;
+    const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    return high - low <= COLOURLESS && c.b >= c.r && high >= DARKEST && high <= LIGHTEST;
+}
+
+// Of the points of the box, or of those that differ from the picture without it, the share in the disabled grey.
+double greyShare(const Image& shown, const Rect& box, const Image* without) {
+    constexpr double LEAST_OWN = 0.25;
+    int grey = 0, own = 0, all = 0;
+    for (int y = std::max(0, shown.height - static_cast<int>(box.top() * CAPTURE_DENSITY));
+         y < std::min(shown.height, shown.height - static_cast<int>(box.y * CAPTURE_DENSITY)); ++y)
+        for (int x = std::max(0, static_cast<int>(box.x * CAPTURE_DENSITY));
+             x < std::min(shown.width, static_cast<int>(box.right() * CAPTURE_DENSITY)); ++x, ++all) {
+            const Color a = shown.at(x, y);
+            if (without) {
+                const Color b = without->at(x, y);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= SEE_THROUGH_CHANGE)
+                    continue;
+            }
+            ++own;
+            grey += isDisabledGrey(a);
+        }
+    if (!all || own < LEAST_OWN * all) return 0;
+    return static_cast<double>(grey) / own;
+}
+
+// A control that answers a press but wears the disabled style's grey, as a replay's button drawn as if it could not be
+// pressed: a player takes it for one that cannot be.
+void findLiveGreyControls(const std::vector<Item>& items, std::vector<std::string>& flaws) {
+    constexpr double GREY_SHARE = 0.5;
+    std::optional<Image> screen;
+    for (const Item& item : items) {
+        const auto* button = dynamic_cast<const Button*>(item.node);
+        if (!button || !isEnabledControl(button) || isMoving(button) || shownOpacity(button) < FAINT) continue;
+        const Rect ink = unclipped(button, inkOf(button)).intersection(screenBox());
+        if (ink.empty()) continue;
+        if (!screen) screen = theDirector->capture(CAPTURE_DENSITY);
+        if (greyShare(*screen, ink, nullptr) < GREY_SHARE) continue;
+        // Judged again by the points that it paints itself, which change when it is hidden: a drop-down's disabled
+        // options over it are not its own.
+        const Image without = [&] {
+            auto* shown = const_cast<Button*>(button);
+            shown->setVisible(false);
+            Image picture = theDirector->capture(CAPTURE_DENSITY);
+            shown->setVisible(true);
+            return picture;
+        }();
+        if (greyShare(*screen, ink, &without) >= GREY_SHARE)
+            flaws.push_back(format("{} answers a press but wears the disabled grey", describe(button)));
+    }
+}
+
 using Places = std::map<const Node*, Place>;
 
 Places placesInSight() {
@@ -1099,6 +1236,10 @@ std::vector<std::string> findScreenFlaws() {
     findSeeThrough(nodes, cover, flaws);
     findPaperFlaws(shown, nodes, items, cover, flaws);
     findUndimmed(nodes, cover, flaws);
+    findStackedDialogs(shown, flaws);
+    findWithoutWayOut(nodes, cover, flaws);
+    findLiveGreyControls(items, flaws);
+    findCutAcross(nodes, flaws);
     return flaws;
 }
 

@@ -20,7 +20,11 @@ namespace qx {
 //   purpose (on-frame="true"), and a tip of the panel (callout="true") off its paper;
 // - in Chinese text, a web page's too, a last line of one character, an ASCII "x" by a digit, and Latin letters that
 //   are not a name, a unit or a word of the game's own;
-// - a number from a digit atlas whose digits stand apart;
+// - a number from a digit atlas whose digits stand apart, or lie on one another;
+// - a dialog over another of nearly its size, whose title band and close peek out around it, and a dialog that
+//   nothing of it lets the player leave;
+// - a control that answers a press in the disabled style's grey;
+// - a band or a frame, less than half the screen high, that the screen's two sides both cut;
 // - tiles that are not centred as a group in the view, grid or row that holds them.
 // Everything is judged where it stands.
 std::vector<std::string> findScreenFlaws();

@@ -51,8 +51,14 @@ void AdvertisingLayer::onLinkBtnCallBack() {
     onClick("bg_img", [this] { watch(); });
     onClick("bg_img/watch_btn", [this] { watch(); });
     onClick("bg_img/close_btn", [this] { onClose(); });
-    onClick("bg_img/rule_btn", [this] { setShown("rule_img", true); });
-    onClick("rule_img", [this] { setShown("rule_img", false); });
+    onClick("bg_img/rule_btn", [this] { showRules(true); });
+    onClick("rule_img", [this] { showRules(false); });
+}
+
+// The rules cover the panel whole, and a tap anywhere on them closes them: the panel's own close hides meanwhile.
+void AdvertisingLayer::showRules(bool shown) {
+    setShown("rule_img", shown);
+    setShown("bg_img/close_btn", !shown);
 }
 
 void AdvertisingLayer::registEvent() {

@@ -40,6 +40,7 @@ public:
 private:
     void onInit() override;
     void onLinkBtnCallBack() override;
+    void showRules(bool shown);
     void registEvent() override;
     void onEnter() override;
     void onExit() override;

@@ -86,6 +86,7 @@ void InvitationExchangeLayer::openPrize(const Json& entry) {
     if (!entry.has("PrizeTemplateId")) return;
     auto* details = create<InvitationPrizeDetailsLayer>(entry["PrizeTemplateId"].asInt());
     addChild(details);
+    yieldPanel("img_bg", details);
     details->setPrizeTicket(entry["ExchangePrice"].asDouble() * InvitationModule::TICKET_YUAN);
 }
 
@@ -141,6 +142,7 @@ void InvitationPrizeDetailsLayer::exchange() {
     else
         confirm->showTipPanel();
     theDirector->runningScene()->addChild(confirm);
+    yieldPanel("prize_bg_img", confirm);
 }
 
 // The confirmation

@@ -59,13 +59,14 @@ void InvitationLayer::onLinkBtnCallBack() {
     });
     onClick("btn_copy_and_invite", [this] { copyAndInvite(); });
     onClick("panel_phone_fate_click", [this] { showInviteList(); });
-    onClick("btn_extract", [this] { addChild(create<InvitationExchangeLayer>()); });
+    // What opens over the invitation is nearly its size: the invitation's panel hides meanwhile.
+    onClick("btn_extract", [this] { yieldPanel("bg_img", add<InvitationExchangeLayer>()); });
     onClick("btn_binding", [this] { addChild(create<InvitationBindCode>()); });
     onClick("btn_rule", [this] { showRules(); });
     for (int step = 1; step <= STEP_COUNT; ++step)
-        onClick("img_setp_" + std::to_string(step), [this, step] { addChild(create<InvitationStepLayer>(step)); });
-    onClick("invite_list_panel", [this] { setShown("invite_list_panel", false); });
-    onClick("invite_list_panel/img_close", [this] { setShown("invite_list_panel", false); });
+        onClick("img_setp_" + std::to_string(step), [this, step] { yieldPanel("bg_img", add<InvitationStepLayer>(step)); });
+    onClick("invite_list_panel", [this] { showInvitees(false); });
+    onClick("invite_list_panel/img_close", [this] { showInvitees(false); });
     onClick("invite_rule_panel", [this] { setShown("invite_rule_panel", false); });
     onClick("invite_rule_panel/img_close", [this] { setShown("invite_rule_panel", false); });
 }
@@ -141,8 +142,14 @@ void InvitationLayer::copyAndInvite() {
     });
 }
 
+// The list of invitees is a panel nearly as large as the invitation, which hides while it shows.
+void InvitationLayer::showInvitees(bool shown) {
+    setShown("invite_list_panel", shown);
+    setShown("bg_img", !shown);
+}
+
 void InvitationLayer::showInviteList() {
-    setShown("invite_list_panel", true);
+    showInvitees(true);
     _inviteList->removeAllItems();
     theInvitationModule.requestInviteInfo({this, [this](bool ok, const MApiOutput& output) {
                                                if (!ok || !answered(output, InvitationModule::REQUEST_SUCCESS_CODE))

@@ -38,6 +38,7 @@ private:
     void checkBind(bool hideOnly);
     void copyAndInvite();
     void showInviteList();
+    void showInvitees(bool shown);
     void fitRows(std::size_t rows);
     void showRules();
 

@@ -207,8 +207,10 @@ void PromotionGameListLayer::onNodeLoaded() {
         }
         if (auto* widget = dynamic_cast<Widget*>(icon))
             onClick(widget, [this, game] {
-                if (Node* page = openPromotionGameLayer(game, false); page && page->isAlive())
+                if (Node* page = openPromotionGameLayer(game, false); page && page->isAlive()) {
                     yieldClose("close_btn", page);
+                    yieldPanel("img_bg", page);
+                }
             });
         view->addItem(icon);
     }

@@ -101,6 +101,7 @@ void WelfareCentreLayer::onInit() {
             Node* screen = Route<>{src.c_str()}.create();
             if (!screen) return;
             yieldClose("close_btn", screen);
+            yieldPanel("bg_img", screen);
             theDirector->runningScene()->addChild(screen);
         });
         ++_rows;

@@ -34,6 +34,8 @@ public:
     // This dialog's close button gives way while the other dialog lies over it, so that no two close buttons stand
     // side by side; it comes back when the other goes.
     void yieldClose(std::string_view closeName, Node* over);
+    // The same for the whole panel, under another dialog of nearly its size, whose frame it would double.
+    void yieldPanel(std::string_view panelName, Node* over) { yieldClose(panelName, over); }
     // While the panel grows in, it is not yet where and as large as it will stand.
     bool isPoppingIn() const;
 

@@ -46,9 +46,18 @@ ReceiveRewardsLayer* ReceiveRewardsLayer::show(RewardList rewards) {
 void ReceiveRewardsLayer::onInit() {
     loadRoot(_layout);
     closeOnTapOutside("receive_rewards_panel");
+    fitBand();
     child("rewards_scrollview")->setTouchEnabled(false);
     _example = takeTemplate(child("example"));
     showPage();
+}
+
+// The band keeps its rounded ends inside a window narrower than it, as a 4:3 one.
+void ReceiveRewardsLayer::fitBand() {
+    constexpr float BAND_MARGIN = 24;
+    Node* band = child("receive_rewards_panel");
+    const float room = theDirector->visibleSize().width - 2 * BAND_MARGIN;
+    if (band->contentSize().width > room) band->setContentSize({room, band->contentSize().height});
 }
 
 void ReceiveRewardsLayer::onEnter() {

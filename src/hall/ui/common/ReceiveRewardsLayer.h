@@ -26,6 +26,7 @@ public:
 protected:
     void onTouchEnded(const Touch& touch) override;
     void onInit() override;
+    void fitBand();
     void onEnter() override;
     void onEnterTransitionFinish() override;
     void showPage();

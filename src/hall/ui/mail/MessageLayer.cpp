@@ -137,6 +137,7 @@ Node* MessageLayer::makeRow(const MailRecord& mail, UnixTime now) {
         auto* detail = create<MailDetailLayer>(mail);
         theDirector->runningScene()->addChild(detail);
         yieldClose("back_btn", detail);
+        yieldPanel("message_layer_bg", detail);
     });
     seek<Text>(row, "mail_title_text")->setText(GameClientLibUtil::getShortName(mail.mailTitle, TITLE_WIDTH));
     seek<Text>(row, "mail_time_text")->setText(mailTimeText(mail.createTime));

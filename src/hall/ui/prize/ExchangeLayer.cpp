@@ -274,6 +274,7 @@ Node* ExchangeLayer::makePrize(const PrizeInstance& prize) {
         if (!prize.prize_id) return;
         auto* detail = create<PrizeDetailLayer>(*prize.prize_id, prize.prize_inst_id);
         yieldClose("close_btn", detail);
+        yieldPanel("bg_img", detail);
         addChild(detail);
     };
     onClick(seek<Widget>(item, "item_bg"), open);
@@ -299,6 +300,7 @@ void ExchangeLayer::openAwardDetail(const TicketPrize& prize) {
     detail->showWithAward();
     detail->setPrizeTicket(prize.exchange_price);
     yieldClose("close_btn", detail);
+    yieldPanel("bg_img", detail);
     addChild(detail);
 }
 

@@ -1,5 +1,6 @@
 #include "hall/ui/usercentre/AchievementDialogs.h"
 
+#include "engine/Director.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -11,6 +12,7 @@
 #include "hall/core/QxApiResult.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/ui/usercentre/UserInfoLayer.h"
 
 #include <cmath>
 
@@ -128,6 +130,13 @@ void AchievementRewardListLayer::onInit() {
         seek<Widget>(row, "reward_btn")->setEnabled(true);
     }
     fitRows(rowTemplate.size().height);
+}
+
+// The user centre below, of nearly this size, hides its panel meanwhile, so that one frame shows.
+void AchievementRewardListLayer::onEnter() {
+    if (auto* centre = dynamic_cast<UserInfoLayer*>(theDirector->runningScene()->childByName(UserInfoLayer::NAME)))
+        centre->yieldPanel("bg_img", this);
+    showEnterAnimation(_rootNode);
 }
 
 // The dialog holds every box still to open in whole rows, up to the four of its layout; past them the list

@@ -39,7 +39,7 @@ public:
 
 private:
     void onInit() override;
-    void onEnter() override { showEnterAnimation(_rootNode); }
+    void onEnter() override;
     void fitRows(float rowHeight);
 };
 

@@ -75,7 +75,10 @@ void AchievementPanel::addCell(const AchievementRecord& record) {
     const auto open = [this, id = record.Id] {
         auto* dialog = create<AchievementSubLayer>();
         dialog->setAchievementId(id);
-        if (UserInfoLayer* centre = UserInfoLayer::of(this)) centre->addChild(dialog);
+        if (UserInfoLayer* centre = UserInfoLayer::of(this)) {
+            centre->addChild(dialog);
+            centre->yieldPanel("bg_img", dialog);
+        }
     };
     onClick(seek<Widget>(cell, "cell_btn"), open);
     onClick(seek<Widget>(cell, "detail_btn"), open);

@@ -107,6 +107,7 @@ void UpGradeAccountLayer::askCode() {
     if (!LoginLayer::checkMobileNumber(mobile)) return;
     auto* verify = create<UpGradeAccountVerifyLayer>(mobile);
     yieldClose("close_btn", verify);
+    yieldPanel("bg_img", verify);
     addChild(verify);
 }
 
