@@ -1037,11 +1037,12 @@ void findWithoutWayOut(const std::vector<Node*>& nodes, const Node* cover, std::
 }
 
 // A band or a frame drawn wider than the window, as a celebration's band in a 4:3 one: the window's sides cut both its
-// ends off. A picture as tall as half the screen or more is scenery, which the sides may cut.
+// ends off. A picture as tall as half the screen or more is scenery, which the sides may cut, and so are the rays that
+// turn behind a celebration.
 void findCutAcross(const std::vector<Node*>& nodes, std::vector<std::string>& flaws) {
     const Rect screen = screenBox();
     for (const Node* node : nodes) {
-        if (!isPicture(node) || shownOpacity(node) < FAINT || isMoving(node)) continue;
+        if (!isPicture(node) || shownOpacity(node) < FAINT || isMoving(node) || node->rotation() != 0) continue;
         const Rect ink = unclipped(node, sweptSeen(node, inkOf(node)));
         if (ink.height <= TOUCHING || ink.height >= screen.height / 2) continue;
         if (ink.x < screen.x - OVERHANG && ink.right() > screen.right() + OVERHANG)
