@@ -376,6 +376,11 @@ TEST_F(ScreenFlawsTest, ADialogMayNotLieOverAnotherOfNearlyItsSize) {
     const auto well = flawsOf(dialogWith(
         R"(<image name="well_img" src="curtain.png" size="540 280" pos="300 168" paper="2"/>)"));
     EXPECT_TRUE(well.empty()) << joined(well);
+    // A celebration's sky between the two hides the dialog below whole.
+    const auto screened = joined(flawsOf(dialogWith(
+        R"(<image name="sky_img" src="curtain.png" size="4000 3000" pos="50% 50%"/>
+           <image name="band_img" src="curtain.png" size="560 380" pos="300 190" paper="4"/>)")));
+    EXPECT_FALSE(text::contains(screened, "a dialog of nearly its size")) << screened;
 }
 
 // Within the dialog, whose paper runs from 18 to 582 across and from 18 to 318 up.

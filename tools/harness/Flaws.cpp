@@ -992,6 +992,15 @@ std::vector<const Node*> dialogsOf(const std::vector<Node*>& shown) {
     return dialogs;
 }
 
+// Whether an opaque picture that fills the screen is drawn between the two, as a celebration's night sky is over the
+// dialog that paid it: nothing of the one below then shows.
+bool screenedBetween(const std::vector<Node*>& shown, const Node* top, const Node* below) {
+    const auto from = std::find(shown.begin(), shown.end(), top);
+    return std::any_of(from, std::find(from, shown.end(), below), [](const Node* node) {
+        return dynamic_cast<const ImageView*>(node) && shownOpacity(node) == 255 && fillsScreen(node);
+    });
+}
+
 // A dialog laid over another of nearly its size, as a page of rules over the dialog that opened it: the frame, the
 // title band and the close button of the one below peek out around the one above, and read as a second of each. A panel
 // that lies on the other's paper is a well of it; one that hides the other whole leaves nothing to read twice.
@@ -1010,7 +1019,9 @@ void findStackedDialogs(const std::vector<Node*>& shown, std::vector<std::string
         const Rect paper = worldOf(below, {insets->left, insets->bottom,
                                            below->contentSize().width - insets->left - insets->right,
                                            below->contentSize().height - insets->top - insets->bottom});
-        if (!meets(above, under) || holds(paper.grown(TOUCHING), above) || holds(above.grown(TOUCHING), under)) continue;
+        if (!meets(above, under) || holds(paper.grown(TOUCHING), above) || holds(above.grown(TOUCHING), under) ||
+            screenedBetween(shown, top, below))
+            continue;
         const auto share = [](float a, float b) { return std::min(a, b) / std::max(a, b); };
         const float across = share(above.width, under.width), up = share(above.height, under.height);
         if (across >= NEARLY && up >= NEARLY)
