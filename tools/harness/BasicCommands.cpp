@@ -92,6 +92,15 @@ void addChecks(ScriptCommands& commands) {
     };
     commands["expect"] = [](Driver&, ScriptLine& line) { expect(Driver::find(line.word()), "it is not shown"); };
     commands["absent"] = [](Driver&, ScriptLine& line) { expect(!Driver::find(line.word()), "it is shown"); };
+    // What may show only for a frame, such as a control that a state should never offer, is looked for at each one.
+    commands["never"] = [](Driver& driver, ScriptLine& line) {
+        const std::string target = line.word();
+        for (auto frames = std::lround(line.number() / Driver::FRAME); frames > 0; --frames) {
+            expect(!Driver::find(target), "it is shown");
+            driver.frame();
+        }
+        expect(!Driver::find(target), "it is shown");
+    };
     commands["disabled"] = [](Driver&, ScriptLine& line) {
         const auto* widget = dynamic_cast<const Widget*>(Driver::find(line.word()));
         expect(widget, "no such widget is shown");

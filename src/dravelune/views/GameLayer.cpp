@@ -578,7 +578,8 @@ bool GameLayer::inPlay() const {
 }
 
 void GameLayer::showOpPanel(bool on) {
-    if (!on) {
+    // A replay's watcher makes no play: the turn clock, a child of the layer, still shows whose turn it is.
+    if (!on || GameCache::isReplay()) {
         _opLayout->setVisible(false);
         _noCardLayout->setVisible(false);
         return;
