@@ -270,7 +270,7 @@ inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_NOT_ENOUGH_TIMES = "该礼�
 inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_NOT_ENOUGH_VC = "您的V币不足，是否前往充值？";
 inline constexpr Text STRING_ARISTOCRAT_PREFERENTIAL_VC_COST = "确定花费$count$V币购买该特惠礼包吗？";
 inline constexpr Text STRING_ARISTOCRAT_QUEST = "成为贵族即可领取会员任务奖励";
-inline constexpr Text STRING_ARISTOCRAT_RECHARGE_TIP_TEXT = "再充值$count$元即可升级";
+inline constexpr Text STRING_ARISTOCRAT_RECHARGE_TIP_TEXT = "还差$count$元即可升级";
 
 // Prizes, lottery and exchange
 inline constexpr Text STRING_EXCHANGE_SUCCEED = "兑换成功";

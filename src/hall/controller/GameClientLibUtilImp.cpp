@@ -36,7 +36,6 @@ namespace {
 
 constexpr double BEAN_POLL_SECONDS = 0.2;
 constexpr int BEAN_POLL_COUNT = 10;
-constexpr double ARISTOCRAT_POINTS_PER_YUAN = 10;
 
 GameTreeNode* quickStartRoot(int gameId) {
     if (gameId == theConfigMgr->GetGameId()) return GameClientLibUtil::getMainTreeNode(gameId);
@@ -152,8 +151,7 @@ bool GameClientLibUtilImp::exchangeGameRoomInStage(int stageId, int playMethod) 
 std::optional<RechargeItem> GameClientLibUtilImp::_getAristocratRecharge(int level) {
     const RechargeList packages = sortedByPrice(theConfigMgr->getVCJson());
     if (packages.empty()) return {};
-    const int missingPoints = AristocratHelper::getAristocratLevelPoint(level) - getMyAristocratInfo().point;
-    const double missingYuan = std::ceil(missingPoints / ARISTOCRAT_POINTS_PER_YUAN);
+    const double missingYuan = AristocratHelper::getAristocratMissingYuan(level);
     const auto enough = std::ranges::lower_bound(packages, missingYuan, {}, &RechargeItem::price);
     return enough == packages.end() ? packages.back() : *enough;
 }

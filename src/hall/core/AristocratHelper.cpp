@@ -10,6 +10,9 @@ namespace qx::AristocratHelper {
 
 namespace {
 
+// What a yuan paid for a VC package adds to the user's VIP points.
+constexpr int POINTS_PER_YUAN = 10;
+
 int entryOfLevel(const std::vector<int>& byLevel, int level) {
     return level >= 1 && level <= std::ssize(byLevel) ? byLevel[level - 1] : 0;
 }
@@ -54,6 +57,11 @@ int getAristocratReliefRuleId() {
 }
 
 int getAristocratLevelPoint(int level) { return entryOfLevel(theConfigMgr->getHallCfg().AristocratLevelPoint, level); }
+
+int getAristocratMissingYuan(int level) {
+    const int missingPoints = getAristocratLevelPoint(level) - getAristocratInfo().point;
+    return missingPoints > 0 ? (missingPoints + POINTS_PER_YUAN - 1) / POINTS_PER_YUAN : 0;
+}
 
 void aristocratUpdate(int schemeId, const AristocratInfo& lastMyAristocratInfo) {
     if (schemeId != getAristocratSchemlId()) return;

@@ -32,6 +32,9 @@ constexpr bool isAristorcratEnabled() { return true; }
 // 0: the ordinary relief rule applies.
 int getAristocratReliefRuleId();
 int getAristocratLevelPoint(int level);
+// The money still to pay before the user reaches the level, in whole yuan of the VC packages' prices; 0 once he has
+// the points.
+int getAristocratMissingYuan(int level);
 
 // Asks for the relief information again when the update changed the rule that applies.
 void aristocratUpdate(int schemeId, const AristocratInfo& lastMyAristocratInfo);

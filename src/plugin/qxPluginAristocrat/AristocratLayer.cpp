@@ -161,6 +161,9 @@ void AristocratLayer::updateAristocratInfo(const AristocratInfo& record) {
             100);
         child<AtlasText>("process_loadingbar/process_atlas")->setText(fmt::format("{}.{}", record.point, threshold));
     }
+    // The button names what it charges: the packages come in fixed sizes, so it is often more than the line above says.
+    if (const auto package = GameClientLibUtil::getAristocratRecharge(_myAristocratLevel + 1))
+        child<Button>("recharge_btn")->setTitle(fmt::format("充值￥{:g}", package->price));
     setShown("process_loadingbar/frozen_img", record.isFrozen);
     setShown("process_loadingbar/process_atlas", !record.isFrozen);
     bar->setPicture(resource(record.isFrozen ? "Layer/process_frozen.png" : "Layer/process.png"));

@@ -4,6 +4,7 @@
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/HallConstants.h"
+#include "hall/core/AristocratHelper.h"
 #include "hall/mgrs/AnalyticsHelper.h"
 #include "hall/mgrs/HallCacheMgr.h"
 #include "hall/mgrs/HallEventType.h"
@@ -22,6 +23,9 @@ void AristocratRechargeLayer::onMemberAsigned() {
     setShown("img_bg/txt_introduce", !_text.empty());
     setText("img_bg/txt_introduce", _text);
     setText("img_bg/level_text", format("贵族{}", _level));
+    // The packages come in fixed sizes: the line tells what is missing beside what the one that covers it charges.
+    const int missing = AristocratHelper::getAristocratMissingYuan(_level);
+    setText("img_bg/missing_text", missing > 0 ? format("还差{}元，充值", missing) : std::string("充值"));
     if (_package) setText("img_bg/price_text", format("￥{:g}", _package->price));
 }
 
