@@ -84,7 +84,9 @@ TEST(ContactRules, theChooserDaysFormARing) {
 TEST(ContactRules, anUnwrittenMottoShowsTheDefaultAndOthersAreCut) {
     EXPECT_EQ(contact::rowMotto("hello world"), ClientString::STRING_CONTACT_DEFAULT_MOTTO);
     EXPECT_EQ(contact::rowMotto("Hello World"), "Hello World");
-    EXPECT_EQ(contact::rowMotto("一二三四五六七八九十一二"), "一二三四五六七八九十一二") << "the row's box cuts it";
+    EXPECT_EQ(contact::rowMotto("一二三四五六七八九十一"), "一二三四五六七八九十一");
+    EXPECT_EQ(contact::rowMotto("一二三四五六七八九十一二"), "一二三四五六七八九十..");
+    EXPECT_EQ(contact::shortMotto("abcdefghijklmnopqrstuvw"), "abcdefghijklmnopqrst..");
 }
 
 TEST(ContactRules, theNobleBarFillsByTheLevelsPointsAndShowsAtMostAMillion) {
@@ -151,6 +153,18 @@ TEST_F(ContactPageTest, theGreetingShowsEveryRecommendedPlayerWhole) {
         EXPECT_GE(box.y, inside.y - 0.5F);
         EXPECT_LE(box.y + box.height, inside.y + inside.height + 0.5F);
     }
+}
+
+// Both balances are written in the short form with its three decimals, under the mark of their unit.
+TEST_F(ContactPageTest, theBalancesKeepTheirThreeDecimalsBesideTheirUnit) {
+    app.server("wealth 10000");
+    app.server("gold 123456");
+    app.wait(0.5);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(Driver::find("layerContact/wealth_atlas")->displayedText(), "1.000");
+    EXPECT_EQ(Driver::find("layerContact/vc_atlas")->displayedText(), "12.34");
+    EXPECT_TRUE(shown("layerContact/wan_img"));
+    EXPECT_TRUE(shown("layerContact/vc_wan_img"));
 }
 
 TEST_F(ContactPageTest, removingInactiveFriendsSparesThoseOnlineAndThoseRecentlySeen) {

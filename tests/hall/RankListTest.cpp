@@ -1,6 +1,6 @@
 // The rank lists: rows cut to the list and the answer, built a few at a time, answers kept until they expire, a
-// refused change of status that puts the buttons back and leaves the other page alone, and a page with nothing to
-// show that leaves no blank band where the player's own row stands.
+// refused change of status that puts the buttons back and leaves the other page alone, scores written whole, and a
+// page with nothing to show that leaves no blank band where the player's own row stands.
 #include "support/AppTest.h"
 
 #include "engine/ui/ListView.h"
@@ -61,6 +61,24 @@ TEST_F(RankListTest, aRefusedLeavePutsTheButtonsBackAndASuccessChangesOnlyItsPag
     app.until("\"已退出排行榜\"");
     EXPECT_EQ(QxApiRequest::ranks().rankActiveList->fields["Self"]["RBStatus"].asInt(), 0);
     EXPECT_EQ(QxApiRequest::ranks().rankScoreList->fields["Self"]["RbStatus"].asInt(), 1);
+}
+
+// The day's rank reads each score as the answer gives it, in every digit, as it is ranked by them.
+TEST_F(RankListTest, theScoreRankWritesEachScoreWhole) {
+    app.server("rounds won 3 202");
+    ROUTE_RANK_LIST.open();
+    app.until("item_self_active");
+    app.tap("score_list_label");
+    app.until("day_score_list/rank_5");
+    const Json& ranked = QxApiRequest::ranks().rankScoreList->fields["Rank"];
+    ASSERT_GE(ranked[0]["GameScore"].asInt64(), 10000) << "a score that a short form would write otherwise";
+    for (int place = 1; place <= 5; ++place) {
+        const Json& entry = ranked[static_cast<std::size_t>(place - 1)];
+        const std::string row = "day_score_list/rank_" + std::to_string(place);
+        EXPECT_EQ(Driver::find(row + "/score")->displayedText(), std::to_string(entry["GameScore"].asInt64()));
+        EXPECT_EQ(Driver::find(row + "/change_score")->displayedText(),
+                  std::to_string(entry["YesterdayScore"].asInt64()));
+    }
 }
 
 TEST_F(RankListTest, anAnswerIsKeptUntilTheSecondItGivesAndNotThrough) {

@@ -4,7 +4,6 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Slider.h"
-#include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallUIDefine.h"
@@ -221,8 +220,9 @@ void BankLayer::show(const Split& split) {
         ok->setTitle("确定");
     }
     _slider->setPercent(split.percent);
-    setText("bg_img/purse_text", GameClientLibUtil::amountText(split.purse));
-    setText("bg_img/bank_text", GameClientLibUtil::amountText(split.bank));
+    // Whole numbers, so that a step of 10000 shows in every digit it moves.
+    setText("bg_img/purse_text", std::to_string(split.purse));
+    setText("bg_img/bank_text", std::to_string(split.bank));
 }
 
 void BankLayer::takeOut() {

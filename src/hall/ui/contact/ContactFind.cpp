@@ -178,7 +178,7 @@ void ContactLayer::showSearchResult(const UserSearchResult& user) {
     contact::fitMotto(panel);
     seek<Text>(panel, "text_motto")
         ->setText(user.signature.empty() ? std::string(contact::newContactCnf.defaultMotto)
-                                         : contact::rowMotto(user.signature));
+                                         : contact::shortMotto(user.signature));
     auto* add = seek<Button>(panel, "btn_add");
     add->setVisible(!isContact(user.userId));
     add->setEnabled(true);

@@ -204,7 +204,7 @@ void ContactLayer::openQuests() {
 
 void ContactLayer::setWealth() {
     const auto show = [this](Money amount, const char* digits, const char* wan, const char* yi) {
-        const ShortAmount shown = GameClientLibUtil::amountOf(amount);
+        const ShortAmount shown = GameClientLibUtil::wealthConvertion(amount);
         setText(digits, shown.text);
         setShown(wan, shown.unit == ShortAmount::TenThousand);
         setShown(yi, shown.unit == ShortAmount::HundredMillion);

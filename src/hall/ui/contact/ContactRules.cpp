@@ -13,6 +13,8 @@ namespace {
 
 constexpr int NAME_WIDTH = 10;
 constexpr int NAME_KEPT = 7;
+constexpr int MOTTO_WIDTH = 22;
+constexpr int MOTTO_KEPT = 20;
 // Where a row's motto begins, and the room that its buttons keep at its right end.
 constexpr float MOTTO_LEFT = 116;
 constexpr float ROW_BUTTONS_ROOM = 240;
@@ -35,9 +37,13 @@ NobleBar nobleBar(int level, Money points) {
 
 std::string shortName(std::string_view name) { return GameClientLibUtil::getShortName(name, NAME_WIDTH, NAME_KEPT); }
 
+std::string shortMotto(std::string_view signature) {
+    return GameClientLibUtil::getShortName(signature, MOTTO_WIDTH, MOTTO_KEPT);
+}
+
 std::string rowMotto(std::string_view signature) {
     if (signature == UNWRITTEN_SIGNATURE) return std::string(newContactCnf.defaultMotto);
-    return std::string(signature);
+    return shortMotto(signature);
 }
 
 void fitMotto(Node* row) {

@@ -46,8 +46,10 @@ inline constexpr int SECONDS_PER_DAY = 86400;
 
 // A player's name as the friends screens show it, cut with ".." past the width of ten narrow characters.
 std::string shortName(std::string_view name);
-// The motto as a list row shows it: the default for an unwritten one, else the signature, which the row's box cuts
-// short where it is longer than the room beside the row's buttons (fitMotto).
+// A motto cut with ".." past the width of twenty-two narrow characters.
+std::string shortMotto(std::string_view signature);
+// The motto as a list row shows it: the default for an unwritten one, else the short motto, which the row's box also
+// cuts where a narrow window leaves less room beside the row's buttons (fitMotto).
 std::string rowMotto(std::string_view signature);
 void fitMotto(Node* row);
 // "5分钟前", "3小时前", "2天前", at most "30天前", for a player who left at that time (0: unknown).

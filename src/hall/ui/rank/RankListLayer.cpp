@@ -15,7 +15,6 @@
 #include "hall/mgrs/AudioMgr.h"
 #include "hall/routes/SocialRoutes.h"
 #include "hall/ui/rank/RankEditProclaimLayer.h"
-#include "host/Amount.h"
 #include "host/AppDelegateBase.h"
 #include "host/Myself.h"
 
@@ -42,7 +41,8 @@ constexpr int MEDALS = 3;
 
 std::string medalOf(int place) { return format("images/Rank3/no{}_bg.png", place); }
 
-std::string amount(const Json& value) { return GameClientLibUtil::amountText(amountOf(value)); }
+// A score is written as the answer gives it, so that the day's rank reads the very numbers it is ranked by.
+std::string score(const Json& value) { return value.asString(); }
 
 void showFace(Node* row, const std::string& customFace, int faceId) {
     const std::string path = theAppDelegateBase->loadFace(customFace, faceId);
@@ -193,8 +193,8 @@ void RankListLayer::drawSelf(Page page) {
     if (active) {
         seek<qx::Text>(row, "proclaim")->setText(self["SignATure"].asString());
     } else {
-        seek<qx::Text>(row, "score")->setText(amount(self["GameScore"]));
-        seek<qx::Text>(row, "change_score")->setText(amount(self["YesterdayScore"]));
+        seek<qx::Text>(row, "score")->setText(score(self["GameScore"]));
+        seek<qx::Text>(row, "change_score")->setText(score(self["YesterdayScore"]));
     }
     const int place = self[active ? "MyRank" : "Rank"].asInt();
     seek(row, "number")->setVisible(place > 0);
@@ -225,8 +225,8 @@ void RankListLayer::build(Page page, bool byScroll) {
         if (page == Page::Active) {
             seek<qx::Text>(row, "proclaim")->setText(entry["SignATure"].asString());
         } else {
-            seek<qx::Text>(row, "score")->setText(entry.has("GameScore") ? amount(entry["GameScore"]) : "");
-            seek<qx::Text>(row, "change_score")->setText(amount(entry["YesterdayScore"]));
+            seek<qx::Text>(row, "score")->setText(score(entry["GameScore"]));
+            seek<qx::Text>(row, "change_score")->setText(score(entry["YesterdayScore"]));
         }
         const int faceId = text::toInt(entry["FaceId"].asString()).value_or(entry["FaceId"].asInt());
         showFace(row, entry["CustomFaceId"].asString(), faceId);
