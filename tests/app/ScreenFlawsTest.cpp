@@ -552,6 +552,10 @@ TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuati
             {"ASCII brackets", R"x(<text name="item_text" text="记牌器(一天)"/>)x",
              R"x(<text name="item_text" text="记牌器（一天）"/><text name="page_text" text="(1/3)" pos="300 300"/>)x",
              "the ASCII \"(\""},
+            {"ASCII punctuation that only the seated player's card states",
+             R"(<node name="info_node"><text name="win_rate_text" text="胜率: 52%"/></node>)",
+             R"(<node name="TableChairInfoLayer"><text name="win_rate_text" text="胜率: 52%"/></node>)",
+             "the ASCII \":\""},
             {"a name and a unit that belong", R"(<text name="level_text" text="App版本"/>)",
              R"(<text name="nick_text" text="游客Tom"/><text name="level_text" text="VIP 3" pos="300 300"/>
                  <text name="line_text" text="[error] 出牌失败" pos="300 500"/>)",

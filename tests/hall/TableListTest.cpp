@@ -23,7 +23,7 @@ TEST(TableListTexts, NumbersRatesAndWealth) {
     EXPECT_EQ(TableListCell::seatOf(123), std::pair(12, 3));
 
     const std::pair<int, const char*> rates[]{
-        {0, "胜率：0%"}, {5250, "胜率：52.5%"}, {5200, "胜率：52%"}, {1205, "胜率：12.05%"}};
+        {0, "胜率: 0%"}, {5250, "胜率: 52.5%"}, {5200, "胜率: 52%"}, {1205, "胜率: 12.05%"}};
     for (const auto& [rate, shown] : rates) EXPECT_EQ(TableChairInfoLayer::winRateText(rate), shown);
 
     const std::pair<Money, const char*> wealth[]{

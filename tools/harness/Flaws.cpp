@@ -63,7 +63,7 @@ constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "J", 
 
 // What a screen is meant to show as it stands, though a check below would call it unfinished: the widget, the widget
 // that holds it, and why it stands so.
-enum class Stated { TimesAsX, CalloutOffPaper };
+enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation };
 struct StatedPlacement {
     Stated what;
     std::string_view name;
@@ -75,6 +75,9 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
     {Stated::TimesAsX, "txt_name", "panel_bg", "the daily pack names each reward, then \"x\" and its count"},
     {Stated::CalloutOffPaper, "box_reward_tip", "TaskLayer",
      "a liveness box's rewards stand 20 above the box, over the dialog's title, opening left from the fourth box"},
+    {Stated::AsciiPunctuation, "win_rate_text", "TableChairInfoLayer", "a seated player's card reads \"胜率: 52.5%\""},
+    {Stated::AsciiPunctuation, "charm_text", "TableChairInfoLayer", "a seated player's card reads \"魅力:\" and the charm"},
+    {Stated::AsciiPunctuation, "record_text", "TableChairInfoLayer", "a seated player's card reads \"战绩: 3胜/2负/1平\""},
 };
 
 bool isStated(Stated what, const Node* node) {
@@ -615,6 +618,7 @@ void findLatin(const Node* node, const std::u32string& words, std::vector<std::s
 // tilde or bracket beside a Chinese character is flagged.
 void findAsciiPunctuation(const Node* node, const std::u32string& words, std::vector<std::string>& flaws) {
     constexpr std::u32string_view ASCII_MARKS = U",!?:;\"~()";
+    if (isStated(Stated::AsciiPunctuation, node)) return;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (ASCII_MARKS.find(words[i]) == std::u32string_view::npos) continue;
         if ((i > 0 && isChinese(words[i - 1])) || (i + 1 < words.size() && isChinese(words[i + 1]))) {

@@ -25,7 +25,7 @@ std::string TableChairInfoLayer::winRateText(int rate) {
         while (decimals.back() == '0') decimals.pop_back();
         number += "." + decimals;
     }
-    return "胜率：" + number + "%";
+    return "胜率: " + number + "%";
 }
 
 void TableChairInfoLayer::onLinkBtnCallBack() {
@@ -51,9 +51,9 @@ void TableChairInfoLayer::draw() {
     setText("id_text", format("ID:{}", user->GetId()));
     setText("wealth_text", format("{}", user->GetWealth()));
     setText("win_rate_text", winRateText(user->GetWinRate()));
-    setText("charm_text", format("魅力：{}", user->GetCharm()));
+    setText("charm_text", format("魅力:{}", user->GetCharm()));
     setText("record_text",
-            format("战绩：{}胜／{}负／{}平", user->GetWinRound(), user->GetLostRound(), user->GetDrawRound()));
+            format("战绩: {}胜/{}负/{}平", user->GetWinRound(), user->GetLostRound(), user->GetDrawRound()));
     for (const auto& [gender, icon] : GENDER_ICONS)
         if (user->GetGender() == gender) child<ImageView>("gender_img")->setPicture(icon);
     drawFace();

@@ -12,7 +12,7 @@ public:
     TableChairInfoLayer() : DialogBase("ui/ui_3/table/table_chair_info_layer.csb") { setName("TableChairInfoLayer"); }
 
     void showUserInfo(const GameUser& user);
-    // A rate in hundredths of a per cent, as "胜率：52.5%".
+    // A rate in hundredths of a per cent, as "胜率: 52.5%".
     static std::string winRateText(int rate);
     void onClose() override { removeFromParent(); }
 
