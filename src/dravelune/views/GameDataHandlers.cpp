@@ -126,6 +126,16 @@ void GameData::handleUserUpdate(GameUser& user) {
         eachSeatOf([](ViewSeat view, GameUser& seated) {
             postEvent(GameEvents::EVENT_USER_UPDATE_TICKET, view, seated.GetTicket());
         });
+    // A match's standing moves for everyone at the end of a hand: each seat's counter follows its own, and the
+    // player's own follows his before he sits.
+    if (user.IsFieldUpdate(UserGameFields::SCORE)) {
+        bool seated = false;
+        eachSeatOf([&seated](ViewSeat view, GameUser& each) {
+            seated = true;
+            postEvent(GameEvents::EVENT_USER_UPDATE_SCORE, view, each.GetScore());
+        });
+        if (!seated && user.GetId() == _myId) postEvent(GameEvents::EVENT_USER_UPDATE_SCORE, MY_VIEW, user.GetScore());
+    }
     // Only a user who sits at this table takes his seat again with his new face; a stranger's face takes none.
     if (user.IsFieldUpdate(UserGameFields::FACE_ID) || user.IsFieldUpdate(UserGameFields::CUSTOMFACE)) {
         bool seatless = false;
@@ -141,8 +151,6 @@ void GameData::handleUserUpdate(GameUser& user) {
         if (seatless) return;
     }
     if (user.GetId() != _myId) return;
-    if (user.IsFieldUpdate(UserGameFields::SCORE))
-        postEvent(GameEvents::EVENT_USER_UPDATE_SCORE, MY_VIEW, user.GetScore());
     postEvent(GameEvents::EVENT_USER_UPDATE_SELF_INFO);
 }
 
