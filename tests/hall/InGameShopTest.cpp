@@ -4,6 +4,8 @@
 // page of fewer items than a row stands them in the middle, and every dress-up item for sale has a picture of its own.
 #include "support/AppTest.h"
 
+#include "base/Files.h"
+#include "base/Text.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,7 @@
 #include "hall/ui/shop/RechargeItemPanels.h"
 #include "hall/ui/shop/RechargeLayer.h"
 #include "host/ObjectMgr.h"
+#include "local/World.h"
 
 #include <map>
 
@@ -33,6 +36,19 @@ protected:
         app.set("switches.show_hpbean", "true");
         app.restart();
         app.login();
+    }
+
+    // The world's catalogue with the horn at 15000 and the super double card at 250000000 in wealth.
+    static void raisePrices() {
+        std::string world = thePaths->readResource("local/world.json").value_or("");
+        world = text::replaceAll(world, R"("price": 2000},)", R"("price": 15000},)");
+        world = text::replaceAll(world, R"("price": 1000, "image": 5})", R"("price": 250000000, "image": 5})");
+        theObjectMgr->load(local::World(Json::parse(world).value_or(Json())).catalog());
+    }
+
+    static std::string pictureOf(const std::string& path) {
+        auto* picture = dynamic_cast<ImageView*>(Driver::find(path));
+        return picture && picture->isVisible() ? picture->pictureName() : "";
     }
 
     static std::string currencyOf(std::string_view item) {
@@ -83,6 +99,36 @@ TEST_F(InGameShopTest, onlyTheCompactShopMarksHotItemsAndItKeepsTheWealthIcon) {
     app.until(HOT_ITEM);
     EXPECT_FALSE(shown(std::string(HOT_ITEM) + "/hot_img"));
     EXPECT_EQ(currencyOf(PLAIN_ITEM), HallUIDefine::Images::PRICE_HPBEAN_ICON);
+}
+
+// A price reads as the short amount's number, 1.5 rather than 1.500, with the picture of its unit after it: the full
+// shop's own, or the compact shop's.
+TEST_F(InGameShopTest, anItemsPriceIsTheShortNumberFollowedByItsUnitsPicture) {
+    raisePrices();
+    const struct {
+        const char* item;
+        const char* text;
+        const char* unit;
+    } cases[] = {{"item_2", "1.5", "wan.png"}, {"item_34", "2.5", "yi.png"}, {"item_5", "10", ""}};
+    const auto check = [&](const std::string& shop, const std::string& units) {
+        for (const auto& [item, text, unit] : cases) {
+            SCOPED_TRACE(std::string(item) + " " + units);
+            const std::string slot = shop + item;
+            auto* price = dynamic_cast<Text*>(Driver::find(slot + "/price_text"));
+            ASSERT_NE(price, nullptr);
+            EXPECT_EQ(price->text(), text);
+            const std::string shown = pictureOf(slot + "/wan_img") + pictureOf(slot + "/yi_img");
+            EXPECT_EQ(shown, *unit ? units + unit : "");
+        }
+    };
+    ROUTE_RECHARGE_SCENE.open(HallConstants::SHOP_ITEM);
+    app.until("item_34");
+    check("RechargeScene/", "images/RechargeFull3/");
+    auto* shop = dynamic_cast<RechargeLayer*>(ROUTE_RECHARGE_LAYER.open());
+    ASSERT_NE(shop, nullptr);
+    shop->showWithProps();
+    app.until("RechargeLayer/item_34");
+    check("RechargeLayer/", "images/Recharge3/gameRecharge/");
 }
 
 // The bar tells that a page holds more than it shows: the packages' two rows stand whole in the page, which keeps

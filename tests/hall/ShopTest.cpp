@@ -1,5 +1,6 @@
 // The shop's and the bank's rules that need no screen: how rows of items are spread, how many cells a row of packages
-// holds, how a bonus is written, how the V币 exchange steps, and how the bank's split moves.
+// holds, how a bonus is written (its digits draw "/" as the per-cent sign), how the V币 exchange steps, and how the
+// bank's split moves.
 #include "support/BaseTest.h"
 
 #include "hall/ui/bank/BankLayers.h"
@@ -36,10 +37,10 @@ TEST(ShopRules, writesTheBonusAsPerCentOfThePackagesWorth) {
     RechargeItem forVc = money;
     forVc.vc = 60;
     const MallBonusEntry bonus{{{GIVE_ITEM_TYPE_WEALTH, 12000, {}}}, 1};
-    EXPECT_EQ(RechargeCurrencyPanel::bonusText(*bonus.percentOf(money, GIVE_ITEM_TYPE_WEALTH)), "20%");
+    EXPECT_EQ(RechargeCurrencyPanel::bonusText(*bonus.percentOf(money, GIVE_ITEM_TYPE_WEALTH)), "20/");
     const MallBonusEntry small{{{GIVE_ITEM_TYPE_WEALTH, 6000, {}}}, 1};
-    EXPECT_EQ(RechargeCurrencyPanel::bonusText(*small.percentOf(forVc, GIVE_ITEM_TYPE_WEALTH)), "10%");
-    EXPECT_EQ(RechargeCurrencyPanel::bonusText(100.0 / 3), "33.3%");
+    EXPECT_EQ(RechargeCurrencyPanel::bonusText(*small.percentOf(forVc, GIVE_ITEM_TYPE_WEALTH)), "10/");
+    EXPECT_EQ(RechargeCurrencyPanel::bonusText(100.0 / 3), "33.3/");
     EXPECT_FALSE(bonus.percentOf(money, GIVE_ITEM_TYPE_HB));
     EXPECT_FALSE((MallBonusEntry{bonus.givepkg, 0}.percentOf(money, GIVE_ITEM_TYPE_WEALTH)));
 }

@@ -1,6 +1,7 @@
 #include "hall/ui/shop/RechargeCurrencyPanel.h"
 
 #include "engine/Director.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -42,7 +43,8 @@ RechargeCurrencyPanel::RechargeCurrencyPanel(Kind kind, Size size, MallBonusTabl
 RechargeCurrencyPanel::RechargeCurrencyPanel(InGame, Kind kind, Size size)
     : QxBaseLayer(IN_GAME_FILENAME), _kind(kind), _size(size), _inGame(true), _bonus(&_noBonus) {}
 
-std::string RechargeCurrencyPanel::bonusText(double percent) { return fmt::format("{:.3g}%", percent); }
+// The bonus digits draw "/" as the per-cent sign.
+std::string RechargeCurrencyPanel::bonusText(double percent) { return fmt::format("{:.3g}/", percent); }
 
 void RechargeCurrencyPanel::onInit() {
     static constexpr const char* NAMES[] = {"RechargeWealthPanel", "RechargeHappyBeansPanel", "RechargeVCPanel"};
@@ -163,15 +165,16 @@ void RechargeCurrencyPanel::fillCell(Node* cell, const RechargeItem& package, in
         seek(cell, "hot_img")->setVisible(package.hot);
     } else {
         seek(cell, "price_plate")->setVisible(_kind != Kind::VC);
-        seek<Text>(cell, "price_plate/price_text")->setText("￥" + priceText(package.price));
+        seek<Text>(cell, "price_plate/price_text")->setText(priceText(package.price));
         seek(cell, "shelf_img")->setVisible((position - 1) % _columns == 0);
     }
     seek<Text>(cell, "title_text")->setText(package.name);
     auto* icon = seek<ImageView>(cell, "icon_img");
     icon->setPicture(package.image);
     const bool forVc = _kind != Kind::VC && package.vc;
-    seek<Text>(cell, "buy_btn/price_text")
-        ->setText(forVc ? std::to_string(*package.vc) : "￥" + priceText(package.price));
+    // The price digits draw "/" as the yuan sign before a money price.
+    seek<AtlasText>(cell, "buy_btn/price_text")
+        ->setText(forVc ? std::to_string(*package.vc) : "/" + priceText(package.price));
     seek(cell, "buy_btn/vc_img")->setVisible(forVc);
     const auto tapped = [this, package] { onRechargeBtnClick(package); };
     onClick(seek<Widget>(cell, "buy_btn"), tapped);
@@ -186,7 +189,7 @@ bool RechargeCurrencyPanel::showBonus(Node* cell, const RechargeItem& package) {
     if (!shown) return false;
     // A bonus of another currency keeps the label's words as they were.
     if (const auto percent = entry->second.percentOf(package, bonusGiftType()))
-        seek<Text>(label, "extra_text")->setText(bonusText(*percent));
+        seek<AtlasText>(label, "extra_text")->setText(bonusText(*percent));
     return true;
 }
 
@@ -277,7 +280,7 @@ void RechargeCurrencyPanel::recharge(const RechargeItem& package) {
 }
 
 void RechargeCurrencyPanel::showPayBox(const RechargeItem& package) {
-    RechargeConfirmLayer::Words words{fmt::format("{}（￥{}）", package.name, priceText(package.price))};
+    RechargeConfirmLayer::Words words{fmt::format("{}(￥{})", package.name, priceText(package.price))};
     if (_target) {
         words.second = std::to_string(_target->vc.value_or(0)) + ClientString::STRING_VC;
         words.target = _target->name;

@@ -40,12 +40,23 @@ bool ofClass(const ItemPrototype& item, int classId) {
     return entry && entry->classid == classId && item.onsale;
 }
 
-// The price that a slot or the preview shows: wealth where the item has such a price, else VC.
-void showPrice(Node* holder, const ItemPrototype& item, bool beanIcon) {
+constexpr const char* SHOP_UNITS = "images/RechargeFull3/";
+constexpr const char* COMPACT_SHOP_UNITS = "images/Recharge3/gameRecharge/";
+
+// The price that a slot or the preview shows: wealth where the item has such a price, else VC. The short amount reads
+// as the number it is (12.3, not 12.30) and the picture of its unit follows it.
+void showPrice(Node* holder, const ItemPrototype& item, bool beanIcon, const std::string& units = SHOP_UNITS) {
     const bool forWealth = item.price > 0;
     seek<ImageView>(holder, "currency_img")
         ->setPicture(forWealth ? (beanIcon ? PRICE_HPBEAN_ICON : PRICE_WEALTH_ICON) : PRICE_VC_ICON);
-    seek<qx::Text>(holder, "price_text")->setText(GameClientLibUtil::amountText(forWealth ? item.price : item.vcPrice));
+    const ShortAmount price = GameClientLibUtil::amountOf(forWealth ? item.price : item.vcPrice);
+    seek<qx::Text>(holder, "price_text")->setText(price.text);
+    auto* wan = seek<ImageView>(holder, "wan_img");
+    auto* yi = seek<ImageView>(holder, "yi_img");
+    wan->setPicture(units + "wan.png");
+    yi->setPicture(units + "yi.png");
+    wan->setVisible(price.unit == ShortAmount::TenThousand);
+    yi->setVisible(price.unit == ShortAmount::HundredMillion);
 }
 
 }  // namespace
@@ -149,7 +160,8 @@ void RechargeItemPanel::fillSlot(Node* slot, int position) {
     seek<ImageView>(slot, "icon_img")->setPicture(iconOf(item));
     seek(slot, "extra_img")->setVisible(false);
     seek(slot, "hot_img")->setVisible(_inGame && item.hotFlag);
-    showPrice(seek(slot, "buy_btn"), item, !_inGame && theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN));
+    showPrice(seek(slot, "buy_btn"), item, !_inGame && theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HPBEAN),
+              _inGame ? COMPACT_SHOP_UNITS : SHOP_UNITS);
     seek<Widget>(slot, "slot_btn")->onClick({this, [this, position] {
                                                  if (guard()) onSlotClicked(position, false);
                                              }});
