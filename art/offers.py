@@ -13,6 +13,8 @@ picture("images/PreferentialRecharge/yuan_plate.png", panel(80, 36, RED.stops, 1
 for number, words in [(1, "小额特惠"), (2, "超值特惠"), (3, "豪华特惠")]:
     picture(f"recharge/gameLimitRecharge/title_{number}.png", title(words, 48, GOLD))
 picture("images/GameLimitRecharge/buy.png", pill(260, 84, GOLD, "立即抢购"))
+# Its VC price, whose "/" is the air before the coin that follows.
+picture("images/GameLimitRecharge/price_digits.png", digits("0123456789 ", 22, 40, "#C8620A", WHITE))
 
 # The VIP offer's crown.
 picture("images/AristocratRecharge/crown.png", canvas(160, 130, glow(150).at(80, 65), crown(PURPLE).at(80, 65, 110)))

@@ -1,4 +1,5 @@
-// The limited offer's window: the time left as it counts down, its close when the window ends, and a purchase.
+// The limited offer's window: the time left as it counts down, its close when the window ends, what it writes, and a
+// purchase.
 #include "support/AppTest.h"
 
 #include "base/Clock.h"
@@ -23,6 +24,15 @@ TEST_F(LoggedInTest, aLimitedOfferOpenedInItsLastSecondClosesWhenTheWindowEnds) 
     app.run("until GameLimitRechargeLayer\nuntil \"00:01\" 2");
     app.wait(2);
     EXPECT_FALSE(shown("GameLimitRechargeLayer"));
+}
+
+// The offer counts each reward as "x" and its whole count, and writes its VC price followed by the
+// price digits' "/" before the coin.
+TEST_F(LoggedInTest, aLimitedOfferCountsItsRewardsWithXAndPricesItsVcBeforeTheSlash) {
+    GameClientLibUtil::resetGameRechargeTime(2300107);
+    GameClientLibUtil::showGameLimitRechargeLayer("", false, ScoreType::WEALTH);
+    app.run("until GameLimitRechargeLayer\nexpect GameLimitRechargeLayer/price/\"60/\"\n"
+            "expect showItemScrollView/count/\"x72000\"\nexpect showItemScrollView/count/\"x2\"\n");
 }
 
 // Bought with the VC held, the pack's rewards arrive in the ledger and the window is marked bought.

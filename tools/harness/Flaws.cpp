@@ -73,6 +73,7 @@ struct StatedPlacement {
 constexpr StatedPlacement STATED_PLACEMENTS[] = {
     {Stated::TimesAsX, "count", "box_reward_tip", "a liveness box's rewards are each counted as \"x\" and the number"},
     {Stated::TimesAsX, "txt_name", "panel_bg", "the daily pack names each reward, then \"x\" and its count"},
+    {Stated::TimesAsX, "count", "showItemScrollView", "the limited offer counts each reward as \"x\" and the number"},
     {Stated::CalloutOffPaper, "box_reward_tip", "TaskLayer",
      "a liveness box's rewards stand 20 above the box, over the dialog's title, opening left from the fourth box"},
     {Stated::AsciiPunctuation, "win_rate_text", "TableChairInfoLayer", "a seated player's card reads \"胜率: 52.5%\""},

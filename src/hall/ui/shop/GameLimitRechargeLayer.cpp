@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Text.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -53,7 +54,8 @@ void GameLimitRechargeLayer::onMemberAsigned() {
     auto* title = child<ImageView>("bg_img/title_img");
     title->setPicture(TITLE_FOLDER + _entry->title_img);
     title->setVisible(false);
-    setText("bg_img/price_row/price", std::to_string(_entry->vcCost()));
+    // The price digits draw the "/" after the VC as the air before the coin that follows.
+    child<AtlasText>("bg_img/price_row/price")->setText(format("{}/", _entry->vcCost()));
     addRewards();
 }
 
@@ -64,7 +66,7 @@ void GameLimitRechargeLayer::addRewards() {
     for (const PackageContent& reward : _entry->reward) {
         Node* item = list->addItem(example.make());
         seek<ImageView>(item, "img")->setPicture(reward.image);
-        seek<Text>(item, "count")->setText(format("×{}", GameClientLibUtil::amountText(reward.count)));
+        seek<Text>(item, "count")->setText(format("x{}", reward.count));
         seek<Text>(item, "name")->setText(reward.name);
     }
     if (list->items().empty()) return;
