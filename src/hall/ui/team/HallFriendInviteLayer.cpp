@@ -73,20 +73,23 @@ void HallFriendInviteLayer::fitRows(std::size_t rows) {
     panel->setContentSize({panel->contentSize().width, _aroundList + std::min(needed, _listHeight)});
 }
 
-// Each button rests on its own; a refill of the list makes new ones.
+// Each button rests on its own, showing the seconds left in place of its word; a refill of the list makes new ones.
 void HallFriendInviteLayer::startClock(Button* invite) {
     invite->setEnabled(false);
     invite->stopAllActions();
     auto* count = seek<Text>(invite, "text_time");
     count->setVisible(true);
+    const std::string word = invite->title();
+    invite->setTitle("");
     auto left = std::make_shared<int>(REST_SECONDS);
-    count->setText(GameClientLibUtil::countdownText(*left));
+    count->setText(std::to_string(*left));
     auto timer = std::make_shared<TimerId>();
-    *timer = invite->every(1, [invite, count, left, timer] {
-        count->setText(GameClientLibUtil::countdownText(--*left));
+    *timer = invite->every(1, [invite, count, left, timer, word] {
+        count->setText(std::to_string(--*left));
         if (*left > 0) return;
         invite->cancel(*timer);
         invite->setEnabled(true);
+        invite->setTitle(word);
         count->setVisible(false);
     });
 }
