@@ -35,6 +35,40 @@ protected:
     }
 };
 
+// The play buttons stand across from the screen's centre by the game's offsets and over the cannot-beat panel by
+// the sort's height, with the player's clock on the anchor between the first two, a little higher.
+void expectActionsPlaced(GameLayer* table, float heightOverPanel) {
+    const float centre = theDirector->visibleSize().width / 2;
+    Node* panel = table->seekChildByName("no_card_layout");
+    ASSERT_NE(panel, nullptr);
+    const float row = panel->convertToWorldSpace({}).y + panel->anchorPoint().y * panel->contentSize().height +
+                      heightOverPanel;
+    for (const auto& [button, offset] :
+         std::initializer_list<std::pair<const char*, float>>{{"pass_btn", -340}, {"tip_btn", 70}, {"out_btn", 340}}) {
+        SCOPED_TRACE(button);
+        const Rect box = Driver::find(button)->worldBox();
+        EXPECT_NEAR(box.center().x - centre, offset, 0.5f);
+        EXPECT_NEAR(box.center().y, row, 0.5f);
+    }
+    const Vec2 anchor = table->seekChildByName("clock_node")->convertToWorldSpace({});
+    EXPECT_NEAR(anchor.x - centre, -125, 0.5f);
+    const Vec2 clock = table->clock()->parent()->convertToWorldSpace(table->clock()->position());
+    EXPECT_NEAR(clock.x, anchor.x, 0.5f);
+    EXPECT_NEAR(clock.y, row + 10, 0.5f);
+}
+
+TEST_F(TableSceneTest, ThePlayButtonsStandAtTheirOffsetsOverAHandInRows) {
+    app.run("until out_btn 60\n");
+    auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_FALSE(theGameData->isStackType());
+    for (const int width : {1024, 1820}) {
+        app.run(format("resize {}\nwait 0.5\n", width));
+        SCOPED_TRACE(width);
+        expectActionsPlaced(table, 270);
+    }
+}
+
 TEST_F(TableSceneTest, TheTableFollowsTheWindowToEveryShape) {
     app.run("until out_btn 60\n");
     auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
