@@ -80,9 +80,11 @@ TEST_F(BottomOverflowTest, theSlotAtTheLimitHoldsTheRestBehindMore) {
     ASSERT_TRUE(stripOpen());
     EXPECT_TRUE(shown("PluginBottomMoreLayer/probe_7"));
     EXPECT_TRUE(shown("PluginBottomMoreLayer/probe_8"));
-    // Two buttons make a short strip, which still ends over the button that opened it.
-    EXPECT_GT(Driver::find("PluginBottomMoreLayer/bg_img")->worldBox().right(),
-              Driver::find("PluginMoreLayer/btn")->worldBox().x);
+    // Its corner stands 460 left of the corner of the button that opened it, which a short strip leaves beside it.
+    const Vec2 corner = Driver::find("PluginMoreLayer")->convertToWorldSpace({0, 0});
+    const Rect strip = Driver::find("PluginBottomMoreLayer/bg_img")->worldBox();
+    EXPECT_FLOAT_EQ(strip.x, corner.x - PluginMoreLayer::STRIP_LEFT);
+    EXPECT_LT(strip.right(), Driver::find("PluginMoreLayer/btn")->worldBox().x);
     // The strip lies on a dim of its own: the lobby's buttons under it take no touch, and a tap beside the strip, on
     // the "more" button too, only closes it.
     EXPECT_FALSE(app.tryTap("HallMajorLayer/btn_fast_start"));

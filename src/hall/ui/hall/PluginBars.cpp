@@ -360,9 +360,11 @@ void PluginMoreLayer::toggle() {
         const Vec2 side = convertToWorldSpace({contentSize().width, contentSize().height / 2});
         strip->placeBeside({side.x + PluginBottomMoreLayer::GAP, side.y}, convertToWorldSpace({0, 0}).y);
     } else {
-        // The strip ends over this button's right side and grows to the left, within the screen.
-        const Vec2 corner = convertToWorldSpace({contentSize().width, 0});
-        const float left = corner.x - strip->getInnerSize().width;
+        // A strip longer than the room right of its corner moves left just enough to end inside the screen.
+        const Vec2 corner = convertToWorldSpace({0, 0});
+        const float last = theDirector->visibleSize().width - PluginBottomMoreLayer::SCREEN_MARGIN -
+                           strip->getInnerSize().width;
+        const float left = std::min(corner.x - STRIP_LEFT, last);
         strip->placeStrip({std::max(left, PluginBottomMoreLayer::SCREEN_MARGIN), corner.y + STRIP_RISE});
     }
     theDirector->runningScene()->addChild(strip);

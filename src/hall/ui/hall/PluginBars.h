@@ -121,6 +121,8 @@ private:
 class PluginMoreLayer : public QxBaseLayer, public PluginBtnLayer {
 public:
     static constexpr double CLOSE_SECONDS = 4;
+    // Where the strip's corner stands from this button's: to its left and above it.
+    static constexpr float STRIP_LEFT = 460;
     static constexpr float STRIP_RISE = 45;
     static constexpr const char* DATE_KEY = "Plugin.MoreLayer";
 
