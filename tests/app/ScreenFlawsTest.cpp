@@ -349,6 +349,25 @@ TEST_F(ScreenFlawsTest, ALiveControlDoesNotWearTheDisabledGrey) {
            "replay_btn answers a press but wears the disabled grey"});
 }
 
+// A drop-down over the fields below it needs a rim of its own, or its choices read as more of the fields.
+TEST_F(ScreenFlawsTest, ADropDownOverOtherFieldsWearsAFrameOfItsOwn) {
+    writePicture("cream.png", 8, 8, Color{0xFF, 0xF8, 0xE8, 255});
+    writePicture("white.png", 8, 8, Color{0xFF, 0xFF, 0xFF, 255});
+    const auto form = [](const char* list) {
+        return format(R"(<image name="paper_img" src="cream.png" size="700 500" pos="50% 50%">
+                           <edit name="id_field" src="white.png" size="400 60" pos="400 330"/>
+                           <edit name="phone_field" src="white.png" size="400 60" pos="400 240"/>
+                           <image name="list_img" src="{}" size="300 220" anchor="0 1" pos="220 380" touch="true"
+                                  over="id_field phone_field">
+                             <column gap="20"><button name="item_{{i}}" repeat="2" src="plus.png" size="260 60"/></column>
+                           </image>
+                         </image>)",
+                      list);
+    };
+    check({"a list of the paper's own colour", form("cream.png").c_str(), form("curtain.png").c_str(),
+           "list_img lies over other fields without a frame of its own"});
+}
+
 TEST_F(ScreenFlawsTest, ADialogHasAWayOut) {
     check({"a dialog of words alone",
            R"(<panel fill="0" color="#E03030"/><panel fill="0" touch="true" color="#000000BF">

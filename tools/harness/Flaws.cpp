@@ -1121,6 +1121,77 @@ void findLiveGreyControls(const std::vector<Item>& items, std::vector<std::strin
     }
 }
 
+// The mean colour of the points of a box of the picture, those off the picture left out; none when no point is on it.
+std::optional<Color> meanColour(const Image& shown, const Rect& box, float density) {
+    long r = 0, g = 0, b = 0, count = 0;
+    const int left = std::max(0, static_cast<int>(box.x * density));
+    const int right = std::min(shown.width, static_cast<int>(std::ceil(box.right() * density)));
+    const int top = std::max(0, shown.height - static_cast<int>(std::ceil(box.top() * density)));
+    const int bottom = std::min(shown.height, shown.height - static_cast<int>(box.y * density));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x, ++count) {
+            const Color c = shown.at(x, y);
+            r += c.r;
+            g += c.g;
+            b += c.b;
+        }
+    if (!count) return std::nullopt;
+    return Color{static_cast<std::uint8_t>(r / count), static_cast<std::uint8_t>(g / count),
+                 static_cast<std::uint8_t>(b / count), 255};
+}
+
+// Of the points along a picture's edge, the share at which its rim stands out from what lies around it: a frame, a
+// shadow or a body of another colour. A rounded corner is left out.
+double edgeContrast(const Image& shown, const Rect& ink, float density) {
+    constexpr float CORNER = 18, STEP = 4, RIM = 4, GAP = 3, AROUND = 6;
+    constexpr int STANDS_OUT = 40;
+    int seen = 0, standing = 0;
+    const auto sample = [&](const Rect& inside, const Rect& outside) {
+        const auto rim = meanColour(shown, inside, density), around = meanColour(shown, outside, density);
+        if (!rim || !around) return;
+        ++seen;
+        standing += std::max({std::abs(rim->r - around->r), std::abs(rim->g - around->g),
+                              std::abs(rim->b - around->b)}) >= STANDS_OUT;
+    };
+    for (float x = ink.x + CORNER; x + STEP <= ink.right() - CORNER; x += STEP) {
+        sample({x, ink.top() - RIM, STEP, RIM}, {x, ink.top() + GAP, STEP, AROUND});
+        sample({x, ink.y, STEP, RIM}, {x, ink.y - GAP - AROUND, STEP, AROUND});
+    }
+    for (float y = ink.y + CORNER; y + STEP <= ink.top() - CORNER; y += STEP) {
+        sample({ink.x, y, RIM, STEP}, {ink.x - GAP - AROUND, y, AROUND, STEP});
+        sample({ink.right() - RIM, y, RIM, STEP}, {ink.right() + GAP, y, AROUND, STEP});
+    }
+    return seen ? static_cast<double>(standing) / seen : 1;
+}
+
+// A drop-down or a list of choices laid over other fields, as an amount's choices over the boxes for an ID and a
+// phone: a picture that holds two controls or more and is drawn over a field or a control of another widget. Unless
+// its rim stands out from what lies around it along most of its edge, its choices read as more of the fields.
+void findUnframedDropDowns(const std::vector<Node*>& nodes, const std::vector<Item>& items,
+                           std::vector<std::string>& flaws) {
+    constexpr float DENSITY = 1;
+    constexpr double FRAMED_SHARE = 0.6;
+    std::map<const Node*, std::size_t> drawn;  // from the topmost
+    for (std::size_t i = 0; i < nodes.size(); ++i) drawn.emplace(nodes[i], i);
+    std::optional<Image> screen;
+    for (const Node* list : nodes) {
+        if (!dynamic_cast<const ImageView*>(list) || shownOpacity(list) < FAINT || isMoving(list) || fillsScreen(list))
+            continue;
+        const Rect ink = unclipped(list, inkOf(list));
+        if (ink.empty() || isBackdrop(ink)) continue;
+        const auto choices = std::ranges::count_if(
+            items, [&](const Item& item) { return !item.text && item.node->isWithin(list) && item.node != list; });
+        const bool overFields = std::ranges::any_of(items, [&](const Item& item) {
+            return !item.text && !related(item.node, list) && drawn.at(item.node) > drawn.at(list) &&
+                   meets(item.box, ink);
+        });
+        if (choices < 2 || !overFields) continue;
+        if (!screen) screen = theDirector->capture(DENSITY);
+        if (edgeContrast(*screen, ink, DENSITY) < FRAMED_SHARE)
+            flaws.push_back(format("{} lies over other fields without a frame of its own", describe(list)));
+    }
+}
+
 using Places = std::map<const Node*, Place>;
 
 Places placesInSight() {
@@ -1256,6 +1327,7 @@ std::vector<std::string> findScreenFlaws() {
     findStackedDialogs(shown, flaws);
     findWithoutWayOut(nodes, cover, flaws);
     findLiveGreyControls(items, flaws);
+    findUnframedDropDowns(nodes, items, flaws);
     findCutAcross(nodes, flaws);
     return flaws;
 }

@@ -16,6 +16,7 @@ constexpr Color LIST_GREY{150, 150, 150};
 bool isOfficialPackage() { return theQxAppHelper->isAppChannel(OFFICIAL_CHANNEL); }
 
 void AmountDialog::linkAmountList(std::string_view itemPrefix, Color refusedColour, bool greyRefusedItems) {
+    _itemPrefix = itemPrefix;
     setShown("imgListBg", false);
     onClick("imgAmountBg", [this] {
         if (_changeable) toggleList();
@@ -38,6 +39,7 @@ void AmountDialog::linkAmountList(std::string_view itemPrefix, Color refusedColo
             toggleList();
         });
     }
+    markChosen();
 }
 
 void AmountDialog::setAmountChangeable(bool changeable) {
@@ -55,6 +57,14 @@ void AmountDialog::toggleList() {
 void AmountDialog::setAmount(int amount) {
     _amount = amount;
     setText("imgAmountBg/numAmount", std::to_string(amount));
+    markChosen();
+}
+
+// The list ticks the amount that the field shows, so that its rows read as the choices of that field.
+void AmountDialog::markChosen() {
+    if (_itemPrefix.empty()) return;
+    for (int choice = 1; choice <= CHOICES; ++choice)
+        setShown(_itemPrefix + std::to_string(choice) + "/imgChosen", choice * LIMIT_LV_NUM == _amount);
 }
 
 }  // namespace qx::rechargeLimit

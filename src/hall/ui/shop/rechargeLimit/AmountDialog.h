@@ -45,10 +45,12 @@ protected:
 private:
     void onEnter() override { showEnterAnimation(_rootNode); }
     void onTouchEnded(const Touch&) override {}
+    void markChosen();
 
     std::int64_t _remainingLimit = 0;
     int _amount = LIMIT_LV_NUM;
     bool _changeable = true;
+    std::string _itemPrefix;
 };
 
 }  // namespace qx::rechargeLimit
