@@ -125,22 +125,47 @@ TEST_F(LobbyKitTest, aNewToastSendsTheShownOneAwaySoThatTwoNeverLieOnOneAnother)
 }
 
 // A payment's toast comes before the reward that it paid for, whose ribbon then rises to where the toast rests: the
-// toast moves clear of the ribbon, and stays whole on the screen, at every shape.
+// toast moves clear of the ribbon, and stays whole on the screen, at every shape. A toast shown with the rewards or
+// while they are up keeps clear of it too, and so it does where the rewards open within the dialog that paid them.
 TEST_F(LobbyKitTest, aToastMovesClearOfARewardsRibbonThatOpensWhileItRests) {
-    for (const int width : {1024, 1364, 1820}) {
-        SCOPED_TRACE(width);
-        app.run(format("resize {}\n", width));
-        ToastLayer::show("支付成功");
-        app.wait(0.5);
-        ReceiveRewardsLayer::show({{60, "", "60V币"}});
-        app.wait(1.5);
-        const Node* toast = Driver::find("toast_bg");
-        const Node* title = Driver::find("fileNode_title");
-        ASSERT_TRUE(toast && title && !title->children().empty());
-        const Rect ribbon = title->children().front()->worldBox();
-        EXPECT_FALSE(toast->worldBox().intersects(ribbon));
-        EXPECT_LE(toast->worldBox().top(), theDirector->visibleSize().height);
-        app.run("tap 4 4\ngone ReceiveRewardsLayer 2\ngone ToastLayer 5\n");
+    // How long the toast comes before the rewards (below nothing, after them), and whether they open in a dialog.
+    struct Case {
+        double lead;
+        bool withinDialog;
+    };
+    for (const Case& c : {Case{0.5, false}, Case{0, false}, Case{-0.1, false}, Case{-1, false}, Case{0.5, true},
+                          Case{0, true}, Case{-1, true}}) {
+        for (const int width : {1024, 1364, 1820}) {
+            const auto [lead, withinDialog] = c;
+            SCOPED_TRACE(
+                format("the toast {} s before the rewards at {}{}", lead, width, withinDialog ? ", in a dialog" : ""));
+            app.run(format("resize {}\n", width));
+            if (withinDialog) {
+                ROUTE_CONTACT.open({});
+                app.run("wait 2\ntap-if layerFirstRecommend/btn_close\nwait 1\n");
+            }
+            if (lead >= 0) {
+                ToastLayer::show("支付成功");
+                app.wait(lead);
+            }
+            if (withinDialog)
+                Driver::find("layerContact")->addChild(create<ReceiveRewardsLayer>(RewardList{{60, "", "60V币"}}));
+            else
+                ReceiveRewardsLayer::show({{60, "", "60V币"}});
+            if (lead < 0) {
+                app.wait(-lead);
+                ToastLayer::show("已领取");
+            }
+            app.wait(1.5);
+            const Node* toast = Driver::find("toast_bg");
+            const Node* title = Driver::find("fileNode_title");
+            ASSERT_TRUE(toast && title && !title->children().empty());
+            const Rect ribbon = title->children().front()->worldBox();
+            EXPECT_FALSE(toast->worldBox().intersects(ribbon));
+            EXPECT_LE(toast->worldBox().top(), theDirector->visibleSize().height);
+            app.run("tap 4 4\ngone ReceiveRewardsLayer 2\ngone ToastLayer 5\n");
+            if (withinDialog) app.run("back\ngone layerContact 3\n");
+        }
     }
 }
 

@@ -185,12 +185,15 @@ float paperTop(const PanelRoom& room, float top, float cardHeight) {
     return paperTop(room, readable, top, cardHeight).value_or(top);
 }
 
-// The topmost dialog on the scene, whose panel and title a toast must keep clear of.
-const ModalLayer* topDialog(const Node* scene) {
-    const auto& children = scene->children();
+// The topmost dialog on the scene, whose panel and title a toast must keep clear of: a dialog opened within another,
+// as the rewards that a sign-in or a quest pays, lies over the one that holds it.
+const ModalLayer* topDialog(const Node* holder) {
+    const auto& children = holder->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const auto* dialog = dynamic_cast<const ModalLayer*>(*it);
-        if (dialog && dialog->isVisible() && !dialog->isClosing()) return dialog;
+        if (!dialog || !dialog->isVisible() || dialog->isClosing()) continue;
+        const ModalLayer* within = topDialog(dialog);
+        return within ? within : dialog;
     }
     return nullptr;
 }
