@@ -436,6 +436,24 @@ TEST_F(ContactPageTest, theFriendQuestsShowEachChainsCurrentQuestAndMoveOnOnceOn
     EXPECT_FALSE(shown("layerContactQuest/\"添加1位好友\""));
 }
 
+// A quest that the lobby reports past its goal reads as reached, not as more than it asks.
+TEST_F(ContactPageTest, aFriendQuestsCountIsWrittenNoFurtherThanItsGoal) {
+    constexpr int PAST = 90;
+    app.set("contact.friend_quests", "true");
+    befriend({0});
+    open();
+    for (const auto& [id, quest] : theMyself->GetQuests())
+        if (quest) quest->progress.eventCount = quest->GetReqEventCount() + PAST;
+    app.tap("btn_friendReward");
+    app.wait(1);
+    const std::vector<Node*> reached = Driver::findAll("layerContactQuest/finish_cont");
+    const std::vector<Node*> goals = Driver::findAll("layerContactQuest/sum_count");
+    ASSERT_FALSE(reached.empty());
+    ASSERT_EQ(reached.size(), goals.size());
+    for (std::size_t row = 0; row < reached.size(); ++row)
+        EXPECT_EQ("/" + static_cast<const Text*>(reached[row])->text(), static_cast<const Text*>(goals[row])->text());
+}
+
 // The share quest claimed while the dialog is open is celebrated with what the quest paid into the ledger.
 TEST_F(ContactPageTest, theDailyShareCelebratesWhatItsQuestPaid) {
     ROUTE_DAILY_SHARE.open();

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigRecords.h"
+#include "hall/core/QxApiRequest.h"
 #include "hall/core/HonoraryTitleHelper.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/usercentre/AchievementDialogs.h"
@@ -162,6 +163,23 @@ TEST_F(UserCentreTest, aRowOfAchievementsStandsInTheMiddleOfItsWell) {
     EXPECT_NEAR(cell.y + cell.height / 2, well.y + well.height / 2, 1);
     const auto* view = static_cast<ScrollView*>(Driver::find("achievement_scroll"));
     EXPECT_EQ(view->innerSize().height, view->contentSize().height);
+}
+
+// An achievement that the service lists with more steps finished than it has writes no more than all of them.
+TEST_F(UserCentreTest, anAchievementsProgressIsWrittenNoFurtherThanItsSteps) {
+    const std::string tabs = "tap center_tab_btn\ntap achievement_tab_btn\n";
+    app.run("url rodive://goto_userInfo?showLayer=achievement\nwait 2\n" + tabs + "wait 1\n");
+    auto& list = QxApiRequest::achievements().achievementMainList;
+    ASSERT_FALSE(list.empty());
+    AchievementRecord& record = list.front();
+    ASSERT_FALSE(record.ChildAchievementIds.empty());
+    record.Status = 0;
+    record.ChildAchievementIds.resize(2, record.ChildAchievementIds.front());
+    record.UserFinishedChildIds = record.ChildAchievementIds;
+    record.UserFinishedChildIds.push_back(record.ChildAchievementIds.back());
+    app.run(tabs + "wait 1\n");
+    const std::size_t steps = record.ChildAchievementIds.size();
+    EXPECT_TRUE(shown(format("achievement_{}/progress_text/\"{}/{}\"", record.Id, steps, steps)));
 }
 
 // The journey upgrades a guest, changes his password and logs in with the new one after a restart.

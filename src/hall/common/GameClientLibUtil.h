@@ -109,6 +109,9 @@ public:
     // Makes the widget that fraction of its parent's width.
     static void setProcessPercent(Placeable* widget, double fraction);
     static double calProcessPercent(double current, double maximum);
+    // A count of progress as written beside its goal: no further than the goal, which a count past it would misstate;
+    // with no goal, as it is.
+    static std::int64_t shownProgress(std::int64_t reached, std::int64_t goal);
     // One embedded busy overlay, shared by all callers.
     void showWaitingLayer(Node* node, bool show);
     // The key=value pairs of the custom property that the layout gives the node.

@@ -68,6 +68,10 @@ double GameClientLibUtil::calProcessPercent(double current, double maximum) {
     return maximum <= 0 ? 1 : std::min(current / maximum, 1.0);
 }
 
+std::int64_t GameClientLibUtil::shownProgress(std::int64_t reached, std::int64_t goal) {
+    return goal > 0 ? std::min(reached, goal) : reached;
+}
+
 std::string GameClientLibUtil::getShortName(std::string_view text, int maxWidth, std::optional<int> keepWidth) {
     const int wanted = keepWidth.value_or(maxWidth - 3);
     int width = 0;

@@ -97,6 +97,29 @@ TEST_F(TaskPanelTest, ARebuildAskedFromOutsideListsAtOnce) {
     EXPECT_EQ(listed(*panel), (std::vector<int>{1}));
 }
 
+// A quest of the lobby's that it reports past its goal is written at the goal; a count short of it as it is.
+TEST_F(TaskPanelTest, ProgressIsWrittenNoFurtherThanItsGoal) {
+    TaskProgressNode* panel = open();
+    PlazaQuest ranOn;
+    ranOn.id = 1;
+    ranOn.categoryId = QuestCategory::QUEST_CATEGORY_DAILY;
+    ranOn.title = "对局100局";
+    ranOn.sort = 1;
+    ranOn.reqEventCount = 100;
+    ranOn.progress = {.status = QUEST_STATUS_SUCCESS, .eventCount = 190};
+    cache->responseQuestsWithType({QuestItem(&ranOn), quest(2, QuestCategory::QUEST_CATEGORY_DAILY, 2, 100, 40)},
+                                  std::nullopt);
+    postEvent(GameEvents::EVENT_GET_ALLTASK);
+    frame();
+    tap(seek<Node>(panel, "touch_layer")->worldBox().center());
+    auto* list = seek<ListView>(panel, "ListView");
+    ASSERT_EQ(list->itemCount(), 2);
+    std::vector<std::string> shown;
+    for (int row = 0; row < list->itemCount(); ++row)
+        shown.push_back(seek<Node>(list->item(row), "atl_progress")->displayedText());
+    EXPECT_EQ(shown, (std::vector<std::string>{".100/100", ".40/100"}));
+}
+
 TEST_F(TaskPanelTest, TheExpandedListEndsOnAWholeRow) {
     TaskProgressNode* panel = open();
     cache->responseQuestsWithType({quest(1, QuestCategory::QUEST_CATEGORY_DAILY, 1, 3, 3),

@@ -194,7 +194,9 @@ void TaskProgressNode::updateListItem(Node* row, QuestItem& quest) {
         count->setText("." + std::to_string(rewards.front().count));
     }
     title->setText(quest.getTitle());
-    progress->setText(fmt::format(".{}/{}", quest.getCurrentEventCount(), quest.getTotalEventCount()));
+    progress->setText(fmt::format(
+        ".{}/{}", GameClientLibUtil::shownProgress(quest.getCurrentEventCount(), quest.getTotalEventCount()),
+        quest.getTotalEventCount()));
     ok->setVisible(quest.isCompleted());
     if (quest.isCompleted()) {
         _currentQuest = &quest;

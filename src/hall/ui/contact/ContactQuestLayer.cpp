@@ -75,7 +75,7 @@ void ContactQuestLayer::fillRow(Node* row, const PlazaQuest& quest) {
     }
     const int reached = quest.GetEventCount(0);
     const int required = quest.GetReqEventCount(0);
-    seek<Text>(row, "finish_cont")->setText(std::to_string(reached));
+    seek<Text>(row, "finish_cont")->setText(std::to_string(GameClientLibUtil::shownProgress(reached, required)));
     seek<Text>(row, "sum_count")->setText("/" + std::to_string(required));
     GameClientLibUtil::setProcessPercent(seek<Widget>(row, "load_quest"),
                                          required <= 0 ? 1 : GameClientLibUtil::calProcessPercent(reached, required));

@@ -101,7 +101,9 @@ void AchievementPanel::addCell(const AchievementRecord& record) {
     GameClientLibUtil::setProcessPercent(
         seek<Widget>(cell, "bar_img"),
         GameClientLibUtil::calProcessPercent(static_cast<double>(finished), static_cast<double>(total)));
-    seek<Text>(cell, "progress_text")->setText(done ? record.ReceivedTime : fmt::format("{}/{}", finished, total));
+    const auto shown =
+        GameClientLibUtil::shownProgress(static_cast<std::int64_t>(finished), static_cast<std::int64_t>(total));
+    seek<Text>(cell, "progress_text")->setText(done ? record.ReceivedTime : fmt::format("{}/{}", shown, total));
 }
 
 void AchievementPanel::initMyAchievementRewardInfo() {
