@@ -117,6 +117,16 @@ const Entries ENTRIES{
          app.run("until GameBoxMiniHallLayer/record_btn\ntap GameBoxMiniHallLayer/record_btn\nuntil GameBoxRecord\nwait 1\n"
                  "tap record_list/record_item\nuntil detail_list/round_item\n");
      }},
+    // A room really played: its round has a replay, whose button answers in colour.
+    {"GameBoxRecord.Replayable",
+     LAST_ROUND + "tap btn_again\ngone GameScene 20\nuntil PropGuideModifyUserInfoLayer 10\ntap 40 40\n"
+                  "gone PropGuideModifyUserInfoLayer\nuntil AccountBindTipLayer 5\ntap AccountBindTipLayer/back_btn\n"
+                  "gone AccountBindTipLayer\ntap UserInfoLayer/close_btn\ngone UserInfoLayer 5\n",
+     [](Driver& app) {
+         openMenu(app);
+         app.run("until GameBoxMiniHallLayer/record_btn\ntap GameBoxMiniHallLayer/record_btn\nuntil GameBoxRecord\n"
+                 "wait 1\ntap record_list/record_item\nuntil detail_list/round_item\n");
+     }},
     {"ReplayBar", LAST_ROUND + "tap btn_again\ngone GameScene 20\n",
      [](Driver& app) { replayLastRound(app, "tap speed_btn\nwait 6\n"); }},
     {"ReplayBar.Paused", LAST_ROUND + "tap btn_again\ngone GameScene 20\n",
