@@ -131,6 +131,18 @@ TEST_F(InGameShopTest, anItemsPriceIsTheShortNumberFollowedByItsUnitsPicture) {
     check("RechargeLayer/", "images/Recharge3/gameRecharge/");
 }
 
+// A price line of the item's detail is brown while the balance covers it and pure red once it is more than the balance.
+TEST_F(LoggedInTest, anItemsPriceLineTurnsPureRedPastTheBalance) {
+    app.run("server gold 25\nwait 1\ntap wealth_panel/add_btn\nuntil RechargeWealthPanel\ntap tab_item\n"
+            "tap item_5/slot_btn\nuntil PropDetailsLayer\nwait 1\n");
+    const auto colour = [] {
+        return static_cast<const Text*>(Driver::find("PropDetailsLayer/first_text"))->style().color;
+    };
+    EXPECT_EQ(colour(), (Color{162, 90, 44}));
+    app.run("tap plus_btn\ntap plus_btn\nexpect first_text/\"30\"\n");
+    EXPECT_EQ(colour(), (Color{255, 0, 0}));
+}
+
 // The bar tells that a page holds more than it shows: the packages' two rows stand whole in the page, which keeps
 // still, and the items run past theirs.
 TEST_F(InGameShopTest, aPageScrollsAndShowsItsBarOnlyWhereItsRowsRunPastIt) {

@@ -19,7 +19,7 @@ public:
     static constexpr int MIN_COUNT = 1;
     static constexpr int MAX_COUNT = 99;
     static constexpr int OVERLAY_ZORDER = 10;
-    static constexpr Color SHORT_COLOR = HallUIDefine::Color::ALERT_COLOR;  // more than the balance
+    static constexpr Color SHORT_COLOR{255, 0, 0};  // more than the balance
     static constexpr Color PRICE_COLOR{162, 90, 44};
 
     explicit PropDetailsLayer(ItemPrototype item) : DialogBase(RESOURCE_FILENAME), _itemInfo(std::move(item)) {}
