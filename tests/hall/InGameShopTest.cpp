@@ -1,7 +1,8 @@
 // The compact shop's item page against the shop scene's: only the compact one marks the items that the server flags
 // as hot, and it keeps the wealth icon for a price in wealth where the happy-bean switch gives the scene's page beans.
 // The shop scene's keeper speaks clear of its goods. Its balances are written as every screen writes an amount. A
-// page of fewer items than a row stands them in the middle, and every dress-up item for sale has a picture of its own.
+// page of fewer items than a row keeps them in the row's first slots, and every dress-up item for sale has a picture
+// of its own.
 #include "support/AppTest.h"
 
 #include "base/Files.h"
@@ -57,19 +58,22 @@ protected:
     }
 };
 
-// The shop's card faces are three, fewer than a row holds: they stand in the middle of their page, not at its left.
-TEST_F(LoggedInTest, aShopPageOfFewerItemsThanARowStandsThemInTheMiddle) {
+// The shop's card faces are three, fewer than a row holds: they take the row's first three slots, each at its place
+// in a full row, and the fourth slot stays hidden at the right.
+TEST_F(LoggedInTest, aShopPageOfFewerItemsThanARowKeepsThemInTheRowsFirstSlots) {
     app.run("url rodive://goto_recharge?showLayer=cardframe\nwait 1.5\n");
     const Node* page = Driver::find("list_table");
     ASSERT_NE(page, nullptr);
-    const std::vector<Node*> slots = Driver::findAll("slot_btn");
+    std::vector<Node*> slots = Driver::findAll("slot_btn");
     ASSERT_EQ(slots.size(), 3U);
-    float left = page->worldBox().right(), right = page->worldBox().x;
-    for (const Node* slot : slots) {
-        left = std::min(left, slot->worldBox().x);
-        right = std::max(right, slot->worldBox().right());
-    }
-    EXPECT_NEAR(left - page->worldBox().x, page->worldBox().right() - right, 12);
+    std::ranges::sort(slots, {}, [](const Node* slot) { return slot->worldBox().x; });
+    const float width = slots[0]->worldBox().width;
+    const float pitch = slots[1]->worldBox().x - slots[0]->worldBox().x;
+    EXPECT_NEAR(slots[2]->worldBox().x - slots[1]->worldBox().x, pitch, 1);
+    const float left = slots[0]->worldBox().x - page->worldBox().x;
+    EXPECT_LT(left, 40);
+    EXPECT_NEAR(page->worldBox().right() - slots[2]->worldBox().right(), left + pitch, 16);
+    EXPECT_GT(pitch, width);
 }
 
 // Each head frame, card frame and table theme for sale shows a picture of its own, not one picture for them all.

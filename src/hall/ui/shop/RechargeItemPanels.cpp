@@ -85,13 +85,6 @@ void RechargeItemCell::onCreate() {
         slot->setPosition({x1 + static_cast<float>(k - 1) * (width + gap), first->position().y});
         _slots.push_back(slot);
     }
-    for (const Node* slot : _slots) _slotX.push_back(slot->position().x);
-}
-
-void RechargeItemCell::centreSlots(int shown) {
-    const float pitch = _perRow > 1 ? _slotX[1] - _slotX[0] : 0;
-    const float shift = shown > 0 && shown < _perRow ? pitch * static_cast<float>(_perRow - shown) / 2 : 0;
-    for (std::size_t k = 0; k < _slots.size(); ++k) _slots[k]->setPositionX(_slotX[k] + shift);
 }
 
 void RechargeItemCell::updateCell(const std::function<void(Node*, int)>& fill, int row) {
@@ -125,10 +118,8 @@ void RechargeItemPanel::onMemberAsigned() {
     _grid->setCells(cell,
                     {this, [this, cell] { return static_cast<Node*>(create<RechargeItemCell>(cell, _perRow, *_row)); }},
                     {this, [this](Node* cell, int row) {
-                         auto* slots = static_cast<RechargeItemCell*>(cell);
-                         slots->updateCell([this](Node* slot, int position) { fillSlot(slot, position); }, row);
-                         // A page of fewer items than a row stands them in the middle of the page.
-                         slots->centreSlots(std::min(static_cast<int>(_items.size()), _perRow));
+                         static_cast<RechargeItemCell*>(cell)->updateCell(
+                             [this](Node* slot, int position) { fillSlot(slot, position); }, row);
                      }});
 }
 

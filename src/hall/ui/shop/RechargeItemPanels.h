@@ -21,9 +21,6 @@ public:
     static float gapFor(float width, float x1, float slotWidth, int perRow);
     // Calls fill for each slot with its position in the list, from 1.
     void updateCell(const std::function<void(Node* slot, int position)>& fill, int row);
-    // Stands the first `shown` slots in the middle of the row, as a grid of one short row stands; a full row keeps
-    // its slots where they are.
-    void centreSlots(int shown);
 
 private:
     void onCreate() override;
@@ -32,7 +29,6 @@ private:
     int _perRow;
     const LayoutTemplate& _row;
     std::vector<Node*> _slots;
-    std::vector<float> _slotX;
 };
 
 class RechargeItemPanel : public QxBaseLayer {
