@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <future>
 #include <cstring>
 
 namespace qx {
@@ -58,12 +59,23 @@ struct OverriddenBasics : Basics {
     }
 };
 
-// device.renderer: auto (the machine decides), gpu or memory.
-EngineOptions withDrawing(EngineOptions engine) {
+// device.renderer: auto (the machine decides), gpu or memory. The first screen's pictures are decoded while the
+// window opens, and the servers made meanwhile are waited for once it is open.
+EngineOptions engineOptions(EngineOptions engine, std::future<std::unique_ptr<local::Servers>>& servers) {
     const std::string chosen = theSettings->string("device.renderer");
     if (chosen == "gpu") engine.drawing = Drawing::Card;
     if (chosen == "memory") engine.drawing = Drawing::Memory;
+    if (!engine.headless) engine.firstLayouts = Hall::firstLayouts();
+    engine.windowOpened = [&servers] { servers.wait(); };
     return engine;
+}
+
+// Made by the start on a thread of their own, while the window opens: their constructors use the basic singletons
+// only, which nothing changes meanwhile, and the window touches none of what they touch.
+std::unique_ptr<local::Servers> takeServers(std::future<std::unique_ptr<local::Servers>>& made) {
+    auto servers = made.get();
+    servers->serveClient();
+    return servers;
 }
 
 constexpr const char* DATA_NOT_FOUND = "没有找到本机的游戏数据，也没有可用的备份，账号和财富只能重新开始。";
@@ -72,12 +84,17 @@ constexpr const char* DATA_NOT_FOUND = "没有找到本机的游戏数据，也�
 
 struct Application::Members {
     explicit Members(const AppOptions& options)
-        : lock(options.basics.dataFolder), basics(options), engine(withDrawing(options.engine)) {}
+        : lock(options.basics.dataFolder),
+          basics(options),
+          serversMade(std::async(std::launch::async, [] { return std::make_unique<local::Servers>(); })),
+          engine(engineOptions(options.engine, serversMade)),
+          servers(takeServers(serversMade)) {}
 
     DataFolderLock lock;
     OverriddenBasics basics;
+    std::future<std::unique_ptr<local::Servers>> serversMade;
     Engine engine;
-    local::Servers servers;
+    std::unique_ptr<local::Servers> servers;
     Host host;
     Hall hall;
 };

@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Input.h"
+#include "engine/Picture.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Route.h"
 #include "engine/net/HttpClient.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 namespace qx {
@@ -39,22 +41,42 @@ double idleWait() {
 
 }  // namespace
 
+PicturesAhead picturesOfLayouts(const std::vector<std::string>& layouts) {
+    std::vector<std::string> pictures;
+    for (const std::string& layout : layouts)
+        std::ranges::copy(theLayouts->picturesOf(layout), std::back_inserter(pictures));
+    return PicturesAhead(pictures);
+}
+
+// Runs a task while the engine's members are made, at its place among them.
+struct Step {
+    explicit Step(const std::function<void()>& task) {
+        if (task) task();
+    }
+};
+
 struct Engine::Members {
     explicit Members(const EngineOptions& options)
-        : window(options), desktop(theDesktop, options.headless), audio(theAudio, !options.headless, true) {}
+        : firstPictures(picturesOfLayouts(options.firstLayouts)),
+          window(options),
+          windowOpened(options.windowOpened),
+          desktop(theDesktop, options.headless),
+          audio(theAudio, !options.headless, true) {}
 
+    Installed<FileUtils> fileUtils{theFileUtils};
+    Installed<LayoutCache> layouts{theLayouts};
+    PicturesAhead firstPictures;
     Window window;
+    Step windowOpened;
     Installed<Renderer> renderer{theRenderer, window};
     Installed<Fonts> fonts{theFonts};
     Installed<Desktop> desktop;
-    Installed<FileUtils> fileUtils{theFileUtils};
     Installed<KeyValueStore> userDefault{theUserDefault, thePaths->data / "UserDefault.json"};
     Installed<KeyValueStore> protectedStore{theProtectedStore, thePaths->data / "protected.bin",
                                             thePaths->data / "install.key"};
     Installed<Audio> audio;
     Installed<HttpClient> httpClient{theHttpClient};
-    Installed<PictureCache> pictures{thePictures};
-    Installed<LayoutCache> layouts{theLayouts};
+    Installed<PictureCache> pictures{thePictures, std::move(firstPictures)};
     Installed<Input> input{theInput};
     Installed<Director> director{theDirector};
     Installed<ModuleRegistry> modules{theModules};

@@ -1,7 +1,10 @@
 // The engine's singletons, made in order and destroyed in reverse. Needs the Basics.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qx {
 
@@ -17,6 +20,11 @@ struct EngineOptions {
     bool fullscreen = false;
     // A headless engine draws through the card unless told otherwise.
     Drawing drawing = Drawing::ByMachine;
+    // The layouts of the first screen: the pictures that they name are decoded while the window opens.
+    std::vector<std::string> firstLayouts;
+    // Runs as soon as the window is open, before the rest of the engine is made; what the program made on another
+    // thread meanwhile is taken in here, before anything of the engine's can touch the frame loop.
+    std::function<void()> windowOpened;
 };
 
 struct Engine {

@@ -4,6 +4,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Texture.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace qx {
@@ -55,6 +56,25 @@ Rect inkOver(const Picture& picture, const Rect& box, const Insets& insets, bool
 }
 
 Picture Picture::greyed() const { return _texture ? Picture(_texture->greyed(), _pixels, _density) : *this; }
+
+PicturesAhead::PicturesAhead(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const auto file = theFileUtils->find(name);
+        if (!file || std::ranges::any_of(_files, [&](const auto& known) { return known.first == file->native(); }))
+            continue;
+        if (auto texture = Texture::fromFile(*file)) {
+            texture->decodeAhead();
+            _files.emplace_back(file->native(), std::move(texture));
+        }
+    }
+}
+
+PictureCache::PictureCache(PicturesAhead ahead) {
+    for (auto& [path, texture] : ahead._files) {
+        const float density = Path(path).stem().native().ends_with("@2x") ? 2 : 1;
+        _files.try_emplace(path, Picture(texture, {{}, texture->size()}, density));
+    }
+}
 
 Picture PictureCache::get(std::string_view name) {
     Picture picture = find(name);

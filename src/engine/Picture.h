@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qx {
 
@@ -48,8 +49,23 @@ private:
 Rect inkOver(const Picture& picture, const Rect& box, const Insets& insets = {}, bool flipX = false,
              bool flipY = false);
 
+// Picture files whose decoding begins, each on a thread of its own, before the cache is made: the first screen's,
+// while the window opens. The cache takes them in.
+class PicturesAhead {
+public:
+    PicturesAhead() = default;
+    explicit PicturesAhead(const std::vector<std::string>& names);
+
+private:
+    friend class PictureCache;
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> _files;  // by full path
+};
+
 class PictureCache {
 public:
+    PictureCache() = default;
+    explicit PictureCache(PicturesAhead ahead);
+
     // A frame of a loaded sheet (a leading '#' is allowed), else a file under the search paths.
     // A missing one logs an error, once, and is empty; so is the empty name, without the error.
     Picture get(std::string_view name);

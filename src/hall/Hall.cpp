@@ -25,6 +25,8 @@
 #include "hall/mgrs/TimerCenter.h"
 #include "hall/routes/LoginRoutes.h"
 #include "hall/tools/LoginStateHelper.h"
+#include "hall/ui/login/ConsentLayers.h"
+#include "hall/ui/login/LoginScene.h"
 
 namespace qx {
 
@@ -67,5 +69,9 @@ Hall::Hall() : _members(std::make_unique<Members>()) {
 Hall::~Hall() = default;
 
 void Hall::start() { ROUTE_LOGIN_SCENE.open(false); }
+
+std::vector<std::string> Hall::firstLayouts() {
+    return {LoginScene::RESOURCE_FILENAME, LoginScene::BACKGROUND_ANIMATION, ConsentLayer::RESOURCE_FILENAME};
+}
 
 }  // namespace qx

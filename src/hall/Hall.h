@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qx {
 
@@ -11,6 +13,8 @@ struct Hall {
 
     // Shows the login scene. The features must have filled their routes by now.
     void start();
+    // The layouts of the first screen that start() shows, and of the consent that it opens over it.
+    static std::vector<std::string> firstLayouts();
 
 private:
     struct Members;

@@ -56,4 +56,6 @@ Servers::Servers() : _members(std::make_unique<Members>()) {}
 
 Servers::~Servers() = default;
 
+void Servers::serveClient() { _members->web->serveClient(); }
+
 }  // namespace qx::local

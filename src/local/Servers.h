@@ -11,6 +11,9 @@ public:
     Servers();
     ~Servers();
 
+    // For servers made before the engine's web client: lets it reach them.
+    void serveClient();
+
 private:
     struct Members;
     std::unique_ptr<Members> _members;

@@ -1,7 +1,9 @@
 #include "WidgetFixture.h"
+#include "engine/Picture.h"
 #include "engine/anim/Particles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/LayoutCache.h"
 #include "engine/ui/Text.h"
 
 namespace qx {
@@ -246,6 +248,33 @@ TEST_F(LayoutTest, ParticlesAreDrawnAndEndWithTheirLastOne) {
     EXPECT_EQ(pixelAt({100, 100}), Color::hex(0xFF0000));
     wait(2);
     EXPECT_FALSE(puff);
+}
+
+TEST_F(LayoutTest, TheFirstScreensPicturesAreDecodedAheadAsTheCacheWouldShowThem) {
+    writePicture("sky@2x.png", 8, 6, Color{20, 40, 90, 255});
+    writePicture("frame.png", 4, 4, Color{200, 160, 40, 255});
+    writePicture("button.png", 4, 2, Color{40, 160, 60, 255});
+    write("first.xml", R"(<layout>
+        <style name="framed" src="frame.png" slice="1"/>
+        <image name="sky" src="sky.png"/>
+        <panel name="box" style="framed" size="40 40">
+          <button name="ok" style="framed" src="button.png"/>
+          <text name="label" text="好"/>
+        </panel>
+      </layout>)");
+    // Each element's own source stands over its style's; the style's counts where it has none.
+    const std::vector<std::string> pictures = theLayouts->picturesOf("first.csb");
+    EXPECT_EQ(pictures, (std::vector<std::string>{"sky.png", "frame.png", "button.png"}));
+
+    std::vector<std::string> asked = pictures;
+    asked.insert(asked.end(), {"absent.png", "sky.png"});
+    PictureCache cache{PicturesAhead(asked)};
+    const Picture sky = cache.find("sky.png");
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(sky.size(), Size(4, 3)) << "a picture of twice the density keeps its density";
+    EXPECT_EQ(cache.find("sky.png"), sky) << "the picture decoded ahead is the one handed out";
+    EXPECT_EQ(cache.find("button.png").size(), Size(4, 2));
+    EXPECT_FALSE(cache.find("absent.png"));
 }
 
 }  // namespace qx

@@ -118,6 +118,25 @@ private:
 
 }  // namespace
 
+namespace {
+
+void gatherPictures(const LayoutElement& element, std::vector<std::string>& pictures) {
+    // A style's source comes first; the element's own, if it has one, is the one shown.
+    const std::string* source = nullptr;
+    for (const auto& attribute : element.attributes)
+        if (attribute.name == "src") source = &attribute.value;
+    if (source && (source->ends_with(".png") || source->ends_with(".jpg"))) pictures.push_back(*source);
+    for (const LayoutElement& child : element.children) gatherPictures(child, pictures);
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutCache::picturesOf(std::string_view path) {
+    std::vector<std::string> pictures;
+    if (const auto file = get(path)) gatherPictures(file->root, pictures);
+    return pictures;
+}
+
 std::string LayoutCache::xmlPathOf(std::string_view path) { return Path(path).replace_extension(".xml").string(); }
 
 const Xml& LayoutCache::styleSheet(const std::string& path) {

@@ -22,6 +22,8 @@ public:
 
     // Null, after one error, for a file that is missing or is not XML.
     std::shared_ptr<const LayoutFile> get(std::string_view path);
+    // The picture files that the layout's elements show, their styles' included.
+    std::vector<std::string> picturesOf(std::string_view path);
 
 private:
     const Xml& styleSheet(const std::string& path);

@@ -36,13 +36,15 @@ WebServer::WebServer(Listener::Limits limits) : _launchKey(text::toHex(crypto::r
     else
         log::info("the web services listen at {}", origin());
     if (theSettings->string("urls.base").empty()) theSettings->set("urls.base", origin());
-    if (theHttpClient) {
-        theHttpClient->stamp(
-            origin(), {this, [key = _launchKey](HttpRequest& request) { request.headers[LAUNCH_KEY_HEADER] = key; }});
-        // The program's own requests keep clear of whatever other processes open.
-        theHttpClient->connectThrough(origin(), {this, [this] { return _listener->privateName(); }});
-    }
+    if (theHttpClient) serveClient();
     theLoop->poll(this, 0, [this] { return hasArrivals(); }, [this] { serve(); });
+}
+
+void WebServer::serveClient() {
+    theHttpClient->stamp(
+        origin(), {this, [key = _launchKey](HttpRequest& request) { request.headers[LAUNCH_KEY_HEADER] = key; }});
+    // The program's own requests keep clear of whatever other processes open.
+    theHttpClient->connectThrough(origin(), {this, [this] { return _listener->privateName(); }});
 }
 
 WebServer::~WebServer() {

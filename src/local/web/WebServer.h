@@ -24,6 +24,10 @@ public:
     explicit WebServer(Listener::Limits limits = {});
     ~WebServer();
 
+    // Lets the program's own client reach the services: its requests carry the launch key and go through the private
+    // socket. The constructor does it where the client exists already.
+    void serveClient();
+
     int port() const { return _port; }
     // Such as "http://127.0.0.1:40123".
     std::string origin() const;

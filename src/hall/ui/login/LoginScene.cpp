@@ -44,7 +44,6 @@ constexpr const char* ACCOUNT_BTN_ADDIN = "images/addin/login/account_login_btn.
 constexpr const char* GUEST_BTN_ADDIN = "images/addin/login/guest_login_btn.png";
 constexpr const char* MOBILE_BTN = "images/Login3/mobile_btn.png";
 constexpr const char* REGISTER_PRESENT = "images/Login3/register_present_img.png";
-constexpr const char* LOGIN_BG_ANIMATION = "animation/spine/loading/loadingbg.json";
 constexpr Vec2 PRESENT_POSITION{300, 80};
 constexpr float PRESENT_SKEW = 20;
 constexpr float PRESENT_SWING = 10;
@@ -135,7 +134,7 @@ void LoginScene::setUpBackground() {
     auto* background = child<ImageView>("bg_img");
     if (theConfigMgr->GetBoolConfig(CONFIG_BOOL_SHOW_ANIMATION)) {
         background->setPicture(HallUIDefine::Images::LOADING_BG);
-        Layout* animation = loadLayout(LOGIN_BG_ANIMATION);
+        Layout* animation = loadLayout(BACKGROUND_ANIMATION);
         animation->setName("login_bg_ani");
         animation->setPosition(background->contentSize().center());
         background->addChild(animation);

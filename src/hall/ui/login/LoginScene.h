@@ -25,6 +25,7 @@ class LoginScene : public Screen<Scene> {
 public:
     static constexpr const char* NAME = "LoginScene";
     static constexpr const char* RESOURCE_FILENAME = "ui/login_ui.csb";
+    static constexpr const char* BACKGROUND_ANIMATION = "animation/spine/loading/loadingbg.json";
     static constexpr const char* KEY_AGREED = "IsAgreed";
     static constexpr const char* KEY_PRIVATE = "IsPrivate";
 
