@@ -62,7 +62,7 @@ picture("theme/red_dot.png", canvas(24, 24, circle(12, 12, 10.5, "#FF3B3B", stro
 picture("theme/tick.png", symbol("check", 56, "#2CC48F", WHITE, 14))
 picture("theme/lock.png", icon("🔒", 56))
 picture("theme/empty.png", canvas(160, 130, ellipse(80, 116, 62, 10, SAND), emoji("📭").at(80, 62, 116, opacity=0.8)))
-picture("theme/stamp_received.png", stamp("已领取"))
+picture("theme/stamp_received.png", stamp("已领取", backing=CREAM))
 picture("theme/face_ring.png", ring(100, RIM, 5))
 picture("theme/finger.png", icon("👆", 96))
 

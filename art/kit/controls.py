@@ -143,9 +143,9 @@ def ribbon(w, h, words="", tone=RED):
                   words and title(words, _fitted(words, h * 0.54, w - 2.4 * fold), tone).at(w / 2, (top + low) / 2))
 
 
-def stamp(words, colour="#DE3D3D", size=110):
-    """A tilted round seal, such as "already received"."""
-    seal = canvas(100, 100, circle(50, 50, 46, "none", stroke=colour, stroke_width=4),
+def stamp(words, colour="#DE3D3D", size=110, backing=None):
+    """A tilted round seal, such as "already received"; a backing keeps its words readable on a busy picture."""
+    seal = canvas(100, 100, circle(50, 50, 46, backing or "none", fill_opacity=0.85, stroke=colour, stroke_width=4),
                   circle(50, 50, 39, "none", stroke=colour, stroke_width=1.5, stroke_dasharray="4 3"),
                   text(words, 50, 50, _fitted(words, 32, 68), colour))
     return canvas(size, size, seal.at(size / 2, size / 2, size, rotate=-18))
