@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <iterator>
 #include <thread>
 
@@ -57,19 +58,26 @@ struct Step {
 
 struct Engine::Members {
     explicit Members(const EngineOptions& options)
-        : firstPictures(picturesOfLayouts(options.firstLayouts)),
+        : findingPictures(std::async(options.firstLayouts.empty() ? std::launch::deferred : std::launch::async,
+                                     [layouts = options.firstLayouts] { return picturesOfLayouts(layouts); })),
+          fontsAhead(!options.headless),
           window(options),
+          firstPictures(findingPictures.get()),
           windowOpened(options.windowOpened),
           desktop(theDesktop, options.headless),
           audio(theAudio, !options.headless, true) {}
 
     Installed<FileUtils> fileUtils{theFileUtils};
     Installed<LayoutCache> layouts{theLayouts};
-    PicturesAhead firstPictures;
+    // The first screen's layouts are read, and their pictures found and set decoding, on a thread while the window
+    // opens: nothing else touches the layouts or the files meanwhile.
+    std::future<PicturesAhead> findingPictures;
+    FontsAhead fontsAhead;
     Window window;
+    PicturesAhead firstPictures;
     Step windowOpened;
     Installed<Renderer> renderer{theRenderer, window};
-    Installed<Fonts> fonts{theFonts};
+    Installed<Fonts> fonts{theFonts, std::move(fontsAhead)};
     Installed<Desktop> desktop;
     Installed<KeyValueStore> userDefault{theUserDefault, thePaths->data / "UserDefault.json"};
     Installed<KeyValueStore> protectedStore{theProtectedStore, thePaths->data / "protected.bin",

@@ -2,9 +2,11 @@
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/sdl/Fonts.h"
 #include "support/BaseTest.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -164,12 +166,22 @@ TEST_F(WindowTest, TheScreenKeepsItsHeightAndTakesTheWindowsShapeWithinItsLimits
     }
 }
 
+// The text fonts are opened while the window opens; measured, they are the fonts that open when first needed.
+TEST_F(WindowTest, TheFontsOpenedWhileTheWindowOpensMeasureAsThoseOpenedLater) {
+    Fonts later;
+    for (const FontFace face : {FontFace::Regular, FontFace::Bold, FontFace::Title})
+        for (const char32_t character : {U'W', U'字', U'7'})
+            EXPECT_EQ(theFonts->advance(face, character), later.advance(face, character))
+                << static_cast<int>(face) << " " << static_cast<std::uint32_t>(character);
+}
+
 // The program then ends with its message; what SDL was given on the way goes with SDL, not with the process.
 TEST_F(WindowTest, AWindowThatCannotOpenLeavesSdlAsItFoundIt) {
     engine.reset();
     setenv("SDL_VIDEODRIVER", "nosuchdriver", 1);
     EXPECT_THROW(Engine({.headless = false}), std::runtime_error);
     EXPECT_EQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), nullptr);
+    EXPECT_EQ(TTF_WasInit(), 0);
 }
 
 }  // namespace

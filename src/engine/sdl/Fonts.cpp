@@ -66,21 +66,48 @@ Image grown(const Image& shape, float radius) {
     return result;
 }
 
+TTF_Font* openForMeasuring(const FontFile& file) {
+    TTF_Font* font = TTF_OpenFontIndex(file.path, MEASURING_SIZE, file.index);
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return font;
+}
+
 }  // namespace
 
-// Opened when it is first needed.
+FontsAhead::FontsAhead(bool open) {
+    if (!open) return;
+    TTF_Init();
+    _started = true;
+    _opening = std::async(std::launch::async, [] {
+        Opened opened{};
+        for (std::size_t face = 0; face < TEXT_FACES; ++face) opened[face] = openForMeasuring(FILES[face]);
+        return opened;
+    });
+}
+
+FontsAhead::FontsAhead(FontsAhead&& other) noexcept
+    : _opening(std::move(other._opening)), _started(std::exchange(other._started, false)) {}
+
+FontsAhead::Opened FontsAhead::take() { return _opening.valid() ? _opening.get() : Opened{}; }
+
+FontsAhead::~FontsAhead() {
+    for (TTF_Font* font : take()) TTF_CloseFont(font);
+    if (_started) TTF_Quit();
+}
+
+// Opened when it is first needed, unless it was opened ahead.
 class Fonts::Font {
 public:
-    explicit Font(FontFile file) : _file(file) {}
+    explicit Font(FontFile file, TTF_Font* opened = nullptr) : _file(file), _font(opened) {}
     ~Font() { TTF_CloseFont(_font); }
 
     bool has(char32_t character) { return TTF_GlyphIsProvided32(at(_size), character); }
 
     TTF_Font* at(int size) {
         if (!_font) {
-            _font = TTF_OpenFontIndex(_file.path, _size, _file.index);
+            _font = openForMeasuring(_file);
+            _size = MEASURING_SIZE;
             if (!_font) throw std::runtime_error(format("cannot open the font {}", _file.path));
-            TTF_SetFontHinting(_font, TTF_HINTING_NONE);
         }
         if (std::exchange(_size, size) != size) TTF_SetFontSize(_font, size);
         return _font;
@@ -92,13 +119,14 @@ private:
     int _size = MEASURING_SIZE;
 };
 
-Fonts::Fonts() {
-    for (const FontFile& file : FILES) {
+Fonts::Fonts(FontsAhead ahead) {
+    TTF_Init();
+    for (const FontFile& file : FILES)
         if (!std::filesystem::exists(file.path))
             throw std::runtime_error(format("the font {} is not installed", file.path));
-        _fonts.push_back(std::make_unique<Font>(file));
-    }
-    TTF_Init();
+    const FontsAhead::Opened opened = ahead.take();
+    for (std::size_t face = 0; face < FILES.size(); ++face)
+        _fonts.push_back(std::make_unique<Font>(FILES[face], face < opened.size() ? opened[face] : nullptr));
 }
 
 Fonts::~Fonts() {

@@ -4,7 +4,11 @@
 #include "engine/Picture.h"
 #include "engine/TextBlock.h"
 
+#include <array>
+#include <future>
 #include <unordered_map>
+
+struct _TTF_Font;
 
 namespace qx {
 
@@ -23,10 +27,32 @@ struct Glyph {
     bool colored = false;
 };
 
+// The text fonts, opened on a thread of their own from when this is made: the window opens meanwhile, and the
+// first screen then measures its words without waiting for the files. Nothing else may use the font library until
+// they are taken.
+class FontsAhead {
+public:
+    static constexpr std::size_t TEXT_FACES = 3;
+    using Opened = std::array<_TTF_Font*, TEXT_FACES>;
+
+    FontsAhead() = default;
+    explicit FontsAhead(bool open);
+    FontsAhead(FontsAhead&& other) noexcept;
+    FontsAhead& operator=(FontsAhead&&) = delete;
+    ~FontsAhead();
+    // Waits for them; a font that could not be opened is null, and is opened again where it is first needed.
+    Opened take();
+
+private:
+    std::future<Opened> _opening;
+    bool _started = false;
+};
+
 class Fonts {
 public:
     // Throws std::runtime_error when a font is not installed.
-    Fonts();
+    Fonts() : Fonts(FontsAhead()) {}
+    explicit Fonts(FontsAhead ahead);
     ~Fonts();
 
     // In ems.
