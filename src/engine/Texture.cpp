@@ -75,8 +75,8 @@ void Texture::decodeAhead(bool everySize) {
     for (std::size_t level = 0; level < smallest;
          ++level, size = {std::floor(size.width / 2), std::floor(size.height / 2)})
         if (!isReducible(size)) smallest = level;
-    _ahead = std::async(std::launch::async, [file = _file, smallest] {
-        Decoded decoded{.image = readPlainPng(readFile(file).value_or(""))};
+    _ahead = std::async(std::launch::async, [file = _file, smallest, everySize] {
+        Decoded decoded{.image = readPlainPng(readFile(file).value_or("")), .keepsWhole = everySize};
         if (!decoded.image || decoded.image->pixels.empty()) return decoded;
         decoded.opaque = isAllOpaque(*decoded.image);
         decoded.opaqueCore = opaqueCoreOf(*decoded.image, decoded.opaque);
@@ -114,7 +114,7 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
     }
     if (!_levels[level]) {
         // The whole picture decoded ahead serves once, and a later size decodes the file again, as most are drawn
-        // at one size; the smaller copies asked for wait until each is drawn.
+        // at one size, unless every size was asked for; the smaller copies asked for wait until each is drawn.
         Decoded& ahead = decoded();
         const bool known = ahead.image.has_value() && !ahead.image->pixels.empty();
         if (auto& copy = ahead.smaller[level]) {
@@ -122,7 +122,7 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
             _opaqueCore = ahead.opaqueCore;
             _levels[level] = renderer.upload(*copy);
             copy.reset();
-            ahead.image.reset();
+            if (!ahead.keepsWhole) ahead.image.reset();
             return _levels[level];
         }
         Image image = pixels(std::exchange(ahead.image, {}));

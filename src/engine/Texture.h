@@ -47,10 +47,12 @@ private:
     static constexpr std::size_t SIZES = 3;
     // What a thread decodes ahead: the pixels, whether all are opaque, and the smaller copies asked for (for a picture
     // of twice the density, the copy of half its size that it is most often drawn from). Each is let go once it is
-    // handed to the renderer.
+    // handed to the renderer; the whole picture too, once a smaller copy is, unless every size was asked for, as for
+    // a picture that grows through them.
     struct Decoded {
         std::optional<Image> image;
         std::array<std::optional<Image>, SIZES> smaller;
+        bool keepsWhole = false;
         bool opaque = false;
         Rect opaqueCore;
     };

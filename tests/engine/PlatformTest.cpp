@@ -165,14 +165,14 @@ TEST_F(PlatformTest, PicturesDecodedAheadDrawAsThoseDecodedWhenDrawn) {
 }
 
 // A picture that a scene will draw at sizes that its window decides is decoded at every size on a thread ahead: the
-// frames that draw it reduced read nothing more of its file (here spoilt once it was first drawn), and show what a
-// picture decoded when drawn shows.
-TEST_F(PlatformTest, APictureDecodedAheadAtEverySizeDrawsReducedWithoutItsFile) {
+// frames that draw it, reduced or growing from small to whole, read nothing more of its file (here spoilt once it was
+// first drawn), and show what a picture decoded when drawn shows.
+TEST_F(PlatformTest, APictureDecodedAheadAtEverySizeDrawsAtEachSizeWithoutItsFile) {
     Image picture(96, 64);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             picture.at(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11), 90, 255};
-    for (const char* name : {"every.png", "drawn.png"}) ASSERT_TRUE(picture.savePng(folder.path() / name));
+    ASSERT_TRUE(picture.savePng(folder.path() / "drawn.png"));
     const auto shown = [&](const char* name, float scale) {
         Node* sprite = scene()->add<Sprite>(name);
         sprite->setPosition({200, 200});
@@ -181,14 +181,19 @@ TEST_F(PlatformTest, APictureDecodedAheadAtEverySizeDrawsReducedWithoutItsFile) 
         sprite->removeFromParent();
         return screen;
     };
-    constexpr std::array SCALES{0.5f, 0.3f, 0.15f, 0.1f};
-    thePictures->decodeEverySizeAhead("every.png");
-    const Image first = shown("every.png", SCALES[0]);
-    writeFile(folder.path() / "every.png", "no longer a picture");
-    EXPECT_EQ(first.pixels, shown("drawn.png", SCALES[0]).pixels);
-    for (const float scale : std::span(SCALES).subspan(1)) {
-        SCOPED_TRACE(scale);
-        EXPECT_EQ(shown("every.png", scale).pixels, shown("drawn.png", scale).pixels);
+    const std::pair<const char*, std::vector<float>> orders[]{{"shrinks.png", {0.5f, 0.3f, 0.15f, 0.1f}},
+                                                              {"grows.png", {0.1f, 0.15f, 0.3f, 0.5f, 1.5f}}};
+    for (const auto& [name, scales] : orders) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(picture.savePng(folder.path() / name));
+        thePictures->decodeEverySizeAhead(name);
+        const Image first = shown(name, scales[0]);
+        writeFile(folder.path() / name, "no longer a picture");
+        EXPECT_EQ(first.pixels, shown("drawn.png", scales[0]).pixels);
+        for (const float scale : std::span(scales).subspan(1)) {
+            SCOPED_TRACE(scale);
+            EXPECT_EQ(shown(name, scale).pixels, shown("drawn.png", scale).pixels);
+        }
     }
     EXPECT_FALSE(text::contains(logged.text, "Cannot decode"));
 }

@@ -9,6 +9,7 @@
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/models/GameCache.h"
 #include "dravelune/views/seats/ChatLayer.h"
+#include "dravelune/views/seats/ResultNewLayer.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Picture.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutCache.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/QxAppHelper.h"
@@ -141,6 +143,12 @@ void PlayerLayer::onMemberAsigned() {
     }
     placeByScreen();
     loadLayout(ENTRANCE_ANI_PATH);
+    // The places' marks grow through every size as the hand ends, in the frames that build its result.
+    for (const RankFile& file : RANK_FILES) {
+        theLayouts->get(file.layout);
+        if (*file.frame) _placesAhead.push_back(thePictures->decodeEverySizeAhead(file.frame));
+    }
+    ResultNewLayer::readAhead();
 }
 
 void PlayerLayer::onScreenResized() {

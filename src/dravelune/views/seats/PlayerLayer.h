@@ -4,7 +4,10 @@
 
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/TableRoutes.h"
+#include "engine/Picture.h"
 #include "hall/ui/base/QxBaseLayer.h"
+
+#include <vector>
 
 namespace qx::game {
 
@@ -104,6 +107,8 @@ private:
 
     PerView<Seat> _seats;
     Node* _sitPanel = nullptr;
+    // The places' pictures, decoded at every size while the table is open.
+    std::vector<Picture> _placesAhead;
 };
 
 }  // namespace qx::game

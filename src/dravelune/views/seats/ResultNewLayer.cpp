@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutCache.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
@@ -96,6 +97,10 @@ std::string resultShareUrl(std::string_view prefix, std::string_view channel, co
                   "&basescore={}",
                   prefix, text::urlEncode(channel), mine.resultMode - 1, mine.score, text::urlEncode(mine.nickName),
                   wholeText(winTimes), mine.contribution, baseScore);
+}
+
+void ResultNewLayer::readAhead() {
+    for (const char* layout : {RESOURCE_FILENAME, REWARD_ANI, REWARD_LIGHT}) theLayouts->get(layout);
 }
 
 void ResultNewLayer::onMemberAsigned() {

@@ -30,6 +30,8 @@ public:
     static constexpr Color OTHER_COLOR{213, 254, 255};
 
     ResultNewLayer() : QxBaseLayer(RESOURCE_FILENAME) {}
+    // Reads its layouts while the table waits, so that the frame that ends a hand only builds it.
+    static void readAhead();
 
     void setResultInfo();
     void showBaseLayer(bool summary);
