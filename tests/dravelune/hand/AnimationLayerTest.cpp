@@ -70,7 +70,7 @@ TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToWhereTheTipsRest) {
 // picture or hands one to the renderer.
 TEST_F(AnimationLayerTest, EffectsAreReadyBeforeTheyPlay) {
     theDirector->render();
-    ASSERT_TRUE(until([&] { return layer->effectsPrepared(); }, 5));
+    ASSERT_TRUE(until([&] { return layer->effectsPrepared(); }, 10));
     for (const auto& request : std::vector<PlayAniRequest>{ZhadanAni{MY_VIEW, 9}, ZhadanAni{PARTNER_VIEW, 5}}) {
         const std::uint64_t uploads = theRenderer->uploads();
         ask(request);

@@ -13,7 +13,9 @@
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace qx::game {
@@ -53,6 +55,10 @@ constexpr double PARTICLE_FLIGHT = 0.3;
 constexpr float PREPARED_STEP = 0.05f;
 // After the table's first picture.
 constexpr double PREPARE_DELAY = 0.2;
+// Once their pictures are decoded, the effects' moments are handed to the renderer for this long in a frame, and at
+// least this many, so that a busy machine still has them ready within a few seconds.
+constexpr std::chrono::microseconds PREPARING_A_FRAME{3000};
+constexpr int FEWEST_MOMENTS_A_FRAME = 4;
 
 constexpr AnimationLayer::BombFiles BOMBS[] = {
     {4, "09PaoZhang_1.csb", "10PaoZhang_2.csb", "SS_FILE_SIZHAPAO_ANI", "SS_FILE_SIZHA_ANI", 0},
@@ -130,13 +136,14 @@ void AnimationLayer::onCreate() {
 }
 
 // A frame of play that decodes a blast's pictures and hands them to the renderer misses its time: they are made
-// ready while the table waits for its hand, one effect a frame, and kept while it shows.
+// ready while the table waits for its hand, a little each frame, and kept while it shows.
 void AnimationLayer::prepareEffects() {
     if (_preparing != TimerId::None || !_prepared.empty()) return;
     const auto add = [this](const std::string& path, std::initializer_list<float> scales) {
         auto same = std::ranges::find(_toPrepare, path, &Prepared::path);
         if (same == _toPrepare.end()) same = _toPrepare.insert(_toPrepare.end(), {path, {}});
-        same->scales.insert(same->scales.end(), scales);
+        for (const float scale : scales)
+            if (std::ranges::find(same->scales, scale) == same->scales.end()) same->scales.push_back(scale);
     };
     for (const BombFiles& files : BOMBS) {
         add(std::string(CARD_TYPE) + files.launch, {LAUNCH_SCALE, LAUNCHED_SCALE, THROWN_SCALE});
@@ -146,14 +153,21 @@ void AnimationLayer::prepareEffects() {
     add(std::string(CARD_TYPE) + KING_BOMB.bomb, {1});
     for (const char* path : {SHUNZI, LIANDUI, SANSHUN, METEOR_SHOWER, FLYING_MULTIPLE, MULTIPLE_BURST}) add(path, {1});
     add(PLACE_PARTICLE, {1});
-    _preparing = every(0, [this] {
-        if (_toPrepare.empty()) return cancel(std::exchange(_preparing, TimerId::None));
+    _preparing = every(0, [this] { prepareNext(); });
+}
+
+// Each frame loads one effect and starts decoding its pictures at every size on threads, then, once all are loaded,
+// hands a few of their moments' pictures to the renderer, so that no frame before the match does much of either.
+void AnimationLayer::prepareNext() {
+    if (!_toPrepare.empty()) {
         const Prepared next = std::move(_toPrepare.front());
         _toPrepare.erase(_toPrepare.begin());
         if (next.path == PLACE_PARTICLE) {
             Particles* particles = loadParticles(next.path);
             _prepared.emplace_back(particles);
-            return theDirector->rehearse(*particles);
+            theDirector->decodeAhead(*particles);
+            _moments.push_back({particles, 1, 0});
+            return;
         }
         Layout* effect = loadLayout(next.path);
         _prepared.emplace_back(effect);
@@ -164,10 +178,24 @@ void AnimationLayer::prepareEffects() {
             effect->setScale(scale);
             for (float moment = 0; moment < length + PREPARED_STEP; moment += PREPARED_STEP) {
                 effect->showAt(moment);
-                theDirector->rehearse(*effect);
+                theDirector->decodeAhead(*effect);
+                _moments.push_back({effect, scale, moment});
             }
         }
-    });
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + PREPARING_A_FRAME;
+    for (int done = 0; !_moments.empty() && (done < FEWEST_MOMENTS_A_FRAME || Clock::now() < until); ++done) {
+        const Moment next = _moments.front();
+        _moments.pop_front();
+        if (auto* effect = dynamic_cast<Layout*>(next.effect)) {
+            effect->setScale(next.scale);
+            effect->showAt(next.at);
+        }
+        theDirector->rehearse(*next.effect);
+    }
+    if (_moments.empty()) cancel(std::exchange(_preparing, TimerId::None));
 }
 
 void AnimationLayer::onEventPlayAni(const PlayAniRequest& request) {

@@ -5,6 +5,7 @@
 #include "dravelune/views/TableRecords.h"
 #include "engine/Layer.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,11 +68,20 @@ private:
         std::vector<float> scales;  // at which it is shown
     };
 
+    // An effect drawn at one of its scales at one moment of its timeline, while it is prepared.
+    struct Moment {
+        Node* effect;
+        float scale;
+        float at;
+    };
+
+    void prepareNext();
     Layout* show(std::string_view path, Vec2 position);
     Layout* showOnFelt(std::string_view path, Vec2 position);
 
     std::vector<Prepared> _toPrepare;
     std::vector<Held<Node>> _prepared;
+    std::deque<Moment> _moments;
     TimerId _preparing = TimerId::None;
     Layout* _root = nullptr;
     Node* _panel = nullptr;
