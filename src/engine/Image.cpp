@@ -1,5 +1,7 @@
 #include "engine/Image.h"
 
+#include "engine/PngReader.h"
+
 #include <algorithm>
 
 namespace qx {
@@ -84,6 +86,16 @@ std::optional<PictureSize> Image::declaredSize(std::string_view bytes) {
         static_cast<unsigned char>(bytes[1]) == 0xD8)
         return jpegSize(bytes);
     return {};
+}
+
+bool Image::looksWhole(std::string_view bytes) {
+    const auto size = declaredSize(bytes);
+    if (!size || !fits(*size)) return false;
+    if (bytes.starts_with(PNG_SIGNATURE)) return isWholePng(bytes);
+    // Some writers leave a few bytes after a JPEG's end.
+    constexpr std::size_t JPEG_TAIL = 1024;
+    const std::size_t end = bytes.rfind("\xFF\xD9");
+    return end != std::string_view::npos && bytes.size() - end <= JPEG_TAIL;
 }
 
 Image::Image(int across, int down, Color fill)

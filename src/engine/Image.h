@@ -29,6 +29,9 @@ struct Image {
     }
     // The bytes of a PNG or JPEG file; nothing for another file and for one that declares a size that does not fit.
     static std::optional<Image> decode(std::string_view bytes);
+    // Whether the bytes look like a whole picture that decode() takes, judged without decoding: a size that fits, and
+    // a PNG's every chunk whole up to its end, or a JPEG's end marker near its end.
+    static bool looksWhole(std::string_view bytes);
     bool savePng(const Path& file) const;
     // The bytes of a PNG file; nothing for an empty image.
     std::optional<std::string> encodePng() const;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace qx {
 
@@ -118,24 +119,46 @@ std::uint8_t premultiplied(int colour, int alpha) { return static_cast<std::uint
 
 }  // namespace
 
+namespace {
+
+// Hands take() each chunk's type and data, from the first to the end chunk; false where the file is no PNG, ends
+// before that chunk, a chunk's length or checksum is wrong, or take() refuses a chunk.
+template <class F>
+bool eachChunk(std::string_view bytes, F take) {
+    if (!bytes.starts_with(SIGNATURE)) return false;
+    for (std::size_t at = SIGNATURE.size();;) {
+        if (bytes.size() - at < 12) return false;
+        const std::size_t length = bigEndian(bytes.data() + at);
+        if (length > bytes.size() - at - 12) return false;
+        const std::string_view type = bytes.substr(at + 4, 4), data = bytes.substr(at + 8, length);
+        const auto* checked = reinterpret_cast<const unsigned char*>(bytes.data() + at + 4);
+        if (libdeflate_crc32(0, checked, length + 4) != bigEndian(bytes.data() + at + 8 + length)) return false;
+        at += 12 + length;
+        if (!take(type, data)) return false;
+        if (type == "IEND") return true;
+    }
+}
+
+}  // namespace
+
+bool isWholePng(std::string_view bytes) {
+    bool headed = false, withData = false;
+    return eachChunk(bytes,
+                     [&](std::string_view type, std::string_view) {
+                         if (type == "IDAT") withData = true;
+                         return std::exchange(headed, true) || type == "IHDR";
+                     }) &&
+           withData;
+}
+
 std::optional<Image> readPlainPng(std::string_view bytes) {
-    if (!bytes.starts_with(SIGNATURE)) return {};
     std::optional<Header> header;
     std::string joined;
     std::string_view compressed;
-    bool ended = false;
-    for (std::size_t at = SIGNATURE.size(); !ended;) {
-        if (bytes.size() - at < 12) return {};
-        const std::size_t length = bigEndian(bytes.data() + at);
-        if (length > bytes.size() - at - 12) return {};
-        const std::string_view type = bytes.substr(at + 4, 4), data = bytes.substr(at + 8, length);
-        const auto* checked = reinterpret_cast<const unsigned char*>(bytes.data() + at + 4);
-        if (libdeflate_crc32(0, checked, length + 4) != bigEndian(bytes.data() + at + 8 + length)) return {};
-        at += 12 + length;
-        if (type == "IHDR") {
-            if (header || !(header = plainHeader(data))) return {};
-        } else if (type == "IDAT") {
-            if (!header) return {};
+    const bool read = eachChunk(bytes, [&](std::string_view type, std::string_view data) {
+        if (type == "IHDR") return !header && (header = plainHeader(data)).has_value();
+        if (type == "IDAT") {
+            if (!header) return false;
             // Most files hold one data chunk, which is read where it lies.
             if (compressed.empty() && joined.empty()) {
                 compressed = data;
@@ -144,12 +167,11 @@ std::optional<Image> readPlainPng(std::string_view bytes) {
                 joined += data;
                 compressed = joined;
             }
-        } else if (type == "IEND") {
-            ended = true;
-        } else if (changesColours(type) || ((type[0] & 0x20) == 0 && type != "PLTE")) {
-            return {};
+            return true;
         }
-    }
+        return type == "IEND" || !(changesColours(type) || ((type[0] & 0x20) == 0 && type != "PLTE"));
+    });
+    if (!read) return {};
     if (!header || compressed.empty()) return {};
 
     const std::size_t stride = std::size_t{header->width} * header->channels;

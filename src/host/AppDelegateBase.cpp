@@ -131,7 +131,8 @@ std::string AppDelegateBase::loadFace(const std::string& customFace, int faceId)
     std::error_code failed;
     if (_soundFaces.contains(customFace) && std::filesystem::exists(file, failed)) return file.string();
     if (std::filesystem::exists(file, failed)) {
-        if (Image::decode(readFile(file).value_or(""))) {
+        // Judged by its chunks and their checksums: the frame that shows the face decodes it.
+        if (Image::looksWhole(readFile(file).value_or(""))) {
             _soundFaces.insert(customFace);
             return file.string();
         }

@@ -233,5 +233,31 @@ TEST_F(PngReaderTest, APictureThatDeclaresMoreThanTheLimitIsRefusedBeforeItIsDec
         EXPECT_FALSE(Image::declaredSize(cut)) << cut.size();
 }
 
+// A kept picture is judged whole by its chunks, without inflating it: each way a file is damaged on a disk is told
+// from a sound one, and a sound file of a kind that only SDL reads still passes.
+TEST_F(PngReaderTest, APictureLooksWholeJustWhenItsChunksAreWhole) {
+    const std::string good = noise(64, 64, 6, {Paeth}).bytes();
+    std::string flipped = good;
+    flipped[flipped.size() - 20] ^= 0x40;
+    std::string lostPage = good;
+    lostPage.replace(lostPage.size() / 2, 64, 64, '\0');
+    for (const auto& [what, bytes, whole] : std::vector<std::tuple<const char*, std::string, bool>>{
+             {"sound", good, true},
+             {"grey, which SDL reads", noise(9, 7, 0, {Sub}).bytes(), true},
+             {"a flipped bit", flipped, false},
+             {"a lost page", lostPage, false},
+             {"cut short", good.substr(0, good.size() / 2), false},
+             {"no end", good.substr(0, good.size() - 12), false},
+             {"a header and no data", pngHead(5, 5), false},
+             {"more than is ever shown", pngHead(24000, 24000), false},
+             {"empty", "", false},
+             {"a JPEG file with its end", jpegHead(64, 48) + std::string("\x11\x22\xFF\xD9", 4), true},
+             {"a JPEG file cut short", jpegHead(64, 48), false},
+         }) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Image::looksWhole(bytes), whole);
+    }
+}
+
 }  // namespace
 }  // namespace qx
