@@ -68,6 +68,8 @@ constexpr float OPTION_STEP = 300;
 // The strip under the players that holds the buttons which lead on.
 constexpr float OPTIONS_STRIP = 130;
 constexpr int MAX_STATE = 4;
+// Of the second that it waits before it shows, once its pictures have decoded.
+constexpr double WAIT_TO_PREPARE = 0.6;
 
 GameData* table() { return theGameData.get(); }
 std::string image(const char* name) { return std::string(ResultNewLayer::IMAGES) + name; }
@@ -138,12 +140,25 @@ void ResultNewLayer::onNodeLoaded() {
     }
     playOpening();
     setResultInfo();
-    // While it waits to show, its pictures are decoded at every size that its opening grows it through.
-    theDirector->decodeAhead(*this);
+    prepareShown(true);
+}
+
+// Its pictures as it will show them, though it waits unseen and of no size: decoded on threads at every size that its
+// opening grows it through, or, a moment before it shows, handed to the renderer with its texts.
+void ResultNewLayer::prepareShown(bool onThreads) {
+    const Vec2 waiting{_content->scaleX(), _content->scaleY()};
+    _content->setScale(1);
+    if (onThreads)
+        theDirector->decodeAhead(*_content);
+    else
+        theDirector->rehearse(*_content);
+    _content->setScale(waiting.x, waiting.y);
 }
 
 void ResultNewLayer::playOpening() {
-    std::vector<Action> steps{act::delay(1),
+    std::vector<Action> steps{act::delay(WAIT_TO_PREPARE),
+                              act::call(this, [this] { prepareShown(false); }),
+                              act::delay(1 - WAIT_TO_PREPARE),
                               act::call(this,
                                         [this] {
                                             setVisible(true);

@@ -47,6 +47,7 @@ private:
     void onNodeLoaded() override;
 
     void playOpening();
+    void prepareShown(bool onThreads);
     void setResultBase(const Once& stored);
     void setDetail(const Once& stored);
     void setUrlPath();
