@@ -265,6 +265,54 @@ TEST_F(ScreenFlawsTest, WhatPlaysIsJudgedInPlaceAndWhereItComesToRest) {
     }
 }
 
+// A seat at the table: its face, and its name and balance on a plate under it.
+constexpr const char* SEAT = R"(<node name="player_3_layout" size="170 196" pos="600 560">
+    <image name="face_img" src="plus.png" size="86 86" pos="85 134"/>
+    <image name="plate_img" src="curtain.png" size="150 54" pos="85 29">
+      <text name="name_text" text="牌桌老张" font-size="20" pos="50% 38"/>
+      <text name="wealth_text" text="5万" font-size="20" pos="50% 14"/>
+    </image>
+    {}
+  </node>)";
+
+// Who sits where stays readable: no number or effect of another widget lies on a seat's face or its name's plate, nor
+// a number of the seat's own on its face, whatever its layout says, unless a stated placement puts it there.
+TEST_F(ScreenFlawsTest, NoNumberOrEffectLiesOverASeatsFaceOrName) {
+    for (const Case& example : std::initializer_list<Case>{
+             {"a blast across the name",
+              R"(<image name="burst_img" src="plus.png" size="300 200" pos="600 400"/>)",
+              R"(<image name="burst_img" src="plus.png" size="300 120" pos="600 380"/>)",
+              "burst_img lies over the name of player_3_layout"},
+             {"a number of the table on the face",
+              R"(<text name="score_text" text="+400" font-size="30" pos="600 600"/>)",
+              R"(<text name="score_text" text="+400" font-size="30" pos="760 600"/>)",
+              "score_text \"+400\" lies over the face of player_3_layout"},
+         })
+        check({example.what, format("{}{}", format(SEAT, ""), example.bad).c_str(),
+               format("{}{}", format(SEAT, ""), example.good).c_str(), example.flaw});
+    // The seat's own number on its face, where a stated pop-up may stand.
+    check({"the seat's own number on its face",
+           format(SEAT, R"(<text name="score_text" text="-80" font-size="30" pos="85 134"/>)").c_str(),
+           format(SEAT, R"(<text name="lose_atlas" text="-80" font-size="30" pos="85 134"/>)").c_str(),
+           "player_3_layout/score_text \"-80\" lies over the face of player_3_layout"});
+}
+
+// An effect that spins in place over a face is judged by where it stands; one that flies across the seat is not.
+TEST_F(ScreenFlawsTest, AnEffectSpinningOnAFaceLiesOverItWhileAFlightPasses) {
+    const auto flawsWhilePlaying = [&](const std::function<void(Node&)>& play) {
+        for (Node* layer : std::vector<Node*>(scene()->children())) layer->removeFromParent();
+        show(format(SEAT, ""));
+        show(R"(<image name="burst_img" src="plus.png" size="60 60" pos="600 600"/>)");
+        play(*get("burst_img"));
+        frame();
+        return joined(findScreenFlaws([&] { frame(); }));
+    };
+    const std::string spinning =
+        flawsWhilePlaying([](Node& burst) { burst.runAction(act::forever(act::rotateBy(1, 90))); });
+    EXPECT_TRUE(text::contains(spinning, "burst_img lies over the face of player_3_layout")) << spinning;
+    EXPECT_EQ(flawsWhilePlaying([](Node& burst) { burst.runAction(act::moveTo(5, {1200, 600})); }), "");
+}
+
 // A widget that says it lies over a whole dialog, as a toast on its paper does, lies over the rows of its lists, but
 // not over its titles, bars and banners.
 TEST_F(ScreenFlawsTest, AWidgetOverAWholeDialogKeepsClearOfItsTitles) {
@@ -338,6 +386,24 @@ TEST_F(ScreenFlawsTest, ABandKeepsItsEndsInsideTheWindow) {
                   wide - 200, wide)
                .c_str(),
            "band_img is cut by both sides of the screen"});
+}
+
+// Art that one edge cuts reads as broken; scenery may run past the edge, as a hill or a wall of the room does.
+TEST_F(ScreenFlawsTest, ArtIsNotCutByOneEdgeOfTheWindow) {
+    const float right = theDirector->visibleSize().width;
+    check({"a ribbon on a face's corner past the left edge",
+           R"(<image name="ribbon_img" src="plus.png" size="56 56" pos="20 300"/>)",
+           format(R"(<image name="ribbon_img" src="plus.png" size="56 56" pos="32 300"/>
+                     <image name="hill_img" src="curtain.png" size="300 500" pos="{} 300"/>)",
+                  right)
+               .c_str(),
+           "ribbon_img is cut by the left edge of the screen"});
+    check({"a badge past the top edge",
+           format(R"(<image name="badge_img" src="plus.png" size="80 80" pos="300 {}"/>)",
+                  theDirector->visibleSize().height - 20)
+               .c_str(),
+           R"(<image name="badge_img" src="plus.png" size="80 80" pos="300 600"/>)",
+           "badge_img is cut by the top edge of the screen"});
 }
 
 // The disabled style's grey says that a control cannot be pressed; one that can wears a colour of its own.

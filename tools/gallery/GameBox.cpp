@@ -92,6 +92,10 @@ const Entries ENTRIES{
                            "until ContactInviteLayer 10\n"},
     {"FriendReadyLayer", AT_TABLE},
     {"FriendReadyLayer.Waiting", WAITING},
+    // The player's own room: his seat wears the owner's ribbon, on the corner of his face at the window's edge.
+    {"FriendReadyLayer.Owner", "login\nserver wealth 20000\nserver box mine 230 4 200 555555\n"
+                               "url rodive://entergamebox?boxid=555555\nuntil FriendReadyLayer 20\nuntil FriendAchLayer 5\n"
+                               "tap FriendAchLayer/btn_close\ngone FriendAchLayer 2\n"},
     {"InviteFriendLayer",
      "login\nserver friend 1\nserver presence 1 online\nserver friend 2\nserver presence 2 online\n" +
          WAITING.substr(6) + "tap btn_invite\nuntil InviteFriendLayer 5\n"},

@@ -63,7 +63,7 @@ constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "J", 
 
 // What a screen is meant to show as it stands, though a check below would call it unfinished: the widget, the widget
 // that holds it, and why it stands so.
-enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation };
+enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation, OverSeat };
 struct StatedPlacement {
     Stated what;
     std::string_view name;
@@ -79,14 +79,25 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
     {Stated::AsciiPunctuation, "win_rate_text", "TableChairInfoLayer", "a seated player's card reads \"胜率: 52.5%\""},
     {Stated::AsciiPunctuation, "charm_text", "TableChairInfoLayer", "a seated player's card reads \"魅力:\" and the charm"},
     {Stated::AsciiPunctuation, "record_text", "TableChairInfoLayer", "a seated player's card reads \"战绩: 3胜/2负/1平\""},
+    {Stated::OverSeat, "win_atlas", "", "a seat's contribution pops up at the height of its face's frame and rises 50"},
+    {Stated::OverSeat, "lose_atlas", "", "a seat's contribution pops up at the height of its face's frame and rises 50"},
+    {Stated::OverSeat, "ani_layout", "", "a thrown prop ends at its target's seat, where its hit plays on the face"},
 };
 
 bool isStated(Stated what, const Node* node) {
     for (const StatedPlacement& stated : STATED_PLACEMENTS) {
         if (stated.what != what || node->name() != stated.name) continue;
+        if (stated.within.empty()) return true;
         for (const Node* holder = node->parent(); holder; holder = holder->parent())
             if (holder->name() == stated.within) return true;
     }
+    return false;
+}
+
+// Whether the node, or what holds it, stands as stated: a picture of an effect that the named widget plays.
+bool isStatedWithin(Stated what, const Node* node) {
+    for (const Node* at = node; at; at = at->parent())
+        if (isStated(what, at)) return true;
     return false;
 }
 
@@ -196,6 +207,12 @@ const Node* sightCover(const std::vector<Node*>& shown) {
 const std::set<const Node*>* theMoving = nullptr;
 
 bool isMoving(const Node* node) { return theMoving && theMoving->contains(node); }
+
+// Of those, the ones whose middle went somewhere, as a prop thrown at a face; the rest spin or swell in place, as a
+// blast does.
+const std::set<const Node*>* theTravelling = nullptr;
+
+bool isTravelling(const Node* node) { return theTravelling && theTravelling->contains(node); }
 
 // Where a node is judged: its box on the screen, and what of it the eye sees (a text's lines, a picture's ink).
 struct Place {
@@ -1066,6 +1083,91 @@ void findCutAcross(const std::vector<Node*>& nodes, std::vector<std::string>& fl
     }
 }
 
+// A picture that the window's edge cuts, as a ribbon on a face's corner at the left edge of a narrow window: the eye
+// sees a piece of art with a part gone. Scenery that reaches half across or up the screen, a bar or a band that runs
+// along an edge from one side to the other, the rays that turn behind a celebration and what is still on its way in
+// or out are drawn past the edge on purpose; a band cut by both sides is told by the check before.
+void findArtCutByAnEdge(const std::vector<Node*>& nodes, std::vector<std::string>& flaws) {
+    const Rect screen = screenBox();
+    for (const Node* node : nodes) {
+        if (!isPicture(node) || shownOpacity(node) < FAINT || isTravelling(node) || node->rotation() != 0) continue;
+        const Rect ink = unclipped(node, sweptSeen(node, inkOf(node)));
+        if (ink.width <= TOUCHING || ink.height <= TOUCHING || ink.width >= screen.width / 2 ||
+            ink.height >= screen.height / 2)
+            continue;
+        // The ink, without the soft margins, is cut where it passes the edge at all.
+        const bool left = ink.x < screen.x - TOUCHING, right = ink.right() > screen.right() + TOUCHING;
+        const bool bottom = ink.y < screen.y - TOUCHING, top = ink.top() > screen.top() + TOUCHING;
+        if (left != right || bottom != top)
+            flaws.push_back(format("{} is cut by the {} edge of the screen", describe(pieceOf(node)),
+                                   left != right ? (left ? "left" : "right") : (bottom ? "bottom" : "top")));
+    }
+}
+
+// A seat at the table: what holds its face, as each player_N_layout does, the face's ink and the name's plate, or the
+// name itself where no plate holds it.
+struct Seat {
+    const Node* holder;
+    Rect face;
+    Rect name;
+};
+
+std::vector<Seat> seatsOf(const std::vector<Node*>& nodes) {
+    std::vector<Seat> seats;
+    for (const Node* node : nodes) {
+        const Node* holder = node->parent();
+        if (node->name() != "face_img" || !isPicture(node) || !holder || !holder->name().starts_with("player_") ||
+            shownOpacity(node) < FAINT)
+            continue;
+        Rect name;
+        for (const Node* other : nodes)
+            if (other->name() == "name_text" && other->isWithin(holder) && isText(other)) {
+                const Node* plate = other->parent();
+                name = plate != holder && isPicture(plate) ? inkOf(plate) : worldOf(other, other->textBox());
+            }
+        seats.push_back({holder, unclipped(node, inkOf(node)), name});
+    }
+    return seats;
+}
+
+bool coversPart(const Rect& over, const Rect& part) {
+    const Rect shared = over.intersection(part);
+    return !part.empty() && shared.width > OVERHANG / 2 && shared.height > OVERHANG / 2;
+}
+
+// A number or an effect of another widget drawn over a seat's face or its name, or bursting behind them, as a bomb's
+// blast around the top seat's plate or a seat's score across its face: the player can no longer tell who sits there.
+// The seat's own marks lie on it as its layout places them, and its own words on its plate; a picture still in flight
+// passes, though a number that rises across a face does not.
+void findOverSeats(const std::vector<Node*>& nodes, const std::vector<Item>& items, std::vector<std::string>& flaws) {
+    // Scenery, as the felt and its rail, takes half the screen or more; a blast in the middle of the table, less.
+    constexpr float SCENERY_SHARE = 0.5f;
+    const Rect screen = screenBox();
+    std::vector<Figure> figures;
+    for (const Node* node : nodes) {
+        if (!isPicture(node) || shownOpacity(node) < FAINT || isTravelling(node)) continue;
+        const Rect ink = unclipped(node, sweptSeen(node, inkOf(node)));
+        if (ink.width * ink.height < SCENERY_SHARE * screen.width * screen.height) figures.push_back({node, ink});
+    }
+    for (const Seat& seat : seatsOf(nodes)) {
+        const auto judge = [&](const Node* node, const Rect& box, bool own) {
+            if (seat.holder->isWithin(node) || isStatedWithin(Stated::OverSeat, node)) return;
+            // The seat's own words stand on its name's plate; none of them on its face.
+            const bool onPlate = own && holds(seat.name.grown(TOUCHING), box);
+            for (const auto& [part, what] : {std::pair{seat.face, "face"}, std::pair{seat.name, "name"}})
+                if (coversPart(box, part) && !onPlate) {
+                    flaws.push_back(format("{} lies over the {} of {}", describe(pieceOf(node)), what,
+                                           describe(seat.holder)));
+                    return;
+                }
+        };
+        for (const Figure& figure : figures)
+            if (!figure.node->isWithin(seat.holder)) judge(figure.node, figure.ink, false);
+        for (const Item& item : items)
+            if (item.text) judge(item.node, item.box, item.node->isWithin(seat.holder));
+    }
+}
+
 // The disabled style's grey, between its gradient's two ends (#C9CED8 and #9299A8) with a little room: no colour to
 // speak of, a touch of blue, and neither dark nor white.
 bool isDisabledGrey(const Color& c) {
@@ -1219,6 +1321,31 @@ std::set<const Node*> movedBetween(const Places& before, const Places& after) {
     return moved;
 }
 
+// What has a box in both whose middle moved by more than a little against what holds it: a shake of the whole table
+// carries every seat and effect along, and moves none of them from the others.
+std::set<const Node*> travelledBetween(const Places& before, const Places& after) {
+    constexpr float STILL = 0.5f;
+    const auto shift = [&](const Node* node) -> std::optional<Vec2> {
+        const auto was = before.find(node), is = after.find(node);
+        if (was == before.end() || is == after.end()) return std::nullopt;
+        return is->second.world.center() - was->second.world.center();
+    };
+    std::set<const Node*> travelled;
+    for (const auto& [node, place] : after) {
+        const auto own = shift(node);
+        if (!own) continue;
+        Vec2 carried{};
+        for (const Node* holder = node->parent(); holder; holder = holder->parent())
+            if (const auto by = shift(holder)) {
+                carried = *by;
+                break;
+            }
+        const Vec2 moved = *own - carried;
+        if (std::abs(moved.x) > STILL || std::abs(moved.y) > STILL) travelled.insert(node);
+    }
+    return travelled;
+}
+
 // For each node of the last frame, the room it took from the first frame at which it stood where it ends. A node that
 // arrived, as a tip that rises or a badge that slides in, takes only its resting place; one that plays in place, its
 // whole swing.
@@ -1246,12 +1373,14 @@ Places sweptPlaces(const std::vector<Places>& frames) {
 
 class Judging {
 public:
-    Judging(const std::set<const Node*>& moving, const Places* swept) {
+    Judging(const std::set<const Node*>& moving, const std::set<const Node*>& travelling, const Places* swept) {
         theMoving = &moving;
+        theTravelling = &travelling;
         theSwept = swept;
     }
     ~Judging() {
         theMoving = nullptr;
+        theTravelling = nullptr;
         theSwept = nullptr;
     }
     Judging(const Judging&) = delete;
@@ -1274,8 +1403,9 @@ std::vector<std::string> findScreenFlaws(const std::function<void()>& nextFrame,
     nextFrame();
     frames.push_back(placesInSight());
     std::set<const Node*> moving = movedBetween(frames[0], frames[1]);
+    std::set<const Node*> travelling = travelledBetween(frames[0], frames[1]);
     std::vector<std::string> flaws = [&] {
-        Judging judging(moving, nullptr);
+        Judging judging(moving, travelling, nullptr);
         return findScreenFlaws();
     }();
     // And once what moved has come to rest: no box changes from one frame to the next. What plays in place is judged
@@ -1286,6 +1416,7 @@ std::vector<std::string> findScreenFlaws(const std::function<void()>& nextFrame,
         nextFrame();
         frames.push_back(placesInSight());
         moving = movedBetween(frames[frames.size() - 2], frames.back());
+        travelling = travelledBetween(frames[frames.size() - 2], frames.back());
         changed = changed || !moving.empty();
     }
     if (!changed) return flaws;
@@ -1298,7 +1429,8 @@ std::vector<std::string> findScreenFlaws(const std::function<void()>& nextFrame,
         });
     });
     const Places swept = sweptPlaces(frames);
-    Judging judging(moving, &swept);
+    std::erase_if(travelling, [&](const Node* node) { return !moving.contains(node); });
+    Judging judging(moving, travelling, &swept);
     addNew(flaws, findScreenFlaws(), format(" (as it plays or once at rest, {:.1f} s later)", waited));
     return flaws;
 }
@@ -1329,6 +1461,8 @@ std::vector<std::string> findScreenFlaws() {
     findLiveGreyControls(items, flaws);
     findUnframedDropDowns(nodes, items, flaws);
     findCutAcross(nodes, flaws);
+    findArtCutByAnEdge(nodes, flaws);
+    findOverSeats(nodes, items, flaws);
     return flaws;
 }
 

@@ -23,8 +23,10 @@ namespace qx::game::zones {
 // The middle column keeps this far from each edge, clear of the side seats and the tool buttons.
 inline constexpr float SIDE_MARGIN = 200;
 
-// The top seat's name plate, centred under its face; the side seats' bubbles keep clear of it.
+// The top seat's name plate, centred under its face; the side seats' bubbles keep clear of it, and a bomb's blast,
+// which bursts where the tips rest, keeps under its lower edge.
 inline constexpr float TOP_PLATE_HALF_WIDTH = 75;
+inline constexpr float TOP_PLATE_BOTTOM = 574;
 
 // The row of the player's choices, over a hand in rows and over a hand in stacks, which stands higher: the hand in
 // stacks is drawn smaller and its stacks rise no higher than its STACK_FAN_HEIGHT, so that its tallest keeps under

@@ -305,33 +305,67 @@ TEST_F(TableSceneTest, ALinkToARoomStandsThePlayerUpInstead) {
 
 // Over a whole hand, a trick can be read when it is over: the last pass and the winning play stay in view, and the
 // next lead comes a second later at the earliest, clearing the passes.
-// A bomb's blast fills the middle of the table: it bursts on the felt, so that the seats' plays and passes, the
-// player's own among them, are drawn over it.
-TEST_F(TableSceneTest, ABlastBurstsUnderThePlaysAndPasses) {
-    postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, 7}});
-    app.wait(1);
-    const Node* blast = nullptr;
-    std::vector<const Node*> pending{scene()};
-    while (!pending.empty() && !blast) {
-        const Node* node = pending.back();
-        pending.pop_back();
-        if (const auto* image = dynamic_cast<const ImageView*>(node);
-            image && image->pictureName().find("title_7") != std::string::npos)
-            blast = node;
-        pending.insert(pending.end(), node->children().begin(), node->children().end());
+// The box on the screen of a picture's ink, turned as it is drawn.
+Rect inkOnScreen(const ImageView& image) {
+    const Rect local = image.inkBox();
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const Vec2 corner : {local.origin(), Vec2{local.right(), local.y}, Vec2{local.x, local.top()},
+                              Vec2{local.right(), local.top()}}) {
+        const Vec2 at = image.convertToWorldSpace(corner);
+        left = std::min(left, at.x), right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y), top = std::max(top, at.y);
     }
-    ASSERT_NE(blast, nullptr);
-    // Where the scene draws the layer that holds the node, in the order of drawing.
+    return {left, bottom, right - left, top - bottom};
+}
+
+// A bomb's blast fills the middle of the table: as every effect, it is drawn over the seats' plays and passes, the
+// player's own among them, and over the clock; the weakest blast with a name and the strongest alike keep under the top
+// seat's plate and off every face, all through their swell.
+TEST_F(TableSceneTest, ABlastBurstsOverThePlaysAndPassesAndClearOfTheSeats) {
     const auto drawnAt = [&](const Node* node) {
         while (node->parent() != scene()) node = node->parent();
         return std::ranges::find(scene()->children(), node) - scene()->children().begin();
     };
-    // The passes are drawn where each seat's plays go.
-    for (const char* over :
-         {"player_1_node/outcard_layout", "player_3_node/outcard_layout", "player_3_layout/name_text"}) {
-        const Node* node = Driver::find(over);
-        ASSERT_NE(node, nullptr) << over;
-        EXPECT_LT(drawnAt(blast), drawnAt(node)) << "the blast is drawn over " << over;
+    // The burst and the name of the blast on the screen, which the rays and rings go around.
+    const auto blastPictures = [&] {
+        std::vector<const ImageView*> blast;
+        std::vector<const Node*> pending{scene()};
+        while (!pending.empty()) {
+            const Node* node = pending.back();
+            pending.pop_back();
+            if (const auto* image = dynamic_cast<const ImageView*>(node);
+                image && (image->pictureName().find("cardType/burst_") != std::string::npos ||
+                          image->pictureName().find("cardType/title_") != std::string::npos))
+                blast.push_back(image);
+            pending.insert(pending.end(), node->children().begin(), node->children().end());
+        }
+        return blast;
+    };
+    for (const int line : {7, 20}) {
+        SCOPED_TRACE(line);
+        postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, line}});
+        app.wait(0.65);
+        const auto shown = blastPictures();
+        ASSERT_FALSE(shown.empty());
+        for (const char* under : {"player_1_node/outcard_layout", "player_3_node/outcard_layout", "clock_img"}) {
+            const Node* node = Driver::find(under);
+            ASSERT_NE(node, nullptr) << under;
+            EXPECT_GT(drawnAt(shown.front()), drawnAt(node)) << "the blast is drawn under " << under;
+        }
+        // Through its swell and the table's shake, to its end.
+        for (double at = 0; at < 1.5; at += 0.05) {
+            std::vector<Rect> seats;
+            for (const int view : {1, 2, 3, 4})
+                for (const char* part : {"face_img", "name_text"})
+                    seats.push_back(Driver::find(format("player_{}_layout/{}", view, part))->worldBox());
+            seats.push_back(Driver::find("player_3_layout/name_text")->parent()->worldBox());
+            for (const ImageView* image : blastPictures())
+                for (const Rect& seat : seats)
+                    EXPECT_TRUE(inkOnScreen(*image).intersection(seat).empty())
+                        << image->pictureName() << " reaches a seat " << at << " s into the blast";
+            app.wait(0.05);
+        }
+        EXPECT_TRUE(blastPictures().empty());
     }
 }
 

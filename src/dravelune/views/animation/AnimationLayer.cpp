@@ -6,11 +6,11 @@
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/GameData.h"
-#include "dravelune/views/MainLayer.h"
 #include "dravelune/views/TableZones.h"
 #include "engine/Director.h"
 #include "engine/anim/Particles.h"
 #include "engine/ui/AtlasText.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
@@ -42,6 +42,9 @@ constexpr double THROWN_BLAST = 1;
 constexpr double LAUNCH_TIME = 0.6;
 constexpr double LAUNCHED_SHAKE = 0.5;
 constexpr double LAUNCHED_BLAST = 1.4;
+// Half the height of a blast's burst at its swell, drawn at scale 1, and the air it keeps under the top seat's plate.
+constexpr float BLAST_REACH = 238;
+constexpr float BLAST_CLEARANCE = 8;
 constexpr int FIRST_BOMB_LINE = 4;
 constexpr int THROWN_LINES = 6;
 constexpr int METEOR_LINE = 8;
@@ -145,12 +148,16 @@ void AnimationLayer::prepareEffects() {
         for (const float scale : scales)
             if (std::ranges::find(same->scales, scale) == same->scales.end()) same->scales.push_back(scale);
     };
+    const auto addBlast = [this](const std::string& path) {
+        if (std::ranges::find(_toPrepare, path, &Prepared::path) == _toPrepare.end())
+            _toPrepare.push_back({path, {}, true});
+    };
     for (const BombFiles& files : BOMBS) {
         add(std::string(CARD_TYPE) + files.launch, {LAUNCH_SCALE, LAUNCHED_SCALE, THROWN_SCALE});
-        add(std::string(CARD_TYPE) + files.bomb, {1});
+        addBlast(std::string(CARD_TYPE) + files.bomb);
     }
     add(std::string(CARD_TYPE) + KING_BOMB.launch, {LAUNCH_SCALE, LAUNCHED_SCALE});
-    add(std::string(CARD_TYPE) + KING_BOMB.bomb, {1});
+    addBlast(std::string(CARD_TYPE) + KING_BOMB.bomb);
     for (const char* path : {SHUNZI, LIANDUI, SANSHUN, METEOR_SHOWER, FLYING_MULTIPLE, MULTIPLE_BURST}) add(path, {1});
     add(PLACE_PARTICLE, {1});
     _preparing = every(0, [this] { prepareNext(); });
@@ -174,7 +181,7 @@ void AnimationLayer::prepareNext() {
         effect->setAnchorPoint({0.5, 0.5});
         effect->setPosition(convertToNodeSpace(theDirector->center()));
         const float length = effect->duration();
-        for (const float scale : next.scales) {
+        for (const float scale : next.blast ? std::vector{blastFit(*effect)} : next.scales) {
             effect->setScale(scale);
             for (float moment = 0; moment < length + PREPARED_STEP; moment += PREPARED_STEP) {
                 effect->showAt(moment);
@@ -230,23 +237,24 @@ Layout* AnimationLayer::show(std::string_view path, Vec2 position) {
     return effect;
 }
 
-// A bomb's blast fills the middle of the table, where every seat's plays and marks lie: it bursts on the felt, under
-// them and the seats, so that a pass or a play stays in sight through it, with its name where the tips rest, over the
-// player's own play and pass.
+// A bomb's blast fills the middle of the table over the plays, the passes and the clock, as every effect lies over the
+// table, with its name where the tips rest; it keeps under the top seat's plate, so that every seat stays in sight.
 Vec2 AnimationLayer::blastPlace() { return zones::tips(theGameData && theGameData->isStackType()); }
 
-Layout* AnimationLayer::showOnFelt(std::string_view path, Vec2 position) {
-    Node* felt = nullptr;
-    if (parent())
-        for (Node* layer : parent()->children())
-            if (dynamic_cast<MainLayer*>(layer)) felt = layer;
-    if (!felt) return show(path, position);
-    Layout* effect = loadAniRes(path);
-    effect->setAnchorPoint({0.5, 0.5});
-    effect->setPosition(felt->convertToNodeSpace(position));
-    felt->addChild(effect, FELT_BLAST_Z);
-    effect->play();
-    return effect;
+// The same for every line, from the higher tips of a hand in stacks: a stronger bomb shows itself by its colours, rays
+// and rings.
+float AnimationLayer::blastFit(const Layout& blast) {
+    // A file that draws its blast from a style gives the style's scale to the one node that it holds.
+    const auto& parts = blast.children();
+    const float drawn = parts.size() == 1 && !dynamic_cast<const ImageView*>(parts.front()) ? parts.front()->scale() : 1;
+    const float room = zones::TOP_PLATE_BOTTOM - zones::STACKED_TIPS_Y - BLAST_CLEARANCE;
+    return std::min(1.0f, room / (BLAST_REACH * drawn));
+}
+
+Layout* AnimationLayer::showBlast(const std::string& path) {
+    Layout* blast = show(path, blastPlace());
+    blast->setScale(blastFit(*blast));
+    return blast;
 }
 
 void AnimationLayer::playShunzi(ViewSeat view) {
@@ -278,7 +286,7 @@ void AnimationLayer::bombAnimation(ViewSeat view, int line) {
                         act::rotateTo(THROW_TIME, THROWN_ROTATION)}));
         after(throwDelay(view), [this, launched, blast] {
             if (launched) launched->removeFromParent();
-            showOnFelt(blast, blastPlace())->runAction(act::sequence({act::delay(THROWN_BLAST), act::removeSelf()}));
+            showBlast(blast)->runAction(act::sequence({act::delay(THROWN_BLAST), act::removeSelf()}));
         });
         return;
     }
@@ -286,7 +294,7 @@ void AnimationLayer::bombAnimation(ViewSeat view, int line) {
     launch->setScale(LAUNCHED_SCALE);
     after(LAUNCH_TIME, [this, launched, blast] {
         if (launched) launched->removeFromParent();
-        showOnFelt(blast, blastPlace())->runAction(act::sequence({act::delay(LAUNCHED_BLAST), act::removeSelf()}));
+        showBlast(blast)->runAction(act::sequence({act::delay(LAUNCHED_BLAST), act::removeSelf()}));
         after(LAUNCHED_SHAKE, [] { shakeEffect(); });
     });
 }

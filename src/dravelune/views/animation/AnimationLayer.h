@@ -22,8 +22,6 @@ public:
     static constexpr const char* LAYOUT = "dravelune/ui/GameAnimationLayer.csb";
     static constexpr int LAYOUT_Z = 100;
     static constexpr int SHAKE_TAG = 908;
-    // Over the felt's own pictures and texts.
-    static constexpr int FELT_BLAST_Z = 1000;
 
     // One row of the bomb table: the thrown or launched object, the blast, and the blast's sound.
     struct BombFiles {
@@ -37,6 +35,8 @@ public:
     static const BombFiles& bombFiles(int line);
     // Where a bomb's blast bursts: its name where the tips rest, over the player's own play and pass.
     static Vec2 blastPlace();
+    // The scale at which a blast, drawn at its file's own, stays clear of the seats' faces and plates at its swell.
+    static float blastFit(const Layout& blast);
 
     void onEventPlayAni(const PlayAniRequest& request);
 
@@ -66,6 +66,7 @@ private:
     struct Prepared {
         std::string path;
         std::vector<float> scales;  // at which it is shown
+        bool blast = false;         // shown at its fit instead
     };
 
     // An effect drawn at one of its scales at one moment of its timeline, while it is prepared.
@@ -77,7 +78,7 @@ private:
 
     void prepareNext();
     Layout* show(std::string_view path, Vec2 position);
-    Layout* showOnFelt(std::string_view path, Vec2 position);
+    Layout* showBlast(const std::string& path);
 
     std::vector<Prepared> _toPrepare;
     std::vector<Held<Node>> _prepared;
