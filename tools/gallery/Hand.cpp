@@ -81,20 +81,29 @@ CardView* playerHand(Node* parent) {
     return view;
 }
 
-CardView* played(Node* parent, Vec2 place, const CardList& cards, bool side) {
+// A side seat's play grows from the seat's edge of the table, each row from the same side, as the table lays it.
+constexpr Vec2 FROM_LEFT{0, 0};
+constexpr Vec2 FROM_RIGHT{1, 0};
+constexpr float SIDE_PLAY_WIDTH = 340;
+constexpr float SIDE_ROW_STEP = 40;
+
+CardView* played(Node* parent, Vec2 place, const CardList& cards, bool side, Vec2 anchor = {0.5f, 0.5f}) {
     CardView* view = CardView::createWithFile(ATLAS);
+    view->setAnchorPoint(anchor);
     view->setIsHandView(false);
     view->setCardViewScale(0.65);
     view->setMaxHoriSpace(35);
     view->setMinHoriSpace(35);
     if (side) {
-        view->setMaxWidth(340);
-        view->setMinVertSpace(40);
-        view->setMaxVertSpace(40);
+        view->setMaxWidth(SIDE_PLAY_WIDTH);
+        view->setMinVertSpace(SIDE_ROW_STEP);
+        view->setMaxVertSpace(SIDE_ROW_STEP);
     }
     view->setMoveAnimationEnable(false);
     view->setPosition(place);
     parent->addChild(view);
+    // Squeezed across into its room, two rows at most, as the table fits a long play.
+    if (side) view->setFitRoom(Size{SIDE_PLAY_WIDTH, view->cardOutline().height + SIDE_ROW_STEP}, true);
     view->setCards(cards);
     return view;
 }
@@ -107,8 +116,12 @@ void handInRows(Driver&) {
     played(table, {screen.width / 2, 420}, {0x3A, 0x1A, 0x29, 0x19, 0x48}, false)->setCardColor();
     // The side seats' plays keep clear of the middle one, nearer the edges on a narrow screen.
     const float side = std::min(260.0f, screen.width / 2 - 312);
-    played(table, {screen.width - side, 470}, {0x43, 0x33, 0x23, 0x13, 0x35, 0x5E}, true);
-    played(table, {side, 470}, {0x1C, 0x2C, 0x3B, 0x4B, 0x1A, 0x2A, 0x39, 0x49, 0x18, 0x28, 0x37}, true);
+    // Each ends where a card of its width does, as far from the middle as the plays before.
+    CardView* right = played(table, {}, {0x43, 0x33, 0x23, 0x13, 0x35, 0x5E}, true, FROM_RIGHT);
+    right->setPosition(screen.width - side + SIDE_PLAY_WIDTH / 2 - right->cardOutline().width / 2, 440);
+    CardView* left =
+        played(table, {}, {0x1C, 0x2C, 0x3B, 0x4B, 0x1A, 0x2A, 0x39, 0x49, 0x18, 0x28, 0x37}, true, FROM_LEFT);
+    left->setPosition(side - SIDE_PLAY_WIDTH / 2 + left->cardOutline().width / 2, 440);
     auto* clock = table->add<ClockNode>();
     clock->setPosition(screen.width / 2, 290);
     clock->startClock(12);

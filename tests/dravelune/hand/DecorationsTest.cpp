@@ -121,6 +121,25 @@ TEST_F(DecorationsTest, GroupsAlternateTheirBackgroundsAndCarryTheirNumbers) {
     EXPECT_FALSE(CardViewExtend::isSortCard(3, 6));
 }
 
+// A group's tab and number fill the lower left corner of its cards, where a wild card's star stands: the star of a
+// grouped wild card stands over the tab, in sight, and a loose one keeps its corner.
+TEST_F(DecorationsTest, AGroupedWildCardsStarStandsOverItsGroupsTab) {
+    table.wilds = {0x15, 0x25, 0x35, 0x45, 0x5E, 0x5F};
+    const CardList cards{0x15, 0x3D, 0x25, 0x2D};
+    table.hand = cards;
+    arrangement->setCardList(cards);
+    arrangement->clearUp({3, 4});
+    CardView* view = player(arrangement->getMyHandCards());
+    const auto starBox = [&](int index) { return view->getCardSprite(index)->childByTag(CardViewExtend::STAR_TAG); };
+    ASSERT_EQ(view->getCard(1), 0x15);
+    ASSERT_EQ(view->getCard(3), 0x25);
+    ASSERT_TRUE(starBox(1) && starBox(3));
+    const Node* tab = view->getCardSprite(3)->childByTag(CardViewExtend::SELECTBG2);
+    ASSERT_TRUE(tab);
+    EXPECT_GE(starBox(3)->worldBox().y, tab->worldBox().top() - 0.5f) << "the star lies on the group's tab";
+    EXPECT_LT(starBox(1)->worldBox().y, tab->worldBox().top()) << "a loose wild card's star left its corner";
+}
+
 TEST_F(DecorationsTest, PokerFrameNeedsAName) {
     thePictures->addSheet("public/plist/card_frame.plist");
     CardView* view = player(CardList{0x13, 0x14});
