@@ -60,9 +60,10 @@ for plugin, (glyph, words) in {"Alipay": ("💳", "支付宝"), "WeiXin": ("💬
 picture("images/Bank/vault.png", icon("🏦", 48))
 
 # The units after an item's price on its buy button, in the price's white and outline; the digits of a money price,
-# whose "/" is the yuan sign before it, and of a bonus, whose "/" is the per-cent sign after it.
+# whose "/" is the yuan sign before it (the narrow sign, which stands as tall as the digits), and of a bonus, whose "/"
+# is the per-cent sign after it.
 for folder in ("images/RechargeFull3/", "images/Recharge3/gameRecharge/"):
     picture(folder + "wan.png", label("万", 28, WHITE, GOLD.edge))
     picture(folder + "yi.png", label("亿", 28, WHITE, GOLD.edge))
-picture("images/RechargeFull3/price_digits.png", digits("￥0123456789.", 16, 30, WHITE, GOLD.edge))
+picture("images/RechargeFull3/price_digits.png", digits("¥0123456789.", 16, 30, WHITE, GOLD.edge))
 picture("images/RechargeFull3/bonus_digits.png", digits("%0123456789.", 12, 22, WHITE, RED.edge))
