@@ -114,6 +114,7 @@ private:
     void onGameEventDoubleTimesResult();
     void showTableCost();
     void onShowBombCount(bool show, int count);
+    void slideBombCountIn(const std::string& frame);
     void feltMark(bool shown);
     void showLoseHandcards();
 

@@ -316,12 +316,22 @@ void GameLayer::onShowBombCount(bool show, int count) {
     }
     if (count == 0) return;
     _bombCount->setVisible(false);
-    const float width = theDirector->visibleSize().width;
     const std::string frame = format("dravelune/images/bombCount/bomb_{}.png", count);
-    // It slides in to rest in the tips zone, which holds one notice at a time.
+    _bombCount->runAction(act::sequence({act::delay(0.2), act::call(this, [this, frame] { slideBombCountIn(frame); })}));
+}
+
+// It slides in to rest in the tips zone, which holds one notice at a time. A tip that stands there, as the news of
+// the bright card's holders at the deal's end, is read to its end first: the count comes once the tip begins to fade.
+void GameLayer::slideBombCountIn(const std::string& frame) {
+    constexpr double ZONE_CHECK = 0.1;
+    if (const auto* scene = dynamic_cast<GameScene*>(parent()); scene && scene->isTipShowing()) {
+        _bombCount->runAction(
+            act::sequence({act::delay(ZONE_CHECK), act::call(this, [this, frame] { slideBombCountIn(frame); })}));
+        return;
+    }
+    const float width = theDirector->visibleSize().width;
     const Vec2 rest = convertToNodeSpace(zones::tips(data().isStackType()));
     _bombCount->runAction(act::sequence({
-        act::delay(0.2),
         act::moveTo(0.25, {width + BOMB_BADGE_IN, rest.y}),
         act::call(this,
                   [this, frame] {

@@ -140,6 +140,11 @@ void GameScene::showTip(RisingTip* tip, const std::string& text) {
     });
 }
 
+bool GameScene::isTipShowing() const {
+    const RisingTip* shown = _shownTip.get();
+    return shown && shown->isShowing();
+}
+
 void GameScene::sendTipAway() {
     if (RisingTip* shown = _shownTip.get()) shown->hurry();
 }

@@ -29,6 +29,8 @@ public:
     void GameProcessAppUrl(std::string_view url);
     // The tips zone holds one notice at a time: a notice of the table's own that comes sends the shown tip away.
     void sendTipAway();
+    // A tip stands in the tips zone and has not begun to fade.
+    bool isTipShowing() const;
     // The name on the felt lies in the tips zone and steps aside while a notice rests there.
     void showFeltMark(bool shown);
 

@@ -5,6 +5,7 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameLayer.h"
+#include "dravelune/views/GameScene.h"
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/hand/CardClearUpManage.h"
 #include "hall/core/WebEvents.h"
@@ -74,6 +75,25 @@ TEST_F(TableStateTest, ATipSendsTheBombCountAway) {
     app.wait(0.5);
     EXPECT_TRUE(shown("tip_bg_img"));
     EXPECT_FALSE(shown("image_bombcount"));
+}
+
+// A tip that stands in the tips zone as the deal ends, as the news of who holds the bright card, is read to its end:
+// the count of the hand's bombs comes once it begins to fade.
+TEST_F(TableStateTest, TheBombCountWaitsForATipStandingAtTheDealsEnd) {
+    app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"
+            "until GameScene 10\nserver table ready\n");
+    for (int waited = 0; waited < 400 && table()->handView(MY_VIEW)->getCardCount() == 0; ++waited) app.wait(0.05);
+    ASSERT_GT(table()->handView(MY_VIEW)->getCardCount(), 0) << "no deal";
+    // The deal ends 1.35 s after it began, and the count would come 0.45 s later, 1.8 s after the deal began.
+    app.wait(0.8);
+    postEvent(GameEvents::EVENT_SHOW_TIP, std::string("“小满”抓到两张亮牌，位置保持不变"));
+    app.wait(1.4);
+    EXPECT_TRUE(shown("tip_bg_img"));
+    EXPECT_FALSE(shown("image_bombcount")) << "the count came over the tip";
+    app.run("until image_bombcount 3\n");
+    const auto* scene = dynamic_cast<GameScene*>(theDirector->runningScene());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->isTipShowing());
 }
 
 // Back from a dropped connection, every seat shows what the table holds: the cards in hand, the trick on the table

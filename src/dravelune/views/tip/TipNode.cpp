@@ -36,6 +36,7 @@ void RisingTip::showTip(std::string_view text, std::optional<float> mostWidth) {
 }
 
 void RisingTip::leave() {
+    _left = true;
     if (auto leaving = std::exchange(_leaving, {})) leaving();
 }
 

@@ -16,6 +16,8 @@ public:
     void hurry();
     // Called once, as the banner begins to fade.
     void onLeaving(std::function<void()> leaving) { _leaving = std::move(leaving); }
+    // Until it begins to fade.
+    bool isShowing() const { return !_left; }
 
 protected:
     RisingTip(const char* layout, const char* background, const char* text, float rise)
@@ -35,6 +37,7 @@ private:
     std::optional<TimerId> _fade;
     Text* _text = nullptr;
     std::function<void()> _leaving;
+    bool _left = false;
 };
 
 class TipNode : public RisingTip {
