@@ -119,6 +119,7 @@ int Engine::run() {
             shown = true;
             thePictures->decodeAhead(false);
             theAudio->openDevice();
+            theHttpClient->loadAhead();
         }
         longest = LONGEST_FRAME;
         if (drew) {

@@ -190,6 +190,9 @@ private:
 HttpClient::HttpClient() {
     // Every frame while a request is on the network.
     theLoop->poll(this, 0, [this] { return _network && !_network->isIdle(); }, [this] { deliverFinished(); });
+}
+
+void HttpClient::loadAhead() {
     if (!curlLoading().valid()) curlLoading() = std::async(std::launch::async, [] { loadCurl(); });
 }
 

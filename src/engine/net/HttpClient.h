@@ -23,6 +23,10 @@ public:
     HttpClient();
     ~HttpClient();
 
+    // Loads the network library on a thread, so that the first request does not wait for it. Until then, and for a
+    // request sent before it is loaded, it loads when first needed.
+    void loadAhead();
+
     // The callback runs exactly once, if its owner still exists; the request is made even if it does not.
     void send(HttpRequest request, HttpCallback callback, double timeout = DEFAULT_TIMEOUT);
 
