@@ -120,11 +120,12 @@ private:
 };
 
 Fonts::Fonts(FontsAhead ahead) {
-    TTF_Init();
     for (const FontFile& file : FILES)
         if (!std::filesystem::exists(file.path))
             throw std::runtime_error(format("the font {} is not installed", file.path));
+    // Once the thread that opens them is done with the library.
     const FontsAhead::Opened opened = ahead.take();
+    TTF_Init();
     for (std::size_t face = 0; face < FILES.size(); ++face)
         _fonts.push_back(std::make_unique<Font>(FILES[face], face < opened.size() ? opened[face] : nullptr));
 }
