@@ -123,9 +123,8 @@ const Entries ENTRIES{
      }},
     // A room really played: its round has a replay, whose button answers in colour.
     {"GameBoxRecord.Replayable",
-     LAST_ROUND + "tap btn_again\ngone GameScene 20\nuntil PropGuideModifyUserInfoLayer 10\ntap 40 40\n"
-                  "gone PropGuideModifyUserInfoLayer\nuntil AccountBindTipLayer 5\ntap AccountBindTipLayer/back_btn\n"
-                  "gone AccountBindTipLayer\ntap UserInfoLayer/close_btn\ngone UserInfoLayer 5\n",
+     LAST_ROUND + "tap btn_again\ngone GameScene 20\nuntil AccountBindTipLayer 5\ntap AccountBindTipLayer/back_btn\n"
+                  "gone AccountBindTipLayer\n",
      [](Driver& app) {
          openMenu(app);
          app.run("until GameBoxMiniHallLayer/record_btn\ntap GameBoxMiniHallLayer/record_btn\nuntil GameBoxRecord\n"

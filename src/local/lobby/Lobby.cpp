@@ -27,6 +27,9 @@ UserSnapshot snapshotOf(UserId userId) {
                       .quests = theQuests->of(userId),
                       .contacts = contacts::of(userId)};
     if (const auto vip = theLedger->aristocrat(userId)) user.aristocrat[theWorld->aristocratScheme] = *vip;
+    // A game he has not played yet is a record of no rounds: a missing record reads as a player of long standing.
+    for (const auto& [gameId, game] : theWorld->catalog().games)
+        user.games.try_emplace(gameId, UserGameInfo{userId, gameId});
     return user;
 }
 
