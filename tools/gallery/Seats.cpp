@@ -99,6 +99,13 @@ const Entries SEATS{
          postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);
      },
      1},
+    // The left seat, which has played its longest, says that few cards are left: the bubble opens over its play.
+    {"PlayerChatLayer.OverPlays", inHand(1011) + "until out_btn 60\n",
+     [](Driver&) {
+         playAt({"player_4_node/outcard_layout"}, longestPlay());
+         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
+     },
+     1},
     {"InfoLayer", inHand(1011) + "tap player_2_layout/face_img\n"},
     {"InfoLayer.Mine", inHand(1011) + "tap player_1_layout/face_img\n"},
     {"InfoLayer.Waiting", seated(1204) + "until ready_btn 10\ntap player_3_layout/face_img\n"},
