@@ -29,7 +29,9 @@
 #include "host/room/GameUser.h"
 #include "host/room/RoomSession.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace qx::game {
 
@@ -148,7 +150,7 @@ void PlayerLayer::onMemberAsigned() {
         theLayouts->get(file.layout);
         if (*file.frame) _placesAhead.push_back(thePictures->decodeEverySizeAhead(file.frame));
     }
-    ResultNewLayer::readAhead();
+    std::ranges::move(ResultNewLayer::readAhead(), std::back_inserter(_placesAhead));
 }
 
 void PlayerLayer::onScreenResized() {

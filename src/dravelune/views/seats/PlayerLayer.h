@@ -107,7 +107,7 @@ private:
 
     PerView<Seat> _seats;
     Node* _sitPanel = nullptr;
-    // The places' pictures, decoded at every size while the table is open.
+    // The places' pictures and the result's digits, decoded at every size while the table is open.
     std::vector<Picture> _placesAhead;
 };
 

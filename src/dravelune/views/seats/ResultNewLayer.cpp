@@ -101,8 +101,13 @@ std::string resultShareUrl(std::string_view prefix, std::string_view channel, co
                   wholeText(winTimes), mine.contribution, baseScore);
 }
 
-void ResultNewLayer::readAhead() {
+std::vector<Picture> ResultNewLayer::readAhead() {
     for (const char* layout : {RESOURCE_FILENAME, REWARD_ANI, REWARD_LIGHT}) theLayouts->get(layout);
+    // Setting an amount reads its atlas's pixels to find each digit's ink.
+    std::vector<Picture> digits;
+    for (const char* atlas : {"new_win_new.png", "plain_digits.png", "win_num_new.png", "lose_num_new.png"})
+        digits.push_back(thePictures->decodeEverySizeAhead(image(atlas)));
+    return digits;
 }
 
 void ResultNewLayer::onMemberAsigned() {

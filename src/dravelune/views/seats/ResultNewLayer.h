@@ -3,7 +3,10 @@
 #pragma once
 
 #include "dravelune/views/GameEvents.h"
+#include "engine/Picture.h"
 #include "hall/ui/base/QxBaseLayer.h"
+
+#include <vector>
 
 namespace qx {
 class AtlasText;
@@ -30,8 +33,9 @@ public:
     static constexpr Color OTHER_COLOR{213, 254, 255};
 
     ResultNewLayer() : QxBaseLayer(RESOURCE_FILENAME) {}
-    // Reads its layouts while the table waits, so that the frame that ends a hand only builds it.
-    static void readAhead();
+    // Reads its layouts and decodes its digits on threads while the table waits, so that the frame that ends a hand
+    // only builds it; the digits wait while what is given back is held.
+    static std::vector<Picture> readAhead();
 
     void setResultInfo();
     void showBaseLayer(bool summary);
