@@ -402,7 +402,11 @@ TEST_F(ScreenFlawsTest, ArtIsNotCutByOneEdgeOfTheWindow) {
            format(R"(<image name="badge_img" src="plus.png" size="80 80" pos="300 {}"/>)",
                   theDirector->visibleSize().height - 20)
                .c_str(),
-           R"(<image name="badge_img" src="plus.png" size="80 80" pos="300 600"/>)",
+           // A banner that drops from the top hangs from the edge along its length.
+           format(R"(<image name="badge_img" src="plus.png" size="80 80" pos="300 600"/>
+                     <image name="banner_img" src="curtain.png" size="700 140" pos="50% {}"/>)",
+                  theDirector->visibleSize().height - 60)
+               .c_str(),
            "badge_img is cut by the top edge of the screen"});
 }
 

@@ -1085,8 +1085,9 @@ void findCutAcross(const std::vector<Node*>& nodes, std::vector<std::string>& fl
 
 // A picture that the window's edge cuts, as a ribbon on a face's corner at the left edge of a narrow window: the eye
 // sees a piece of art with a part gone. Scenery that reaches half across or up the screen, a bar or a band that runs
-// along an edge from one side to the other, the rays that turn behind a celebration and what is still on its way in
-// or out are drawn past the edge on purpose; a band cut by both sides is told by the check before.
+// along an edge from one side to the other, a strip that hangs from an edge along its length, as a banner that drops
+// from the top, the rays that turn behind a celebration and what is still on its way in or out are drawn past the edge
+// on purpose; a band cut by both sides is told by the check before.
 void findArtCutByAnEdge(const std::vector<Node*>& nodes, std::vector<std::string>& flaws) {
     const Rect screen = screenBox();
     for (const Node* node : nodes) {
@@ -1098,7 +1099,10 @@ void findArtCutByAnEdge(const std::vector<Node*>& nodes, std::vector<std::string
         // The ink, without the soft margins, is cut where it passes the edge at all.
         const bool left = ink.x < screen.x - TOUCHING, right = ink.right() > screen.right() + TOUCHING;
         const bool bottom = ink.y < screen.y - TOUCHING, top = ink.top() > screen.top() + TOUCHING;
-        if (left != right || bottom != top)
+        constexpr float STRIP = 3;
+        const bool hangs = (bottom != top && ink.width >= STRIP * ink.height) ||
+                           (left != right && ink.height >= STRIP * ink.width);
+        if ((left != right || bottom != top) && !hangs)
             flaws.push_back(format("{} is cut by the {} edge of the screen", describe(pieceOf(node)),
                                    left != right ? (left ? "left" : "right") : (bottom ? "bottom" : "top")));
     }
