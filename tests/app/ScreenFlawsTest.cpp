@@ -793,4 +793,50 @@ TEST_F(ScreenFlawsTest, TilesAreCentredAsAGroupInWhatHoldsThem) {
     EXPECT_TRUE(columns.empty()) << joined(columns);
 }
 
+// At 21:9 a board that spans the window holds its page's tiles across most of its width, or fits them.
+TEST_F(ScreenFlawsTest, AtTwentyOneByNineABoardIsNotMostlyEmptyAroundItsTiles) {
+    theDirector->setVisibleSize({1820, 768});
+    const auto board = [](int width) {
+        return format(R"(<image name="board_img" src="curtain.png" size="{} 560" pos="50% 45%"/>
+                         <row name="rooms" gap="20" pos="50% 45%">
+                           <button name="room_1" src="plus.png" size="300 480"/>
+                           <button name="room_2" src="plus.png" size="300 480"/></row>)",
+                      width);
+    };
+    check({"two rooms on a board across the window", board(1720).c_str(), board(760).c_str(),
+           "rooms fills 36% of the width of board_img with its 2 tiles"});
+    // A bar along the board's top, and a dialog's own paper, are no board of tiles.
+    const auto bar = flawsOf(R"(<image name="band_img" src="curtain.png" size="1720 120" pos="50% 90%">
+        <row name="tabs" gap="20" pos="50% 50%"><button name="tab_1" src="plus.png" size="160 80"/>
+        <button name="tab_2" src="plus.png" size="160 80"/></row></image>)");
+    EXPECT_TRUE(bar.empty()) << joined(bar);
+    // In a 16:9 window the same board passes.
+    theDirector->setVisibleSize({1364, 768});
+    const auto narrower = flawsOf(board(1264));
+    EXPECT_TRUE(narrower.empty()) << joined(narrower);
+}
+
+// Tiles read left to right and then line by line down in the order they come, unless a stated order puts them so.
+TEST_F(ScreenFlawsTest, ListTilesReadInTheOrderTheyCome) {
+    const auto columns = [](const char* list, const char* page) {
+        return format(R"(<node name="{}" fill="0"><scroll name="{}" direction="horizontal" size="600 500" pos="50% 50%"
+                           bar="false">{}</scroll></node>)",
+                      page, list, R"(<panel name="column" size="300 500" pos="150 250">
+                             <button name="room_a" src="plus.png" size="280 200" pos="50% 380"/>
+                             <button name="room_b" src="plus.png" size="280 200" pos="50% 120"/></panel>
+                           <panel name="column" size="300 500" pos="450 250">
+                             <button name="room_c" src="plus.png" size="280 200" pos="50% 380"/>
+                             <button name="room_d" src="plus.png" size="280 200" pos="50% 120"/></panel>)");
+    };
+    const auto rows = format(R"(<scroll name="goods" direction="vertical" size="600 500" pos="50% 50%" bar="false">
+        <button name="good_a" src="plus.png" size="280 200" pos="150 380"/><button name="good_b" src="plus.png" size="280 200" pos="450 380"/>
+        <button name="good_c" src="plus.png" size="280 200" pos="150 120"/><button name="good_d" src="plus.png" size="280 200" pos="450 120"/>
+        </scroll>)");
+    check({"two to a column", columns("goods", "ShopLayer").c_str(), rows.c_str(),
+           "ShopLayer/goods reads column/room_c before column/room_b"});
+    // The rooms' page lays them two to a column as it is meant to.
+    const auto stated = flawsOf(columns("scrollview", "HallRoomLayer"));
+    EXPECT_TRUE(stated.empty()) << joined(stated);
+}
+
 }  // namespace qx

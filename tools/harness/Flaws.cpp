@@ -63,7 +63,7 @@ constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "J", 
 
 // What a screen is meant to show as it stands, though a check below would call it unfinished: the widget, the widget
 // that holds it, and why it stands so.
-enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation, OverSeat };
+enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation, OverSeat, ReadsDownColumns };
 struct StatedPlacement {
     Stated what;
     std::string_view name;
@@ -82,6 +82,10 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
     {Stated::OverSeat, "win_atlas", "", "a seat's contribution pops up at the height of its face's frame and rises 50"},
     {Stated::OverSeat, "lose_atlas", "", "a seat's contribution pops up at the height of its face's frame and rises 50"},
     {Stated::OverSeat, "ani_layout", "", "a thrown prop ends at its target's seat, where its hit plays on the face"},
+    {Stated::ReadsDownColumns, "scrollview", "HallRoomLayer",
+     "a game's rooms go two to a column, the first room of each pair above the second"},
+    {Stated::ReadsDownColumns, "game_ScrollView", "HallMinorLayer",
+     "a category's sub entries share a cell two by two, in list order, beside the main entries' cells"},
 };
 
 bool isStated(Stated what, const Node* node) {
@@ -786,6 +790,101 @@ void findLopsided(const std::vector<Node*>& nodes, std::vector<std::string>& fla
     }
 }
 
+// The tiles that a view, grid or row lines up, and their box on the screen: none for what holds fewer than two.
+std::optional<Rect> tilesOf(const Node* node, int* count = nullptr) {
+    const auto* view = dynamic_cast<const ScrollView*>(node);
+    if (!view && !dynamic_cast<const Stack*>(node)) return std::nullopt;
+    Rect group;
+    int tiles = 0;
+    for (const Node* tile : view ? view->items() : node->children())
+        if (tile->isVisible()) group = tiles++ ? uniteBoxes(group, tile->worldBox()) : tile->worldBox();
+    if (count) *count = tiles;
+    if (tiles < 2) return std::nullopt;
+    return view ? group.intersection(unclipped(view, view->worldBox())) : group;
+}
+
+// At 21:9 a panel that the screen's width stretches, as the sub-lobby's board, may hold a grid or a list sized for a
+// narrower window: the tiles float in its middle with more of the panel empty than they fill. A panel is the
+// smallest picture that holds the tiles and spans most of the screen's width and a third of its height; the tiles are
+// what it is for, as high as a third of it or more, not a bar or a column of tabs along its side. A list that is one
+// tile of a larger group is judged with that group.
+bool withinGroup(const Node* node) {
+    for (const Node* holder = node->parent(); holder; holder = holder->parent())
+        if (tilesOf(holder)) return true;
+    return false;
+}
+
+void findSparseGrids(const std::vector<Node*>& shown, const std::vector<Node*>& nodes, std::vector<std::string>& flaws) {
+    constexpr float WIDE_SCREEN = 2.3f;
+    constexpr float WIDE_PANEL = 0.8f;
+    constexpr float FILLED = 2.0f / 3;
+    constexpr float MAIN_CONTENT = 1.0f / 3;
+    const Rect screen = screenBox();
+    if (screen.width < WIDE_SCREEN * screen.height) return;
+    for (const Node* node : nodes) {
+        int count = 0;
+        const auto group = tilesOf(node, &count);
+        if (!group || group->empty() || withinGroup(node)) continue;
+        const Node* panel = nullptr;
+        // The panel may lie under the page that holds the tiles, as the board under a sub-lobby's page.
+        for (const Node* under : shown) {
+            if (!isPicture(under) || under->isWithin(node) || shownOpacity(under) < FAINT || fillsScreen(under)) continue;
+            const Rect box = under->worldBox();
+            if (!holds(box.grown(TOUCHING), *group)) continue;
+            if (!panel || box.width * box.height < panel->worldBox().width * panel->worldBox().height) panel = under;
+        }
+        if (!panel) continue;
+        const Rect box = panel->worldBox();
+        if (box.width >= WIDE_PANEL * screen.width && box.height >= MAIN_CONTENT * screen.height &&
+            group->width < FILLED * box.width &&
+            group->height >= MAIN_CONTENT * panel->worldBox().height)
+            flaws.push_back(format("{} fills {:.0f}% of the width of {} with its {} tiles", describe(node),
+                                   100 * group->width / panel->worldBox().width, describe(panel), count));
+    }
+}
+
+// The controls that a list's tiles offer, in the order that the tiles and what they hold come: a tile that is a control
+// itself, or the first controls found inside it, short of a list of its own.
+void controlsInOrder(const Node* node, std::vector<const Node*>& found) {
+    for (const Node* child : node->children()) {
+        if (!child->isVisible() || dynamic_cast<const ScrollView*>(child)) continue;
+        if (isControl(child))
+            found.push_back(child);
+        else
+            controlsInOrder(child, found);
+    }
+}
+
+// A list whose tiles read, left to right and then line by line down, in another order than they come, as
+// rooms laid two to a column read the first and the third above the second and the fourth.
+void findTilesOutOfOrder(const std::vector<Node*>& nodes, std::vector<std::string>& flaws) {
+    constexpr std::size_t FEWEST = 3;
+    for (const Node* node : nodes) {
+        const auto* view = dynamic_cast<const ScrollView*>(node);
+        if (!view || isStated(Stated::ReadsDownColumns, node)) continue;
+        std::vector<const Node*> tiles;
+        for (const Node* tile : view->items()) {
+            if (!tile->isVisible()) continue;
+            if (isControl(tile))
+                tiles.push_back(tile);
+            else
+                controlsInOrder(tile, tiles);
+        }
+        if (tiles.size() < FEWEST) continue;
+        for (std::size_t i = 1; i < tiles.size(); ++i) {
+            const Rect was = tiles[i - 1]->worldBox(), next = tiles[i]->worldBox();
+            // Tiles of one kind are of one size; a tile's own buttons, as its details beside it, are read as a piece.
+            if (std::abs(was.width - next.width) > TOUCHING || std::abs(was.height - next.height) > TOUCHING) continue;
+            // On one line when each one's middle lies within the other's height.
+            const bool oneLine = std::abs(next.center().y - was.center().y) < std::min(was.height, next.height) / 2;
+            if (oneLine ? next.center().x > was.center().x : next.center().y < was.center().y) continue;
+            flaws.push_back(format("{} reads {} before {}, which comes first", describe(node), describe(tiles[i]),
+                                   describe(tiles[i - 1])));
+            break;
+        }
+    }
+}
+
 const Node* largestPanel(const std::vector<Node*>& nodes, const Node* holder) {
     const float screenArea = screenBox().width * screenBox().height;
     const Node* panel = nullptr;
@@ -1457,6 +1556,8 @@ std::vector<std::string> findScreenFlaws() {
     findTypography(pagesOf(nodes), flaws);
     findSpreadDigits(items, flaws);
     findLopsided(nodes, flaws);
+    findSparseGrids(shown, nodes, flaws);
+    findTilesOutOfOrder(nodes, flaws);
     findSeeThrough(nodes, cover, flaws);
     findPaperFlaws(shown, nodes, items, cover, flaws);
     findUndimmed(nodes, cover, flaws);

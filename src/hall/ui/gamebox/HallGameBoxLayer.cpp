@@ -36,8 +36,10 @@ void HallGameBoxLayer::onScreenResized() {
     fitEntries();
 }
 
+std::optional<Rect> HallGameBoxLayer::boardContent() const { return boxInPage(this, _entryRow); }
+
 void HallGameBoxLayer::fitEntries() {
-    Node* row = child("entry_row");
+    Node* row = _entryRow = child("entry_row");
     const float width = row->contentSize().width;
     if (width <= 0) return;
     row->setScale(std::clamp((theDirector->visibleSize().width - 2 * SIDE) / width, 1.f, MOST_GROWTH));

@@ -16,6 +16,7 @@ public:
 
     bool isSupportFastQuick() const override { return false; }
     void dispatchLayerTitle(ImageView* titleImage) override;
+    std::optional<Rect> boardContent() const override;
 
 private:
     void onMemberAsigned() override;
@@ -27,6 +28,7 @@ private:
     void fitEntries();
 
     std::array<Weak<Button>, 4> _buttons;
+    Node* _entryRow = nullptr;
 };
 
 }  // namespace qx

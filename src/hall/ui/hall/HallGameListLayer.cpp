@@ -133,6 +133,12 @@ void HallGameListLayer::addSubEntry(GameTreeNode* node, int count, Node*& cell) 
     }
 }
 
+// The entries, while they fit in one row that does not scroll.
+std::optional<Rect> HallGameListLayer::boardContent() const {
+    if (_gameScrollView->itemCount() == 0 || _gameScrollView->isTouchEnabled()) return std::nullopt;
+    return boxInPage(this, _gameScrollView->items());
+}
+
 void HallGameListLayer::layoutScrollView() {
     const int count = _gameScrollView->itemCount();
     if (count == 0) return;

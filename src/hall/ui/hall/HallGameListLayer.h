@@ -31,6 +31,7 @@ public:
     bool isSupportLayerTitle() const override { return false; }
     bool isSupportFastQuick() const override { return _supportFast; }
     bool dispatchFastQuickClicked() override;
+    std::optional<Rect> boardContent() const override;
 
 private:
     struct StageItem {

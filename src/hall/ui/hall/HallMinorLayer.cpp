@@ -37,6 +37,12 @@ constexpr float PAGE_OVERSHOOT = -15;
 constexpr float TITLE_BESIDE_BACK = 40;
 constexpr double TIP_SECONDS = 5;
 constexpr double LIGHT_SECONDS = 2;
+// The board keeps this much room around a page's tiles, is never narrower than in a 4:3 window, and keeps off the
+// side windows as the layout places it; the quick start stands this far into its lower right corner.
+constexpr float BOARD_PAD = 60;
+constexpr float BOARD_LEAST = 924;
+constexpr float BOARD_SIDE = 50;
+constexpr float FAST_START_INTO_BOARD = 10;
 constexpr float LIGHT_TURN = 720;
 constexpr std::array INNER_TIPS{"images/Hall3/more_tip/more_tip_1.png", "images/Hall3/more_tip/more_tip_2.png"};
 
@@ -59,6 +65,8 @@ void HallMinorLayer::onMemberAsigned() {
     _titleName = child<ImageView>("img_title_name");
     _innerBtn = child<Button>("btn_inner");
     _boardPosition = _board->position();
+    if (auto* board = dynamic_cast<Placeable*>(_board)) _boardPlacement = board->placement();
+    if (auto* fastStart = dynamic_cast<Placeable*>(_fastStartBtn)) _fastStartPlacement = fastStart->placement();
 }
 
 void HallMinorLayer::onLinkBtnCallBack() {
@@ -85,6 +93,34 @@ void HallMinorLayer::onNodeLoaded() {
     const HallResourceCmpt::Options options{.alignRight = !theConfigMgr->IsOnlyGame()};
     parent->addChild(create<HallResourceCmpt>(placeholder, options));
     tryLoadInnerButton();
+    eachFrame([] { return false; }, [this] { fitBoard(); });
+}
+
+// A page whose tiles fill less than the window's width, as in a 21:9 window, stands on a board as wide as they are,
+// rather than floating in the middle of an empty one.
+void HallMinorLayer::fitBoard() {
+    const float width = screenWidth();
+    float left = BOARD_SIDE, right = width - BOARD_SIDE;
+    const IHallMinor* page = contract(_currentLayer);
+    if (const auto content = page ? page->boardContent() : std::nullopt; content && !content->empty()) {
+        const float across = std::max(content->width + 2 * BOARD_PAD, BOARD_LEAST);
+        left = std::max(left, std::floor(content->center().x - across / 2));
+        right = std::min(right, left + across);
+    }
+    if (left == _boardSpan.first && right == _boardSpan.second) return;
+    _boardSpan = {left, right};
+    auto* board = dynamic_cast<Placeable*>(_board);
+    auto* fastStart = dynamic_cast<Placeable*>(_fastStartBtn);
+    if (!board || !fastStart) return;
+    Placement placement = _boardPlacement;
+    placement.x.start = Length{.offset = left};
+    placement.x.end = Length{.offset = width - right};
+    board->setPlacement(placement);
+    _boardPosition.x = _board->position().x;
+    placement = _fastStartPlacement;
+    placement.x.end = Length{.offset = std::max(placement.x.end ? placement.x.end->offset : 0,
+                                                width - right - FAST_START_INTO_BOARD)};
+    fastStart->setPlacement(placement);
 }
 
 void HallMinorLayer::registEvent() {
@@ -166,6 +202,7 @@ void HallMinorLayer::hideControls() {
 void HallMinorLayer::_exchangeShowLayer(Node* page, bool keepOld) {
     Node* old = _currentLayer;
     _currentLayer = page;
+    fitBoard();
     if (IHallMinor* next = contract(page)) next->onTransformAniBegan();
     if (IHallMinor* previous = contract(old)) previous->onTransformAniBegan();
     hideControls();

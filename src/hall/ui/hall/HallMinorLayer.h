@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hall/ui/base/QxBaseLayer.h"
+#include "engine/ui/Placement.h"
 #include "hall/ui/hall/IHallMinor.h"
 #include "host/Codes.h"
 
@@ -63,6 +64,7 @@ private:
     void addPage(Node* page);
     void tryLoadInnerButton();
     void cycleInnerTip(int next);
+    void fitBoard();
     void onInnerAppUpdateStatusChanged(const std::string& name, UpdateStatus status, int percent);
 
     Node* _upperPanel = nullptr;
@@ -80,6 +82,9 @@ private:
     bool _isFirstOn = true;
     std::map<std::string, Weak<Button>, std::less<>> _updateInnerApps;
     Vec2 _boardPosition;
+    Placement _boardPlacement;
+    Placement _fastStartPlacement;
+    std::pair<float, float> _boardSpan{-1, -1};
 };
 
 }  // namespace qx

@@ -90,6 +90,13 @@ void HallRoomLayer::onScreenResized() {
     });
 }
 
+// The switcher and the columns, once they fit the window; a list that scrolls keeps the whole board.
+std::optional<Rect> HallRoomLayer::boardContent() const {
+    if (_roomScrollView->itemCount() == 0 || _roomScrollView->innerSize().width > _roomScrollView->contentSize().width)
+        return std::nullopt;
+    return boxInPage(this, std::vector<Node*>{_switcher, _roomScrollView});
+}
+
 void HallRoomLayer::onBackLayer() { RoomEntry::visits().lastRoom.reset(); }
 
 void HallRoomLayer::dispatchLayerTitle(ImageView* titleImage) {

@@ -36,6 +36,7 @@ public:
     bool dispatchFastQuickClicked() override;
     void dispatchLayerTitle(ImageView* titleImage) override;
     void onBackLayer() override;
+    std::optional<Rect> boardContent() const override;
 
     int stationCount() const { return static_cast<int>(_stationList.size()); }
 

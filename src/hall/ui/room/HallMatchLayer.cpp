@@ -115,6 +115,11 @@ bool HallMatchLayer::comesBefore(const MatchRoomDaemon& a, const MatchRoomDaemon
     return a.getRoomInfo()->GetValidTime() > b.getRoomInfo()->GetValidTime();
 }
 
+std::optional<Rect> HallMatchLayer::boardContent() const {
+    if (!_list || _list->itemCount() == 0) return std::nullopt;
+    return boxInPage(this, _list->items());
+}
+
 void HallMatchLayer::onMemberAsigned() {
     _list = child<ListView>("match_list");
     setText("clock_text", "");

@@ -28,6 +28,7 @@ public:
     bool isSupportFastQuick() const override { return false; }
     // In an application of matches only, the page is the lobby's root.
     bool isSupportBackBtn() const override;
+    std::optional<Rect> boardContent() const override;
     void signUp(std::size_t position);
     const std::vector<Weak<MatchRoomDaemon>>& daemons() const { return _daemons; }
 

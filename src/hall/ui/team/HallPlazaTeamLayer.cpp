@@ -63,6 +63,7 @@ team::RoomChoice choiceOf(const GameTreeNode* node, int gameId) {
 HallPlazaTeamLayer::HallPlazaTeamLayer() : QxBaseLayer(HallUIDefine::Csb::HALL_PLAZA_TEAM_LAYER) { setName(NAME); }
 
 void HallPlazaTeamLayer::onMemberAsigned() {
+    _teamRow = child("team_row");
     for (int seat = 1; seat <= PLAZA_TEAM_COUNT; ++seat) {
         Node* node = child("img_player_" + std::to_string(seat));
         if (theConfigMgr->HasSwitchOption2(SWITCH_OPT_2_SHOW_HONORARY_TITLE))
@@ -152,6 +153,9 @@ void HallPlazaTeamLayer::dispatchLayerTitle(ImageView* titleImage) {
     titleImage->setPicture(orExisting(text::fill(HallUIDefine::Images::PLAZA_TEAM_TITLE, icon),
                                       text::fill(HallUIDefine::Images::PLAZA_TEAM_TITLE, 0)));
 }
+
+// The seats with their buttons, and the rooms beside them.
+std::optional<Rect> HallPlazaTeamLayer::boardContent() const { return boxInPage(this, _teamRow); }
 
 void HallPlazaTeamLayer::onBackLayer() {
     thePlazaSession->SendUserPlazaTeamQuit();

@@ -27,6 +27,7 @@ public:
     bool isSupportFastQuick() const override { return false; }
     void dispatchLayerTitle(ImageView* titleImage) override;
     void onBackLayer() override;
+    std::optional<Rect> boardContent() const override;
     void onKickoutClicked(UserId userId);
     void onInviteWechatClicked();
 
@@ -57,6 +58,7 @@ private:
     int _gameId = 0;
     std::vector<Node*> _seats;
     ListView* _rooms = nullptr;
+    Node* _teamRow = nullptr;
     LayoutTemplate _roomModel;
     std::vector<Weak<GameTreeNode>> _roomNodeList;
     int _chooseRoomIdx = 1;
