@@ -19,7 +19,7 @@ ENTRIES = {
     7: ("百变畅玩", GOLD, emoji("🎭")),
     8: ("玩法介绍", BLUE, emoji("📖")),
     9: ("游戏盒子", PURPLE, emoji("🎮")),
-    10: ("好友房", TEAL, emoji("🤝")),
+    10: ("好友房", TEAL, emoji("🏠")),
     11: ("组队对战", TEAL, emoji("🤝")),
     12: ("极速对局", BLUE, emoji("⚡")),
 }
@@ -74,7 +74,7 @@ ROOMS |= {
 }
 for display_id, art in ROOMS.items():
     picture(f"images/Hall3/room/{display_id}.png", art)
-picture("images/Hall3/room/friend.png", room("好友房", TEAL, "🤝").plus(
+picture("images/Hall3/room/friend.png", room("好友房", TEAL, "🏠").plus(
     text("邀请好友一起玩", 150, 174, 24, WHITE, font=TEXT_FONT)))
 picture("images/Hall3/room/flag_1001_1.png", badge("新", RED, 34))
 
