@@ -228,6 +228,7 @@ void GameLayer::registEvent() {
 void GameLayer::onDataInitComplete() {
     updateOpPos();
     fitMyHand();
+    fitOthersPlays();
     applyPokerFrames(true);
 }
 
@@ -408,16 +409,27 @@ void GameLayer::clearView() {
     _laiziImg->setVisible(false);
 }
 
+// The buttons stand over the cannot-beat panel by the sort's height. Over stacks, the row stands so high that the
+// player's own play takes its place, which it never shares, and the side seats' pass marks rise beside the top
+// seat's, over the row.
 void GameLayer::updateOpPos() {
-    const float y = _opLayout->convertToNodeSpace({0, zones::actionsY(data().isStackType())}).y;
+    const bool stacked = data().isStackType();
+    const float panel = _noCardLayout->convertToWorldSpace(
+                                         {_noCardLayout->anchorPoint().x * _noCardLayout->contentSize().width,
+                                          _noCardLayout->anchorPoint().y * _noCardLayout->contentSize().height})
+                            .y;
+    const float y = _opLayout->convertToNodeSpace({0, panel + zones::actionsRise(stacked)}).y;
     for (Node* button : {static_cast<Node*>(_passBtn), static_cast<Node*>(_tipBtn), static_cast<Node*>(_outBtn)})
         button->setPositionY(y);
     _clockAnchor->setPositionY(y);
     if (Node* band = seek<Node>(_noCardLayout, "no_card_img"))
         band->setPositionY(_noCardLayout->convertToNodeSpace({0, zones::UNDER_ACTIONS_Y}).y);
+    _outLayouts[MY_VIEW]->setPositionY(zones::ownPlayY(stacked));
+    _passImages[MY_VIEW]->setPositionY(zones::ownPlayY(stacked));
+    for (ViewSeat view : {LEFT_VIEW, RIGHT_VIEW}) _passImages[view]->setPositionY(zones::sidePassY(stacked));
     if (data().curView() == MY_VIEW)
-        _clock->setPosition(convertToNodeSpace(
-            _opLayout->convertToWorldSpace({_clockAnchor->position().x, y + zones::clockRise(data().isStackType())})));
+        _clock->setPosition(
+            convertToNodeSpace(_opLayout->convertToWorldSpace({_clockAnchor->position().x, y + zones::CLOCK_RISE})));
 }
 
 void GameLayer::updateHandCards(ViewSeat view) {

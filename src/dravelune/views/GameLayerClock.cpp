@@ -63,13 +63,16 @@ void GameLayer::placeClock(ViewSeat view) {
     if (!isView(view)) return;
     const bool stacked = data().isStackType();
     Vec2 place = view == MY_VIEW ? _opLayout->convertToWorldSpace(
-                                       {_clockAnchor->position().x, _outBtn->position().y + zones::clockRise(stacked)})
+                                       {_clockAnchor->position().x, _outBtn->position().y + zones::CLOCK_RISE})
                                  : _outLayouts[view]->convertToWorldSpace({});
     _clock->setPosition(convertToNodeSpace(place));
     _clock->setScale(view == MY_VIEW ? 1 : zones::OTHER_CLOCK_SCALE);
     if (view == MY_VIEW) return;
     const float bottom = _clock->seekChildByName("clock_img")->worldBox().y;
-    const float lowest = zones::tipsTop(stacked) + zones::CLOCK_OVER_TIPS;
+    // Over stacks the tips rest under the row, where the player's own play lies, higher than the tips.
+    const float ownPlayTop =
+        _outLayouts[MY_VIEW]->convertToWorldSpace({}).y + _outCards[MY_VIEW]->cardOutline().height / 2;
+    const float lowest = std::max(zones::tipsTop(stacked), ownPlayTop) + zones::CLOCK_OVER_TIPS;
     if (bottom >= lowest) return;
     place.y += lowest - bottom;
     _clock->setPosition(convertToNodeSpace(place));

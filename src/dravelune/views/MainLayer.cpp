@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/models/GameCache.h"
 #include "engine/Director.h"
 #include "engine/ui/AtlasText.h"
@@ -33,6 +34,7 @@ constexpr const char* NOVICE_ROOM_BADGE = "dravelune/images/main/tiyan.png";
 constexpr const char* CLASSIC_INFO = "dravelune/images/main/info_2.png";
 constexpr const char* INFO = "dravelune/images/main/info_1.png";
 constexpr float CLASSIC_INFO_HEIGHT = 92;
+constexpr float INFO_LEFT = 16;
 constexpr float INFO_HEIGHT = 113;
 constexpr float CLASSIC_TIMES_Y = 50.5f;
 constexpr float TIMES_Y = 82.5f;
@@ -87,8 +89,10 @@ void MainLayer::onMemberAsigned() {
 }
 
 void MainLayer::registEvent() {
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeInfo(); });
     addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] {
         updateBackground();
+        placeInfo();
         // A room that seats its players names its tables' terms before one is found.
         if (!theGameData || theGameData->getRoomMode() == 0) return;
         updateTableInfo();
@@ -122,6 +126,18 @@ void MainLayer::registEvent() {
     addEvent(GameEvents::GAME_EVENT_UPDATE_BOMB_TIMES, this,
              [this](const BombTimesChange& change) { onBombTimesChange(change); });
     addEvent(GameEvents::E_EVENT_CHANGE_BOMB_TIMES, this, [this] { updateBombTimes(); });
+}
+
+void MainLayer::onScreenResized() {
+    QxBaseLayer::onScreenResized();
+    after(0, [this] { placeInfo(); });  // once the header has followed the new shape
+}
+
+// The multipliers' panel stands under the title, or beside the left seat where that rises up to the header.
+void MainLayer::placeInfo() {
+    const bool risen = zones::sideSeatsRisen(theGameData && theGameData->isStackType());
+    _info->setPositionX(INFO_LEFT + (risen ? zones::SIDE_SEAT_WIDTH : 0) +
+                        _info->anchorPoint().x * _info->contentSize().width);
 }
 
 void MainLayer::onEnter() {

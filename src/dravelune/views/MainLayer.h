@@ -30,6 +30,9 @@ private:
     void onMemberAsigned() override;
     void registEvent() override;
     void onEnter() override;
+    void onScreenResized() override;
+
+    void placeInfo();
 
     void updateBackground();
     void updateTableInfo();

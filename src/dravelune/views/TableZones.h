@@ -28,14 +28,16 @@ inline constexpr float SIDE_MARGIN = 200;
 inline constexpr float TOP_PLATE_HALF_WIDTH = 75;
 inline constexpr float TOP_PLATE_BOTTOM = 574;
 
-// The row of the player's choices, over a hand in rows and over a hand in stacks, which stands higher: the hand in
-// stacks is drawn smaller and its stacks rise no higher than its STACK_FAN_HEIGHT, so that its tallest keeps under
-// the row.
-inline constexpr float ACTIONS_Y = 316;
-inline constexpr float STACKED_ACTIONS_Y = 351;
+// The row of the player's choices stands this far over the cannot-beat panel: over a hand in rows, and over a hand
+// in stacks, much higher, with the tips resting between the stacks and the row.
+inline constexpr float CANNOT_BEAT_Y = 46;
+inline constexpr float ACTIONS_RISE = 270;
+inline constexpr float STACKED_ACTIONS_RISE = 404;
+inline constexpr float ACTIONS_Y = CANNOT_BEAT_Y + ACTIONS_RISE;
+inline constexpr float STACKED_ACTIONS_Y = CANNOT_BEAT_Y + STACKED_ACTIONS_RISE;
 // Half the height of the row's buttons and of the player's clock.
 inline constexpr float ACTIONS_HALF_HEIGHT = 36;
-// The player's clock stands this much over the middle of the row; over stacks it keeps to the row, which is short.
+// The player's clock stands this much over the middle of the row.
 inline constexpr float CLOCK_RISE = 10;
 // A choice's note, such as its price, lies this far under the row.
 inline constexpr float NOTE_DROP = 62;
@@ -43,7 +45,8 @@ inline constexpr float NOTE_DROP = 62;
 // Where the rising tips come to rest: under every other seat's plays, which keep above them, and over the player's own
 // play and the actions, with the clock's swing in its last seconds.
 inline constexpr float TIPS_Y = 420;
-inline constexpr float STACKED_TIPS_Y = 439;
+// Over stacks the tips rest under the row instead, in the strip between it and the stacks, which rise to about 300.
+inline constexpr float STACKED_TIPS_Y = 357;
 // Half the height of a tip's banner. Another seat's clock keeps this much over its top and is drawn smaller, so
 // that it fits under the side seats' chat bubbles.
 inline constexpr float TIPS_HALF_HEIGHT = 36;
@@ -56,10 +59,30 @@ inline constexpr float UNDER_ACTIONS_Y = 230;
 
 inline float actionsY(bool stacked) { return stacked ? STACKED_ACTIONS_Y : ACTIONS_Y; }
 inline float tipsY(bool stacked) { return stacked ? STACKED_TIPS_Y : TIPS_Y; }
-inline float clockRise(bool stacked) { return stacked ? 0 : CLOCK_RISE; }
+// The player's own play, over a hand in rows under the tips; over stacks in the row, which is hidden while it shows.
+inline constexpr float OWN_PLAY_Y = 330;
+// The side seats' pass marks beside their plays, or over a row over stacks, level with the top seat's.
+inline constexpr float SIDE_PASS_Y = 490;
+inline constexpr float STACKED_SIDE_PASS_Y = 530;
+inline float ownPlayY(bool stacked) { return stacked ? STACKED_ACTIONS_Y : OWN_PLAY_Y; }
+inline float sidePassY(bool stacked) { return stacked ? STACKED_SIDE_PASS_Y : SIDE_PASS_Y; }
+// The side seats' middle, and where they rise to when the row over stacks, from the pass button to the play button,
+// would reach them: below this width its ends come within a seat's width of the edges.
+inline constexpr float SIDE_SEAT_Y = 494;
+inline constexpr float RISEN_SIDE_SEAT_Y = 590;
+inline constexpr float SIDE_SEAT_WIDTH = 184;
+inline constexpr float SEATS_RISE_BELOW_WIDTH = 1182;
+// The multipliers' panel and the quest card then make room for them beside the top seat, inward of the seats.
+inline constexpr float QUESTS_INWARD = 185;
+inline bool sideSeatsRisen(bool stacked) {
+    return stacked && theDirector->visibleSize().width < SEATS_RISE_BELOW_WIDTH;
+}
+inline float sideSeatY(bool stacked) { return sideSeatsRisen(stacked) ? RISEN_SIDE_SEAT_Y : SIDE_SEAT_Y; }
+inline float actionsRise(bool stacked) { return stacked ? STACKED_ACTIONS_RISE : ACTIONS_RISE; }
 inline float tipsTop(bool stacked) { return tipsY(stacked) + TIPS_HALF_HEIGHT; }
 // The lowest line of the actions, over the hand; the player's own chat bubble hangs from just under it.
 inline float actionsBottom(bool stacked) { return actionsY(stacked) - ACTIONS_HALF_HEIGHT; }
+inline float actionsTop(bool stacked) { return actionsY(stacked) + ACTIONS_HALF_HEIGHT; }
 
 inline Vec2 actions(bool stacked) { return {theDirector->center().x, actionsY(stacked)}; }
 inline Vec2 tips(bool stacked) { return {theDirector->center().x, tipsY(stacked)}; }

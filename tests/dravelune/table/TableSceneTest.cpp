@@ -69,6 +69,24 @@ TEST_F(TableSceneTest, ThePlayButtonsStandAtTheirOffsetsOverAHandInRows) {
     }
 }
 
+// Over stacks the row stands higher; on a narrow table the side seats rise clear of its ends.
+TEST_F(TableSceneTest, ThePlayButtonsStandHigherOverAHandInStacks) {
+    app.run("tap sort_btn\nwait 0.5\nuntil out_btn 60\n");
+    auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(theGameData->isStackType());
+    for (const int width : {1820, 1024}) {
+        app.run(format("resize {}\nwait 0.5\n", width));
+        SCOPED_TRACE(width);
+        expectActionsPlaced(table, 404);
+        for (const char* part : {"player_2_layout/face_img", "player_2_layout/name_text", "player_4_layout/face_img",
+                                 "player_4_layout/name_text"})
+            for (const char* button : {"pass_btn", "out_btn"})
+                EXPECT_FALSE(Driver::find(part)->worldBox().intersects(Driver::find(button)->worldBox()))
+                    << button << " meets " << part;
+    }
+}
+
 TEST_F(TableSceneTest, TheTableFollowsTheWindowToEveryShape) {
     app.run("until out_btn 60\n");
     auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));

@@ -44,7 +44,9 @@ constexpr double LAUNCHED_SHAKE = 0.5;
 constexpr double LAUNCHED_BLAST = 1.4;
 // Half the height of a blast's burst at its swell, drawn at scale 1, and the air it keeps under the top seat's plate.
 constexpr float BLAST_REACH = 238;
-constexpr float BLAST_CLEARANCE = 8;
+// How far the blast reaches from its middle: from the tips over a hand in rows it keeps well under the top seat's
+// plate, and at 4:3 clear of the side seats' plates beside it.
+constexpr float BLAST_ROOM = 127;
 constexpr int FIRST_BOMB_LINE = 4;
 constexpr int THROWN_LINES = 6;
 constexpr int METEOR_LINE = 8;
@@ -241,13 +243,12 @@ Layout* AnimationLayer::show(std::string_view path, Vec2 position) {
 // table, with its name where the tips rest; it keeps under the top seat's plate, so that every seat stays in sight.
 Vec2 AnimationLayer::blastPlace() { return zones::tips(theGameData && theGameData->isStackType()); }
 
-// The same for every line, from the higher tips of a hand in stacks: a stronger bomb shows itself by its colours, rays
-// and rings.
+// The same for every line and either sort: a stronger bomb shows itself by its colours, rays and rings.
 float AnimationLayer::blastFit(const Layout& blast) {
     // A file that draws its blast from a style gives the style's scale to the one node that it holds.
     const auto& parts = blast.children();
     const float drawn = parts.size() == 1 && !dynamic_cast<const ImageView*>(parts.front()) ? parts.front()->scale() : 1;
-    const float room = zones::TOP_PLATE_BOTTOM - zones::STACKED_TIPS_Y - BLAST_CLEARANCE;
+    const float room = BLAST_ROOM;
     return std::min(1.0f, room / (BLAST_REACH * drawn));
 }
 

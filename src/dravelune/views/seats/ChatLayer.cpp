@@ -31,6 +31,8 @@ constexpr ViewSeat LEFT_VIEW{4};
 constexpr ViewSeat RIGHT_VIEW{2};
 // A side seat's phrase keeps this far from the top seat's name plate, wrapping when it would come nearer.
 constexpr float PLATE_GAP = 12;
+// A side seat's face stands this far over the seat's middle.
+constexpr float SIDE_FACE_RISE = 36;
 constexpr int HIDE_TAG = 905;
 // The quest pack and its button at the right edge, below the header, with a little air.
 constexpr float QUEST_PANEL_SPAN = 250;
@@ -159,6 +161,19 @@ void PlayerChatLayer::registEvent() {
     addEvent(GameEvents::EVENT_USER_LEFT, this, [this](ViewSeat, GameUser*) { takeFaceTouches(); });
     addEvent(GameEvents::EVENT_UPDATE_ALL_USER, this, [this] { takeFaceTouches(); });
     addEvent(GameEvents::E_SEAT_EXCHANGE_ANS, this, [this](const SeatExchangeAnswer&) { takeFaceTouches(); });
+    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { placeSideSeats(); });
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeSideSeats(); });
+}
+
+void PlayerChatLayer::onScreenResized() {
+    QxBaseLayer::onScreenResized();
+    after(0, [this] { placeSideSeats(); });  // once the seats have followed the new shape
+}
+
+// The side seats' faces and bubbles follow the seats up where they rise over the row of a hand in stacks.
+void PlayerChatLayer::placeSideSeats() {
+    const float y = zones::sideSeatY(table() && table()->isStackType()) + SIDE_FACE_RISE;
+    for (ViewSeat view : {LEFT_VIEW, RIGHT_VIEW}) seat(view)->setPositionY(y);
 }
 
 // An empty seat's face takes no touch, so that the friend room's sit button under it can be pressed.

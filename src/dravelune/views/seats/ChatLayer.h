@@ -59,8 +59,10 @@ private:
     void onLinkBtnCallBack() override;
     void registEvent() override;
     void onEnter() override;
+    void onScreenResized() override;
 
     Node* seat(ViewSeat view);
+    void placeSideSeats();
     void takeFaceTouches();
     void clearBubbles(ViewSeat view);
     void showPhrase(ViewSeat view, const std::string& words);

@@ -7,6 +7,7 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/TableRoutes.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/models/GameCache.h"
 #include "dravelune/views/seats/ChatLayer.h"
 #include "dravelune/views/seats/ResultNewLayer.h"
@@ -158,8 +159,11 @@ void PlayerLayer::onScreenResized() {
     after(0, [this] { placeByScreen(); });  // once the seats have followed the new shape
 }
 
-// What depends on where the seats lie on the screen: the faces that flights aim at, and the partner's ready mark.
+// What depends on where the seats lie on the screen and on the sort: the side seats' height, the faces that flights
+// aim at, and the partner's ready mark.
 void PlayerLayer::placeByScreen() {
+    const float side = zones::sideSeatY(theGameData && theGameData->isStackType());
+    for (ViewSeat view : {ViewSeat{2}, ViewSeat{4}}) _seats[view].panel->setPositionY(side);
     for (ViewSeat view : ALL_VIEWS) {
         const Node* face = _seats[view].face;
         if (theConstDef) theConstDef->POS_FACE_IMG[view] = face->convertToWorldSpace(face->contentSize().center());
@@ -437,7 +441,11 @@ void PlayerLayer::onSeatTapped(ViewSeat view) {
 // Events
 
 void PlayerLayer::registEvent() {
-    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { updatePlayer(MY_VIEW); });
+    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] {
+        updatePlayer(MY_VIEW);
+        placeByScreen();
+    });
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeByScreen(); });
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onFrameInitComplete(); });
     addEvent(GameEvents::EVENT_USER_COME, this, [this](ViewSeat view) {
         playGameEffect(GameSoundMgr::Effect::COME);

@@ -6,6 +6,7 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameSoundMgr.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/utils/FileUtil.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -62,9 +63,12 @@ std::string packagedIcon(int itemId) {
 void GameTaskLayer::onCreate() {
     _panel = add<TaskProgressNode>();
     place();
+    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { place(); });
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { place(); });
 }
 
-// The panel keeps to the right edge when the window changes shape.
+// The panel keeps to the right edge when the window changes shape, or moves in by about its width where the side
+// seats rise beside the top seat.
 void GameTaskLayer::onScreenResized() {
     Layer::onScreenResized();
     place();
@@ -72,7 +76,8 @@ void GameTaskLayer::onScreenResized() {
 
 void GameTaskLayer::place() {
     const Size screen = theDirector->visibleSize();
-    if (_panel) _panel->setPosition(screen.width, screen.height - BELOW_TOP);
+    const float inward = zones::sideSeatsRisen(theGameData && theGameData->isStackType()) ? zones::QUESTS_INWARD : 0;
+    if (_panel) _panel->setPosition(screen.width - inward, screen.height - BELOW_TOP);
 }
 
 void TaskProgressNode::onMemberAsigned() {
