@@ -23,10 +23,8 @@ namespace qx::game::zones {
 // The middle column keeps this far from each edge, clear of the side seats and the tool buttons.
 inline constexpr float SIDE_MARGIN = 200;
 
-// The top seat's name plate, centred under its face; the side seats' bubbles keep clear of it, and a bomb's blast,
-// which bursts where the tips rest, keeps under its lower edge.
+// The top seat's name plate, centred under its face; the side seats' bubbles keep clear of it.
 inline constexpr float TOP_PLATE_HALF_WIDTH = 75;
-inline constexpr float TOP_PLATE_BOTTOM = 574;
 
 // The row of the player's choices stands this far over the cannot-beat panel: over a hand in rows, and over a hand
 // in stacks, much higher, with the tips resting between the stacks and the row.
