@@ -120,6 +120,13 @@ TEST_F(ScreenFlawsTest, PicturesOfDifferentLayersMayNotLieOnOneAnother) {
               R"(<image name="mark_img" src="mark.png" pos="440 600" over="count_img"/>)", nullptr},
              {"a backdrop under everything",
               R"(<image name="felt_img" src="curtain.png" size="1000 600" pos="50% 50%"/>)", nullptr},
+             {"a burst of another name across a count",
+              R"(<node name="reward_node" fill="0"><image name="ani_img" src="mark.png" pos="440 600"/></node>)",
+              "ani_img lies on count_img"},
+             {"the result's ticket burst, which stands where it is stated",
+              R"(<node name="ResultNewLayer" fill="0"><node name="reward_node" fill="0">
+                   <image name="ani_img" src="mark.png" pos="440 600"/></node></node>)",
+              nullptr},
          }) {
         const std::string flaws = flawsOfLayers(COUNT, example.plays);
         if (example.flaw)

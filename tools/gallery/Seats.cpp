@@ -134,6 +134,11 @@ const Entries SEATS{
      "until \"记牌器已开启\" 3\ntap 1000 500\nuntil limitting_tip 3\n"},
     {"ResultNewLayer", handOver(1011)},
     {"ResultNewLayer.Details", handOver(1021) + "tap btn_xiangqing\n"},
+    // A win by three levels earns an award ticket: its "+1" swells over the result before it flies to the face.
+    {"ResultNewLayer.Ticket",
+     seated(1011) + "server tickets 0\nserver deal lead bj bj sj sj As As Ad Ad Ac Ac Ah Ah 2s 2s 2h 2h 2d 2d 2c 2c "
+                    "Ks Ks Kh Kh Kd Kd Kc\ntap start_btn\nuntil sort_btn 30\ngone sort_btn 900\n"
+                    "until reward_node/atl_count 10\nwait 0.6\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
     // On the player's turn, when each other seat has played since his last play, as the game leaves the table.
     {"GameScene.LongPlays", inHand(1011) + "until out_btn 60\n", [](Driver&) { longPlays(); }, 1},

@@ -63,7 +63,7 @@ constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "J", 
 
 // What a screen is meant to show as it stands, though a check below would call it unfinished: the widget, the widget
 // that holds it, and why it stands so.
-enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation, OverSeat, ReadsDownColumns };
+enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation, OverSeat, OverResult, ReadsDownColumns };
 struct StatedPlacement {
     Stated what;
     std::string_view name;
@@ -82,6 +82,8 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
     {Stated::OverSeat, "win_atlas", "", "a seat's contribution pops up at the height of its face's frame and rises 50"},
     {Stated::OverSeat, "lose_atlas", "", "a seat's contribution pops up at the height of its face's frame and rises 50"},
     {Stated::OverSeat, "ani_layout", "", "a thrown prop ends at its target's seat, where its hit plays on the face"},
+    {Stated::OverResult, "reward_node", "ResultNewLayer",
+     "a won award ticket swells at the screen's centre over the result for 1.7 s, then flies to the player's face"},
     {Stated::ReadsDownColumns, "scrollview", "HallRoomLayer",
      "a game's rooms go two to a column, the first room of each pair above the second"},
     {Stated::ReadsDownColumns, "game_ScrollView", "HallMinorLayer",
@@ -92,8 +94,9 @@ bool isStated(Stated what, const Node* node) {
     for (const StatedPlacement& stated : STATED_PLACEMENTS) {
         if (stated.what != what || node->name() != stated.name) continue;
         if (stated.within.empty()) return true;
+        // The holder by its name, or by its kind where code made it without one, as a result popup.
         for (const Node* holder = node->parent(); holder; holder = holder->parent())
-            if (holder->name() == stated.within) return true;
+            if (holder->name() == stated.within || className(holder) == stated.within) return true;
     }
     return false;
 }
@@ -415,7 +418,8 @@ void findFiguresMeeting(const std::vector<Figure>& figures, std::vector<std::str
             const Figure &top = figures[i], &below = figures[j];
             const Node *topPiece = pieceOf(top.node), *belowPiece = pieceOf(below.node);
             if (related(topPiece, belowPiece) || !meets(top.ink, below.ink) || liesOn(top.node, below.node) ||
-                liesOn(below.node, top.node))
+                liesOn(below.node, top.node) || isStatedWithin(Stated::OverResult, top.node) ||
+                isStatedWithin(Stated::OverResult, below.node))
                 continue;
             if (layerOf(top.node) == layerOf(below.node) && !crossWithinLayer(top, below)) continue;
             if (!told.emplace(topPiece, belowPiece).second) continue;
@@ -477,6 +481,7 @@ void findPicturesOverTexts(const std::vector<Node*>& nodes, const std::vector<Fi
             if (!item.text || isMoving(item.node) || drawn.at(figure.node) > drawn.at(item.node) ||
                 related(figure.node, item.node) || !reachesOverPartOf(figure.ink, item) ||
                 liesOn(figure.node, item.node) || liesOn(item.node, figure.node) ||
+                isStatedWithin(Stated::OverResult, figure.node) ||
                 hiddenShare(figure.node, item.node, item.box) < HIDDEN_SHARE)
                 continue;
             flaws.push_back(format("{} lies on the text {}", describe(pieceOf(figure.node)), describe(item.node)));
