@@ -6,6 +6,7 @@
 #include "apisdk/GivePkgItem.h"
 #include "dravelune/views/GameConfigMgr.h"
 #include "engine/Layer.h"
+#include "engine/ui/Button.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -219,6 +220,47 @@ TEST_F(LobbyKitTest, aToastOnAPagesPaperLeavesTheTypedTextAndTheFacesReadable) {
             Driver::find(c.page)->removeFromParent();
             app.run("gone ToastLayer 5\n");
         }
+    }
+}
+
+// The buttons that a player may press on a page: on, in holders that are on, and shown within the lists that clip
+// them.
+std::vector<std::pair<std::string, Rect>> liveButtons(const Node* page) {
+    std::vector<std::pair<std::string, Rect>> buttons;
+    const std::function<void(const Node*, Rect)> visit = [&](const Node* node, Rect clip) {
+        for (const Node* child : node->children()) {
+            if (!child->isVisible()) continue;
+            const auto* widget = dynamic_cast<const Widget*>(child);
+            if (widget && !widget->isEnabled()) continue;
+            if (dynamic_cast<const Button*>(child))
+                if (const Rect seen = child->worldBox().intersection(clip); !seen.empty())
+                    buttons.emplace_back(child->name(), seen);
+            visit(child, child->clipsChildren() ? clip.intersection(child->worldBox()) : clip);
+        }
+    };
+    visit(page, Rect{{}, theDirector->visibleSize()});
+    return buttons;
+}
+
+// On a page's paper the toast keeps off the buttons of the cards that the page shows, such as a quest's 领取, so
+// that it never hides what the player is to press.
+TEST_F(LobbyKitTest, aToastOnAPagesPaperLeavesItsCardsButtonsClear) {
+    for (const int width : {1024, 1364, 1820}) {
+        SCOPED_TRACE(width);
+        app.run(format("resize {}\n", width));
+        ROUTE_TASK.open();
+        app.run("wait 1.5\n");
+        ToastLayer::show("任务奖励已领取");
+        app.wait(1);
+        const Node* toast = Driver::find("toast_bg");
+        const Node* page = Driver::find("TaskLayer");
+        ASSERT_TRUE(toast && page);
+        const auto buttons = liveButtons(page);
+        ASSERT_FALSE(buttons.empty());
+        for (const auto& [name, box] : buttons)
+            EXPECT_FALSE(toast->worldBox().intersects(box)) << "the toast lies on " << name;
+        Driver::find("TaskLayer")->removeFromParent();
+        app.run("gone ToastLayer 5\n");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -82,6 +83,13 @@ bool keptReadable(const Node* node) {
                        picture->find("/faces/") != std::string::npos);
 }
 
+// A button that the player may press: one that is on, in a holder that is on too. A toast lying on it would hide
+// what the player is about to press, such as a card's 领取 or its price.
+bool isLiveButton(const Node* node, bool inert) {
+    const auto* button = dynamic_cast<const Button*>(node);
+    return button && !inert && button->isEnabled();
+}
+
 // A title, a heading or the line under it, a bar's label or a banner's words: a text of the paper that no list holds.
 // What a list holds scrolls under the toast and may be covered a moment.
 bool isFixedText(const Node* node, bool inList) {
@@ -101,6 +109,7 @@ struct PanelRoom {
     float floor = 0;
     std::vector<Rect> readable;
     std::vector<Rect> fixed;
+    std::vector<Rect> buttons;
 };
 
 std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
@@ -109,9 +118,13 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
     std::vector<Rect> pictures;
     std::vector<Rect> readable;
     std::vector<Rect> fixed;
-    const std::function<void(const Node*, Rect, bool)> visit = [&](const Node* node, Rect clip, bool inList) {
+    std::vector<Rect> buttons;
+    const std::function<void(const Node*, Rect, bool, bool)> visit = [&](const Node* node, Rect clip, bool inList,
+                                                                         bool inert) {
         for (const Node* child : node->children()) {
             if (!child->isVisible()) continue;
+            const auto* widget = dynamic_cast<const Widget*>(child);
+            const bool childInert = inert || (widget && !widget->isEnabled());
             const Rect box = child->worldBox();
             const bool inColumn = box.x < right && box.right() > left;
             // A backdrop or the rays behind a celebration stand as high as the screen; a panel never does.
@@ -125,11 +138,13 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
                 box.x < right - BACKGROUND_INSETS.right && box.right() > left + BACKGROUND_INSETS.left;
             if (underCard && isFixedText(child, inList))
                 if (const Rect seen = box.intersection(clip); !seen.empty()) fixed.push_back(seen);
+            if (inColumn && isLiveButton(child, childInert))
+                if (const Rect seen = box.intersection(clip); !seen.empty()) buttons.push_back(seen);
             visit(child, child->clipsChildren() ? clip.intersection(box) : clip,
-                  inList || dynamic_cast<const ScrollView*>(child));
+                  inList || dynamic_cast<const ScrollView*>(child), childInert);
         }
     };
-    visit(dialog, Rect{{}, screen}, false);
+    visit(dialog, Rect{{}, screen}, false, false);
     const auto largest = std::ranges::max_element(pictures, {}, [](const Rect& box) { return box.width * box.height; });
     if (largest == pictures.end()) return {};
     Rect extent = *largest;
@@ -143,7 +158,7 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
             extent = both;
         }
     }
-    PanelRoom room{extent, screen.height, 0, std::move(readable), std::move(fixed)};
+    PanelRoom room{extent, screen.height, 0, std::move(readable), std::move(fixed), std::move(buttons)};
     for (const Rect& box : pictures) {
         if (box.y >= extent.top()) room.ceiling = std::min(room.ceiling, box.y);
         if (box.top() <= extent.y) room.floor = std::max(room.floor, box.top());
@@ -151,9 +166,9 @@ std::optional<PanelRoom> panelExtent(const Node* dialog, float toastWidth) {
     return room;
 }
 
-// From the top of the paper down, the first place where the card covers nothing that must stay readable, nor a title,
-// a bar or a banner; failing that, the first clear of what must stay readable; the top when there is none above the
-// paper's foot. What must stay readable keeps a gap from the card; a title only may not lie under it, and the card
+// From the top of the paper down, the first place where the card covers nothing that must stay readable, no button
+// that may be pressed, nor a title, a bar or a banner; failing that, the first clear of what must stay readable and of
+// the buttons; then the first clear of what must stay readable; the top when there is none above the paper's foot. What must stay readable keeps a gap from the card; a title only may not lie under it, and the card
 // may touch its box, as a heading's line beside the top of the paper.
 struct Obstacle {
     Rect box;
@@ -179,9 +194,12 @@ std::optional<float> paperTop(const PanelRoom& room, const std::vector<Obstacle>
 float paperTop(const PanelRoom& room, float top, float cardHeight) {
     std::vector<Obstacle> readable;
     for (const Rect& box : room.readable) readable.push_back({box, PANEL_GAP});
-    std::vector<Obstacle> all = readable;
+    std::vector<Obstacle> pressable = readable;
+    for (const Rect& box : room.buttons) pressable.push_back({box, PANEL_GAP});
+    std::vector<Obstacle> all = pressable;
     for (const Rect& box : room.fixed) all.push_back({box, -TOUCHING});
-    if (const auto clear = paperTop(room, all, top, cardHeight)) return *clear;
+    for (const auto* obstacles : {&all, &pressable})
+        if (const auto clear = paperTop(room, *obstacles, top, cardHeight)) return *clear;
     return paperTop(room, readable, top, cardHeight).value_or(top);
 }
 
