@@ -25,12 +25,17 @@ namespace qx {
 
 namespace {
 
+constexpr const char* FOLDER_NOT_WRITABLE = "游戏无法写入自己的数据文件夹，请检查它的权限和磁盘空间，再重新打开游戏。";
+constexpr const char* ALREADY_RUNNING = "游戏已经打开了，请回到已打开的窗口。";
+constexpr const char* CANNOT_START = "游戏无法启动，原因已记在数据文件夹的日志里。";
+
 // Two programs on one folder would overwrite each other's stores.
 class DataFolderLock {
 public:
     explicit DataFolderLock(const Path& folder) {
         const auto refuse = [&](std::string_view cause) {
-            throw std::runtime_error(format("cannot write to the data folder {}: {}", folder.string(), cause));
+            throw StartRefused(format("cannot write to the data folder {}: {}", folder.string(), cause),
+                               FOLDER_NOT_WRITABLE);
         };
         if (const auto failed = makePrivateFolder(folder)) refuse(failed.message());
         const Path lock = folder / "lock";
@@ -38,7 +43,7 @@ public:
         if (_descriptor < 0) refuse(format("{}: {}", lock.string(), std::strerror(errno)));
         if (::flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
         ::close(_descriptor);
-        throw std::runtime_error(format("already running on the data folder {}", folder.string()));
+        throw StartRefused(format("already running on the data folder {}", folder.string()), ALREADY_RUNNING);
     }
     DataFolderLock(const DataFolderLock&) = delete;
     ~DataFolderLock() { ::close(_descriptor); }
@@ -81,6 +86,11 @@ std::unique_ptr<local::Servers> takeServers(std::future<std::unique_ptr<local::S
 constexpr const char* DATA_NOT_FOUND = "没有找到本机的游戏数据，也没有可用的备份，账号和财富只能重新开始。";
 
 }  // namespace
+
+std::string startFailureForPlayer(const std::exception& failure) {
+    const auto* refused = dynamic_cast<const StartRefused*>(&failure);
+    return refused ? refused->forPlayer() : CANNOT_START;
+}
 
 struct Application::Members {
     explicit Members(const AppOptions& options)

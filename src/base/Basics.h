@@ -18,6 +18,9 @@ struct BasicsOptions {
     Callback<void(LogLevel, std::string_view)> logWatcher;
 };
 
+// The log's file in the data folder.
+inline constexpr const char* LOG_FILE_NAME = "dravelune.log";
+
 // Where virtual clocks start: a Wednesday at noon, local time.
 UnixTime virtualStartTime();
 

@@ -1,6 +1,7 @@
 """Starts the game with mistakes on its command line or around it: each gets one line and a failing status."""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -154,13 +155,22 @@ class CommandLineTest(unittest.TestCase):
         asked = self.folder / "asked"
         (tools / "zenity").write_text(f'#!/bin/sh\nprintf "%s\\n" "$@" > "{asked}"\n')
         (tools / "zenity").chmod(0o700)
-        data = self.folder / "data"
-        data.write_text("")
+        # The player reads the cause in Chinese where he can mend it, and otherwise where the English detail is kept.
         env = without_display() | {"PATH": f"{tools}{os.pathsep}{os.environ['PATH']}"}
-        self.assertRefused(["--data-dir", str(data)], f"cannot write to the data folder {data}", env=env)
-        shown = asked.read_text().splitlines()
-        self.assertEqual(shown[shown.index("--title") + 1], "Dravelune")
-        self.assertIn(f"cannot write to the data folder {data}", shown[shown.index("--text") + 1])
+        unwritable = self.folder / "data"
+        unwritable.write_text("")
+        usable = self.folder / "usable"
+        cases = [(unwritable, f"cannot write to the data folder {unwritable}", "无法写入自己的数据文件夹"),
+                 (usable, "no display to open a window on", "原因已记在数据文件夹的日志里")]
+        for data, detail, words in cases:
+            with self.subTest(detail=detail):
+                self.assertRefused(["--data-dir", str(data)], detail, env=env)
+                shown = asked.read_text().splitlines()
+                self.assertEqual(shown[shown.index("--title") + 1], "Dravelune")
+                text = shown[shown.index("--text") + 1]
+                self.assertIn(words, text)
+                self.assertFalse(re.search("[A-Za-z]", text), text)
+        self.assertIn("no display to open a window on", (usable / "dravelune.log").read_text())
 
     def test_no_display_is_said_once(self):
         data = ["--data-dir", str(self.folder / "data")]

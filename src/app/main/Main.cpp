@@ -2,7 +2,9 @@
 #include "engine/Desktop.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -21,6 +23,18 @@ void keepOffMissingSessionBus() {
         runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored))
         return;
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session-bus", 0);
+}
+
+// The detail of a start that failed, kept in the log's file (where the folder lets it be written) for whoever looks
+// into it, as the running game's log lines are.
+void keepInLogFile(const qx::Path& dataFolder, std::string_view detail) {
+    std::ofstream file(dataFolder / qx::LOG_FILE_NAME, std::ios::app);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%m-%d %T", &local);
+    file << stamp << " error: the game could not start: " << detail << '\n';
 }
 
 }  // namespace
@@ -48,7 +62,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
         fmt::print(stderr, "dravelune: {}\n", failure.what());
         std::fflush(stderr);
-        showDesktopAlert("Dravelune", failure.what());
+        keepInLogFile(options.basics.dataFolder, failure.what());
+        showDesktopAlert("Dravelune", startFailureForPlayer(failure));
         return 1;
     }
 }
