@@ -12,6 +12,7 @@
 #include "hall/core/HonoraryTitleHelper.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/usercentre/AchievementDialogs.h"
+#include "hall/ui/usercentre/AchievementPanel.h"
 #include "hall/ui/usercentre/CertificationLayer.h"
 #include "hall/ui/usercentre/PackagePanel.h"
 #include "hall/ui/usercentre/PictureListLayer.h"
@@ -22,6 +23,7 @@
 #include "host/LoginData.h"
 #include "host/Myself.h"
 #include "host/PlazaSession.h"
+#include "local/Achievements.h"
 #include "local/Ledger.h"
 
 #include <filesystem>
@@ -180,6 +182,14 @@ TEST_F(UserCentreTest, anAchievementsProgressIsWrittenNoFurtherThanItsSteps) {
     app.run(tabs + "wait 1\n");
     const std::size_t steps = record.ChildAchievementIds.size();
     EXPECT_TRUE(shown(format("achievement_{}/progress_text/\"{}/{}\"", record.Id, steps, steps)));
+}
+
+// Every count of steps done that a shipped achievement can reach, from the first that glows, has its glowing medal.
+TEST_F(UserCentreTest, everyCountOfStepsThatAnAchievementReachesHasItsGlow) {
+    ASSERT_FALSE(local::theAchievements->all().empty());
+    for (const local::Achievement& achievement : local::theAchievements->all())
+        for (std::size_t done = AchievementPanel::GLOWING_STEPS; done <= achievement.steps.size(); ++done)
+            EXPECT_TRUE(layoutExists(AchievementPanel::glowOf(done))) << achievement.name << ", " << done << " done";
 }
 
 // The journey upgrades a guest, changes his password and logs in with the new one after a restart.

@@ -18,8 +18,6 @@ constexpr const char* READY_BOX = "animation/achievementRewardStart.csb";
 constexpr const char* OPENING_BOX = "animation/achievementRewardOpen.csb";
 constexpr const char* OPENED_EVENT = "ac_rw_end";
 
-std::string glowOf(std::size_t finished) { return fmt::format("animation/achievement_{}.csb", finished); }
-
 std::string countText(std::int64_t count) { return "×" + GameClientLibUtil::amountText(count); }
 
 }  // namespace
@@ -34,6 +32,10 @@ AchievementPanel::Ladder AchievementPanel::ladderOf(const std::vector<Achievemen
         ladder.passedPoints = box.ReqPoint;
     }
     return ladder;
+}
+
+std::string AchievementPanel::glowOf(std::size_t finished) {
+    return fmt::format("animation/achievement_{}.csb", finished);
 }
 
 int AchievementPanel::iconOf(const AchievementRecord& record) {

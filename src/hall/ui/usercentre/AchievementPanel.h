@@ -35,6 +35,8 @@ public:
     };
     static Ladder ladderOf(const std::vector<AchievementBoxRecord>& boxes);
     static int iconOf(const AchievementRecord& record);
+    // The glowing medal of an achievement with this many steps done, one file for each count that a step list reaches.
+    static std::string glowOf(std::size_t finished);
 
 private:
     void onMemberAsigned() override;
