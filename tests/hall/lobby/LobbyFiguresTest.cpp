@@ -1,5 +1,4 @@
 // The figures that lobby screens derive: the lag's level, today's win rate and the novice rewards' counts.
-#include "hall/config/HallUIDefine.h"
 #include "hall/ui/hall/HeadInfoLayer.h"
 #include "hall/ui/hall/NoviceBootLayer.h"
 #include "hall/ui/hall/TodayRecordLayer.h"
@@ -14,15 +13,15 @@ TEST(LobbyFiguresTest, theLagLevelsAndTheirColoursMeetAtTheirLimits) {
         int level;
         Color color;
     };
-    namespace C = HallUIDefine::Color;
-    for (const Case& c :
-         {Case{0, 4, C::GRAY_COLOR}, Case{1, 1, C::LIGHT_GREEN_COLOR}, Case{200, 1, C::LIGHT_GREEN_COLOR},
-          Case{201, 2, C::YELLOW_COLOR}, Case{300, 2, C::YELLOW_COLOR}, Case{301, 3, C::ALERT_COLOR_2},
-          Case{-1, 3, C::ALERT_COLOR_2}}) {
+    const Color grey{127, 127, 127}, green{87, 252, 42}, yellow{255, 248, 36}, red{251, 3, 15};
+    for (const Case& c : {Case{0, 4, grey}, Case{1, 1, green}, Case{200, 1, green}, Case{201, 2, yellow},
+                          Case{300, 2, yellow}, Case{301, 3, red}, Case{-1, 3, red}}) {
         const auto level = HeadInfoLayer::lagLevel(c.lag);
         EXPECT_EQ(level.level, c.level) << c.lag;
         EXPECT_EQ(level.color, c.color) << c.lag;
     }
+    EXPECT_EQ(HeadInfoLayer::lagText(120), "120ms");
+    EXPECT_EQ(HeadInfoLayer::lagText(0), "0ms");
 }
 
 TEST(LobbyFiguresTest, theWinRateIsTheWholePercentRoundedDown) {

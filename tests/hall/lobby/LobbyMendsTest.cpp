@@ -1,5 +1,6 @@
 // Where the lobby keeps what its rules would lose: a pending order kept for the shop, plug-in buttons found under
-// either name, an update check that can be tried again, and a picture guide with nothing to show.
+// either name, an update check that can be tried again, the version dialog's lines, and a picture guide with nothing
+// to show.
 #include "support/AppTest.h"
 
 #include "engine/Route.h"
@@ -77,6 +78,21 @@ TEST_F(LoggedInTest, aFailedUpdateCheckSaysSoAndMayBeTriedAgain) {
     EXPECT_TRUE(dynamic_cast<Button*>(Driver::find("checkver_btn"))->isEnabled());
     app.tap("checkver_btn");
     app.until([] { return shown("update_btn"); }, "the newer version");
+}
+
+TEST_F(LoggedInTest, theVersionDialogWritesItsVersionsAndColoursItsAnswer) {
+    ROUTE_CHECK_VER.open();
+    EXPECT_EQ(Driver::find("ver_info")->displayedText(), "App v3.8.0\nPlaza v3.8.0  Res v1.0.0");
+    const auto tipColour = [] { return dynamic_cast<Text*>(Driver::find("ver_tip"))->style().color; };
+    app.tap("checkver_btn");
+    app.until([] { return shown("ver_tip"); }, "the answer");
+    EXPECT_EQ(tipColour(), (Color{63, 205, 119}));
+    app.tap("current_btn");
+    app.set("web.newer_version", "3.9.0");
+    ROUTE_CHECK_VER.open();
+    app.tap("checkver_btn");
+    app.until([] { return shown("update_btn"); }, "the newer version");
+    EXPECT_EQ(tipColour(), (Color{255, 0, 0}));
 }
 
 TEST_F(LoggedInTest, aPictureGuideWithNothingToShowClosesAtOnce) {

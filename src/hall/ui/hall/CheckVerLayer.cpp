@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* WINDOWS_APP_VERSION = "4.0.0";
 constexpr const char* CHECK_FAILED = "检查更新失败，请稍后再试";
+constexpr Color NEWER_COLOUR{255, 0, 0};
+constexpr Color CURRENT_COLOUR{63, 205, 119};
 
 // The address comes from the server's answer: only web addresses are opened.
 void startDownload(const std::string& path) {
@@ -38,7 +40,7 @@ void CheckVerLayer::onInit() {
     loadRoot("ui/ui_3/checkver_layer.csb");
     const bool windows = theConfigMgr->GetPlatform() == Platform::Windows;
     const std::string app = windows ? WINDOWS_APP_VERSION : theAppDelegateBase->getVersion();
-    setText("ver_info", format("应用版本：{}\n大厅版本：{}\n资源版本：{}", app, thePlazaController->getVersion(),
+    setText("ver_info", format("App v{}\nPlaza v{}  Res v{}", app, thePlazaController->getVersion(),
                                thePlazaController->getPlazaAppInfo()->GetAppVersion()));
     setShown("update_btn", false);
     onClick("checkver_btn", [this] { onCheck(); });
@@ -58,7 +60,7 @@ void CheckVerLayer::onEnter() {
 void CheckVerLayer::showNewVersion() {
     auto* tip = child<Text>("ver_tip");
     tip->setVisible(true);
-    tip->setTextColor(HallUIDefine::Color::ALERT_COLOR);
+    tip->setTextColor(NEWER_COLOUR);
     tip->setText(ClientString::STRING_NEW_VERSION);
     setShown("checkver_btn", false);
     setShown("update_btn", true);
@@ -67,7 +69,7 @@ void CheckVerLayer::showNewVersion() {
 void CheckVerLayer::showUpToDate() {
     auto* tip = child<Text>("ver_tip");
     tip->setVisible(true);
-    tip->setTextColor(HallUIDefine::Color::LITE_GREEN_COLOR);
+    tip->setTextColor(CURRENT_COLOUR);
     tip->setText(ClientString::STRING_CHECK_VERSION);
     child<Button>("checkver_btn")->setEnabled(false);
 }
@@ -107,7 +109,7 @@ void CheckVerLayer::onUpdate() {
     }
     if (theAppDelegateBase->getNetWorkStatus() == NETWORK_WIFI) return startDownload(path);
     const std::string question =
-        text::replaceAll(ClientString::STRING_NETWORK_STATE, "$NetworkStatus$", "3G/4G") + "，确认更新？";
+        text::replaceAll(ClientString::STRING_NETWORK_STATE, "$NetworkStatus$", "3G/4G") + ",确认更新?";
     MessageBoxLayer::show(question, MSGBOX_TYPE_OK_CANCEL, {this, [path](MessageBoxResult result) {
                                                                 if (result == MSGBOX_RESULT_OK) startDownload(path);
                                                             }});

@@ -21,15 +21,23 @@ namespace {
 
 constexpr int GOOD_LAG = 200;
 constexpr int FAIR_LAG = 300;
+// The lag's own signal colours, brighter than the palette's so that they read at a glance on the head panel.
+constexpr Color LAG_UNKNOWN{127, 127, 127};
+constexpr Color LAG_GOOD{87, 252, 42};
+constexpr Color LAG_FAIR{255, 248, 36};
+constexpr Color LAG_POOR{251, 3, 15};
 
 }  // namespace
 
 HeadInfoLayer::LagLevel HeadInfoLayer::lagLevel(int lagMs) {
-    if (lagMs == 0) return {4, HallUIDefine::Color::GRAY_COLOR};
-    if (lagMs > 0 && lagMs <= GOOD_LAG) return {1, HallUIDefine::Color::LIGHT_GREEN_COLOR};
-    if (lagMs > GOOD_LAG && lagMs <= FAIR_LAG) return {2, HallUIDefine::Color::YELLOW_COLOR};
-    return {3, HallUIDefine::Color::ALERT_COLOR_2};
+    if (lagMs == 0) return {4, LAG_UNKNOWN};
+    if (lagMs > 0 && lagMs <= GOOD_LAG) return {1, LAG_GOOD};
+    if (lagMs > GOOD_LAG && lagMs <= FAIR_LAG) return {2, LAG_FAIR};
+    return {3, LAG_POOR};
 }
+
+// Written as the lag's unsigned milliseconds, as the connection reports them: 120ms.
+std::string HeadInfoLayer::lagText(int lagMs) { return fmt::format("{}ms", static_cast<unsigned>(lagMs)); }
 
 HeadInfoLayer::HeadInfoLayer() : QxBaseLayer(HallUIDefine::Csb::HEAD_INFO_LAYER) {}
 
@@ -94,7 +102,7 @@ void HeadInfoLayer::showLag() {
     const char* family = theAppDelegateBase->getNetWorkStatus() == NETWORK_MOBILE ? "mobile" : "wifi";
     child<ImageView>("img_network")->setPicture(fmt::format("images/NetworkLag/{}_{}.png", family, level.level));
     auto* text = child<Text>("lag_text");
-    text->setText(fmt::format("{}毫秒", static_cast<unsigned>(lag)));
+    text->setText(lagText(lag));
     text->setTextColor(level.color);
 }
 

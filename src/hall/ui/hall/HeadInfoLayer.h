@@ -20,6 +20,7 @@ public:
         Color color;
     };
     static LagLevel lagLevel(int lagMs);
+    static std::string lagText(int lagMs);
 
     HeadInfoLayer();
 
