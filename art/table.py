@@ -62,8 +62,7 @@ def info_panel(h, with_contribution):
 picture(MAIN + "info_1.png", info_panel(113, True))
 picture(MAIN + "info_2.png", info_panel(92, False))
 # A loss is written with "," and a gain with "-": they show as a minus and a plus.
-picture(MAIN + "contribute_digits.png", canvas(12 * 22, 38, [
-    text(glyph, 11 + i * 22, 19, 32, SHINE, GOLD.edge) for i, glyph in enumerate("−+0123456789")]))
+picture(MAIN + "contribute_digits.png", digits("−+0123456789", 22, 38))
 
 
 # The lag's level: 1 is a quick answer, 2 a slow one, 3 a very slow one, 4 none measured yet.

@@ -26,6 +26,14 @@ void contribute() {
     postEvent(GameEvents::GAME_EVENT_CONTRIBUTE_SCORE, ViewSeat{1}, changes);
 }
 
+// Raises each card of the rank in the player's hand by a tap on it, as a finger picks them one by one, and plays them.
+void playEvery(Driver& driver, int rank) {
+    const auto* hand = static_cast<const CardView*>(Driver::find("player_1_node/handcard_layout")->children().front());
+    for (const CardSprite* card : hand->getAllCardSprites())
+        if (Card::value(card->getCard()) == rank) driver.tap(card->convertToWorldSpace({14, 60}));
+    driver.tap("out_btn");
+}
+
 std::string handOver(int roomId) { return inHand(roomId) + "gone sort_btn 900\nuntil btn_ready 10\n"; }
 
 void throwProps() {
@@ -140,6 +148,10 @@ const Entries SEATS{
                     "Ks Ks Kh Kh Kd Kd Kc\ntap start_btn\nuntil sort_btn 30\ngone sort_btn 900\n"
                     "until reward_node/atl_count 10\nwait 0.6\n"},
     {"PlayerLayer.Contribution", inHand(1021), [](Driver&) { contribute(); }, 0.5},
+    // An eight-card bomb played by taps: the others pay its contribution, and the header adds it to the player's.
+    {"GameScene.Contribution",
+     seated(1021) + "server deal lead 7s 7s 7h 7h 7d 7d 7c 7c\ntap start_btn\nuntil sort_btn 30\nuntil out_btn 60\n",
+     [](Driver& driver) { playEvery(driver, Card::VALUE_7); }, 3},
     // On the player's turn, when each other seat has played since his last play, as the game leaves the table.
     {"GameScene.LongPlays", inHand(1011) + "until out_btn 60\n", [](Driver&) { longPlays(); }, 1},
     {"GameScene.LongestPlays", inHand(1011) + "until out_btn 60\n", [](Driver&) { playAtOthers(longestPlay()); }, 1},
