@@ -1,9 +1,11 @@
 // The prize counter: pages counted up, the catalogue filtered by the award configuration, every page of a tab
 // fetched in turn with answers for another opening dropped, the saved address read back in either form, and the
-// reward that only the counter's own exchange brings, and a short record table whose stripes reach the well's foot.
+// reward that only the counter's own exchange brings, a short record table whose stripes reach the well's foot, and
+// the address form's colours.
 #include "support/AppTest.h"
 
 #include "engine/Director.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "hall/core/MicroServiceApi.h"
@@ -169,6 +171,21 @@ TEST_F(PrizeExchangeTest, tooFewTicketsStopBeforeAnyQuestionAndPhoneFareAsksForA
     app.tap("\"确定\"");
     app.until("BindMobileLayer");
     EXPECT_EQ(local::theLedger->balance(me(), local::Currency::AwardTicket), 1100);
+}
+
+// The form writes in one brown, and the street's label stands in grey while it holds only its placeholder.
+TEST_F(PrizeExchangeTest, theAddressFormWritesInBrownWithTheEmptyStreetInGrey) {
+    app.run("server mobile 13800138000\nserver tickets 60000\nwait 1\nurl rodive://goto_exchange?\n"
+            "until award_144 5\nwait 1\nwheel award_list -30\nwait 1\ntap award_144/buy_btn\n"
+            "until exchange_btn 5\nwait 1\ntap exchange_btn\ntap \"确定\"\nuntil AddresseeInfoLayer 5\nwait 1");
+    const Color brown{123, 97, 82}, grey{174, 172, 169};
+    const auto label = [] { return dynamic_cast<Text*>(Driver::find("address_text"))->style().color; };
+    for (const char* field : {"name_field", "phone_field"})
+        EXPECT_EQ(dynamic_cast<EditBox*>(Driver::find(field))->style().color, brown) << field;
+    EXPECT_EQ(label(), grey);
+    app.run("tap address_text\ntype \"科技园路1号\"\nreturn\nwait 0.2");
+    EXPECT_EQ(Driver::find("address_text")->displayedText(), "科技园路1号");
+    EXPECT_EQ(label(), brown);
 }
 
 }  // namespace qx

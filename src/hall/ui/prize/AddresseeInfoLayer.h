@@ -17,8 +17,8 @@ public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/addressee_info_layer.csb";
     static constexpr int PHONE_LENGTH = 11;
     // The street's label stands in for its field until tapped, so it wears the field's colours.
-    static constexpr Color PLACEHOLDER = Color::hex(0xCB7D4C);
-    static constexpr Color WRITTEN = Color::hex(0xA95018);
+    static constexpr Color PLACEHOLDER{174, 172, 169};
+    static constexpr Color WRITTEN{123, 97, 82};
 
     explicit AddresseeInfoLayer(std::optional<int> prizeId) : DialogBase(RESOURCE_FILENAME), _prizeId(prizeId) {
         setName("AddresseeInfoLayer");
