@@ -172,6 +172,8 @@ void PlazaSession::applyWelcome(LobbyWelcome welcome) {
     const Lifeline life = _link.lifeline();
     Myself& me = *theMyself;
     me._user = std::move(welcome.user);
+    _toldQuests.clear();
+    for (const auto& [questId, quest] : me._user.quests) _toldQuests[questId] = quest.progress;
     me._stages.clear();
     me._gameBoxes.clear();
     // A bank password remembered on the device belongs to its own account, never to whoever logs in next.
@@ -257,11 +259,17 @@ void PlazaSession::tellItems(ItemChanges changes, const Lifeline& life) {
 void PlazaSession::applyQuests(std::map<int, PlazaQuest> quests, const Lifeline& life) {
     auto& held = theMyself->_user.quests;
     std::erase_if(held, [&](const auto& entry) { return !quests.contains(entry.first); });
+    std::erase_if(_toldQuests, [&](const auto& entry) { return !quests.contains(entry.first); });
     std::vector<std::pair<int, bool>> changed;
     for (auto& [questId, quest] : quests) {
         const auto [entry, added] = held.try_emplace(questId);
-        if (!added && entry->second.progress == quest.progress) continue;
+        const auto told = _toldQuests.find(questId);
+        if (!added && told != _toldQuests.end() && told->second == quest.progress) {
+            entry->second.progress = quest.progress;
+            continue;
+        }
         entry->second = quest;
+        _toldQuests[questId] = quest.progress;
         changed.emplace_back(questId, added);
     }
     for (const auto& [questId, added] : changed) {

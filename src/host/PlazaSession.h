@@ -243,6 +243,9 @@ private:
     std::string _password;  // of the login on its way, transformed
     bool _loggedIn = false;
     std::int64_t _serverAheadMs = 0;
+    // Each quest's progress as the lobby last told it. A table may move its copy of a quest ahead of the lobby, on
+    // its room's word, and the lobby must still tell the change when it arrives.
+    std::map<int, QuestProgress> _toldQuests;
 };
 
 inline Singleton<PlazaSession> thePlazaSession;

@@ -201,6 +201,19 @@ TEST_F(LoggedInSessionTest, aQuestKeepsItsIdentityWhileItsProgressMoves) {
     EXPECT_EQ(held->progress.eventCount, before + 1);
 }
 
+// A table that took the room's word moves its copy of the quest first; the lobby still tells the change.
+TEST_F(LoggedInSessionTest, aQuestMovedAheadByTheTableIsStillToldWhenTheLobbyMovesIt) {
+    const auto moved = local::theQuests->count(me, local::quest_event::PLAY);
+    ASSERT_FALSE(moved.empty());
+    PlazaQuest* held = theMyself->findQuest(moved.front());
+    ASSERT_TRUE(held);
+    held->progress = local::theQuests->find(me, held->id)->progress;
+
+    const auto update = next(Plaza::EVENT_QUEST_UPDATE_PROGRESS);
+    ASSERT_TRUE(update);
+    EXPECT_EQ(std::get<0>(*update), held);
+}
+
 TEST_F(LoggedInSessionTest, teamRequestsWithoutATeamAreRefused) {
     thePlazaSession->SendUserPlazaTeamQuit();
     EXPECT_NE(std::get<0>(*next(Plaza::EVENT_USER_PLAZA_TEAM_QUIT)), PLAZA_TEAM_OPE_RES_SUCCESS);

@@ -224,6 +224,7 @@ private:
     void handleUserUpdate(GameUser& user);
     void handleUserStatusUpdated(GameUser& user) { handleUserUpdate(user); }
     void handleUserSitDown(SitDownResult code);
+    void handleUpdateQuestProgress(int questId, int status, int eventFlag, const std::vector<int>& counts);
     void handleQuestUpdateProgress(PlazaQuest* quest, bool isNew);
     void handleDissmisBox();
     void handleUserMatchTable(MatchTableResult result);

@@ -15,6 +15,12 @@
 
 namespace qx::game {
 
+// The quest panel counts one event, the first of the list.
+void GameData::handleUpdateQuestProgress(int questId, int status, int eventFlag, const std::vector<int>& counts) {
+    if (_isDisConnected || !theTableQuests) return;
+    theTableQuests->updateQuestionProgress(questId, status, eventFlag, counts.empty() ? 0 : counts.front());
+}
+
 void GameData::handleQuestUpdateProgress(PlazaQuest* quest, bool isNew) {
     if (theTableQuests) theTableQuests->updateQuest(quest, isNew);
 }

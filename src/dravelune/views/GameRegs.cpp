@@ -47,13 +47,12 @@ GameReg onHall(const HallEvent<A...>& event, Handler handler) {
 
 }  // namespace
 
-// The host's room session has no quest-progress event of its own: quests reach the table through
-// EVENT_QUEST_UPDATE_PROGRESS only.
 std::vector<GameReg> GameRegs::RegRoomSession() {
     return {
         onRoomSession(Room::EVENT_USER_UPDATE, &GameData::handleUserUpdate),
         onRoomSession(Room::EVENT_USER_STATUS_UPDATED, &GameData::handleUserStatusUpdated),
         onRoomSession(Room::USER_SITDOWN, &GameData::handleUserSitDown),
+        onRoomSession(Room::EVENT_UPDATE_QUEST_PROGRESS, &GameData::handleUpdateQuestProgress),
         onRoomSession(Room::EVENT_QUEST_UPDATE_PROGRESS, &GameData::handleQuestUpdateProgress),
         onRoomSession(Room::EVENT_USER_DISMISSBOX, &GameData::handleDissmisBox),
         onRoomSession(Room::EVENT_USER_MATCH_TABLE, &GameData::handleUserMatchTable),

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <variant>
+#include <vector>
 
 namespace qx {
 
@@ -187,6 +188,13 @@ struct MatchEnded {
     int place = 0;
     std::string text;
 };
+// A quest of the seated user moved with a hand: its status and its event counts, first event first.
+struct QuestMoved {
+    int questId = 0;
+    int status = 0;
+    int eventFlag = 0;
+    std::vector<int> counts;
+};
 
 }  // namespace room_notice
 
@@ -198,7 +206,8 @@ using RoomNotice =
                  room_notice::SeatExchangeAnswer, room_notice::Vote, room_notice::VoteResult, room_notice::Dismissed,
                  room_notice::KickedBySystem, room_notice::KickedByUser, room_notice::KickedOutRoom,
                  room_notice::Message, room_notice::ServerTime, room_notice::SignMatchAnswer,
-                 room_notice::QuitMatchAnswer, room_notice::MatchStatus, room_notice::MatchEnded>;
+                 room_notice::QuitMatchAnswer, room_notice::MatchStatus, room_notice::MatchEnded,
+                 room_notice::QuestMoved>;
 
 // One connection. Destroying it hangs up, after what was sent has arrived.
 class RoomLink {

@@ -128,6 +128,9 @@ void RoomSession::receive(const RoomNotice& notice) {
                     raise(EventType::EVENT_MATCH_STATUS, _room->GetMatch()->update(it.instance));
             },
             [&](const MatchEnded& it) { raise(EventType::EVENT_MATCH_ENDED, it.place); },
+            [&](const QuestMoved& it) {
+                raise(EventType::EVENT_UPDATE_QUEST_PROGRESS, it.questId, it.status, it.eventFlag, it.counts);
+            },
             [](const auto&) {},
         },
         notice);

@@ -28,6 +28,8 @@ public:
         static constexpr Event<KickedOutRoomReason, const std::string&> EVENT_USER_KICKED_OUT_ROOM{};
         static constexpr Event<MsgType, unsigned, const std::string&> EVENT_ROOM_MSG{};  // the number holds MsgFlags
         static constexpr Event<PlazaQuest*, bool> EVENT_QUEST_UPDATE_PROGRESS{};  // the quest, and whether it is new
+        // The room's own word of a quest moved at its table: quest id, status, event flag and the event counts.
+        static constexpr Event<int, int, int, const std::vector<int>&> EVENT_UPDATE_QUEST_PROGRESS{};
         static constexpr Event<> EVENT_USER_DISMISSBOX{};
         static constexpr Event<SignMatchResult> EVENT_SIGN_MATCH{};
         static constexpr Event<QuitMatchResult> EVENT_QUIT_MATCH{};

@@ -87,11 +87,11 @@ public:
         refresh();
     }
     // Seconds at the table count toward the play-time quests, as the table's quest panel counts them.
-    void creditPlayTime() {
+    std::vector<int> creditPlayTime() {
         const auto seconds = static_cast<int>(theLoop->now() - _countedSince);
-        if (seconds <= 0 || !theQuests) return;
+        if (seconds <= 0 || !theQuests) return {};
         _countedSince += seconds;
-        theQuests->count(info.id, quest_event::PLAY_SECONDS, seconds);
+        return theQuests->count(info.id, quest_event::PLAY_SECONDS, seconds);
     }
     bool isBot() const override { return false; }
     void send(const RoomNotice& notice) override {
@@ -120,6 +120,10 @@ public:
     // One transaction, so that the lobby tells the user's new balance and record once.
     bool book(const HandEntry& entry) override {
         std::string prizeText;
+        std::vector<int> moved;
+        const auto counting = [&](std::string_view event, int times = 1) {
+            std::ranges::copy(theQuests->count(info.id, event, times), std::back_inserter(moved));
+        };
         const bool kept = theLedger->transact([&] {
             // A loss takes no more than he holds, and the record says what was taken.
             const Money change = _inMatch ? entry.change - entry.fee
@@ -132,21 +136,35 @@ public:
                                              .roomId = _roomId,
                                              .outcome = entry.won ? RoundOutcome::Win : RoundOutcome::Lose,
                                              .score = change});
-            theQuests->count(info.id, quest_event::PLAY);
-            theQuests->count(info.id, quest_event::playIn(_gameId));
-            if (entry.won) theQuests->count(info.id, quest_event::WIN);
+            counting(quest_event::PLAY);
+            counting(quest_event::playIn(_gameId));
+            if (entry.won) counting(quest_event::WIN);
             if (theLobby->friendTeams.teamOf(info.id) != 0) {
-                theQuests->count(info.id, quest_event::TEAM_PLAY);
-                if (entry.won) theQuests->count(info.id, quest_event::TEAM_WIN);
+                counting(quest_event::TEAM_PLAY);
+                if (entry.won) counting(quest_event::TEAM_WIN);
             }
-            theQuests->count(info.id, quest_event::BOMB, entry.bombs);
+            counting(quest_event::BOMB, entry.bombs);
             if (theAchievements) theAchievements->reach(info.id);
-            creditPlayTime();
+            std::ranges::copy(creditPlayTime(), std::back_inserter(moved));
             return true;
         });
         refresh();
-        if (kept) prizeNotice = std::move(prizeText);
-        return kept;
+        if (!kept) return false;
+        prizeNotice = std::move(prizeText);
+        tellQuests(moved);
+        return true;
+    }
+    // The table hears at once of each quest that the hand moved, as the lobby does.
+    void tellQuests(std::vector<int> moved) {
+        std::ranges::sort(moved);
+        const auto [first, last] = std::ranges::unique(moved);
+        moved.erase(first, last);
+        for (const int questId : moved)
+            if (const auto quest = theQuests->find(info.id, questId))
+                send(room_notice::QuestMoved{.questId = questId,
+                                                .status = quest->progress.status,
+                                                .eventFlag = 1,
+                                                .counts = {quest->progress.eventCount}});
     }
     // Told once the hand's result is, so that it rises over the result at the table; the lobby's scroller is not seen
     // there.

@@ -87,6 +87,13 @@ constexpr TablePush PUSHES[] = {
      }},
     {"dismiss", "",
      [](ControlArgs&, RoomServer::Table&, const Callback<void(RoomNotice)>& tell) { tell(Dismissed{}); }},
+    {"quest", "QUEST STATUS COUNT",
+     [](ControlArgs& args, RoomServer::Table&, const Callback<void(RoomNotice)>& tell) {
+         const int questId = args.integer();
+         const int status = args.integer();
+         const int count = args.integer();
+         if (args.ok()) tell(QuestMoved{.questId = questId, .status = status, .eventFlag = 1, .counts = {count}});
+     }},
 };
 
 }  // namespace

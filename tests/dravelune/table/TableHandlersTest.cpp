@@ -3,6 +3,7 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/seats/PlayerLayer.h"
+#include "dravelune/views/task/QuestManager.h"
 #include "engine/ui/Text.h"
 #include "hall/core/MicroServiceApi.h"
 #include "hall/core/QxApiResult.h"
@@ -39,7 +40,7 @@ protected:
 TEST_F(TableHandlersTest, EveryRowIsAttachedOnceAndAllAreDetached) {
     seat(1011);
     const std::pair<RegGroup, std::size_t> expected[] = {
-        {RegGroup::RoomSession, 8}, {RegGroup::GameFrame, 19}, {RegGroup::GameClient, 28}, {RegGroup::Hall, 8}};
+        {RegGroup::RoomSession, 9}, {RegGroup::GameFrame, 19}, {RegGroup::GameClient, 28}, {RegGroup::Hall, 8}};
     for (const auto& [group, rows] : expected) EXPECT_EQ(theGameData->scriptHandlers(group).size(), rows);
 
     theGameData->unregisterScriptHandler();
@@ -111,6 +112,27 @@ TEST_F(TableHandlersTest, TheTableKeepsWhyTheRoomSentThePlayerAway) {
     seat(1011);
     push("kicked-out-room 2 房间已关闭");
     EXPECT_EQ(theGameData->getKickedOutRoomReason(), KICKED_OUT_ROOM_CLOSED);
+}
+
+// The room's word of a quest moves the table's copy at once, before the lobby tells of it.
+TEST_F(TableHandlersTest, TheRoomsQuestProgressMovesTheTablesQuest) {
+    seat(1011);
+    ASSERT_TRUE(theQuestManager);
+    const auto quests = theQuestManager->allQuests();
+    const auto open = std::ranges::find_if(quests, [](const QuestItem* q) { return q->getTotalEventCount() > 2; });
+    ASSERT_NE(open, quests.end());
+    const int questId = (*open)->getQuestId();
+    const int before = (*open)->getCurrentEventCount();
+    int changes = 0;
+    addEvent(GameEvents::E_EVENT_QUEST_STATE_UPDATE, ear, [&changes] { ++changes; });
+
+    push(format("quest {} {} {}", questId, QUEST_STATUS_ACCEPT, before + 2));
+    EXPECT_EQ(theQuestManager->getQuestById(questId)->getCurrentEventCount(), before + 2);
+    EXPECT_EQ(changes, 1);
+
+    push(format("quest {} {} {}", questId, QUEST_STATUS_SUCCESS, (*open)->getTotalEventCount()));
+    EXPECT_TRUE(theQuestManager->getQuestById(questId)->isCompleted());
+    EXPECT_EQ(changes, 2);
 }
 
 // The room's system notices rise at the table; its match reminders are the lobby's.

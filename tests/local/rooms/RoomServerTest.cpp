@@ -238,6 +238,25 @@ TEST_F(RoomServerTest, AHandPlayedForADroppedPlayerIsBookedOnceUnderItsGameAndRo
     EXPECT_EQ(changes, 1);
 }
 
+// The table hears from the room of each quest that a hand moved, once each and as the ledger now holds it.
+TEST_F(RoomServerTest, AHandTellsTheTableOfTheQuestsItMoved) {
+    enter(MATCHED_ROOM);
+    ASSERT_EQ(sitDown(NO_SEAT, NO_SEAT), SIT_DOWN_SUCCESS);
+    link->send(room_request::GetReady{});
+    ASSERT_TRUE(until([&] { return has<QuestMoved>(); }, 1200));
+    std::set<int> told;
+    for (const RoomNotice& notice : heard) {
+        const auto* moved = std::get_if<QuestMoved>(&notice);
+        if (!moved) continue;
+        EXPECT_TRUE(told.insert(moved->questId).second) << moved->questId;
+        const auto quest = local::theQuests->find(userId, moved->questId);
+        ASSERT_TRUE(quest) << moved->questId;
+        EXPECT_EQ(moved->status, quest->progress.status);
+        EXPECT_EQ(moved->counts, std::vector<int>{quest->progress.eventCount});
+    }
+    EXPECT_TRUE(told.contains(961)) << "the five minutes at the table";
+}
+
 // A loss larger than what he holds takes all of it, and his record says what it took.
 TEST_F(RoomServerTest, AHandLostForMoreThanThePlayerHoldsIsRecordedAsWhatItTook) {
     enter(MATCHED_ROOM);
