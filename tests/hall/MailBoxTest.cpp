@@ -1,5 +1,5 @@
 // The mail box and the mail detail: the lifetimes, the receive-all's rewards summed by kind, the unread count that
-// opening a mail lowers once, and the answers that belong to another screen.
+// opening a mail lowers once, the answers that belong to another screen, and the widths its texts are cut to.
 #include "support/AppTest.h"
 
 #include "base/Clock.h"
@@ -90,6 +90,27 @@ TEST_F(MailBoxTest, aLongListIsCountedWhenItComesAndItsRowsFollowToTheLast) {
     EXPECT_LT(rows(), 3 + MORE);
     EXPECT_EQ(theConfigMgr->_unreadLetterCount, unread);
     app.until([] { return rows() == 3 + MORE; }, "every row");
+}
+
+// A long title and body are cut where they reach 20 and 40 of their widths, and the detail's title at 30.
+TEST_F(MailBoxTest, longTitlesAndBodiesAreCutAtTheirKeptWidths) {
+    local::Mail mail;
+    mail.type = local::Mails::SYSTEM;
+    mail.title = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    mail.body = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    mail.expires = theClock->serverNow() + SECONDS_PER_DAY;
+    const std::int64_t id = local::theMails->send(theMyself->GetId(), std::move(mail));
+    const std::string row = format("mail_{}", id);
+    ROUTE_MESSAGE.open();
+    app.until(row);
+    app.wait(1);
+    EXPECT_EQ(Driver::find(row + "/mail_title_text")->displayedText(), "ABCDEFGHIJKLMNOPQRST..");
+    EXPECT_EQ(Driver::find(row + "/mail_content_text")->displayedText(),
+              "abcdefghijklmnopqrstuvwxyz0123456789ABCD..");
+    app.tap(row + "/mail_bg_image");
+    app.until("MailDetailLayer");
+    app.wait(1);
+    EXPECT_EQ(Driver::find("MailDetailLayer/title_text")->displayedText(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123..");
 }
 
 TEST_F(MailBoxTest, receivedRewardsSumOneKindButKeepDifferentItemsApart) {

@@ -28,7 +28,7 @@ void MailDetailLayer::onMemberAsigned() {
     _cells = child<ListView>("attachment_list");
     _cell = takeTemplate(child("item_example"));
     setShown("attachment_info_panel", false);
-    setText("title_text", GameClientLibUtil::getShortName(_mail.mailTitle, TITLE_WIDTH));
+    setText("title_text", GameClientLibUtil::getShortName(_mail.mailTitle, TITLE_WIDTH, TITLE_KEPT));
     setText("time_text", _mail.createTime.empty() ? std::string() : mailTimeText(_mail.createTime));
     auto* content = child<Text>("content_text");
     content->setText(_mail.mailBody);

@@ -16,6 +16,7 @@ public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/mail_detail_layer.csb";
     static constexpr const char* RECEIVE_CAPTION = "images/Mail3/lingquzi.png";
     static constexpr int TITLE_WIDTH = 32;
+    static constexpr int TITLE_KEPT = 30;
     // A mail shows its text in a box this high at least, and without an attachment at most so high, over the button.
     static constexpr float PLAIN_TEXT_LEAST = 80;
     static constexpr float PLAIN_TEXT_MOST = 270;

@@ -139,13 +139,13 @@ Node* MessageLayer::makeRow(const MailRecord& mail, UnixTime now) {
         yieldClose("back_btn", detail);
         yieldPanel("message_layer_bg", detail);
     });
-    seek<Text>(row, "mail_title_text")->setText(GameClientLibUtil::getShortName(mail.mailTitle, TITLE_WIDTH));
+    seek<Text>(row, "mail_title_text")->setText(GameClientLibUtil::getShortName(mail.mailTitle, TITLE_WIDTH, TITLE_KEPT));
     seek<Text>(row, "mail_time_text")->setText(mailTimeText(mail.createTime));
     const std::int64_t left = formatTimeString2Stamp(mail.expireTime, HallConstants::TIMEZONE_MAPI) - now;
     auto* life = seek<Text>(row, "mail_deltime_text");
     life->setText(mailLifeText(left));
     if (left <= SECONDS_PER_DAY) life->setTextColor(LIFE_ENDING);
-    seek<Text>(row, "mail_content_text")->setText(GameClientLibUtil::getShortName(mail.mailBody, CONTENT_WIDTH));
+    seek<Text>(row, "mail_content_text")->setText(GameClientLibUtil::getShortName(mail.mailBody, CONTENT_WIDTH, CONTENT_KEPT));
     if (mail.looksRead()) {
         seek(row, "mail_tip")->setVisible(false);
         seek<ImageView>(row, "mail_bg_image")->setPicture(READ_BACKGROUND);

@@ -19,8 +19,11 @@ public:
     static constexpr const char* RESOURCE_FILENAME = "ui/ui_3/message_layer.csb";
     static constexpr const char* POP_EVENT = "message";
     static constexpr double REFRESH_DELAY = 0.5;
+    // A longer title or body is cut where it reaches the kept width.
     static constexpr int TITLE_WIDTH = 22;
+    static constexpr int TITLE_KEPT = 20;
     static constexpr int CONTENT_WIDTH = 42;
+    static constexpr int CONTENT_KEPT = 40;
 
     MessageLayer() : DialogBase(RESOURCE_FILENAME) { setName("MessageLayer"); }
     void onClose() override;
