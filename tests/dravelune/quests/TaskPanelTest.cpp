@@ -120,6 +120,21 @@ TEST_F(TaskPanelTest, ProgressIsWrittenNoFurtherThanItsGoal) {
     EXPECT_EQ(shown, (std::vector<std::string>{".100/100", ".40/100"}));
 }
 
+// A row reads title, progress, its label right after, the check, then 5 to the icon and 5 to the count, and ends 30
+// further on.
+TEST_F(TaskPanelTest, ARowLinesUpItsPartsFromTheTitleToTheCount) {
+    cache->responseQuestsWithType({quest(1, QuestCategory::QUEST_CATEGORY_DAILY, 1, 3, 3)}, std::nullopt);
+    TaskProgressNode* panel = open();
+    Node* row = seek<ListView>(panel, "ListView")->item(0);
+    const auto box = [row](const char* name) { return seek<Node>(row, name)->boundingBox(); };
+    EXPECT_FLOAT_EQ(box("atl_progress").x, box("txt_Task").right() + 5);
+    EXPECT_FLOAT_EQ(box("atl_label").x, box("atl_progress").right());
+    EXPECT_FLOAT_EQ(box("Img_ok").x, box("atl_label").right());
+    EXPECT_FLOAT_EQ(box("Img_reward").x, box("Img_ok").right() + 5);
+    EXPECT_FLOAT_EQ(box("atl_rewardCount").x, box("Img_reward").right() + 5);
+    EXPECT_FLOAT_EQ(row->contentSize().width, box("atl_rewardCount").right() - box("txt_Task").x + 30);
+}
+
 TEST_F(TaskPanelTest, TheExpandedListEndsOnAWholeRow) {
     TaskProgressNode* panel = open();
     cache->responseQuestsWithType({quest(1, QuestCategory::QUEST_CATEGORY_DAILY, 1, 3, 3),

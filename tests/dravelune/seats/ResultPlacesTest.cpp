@@ -1,5 +1,8 @@
-// The result of a hand played to its end says where each player came, on both of its pages, the last one too.
+// The result of a hand played to its end says where each player came: its summary every place, its detail page
+// the first three. Each amount carries the sign of its seat's win or loss, a zero too.
 #include "dravelune/views/GameData.h"
+#include "dravelune/views/seats/ResultNewLayer.h"
+#include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -38,9 +41,31 @@ TEST_F(ResultPlacesTest, EveryRowShowsItsPlaceFromFirstToLast) {
     const std::string nickname = theMyself->GetNickname();
     ASSERT_EQ(nickname.size(), 13u) << "a guest's name of eleven units: " << nickname;
     EXPECT_EQ(seek<Text>(Driver::find("node_part2/node_player_1"), "txt_name")->text(), nickname.substr(0, 9) + "..");
+    const std::string own = seek<Text>(Driver::find("img_ticket"), "txt_num")->text();
+    EXPECT_TRUE(own.starts_with('+') || own.starts_with('-')) << own;
     app.run("tap btn_xiangqing\n");
-    EXPECT_EQ(places("node_detail", "img_rank"), all);
+    EXPECT_EQ(places("node_detail", "img_rank"), (std::set<std::string>{"dravelune/images/result/touyou_new.png",
+                                                                        "dravelune/images/result/eryou_new.png",
+                                                                        "dravelune/images/result/sanyou_new.png"}));
     EXPECT_EQ(seek<Text>(Driver::find("node_detail/node_player_1"), "txt_name")->text(), nickname);
+    for (int row = 1; row <= 4; ++row) {
+        Node* detail = Driver::find(format("node_detail/node_player_{}", row));
+        for (const char* atlas : {"atl_gongxian", "atl_result", "atl_times"}) {
+            const std::string text = seek<AtlasText>(detail, atlas)->text();
+            EXPECT_TRUE(text.starts_with('.') || text.starts_with('/')) << row << " " << atlas << " " << text;
+        }
+    }
+}
+
+TEST(ResultAmountsTest, TheAtlasSignFollowsTheWinAndAContributionItsOwnSign) {
+    EXPECT_EQ(resultAmountText(true, 1200), ".1200");
+    EXPECT_EQ(resultAmountText(false, -1200), "/1200");
+    EXPECT_EQ(resultAmountText(true, 0), ".0");
+    EXPECT_EQ(resultAmountText(false, 0), "/0");
+    EXPECT_EQ(resultContributionText(false, 40), ".40");
+    EXPECT_EQ(resultContributionText(true, -40), "/40");
+    EXPECT_EQ(resultContributionText(true, 0), ".0");
+    EXPECT_EQ(resultContributionText(false, 0), "/0");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ constexpr const char* STATUE_TXT[] = {"", "有%d金蛋，最多也只能赢%d金
                                       "系统检测到可能存在作弊行为"};
 constexpr const char* STATE_BADGES[] = {"", "shangxian_new.png", "tuoguan_new.png", "pochan_new.png", "baopei_new.png"};
 constexpr const char* WIN_LEVELS[] = {"win_level_1.png", "win_level_2.png", "win_level_3.png"};
-// The last place has its stamp too, so that every row of a finished hand says where its player came.
+// The summary's rows stamp the last place too, so that each of them says where its player came.
 constexpr const char* PLACES[] = {"touyou_new.png", "eryou_new.png", "sanyou_new.png", "moyou_new.png"};
 // Each key holds the day on which its words last showed by themselves. The keys pair with the states crosswise, as
 // the stored files of earlier versions have them.
@@ -78,13 +78,17 @@ std::string wholeText(double value) {
                ? format("{}", static_cast<std::int64_t>(value))
                : format("{}", value);
 }
-// The first glyph of an amount's atlas is its plus sign, the second its minus sign.
-std::string signedAmount(bool win, Amount value) {
-    if (value == 0) return "0";  // nothing won or lost has no sign
-    return (win ? "." : "/") + format("{}", value < 0 ? -value : value);
+}  // namespace
+
+std::string resultAmountText(bool win, Amount score) {
+    return (win ? "." : "/") + format("{}", score < 0 ? -score : score);
 }
 
-}  // namespace
+// The atlas's own sign stands for a negative one's minus, which its cell of "-" would draw again a box further on.
+std::string resultContributionText(bool win, Amount contribution) {
+    if (contribution == 0) return win ? ".0" : "/0";
+    return (contribution > 0 ? "." : "/") + format("{}", contribution < 0 ? -contribution : contribution);
+}
 
 std::string resultStateText(FinalState state, Amount score) {
     const int index = static_cast<int>(state);
@@ -218,11 +222,11 @@ void ResultNewLayer::setResultBase(const Once& stored) {
     if (level->isVisible()) level->setPicture(image(WIN_LEVELS[mine.resultMode - 1]));
     auto* reward = child<AtlasText>("atl_reward");
     reward->setAtlas(image(mine.isWin ? "new_win_new.png" : "lose_num_new.png"));
-    reward->setText(signedAmount(mine.isWin, mine.score));
+    reward->setText(resultAmountText(mine.isWin, mine.score));
     auto* contribution = child<ImageView>("img_ticket");
     contribution->setPicture(image("gong.png"));
     seek<Text>(contribution, "txt_num")
-        ->setText(mine.contribution > 0 ? format("+{}", mine.contribution) : format("{}", mine.contribution));
+        ->setText(mine.contribution >= 0 ? format("+{}", mine.contribution) : format("{}", mine.contribution));
     contribution->setPositionY(child("panel_reward")->contentSize().height / 2);
     setShown("img_gongxian", false);
     for (ViewSeat view : ALL_VIEWS) {
@@ -240,7 +244,7 @@ void ResultNewLayer::setResultBase(const Once& stored) {
         first->setPositionX(name->position().x + name->textSize().width + first->contentSize().width / 2 + BADGE_GAP);
         seek<Node>(row, "player_statue_1")->setPositionX(first->position().x + BADGE_STEP);
         setBadges(row, "player_statue", "player_statue_1", view, false);
-        showPlace(seek<ImageView>(row, "img_place"), item.rank);
+        showPlace(seek<ImageView>(row, "img_place"), item.rank, true);
     }
     explainOnce(child("node_part2/node_player_1"), "player_statue", "player_statue_1", stored);
 }
@@ -265,22 +269,22 @@ void ResultNewLayer::setDetail(const Once& stored) {
         doubled->setText(format("/{}", client->getdoubleTimes(client->viewToChair(view))));
         doubled->setColor(colour);
         auto* given = seek<AtlasText>(row, "atl_gongxian");
-        given->setText(item.contribution > 0   ? format(".{}", item.contribution)
-                       : item.contribution < 0 ? format("/{}", -item.contribution)
-                                               : std::string("0"));
+        given->setText(resultContributionText(item.isWin, item.contribution));
         given->setColor(colour);
         auto* result = seek<AtlasText>(row, "atl_result");
         result->setAtlas(image(item.isWin ? "win_num_new.png" : "lose_num_new.png"));
-        result->setText(signedAmount(item.isWin, item.score));
+        result->setText(resultAmountText(item.isWin, item.score));
         setBadges(row, "img_statue", "img_statue_1", view, true);
         seek<Node>(row, "img_pochan")->setVisible(false);
-        showPlace(seek<ImageView>(row, "img_rank"), item.rank);
+        showPlace(seek<ImageView>(row, "img_rank"), item.rank, false);
     }
     explainOnce(child("node_detail/node_player_1"), "img_statue", "img_statue_1", stored);
 }
 
-void ResultNewLayer::showPlace(ImageView* stamp, int rank) {
-    stamp->setVisible(rank >= 1 && rank <= static_cast<int>(std::size(PLACES)));
+// The detail page stamps the first three places only, and leaves the last one's row without a stamp.
+void ResultNewLayer::showPlace(ImageView* stamp, int rank, bool lastToo) {
+    const int stamped = static_cast<int>(std::size(PLACES)) - (lastToo ? 0 : 1);
+    stamp->setVisible(rank >= 1 && rank <= stamped);
     if (stamp->isVisible()) stamp->setPicture(image(PLACES[rank - 1]));
 }
 

@@ -18,6 +18,11 @@ namespace qx::game {
 
 // The words of an end state, or empty; a capped win names the seat's score twice.
 std::string resultStateText(FinalState state, Amount score);
+// A seat's amount in its atlas, whose first glyph is the plus sign and second the minus sign: the sign of a win or a
+// loss, then the amount without its own, zero too.
+std::string resultAmountText(bool win, Amount score);
+// A seat's contribution in its atlas: signed by itself, and a zero by the seat's win or loss.
+std::string resultContributionText(bool win, Amount contribution);
 // The address of a won hand's result page.
 std::string resultShareUrl(std::string_view prefix, std::string_view channel, const ResultDataItem& mine,
                            double winTimes, Amount baseScore);
@@ -62,7 +67,7 @@ private:
     void playRewardAni(Vec2 target);
     void setBadges(Node* row, const char* first, const char* second, ViewSeat view, bool detail);
     // A finished player's place, first to last; nothing for a hand that ended before he finished.
-    void showPlace(ImageView* stamp, int rank);
+    void showPlace(ImageView* stamp, int rank, bool lastToo);
     void onPlayerStatueClick(Node* bubble, FinalState state, float x, Amount score);
     void explainOnce(Node* row, const char* first, const char* second, const Once& stored);
     void showTutorialEnd();

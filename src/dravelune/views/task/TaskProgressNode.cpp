@@ -30,7 +30,6 @@ using namespace QuestCategory;
 
 constexpr float ROW_GAP = 5;
 constexpr float ROW_MARGIN = 30;
-constexpr float LABEL_GAP = 4;
 constexpr float COLLAPSED_EXTRA = 13;
 constexpr float EXPANDED_FACTOR = 2.2f;
 constexpr float LIST_SHARE = 0.8f;
@@ -215,7 +214,7 @@ void TaskProgressNode::updateListItem(Node* row, QuestItem& quest) {
         right->setPositionX(left->boundingBox().right() + gap);
     };
     after(title, progress, ROW_GAP);
-    after(progress, label, LABEL_GAP);
+    after(progress, label, 0);
     const Node* last = label;
     if (ok->isVisible()) {
         after(label, ok, 0);
