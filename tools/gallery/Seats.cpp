@@ -107,10 +107,11 @@ const Entries SEATS{
          postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);
      },
      1},
-    // The left seat, which has played its longest, says that few cards are left: the bubble opens over its play.
+    // The side seats, which have played their longest, say that few cards are left: the bubbles open over their plays.
     {"PlayerChatLayer.OverPlays", inHand(1011) + "until out_btn 60\n",
      [](Driver&) {
-         playAt({"player_4_node/outcard_layout"}, longestPlay());
+         playAt({"player_2_node/outcard_layout", "player_4_node/outcard_layout"}, longestPlay());
+         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{2});
          postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
      },
      1},

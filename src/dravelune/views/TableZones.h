@@ -25,6 +25,8 @@ inline constexpr float SIDE_MARGIN = 200;
 
 // The top seat's name plate, centred under its face; the side seats' bubbles keep clear of it.
 inline constexpr float TOP_PLATE_HALF_WIDTH = 75;
+// The top seat's card count stands right of its face, past the plate's end.
+inline constexpr float TOP_COUNT_RIGHT = 108;
 
 // The row of the player's choices stands this far over the cannot-beat panel: over a hand in rows, and over a hand
 // in stacks, much higher, with the tips resting between the stacks and the row.
@@ -87,6 +89,7 @@ inline Vec2 tips(bool stacked) { return {theDirector->center().x, tipsY(stacked)
 // Where the top seat's name plate begins and ends across the screen.
 inline float topPlateLeft() { return theDirector->center().x - TOP_PLATE_HALF_WIDTH; }
 inline float topPlateRight() { return theDirector->center().x + TOP_PLATE_HALF_WIDTH; }
+inline float topCountRight() { return theDirector->center().x + TOP_COUNT_RIGHT; }
 // How wide the middle column is at this window shape.
 inline float middleWidth() { return theDirector->visibleSize().width - 2 * SIDE_MARGIN; }
 

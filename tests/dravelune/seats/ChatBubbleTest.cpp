@@ -62,8 +62,8 @@ TEST_F(ChatBubbleTest, BubblesKeepClearOfTheHandTheActionsAndTheClock) {
     EXPECT_FALSE(side.intersects(clock->worldBox()));
 }
 
-// However long the phrase, a side seat's bubble holds it whole and keeps clear of the top seat's name plate and
-// face bubble, and of the multipliers' box in the header.
+// However long the phrase, a side seat's bubble holds it whole and keeps clear of the top seat's name plate, card
+// count and face bubble, and of the multipliers' box in the header.
 TEST_F(ChatBubbleTest, ASideSeatsLongPhraseWrapsClearOfTheTopSeatsPlate) {
     app.run("tap start_btn\nuntil sort_btn 30\nwait 1\n");
     const auto phrases = theGameConfigMgr->texts("CHAT_STRING");
@@ -72,6 +72,7 @@ TEST_F(ChatBubbleTest, ASideSeatsLongPhraseWrapsClearOfTheTopSeatsPlate) {
         app.run(format("resize {}\nwait 0.5\n", width));
         const Rect plate = Driver::find("player_3_layout/name_text")->parent()->worldBox();
         const Rect multipliers = Driver::find("info_img")->worldBox();
+        const Rect count = Driver::find("player_3_layout/cards_img")->worldBox();
         postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{3}, ShortMsgId::FIRST_FACE);
         app.frame();
         const Rect partnersFace = Driver::find("player_3_layout/chat_new")->worldBox();
@@ -84,6 +85,7 @@ TEST_F(ChatBubbleTest, ASideSeatsLongPhraseWrapsClearOfTheTopSeatsPlate) {
             ASSERT_TRUE(bubble && words);
             EXPECT_FALSE(bubble->worldBox().intersects(plate));
             EXPECT_FALSE(bubble->worldBox().intersects(multipliers));
+            EXPECT_FALSE(bubble->worldBox().intersects(count));
             EXPECT_FALSE(bubble->worldBox().intersects(partnersFace));
             EXPECT_FALSE(words->isTextCutOff());
             const Rect outer = bubble->worldBox(), inner = words->worldBox();

@@ -208,6 +208,9 @@ void PlayerChatLayer::showFor(Node* bubble) {
 void PlayerChatLayer::showPhrase(ViewSeat view, const std::string& words) {
     Node* bubble = seek<Node>(seat(view), "chat_img");
     auto* content = seek<Text>(bubble, "content_text");
+    // Where the layout opens it, which the partner's emoji may have changed.
+    if (!_phraseY[view]) _phraseY[view] = bubble->position().y;
+    bubble->setPositionY(*_phraseY[view]);
     content->useNaturalSize();
     content->setText(words);
     if (view == LEFT_VIEW || view == RIGHT_VIEW) fitSidePhrase(view, bubble, content);
@@ -217,20 +220,31 @@ void PlayerChatLayer::showPhrase(ViewSeat view, const std::string& words) {
     if (view == PARTNER_VIEW) placePartnerPhrase(static_cast<ImageView*>(bubble));
     if (view == MY_VIEW) placeOwnBubble(bubble);
     showFor(bubble);
+    if (view == RIGHT_VIEW) keepRightPhraseUnderEmoji();
 }
 
-// A side seat's bubble opens toward the middle from beside his card count: a long phrase wraps rather than reach the
-// top seat's name plate.
+// A side seat's bubble opens toward the middle from over his play: a long phrase wraps rather than reach the top
+// seat's name plate, or on the right, where the top seat's card count stands past the plate, that count.
 void PlayerChatLayer::fitSidePhrase(ViewSeat view, const Node* bubble, Text* content) {
     const float from = seat(view)->convertToWorldSpace(bubble->position()).x;
     const float room =
-        view == LEFT_VIEW ? zones::topPlateLeft() - PLATE_GAP - from : from - zones::topPlateRight() - PLATE_GAP;
+        view == LEFT_VIEW ? zones::topPlateLeft() - PLATE_GAP - from : from - zones::topCountRight() - PLATE_GAP;
     const float natural = content->textSize().width;
     const float most = room - PHRASE_PAD_X;
     if (natural <= most) return;
     // Lines about even, so that no line holds a lone character.
     const float lines = std::ceil(natural / most);
     content->setFixedSize(std::min(most, natural / lines + content->style().size), {});
+}
+
+// The partner's emoji opens right of his face, under the top edge, where a long phrase of the right seat's, wrapped
+// into many lines at a narrow table, rises into it from over its play: the phrase then comes down as far as it must.
+// Left of his face the room's title stands, and his phrase, where it would reach the quest pack.
+void PlayerChatLayer::keepRightPhraseUnderEmoji() {
+    const Node* emoji = seek<Node>(seat(PARTNER_VIEW), "chat_new");
+    Node* phrase = seek<Node>(seat(RIGHT_VIEW), "chat_img");
+    if (!emoji->isVisible() || !phrase->isVisible() || !phrase->worldBox().intersects(emoji->worldBox())) return;
+    phrase->setPositionY(phrase->position().y - (phrase->worldBox().top() - emoji->worldBox().y));
 }
 
 // At a narrow table a long phrase of the partner's would cover the quest pack: it then opens to the left of his
@@ -277,6 +291,7 @@ void PlayerChatLayer::onGameEventShortMsg(ViewSeat view, int id) {
         placeOwnBubble(bubble);
     }
     showFor(bubble);
+    if (view == PARTNER_VIEW) keepRightPhraseUnderEmoji();
 }
 
 void PlayerChatLayer::onEventplaylittlecardFont(ViewSeat view) {

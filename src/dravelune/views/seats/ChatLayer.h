@@ -68,11 +68,13 @@ private:
     void showPhrase(ViewSeat view, const std::string& words);
     void showFor(Node* bubble);
     void placePartnerPhrase(ImageView* bubble);
+    void keepRightPhraseUnderEmoji();
     void fitSidePhrase(ViewSeat view, const Node* bubble, Text* content);
     void placeOwnBubble(Node* bubble);
 
     PerView<Layout*> _faceAnis{};
     std::optional<float> _partnerPhraseX;  // where the layout opens the partner's phrase, to the right of his face
+    PerView<std::optional<float>> _phraseY{};
 };
 
 }  // namespace qx::game
