@@ -66,6 +66,22 @@ TEST_F(LoggedInTest, theLobbysPictureKeepsClearOfTheLeftBarsButtons) {
     }
 }
 
+// The broadcast banner is 0.5279 of the window's width at every width, its pencil at its right end.
+TEST_F(LoggedInTest, theBroadcastBannerTakesItsShareOfTheWindowsWidth) {
+    for (const int width : {1024, 1364, 1820}) {
+        SCOPED_TRACE(width);
+        app.run(format("resize {}\nwait 1\n", width));
+        const Rect banner = Driver::find("trumpet_panel")->worldBox();
+        EXPECT_NEAR(banner.width, 0.5279 * width, 1);
+        const Rect strip = Driver::find("TrumpetLayer/showPanel")->worldBox();
+        const Rect pencil = Driver::find("TrumpetLayer/edit_btn")->worldBox();
+        EXPECT_NEAR(strip.x - banner.x, 42, 1);
+        EXPECT_NEAR(banner.right() - strip.right(), 42, 1);
+        EXPECT_LE(pencil.right(), banner.right());
+        EXPECT_GE(pencil.x, strip.right() - 1);
+    }
+}
+
 // The hint that hangs under the VC balance after it grows takes the broadcast banner's place, which comes back when
 // the hint goes by itself or by its button.
 TEST_F(LoggedInTest, theBroadcastStepsAsideWhileTheVcHintRests) {

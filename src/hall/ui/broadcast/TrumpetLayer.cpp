@@ -28,6 +28,19 @@ void TrumpetLayer::onMemberAsigned() {
     _strip->setTouchEnabled(true);
 }
 
+void TrumpetLayer::onEnter() {
+    QxBaseNode::onEnter();
+    fitHolder();
+}
+
+void TrumpetLayer::onParentResized() { fitHolder(); }
+
+// The page decides how wide the banner is by the place that it gives it.
+void TrumpetLayer::fitHolder() {
+    if (!parent() || !_rootNode) return;
+    _rootNode->setContentSize({parent()->contentSize().width, _rootNode->contentSize().height});
+}
+
 void TrumpetLayer::onLinkBtnCallBack() {
     onClick("edit_btn", [] { ROUTE_PLAZA_MESSAGE.open(); });
     onClick(static_cast<Widget*>(_strip), [] { ROUTE_PLAZA_MESSAGE.open(); });

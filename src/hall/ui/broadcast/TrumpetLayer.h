@@ -33,6 +33,9 @@ public:
 private:
     void onMemberAsigned() override;
     void onLinkBtnCallBack() override;
+    void onEnter() override;
+    void onParentResized() override;
+    void fitHolder();
     void registEvent() override;
 
     void onMessage(MsgType type, unsigned flags, const std::string& text);
