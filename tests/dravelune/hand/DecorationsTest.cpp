@@ -140,6 +140,19 @@ TEST_F(DecorationsTest, AGroupedWildCardsStarStandsOverItsGroupsTab) {
     EXPECT_LT(starBox(1)->worldBox().y, tab->worldBox().top()) << "a loose wild card's star left its corner";
 }
 
+// The hand's last card shows whole: its big pip stands over the tab of the group that it ends, in sight.
+TEST_F(DecorationsTest, TheLastCardsBigPipStandsOverItsGroupsTab) {
+    const CardList cards{0x1D, 0x3C, 0x2A, 0x4A};
+    table.hand = cards;
+    arrangement->setCardList(cards);
+    arrangement->clearUp({3, 4});
+    CardView* view = player(arrangement->getMyHandCards());
+    const CardSprite* last = view->getCardSprite(view->getCardCount());
+    const Node* tab = last->childByTag(CardViewExtend::SELECTBG2);
+    ASSERT_TRUE(tab);
+    EXPECT_GE(last->getFace()->bigFlowerSprite()->worldBox().y, tab->worldBox().top() - 0.5f);
+}
+
 TEST_F(DecorationsTest, PokerFrameNeedsAName) {
     thePictures->addSheet("public/plist/card_frame.plist");
     CardView* view = player(CardList{0x13, 0x14});
