@@ -29,24 +29,40 @@ void leaveALinkForTheLobby() { UrlCommand::pendingJump().gameJumpUrl = "rodive:/
 
 }  // namespace
 
-// In a narrow window, however many plug-ins fill the left bar, its buttons stand in two columns, the width that the
-// lobby keeps for it beside the game panels, and between the notice strip and the bottom bar.
-TEST_F(LoggedInTest, theLeftBarKeepsItsButtonsInTwoColumns) {
-    app.run("resize 1024\nwait 1\n");
-    const Node* slots = Driver::find("PluginLeftLayer/slot_panel");
-    ASSERT_NE(slots, nullptr);
-    const Rect notices = Driver::find("trumpet_panel")->worldBox();
-    std::set<float> columns;
-    int shown = 0;
-    for (const Node* slot : slots->children()) {
-        if (slot->children().empty() || !slot->children().front()->isVisible()) continue;
-        ++shown;
-        const Rect box = slot->worldBox();
-        columns.insert(std::round(box.x));
-        EXPECT_LT(box.top(), notices.y) << slot->name() << " reaches the notice strip";
+// At every width the lobby's left bar stands its buttons four to a column from the top down, further columns to the
+// right, at a readable size beside the game panels and under the notice strip; at 4:3 the panels grow smaller to
+// give the third column its room.
+TEST_F(LoggedInTest, theLeftBarStandsFourButtonsToAColumn) {
+    for (const int width : {1024, 1364, 1820}) {
+        SCOPED_TRACE(width);
+        app.run(format("resize {}\nwait 1\n", width));
+        const Node* slots = Driver::find("PluginLeftLayer/slot_panel");
+        ASSERT_NE(slots, nullptr);
+        const Rect notices = Driver::find("trumpet_panel")->worldBox();
+        const float panels = Driver::find("panel_1")->worldBox().x;
+        std::vector<std::vector<Rect>> columns;
+        for (const Node* slot : slots->children()) {
+            if (slot->children().empty() || !slot->children().front()->isVisible()) continue;
+            const Rect box = slot->worldBox();
+            if (columns.empty() || box.x > columns.back().front().x + 1) columns.emplace_back();
+            columns.back().push_back(box);
+            EXPECT_LT(box.top(), notices.y) << slot->name() << " reaches the notice strip";
+            EXPECT_LE(box.right(), panels) << slot->name() << " lies on the game panels";
+            EXPECT_GE(box.width, slots->children().front()->contentSize().width * PluginSideLayer::READABLE_SCALE);
+        }
+        ASSERT_EQ(columns.size(), 3u) << "ten buttons";
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            EXPECT_EQ(columns[c].size(), c < 2 ? 4u : 2u) << c;
+            for (std::size_t r = 0; r < columns[c].size(); ++r) {
+                EXPECT_NEAR(columns[c][r].x, columns[c][0].x, 0.5F) << c << " " << r;
+                EXPECT_NEAR(columns[c][r].y, columns[0][r].y, 0.5F) << "rows line up across the columns";
+                if (r > 0) {
+                    EXPECT_LT(columns[c][r].y, columns[c][r - 1].y) << "from the top down";
+                }
+            }
+        }
+        EXPECT_GE(Driver::find("panel_1")->scale(), 0.8F);
     }
-    ASSERT_GT(shown, 2 * PluginSideLayer::SLOTS_PER_COLUMN) << "two full columns and more show the fault";
-    EXPECT_EQ(columns.size(), 2u);
 }
 
 // The moon and cards between the left bar and the game panels keep clear of the bar's buttons at every width, shown

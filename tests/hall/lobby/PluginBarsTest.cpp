@@ -165,17 +165,44 @@ TEST_F(BottomOverflowTest, theStripClosesByItselfAndWithAButtonThatOpensAScreen)
     EXPECT_TRUE(stripOpen()) << "the next press opens a new strip";
 }
 
-// Sixteen buttons in the left bar stand as large as the room beside the game panels lets them: more columns where a
-// wide window leaves room for them; in a narrow one two columns of readable buttons, the last of them "more", which
-// opens the rest beside the bar. None lies on another or on the game panels, and each button is there once.
-TEST_F(BottomOverflowTest, aCrowdedLeftBarTakesTheColumnsThatShowItsButtonsLargest) {
+// Slot k from 1 stands in column (k - 1) / 4 and row (k - 1) mod 4, its centre half a slot into them from the panel's
+// top left. A button that hides itself moves every later visible one up one place, the ninth visible starting the
+// third column, and its own slot keeps its place.
+TEST_F(BottomOverflowTest, theLeftBarPlacesSlotKInColumnAndRowOfFour) {
+    ASSERT_TRUE(writeFile(lists.path() / "plugin" / "pluginlistEx.json", leftList(10)));
+    openLobby(1364);
+    const Node* panel = Driver::find("PluginLeftLayer/slot_panel");
+    ASSERT_NE(panel, nullptr);
+    const Size slot = panel->children().front()->contentSize();
+    const float height = panel->contentSize().height;
+    const auto expectAt = [&](int probe, int k) {
+        const Node* holder = Driver::find(format("PluginLeftLayer/slot_panel/Probe{}", probe));
+        ASSERT_NE(holder, nullptr) << probe;
+        EXPECT_FLOAT_EQ(holder->position().x, slot.width * (0.5F + static_cast<float>((k - 1) / 4))) << probe;
+        EXPECT_FLOAT_EQ(holder->position().y, height - slot.height * (0.5F + static_cast<float>((k - 1) % 4))) << probe;
+    };
+    for (int k = 1; k <= 10; ++k) expectAt(k, k);
+
+    Driver::find("PluginLeftLayer/probe_2")->setVisible(false);
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_PLUGIN_RESORT, std::string_view("Probe2"));
+    app.wait(0.1);
+    expectAt(1, 1);
+    expectAt(2, 2);
+    for (int probe = 3; probe <= 10; ++probe) expectAt(probe, probe - 1);
+}
+
+// Sixteen buttons in the left bar take four columns where the room beside the game panels holds them at a readable
+// size. At 4:3 the game panels grow smaller for them, no further than they still read, and the columns past that room
+// wait behind "more" in the last slot, which opens them beside the bar. None lies on another or on the game panels,
+// and each button is there once.
+TEST_F(BottomOverflowTest, aCrowdedLeftBarTakesTheColumnsThatTheRoomBesideThePanelsHolds) {
     ASSERT_TRUE(writeFile(lists.path() / "plugin" / "pluginlistEx.json", leftList(MANY_PROBES)));
     openLobby(1364);
-    for (const auto& [width, least, behindMore] : {std::tuple{1364, 0.85F, false}, {1664, 0.85F, false},
-                                                   {1024, PluginSideLayer::READABLE_SCALE, true}}) {
+    for (const auto& [width, behindMore] : {std::pair{1364, false}, {1664, false}, {1024, true}}) {
         SCOPED_TRACE(width);
         app.run(format("resize {}\nwait 1\n", width));
         const float panels = Driver::find("panel_1")->worldBox().x;
+        EXPECT_GE(Driver::find("panel_1")->scale(), 0.8F);
         std::vector<Rect> boxes;
         std::vector<int> inBar;
         for (int i = 1; i <= MANY_PROBES; ++i) {
@@ -188,7 +215,7 @@ TEST_F(BottomOverflowTest, aCrowdedLeftBarTakesTheColumnsThatShowItsButtonsLarge
         ASSERT_EQ(more != nullptr && more->isShown(), behindMore);
         if (more) boxes.push_back(more->worldBox());
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            EXPECT_GE(boxes[i].width, 92 * least) << i;
+            EXPECT_GE(boxes[i].width, 92 * PluginSideLayer::READABLE_SCALE) << i;
             EXPECT_LE(boxes[i].right(), panels) << i;
             for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
         }
@@ -196,8 +223,9 @@ TEST_F(BottomOverflowTest, aCrowdedLeftBarTakesTheColumnsThatShowItsButtonsLarge
             EXPECT_EQ(inBar.size(), std::size_t{MANY_PROBES});
             continue;
         }
-        // The bar keeps the first ones in their order; the strip beside it holds the rest, each once.
-        ASSERT_GE(inBar.size(), std::size_t{2 * PluginSideLayer::SLOTS_PER_COLUMN});
+        // The bar keeps the first ones in their order, whole columns with "more" last; the strip beside it holds the
+        // rest, each once.
+        EXPECT_EQ((inBar.size() + 1) % PluginSideLayer::SLOTS_PER_COLUMN, 0u);
         EXPECT_EQ(inBar.back(), static_cast<int>(inBar.size()));
         app.tap("PluginLeftLayer/PluginMoreLayer/btn");
         ASSERT_TRUE(stripOpen());

@@ -45,6 +45,9 @@ constexpr float GIRL_MARGIN = 12;
 constexpr float GIRL_SMALLEST = 0.4F;
 // The left bar's least distance from the game panels.
 constexpr float LEFT_BAR_MARGIN = 10;
+// The game panels grow smaller for the left bar's columns down to this part of their size, where their titles and
+// pictures still read at a glance.
+constexpr float PANELS_SMALLEST = 0.8F;
 
 struct EntryPictures {
     std::string image;
@@ -200,6 +203,8 @@ void HallMajorLayer::registEvent() {
         startAnimations();
     });
     listen(EVENT_HALL_PLAZA_INITED, [this] { onPlazaInited(); });
+    // A button that shows or hides itself may change the left bar's columns, once the bar has placed them again.
+    listen(EVENT_PLUGIN_RESORT, [this](std::string_view) { theLoop->post(this, [this] { placeBesideRanking(); }); });
     listen(EVENT_GAMEAPP_UPDATE_STATUS_CHANGED, [this](GameAppInfo* app) { onGameAppUpdateStatusChanged(app); });
     listen(EVENT_APP_UPDATE_STATUS_CHANGED, [this](const std::string& name, UpdateStatus status, int percent) {
         onAppUpdateStatusChanged(name, status, percent);
@@ -380,7 +385,7 @@ void HallMajorLayer::placeBesideRanking() {
 
 float HallMajorLayer::panelsLeft() {
     float left = std::numeric_limits<float>::max();
-    for (const char* name : {"panel_1", "panel_2", "panel_3"}) {
+    for (const char* name : PANELS) {
         const Node* panel = child(name);
         if (panel && panel->isVisible()) left = std::min(left, panel->boundingBox().x);
     }
@@ -388,17 +393,63 @@ float HallMajorLayer::panelsLeft() {
 }
 
 // On a narrow screen the left bar shrinks, about its middle, into the room left between the month's ranking and the
-// game panels, so that none of its buttons lies under either.
+// game panels, so that none of its buttons lies under either. Where even its readable size would not stand there,
+// the game panels grow smaller towards the right edge to give it the room, down to their own least size; the columns
+// beyond that wait behind the bar's "more".
 void HallMajorLayer::fitLeftBar() {
     auto* bar = dynamic_cast<PluginSideLayer*>(_leftBar);
     if (!bar) return;
     if (!_leftBarY) _leftBarY = bar->position().y;
+    shrinkPanels(1);
     const float room = panelsLeft() - LEFT_BAR_MARGIN - bar->position().x;
-    bar->setRoom(room);
+    const float span = panelsRight() - panelsLeft();
+    const int buttons = bar->fittingButtons(bar->shownCount(), room + (1 - PANELS_SMALLEST) * span);
+    const float wanted = bar->columnsWidth(buttons) * PluginSideLayer::READABLE_SCALE;
+    if (wanted > room) shrinkPanels(std::max(PANELS_SMALLEST, (span - (wanted - room)) / span));
+    const float left = panelsLeft() - LEFT_BAR_MARGIN - bar->position().x;
+    bar->setRoom(left);
     const float width = bar->columnsWidth();
-    const float scale = width > room && room > 0 ? room / width : 1;
+    const float scale = width > left && left > 0 ? left / width : 1;
     bar->setScale(scale);
     bar->setPositionY(*_leftBarY + (1 - scale) * bar->contentSize().height / 2);
+}
+
+float HallMajorLayer::panelsRight() {
+    float right = 0;
+    for (const char* name : PANELS) {
+        const Node* panel = child(name);
+        if (panel && panel->isVisible()) right = std::max(right, panel->boundingBox().right());
+    }
+    return right;
+}
+
+// The panels stand by their right edges: each keeps its place in the group, which shrinks towards the right one's.
+void HallMajorLayer::shrinkPanels(float scale) {
+    if (_panelsScale == scale) return;
+    _panelsScale = scale;
+    const float edge = panelsEdge();
+    for (std::size_t i = 0; i < PANELS.size(); ++i) {
+        auto* panel = dynamic_cast<Placeable*>(child(PANELS[i]));
+        if (!panel) continue;
+        if (!_panelsPlacement[i]) _panelsPlacement[i] = panel->placement();
+        Placement placement = *_panelsPlacement[i];
+        if (!placement.x.end) continue;
+        placement.x.end->offset = edge + (placement.x.end->offset - edge) * scale;
+        placement.scale = {scale, scale};
+        child(PANELS[i])->setScale(scale);
+        panel->setPlacement(placement);
+    }
+}
+
+// The right edge of the group, as far from the page's edge as the layout puts the panel nearest to it.
+float HallMajorLayer::panelsEdge() {
+    float edge = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < PANELS.size(); ++i) {
+        const auto* panel = dynamic_cast<Placeable*>(child(PANELS[i]));
+        const Placement& placement = _panelsPlacement[i] ? *_panelsPlacement[i] : panel->placement();
+        if (placement.x.end) edge = std::min(edge, placement.x.end->offset);
+    }
+    return edge;
 }
 
 void HallMajorLayer::placeGirl() {

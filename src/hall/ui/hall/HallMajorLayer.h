@@ -2,6 +2,7 @@
 // panels built from the top of the game tree, the quick-start button and the ranking widget.
 #pragma once
 
+#include "engine/ui/Placement.h"
 #include "hall/ui/base/QxBaseLayer.h"
 #include "hall/ui/hall/HallAniHelper.h"
 #include "hall/ui/hall/HallBase.h"
@@ -26,6 +27,7 @@ public:
     static constexpr double RESIDENT_PAUSE = 4;
     static constexpr double TIP_SECONDS = 5;
     static constexpr const char* FINGER_NODE = "FingerAniNode";
+    static constexpr std::array<const char*, 3> PANELS{"panel_1", "panel_2", "panel_3"};
 
     HallMajorLayer();
 
@@ -60,6 +62,9 @@ private:
     void placeGirl();
     void fitLeftBar();
     float panelsLeft();
+    float panelsRight();
+    void shrinkPanels(float scale);
+    float panelsEdge();
     void fitGirlBesidePanels(float leftEdge);
     void checkFingerHint(const UserGameInfo* record);
     void pauseAnimations(bool paused);
@@ -79,6 +84,8 @@ private:
     Weak<Layout> _fastSweep;
     std::optional<float> _girlY;
     std::optional<float> _leftBarY;
+    float _panelsScale = 1;
+    std::array<std::optional<Placement>, PANELS.size()> _panelsPlacement{};
     std::optional<float> _girlScale;
     std::optional<bool> _girlWanted;
 };

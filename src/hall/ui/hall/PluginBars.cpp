@@ -24,6 +24,7 @@ using namespace HallEventType;
 namespace {
 
 constexpr int TAG_FADE = 7101;
+constexpr float ROOM_SPARE = 0.5F;
 
 bool sceneFits(const PluginListEntry& entry, int scene) {
     return entry.pluginScene == PluginListEntry::EVERY_SCENE || entry.pluginScene == scene;
@@ -102,101 +103,79 @@ void PluginSideLayer::setRoom(float width) {
     placeVisible();
 }
 
-// Past two full columns the columns grow longer rather than a third reaching over the game panels: their rows close
-// up and spread into the margins above and below the bar, and once they are closer than a button is tall, the
-// buttons grow smaller with them, so that none lies on the next. Where the page gives the bar room for more columns
-// and they show its buttons larger, it takes the count that shows them largest: those columns share the room, their
-// buttons a gap apart, so that one that swings keeps off the next. Two columns close up to stand in a narrow room.
-// Columns so long that their buttons would shrink past a readable size end in a "more" button holding the rest.
-void PluginSideLayer::placeVisible() {
-    const Size slot = _template.size();
-    const float height = _panel->contentSize().height;
+std::vector<std::size_t> PluginSideLayer::visibleSlots() {
     std::vector<std::size_t> visible;
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         if (!_slots[i]) continue;
         _slots[i]->setVisible(true);
         if (slotVisible(_slots[i])) visible.push_back(i);
     }
+    return visible;
+}
+
+int PluginSideLayer::shownCount() const {
+    return static_cast<int>(std::ranges::count_if(_slots, [](const Weak<Node>& slot) {
+        return slot && slotVisible(slot.get());
+    }));
+}
+
+float PluginSideLayer::columnsWidth(int buttons) const {
+    const int columns = (buttons + SLOTS_PER_COLUMN - 1) / SLOTS_PER_COLUMN;
+    return _template.size().width * static_cast<float>(columns);
+}
+
+int PluginSideLayer::fittingButtons(int buttons, float room) const {
+    // Half a unit spares a room measured to fit exactly.
+    const float spared = room + ROOM_SPARE;
+    if (room <= 0 || columnsWidth(buttons) * READABLE_SCALE <= spared) return buttons;
+    const auto columns = static_cast<int>(spared / (_template.size().width * READABLE_SCALE));
+    return std::min(std::max(columns, 1) * SLOTS_PER_COLUMN, buttons);
+}
+
+// Slot number k from 1 stands in column (k - 1) / 4 and row (k - 1) mod 4, its centre half a slot into them.
+void PluginSideLayer::placeSlot(Node* slot, int number) const {
+    const Size size = _template.size();
+    const int column = number / SLOTS_PER_COLUMN;
+    const int row = number % SLOTS_PER_COLUMN;
+    slot->setAnchorPoint({0.5F, 0.5F});
+    slot->setPosition(size.width * (0.5F + static_cast<float>(column)),
+                      _panel->contentSize().height - size.height * (0.5F + static_cast<float>(row)));
+}
+
+// The visible slots take the numbers 1, 2, 3 and so on in their order; hidden ones keep their places. Columns that
+// would stand past the room that the page gives, even at the readable scale, are left out, their buttons and the last
+// one before them held behind "more" in its place.
+void PluginSideLayer::placeVisible() {
+    const std::vector<std::size_t> visible = visibleSlots();
     const auto count = static_cast<int>(visible.size());
+    const int placed = _room ? fittingButtons(count, *_room) : count;
+    std::vector<PluginListEntry> behindMore;
+    for (int k = placed - 1; placed < count && k < count; ++k)
+        behindMore.push_back(_entries[visible[static_cast<std::size_t>(k)]]);
+    holdBehindMore(std::move(behindMore));
+    _placed = placed;
+
     // Measured by the buttons that they draw, which are smaller than the layers that hold them.
     const auto drawnSize = [](Node* holder) {
         const Node* drawn = tryFind<Node>(holder, "btn");
         return (drawn ? drawn : slotButton(holder))->contentSize();
     };
-    Size largest;
     Size plainest{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    for (const std::size_t i : visible) {
-        const Size size = drawnSize(_slots[i].get());
-        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
-        plainest = {std::min(plainest.width, size.width), std::min(plainest.height, size.height)};
-    }
-    struct Plan {
-        int rows;
-        float step, across, scale;
-    };
-    const bool room = _room && *_room > 0;
-    const auto planFor = [&](int slots, int columns) {
-        const int rows = std::max(SLOTS_PER_COLUMN, (slots + columns - 1) / columns);
-        const float step = std::min(slot.height, (height + 2 * SPARE_HEIGHT) / static_cast<float>(rows));
-        if (columns == MOST_COLUMNS) {
-            // Closed up to stand in a narrow room, the buttons shrink in their places.
-            const float across = room ? std::min(slot.width, *_room / static_cast<float>(columns)) : slot.width;
-            const float scale = std::min(largest.height > step ? step / largest.height : 1.0F, across / slot.width);
-            return Plan{rows, step, across, scale};
-        }
-        const float across = std::min(slot.width + COLUMN_GAP, *_room / static_cast<float>(columns));
-        const float scale = std::min({1.0F, (step - COLUMN_GAP) / std::max(largest.height, 1.0F),
-                                      (across - COLUMN_GAP) / std::max(largest.width, 1.0F)});
-        return Plan{rows, step, across, scale};
-    };
-    const auto bestPlan = [&](int slots) {
-        Plan plan = planFor(slots, MOST_COLUMNS);
-        for (int columns = MOST_COLUMNS + 1; room && columns <= MOST_COLUMNS_WITH_ROOM; ++columns) {
-            // More columns only for buttons that fewer full columns would not hold.
-            if ((slots + columns - 2) / (columns - 1) <= SLOTS_PER_COLUMN) break;
-            const Plan wider = planFor(slots, columns);
-            if (wider.scale > plan.scale + 0.01F) plan = wider;
-        }
-        return plan;
-    };
-    // A narrow room that shrinks even two full columns is no reason to hold more back.
-    const int fullColumns = MOST_COLUMNS * SLOTS_PER_COLUMN;
-    const float readable = std::min(READABLE_SCALE, bestPlan(fullColumns).scale) - 0.001F;
-    int placed = count;
-    if (count > fullColumns && bestPlan(count).scale < readable) {
-        placed = fullColumns;
-        while (placed + 1 < count && bestPlan(placed + 1).scale >= readable) ++placed;
-    }
-    std::vector<PluginListEntry> behindMore;
-    for (int k = placed - 1; placed < count && k < count; ++k)
-        behindMore.push_back(_entries[visible[static_cast<std::size_t>(k)]]);
-    holdBehindMore(std::move(behindMore));
-
-    const Plan plan = bestPlan(placed);
-    const float top = (height + plan.step * static_cast<float>(plan.rows)) / 2;
-    _columns = (placed + plan.rows - 1) / plan.rows;
-    _columnStep = plan.across;
-    const auto place = [&](Node* node, int number) {
-        const int column = number / plan.rows;
-        const int row = number % plan.rows;
-        node->setAnchorPoint({0.5F, 0.5F});
-        node->setScale(plan.scale);
-        node->setPosition(plan.across * (0.5F + static_cast<float>(column)),
-                          top - plan.step * (0.5F + static_cast<float>(row)));
-    };
     for (int k = 0; k < count; ++k) {
-        Node* entry = _slots[visible[static_cast<std::size_t>(k)]].get();
+        Node* slot = _slots[visible[static_cast<std::size_t>(k)]].get();
+        const Size size = drawnSize(slot);
+        plainest = {std::min(plainest.width, size.width), std::min(plainest.height, size.height)};
         if (_more && k >= placed - 1) {
-            entry->setVisible(false);
+            slot->setVisible(false);
             continue;
         }
-        place(entry, k);
+        placeSlot(slot, k);
     }
     if (!_more) return;
     // Its picture is drawn larger than a plain button's, which would bring it against a swinging neighbour.
-    place(_more.get(), placed - 1);
+    placeSlot(_more.get(), placed - 1);
     const Size more = drawnSize(_more.get());
-    _more->setScale(plan.scale * std::min({1.0F, plainest.width / more.width, plainest.height / more.height}));
+    _more->setScale(std::min({1.0F, plainest.width / more.width, plainest.height / more.height}));
 }
 
 // The "more" slot is made again only when what it holds changes, so that a strip it opened keeps its button.

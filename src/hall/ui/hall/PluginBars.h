@@ -16,37 +16,38 @@ namespace qx {
 class ListView;
 class ScrollView;
 
-// A side bar: columns of four slots from the top down, two columns, or more where the room that the page gives it
-// lets its buttons stand larger so. What two columns cannot hold at a readable size waits behind a "more" button in
-// the last slot, which opens it in a strip beside the bar.
+// A side bar: columns of four slots from the top down, further columns to the right, each slot as large as the
+// layout's template. The page scales the bar into the room beside the game panels; what would not stand there at a
+// readable size waits behind a "more" button in the last slot, which opens it in a strip beside the bar.
 class PluginSideLayer : public QxBaseLayer {
 public:
     static constexpr int SLOTS_PER_COLUMN = 4;
-    static constexpr int MOST_COLUMNS = 2;
-    static constexpr int MOST_COLUMNS_WITH_ROOM = 4;
-    // Between the buttons of more columns than two, across and down, room for a button that swings by ten degrees.
-    static constexpr float COLUMN_GAP = 10;
-    // How far longer columns may reach above and below the bar.
-    static constexpr float SPARE_HEIGHT = 40;
-    // Longer columns shrink their buttons no further than this, where their labels read as large as those of the
-    // plain lobby's bar in a narrow window; the rest go behind "more".
+    // The page shrinks the bar no further than this, where its labels still read; the rest go behind "more".
     static constexpr float READABLE_SCALE = 0.75F;
     static constexpr const char* MORE_SLOT = "more";
 
     PluginSideLayer(std::string_view layout, PluginType side, int scene);
 
     int slotCount() const { return static_cast<int>(_slots.size()); }
-    // How wide its columns stand, unscaled; its buttons reach past its own size.
-    float columnsWidth() const { return _columnStep * static_cast<float>(_columns); }
-    // The width that the page leaves for its columns: they close up to stand in it, and take the count that shows
-    // their buttons largest.
+    // How many of its buttons are visible, in its columns or behind "more".
+    int shownCount() const;
+    // How wide the columns of that many buttons stand, unscaled; they reach past the bar's own size.
+    float columnsWidth(int buttons) const;
+    float columnsWidth() const { return columnsWidth(_placed); }
+    // How many of so many buttons its columns hold in a room so wide at the readable scale, the last of them "more"
+    // when they are fewer.
+    int fittingButtons(int buttons, float room) const;
+    // The width that the page leaves for the columns at the readable scale: the buttons of columns past it go
+    // behind "more".
     void setRoom(float width);
 
 private:
     void onMemberAsigned() override;
     void onNodeLoaded() override;
     void registEvent() override;
+    std::vector<std::size_t> visibleSlots();
     void placeVisible();
+    void placeSlot(Node* slot, int number) const;
     void holdBehindMore(std::vector<PluginListEntry> entries);
 
     PluginType _side;
@@ -57,8 +58,7 @@ private:
     std::vector<PluginListEntry> _entries;  // the slots' entries, in their order
     Weak<Node> _more;
     std::vector<std::string> _behindMore;
-    int _columns = 0;
-    float _columnStep = 0;
+    int _placed = 0;
     std::optional<float> _room;
 };
 
