@@ -639,12 +639,16 @@ TEST_F(ScreenFlawsTest, ChineseTextHasNoLoneLastCharacterNoAsciiTimesOrPunctuati
              R"(<text name="count_text" text="金币×100"/>)", "writes \"x\""},
             {"a Latin unit", R"(<text name="left_text" text="还剩 5 s"/>)",
              R"(<text name="left_text" text="还剩5秒"/>)", "the Latin \"s\""},
-            {"ASCII punctuation", R"(<text name="tip_text" text="您确定退出房间么?"/>)",
-             R"(<text name="tip_text" text="您确定退出房间么？"/><text name="time_text" text="牌局 12:00" pos="300 300"/>)",
+            {"ASCII punctuation", R"(<text name="tip_text" text="您确定离开么?"/>)",
+             R"(<text name="tip_text" text="您确定离开么？"/><text name="time_text" text="牌局 12:00" pos="300 300"/>)",
              "the ASCII \"?\""},
-            {"an ASCII tilde", R"(<text name="tip_text" text="没有抢到不会花费金蛋哦~"/>)",
-             R"(<text name="tip_text" text="没有抢到不会花费金蛋哦～"/><text name="time_text" text="10:00~12:00" pos="300 300"/>)",
+            {"an ASCII tilde", R"(<text name="tip_text" text="明天再来哦~"/>)",
+             R"(<text name="tip_text" text="明天再来哦～"/><text name="time_text" text="10:00~12:00" pos="300 300"/>)",
              "the ASCII \"~\""},
+            {"ASCII punctuation beside a text that its screen states so",
+             R"(<text name="tip_text" text="&quot;小明&quot;和&quot;小红&quot;抓到亮牌,即将成为对家了!"/>)",
+             R"(<text name="tip_text" text="&quot;小明&quot;和&quot;小红&quot;抓到亮牌,即将成为对家"/>)",
+             "the ASCII \"!\""},
             {"ASCII brackets", R"x(<text name="item_text" text="记牌器(一天)"/>)x",
              R"x(<text name="item_text" text="记牌器（一天）"/><text name="page_text" text="(1/3)" pos="300 300"/>)x",
              "the ASCII \"(\""},
@@ -764,7 +768,7 @@ TEST_F(ScreenFlawsTest, ANumberFromADigitAtlasKeepsItsDigitsTogether) {
 // A dialog's clear cover draws nothing, and what it holds is drawn whole, so that is judged as anything else.
 TEST_F(ScreenFlawsTest, WhatADialogsClearCoverHoldsIsJudged) {
     auto* cover = create<LayerColor>(BLACK.withAlpha(0));
-    auto* words = create<Text>("您确定退出房间么?", TextStyle{});
+    auto* words = create<Text>("您确定离开么?", TextStyle{});
     words->setName("tip_text");
     words->setPosition({300, 300});
     cover->addChild(words);

@@ -1,6 +1,7 @@
 // The game's data tables as the views read them, the currency word, the offers and the player's setting.
 #include "dravelune/conf/GameConfig.h"
 #include "dravelune/views/GameConfigMgr.h"
+#include "dravelune/views/TableTexts.h"
 #include "engine/FileUtils.h"
 #include "host/ConfigStore.h"
 #include "support/BaseTest.h"
@@ -24,7 +25,18 @@ TEST_F(GameConfigTest, TextsByKeyByPositionAndByCode) {
     EXPECT_EQ(config.text("CHAT_STRING", 0), "");
     EXPECT_EQ(config.text("NO_SUCH_KEY", 3), "");
     EXPECT_EQ(text::fill(config.text("GAME_FORBID_OP_USER"), "小明"),
-              "“小明”给您敬了一杯铁观音，本局就多喝茶，少聊天吧！");
+              "[ 小明 ]给您敬了一杯铁观音，本局就多喝茶，少聊天吧！");
+    EXPECT_EQ(config.text("GAME_FIRBIDEN_QUIT"), "游戏正在进行中,不允许中途退出");
+    EXPECT_EQ(config.text("ROOM_FORCE_STANDUP"), "您确定退出房间么?");
+    EXPECT_EQ(config.text("GAME_USER_NOT_GET_SHUFFLE"), "您的手速不够快，再接再厉!没有抢到不会扣除您的金蛋!");
+}
+
+// The bright cards' holders are named between straight quotes, and told whether their seats change.
+TEST(TableWordsTest, TheBrightCardsNameTheirHoldersAndSayWhetherTheSeatsChange) {
+    EXPECT_EQ(TableTexts::brightCardsWords("小明", "小明", true, true), "\"小明\"抓到两张亮牌，位置保持不变");
+    EXPECT_EQ(TableTexts::brightCardsWords("小明", "小红", false, true),
+              "\"小明\"和\"小红\"抓到亮牌,已经是对家位置保持不变");
+    EXPECT_EQ(TableTexts::brightCardsWords("小明", "小红", false, false), "\"小明\"和\"小红\"抓到亮牌,即将成为对家");
 }
 
 TEST_F(GameConfigTest, TheCurrencyWordFollowsTheRoomIntoNestedTexts) {

@@ -83,7 +83,7 @@ TEST_F(InnerApplicationTest, aFailedEntryLetsTheNextTapTryAgain) {
     ship(configWith("1.0.0", "src/missing/Main.mod"));
     theUpdateMgr->checkUpdate("cards");
     EXPECT_FALSE(theUpdateMgr->find("cards")->isEntered());
-    EXPECT_TRUE(Driver::find("\"进入房间失败，请稍后重试！\""));
+    EXPECT_TRUE(Driver::find("\"进入房间失败,请稍后重试！\""));
 }
 
 TEST_F(InnerApplicationTest, aNameThatLeadsOutOfItsFolderIsRefused) {

@@ -127,7 +127,7 @@ TEST_F(MatchSignUpTest, aRefusedLoginIsExplainedOnlyOnTheMatchPage) {
     };
     EXPECT_EQ(refuse(static_cast<LoginResult>(57)), "");
     MatchRoomDaemons::scene()._inMatchScene = true;
-    EXPECT_EQ(refuse(static_cast<LoginResult>(57)), "无法登录房间，错误号：57，详情请咨询客服！");
+    EXPECT_EQ(refuse(static_cast<LoginResult>(57)), "无法登录房间，错误号: 57，详情请咨询客服！");
     EXPECT_EQ(refuse(LOGIN_ERR_FULL), "房间已满，请选择其他房间！");
     EXPECT_FALSE(daemon->isConnected());
 }

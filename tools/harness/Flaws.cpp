@@ -90,6 +90,29 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
      "a category's sub entries share a cell two by two, in list order, beside the main entries' cells"},
 };
 
+// Texts that their screens write as they stand, with the ASCII punctuation that the check below would flag, and why.
+// Some also write the players' names between straight quotes.
+struct StatedText {
+    std::u32string_view text;
+    std::string_view reason;
+    bool quotesNames = false;
+};
+constexpr StatedText STATED_TEXTS[] = {
+    {U"抓到亮牌,已经是对家位置保持不变", "the bright cards' holders, already partners, are told so in these words",
+     true},
+    {U"抓到亮牌,即将成为对家", "the bright cards' holders, about to be partners, are told so in these words", true},
+    {U"游戏正在进行中,不允许中途退出", "the table refuses to be left during a hand in these words"},
+    {U"您确定退出房间么?", "the table asks in these words before it is left"},
+    {U"您的手速不够快，再接再厉!没有抢到不会扣除您的金蛋!", "a lost shuffle race is told in these words"},
+    {U"没有抢到不会消耗香炉哦~", "the grab-first tool says so under a held tool's count"},
+    {U"没有抢到不会花费金蛋哦~", "the grab-first tool says so under its price"},
+    {U"确认退出当前桌子?", "the lobby's text for leaving a table"},
+    {U"您没有实名认证,请先实名认证！", "a room refuses a player without a real name in these words"},
+    {U"无法登录房间，错误号: ", "a room's login failure names its code after these words"},
+    {U"进入房间失败,请稍后重试！", "a game without an entry to start is told in these words"},
+    {U"分享成功!", "a web page's share that succeeded is told in these words"},
+};
+
 bool isStated(Stated what, const Node* node) {
     for (const StatedPlacement& stated : STATED_PLACEMENTS) {
         if (stated.what != what || node->name() != stated.name) continue;
@@ -643,9 +666,15 @@ void findLatin(const Node* node, const std::u32string& words, std::vector<std::s
 
 // Chinese text takes full-width punctuation: an ASCII comma, question or exclamation mark, colon, semicolon, quote,
 // tilde or bracket beside a Chinese character is flagged.
-void findAsciiPunctuation(const Node* node, const std::u32string& words, std::vector<std::string>& flaws) {
+void findAsciiPunctuation(const Node* node, const std::u32string& said, std::vector<std::string>& flaws) {
     constexpr std::u32string_view ASCII_MARKS = U",!?:;\"~()";
     if (isStated(Stated::AsciiPunctuation, node)) return;
+    std::u32string words = said;
+    for (const StatedText& stated : STATED_TEXTS) {
+        if (stated.quotesNames && words.find(stated.text) != words.npos) std::ranges::replace(words, U'"', U'。');
+        for (std::size_t at = words.find(stated.text); at != words.npos; at = words.find(stated.text, at))
+            words.replace(at, stated.text.size(), stated.text.size(), U'。');
+    }
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (ASCII_MARKS.find(words[i]) == std::u32string_view::npos) continue;
         if ((i > 0 && isChinese(words[i - 1])) || (i + 1 < words.size() && isChinese(words[i + 1]))) {

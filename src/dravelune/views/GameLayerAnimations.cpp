@@ -49,8 +49,6 @@ int rankIndex(int logic) {
     return logic;
 }
 
-std::string quoted(const std::string& name) { return format("“{}”", name); }
-
 }  // namespace
 
 void GameLayer::playSendCardsAni() {
@@ -155,16 +153,9 @@ void GameLayer::showExchange() {
     const CardByte bright = client ? client->GetBrightCard() : 0;
     _outCards[one]->addCard(bright);
     _outCards[two]->addCard(bright);
-    const std::string first = quoted(data().getSeatUser(one).nickName);
-    const std::string second = quoted(data().getSeatUser(two).nickName);
-    std::string text;
-    if (one == two)
-        text = first + "抓到两张亮牌，位置保持不变";
-    else if (number(one) % 2 == number(two) % 2)
-        text = first + "和" + second + "抓到亮牌，已经是对家位置保持不变";
-    else
-        text = first + "和" + second + "抓到亮牌，即将成为对家";
-    postEvent(GameEvents::EVENT_SHOW_TIP, text);
+    postEvent(GameEvents::EVENT_SHOW_TIP,
+              TableTexts::brightCardsWords(data().getSeatUser(one).nickName, data().getSeatUser(two).nickName,
+                                           one == two, number(one) % 2 == number(two) % 2));
     after(EXCHANGE_SECONDS, [this, one, two] {
         clearOutCards(one);
         clearOutCards(two);

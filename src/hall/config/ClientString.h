@@ -17,11 +17,11 @@ inline constexpr Text STRING_ROOM_NOT_ALLOWED_IN = "本房间正在维护，请�
 inline constexpr Text STRING_ROOM_USER_NOT_ALLOWED = "您的账号不允许进入该房间，如有疑问，请与客服联系！";
 inline constexpr Text STRING_ROOM_IP_NOT_ALLOWED = "您的IP不允许进入该房间，如有疑问，请与客服联系！";
 inline constexpr Text STRING_ROOM_OUT_OF_TIME_RANGE = "该房间还未正式开放，暂时无法进入！";
-inline constexpr Text STRING_ROOM_LOGIN_ERROR = "无法登录房间，错误号：$ErrorId$，详情请咨询客服！";
+inline constexpr Text STRING_ROOM_LOGIN_ERROR = "无法登录房间，错误号: $ErrorId$，详情请咨询客服！";
 inline constexpr Text STRING_ROOM_NOT_SUPPORT = "此房间暂不支持，请更换房间";
 inline constexpr Text STRING_ROOM_LOGIN_OTHER_WHERE = "您的账号在其他地方登录，如非本人操作，请尽快修改密码";
 inline constexpr Text STRING_ROOM_KICKED_OUT_ROOM = "您的被踢出房间";
-inline constexpr Text STRING_ROOM_FORCE_STANDUP = "确认退出当前桌子？";
+inline constexpr Text STRING_ROOM_FORCE_STANDUP = "确认退出当前桌子?";
 inline constexpr Text STRING_ROOM_MATCHING_TABLE = "正在配桌...";
 inline constexpr Text STRING_ROOM_CLICK_AND_START = "点击换桌按钮开始配桌";
 inline constexpr Text STRING_ROOM_LOGIN_NORIGHT = "登录账号被禁，请联系客服";
@@ -31,7 +31,7 @@ inline constexpr Text STRING_ROOM_NEED_ROOMPASS = "请输入房间密码！";
 inline constexpr Text STRING_ROOM_ROOMPASS_WRONG = "您的房间密码输入错误，请确认后重新进入该房间！";
 inline constexpr Text STRING_ROOM_GUEST_NOT_ALLOWED = "游客不允许进入该房间，请升级账号！";
 inline constexpr Text STRING_ROOM_LOCKED_IN_GAME = "锁定在游戏中！";
-inline constexpr Text STRING_ROOM_NOT_REAL_AUTH_NAME = "您没有实名认证，请先实名认证！";
+inline constexpr Text STRING_ROOM_NOT_REAL_AUTH_NAME = "您没有实名认证,请先实名认证！";
 inline constexpr Text STRING_ROOM_ACCESS_TOKEN_WRONG = "您的登录信息过时，请重新登录";
 
 // Rooms and tables

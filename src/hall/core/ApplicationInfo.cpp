@@ -34,7 +34,7 @@ constexpr int PERCENTILE_HIGH = 101;
 // The tag of the program that an inner application needs beside it.
 constexpr std::string_view RUNTIME_TAG = "native1";
 
-constexpr std::string_view TOAST_ENTRY_FAILED = "进入房间失败，请稍后重试！";
+constexpr std::string_view TOAST_ENTRY_FAILED = "进入房间失败,请稍后重试！";
 constexpr std::string_view TOAST_NO_CONFIG = "房间配置问题！";
 
 struct PlatformValues {

@@ -35,7 +35,7 @@ constexpr std::pair<LoginResult, const char*> LOGIN_TEXTS[]{
     {LOGIN_ERR_NOT_ALLOWED, "本房间正在维护，请尝试其他房间，对您造成的不便敬请谅解！"},
     {LOGIN_ERR_OUT_OF_TIME_RANGE, "该房间还未正式开放，暂时无法进入！"},
     {LOGIN_ERR_GUEST_NOT_ALLOWED, "游客不允许进入该房间，请升级账号！"},
-    {LOGIN_ERR_NOT_REAL_AUTH_NAME, "您没有实名认证，请先实名认证！"},
+    {LOGIN_ERR_NOT_REAL_AUTH_NAME, "您没有实名认证,请先实名认证！"},
     {LOGIN_ERR_ACCESS_TOKEN_WRONG, "您的登录信息过时，请重新登录"},
     {LOGIN_ERR_ACCESS_TOKEN_EXPIRED, "您的登录信息过时，请重新登录"},
 };
@@ -167,7 +167,7 @@ void RoomController::onLoginError(LoginResult code, const std::string& text, int
     RoomInfo* room = GetRoomInfo();
     const std::string reason =
         text.empty()
-            ? textFor(LOGIN_TEXTS, code, format("无法登录房间，错误号：{}，详情请咨询客服！", static_cast<int>(code)))
+            ? textFor(LOGIN_TEXTS, code, format("无法登录房间，错误号: {}，详情请咨询客服！", static_cast<int>(code)))
             : text;
     if (room) raise(EventType::EVENT_ROOM_LOGIN_ERROR, *room, code, reason);
     if (!room || gameRuns() || _tableOnScreen) return giveUp(reason);

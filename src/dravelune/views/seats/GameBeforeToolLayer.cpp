@@ -12,8 +12,8 @@ namespace qx::game {
 
 namespace {
 
-constexpr const char* HELD_INFO = "没有抢到不会消耗香炉哦～";
-constexpr const char* BOUGHT_INFO = "没有抢到不会花费金蛋哦～";
+constexpr const char* HELD_INFO = "没有抢到不会消耗香炉哦~";
+constexpr const char* BOUGHT_INFO = "没有抢到不会花费金蛋哦~";
 
 GameData* table() { return theGameData.get(); }
 int held(int itemId) {

@@ -10,7 +10,7 @@ namespace qx {
 namespace {
 
 const char* shareResultText(ShareResult result) {
-    if (result == kShareSuccess) return "分享成功！";
+    if (result == kShareSuccess) return "分享成功!";
     return result == kShareCancel ? "分享取消！" : "分享失败！";
 }
 
