@@ -1,9 +1,15 @@
 #include "base/Text.h"
+#include "engine/ui/AtlasText.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "host/PlazaSession.h"
 #include "plugin/qxPluginMonthCard/MonthCardModule.h"
 #include "support/AppTest.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace qx {
 namespace {
@@ -64,6 +70,33 @@ TEST_F(MonthCardTest, OfSeveralCardsTheLastListedIsShownAndReceived) {
     EXPECT_TRUE(shown("\"剩余27天\""));
     app.run("tap receive_btn\nuntil ReceiveRewardsLayer 5\nback\nuntil received_text 5");
     EXPECT_TRUE(shown("\"剩余26天\""));
+}
+
+// With no card on either road the shop lists every configured card in one centred row, 10 apart, at the height at
+// which the layout stands the entry's template, each with its VC price and that price in yuan.
+TEST_F(MonthCardTest, TheShopStandsItsCardsInOneCentredRowAtTheTemplatesHeight) {
+    open();
+    const auto* list = static_cast<const ScrollView*>(Driver::find("monthcard_scrollView"));
+    ASSERT_NE(list, nullptr);
+    const std::vector<Node*>& items = list->items();
+    ASSERT_EQ(items.size(), 2u);
+    Layout* layout = loadLayout("plugin/qxPluginMonthCard/res/ui/monthcard_layer.csb");
+    layout->setVisible(false);
+    scene()->addChild(layout);
+    const Rect template_ = seek(layout, "monthcard_example")->boundingBox();
+    layout->removeFromParent();
+    const float width = template_.width;
+    const float left = std::floor((list->contentSize().width - 2 * width - 10) / 2);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Rect box = items[i]->boundingBox();
+        EXPECT_FLOAT_EQ(box.x, left + static_cast<float>(i) * (width + 10)) << i;
+        EXPECT_FLOAT_EQ(box.y, template_.y) << i;
+    }
+    EXPECT_GT(template_.y, 0) << "a template standing on the list's foot would not tell";
+    for (const auto& [i, vc, yuan] : {std::tuple{0u, "300", "30"}, {1u, "980", "98"}}) {
+        EXPECT_EQ(seek<Text>(items[i], "amount")->text(), vc);
+        EXPECT_EQ(seek<AtlasText>(items[i], "atlasLabel_price")->text(), yuan);
+    }
 }
 
 }  // namespace

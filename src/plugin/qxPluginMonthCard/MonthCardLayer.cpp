@@ -163,10 +163,12 @@ void MonthCardLayer::showMonthCardRechargePanel() {
         return GameClientLibUtil::alignItemsWithAverage(list, items.front(), GameClientLibUtil::Direction::Vertically,
                                                         1);
     }
+    // The row keeps the height at which the layout stands the template: its lower edge where the template's was.
     const float left = std::floor((width - count * cell.width - (count - 1) * ENTRY_GAP) / 2);
+    const float foot = items.front()->boundingBox().y;
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i]->setAnchorPoint({0, 0});
-        items[i]->setPosition(left + static_cast<float>(i) * (cell.width + ENTRY_GAP), 0);
+        items[i]->setPosition(left + static_cast<float>(i) * (cell.width + ENTRY_GAP), foot);
     }
 }
 
