@@ -9,6 +9,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/QxAppHelper.h"
 #include "hall/config/HallConstants.h"
@@ -53,6 +54,17 @@ TEST_F(LoginSceneTest, spreadsTheShownButtonsEvenlyAndCentresALoneOne) {
     login()->reformatLoginBtn(0);
     EXPECT_TRUE(shown("account_btn"));
     EXPECT_FALSE(shown("guest_btn"));
+}
+
+// The versions read "App v" and "Res v", the second 25 after the end of the first, and the strip ends 40 after it.
+TEST_F(LoginSceneTest, theVersionStripNamesTheAppAndItsResources) {
+    const auto* app = dynamic_cast<const Text*>(Driver::find("app_version_text"));
+    const auto* res = dynamic_cast<const Text*>(Driver::find("res_version_text"));
+    ASSERT_TRUE(app && res);
+    EXPECT_TRUE(app->text().starts_with("App v")) << app->text();
+    EXPECT_TRUE(res->text().starts_with("Res v")) << res->text();
+    EXPECT_FLOAT_EQ(res->boundingBox().x, app->boundingBox().right() + 25);
+    EXPECT_GE(Driver::find("version_bg")->contentSize().width, res->boundingBox().right() + 40);
 }
 
 TEST_F(LoginSceneTest, aFreshInstallAsksForBothConsentsAndTheBoxClearsAndSetsThem) {

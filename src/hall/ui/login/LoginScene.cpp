@@ -120,8 +120,8 @@ void LoginScene::addRegisterPresent() {
 void LoginScene::fillVersionStrip() {
     auto* appText = child<Text>("app_version_text");
     auto* resText = child<Text>("res_version_text");
-    appText->setText("版本 " + theAppDelegateBase->getVersion());
-    resText->setText("资源 " + thePlazaController->getPlazaAppInfo()->GetAppVersion());
+    appText->setText("App v" + theAppDelegateBase->getVersion());
+    resText->setText("Res v" + thePlazaController->getPlazaAppInfo()->GetAppVersion());
     const float appEnd = appText->position().x + appText->contentSize().width * (1 - appText->anchorPoint().x);
     resText->setAnchorPoint({0, resText->anchorPoint().y});
     resText->setPositionX(appEnd + HallUIDefine::LOGIN_APPVERSION_SPLIT);
