@@ -56,7 +56,7 @@ TEST_F(GameBoxTest, Page230KeepsItsChoicesButTheShuffleForTheNextPage) {
     for (const char* box : {"round_checkBox_3", "score_checkBox_3", "main_checkBox_2", "delegate_checkBox_2",
                             "play_checkBox", "round_checkBox_3"})
         tapBox(box);
-    EXPECT_EQ(tip(), "提示：7.5万金蛋以上可进入");
+    EXPECT_EQ(tip(), "提示：75000金蛋以上可进入");
     EXPECT_EQ(page->index(Page::kRound), 3) << "touching the chosen box keeps it";
     EXPECT_EQ(page->getCreateBoxInfo()->options,
               "chaoDiMode=0,mainCardMode=3,playShulffCard=1,PayRule=1,baseScore=4000,timeOutHosting=15");
@@ -64,7 +64,7 @@ TEST_F(GameBoxTest, Page230KeepsItsChoicesButTheShuffleForTheNextPage) {
     app.wait(0.5);
 
     Page* again = page230();
-    EXPECT_EQ(tip(), "提示：7.5万金蛋以上可进入");
+    EXPECT_EQ(tip(), "提示：75000金蛋以上可进入");
     EXPECT_EQ(again->index(Page::kPlay), 1);
     EXPECT_FALSE(dynamic_cast<CheckBox*>(Driver::find("play_checkBox"))->isSelected());
     EXPECT_EQ(again->getCreateBoxInfo()->options,

@@ -156,8 +156,8 @@ int GameBoxRuleLayer230::value(BoxMode mode) const {
 }
 
 std::optional<std::string> GameBoxRuleLayer230::getTipText() const {
-    return format("提示：{}金蛋以上可进入",
-                  GameClientLibUtil::amountText(minimumWealth(index(kBaseScore), index(kRound))));
+    // The minimum in whole digits, as its table writes it.
+    return format("提示：{}金蛋以上可进入", minimumWealth(index(kBaseScore), index(kRound)));
 }
 
 bool GameBoxRuleLayer230::getIsCanParctice() const {
