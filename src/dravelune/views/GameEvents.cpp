@@ -71,6 +71,7 @@ const EventKey* const ALL_EVENTS[] = {
     &GameEvents::EVENT_SHOW_ADVERTISING,
     &GameEvents::EVENT_SHOW_LOTTERY,
     &GameEvents::EVENT_PLAY_ANI,
+    &GameEvents::EVENT_BLAST_STANDS,
     &GameEvents::EVENT_SHOW_LITTLEFONT,
     &GameEvents::EVENT_STAGE_CHANGE,
     &GameEvents::EVENT_DATA_INIT_COMPLETE,

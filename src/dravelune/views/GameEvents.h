@@ -98,6 +98,8 @@ struct GameEvents {
     static constexpr TableEvent<> EVENT_SHOW_ADVERTISING{"event_show_advertising"};
     static constexpr TableEvent<> EVENT_SHOW_LOTTERY{"show_lottery"};
     static constexpr TableEvent<const PlayAniRequest&> EVENT_PLAY_ANI{"event_play_ani"};
+    // A bomb's blast stands for so many seconds over the circle of that centre and radius on the screen.
+    static constexpr TableEvent<Vec2, float, double> EVENT_BLAST_STANDS{"event_blast_stands"};
     static constexpr TableEvent<ViewSeat> EVENT_SHOW_LITTLEFONT{"event_show_littlefont"};
     static constexpr TableEvent<> EVENT_STAGE_CHANGE{"event_stage_change"};
 

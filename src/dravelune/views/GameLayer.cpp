@@ -39,6 +39,28 @@ constexpr float PLAYS_GAP = 12;
 // The tips' banner has a soft edge of its own, so the plays may come closer to it.
 constexpr float TIPS_GAP = 4;
 constexpr int FIVE_CARDS = 5;
+// What a bomb's blast reaches fades this fast, away as it stands and back as it goes; and where the marks are is
+// looked at again at every frame.
+constexpr double VEIL_FADE = 0.12;
+constexpr double VEIL_LOOK = 1.0 / 30;
+constexpr int VEIL_TAG = 915;
+
+// The screen box of what a node and its shown descendants draw.
+Rect drawnBox(const Node* node) {
+    Rect box = node->contentSize().empty() ? Rect{} : node->worldBox();
+    for (const Node* child : node->children()) {
+        if (!child->isVisible()) continue;
+        const Rect inner = drawnBox(child);
+        if (inner.empty()) continue;
+        if (box.empty()) {
+            box = inner;
+            continue;
+        }
+        const float left = std::min(box.x, inner.x), bottom = std::min(box.y, inner.y);
+        box = {left, bottom, std::max(box.right(), inner.right()) - left, std::max(box.top(), inner.top()) - bottom};
+    }
+    return box;
+}
 // How long a finished trick stays whole on the table before the leader's clock stands over his winning play.
 constexpr double TRICK_OVER_SECONDS = 1;
 constexpr ViewSeat RIGHT_VIEW{2};
@@ -205,6 +227,8 @@ void GameLayer::registEvent() {
     addEvent(GameEvents::GAME_EVENT_UPDATE_RANK, this, [this](ViewSeat view, int) { onUpdateRank(view); });
     addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { onSortChange(); });
     addEvent(GameEvents::EVENT_CLEAR_VIEW, this, [this] { clearView(); });
+    addEvent(GameEvents::EVENT_BLAST_STANDS, this,
+             [this](Vec2 centre, float radius, double seconds) { veilUnderBlast(centre, radius, seconds); });
     addEvent(GameEvents::EVENT_CLICK_CLEARUP, this, [this] { onClickClearUp(); });
     addEvent(GameEvents::EVENT_CLICK_RECOVER, this, [this] { onClickRecover(); });
     addEvent(GameEvents::GAME_EVENT_ALL_USE_TOOL, this, [this] { applyPokerFrames(true); });
@@ -393,6 +417,37 @@ void GameLayer::onGameEnd() {
 
 void GameLayer::onUpdateRank(ViewSeat view) {
     if (isView(view) && view != MY_VIEW) stopCardslightAni(view);
+}
+
+// A bomb's blast lies over the plays, the pass marks and the clock, and each of these that it reaches only in part
+// would peek out between its rays: while it stands they fade away, also one that comes under it meanwhile, and they
+// come back as it goes.
+void GameLayer::veilUnderBlast(Vec2 centre, float radius, double seconds) {
+    _blast = Blast{centre, radius, theLoop->now() + seconds};
+    cancel(_blastWatch);
+    veilMarks();
+    _blastWatch = every(VEIL_LOOK, [this] { veilMarks(); });
+}
+
+void GameLayer::veilMarks() {
+    const bool standing = _blast && theLoop->now() < _blast->until;
+    std::vector<Node*> marks{_clock};
+    for (ViewSeat view : ALL_VIEWS) marks.push_back(_passImages[view]);
+    for (Node* mark : marks) {
+        bool under = false;
+        if (standing && mark->isShown()) {
+            const Rect box = drawnBox(mark);
+            const float dx = std::max({box.x - _blast->centre.x, 0.f, _blast->centre.x - box.right()});
+            const float dy = std::max({box.y - _blast->centre.y, 0.f, _blast->centre.y - box.top()});
+            under = !box.empty() && dx * dx + dy * dy <= _blast->radius * _blast->radius;
+        }
+        if (under == _veiled.contains(mark)) continue;
+        if (under) _veiled.insert(mark);
+        else _veiled.erase(mark);
+        mark->stopActionByTag(VEIL_TAG);
+        mark->runAction(act::fadeTo(VEIL_FADE, under ? 0 : 255).tagged(VEIL_TAG));
+    }
+    if (!standing) cancel(std::exchange(_blastWatch, TimerId::None));
 }
 
 void GameLayer::clearView() {

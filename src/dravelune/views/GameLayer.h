@@ -7,6 +7,9 @@
 #include "dravelune/views/hand/CardView.h"
 #include "hall/ui/base/QxBaseLayer.h"
 
+#include <optional>
+#include <set>
+
 namespace qx {
 class Button;
 class Text;
@@ -71,6 +74,8 @@ private:
     void onGameEnd();
     void onUpdateRank(ViewSeat view);
     void clearView();
+    void veilUnderBlast(Vec2 centre, float radius, double seconds);
+    void veilMarks();
 
     // Drawing.
     void updateOpPos();
@@ -149,6 +154,15 @@ private:
     Node* _tableCost = nullptr;
     Node* _bombCount = nullptr;
     ClockNode* _clock = nullptr;
+    // The bomb's blast that stands over the middle of the table, until that moment of the loop.
+    struct Blast {
+        Vec2 centre;
+        float radius = 0;
+        double until = 0;
+    };
+    std::optional<Blast> _blast;
+    TimerId _blastWatch = TimerId::None;
+    std::set<const Node*> _veiled;
 
     std::vector<int> _selectedCards;
     int _clearUpCount = 0;

@@ -387,6 +387,27 @@ TEST_F(TableSceneTest, ABlastBurstsOverThePlaysAndPassesAndClearOfTheSeats) {
     }
 }
 
+// A pass mark that the blast reaches would peek out between its rays: it fades away while the blast stands and comes
+// back as it goes, while one that it leaves alone keeps in view.
+TEST_F(TableSceneTest, APassMarkUnderABlastFadesWhileItStands) {
+    const auto passOf = [](const char* seat) {
+        Node* node = Driver::find(seat);
+        return node ? node->seekChildByName("pass_img") : nullptr;
+    };
+    Node* mine = passOf("player_1_node");
+    Node* right = passOf("player_2_node");
+    ASSERT_TRUE(mine && right);
+    mine->setVisible(true);
+    right->setVisible(true);
+    postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, 7}});
+    app.wait(0.9);
+    EXPECT_EQ(mine->opacity(), 0);
+    EXPECT_EQ(right->opacity(), 255);
+    app.wait(1.4);
+    EXPECT_EQ(mine->opacity(), 255);
+    EXPECT_TRUE(mine->isVisible());
+}
+
 TEST_F(TableSceneTest, ATricksPassesStayInViewUntilTheNextLead) {
     Node* ear = scene()->add<Node>();
     std::optional<double> trickOver;

@@ -245,16 +245,21 @@ Vec2 AnimationLayer::blastPlace() { return zones::tips(theGameData && theGameDat
 
 // The same for every line and either sort: a stronger bomb shows itself by its colours, rays and rings.
 float AnimationLayer::blastFit(const Layout& blast) {
-    // A file that draws its blast from a style gives the style's scale to the one node that it holds.
-    const auto& parts = blast.children();
-    const float drawn = parts.size() == 1 && !dynamic_cast<const ImageView*>(parts.front()) ? parts.front()->scale() : 1;
     const float room = BLAST_ROOM;
-    return std::min(1.0f, room / (BLAST_REACH * drawn));
+    return std::min(1.0f, room / (BLAST_REACH * blastDrawn(blast)));
 }
 
-Layout* AnimationLayer::showBlast(const std::string& path) {
+// A file that draws its blast from a style gives the style's scale to the one node that it holds.
+float AnimationLayer::blastDrawn(const Layout& blast) {
+    const auto& parts = blast.children();
+    return parts.size() == 1 && !dynamic_cast<const ImageView*>(parts.front()) ? parts.front()->scale() : 1;
+}
+
+Layout* AnimationLayer::showBlast(const std::string& path, double seconds) {
     Layout* blast = show(path, blastPlace());
-    blast->setScale(blastFit(*blast));
+    const float fit = blastFit(*blast);
+    blast->setScale(fit);
+    postEvent(GameEvents::EVENT_BLAST_STANDS, blastPlace(), BLAST_REACH * blastDrawn(*blast) * fit, seconds);
     return blast;
 }
 
@@ -287,7 +292,7 @@ void AnimationLayer::bombAnimation(ViewSeat view, int line) {
                         act::rotateTo(THROW_TIME, THROWN_ROTATION)}));
         after(throwDelay(view), [this, launched, blast] {
             if (launched) launched->removeFromParent();
-            showBlast(blast)->runAction(act::sequence({act::delay(THROWN_BLAST), act::removeSelf()}));
+            showBlast(blast, THROWN_BLAST)->runAction(act::sequence({act::delay(THROWN_BLAST), act::removeSelf()}));
         });
         return;
     }
@@ -295,7 +300,7 @@ void AnimationLayer::bombAnimation(ViewSeat view, int line) {
     launch->setScale(LAUNCHED_SCALE);
     after(LAUNCH_TIME, [this, launched, blast] {
         if (launched) launched->removeFromParent();
-        showBlast(blast)->runAction(act::sequence({act::delay(LAUNCHED_BLAST), act::removeSelf()}));
+        showBlast(blast, LAUNCHED_BLAST)->runAction(act::sequence({act::delay(LAUNCHED_BLAST), act::removeSelf()}));
         after(LAUNCHED_SHAKE, [] { shakeEffect(); });
     });
 }

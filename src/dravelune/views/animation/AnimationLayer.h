@@ -37,6 +37,7 @@ public:
     static Vec2 blastPlace();
     // The scale at which a blast, drawn at its file's own, stays clear of the seats' faces and plates at its swell.
     static float blastFit(const Layout& blast);
+    static float blastDrawn(const Layout& blast);
 
     void onEventPlayAni(const PlayAniRequest& request);
 
@@ -78,7 +79,8 @@ private:
 
     void prepareNext();
     Layout* show(std::string_view path, Vec2 position);
-    Layout* showBlast(const std::string& path);
+    // Tells the table what the blast covers and for how long.
+    Layout* showBlast(const std::string& path, double seconds);
 
     std::vector<Prepared> _toPrepare;
     std::vector<Held<Node>> _prepared;
