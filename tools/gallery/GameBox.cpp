@@ -92,6 +92,9 @@ const Entries ENTRIES{
                            "until ContactInviteLayer 10\n"},
     {"FriendReadyLayer", AT_TABLE},
     {"FriendReadyLayer.Waiting", WAITING},
+    // A round's result at a friend room's table: no change of table, the ready button beside where it would stand.
+    {"ResultNewLayer.FriendRoom", AT_TABLE + "tap FriendReadyLayer/btn_ready\nuntil sort_btn 30\ngone sort_btn 900\n"
+                                             "until result_layer/btn_ready 10\n"},
     // The player's own room: his seat wears the owner's ribbon, on the corner of his face at the window's edge.
     {"FriendReadyLayer.Owner", "login\nserver wealth 20000\nserver box mine 230 4 200 555555\n"
                                "url rodive://entergamebox?boxid=555555\nuntil FriendReadyLayer 20\nuntil FriendAchLayer 5\n"

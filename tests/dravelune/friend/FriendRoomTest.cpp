@@ -174,6 +174,17 @@ TEST_F(FriendRoomTest, TheLastRoundEndsTheRoomOnTheRanking) {
     app.run("gone GameScene 20\n");
 }
 
+// A friend room keeps its table, so its result offers no change; without the higher room's button, ready stands
+// where it would beside change, 150 right of the row's centre.
+TEST_F(FriendRoomTest, TheResultOffersNoChangeAndReadyKeepsItsPlaceBesideIt) {
+    enter(230, 4, 200);
+    seatsFill();
+    app.run("tap FriendReadyLayer/btn_ready\nuntil sort_btn 30\ngone sort_btn 900\nuntil result_layer/btn_ready 10\n");
+    EXPECT_FALSE(visible("result_layer/btn_change"));
+    const float ready = Driver::find("result_layer/btn_ready")->position().x;
+    EXPECT_EQ(ready, visible("result_layer/btn_goto") ? 0 : 150);
+}
+
 // The friend whom the player invites accepts, and takes a chair of the room.
 TEST_F(FriendRoomTest, AnInvitedFriendComesAndTheButtonCoolsDown) {
     app.server("friend 9");

@@ -41,6 +41,12 @@ TEST_F(ResultPlacesTest, EveryRowShowsItsPlaceFromFirstToLast) {
     const std::string nickname = theMyself->GetNickname();
     ASSERT_EQ(nickname.size(), 13u) << "a guest's name of eleven units: " << nickname;
     EXPECT_EQ(seek<Text>(Driver::find("node_part2/node_player_1"), "txt_name")->text(), nickname.substr(0, 9) + "..");
+    // Change and ready stand 150 either side of the centre without the higher room's button, else 300 apart.
+    const Node* higherRoom = Driver::find("btn_goto");
+    const bool higher = higherRoom && higherRoom->isVisible();
+    ASSERT_TRUE(Driver::find("btn_change") && Driver::find("btn_ready"));
+    EXPECT_EQ(Driver::find("btn_change")->position().x, higher ? -300 : -150);
+    EXPECT_EQ(Driver::find("btn_ready")->position().x, higher ? 0 : 150);
     const std::string own = seek<Text>(Driver::find("img_ticket"), "txt_num")->text();
     EXPECT_TRUE(own.starts_with('+') || own.starts_with('-')) << own;
     app.run("tap btn_xiangqing\n");

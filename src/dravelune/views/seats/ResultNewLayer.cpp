@@ -382,14 +382,20 @@ void ResultNewLayer::setTaskInfo() {
     setShown("btn_goto", false);
 }
 
-// The buttons that lead on stand side by side, centred as a group for how many of them show.
+// The buttons that lead on stand where the layout puts them, 300 apart. A friend room's ready button, alone of the
+// first two, takes the row's centre; without the higher room's button, change and ready stand 150 either side of it,
+// at a friend room's table too.
 void ResultNewLayer::centreOptions() {
-    std::vector<Node*> shown;
-    for (const char* name : {"btn_change", "btn_ready", "btn_goto"})
-        if (Node* button = child(name); button->isVisible()) shown.push_back(button);
-    if (shown.empty()) return dropOptionsStrip();
-    const float first = -OPTION_STEP * static_cast<float>(shown.size() - 1) / 2;
-    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setPositionX(first + OPTION_STEP * static_cast<float>(i));
+    Node* change = child("btn_change");
+    Node* ready = child("btn_ready");
+    Node* higher = child("btn_goto");
+    if (!change->isVisible() && !ready->isVisible() && !higher->isVisible()) return dropOptionsStrip();
+    change->setPositionX(-OPTION_STEP);
+    ready->setPositionX(0);
+    higher->setPositionX(OPTION_STEP);
+    if (higher->isVisible()) return;
+    change->setPositionX(-OPTION_STEP / 2);
+    ready->setPositionX(OPTION_STEP / 2);
 }
 
 // With no button to lead on, as in a replay, the frame ends under the players; its title stays clear of the header.
