@@ -441,11 +441,13 @@ void HallMajorLayer::shrinkPanels(float scale) {
     }
 }
 
-// The right edge of the group, as far from the page's edge as the layout puts the panel nearest to it.
+// The right edge of the group, as far from the page's edge as the layout puts the shown panel nearest to it.
 float HallMajorLayer::panelsEdge() {
     float edge = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < PANELS.size(); ++i) {
-        const auto* panel = dynamic_cast<Placeable*>(child(PANELS[i]));
+        Node* node = child(PANELS[i]);
+        const auto* panel = dynamic_cast<Placeable*>(node);
+        if (!panel || !node->isVisible()) continue;
         const Placement& placement = _panelsPlacement[i] ? *_panelsPlacement[i] : panel->placement();
         if (placement.x.end) edge = std::min(edge, placement.x.end->offset);
     }
