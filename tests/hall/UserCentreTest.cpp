@@ -167,6 +167,18 @@ TEST_F(UserCentreTest, aRowOfAchievementsStandsInTheMiddleOfItsWell) {
     EXPECT_EQ(view->innerSize().height, view->contentSize().height);
 }
 
+// The next box's rewards are counted in plain digits, as the service counts them.
+TEST_F(UserCentreTest, theNextBoxesRewardsCountInPlainDigits) {
+    app.run("url rodive://goto_userInfo?showLayer=achievement\nwait 2\ntap center_tab_btn\ntap achievement_tab_btn\n"
+            "until reward_row 5\nwait 1\n");
+    const Node* row = Driver::find("reward_row");
+    ASSERT_FALSE(row->children().empty());
+    for (Node* cell : row->children()) {
+        const std::string count = seek<Text>(cell, "count_text")->text();
+        EXPECT_TRUE(!count.empty() && std::ranges::all_of(count, [](char c) { return c >= '0' && c <= '9'; })) << count;
+    }
+}
+
 // An achievement that the service lists with more steps finished than it has writes no more than all of them.
 TEST_F(UserCentreTest, anAchievementsProgressIsWrittenNoFurtherThanItsSteps) {
     const std::string tabs = "tap center_tab_btn\ntap achievement_tab_btn\n";

@@ -18,7 +18,6 @@ constexpr const char* READY_BOX = "animation/achievementRewardStart.csb";
 constexpr const char* OPENING_BOX = "animation/achievementRewardOpen.csb";
 constexpr const char* OPENED_EVENT = "ac_rw_end";
 
-std::string countText(std::int64_t count) { return "×" + GameClientLibUtil::amountText(count); }
 
 }  // namespace
 
@@ -131,7 +130,7 @@ void AchievementPanel::initMyAchievementRewardInfo() {
         Node* cell = _rewardTemplate->make();
         const RewardIcon reward = GameClientLibUtil::getPackagesIconAndName(item.Type, item.Id, item.Name);
         seek<ImageView>(cell, "icon_img")->setPicture(reward.img);
-        seek<Text>(cell, "count_text")->setText(countText(item.Count));
+        seek<Text>(cell, "count_text")->setText(std::to_string(item.Count));
         cell->setAnchorPoint({0, 0});
         cell->setPosition({x + REWARD_GAP, 0});
         row->addChild(cell);
