@@ -4,7 +4,9 @@
 
 #include "base/Files.h"
 #include "engine/Image.h"
+#include "engine/Director.h"
 #include "engine/ui/AtlasText.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigRecords.h"
@@ -176,6 +178,27 @@ TEST_F(UserCentreTest, theNextBoxesRewardsCountInPlainDigits) {
     for (Node* cell : row->children()) {
         const std::string count = seek<Text>(cell, "count_text")->text();
         EXPECT_TRUE(!count.empty() && std::ranges::all_of(count, [](char c) { return c >= '0' && c <= '9'; })) << count;
+    }
+}
+
+// The boxes' list names each box by its points and counts its rewards, both in plain digits.
+TEST_F(UserCentreTest, theBoxListWritesPointsAndCountsInPlainDigits) {
+    app.run("url rodive://goto_userInfo?showLayer=achievement\nwait 2\ntap center_tab_btn\ntap achievement_tab_btn\n"
+            "wait 1\n");
+    theDirector->runningScene()->add<AchievementRewardListLayer>();
+    app.wait(0.5);
+    std::vector<const AchievementBoxRecord*> boxes;
+    for (const AchievementBoxRecord& box : QxApiRequest::achievements().achievementBoxReward)
+        if (!box.IsOpened) boxes.push_back(&box);
+    const auto& rows = dynamic_cast<ListView*>(Driver::find("box_list"))->items();
+    ASSERT_EQ(rows.size(), boxes.size());
+    ASSERT_FALSE(rows.empty());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(seek<Text>(rows[i], "point_text")->text(), std::to_string(boxes[i]->ReqPoint));
+        const auto& cells = seek<Node>(rows[i], "item_strip")->children();
+        ASSERT_EQ(cells.size(), boxes[i]->PackageItems.size());
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            EXPECT_EQ(seek<Text>(cells[k], "count_text")->text(), std::to_string(boxes[i]->PackageItems[k].Count));
     }
 }
 

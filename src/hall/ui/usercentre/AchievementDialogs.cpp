@@ -20,7 +20,6 @@ namespace qx {
 
 namespace {
 
-std::string countText(std::int64_t count) { return "×" + GameClientLibUtil::amountText(count); }
 
 // A step's reward count is written for its atlas, which draws "." as its times sign: ".5000".
 void showReward(Node* holder, const std::vector<AchievementPackageItem>& items, const char* icon, const char* count) {
@@ -118,13 +117,13 @@ void AchievementRewardListLayer::onInit() {
     for (const AchievementBoxRecord& box : QxApiRequest::achievements().achievementBoxReward) {
         if (box.IsOpened) continue;
         Node* row = list->addItem(rowTemplate.make());
-        seek<Text>(row, "point_text")->setText(fmt::format("{}点", box.ReqPoint));
+        seek<Text>(row, "point_text")->setText(std::to_string(box.ReqPoint));
         Node* strip = seek<Node>(row, "item_strip");
         for (const AchievementPackageItem& item : box.PackageItems) {
             Node* cell = itemTemplate.make();
             const RewardIcon reward = GameClientLibUtil::getPackagesIconAndName(item.Type, item.Id, item.Name);
             seek<ImageView>(cell, "icon_img")->setPicture(reward.img);
-            seek<Text>(cell, "count_text")->setText(countText(item.Count));
+            seek<Text>(cell, "count_text")->setText(std::to_string(item.Count));
             strip->addChild(cell);
         }
         seek<Widget>(row, "reward_btn")->setEnabled(true);
