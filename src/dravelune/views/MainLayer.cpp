@@ -89,7 +89,7 @@ void MainLayer::onMemberAsigned() {
 }
 
 void MainLayer::registEvent() {
-    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeInfo(); });
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeInfo(true); });
     addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] {
         updateBackground();
         placeInfo();
@@ -134,10 +134,11 @@ void MainLayer::onScreenResized() {
 }
 
 // The multipliers' panel stands under the title, or beside the left seat where that rises up to the header.
-void MainLayer::placeInfo() {
+void MainLayer::placeInfo(bool glide) {
     const bool risen = zones::sideSeatsRisen(theGameData && theGameData->isStackType());
-    _info->setPositionX(INFO_LEFT + (risen ? zones::SIDE_SEAT_WIDTH : 0) +
-                        _info->anchorPoint().x * _info->contentSize().width);
+    const float x =
+        INFO_LEFT + (risen ? zones::SIDE_SEAT_WIDTH : 0) + _info->anchorPoint().x * _info->contentSize().width;
+    zones::placeForSort(_info, {x, _info->position().y}, glide);
 }
 
 void MainLayer::onEnter() {

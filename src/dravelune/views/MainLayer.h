@@ -32,7 +32,7 @@ private:
     void onEnter() override;
     void onScreenResized() override;
 
-    void placeInfo();
+    void placeInfo(bool glide = false);
 
     void updateBackground();
     void updateTableInfo();

@@ -16,6 +16,7 @@
 // place takes the card count's spot, since a seat that has finished holds no cards.
 #pragma once
 
+#include "engine/Action.h"
 #include "engine/Director.h"
 
 namespace qx::game::zones {
@@ -78,6 +79,15 @@ inline bool sideSeatsRisen(bool stacked) {
     return stacked && theDirector->visibleSize().width < SEATS_RISE_BELOW_WIDTH;
 }
 inline float sideSeatY(bool stacked) { return sideSeatsRisen(stacked) ? RISEN_SIDE_SEAT_Y : SIDE_SEAT_Y; }
+// What a sort change moves to make room for the risen seats glides there, as the re-laid hand does, rather than jump;
+// a new window shape places it at once.
+inline constexpr double SORT_GLIDE_SECONDS = 0.25;
+inline constexpr int SORT_GLIDE_TAG = 916;
+inline void placeForSort(Node* node, Vec2 to, bool glide) {
+    node->stopActionByTag(SORT_GLIDE_TAG);
+    if (!glide || !node->isShown() || node->position() == to) return node->setPosition(to);
+    node->runAction(act::moveTo(SORT_GLIDE_SECONDS, to).eased(Ease::SineOut).tagged(SORT_GLIDE_TAG));
+}
 inline float actionsRise(bool stacked) { return stacked ? STACKED_ACTIONS_RISE : ACTIONS_RISE; }
 inline float tipsTop(bool stacked) { return tipsY(stacked) + TIPS_HALF_HEIGHT; }
 // The lowest line of the actions, over the hand; the player's own chat bubble hangs from just under it.

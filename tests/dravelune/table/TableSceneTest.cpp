@@ -5,6 +5,7 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameLayer.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/dialogs/SettingLayer.h"
@@ -85,6 +86,28 @@ TEST_F(TableSceneTest, ThePlayButtonsStandHigherOverAHandInStacks) {
                 EXPECT_FALSE(Driver::find(part)->worldBox().intersects(Driver::find(button)->worldBox()))
                     << button << " meets " << part;
     }
+}
+
+// At a narrow table the side seats rise over a hand in stacks, with the multipliers' panel moving beside the left one:
+// as the player changes the sort they glide there and back, as the re-laid hand does, rather than jump.
+TEST_F(TableSceneTest, TheSideSeatsGlideAsTheSortChangesAtANarrowTable) {
+    app.run("resize 1024\nwait 0.5\n");
+    const auto heights = [] {
+        return std::pair{Driver::find("player_4_layout/face_img")->worldBox().center().y,
+                         Driver::find("info_img")->worldBox().x};
+    };
+    constexpr float RISE = zones::RISEN_SIDE_SEAT_Y - zones::SIDE_SEAT_Y;
+    const auto [lowFace, outerPanel] = heights();
+    app.run("tap sort_btn\n");
+    app.frame();
+    const auto [movingFace, movingPanel] = heights();
+    EXPECT_LT(movingFace, lowFace + RISE) << "the left seat jumped up";
+    EXPECT_LT(movingPanel, outerPanel + zones::SIDE_SEAT_WIDTH) << "the multipliers' panel jumped aside";
+    app.run("wait 0.5\n");
+    const auto [risenFace, innerPanel] = heights();
+    EXPECT_FLOAT_EQ(risenFace, lowFace + RISE);
+    EXPECT_FLOAT_EQ(innerPanel, outerPanel + zones::SIDE_SEAT_WIDTH);
+    EXPECT_LT(lowFace, movingFace);
 }
 
 TEST_F(TableSceneTest, TheTableFollowsTheWindowToEveryShape) {

@@ -162,7 +162,7 @@ void PlayerChatLayer::registEvent() {
     addEvent(GameEvents::EVENT_UPDATE_ALL_USER, this, [this] { takeFaceTouches(); });
     addEvent(GameEvents::E_SEAT_EXCHANGE_ANS, this, [this](const SeatExchangeAnswer&) { takeFaceTouches(); });
     addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { placeSideSeats(); });
-    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeSideSeats(); });
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeSideSeats(true); });
 }
 
 void PlayerChatLayer::onScreenResized() {
@@ -171,9 +171,9 @@ void PlayerChatLayer::onScreenResized() {
 }
 
 // The side seats' faces and bubbles follow the seats up where they rise over the row of a hand in stacks.
-void PlayerChatLayer::placeSideSeats() {
+void PlayerChatLayer::placeSideSeats(bool glide) {
     const float y = zones::sideSeatY(table() && table()->isStackType()) + SIDE_FACE_RISE;
-    for (ViewSeat view : {LEFT_VIEW, RIGHT_VIEW}) seat(view)->setPositionY(y);
+    for (ViewSeat view : {LEFT_VIEW, RIGHT_VIEW}) zones::placeForSort(seat(view), {seat(view)->position().x, y}, glide);
 }
 
 // An empty seat's face takes no touch, so that the friend room's sit button under it can be pressed.

@@ -62,7 +62,7 @@ private:
     void onScreenResized() override;
 
     Node* seat(ViewSeat view);
-    void placeSideSeats();
+    void placeSideSeats(bool glide = false);
     void takeFaceTouches();
     void clearBubbles(ViewSeat view);
     void showPhrase(ViewSeat view, const std::string& words);

@@ -161,12 +161,25 @@ void PlayerLayer::onScreenResized() {
 
 // What depends on where the seats lie on the screen and on the sort: the side seats' height, the faces that flights
 // aim at, and the partner's ready mark.
-void PlayerLayer::placeByScreen() {
+void PlayerLayer::placeByScreen(bool glide) {
     const float side = zones::sideSeatY(theGameData && theGameData->isStackType());
-    for (ViewSeat view : {ViewSeat{2}, ViewSeat{4}}) _seats[view].panel->setPositionY(side);
+    PerView<Vec2> from{};
+    for (ViewSeat view : {ViewSeat{2}, ViewSeat{4}}) {
+        Node* panel = _seats[view].panel;
+        from[view] = panel->position();
+        panel->stopActionByTag(zones::SORT_GLIDE_TAG);
+        panel->setPositionY(side);
+    }
+    // Flights aim at where the faces come to rest.
     for (ViewSeat view : ALL_VIEWS) {
         const Node* face = _seats[view].face;
         if (theConstDef) theConstDef->POS_FACE_IMG[view] = face->convertToWorldSpace(face->contentSize().center());
+    }
+    for (ViewSeat view : {ViewSeat{2}, ViewSeat{4}}) {
+        Node* panel = _seats[view].panel;
+        const Vec2 to = panel->position();
+        panel->setPosition(from[view]);
+        zones::placeForSort(panel, to, glide);
     }
     // The partner's ready mark stands at the middle of the table, wherever his seat is drawn.
     Node* partnerReady = seatChild(PARTNER_VIEW, "ready_img");
@@ -445,7 +458,7 @@ void PlayerLayer::registEvent() {
         updatePlayer(MY_VIEW);
         placeByScreen();
     });
-    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeByScreen(); });
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeByScreen(true); });
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onFrameInitComplete(); });
     addEvent(GameEvents::EVENT_USER_COME, this, [this](ViewSeat view) {
         playGameEffect(GameSoundMgr::Effect::COME);

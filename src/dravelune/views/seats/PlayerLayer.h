@@ -82,7 +82,8 @@ private:
     void registEvent() override;
     void onEnter() override;
     void onScreenResized() override;
-    void placeByScreen();
+    // Gliding, as the sort changes.
+    void placeByScreen(bool glide = false);
 
     Node* seatChild(ViewSeat view, std::string_view name) { return seek<Node>(_seats[view].panel, name); }
     void showMark(ViewSeat view, std::string_view name, bool shown) { seatChild(view, name)->setVisible(shown); }

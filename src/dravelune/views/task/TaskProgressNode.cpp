@@ -63,7 +63,7 @@ void GameTaskLayer::onCreate() {
     _panel = add<TaskProgressNode>();
     place();
     addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { place(); });
-    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { place(); });
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { place(true); });
 }
 
 // The panel keeps to the right edge when the window changes shape, or moves in by about its width where the side
@@ -73,10 +73,10 @@ void GameTaskLayer::onScreenResized() {
     place();
 }
 
-void GameTaskLayer::place() {
+void GameTaskLayer::place(bool glide) {
     const Size screen = theDirector->visibleSize();
     const float inward = zones::sideSeatsRisen(theGameData && theGameData->isStackType()) ? zones::QUESTS_INWARD : 0;
-    if (_panel) _panel->setPosition(screen.width - inward, screen.height - BELOW_TOP);
+    if (_panel) zones::placeForSort(_panel, {screen.width - inward, screen.height - BELOW_TOP}, glide);
 }
 
 void TaskProgressNode::onMemberAsigned() {

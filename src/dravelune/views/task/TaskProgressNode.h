@@ -136,7 +136,7 @@ protected:
     void onScreenResized() override;
 
 private:
-    void place();
+    void place(bool glide = false);
     Node* _panel = nullptr;
 };
 
