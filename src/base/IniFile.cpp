@@ -1,7 +1,9 @@
 #include "base/IniFile.h"
 
-// Only narrow text is used, so the header needs none of its own Unicode tables.
+// Only narrow text is used, so the header needs none of its own Unicode tables. Its templates are made here rather
+// than taken from its shared library, which would bring the Unicode library's 30 MB into every start.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 namespace qx {
