@@ -93,6 +93,7 @@ struct Engine::Members {
 Engine::Engine(const EngineOptions& options) : _members(std::make_unique<Members>(options)) {
     // Until the window shows its first picture, when the sound device opens too.
     thePictures->decodeAhead(!options.headless);
+    if (!options.headless) theHttpClient->loadAfterPicture();
     theDirector->start();
     _members->window.fitScreen();
 }

@@ -6,8 +6,15 @@
 #include "engine/net/HttpClient.h"
 #include "support/EngineTest.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
 #include <span>
+#include <thread>
 
 namespace qx {
 namespace {
@@ -287,6 +294,73 @@ TEST_F(PlatformTest, ARequestIsAnsweredOnALaterFrameOrTimesOutOnTheFrameClock) {
     wait(1.5);
     EXPECT_EQ(statuses.size(), 2u);
     theHttpClient->setTransport({});
+}
+
+// A port on this machine that only notes whether anyone has connected to it.
+class Listener {
+public:
+    Listener() : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(_socket, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(_socket, 4), 0);
+        ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    ~Listener() { ::close(_socket); }
+
+    std::string url() const { return format("http://127.0.0.1:{}/held", _port); }
+    bool reached() const {
+        pollfd waiting{.fd = _socket, .events = POLLIN, .revents = 0};
+        return ::poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    int _socket;
+    int _port = 0;
+};
+
+TEST_F(PlatformTest, ARequestMadeBeforeTheFirstPictureGoesOutOnlyOnceTheNetworkLibraryLoadsAfterIt) {
+    Listener server;
+    int answers = 0;
+    theHttpClient->loadAfterPicture();
+    theHttpClient->send({.url = server.url()}, {this, [&](const HttpResponse&) { ++answers; }}, 60);
+    for (int frames = 0; frames < 20; ++frames) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(server.reached());
+
+    theHttpClient->loadAhead();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server.reached() && std::chrono::steady_clock::now() < end) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(server.reached());
+    // Never answered, it times out on the frame clock as any other request.
+    wait(60.5);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(PlatformTest, ARequestThatTimesOutWhileHeldIsAnsweredOnceAndNeverSent) {
+    Listener server;
+    std::vector<int> statuses;
+    theHttpClient->loadAfterPicture();
+    theHttpClient->send({.url = server.url()}, {this, [&](const HttpResponse& response) {
+                                                     statuses.push_back(response.status);
+                                                 }},
+                        1);
+    wait(1.5);
+    EXPECT_EQ(statuses, std::vector{0});
+    theHttpClient->loadAhead();
+    for (int frames = 0; frames < 50; ++frames) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(server.reached());
+    EXPECT_EQ(statuses, std::vector{0});
 }
 
 }  // namespace

@@ -189,10 +189,12 @@ private:
 
 HttpClient::HttpClient() {
     // Every frame while a request is on the network.
-    theLoop->poll(this, 0, [this] { return _network && !_network->isIdle(); }, [this] { deliverFinished(); });
+    theLoop->poll(this, 0, [this] { return !_held.empty() || (_network && !_network->isIdle()); },
+                  [this] { deliverFinished(); });
 }
 
 void HttpClient::loadAhead() {
+    _loadsAfterPicture = false;
     if (!curlLoading().valid()) curlLoading() = std::async(std::launch::async, [] { loadCurl(); });
 }
 
@@ -233,20 +235,38 @@ void HttpClient::send(HttpRequest request, HttpCallback callback, double timeout
         });
         return;
     }
-    if (!loadCurl()) {
-        theLoop->post(this, [this, id] { finish(id, {}); });
-        return;
-    }
-    // Made late, because setting up TLS costs start-up time.
-    if (!_network) _network = std::make_unique<Network>();
     std::string socketName;
     for (const auto& [through, name] : _sockets)
         if (through == origin && name) socketName = name();
-    _network->enqueue(id, std::move(request), mayFollow, std::move(socketName));
+    _held.push_back({id, std::move(request), mayFollow, std::move(socketName)});
+    // A request made while the first screen is built waits on the frame loop for the network library, which loads on
+    // a thread once that screen shows, rather than holding up its first picture while it loads.
+    if (!_loadsAfterPicture) loadAhead();
+    releaseHeld(false);
+}
+
+bool HttpClient::releaseHeld(bool wait) {
+    if (_held.empty()) return true;
+    if (_loadsAfterPicture || !curlLoading().valid()) return false;
+    if (!wait && curlLoading().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    curlLoading().wait();
+    const bool loaded = loadCurl();
+    // Made late, because setting up TLS costs start-up time.
+    if (loaded && !_network) _network = std::make_unique<Network>();
+    for (Held& held : std::exchange(_held, {})) {
+        if (!loaded) {
+            theLoop->post(this, [this, id = held.id] { finish(id, {}); });
+            continue;
+        }
+        _network->enqueue(held.id, std::move(held.request), held.mayFollow, std::move(held.socketName));
+    }
+    return true;
 }
 
 void HttpClient::awaitAnswers(const std::function<std::size_t()>& serve) {
     _driven = true;
+    if (!_held.empty()) loadAhead();
+    releaseHeld(true);
     if (!_network) return;
     while (const auto id = _network->startNext()) {
         const auto deadline = std::chrono::steady_clock::now() + LONGEST_REAL_WAIT;
@@ -259,6 +279,7 @@ void HttpClient::awaitAnswers(const std::function<std::size_t()>& serve) {
 }
 
 void HttpClient::deliverFinished() {
+    releaseHeld(false);
     if (!_network) return;
     while (!_driven && _network->startNext()) {
     }
@@ -270,6 +291,7 @@ void HttpClient::finish(std::uint64_t id, const HttpResponse& response) {
     const auto pending = _pending.extract(id);
     if (!pending) return;
     theLoop->cancel(pending.mapped().timeout);
+    std::erase_if(_held, [id](const Held& held) { return held.id == id; });
     if (_network) _network->abandon(id);
     pending.mapped().callback(response);
 }

@@ -23,10 +23,12 @@ public:
     HttpClient();
     ~HttpClient();
 
-    // Loads the network library on a thread, so that the first request does not wait for it. Until then, and for a
-    // request sent before it is loaded, it loads when first needed.
+    // Loads the network library on a thread, so that the first request does not wait for it. A request sent before
+    // then starts the loading, and goes out from the frame loop once the library is there.
     void loadAhead();
 
+    // Until loadAhead(), requests wait for it: the first picture does not share the processor with the loading.
+    void loadAfterPicture() { _loadsAfterPicture = true; }
     // The callback runs exactly once, if its owner still exists; the request is made even if it does not.
     void send(HttpRequest request, HttpCallback callback, double timeout = DEFAULT_TIMEOUT);
 
@@ -56,10 +58,21 @@ private:
         TimerId timeout;
     };
 
+    // A request sent before the network library was loaded, until it is.
+    struct Held {
+        std::uint64_t id;
+        HttpRequest request;
+        bool mayFollow;
+        std::string socketName;
+    };
+
+    // Hands the held requests to the network once the library is loaded (waiting for it if asked); false while not.
+    bool releaseHeld(bool wait);
     void deliverFinished();
     void finish(std::uint64_t id, const HttpResponse& response);
 
     std::unique_ptr<Network> _network;
+    std::vector<Held> _held;
     Transport _transport;
     std::vector<std::pair<std::string, Callback<void(HttpRequest&)>>> _stamps;
     std::vector<std::pair<std::string, Callback<std::string()>>> _sockets;
@@ -67,6 +80,7 @@ private:
     std::map<std::uint64_t, Pending> _pending;
     std::uint64_t _lastId = 0;
     bool _driven = false;
+    bool _loadsAfterPicture = false;
 };
 
 inline Singleton<HttpClient> theHttpClient;
