@@ -121,8 +121,8 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
             _opaque = ahead.opaque;
             _opaqueCore = ahead.opaqueCore;
             _levels[level] = renderer.upload(*copy);
-            copy.reset();
-            if (!ahead.keepsWhole) ahead.image.reset();
+            renderer.freeAfterFrame(std::move(*std::exchange(copy, {})));
+            if (!ahead.keepsWhole && ahead.image) renderer.freeAfterFrame(std::move(*std::exchange(ahead.image, {})));
             return _levels[level];
         }
         Image image = pixels(std::exchange(ahead.image, {}));
@@ -131,6 +131,7 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
         for (std::size_t smaller = 0; smaller < level; ++smaller)
             image = image.resized(image.width / 2, image.height / 2);
         _levels[level] = renderer.upload(image);
+        renderer.freeAfterFrame(std::move(image));
     }
     return _levels[level];
 }

@@ -185,6 +185,10 @@ std::shared_ptr<Surface> Renderer::upload(const Image& image) {
     return surface;
 }
 
+void Renderer::freeAfterFrame(Image&& image) {
+    if (!image.pixels.empty()) _spent.push_back(std::move(image));
+}
+
 void Renderer::update(Surface& surface, const Image& image, int left, int top) {
     const SDL_Rect area{left, top, image.width, image.height};
     // What was made of the old pixels is made again of the new ones when next drawn.
@@ -261,7 +265,9 @@ bool Renderer::windowKeepsPicture() {
 void Renderer::drawFrame(bool whole, const Paint& paint, std::span<const Rect> parts) {
     if (_discards) {
         paint();
-        return flush();
+        flush();
+        _spent.clear();
+        return;
     }
     if (!_windowKeepsPicture) {
         _windowKeepsPicture = windowKeepsPicture();
@@ -281,6 +287,7 @@ void Renderer::drawFrame(bool whole, const Paint& paint, std::span<const Rect> p
         SDL_RenderCopy(renderer, _frame->texture, nullptr, nullptr);
     }
     present(whole || !*_windowKeepsPicture ? std::span<const Rect>() : parts);
+    _spent.clear();
     _keptSize = size;
     if (++_frames % UNUSED_COPY_FRAMES == 0) dropUnusedCopies(_frames - UNUSED_COPY_FRAMES);
 }
@@ -349,6 +356,7 @@ Image Renderer::drawImage(int width, int height, const Paint& paint) {
         SDL_RenderReadPixels(_window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                              width * static_cast<int>(sizeof(Color)));
     });
+    _spent.clear();
     return image;
 }
 

@@ -46,6 +46,9 @@ public:
     explicit Renderer(Window& window) : _window(window) {}
 
     std::shared_ptr<Surface> upload(const Image& image);
+    // Pixels that were uploaded and are no longer needed: they are freed once the frame is shown, so that a frame that
+    // uploads many pictures, such as the first, does not wait for their memory to be given back.
+    void freeAfterFrame(Image&& image);
     // How many pictures were handed to the renderer so far.
     std::uint64_t uploads() const { return _uploads; }
     RendererHoldings holdings();
@@ -162,6 +165,7 @@ private:
     bool _discards = false;
     bool _rehearsing = false;
     std::uint64_t _uploads = 0;
+    std::vector<Image> _spent;
     std::uint64_t _frames = 0;
     std::uint64_t _lastRelease = 0;
     std::vector<std::weak_ptr<Surface>> _scaledOwners;  // surfaces with scaled parts
