@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Picture.h"
 #include "engine/KeyValueStore.h"
+#include "engine/MemoryAhead.h"
 #include "engine/Route.h"
 #include "engine/net/HttpClient.h"
 #include "engine/sdl/Fonts.h"
@@ -61,6 +62,7 @@ struct Engine::Members {
         : findingPictures(std::async(options.firstLayouts.empty() ? std::launch::deferred : std::launch::async,
                                      [layouts = options.firstLayouts] { return picturesOfLayouts(layouts); })),
           fontsAhead(!options.headless),
+          memoryAhead(!options.headless),
           window(options),
           firstPictures(findingPictures.get()),
           windowOpened(options.windowOpened),
@@ -73,6 +75,7 @@ struct Engine::Members {
     // opens: nothing else touches the layouts or the files meanwhile.
     std::future<PicturesAhead> findingPictures;
     FontsAhead fontsAhead;
+    MemoryAhead memoryAhead;
     Window window;
     PicturesAhead firstPictures;
     Step windowOpened;
@@ -115,10 +118,12 @@ int Engine::run() {
         const auto now = Time::now();
         _members->window.handleEvents();
         theDirector->tick(std::min(Seconds(now - std::exchange(last, now)).count(), longest));
+        if (!shown) _members->memoryAhead.release();
         const bool drew = _members->window.isOnScreen() && theDirector->render();
         if (!shown && (drew || Seconds(now - started).count() > LONGEST_WAIT_FOR_PICTURE)) {
             shown = true;
             thePictures->decodeAhead(false);
+            _members->memoryAhead.settle();
             theAudio->openDevice();
             theHttpClient->loadAhead();
         }
