@@ -112,7 +112,11 @@ Color straight(Color color) {
     return {divided(color.r, color.a), divided(color.g, color.a), divided(color.b, color.a), color.a};
 }
 
-// The same for many pixels, by a table in place of divisions.
+Color redAndBlueSwapped(Color color) { return {color.b, color.g, color.r, color.a}; }
+
+// The same for many pixels, by a table in place of divisions; in one pass with the swap of red and blue that the
+// window's order of colours may ask for.
+template <bool SWAPS = false>
 void straightenAll(std::span<const Color> from, Color* to) {
     static constexpr auto FACTORS = [] {
         std::array<std::uint32_t, 256> factors{};
@@ -120,22 +124,22 @@ void straightenAll(std::span<const Color> from, Color* to) {
         return factors;
     }();
     for (const Color& color : from) {
+        const Color ordered = SWAPS ? redAndBlueSwapped(color) : color;
         if (color.a == 0 || color.a == 255) {
-            *to++ = color;
+            *to++ = ordered;
             continue;
         }
         const std::uint32_t factor = FACTORS[color.a];
         const auto scaled = [factor](std::uint8_t value) {
             return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (value * factor + (1u << 15)) >> 16));
         };
-        *to++ = {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+        *to++ = {scaled(ordered.r), scaled(ordered.g), scaled(ordered.b), color.a};
     }
 }
 
-Color redAndBlueSwapped(Color color) { return {color.b, color.g, color.r, color.a}; }
-
-void swapRedAndBlue(std::span<Color> pixels) {
-    for (Color& pixel : pixels) std::swap(pixel.r, pixel.b);
+void straightenInOrder(std::span<const Color> from, Color* to, bool swaps) {
+    if (swaps) return straightenAll<true>(from, to);
+    straightenAll(from, to);
 }
 
 }  // namespace
@@ -210,14 +214,12 @@ void Renderer::update(Surface& surface, const Image& image, int left, int top) {
         const bool swaps = swapsRedAndBlue();
         for (int y = 0; y < image.height; ++y) {
             auto* row = reinterpret_cast<Color*>(static_cast<char*>(locked) + std::ptrdiff_t(y) * pitch);
-            straightenAll(std::span(image.pixels).subspan(std::size_t(y) * image.width, image.width), row);
-            if (swaps) swapRedAndBlue({row, std::size_t(image.width)});
+            straightenInOrder(std::span(image.pixels).subspan(std::size_t(y) * image.width, image.width), row, swaps);
         }
         return SDL_UnlockTexture(surface.texture);
     }
     std::vector<Color> pixels(image.pixels.size());
-    straightenAll(image.pixels, pixels.data());
-    if (swapsRedAndBlue()) swapRedAndBlue(pixels);
+    straightenInOrder(image.pixels, pixels.data(), swapsRedAndBlue());
     SDL_UpdateTexture(surface.texture, &area, pixels.data(), image.width * static_cast<int>(sizeof(Color)));
 }
 
