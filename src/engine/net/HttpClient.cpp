@@ -20,7 +20,7 @@ constexpr int POLL_MS = 1;
 constexpr std::chrono::seconds LONGEST_REAL_WAIT{10};
 
 // libcurl, with the many libraries of the protocols and the TLS that it brings, is not linked with the program: it is
-// loaded on a thread of its own while the program starts, and waited for by the first request that goes out.
+// loaded on a thread of its own once the first picture shows, and a request sent before then waits for it.
 struct Curl {
     Curl() {
         const auto find = [this](auto& function, const char* name) { library.find(function, name); };
