@@ -1,5 +1,6 @@
 // The password prompt of a locked room.
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Text.h"
 #include "host/ObjectMgr.h"
 #include "host/PlazaController.h"
 #include "support/AppTest.h"
@@ -25,6 +26,8 @@ TEST_F(RoomPwdTest, TakesTwelveCharactersAndTriesEvenAnEmptyPassword) {
     // The empty text goes out transformed, as any other, and the room refuses it.
     app.run("until \"密码错误，请重新输入\" 15\n");
     EXPECT_EQ(theObjectMgr->GetRoom(LOCKED_ROOM)->GetPassword(), "");
+    // The prompt again, its refusal in the warning's pure red.
+    EXPECT_EQ(dynamic_cast<Text*>(Driver::find("msg_text"))->style().color, (Color{255, 0, 0}));
 }
 
 TEST_F(RoomPwdTest, CancelEntersNothingAndKeepsNoPassword) {

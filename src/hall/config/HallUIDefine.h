@@ -170,17 +170,17 @@ inline constexpr float MAX_SCALE_IN_REWARD_SHOW = 1.5;
 inline constexpr float LOGIN_APPVERSION_SPLIT = 25;
 inline constexpr float LOGIN_APPVERSION_END_SPACE = 40;
 
-// The lobby's named colours, each taken from the palette of the buttons and frames.
+// The lobby's named colours: the version answer's green and red, the warnings' reds, the edit boxes' browns.
 namespace Color {
 
 inline constexpr qx::Color INPUT_FRONT_COLOR{203, 125, 76};
 inline constexpr qx::Color INPUT_COLOR{169, 80, 24};
-inline constexpr qx::Color LITE_GREEN_COLOR{0x16, 0xA0, 0x77};
-inline constexpr qx::Color ALERT_COLOR{0xDE, 0x3D, 0x3D};
-inline constexpr qx::Color LIGHT_GREEN_COLOR{0x5F, 0xE0, 0xB0};
-inline constexpr qx::Color GRAY_COLOR{0x92, 0x99, 0xA8};
-inline constexpr qx::Color YELLOW_COLOR{0xFF, 0xE5, 0x8A};
-inline constexpr qx::Color ALERT_COLOR_2{0xFF, 0x8F, 0x6B};
+inline constexpr qx::Color LITE_GREEN_COLOR{63, 205, 119};
+inline constexpr qx::Color ALERT_COLOR{255, 0, 0};
+inline constexpr qx::Color LIGHT_GREEN_COLOR{87, 252, 42};
+inline constexpr qx::Color GRAY_COLOR{127, 127, 127};
+inline constexpr qx::Color YELLOW_COLOR{255, 248, 36};
+inline constexpr qx::Color ALERT_COLOR_2{251, 3, 15};
 inline constexpr qx::Color BEIGE_COLOR{202, 163, 124};
 inline constexpr qx::Color BROWN_COLOR_2{162, 90, 44};
 inline constexpr qx::Color BROWN_COLOR{172, 100, 24};

@@ -26,8 +26,8 @@ namespace {
 
 constexpr const char* WINDOWS_APP_VERSION = "4.0.0";
 constexpr const char* CHECK_FAILED = "检查更新失败，请稍后再试";
-constexpr Color NEWER_COLOUR{255, 0, 0};
-constexpr Color CURRENT_COLOUR{63, 205, 119};
+constexpr Color NEWER_COLOUR = HallUIDefine::Color::ALERT_COLOR;
+constexpr Color CURRENT_COLOUR = HallUIDefine::Color::LITE_GREEN_COLOR;
 
 // The address comes from the server's answer: only web addresses are opened.
 void startDownload(const std::string& path) {
