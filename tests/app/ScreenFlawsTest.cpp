@@ -795,6 +795,16 @@ TEST_F(ScreenFlawsTest, TilesAreCentredAsAGroupInWhatHoldsThem) {
     // A bar that grows from the screen's side, as the lobby's corner buttons do, keeps to that side.
     const auto fromEdge = rooms(R"(left="20" bottom="300")");
     EXPECT_EQ(fromEdge, "");
+    // The rooms' page lines its rooms up from the start of its view beside the switcher, and only from there.
+    const auto besideSwitcher = [&](int gap) {
+        flawsOf(format(R"(<node name="HallRoomLayer" fill="0"><scroll name="scrollview" direction="horizontal"
+                           size="800 200" pos="50% 50%" bar="false"><panel name="column" size="100 200" pos="{} 100"/>
+                           <panel name="column" size="100 200" pos="{} 100"/></scroll></node>)",
+                       50 + gap, 150 + gap));
+        return joined(findScreenFlaws());
+    };
+    EXPECT_EQ(besideSwitcher(0), "");
+    EXPECT_TRUE(text::contains(besideSwitcher(100), "scrollview holds 2 tiles off centre"));
     const auto row = flawsOf(format(R"(<row name="rooms" size="800 200" gap="10">{}{}</row>)", TILES, TILES));
     EXPECT_TRUE(row.empty()) << joined(row);
     // Two columns of figures, each in the middle of its column, whatever the widest of them.

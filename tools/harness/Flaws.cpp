@@ -63,7 +63,7 @@ constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "J", 
 
 // What a screen is meant to show as it stands, though a check below would call it unfinished: the widget, the widget
 // that holds it, and why it stands so.
-enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation, OverSeat, OverResult, ReadsDownColumns };
+enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation, OverSeat, OverResult, ReadsDownColumns, FromStart };
 struct StatedPlacement {
     Stated what;
     std::string_view name;
@@ -86,6 +86,8 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
      "a won award ticket swells at the screen's centre over the result for 1.7 s, then flies to the player's face"},
     {Stated::ReadsDownColumns, "scrollview", "HallRoomLayer",
      "a game's rooms go two to a column, the first room of each pair above the second"},
+    {Stated::FromStart, "scrollview", "HallRoomLayer",
+     "beside the switcher a game's rooms line up from its right edge; only a list without it shrinks and is centred"},
     {Stated::ReadsDownColumns, "game_ScrollView", "HallMinorLayer",
      "a category's sub entries share a cell two by two, in list order, beside the main entries' cells"},
 };
@@ -815,6 +817,7 @@ void findLopsided(const std::vector<Node*>& nodes, std::vector<std::string>& fla
         const Rect frame = node->worldBox();
         if (group.width >= frame.width - OFF_CENTRE) continue;
         if (growsFromEdge(group, group.x - frame.x, frame.right() - group.right())) continue;
+        if (group.x - frame.x <= TOUCHING && isStated(Stated::FromStart, node)) continue;
         // Measured from the tiles' middles, so that columns of tiles of different widths, each in the middle of its
         // column, count as centred.
         const float left = firstMiddle - frame.x, right = frame.right() - lastMiddle;

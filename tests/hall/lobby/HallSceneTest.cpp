@@ -4,7 +4,9 @@
 #include "support/AppTest.h"
 
 #include "base/Files.h"
+#include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/controller/UrlCommand.h"
@@ -13,6 +15,7 @@
 #include "hall/ui/base/DialogBase.h"
 #include "hall/ui/hall/HallMinorLayer.h"
 #include "hall/ui/hall/HallResourceCmpt.h"
+#include "hall/ui/hall/HallRoomLayer.h"
 #include "hall/ui/hall/HallScene.h"
 #include "hall/ui/hall/PluginBars.h"
 #include "host/Myself.h"
@@ -207,6 +210,37 @@ TEST_F(AppTest, beforeTheLobbyServerIsReadyNothingInTheLobbyCanBePressed) {
     EXPECT_EQ(scene()->childByName(DialogBase::NAME), nullptr);
     app.tap("panel_1/btn_game");
     app.until([] { return shown("HallRoomLayer"); }, "the room list");
+}
+
+// Beside the switcher the rooms line up from its right edge in a view that reaches the right margin; a game with one
+// group has its view shrunk to its columns and centred on the screen.
+TEST_F(LoggedInTest, theRoomsLineUpBesideTheSwitcherAndStandCentredWithoutIt) {
+    const float width = theDirector->visibleSize().width;
+    const auto view = [] { return dynamic_cast<ScrollView*>(Driver::find("HallRoomLayer/scrollview")); };
+    app.tap("panel_1/btn_game");
+    app.until([] { return shown("HallRoomLayer"); }, "the room list");
+    app.wait(0.5);
+    const Node* switcher = Driver::find("HallRoomLayer/panel_switcher");
+    ASSERT_NE(switcher, nullptr);
+    ASSERT_NE(view(), nullptr);
+    ASSERT_TRUE(switcher->isVisible());
+    const Rect rail = switcher->worldBox();
+    const Rect box = view()->worldBox();
+    EXPECT_FLOAT_EQ(box.x, rail.right());
+    EXPECT_FLOAT_EQ(box.width, width - rail.width - HallRoomLayer::RIGHT_BORDER);
+    EXPECT_FLOAT_EQ(view()->item(0)->worldBox().x, box.x);
+    app.tap("btn_back");
+    app.until([] { return shown("HallMajorLayer"); }, "the main page");
+    app.tap("panel_3/btn_more");
+    app.until([] { return shown("game_ScrollView"); }, "the game list");
+    app.tap("sub_btn_1");
+    app.until([] { return shown("HallRoomLayer"); }, "the own rooms");
+    app.wait(0.5);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_FALSE(shown("HallRoomLayer/panel_switcher"));
+    const Rect alone = view()->worldBox();
+    EXPECT_FLOAT_EQ(alone.width, 304 * static_cast<float>(view()->itemCount()));
+    EXPECT_NEAR(alone.center().x, width / 2, 1);
 }
 
 // The inner lobby is an application of its own; its button in the sub-lobby is there only when the application is.

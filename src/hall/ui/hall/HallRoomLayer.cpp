@@ -81,20 +81,23 @@ void HallRoomLayer::registEvent() {
 
 bool HallRoomLayer::isSupportBackBtn() const { return !theConfigMgr->IsOnlyGame(); }
 
-// A window that changes shape while the list is open lays the rooms out again for its width, centred as at opening.
+// A window that changes shape while the list is open lays the rooms out again for its width, as at opening.
 void HallRoomLayer::onScreenResized() {
     QxBaseLayer::onScreenResized();
     after(0, [this] {
-        _frame.width = screenWidth() - _frame.left - RIGHT_BORDER;
+        initSwitcher();
         _showStationTree(_lastSlectedIdx);
     });
 }
 
-// The switcher and the columns, once they fit the window; a list that scrolls keeps the whole board.
+// The switcher's track and the columns, once they fit the window; a list that scrolls keeps the whole board.
 std::optional<Rect> HallRoomLayer::boardContent() const {
     if (_roomScrollView->itemCount() == 0 || _roomScrollView->innerSize().width > _roomScrollView->contentSize().width)
         return std::nullopt;
-    return boxInPage(this, std::vector<Node*>{_switcher, _roomScrollView});
+    if (!_switcher->isVisible()) return boxInPage(this, _roomScrollView);
+    std::vector<Node*> shown{seek(_switcher, "switcher_track")};
+    for (Node* column : _roomScrollView->items()) shown.push_back(column);
+    return boxInPage(this, shown);
 }
 
 void HallRoomLayer::onBackLayer() { RoomEntry::visits().lastRoom.reset(); }
@@ -139,11 +142,12 @@ void HallRoomLayer::initSwitcher() {
     const float viewHeight = _roomScrollView->contentSize().height;
     if (_stationList.size() > 1) {
         _switcher->setVisible(true);
-        const float switcherRight = _switcher->position().x + _switcher->contentSize().width / 2;
-        _roomScrollView->setContentSize({width - switcherRight - RIGHT_BORDER, viewHeight});
+        const float switcherWidth = _switcher->contentSize().width;
+        const float switcherRight = _switcher->position().x + switcherWidth * (1 - _switcher->anchorPoint().x);
+        _roomScrollView->setContentSize({width - switcherWidth - RIGHT_BORDER, viewHeight});
         _roomScrollView->setAnchorPoint({0, _roomScrollView->anchorPoint().y});
         _roomScrollView->setPositionX(switcherRight);
-        _frame = {switcherRight, _roomScrollView->contentSize().width, _switcher->position().x};
+        _frame = {switcherRight, _roomScrollView->contentSize().width};
         for (int i = 0; i < PLAYMOD_COUNT; ++i) {
             Button* button = _playmodBtns[i];
             const GameTreeNode* group = i < stationCount() ? _stationList[i].get() : nullptr;
@@ -160,7 +164,7 @@ void HallRoomLayer::initSwitcher() {
     _roomScrollView->setContentSize({width - LEFT_BORDER - RIGHT_BORDER, viewHeight});
     _roomScrollView->setAnchorPoint({0, _roomScrollView->anchorPoint().y});
     _roomScrollView->setPositionX(LEFT_BORDER);
-    _frame = {LEFT_BORDER, _roomScrollView->contentSize().width, _switcher->position().x};
+    _frame = {LEFT_BORDER, _roomScrollView->contentSize().width};
 }
 
 void HallRoomLayer::_showStationTree(int index) {
@@ -175,7 +179,6 @@ void HallRoomLayer::updateRoomList(GameTreeNode* group) {
     _roomScrollView->removeAllItems();
     _roomScrollView->setContentSize({_frame.width, _roomScrollView->contentSize().height});
     _roomScrollView->setPositionX(_frame.left);
-    _switcher->setPositionX(_frame.switcherX);
     if (!group) return;
     Node* column = nullptr;
     int count = 0;
@@ -197,16 +200,15 @@ void HallRoomLayer::updateRoomList(GameTreeNode* group) {
     centreColumns();
 }
 
-// Columns that fit are centred on the screen as one group with the switcher, rather than packed to the left.
+// Without the switcher, columns that fit shrink the view to their width, centred on the screen. Beside the switcher
+// they line up from its right edge.
 void HallRoomLayer::centreColumns() {
+    if (_switcher->isVisible()) return;
     const float columns = _listExample.size().width * static_cast<float>(_roomScrollView->itemCount());
     if (columns >= _roomScrollView->contentSize().width) return;
-    const float switcher = _switcher->isVisible() ? _switcher->contentSize().width : 0;
-    const float left = std::floor((screenWidth() - switcher - columns) / 2);
-    if (_switcher->isVisible()) _switcher->setPositionX(left + switcher / 2);
     _roomScrollView->setContentSize({columns, _roomScrollView->contentSize().height});
     _roomScrollView->setInnerSize(_roomScrollView->contentSize());
-    _roomScrollView->setPositionX(left + switcher);
+    _roomScrollView->setPositionX(std::floor((screenWidth() - columns) / 2));
 }
 
 void HallRoomLayer::_addNewRoom(Button* button, GameTreeNode* node) {

@@ -71,8 +71,7 @@ private:
     struct Frame {
         float left = LEFT_BORDER;
         float width = 0;
-        float switcherX = 0;
-    } _frame;  // where the view and the switcher lie before the columns are centred
+    } _frame;  // where the view lies before the columns are centred
     ScrollView* _roomScrollView = nullptr;
     LayoutTemplate _listExample;
     std::vector<PluginListEntry> _extPlugins;
