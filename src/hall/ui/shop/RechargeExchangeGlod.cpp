@@ -69,7 +69,7 @@ void RechargeExchangeGlod::registEvent() {
            });
     listen(EVENT_USER_UPDATE, [this] {
         if (!theMyself->IsFieldUpdate(USER_FIELD_GOLD)) return;
-        setText("bg_img/balance_text", GameClientLibUtil::amountText(theMyself->GetGold()));
+        setText("bg_img/balance_text", std::to_string(theMyself->GetGold()));
         setAmount(_amount);
         if (std::exchange(_isPay, false)) rechargeWealth();
     });
@@ -78,7 +78,7 @@ void RechargeExchangeGlod::registEvent() {
 void RechargeExchangeGlod::onEnter() {
     showEnterAnimation(child("bg_img"));
     const std::int64_t balance = theMyself->GetGold();
-    setText("bg_img/balance_text", GameClientLibUtil::amountText(balance));
+    setText("bg_img/balance_text", std::to_string(balance));
     setAmount(initialAmount(balance));
     child<Widget>("bg_img/minus_btn")->setEnabled(false);
 }
