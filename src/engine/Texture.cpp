@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ranges>
 
 namespace qx {
 
@@ -66,7 +67,7 @@ std::shared_ptr<Texture> Texture::greyed() {
 
 // Only the plain files that our own reader takes: the rest are decoded where they are drawn, as before.
 void Texture::decodeAhead(bool everySize) {
-    if (_file.empty() || _ahead.valid() || _levels[0] || _levels[1]) return;
+    if (_file.empty() || _ahead.valid()) return;
     // A grey twin's copies are made from its grey pixels, on the frame loop.
     const bool halves = _file.stem().native().ends_with("@2x");
     std::size_t smallest = _grey ? 0 : everySize ? SIZES - 1 : halves ? 1 : 0;
@@ -75,8 +76,18 @@ void Texture::decodeAhead(bool everySize) {
     for (std::size_t level = 0; level < smallest;
          ++level, size = {std::floor(size.width / 2), std::floor(size.height / 2)})
         if (!isReducible(size)) smallest = level;
-    _ahead = std::async(std::launch::async, [file = _file, smallest, everySize] {
-        Decoded decoded{.image = readPlainPng(readFile(file).value_or("")), .keepsWhole = everySize};
+    // A picture already drawn at one size, as a button that the lobby showed, has every other size that it may be
+    // drawn at decoded too, without keeping its whole pixels for the size that it has.
+    const auto has = [this](std::size_t level) { return static_cast<bool>(_levels[level]); };
+    const auto waiting = [this](std::size_t level) {
+        return level == 0 ? _decoded.image.has_value() : _decoded.smaller[level].has_value();
+    };
+    const bool missing = std::ranges::any_of(std::views::iota(std::size_t{0}, smallest + 1),
+                                             [&](std::size_t level) { return !has(level) && !waiting(level); });
+    if (everySize ? !missing : has(0) || has(1)) return;
+    _everySizeAhead = everySize;
+    _ahead = std::async(std::launch::async, [file = _file, smallest, keepsWhole = everySize && !has(0)] {
+        Decoded decoded{.image = readPlainPng(readFile(file).value_or("")), .keepsWhole = keepsWhole};
         if (!decoded.image || decoded.image->pixels.empty()) return decoded;
         decoded.opaque = isAllOpaque(*decoded.image);
         decoded.opaqueCore = opaqueCoreOf(*decoded.image, decoded.opaque);
@@ -160,12 +171,15 @@ Rect Texture::inkWithin(const Rect& part) {
 }
 
 void Texture::forgetDecodedAhead() {
+    if (_everySizeAhead) return;
     if (_ahead.valid()) _ahead.get();
     _decoded = {};
 }
 
 void Texture::release() {
-    forgetDecodedAhead();
+    if (_ahead.valid()) _ahead.get();
+    _decoded = {};
+    _everySizeAhead = false;
     _inkPixels.reset();
     _levels = {};
     _greyTwin.reset();

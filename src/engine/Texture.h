@@ -33,7 +33,8 @@ public:
     // also every smaller copy that it may be drawn from, so that a frame that draws it much reduced, at whatever size,
     // only hands the pixels to the renderer.
     void decodeAhead(bool everySize = false);
-    // Forgets pixels decoded ahead that nothing drew.
+    // Forgets pixels decoded ahead that nothing drew, but for those decoded at every size, which a scene holds for
+    // the frames that will draw them and which go with the picture.
     void forgetDecodedAhead();
     std::shared_ptr<Texture> greyed();
     // The smallest box of the part (from the top left) that holds every pixel more than faintly opaque; all of it for
@@ -69,6 +70,7 @@ private:
     bool _opaque = false;
     Rect _opaqueCore;
     std::future<Decoded> _ahead;
+    bool _everySizeAhead = false;
     Decoded _decoded;
     std::optional<Image> _inkPixels;
     std::map<std::array<float, 4>, Rect> _inks;
