@@ -22,6 +22,8 @@
 #include <iterator>
 #include <thread>
 
+#include <time.h>
+
 namespace qx {
 
 namespace {
@@ -35,6 +37,16 @@ constexpr double IDLE_FRAME = 1.0 / 30;
 constexpr double LONGEST_IDLE_WAIT = 1;
 // What the first picture does not need waits for it, or for this long if the window is not shown.
 constexpr double LONGEST_WAIT_FOR_PICTURE = 1;
+// A frame that changed nothing on the screen but worked this long, in the frame loop's own processor time, as one
+// that builds or prepares a screen that shows later, still shows its picture: its work is then a frame of its own
+// to whoever times the frames shown, rather than part of the next frame drawn.
+constexpr double WORKED_FRAME = 0.001;
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 double idleWait() {
     const double due = std::min(theLoop->untilDue().value_or(LONGEST_IDLE_WAIT), theDirector->untilDue());
@@ -116,10 +128,13 @@ int Engine::run() {
     double longest = LONGEST_FRAME;
     for (auto last = started; !theDirector->exitStatus();) {
         const auto now = Time::now();
+        const double working = threadSeconds();
         _members->window.handleEvents();
         theDirector->tick(std::min(Seconds(now - std::exchange(last, now)).count(), longest));
         if (!shown) _members->memoryAhead.release();
-        const bool drew = _members->window.isOnScreen() && theDirector->render();
+        const bool onScreen = _members->window.isOnScreen();
+        const bool drew = onScreen && theDirector->render();
+        if (!drew && onScreen && threadSeconds() - working > WORKED_FRAME) theRenderer->showAgain();
         if (!shown && (drew || Seconds(now - started).count() > LONGEST_WAIT_FOR_PICTURE)) {
             shown = true;
             thePictures->decodeAhead(false);

@@ -294,6 +294,12 @@ void Renderer::drawFrame(bool whole, const Paint& paint, std::span<const Rect> p
     if (++_frames % UNUSED_COPY_FRAMES == 0) dropUnusedCopies(_frames - UNUSED_COPY_FRAMES);
 }
 
+void Renderer::showAgain() {
+    if (_discards || !_windowKeepsPicture.value_or(false) || !keepsFrame()) return;
+    const std::array corner{Rect{0, 0, 1, 1}};
+    present(corner);
+}
+
 // Drawn in memory into the window, SDL would send all of its pixels to the display at every frame: only the parts
 // painted go.
 void Renderer::present(std::span<const Rect> parts) {

@@ -64,6 +64,8 @@ public:
     // A frame painted in parts names them (pixels from the top left), so that only they are sent to the display where
     // the window's pixels are ours.
     void drawFrame(bool whole, const Paint& paint, std::span<const Rect> parts = {});
+    // Sends the kept picture to the display again, unchanged, where the window keeps what it showed.
+    void showAgain();
     // Moves the kept frame's pixels within the area by whole pixels, where it can do so in place; tells whether it
     // did. What is moved out of the area is lost, and what comes in at its edges is left as it was.
     bool shiftFrame(const Rect& area, int across, int down);
