@@ -54,6 +54,8 @@ void MenuLayer::onMemberAsigned() {
     _arrange = child<Button>("lipai_btn");
     _recover = child<Button>("recover_btn");
     _touchLayout->setTouchEnabled(false);
+    // The drop-down opens in a frame that has no time to decode its pictures: they decode on threads now.
+    if (theDirector) theDirector->decodeAhead(*_panel);
     _panel->setVisible(false);
     setShown("btn_record", false);
     setShown("btn_diss", false);

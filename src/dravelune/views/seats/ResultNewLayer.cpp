@@ -108,10 +108,15 @@ std::string resultShareUrl(std::string_view prefix, std::string_view channel, co
 std::vector<Picture> ResultNewLayer::readAhead() {
     for (const char* layout : {RESOURCE_FILENAME, REWARD_ANI, REWARD_LIGHT}) theLayouts->get(layout);
     // Setting an amount reads its atlas's pixels to find each digit's ink.
-    std::vector<Picture> digits;
+    std::vector<Picture> held;
     for (const char* atlas : {"new_win_new.png", "plain_digits.png", "win_num_new.png", "lose_num_new.png"})
-        digits.push_back(thePictures->decodeEverySizeAhead(image(atlas)));
-    return digits;
+        held.push_back(thePictures->decodeEverySizeAhead(image(atlas)));
+    // The won tickets' reward is built as it flies in, growing and then shrinking away.
+    for (const char* layout : {REWARD_ANI, REWARD_LIGHT})
+        for (const std::string& picture : theLayouts->picturesOf(layout))
+            held.push_back(thePictures->decodeEverySizeAhead(picture));
+    if (thePictures->find(REWARD_FRAME)) held.push_back(thePictures->decodeEverySizeAhead(REWARD_FRAME));
+    return held;
 }
 
 void ResultNewLayer::onMemberAsigned() {
