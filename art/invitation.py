@@ -7,6 +7,9 @@ RES = "plugin/qxPluginInvitation/res/"
 
 picture(RES + "plugin_btn.png", round_icon("🤝", "邀请", 64))
 picture("items/img/3310.png", icon(ticket("话费", GREEN)))
+# The code box of the binding dialog, dark enough for the code's white letters.
+picture(RES + "images/code_field.png",
+        panel(64, 64, GOLD.edge, 14, RIM).plus(rect(5, 3, 54, 8, ((WHITE, 0.18), (WHITE, 0)), 6)))
 
 # The help pager's pages, each with the dialog frame and its title in the band, and their small tiles.
 STEPS = {1: ("复制邀请", "在邀请页点击“复制邀请”，邀请信息就复制好了", "📋"),

@@ -1,7 +1,7 @@
-// The invitation plug-in: the code taken from a share text on the clipboard, balances in yuan, the invite information
-// asked once an opening, a typed code that reaches the service as typed, the exchange's submit button, which waits
-// while its request runs and is disabled only by a failed number request, and the awards for friends enough, paid
-// once each and listed in the user's log.
+// The invitation plug-in: the code taken from a share text on the clipboard, in white, balances in yuan, the invite
+// information asked once an opening, a typed code that reaches the service as typed, the exchange's submit button,
+// which waits while its request runs and is disabled only by a failed number request, and the awards for friends
+// enough, paid once each and listed in the user's log.
 #include "plugin/qxPluginInvitation/InvitationBindCode.h"
 #include "plugin/qxPluginInvitation/InvitationExchange.h"
 #include "plugin/qxPluginInvitation/InvitationModule.h"
@@ -108,7 +108,11 @@ TEST_F(InvitationTest, AGarbledClipboardFillsOnlyItsPrintableStart) {
     theDesktop->setClipboard(std::string(InvitationString::STRING_INVITE_SHARE_LABLE) + "邀请码:Q7\xFF\x01XYZ");
     PopCommond::popUpWithSrc(pluginModuleName("Invitation", "InvitationBindCode"));
     app.wait(1);
-    EXPECT_EQ(dynamic_cast<EditBox*>(Driver::find("txt_field_code"))->text(), "Q7");
+    auto* code = dynamic_cast<EditBox*>(Driver::find("txt_field_code"));
+    EXPECT_EQ(code->text(), "Q7");
+    // The code and the placeholder both stand in white.
+    EXPECT_EQ(code->style().color, (Color{255, 255, 255}));
+    EXPECT_EQ(code->placeholderColor(), (Color{255, 255, 255}));
 }
 
 class InvitationExchangeTest : public InvitationTest {

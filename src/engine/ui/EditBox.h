@@ -21,6 +21,7 @@ public:
     const std::string& placeholder() const { return _placeholder; }
     void setPlaceholder(std::string_view placeholder);
     void setPlaceholderColor(Color color);
+    Color placeholderColor() const { return _placeholderColor; }
     const TextStyle& style() const { return _style; }
     void setStyle(const TextStyle& style);
     void setAlign(TextAlign align);
