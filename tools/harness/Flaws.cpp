@@ -100,6 +100,7 @@ struct StatedText {
     bool quotesNames = false;
 };
 constexpr StatedText STATED_TEXTS[] = {
+    {U"抓到两张亮牌，位置保持不变", "the one holder of both bright cards is told so in these words", true},
     {U"抓到亮牌,已经是对家位置保持不变", "the bright cards' holders, already partners, are told so in these words",
      true},
     {U"抓到亮牌,即将成为对家", "the bright cards' holders, about to be partners, are told so in these words", true},
