@@ -61,6 +61,17 @@ void openCrowdedLeftBar(Driver& driver) {
     driver.login();
 }
 
+// A right bar of seven buttons stands its first column left of the second, which stands in the bar's place at the
+// window's right edge; the game panels stand left of both.
+void openCrowdedRightBar(Driver& driver) {
+    writeBarLists({{"left", {"WebActivity", "Task", "Message", "Activity"}},
+                   {"right",
+                    {"NewLottery", "LongSignIn", "Invitation", "NaturalMonthSignIn", "DigitalSignIn",
+                     "NewFirstRecharge", "GameHelp"}},
+                   {"bottom", {"WelfareCentre", "NoviceBoot", "NewContact", "Bank", "Exchange", "Shop"}}});
+    driver.login();
+}
+
 // The left bar's "more" opens the rest beside the bar, where the window is narrow enough to have one.
 void openCrowdedLeftBarsMore(Driver& driver) {
     openCrowdedLeftBar(driver);
@@ -115,6 +126,7 @@ const Entries LOBBY{
     {"PluginBottomMoreLayer", "", openOverflow},
     {"HallScene.CrowdedLeftBar", "", openCrowdedLeftBar},
     {"HallScene.CrowdedLeftBar.More", "", openCrowdedLeftBarsMore},
+    {"HallScene.CrowdedRightBar", "", openCrowdedRightBar},
     {"ScoreRoomEnterLayer", "login", [](Driver&) { ROUTE_SCORE_ROOM_ENTER.open(); }},
     {"WelfareCentreLayer", "login\ntap WelfareCentreBtnLayer/btn"},
     {"WelfareCentreLayer.Guide", WELFARE_CENTRE + "tap WelfareCentreLayer/btn#1\nuntil NoviceBootLayer"},

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/controller/UrlCommand.h"
+#include "hall/mgrs/HallEventMgr.h"
+#include "hall/mgrs/HallEventType.h"
 #include "hall/routes/LobbyRoutes.h"
 #include "hall/routes/PopUpRoutes.h"
 #include "hall/ui/base/DialogBase.h"
@@ -153,6 +155,23 @@ TEST_F(LoggedInTest, theRankingFoldsAndUnfoldsWithTheWindowAndTheLeftBarKeepsIts
     EXPECT_TRUE(rankingShown());
     const Rect ranking = Driver::find("NewRankBtnLayer/img_rank_bg")->worldBox();
     for (const Rect& box : buttons()) EXPECT_GE(box.x, ranking.right()) << "a button lies on the ranking";
+}
+
+// A game tree that comes after the lobby has laid its panels out and hides the third panel, as in a store review,
+// fits the group again: the second panel keeps its own place at the right, and the left bar keeps clear of the first.
+TEST_F(LoggedInTest, aLaterGameTreeThatHidesAPanelFitsTheLeftBarAgain) {
+    app.run("resize 1024\nwait 1\nset flags.store_examine 1\n");
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_RECEIVE_GAME_TREE);
+    app.wait(0.5);
+    ASSERT_FALSE(shown("panel_3"));
+    const Rect second = Driver::find("panel_2")->worldBox();
+    EXPECT_NEAR(second.right(), 1024 - 290, 1) << "the second panel stands where the third one's room began";
+    const float panels = Driver::find("panel_1")->worldBox().x;
+    for (const Node* slot : Driver::find("PluginLeftLayer/slot_panel")->children())
+        if (!slot->children().empty() && slot->children().front()->isVisible()) {
+            EXPECT_LE(slot->worldBox().right(), panels) << slot->name();
+        }
+    app.run("set flags.store_examine 0\n");
 }
 
 // The room list follows a window that changes shape while it is open: its rooms stay whole on the screen and

@@ -9,6 +9,7 @@
 #include "hall/common/Plugins.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
+#include "hall/ui/hall/HallMajorLayer.h"
 #include "hall/ui/hall/PluginBars.h"
 #include "hall/ui/hall/PluginBtnLayer.h"
 
@@ -45,6 +46,10 @@ std::string bottomList(int probes = PROBES) {
 
 std::string leftList(int probes) {
     return format(R"({{"top": [], "bottom": [], "left": [{}], "right": []}})", probeList(probes));
+}
+
+std::string rightList(int probes) {
+    return format(R"({{"top": [], "bottom": [], "left": [], "right": [{}]}})", probeList(probes));
 }
 
 }  // namespace
@@ -240,6 +245,44 @@ TEST_F(BottomOverflowTest, aCrowdedLeftBarTakesTheColumnsThatTheRoomBesideThePan
         app.back();
         EXPECT_FALSE(stripOpen());
     }
+}
+
+// Seven buttons in the right bar stand in two columns of four from the top down, the first column left of the
+// second, which ends at the bar's own place: every one inside the window and clear of the game panels, which stand
+// left of them. A button that hides itself gives its column back to the panels.
+TEST_F(BottomOverflowTest, aCrowdedRightBarKeepsItsColumnsInsideTheWindowAndClearOfThePanels) {
+    constexpr int BUTTONS = 7;
+    ASSERT_TRUE(writeFile(lists.path() / "plugin" / "pluginlistEx.json", rightList(BUTTONS)));
+    openLobby(1364);
+    const float alone = Driver::find("panel_3")->worldBox().right();
+    for (const int width : {1364, 1024, 1820}) {
+        SCOPED_TRACE(width);
+        app.run(format("resize {}\nwait 1\n", width));
+        std::vector<Rect> boxes;
+        for (int i = 1; i <= BUTTONS; ++i)
+            boxes.push_back(Driver::find(format("PluginRightLayer/probe_{}", i))->worldBox());
+        for (const char* panel : HallMajorLayer::PANELS) {
+            const Rect box = Driver::find(panel)->worldBox();
+            for (const Rect& button : boxes) EXPECT_FALSE(box.intersects(button)) << panel;
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_LE(boxes[i].right(), static_cast<float>(width)) << i;
+            EXPECT_GE(boxes[i].x, 0) << i;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+            if (i % 4 != 0) {
+                EXPECT_LT(boxes[i].y, boxes[i - 1].y) << "from the top down";
+            }
+        }
+        EXPECT_LT(boxes[0].right(), boxes[4].x + 0.5F) << "the first column stands left of the second";
+        EXPECT_NEAR(boxes[0].y, boxes[4].y, 0.5F);
+    }
+    app.run("resize 1364\nwait 1\n");
+    for (int i = 5; i <= BUTTONS; ++i) Driver::find(format("PluginRightLayer/probe_{}", i))->setVisible(false);
+    theHallEventMgr->sendUiHandler(HallEventType::EVENT_PLUGIN_RESORT, std::string_view("Probe5"));
+    app.wait(0.1);
+    const Rect last = Driver::find("PluginRightLayer/probe_1")->worldBox();
+    EXPECT_LE(Driver::find("panel_3")->worldBox().right(), last.x);
+    EXPECT_GT(Driver::find("panel_3")->worldBox().right(), alone - 4 * 100) << "one column takes less room than two";
 }
 
 }  // namespace qx

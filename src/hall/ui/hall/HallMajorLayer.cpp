@@ -43,8 +43,8 @@ constexpr float TOP_BAR_TURN = 180;
 // The girl's least distance from the game panels, and the smallest part of her size that she shrinks to.
 constexpr float GIRL_MARGIN = 12;
 constexpr float GIRL_SMALLEST = 0.4F;
-// The left bar's least distance from the game panels.
-constexpr float LEFT_BAR_MARGIN = 10;
+// The side bars' least distance from the game panels.
+constexpr float BAR_MARGIN = 10;
 // The game panels grow smaller for the left bar's columns down to this part of their size, where their titles and
 // pictures still read at a glance.
 constexpr float PANELS_SMALLEST = 0.8F;
@@ -198,9 +198,11 @@ void HallMajorLayer::placeHeadAndBars() {
 }
 
 void HallMajorLayer::registEvent() {
+    // A tree that hides or shows a panel changes the group that the left bar stands beside.
     listen(EVENT_RECEIVE_GAME_TREE, [this] {
         rebuildPanels();
         startAnimations();
+        placeBesideRanking();
     });
     listen(EVENT_HALL_PLAZA_INITED, [this] { onPlazaInited(); });
     // A button that shows or hides itself may change the left bar's columns, once the bar has placed them again.
@@ -400,13 +402,14 @@ void HallMajorLayer::fitLeftBar() {
     auto* bar = dynamic_cast<PluginSideLayer*>(_leftBar);
     if (!bar) return;
     if (!_leftBarY) _leftBarY = bar->position().y;
+    _panelsReserve = rightBarReserve();
     shrinkPanels(1);
-    const float room = panelsLeft() - LEFT_BAR_MARGIN - bar->position().x;
+    const float room = panelsLeft() - BAR_MARGIN - bar->position().x;
     const float span = panelsRight() - panelsLeft();
     const int buttons = bar->fittingButtons(bar->shownCount(), room + (1 - PANELS_SMALLEST) * span);
     const float wanted = bar->columnsWidth(buttons) * PluginSideLayer::READABLE_SCALE;
     if (wanted > room) shrinkPanels(std::max(PANELS_SMALLEST, (span - (wanted - room)) / span));
-    const float left = panelsLeft() - LEFT_BAR_MARGIN - bar->position().x;
+    const float left = panelsLeft() - BAR_MARGIN - bar->position().x;
     bar->setRoom(left);
     const float width = bar->columnsWidth();
     const float scale = width > left && left > 0 ? left / width : 1;
@@ -423,10 +426,22 @@ float HallMajorLayer::panelsRight() {
     return right;
 }
 
-// The panels stand by their right edges: each keeps its place in the group, which shrinks towards the right one's.
+// How much further from the page's right edge the game panels stand so that the right bar's columns, which end at
+// the bar's own place, keep clear of them. An empty bar takes no room.
+float HallMajorLayer::rightBarReserve() {
+    const auto* bar = dynamic_cast<const PluginSideLayer*>(_rightBar);
+    if (!bar || bar->columnsWidth() <= 0) return 0;
+    const float columnsLeft = _rightBar->parent()->position().x + _rightBar->contentSize().width - bar->columnsWidth();
+    const float needed = _hallPanel->contentSize().width - columnsLeft + BAR_MARGIN;
+    return std::max(0.0F, needed - panelsEdge());
+}
+
+// The panels stand by their right edges: each keeps its place in the group, which shrinks towards the right one's,
+// and the group stands left of the right bar's columns.
 void HallMajorLayer::shrinkPanels(float scale) {
-    if (_panelsScale == scale) return;
+    if (_panelsScale == scale && _panelsShifted == _panelsReserve) return;
     _panelsScale = scale;
+    _panelsShifted = _panelsReserve;
     const float edge = panelsEdge();
     for (std::size_t i = 0; i < PANELS.size(); ++i) {
         auto* panel = dynamic_cast<Placeable*>(child(PANELS[i]));
@@ -434,7 +449,7 @@ void HallMajorLayer::shrinkPanels(float scale) {
         if (!_panelsPlacement[i]) _panelsPlacement[i] = panel->placement();
         Placement placement = *_panelsPlacement[i];
         if (!placement.x.end) continue;
-        placement.x.end->offset = edge + (placement.x.end->offset - edge) * scale;
+        placement.x.end->offset = _panelsReserve + edge + (placement.x.end->offset - edge) * scale;
         placement.scale = {scale, scale};
         child(PANELS[i])->setScale(scale);
         panel->setPlacement(placement);

@@ -64,6 +64,7 @@ private:
     float panelsLeft();
     float panelsRight();
     void shrinkPanels(float scale);
+    float rightBarReserve();
     float panelsEdge();
     void fitGirlBesidePanels(float leftEdge);
     void checkFingerHint(const UserGameInfo* record);
@@ -85,6 +86,8 @@ private:
     std::optional<float> _girlY;
     std::optional<float> _leftBarY;
     float _panelsScale = 1;
+    float _panelsReserve = 0;
+    float _panelsShifted = 0;
     std::array<std::optional<Placement>, PANELS.size()> _panelsPlacement{};
     std::optional<float> _girlScale;
     std::optional<bool> _girlWanted;

@@ -138,7 +138,7 @@ void PluginSideLayer::placeSlot(Node* slot, int number) const {
     const int column = number / SLOTS_PER_COLUMN;
     const int row = number % SLOTS_PER_COLUMN;
     slot->setAnchorPoint({0.5F, 0.5F});
-    slot->setPosition(size.width * (0.5F + static_cast<float>(column)),
+    slot->setPosition(size.width * (0.5F + static_cast<float>(column)) - _shift,
                       _panel->contentSize().height - size.height * (0.5F + static_cast<float>(row)));
 }
 
@@ -154,6 +154,10 @@ void PluginSideLayer::placeVisible() {
         behindMore.push_back(_entries[visible[static_cast<std::size_t>(k)]]);
     holdBehindMore(std::move(behindMore));
     _placed = placed;
+    // The right bar stands at the window's right edge: its columns keep their order from left to right, the last of
+    // them in the bar's own place, so that none stands past the edge.
+    _shift = _side == PLUGIN_TYPE_RIGHT ? columnsWidth(placed) - _template.size().width : 0;
+    if (_shift < 0) _shift = 0;
 
     // Measured by the buttons that they draw, which are smaller than the layers that hold them.
     const auto drawnSize = [](Node* holder) {

@@ -17,7 +17,7 @@ class ListView;
 class ScrollView;
 
 // A side bar: columns of four slots from the top down, further columns to the right, each slot as large as the
-// layout's template. The page scales the bar into the room beside the game panels; what would not stand there at a
+// layout's template. The right bar's columns end in its own place, the earlier ones standing left of it. The page scales the bar into the room beside the game panels; what would not stand there at a
 // readable size waits behind a "more" button in the last slot, which opens it in a strip beside the bar.
 class PluginSideLayer : public QxBaseLayer {
 public:
@@ -59,6 +59,7 @@ private:
     Weak<Node> _more;
     std::vector<std::string> _behindMore;
     int _placed = 0;
+    float _shift = 0;  // how far the columns stand left of the bar's own place
     std::optional<float> _room;
 };
 
