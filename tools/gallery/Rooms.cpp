@@ -29,7 +29,9 @@ MatchRoomDaemon* signUp(int roomId) {
 const Entries ROOMS{
     // In the sub-lobby, on whose board the page lies.
     {"HallMatchLayer", "login\ntap panel_3/btn_game\nuntil match_list\n", {}, 1.5},
-    {"MatchInfoLayer", "login", [](Driver&) { signUp(TIMED_MATCH); }, 1.5},
+    // Taking sign-ups, with a gold 报名; before the sign-up opens the button is greyed and answers no press.
+    {"MatchInfoLayer", "login\nserver match next 1301\n", [](Driver&) { signUp(TIMED_MATCH); }, 1.5},
+    {"MatchInfoLayer.Closed", "login", [](Driver&) { signUp(TIMED_MATCH); }, 1.5},
     {"MatchInfoLayer.Details", "login",
      [](Driver& app) {
          signUp(TIMED_MATCH);
