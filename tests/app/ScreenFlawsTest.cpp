@@ -737,6 +737,25 @@ TEST_F(ScreenFlawsTest, ATextsPlateMayNotBeCrossedByAnotherWidgetsPicture) {
         check(example);
 }
 
+// A count across its cell's lower rim, the rim running through its digits; under the cell, on its own badge over the
+// cell's corner, on its cell over its icon's foot, or over a bar thinner than itself, it passes.
+TEST_F(ScreenFlawsTest, ATextDoesNotStandAcrossTheRimOfThePictureUnderIt) {
+    constexpr const char* CELL = R"(<image name="cell_img" src="plus.png" size="120 120" pos="400 400"/>)";
+    const std::string across = format(R"({}<text name="count_text" text="×2500" pos="400 340" font-size="30"/>)", CELL);
+    const std::string under = format(R"({}<text name="count_text" text="×2500" pos="400 310" font-size="30"/>)", CELL);
+    const std::string badge = format(R"({}<image name="badge_img" src="curtain.png" size="110 44" pos="470 460">
+                                           <text name="badge_text" text="加赠" pos="50% 50%" font-size="26"/></image>)",
+                                     CELL);
+    const std::string onIcon = format(R"({}<image name="icon_img" src="curtain.png" size="90 90" pos="400 410"/>
+                                            <text name="count_text" text="×25" pos="400 362" font-size="26"/>)",
+                                      CELL);
+    const std::string bar = R"(<image name="bar_img" src="curtain.png" size="300 16" pos="400 400"/>
+                               <text name="ratio_text" text="3/5" pos="400 400" font-size="30"/>)";
+    check({"a count across its cell's rim", across.c_str(), under.c_str(),
+           "stands across the rim of cell_img"});
+    for (const std::string& passing : {badge, onIcon, bar}) EXPECT_EQ(joined(flawsOf(passing)), "") << passing;
+}
+
 // Digits cut into cells wider than their ink stand apart, so that "−70" reads as two numbers; a narrow one keeps the
 // air of its cell.
 TEST_F(ScreenFlawsTest, ANumberFromADigitAtlasKeepsItsDigitsTogether) {

@@ -464,6 +464,20 @@ bool reachesOverPartOf(const Rect& ink, const Item& text) {
     return shared.width > TOUCHING && shared.height >= LINE_SHARE * line && !holds(ink.grown(TOUCHING), text.box);
 }
 
+// The box's pixels in a capture of the screen, rows counted from the top.
+struct Pixels {
+    int left, right, top, bottom;
+};
+
+int colourGap(Color a, Color b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+Pixels pixelsOf(const Rect& box, const Image& shown) {
+    return {std::max(0, static_cast<int>(box.x * CAPTURE_DENSITY)),
+            std::min(shown.width, static_cast<int>(std::ceil(box.right() * CAPTURE_DENSITY))),
+            std::max(0, shown.height - static_cast<int>(std::ceil(box.top() * CAPTURE_DENSITY))),
+            std::min(shown.height, shown.height - static_cast<int>(box.y * CAPTURE_DENSITY))};
+}
+
 // Of the pixels that the text paints, the share that the picture over it changes plainly, more than a tint does: the
 // screen is painted as it is, without the picture, and without either. A pointer's box may reach over a text beside
 // it while its ink does not.
@@ -478,13 +492,8 @@ double hiddenShare(const Node* picture, const Node* text, const Rect& box) {
     const Image neither = theDirector->capture(CAPTURE_DENSITY);
     words->setVisible(true);
     over->setVisible(true);
-    const auto differ = [](Color a, Color b) {
-        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > INK_CHANGE;
-    };
-    const int left = std::max(0, static_cast<int>(box.x * CAPTURE_DENSITY));
-    const int right = std::min(shown.width, static_cast<int>(std::ceil(box.right() * CAPTURE_DENSITY)));
-    const int top = std::max(0, shown.height - static_cast<int>(std::ceil(box.top() * CAPTURE_DENSITY)));
-    const int bottom = std::min(shown.height, shown.height - static_cast<int>(box.y * CAPTURE_DENSITY));
+    const auto differ = [](Color a, Color b) { return colourGap(a, b) > INK_CHANGE; };
+    const auto [left, right, top, bottom] = pixelsOf(box, shown);
     int ink = 0, hidden = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
@@ -543,6 +552,86 @@ void findPlatesCrossed(const std::vector<Node*>& nodes, const std::vector<Figure
                 continue;
             flaws.push_back(format("{} crosses {}, the plate of {}", describe(pieceOf(over.node)), describe(plate.node),
                                    describe(text->node)));
+        }
+    }
+}
+
+// How far the text stands past one rim of the picture, across or up: a share of its length that lies inside, and one
+// that lies outside. None for a picture that the text crosses both ways, a strip under it such as a bar or a divider.
+float shareAcross(float low, float high, float rimLow, float rimHigh) {
+    if ((low < rimLow) == (high > rimHigh)) return 0;
+    const float inside = std::min(high, rimHigh) - std::max(low, rimLow);
+    return std::min(inside, high - low - inside) / (high - low);
+}
+
+// Of the text's box, the share on which the picture paints, the text itself hidden: near none where only the
+// picture's box reaches it, as a wheel's sector or an icon's clear corner, and nearly all where the text lies on it.
+double paintedShare(const Node* picture, const Node* text, const Rect& box) {
+    constexpr int PAINT_CHANGE = 16;
+    Node* under = const_cast<Node*>(picture);
+    Node* words = const_cast<Node*>(text);
+    words->setVisible(false);
+    const Image shown = theDirector->capture(CAPTURE_DENSITY);
+    under->setVisible(false);
+    const Image bare = theDirector->capture(CAPTURE_DENSITY);
+    under->setVisible(true);
+    words->setVisible(true);
+    const auto [left, right, top, bottom] = pixelsOf(box, shown);
+    int all = 0, painted = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            ++all;
+            painted += colourGap(shown.at(x, y), bare.at(x, y)) > PAINT_CHANGE;
+        }
+    return all ? static_cast<double>(painted) / all : 0;
+}
+
+// Turned, as a wheel's sectors are, so that its box is not its edges.
+bool isTurned(const Node* node) {
+    for (const Node* at = node; at; at = at->parent())
+        if (at->rotation() != 0) return true;
+    return false;
+}
+
+// A text that stands half on a picture drawn under it, its rim running through the words, as a count across its
+// cell's lower edge. A text on a plate of its own that holds it (a badge on a tile's corner), a count on the cell that
+// holds its icon, a control's picture, a picture that the layout says the text lies on, and what is turned pass.
+void findTextsAcrossRims(const std::vector<Node*>& nodes, const std::vector<Figure>& figures,
+                         const std::vector<Item>& items, std::vector<std::string>& flaws) {
+    constexpr float SIDE_SHARE = 0.25f;
+    std::map<const Node*, std::size_t> drawn;  // from the topmost
+    for (std::size_t i = 0; i < nodes.size(); ++i) drawn.emplace(nodes[i], i);
+    for (const Item& item : items) {
+        if (!item.text || isMoving(item.node) || isTurned(item.node) || isStatedWithin(Stated::OverResult, item.node))
+            continue;
+        const Rect& words = item.box;
+        // On a plate that holds it: one drawn over the picture that it crosses, or a cell that holds both, as a
+        // count over the foot of its icon.
+        const auto onItsPlate = [&](const Figure& crossed) {
+            constexpr float CELL_TO_ICON = 4;
+            const auto area = [](const Rect& box) { return box.width * box.height; };
+            return std::ranges::any_of(figures, [&](const Figure& plate) {
+                const std::size_t at = drawn.at(plate.node);
+                if (at <= drawn.at(item.node) || !holds(plate.ink.grown(TOUCHING), words)) return false;
+                return at < drawn.at(crossed.node) || (at > drawn.at(crossed.node) &&
+                                                       holds(plate.ink.grown(TOUCHING), crossed.ink) &&
+                                                       area(plate.ink) <= CELL_TO_ICON * area(crossed.ink));
+            });
+        };
+        for (const Figure& plate : figures) {
+            if (drawn.at(plate.node) < drawn.at(item.node) || !meets(plate.ink, words) ||
+                partOfControl(plate.node) || isTurned(plate.node) || liesOn(item.node, plate.node) ||
+                isStatedWithin(Stated::OverResult, plate.node))
+                continue;
+            const Rect& rim = plate.ink;
+            const float up = shareAcross(words.y, words.top(), rim.y, rim.top());
+            const float across = shareAcross(words.x, words.right(), rim.x, rim.right());
+            if (std::max(up, across) < SIDE_SHARE || onItsPlate(plate)) continue;
+            const double painted = paintedShare(plate.node, item.node, words);
+            if (painted < SIDE_SHARE || painted > 1 - SIDE_SHARE) continue;
+            flaws.push_back(format("the text {} stands across the rim of {}", describe(item.node),
+                                   describe(pieceOf(plate.node))));
+            break;
         }
     }
 }
@@ -1589,6 +1678,7 @@ std::vector<std::string> findScreenFlaws() {
     findFiguresMeeting(figures, flaws);
     findPicturesOverTexts(nodes, figures, items, flaws);
     findPlatesCrossed(nodes, figures, items, flaws);
+    findTextsAcrossRims(nodes, figures, items, flaws);
     findCutPictures(figures, flaws);
     findTypography(items, flaws);
     findTypography(pagesOf(nodes), flaws);
