@@ -46,18 +46,23 @@ std::vector<std::string> shownRewardNames() {
 
 class LobbyKitTest : public LoggedInTest {};
 
+// The last page's one reward stands in a band shortened to it, which still holds the rewards' whole view.
 TEST_F(LobbyKitTest, fourRewardsShowAsAPageOfThreeAndAPageOfOneThenTellTheLobby) {
     int dismissed = 0;
     theHallEventMgr->registerUiHandler(HallEventType::EVENT_RECEIVE_REWARD_BTN_CLICK, this, [&] { ++dismissed; });
     ReceiveRewardsLayer::show({{100, "", "甲"}, {200, "", "乙"}, {300, "", "丙"}, {400, "", "丁"}});
     app.wait(1);
     EXPECT_EQ(shownRewardNames(), (std::vector<std::string>{"甲", "乙", "丙"}));
+    const auto bandWidth = [] { return Driver::find("receive_rewards_panel")->worldBox().width; };
+    const float fullBand = bandWidth();
 
     const Vec2 outside{4, 4};
     app.tap(outside);
     app.wait(1);
     EXPECT_EQ(shownRewardNames(), std::vector<std::string>{"丁"});
     EXPECT_EQ(dismissed, 0);
+    EXPECT_LT(bandWidth(), fullBand * 2 / 3);
+    EXPECT_GE(bandWidth(), Driver::find("rewards_scrollview")->worldBox().width);
 
     app.tap(outside);
     app.wait(1);

@@ -46,18 +46,24 @@ ReceiveRewardsLayer* ReceiveRewardsLayer::show(RewardList rewards) {
 void ReceiveRewardsLayer::onInit() {
     loadRoot(_layout);
     closeOnTapOutside("receive_rewards_panel");
-    fitBand();
+    _bandWidth = child("receive_rewards_panel")->contentSize().width;
     child("rewards_scrollview")->setTouchEnabled(false);
     _example = takeTemplate(child("example"));
     showPage();
 }
 
-// The band keeps its rounded ends inside a window narrower than it, as a 4:3 one.
-void ReceiveRewardsLayer::fitBand() {
+// A page of fewer rewards has a shorter band, one reward's room less for each, so that one or two do not float in a
+// band made for three; it is never narrower than the rewards' view. The band keeps its rounded ends inside a window
+// narrower than it, as a 4:3 one.
+void ReceiveRewardsLayer::fitBand(std::size_t count) {
     constexpr float BAND_MARGIN = 24;
     Node* band = child("receive_rewards_panel");
+    const float pitch = _example.size().width + ITEM_GAP;
+    const float view = child("rewards_scrollview")->contentSize().width;
+    const float wanted =
+        std::max(view, _bandWidth - static_cast<float>(PAGE_COUNT - std::min(count, PAGE_COUNT)) * pitch);
     const float room = theDirector->visibleSize().width - 2 * BAND_MARGIN;
-    if (band->contentSize().width > room) band->setContentSize({room, band->contentSize().height});
+    band->setContentSize({std::min(wanted, room), band->contentSize().height});
 }
 
 void ReceiveRewardsLayer::onEnter() {
@@ -82,6 +88,7 @@ void ReceiveRewardsLayer::showPage() {
     auto* view = child<ScrollView>("rewards_scrollview");
     view->removeAllItems();
     const std::size_t count = std::min(PAGE_COUNT, _rewards.size() - _showCount);
+    fitBand(count);
     const Size item = _example.size();
     const float pitch = item.width + ITEM_GAP;
     const float left = std::floor((view->contentSize().width - count * pitch + ITEM_GAP) / 2);

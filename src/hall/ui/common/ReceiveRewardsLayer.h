@@ -26,7 +26,7 @@ public:
 protected:
     void onTouchEnded(const Touch& touch) override;
     void onInit() override;
-    void fitBand();
+    void fitBand(std::size_t count);
     void onEnter() override;
     void onEnterTransitionFinish() override;
     void showPage();
@@ -38,6 +38,7 @@ protected:
 private:
     std::string _layout;
     LayoutTemplate _example;
+    float _bandWidth = 0;  // as the layout gives it, for a full page
     bool _holdTaps = false;
     bool _revealing = false;
 };
