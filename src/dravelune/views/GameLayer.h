@@ -46,8 +46,6 @@ public:
     void onUserOutTime(int seconds);
     void autoOutCard();
     static int getOutCardTime(int seconds, bool haveResult, ViewSeat view);
-    // The badge of the bombs in the player's hand, shown once the deal ends.
-    void onShowBombCount(bool show, int count);
 
 private:
     void onInit() override;
@@ -120,6 +118,7 @@ private:
     void stopCardslightAni(ViewSeat view);
     void onGameEventDoubleTimesResult();
     void showTableCost();
+    void onShowBombCount(bool show, int count);
     void slideBombCountIn(const std::string& frame);
     void feltMark(bool shown);
     void showLoseHandcards();

@@ -320,26 +320,20 @@ void GameLayer::slideBombCountIn(const std::string& frame) {
             act::sequence({act::delay(ZONE_CHECK), act::call(this, [this, frame] { slideBombCountIn(frame); })}));
         return;
     }
-    // It comes in from the right end of the middle column, fading in as it slides, so that it never crosses the
-    // right seat's face or name plate on its way.
+    const float width = theDirector->visibleSize().width;
     const Vec2 rest = convertToNodeSpace(zones::tips(data().isStackType()));
-    const float halfWidth = _bombCount->contentSize().width * _bombCount->scaleX() / 2;
-    const float columnEnd = convertToNodeSpace({theDirector->visibleSize().width - zones::SIDE_MARGIN, 0}).x;
-    const Vec2 entry{std::max(rest.x, std::min(rest.x + BOMB_BADGE_IN, columnEnd - halfWidth)), rest.y};
     _bombCount->runAction(act::sequence({
-        act::delay(0.25),
+        act::moveTo(0.25, {width + BOMB_BADGE_IN, rest.y}),
         act::call(this,
-                  [this, frame, entry] {
+                  [this, frame] {
                       if (auto* image = dynamic_cast<ImageView*>(_bombCount)) image->setPicture(frame);
                       if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->sendTipAway();
                       _tableCost->stopAllActions();
                       _tableCost->setVisible(false);
-                      _bombCount->setPosition(entry);
-                      _bombCount->setOpacity(0);
                       _bombCount->setVisible(true);
                       feltMark(false);
                   }),
-        act::spawn({act::moveTo(0.25, rest), act::fadeIn(0.25)}),
+        act::moveTo(0.25, rest),
         act::delay(1.5),
         act::call(this, [this] { feltMark(true); }),
         act::hide(),

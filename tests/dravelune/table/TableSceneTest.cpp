@@ -313,38 +313,6 @@ TEST_F(TableSceneTest, TheNameOnTheFeltStepsAsideWhileATipRests) {
     EXPECT_EQ(mark->opacity(), 255);
 }
 
-// The bomb count slides in to the tips zone without crossing the right seat's face or name plate on its way, at a
-// narrow, a middle and a wide table, and in both sorts.
-TEST_F(TableSceneTest, TheBombCountSlidesInClearOfTheRightSeat) {
-    auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
-    ASSERT_NE(table, nullptr);
-    app.run("gone tip_bg_img 10\ngone image_bombcount 10\n");
-    const Node* badge = table->seekChildByName("image_bombcount");
-    const Node* name = Driver::find("player_2_layout/name_text");
-    const Node* face = Driver::find("player_2_layout/frame_img");
-    ASSERT_TRUE(badge && name && face);
-    const Node* plate = name->parent();
-    for (const bool stacks : {false, true}) {
-        if (stacks) app.run("tap sort_btn\nwait 0.5\n");
-        for (const int width : {1024, 1364, 2560}) {
-            app.run(format("resize {}\nwait 0.5\n", width));
-            SCOPED_TRACE(format("{} {}", width, stacks ? "stacks" : "rows"));
-            table->onShowBombCount(true, 3);
-            bool seen = false;
-            for (int frame = 0; frame < 60; ++frame) {
-                app.frame();
-                if (!badge->isShown() || badge->opacity() == 0) continue;
-                seen = true;
-                const Rect box = badge->worldBox();
-                EXPECT_FALSE(box.intersects(plate->worldBox())) << "over the plate at frame " << frame;
-                EXPECT_FALSE(box.intersects(face->worldBox())) << "over the face at frame " << frame;
-            }
-            EXPECT_TRUE(seen);
-            app.run("gone image_bombcount 10\n");
-        }
-    }
-}
-
 TEST_F(TableSceneTest, APopUpOfTheSameNameReplacesTheOpenOne) {
     ROUTE_TABLE_SETTING_LAYER.open();
     app.frame();
