@@ -29,6 +29,8 @@ TEST_F(GameConfigTest, TextsByKeyByPositionAndByCode) {
     EXPECT_EQ(config.text("GAME_FIRBIDEN_QUIT"), "游戏正在进行中,不允许中途退出");
     EXPECT_EQ(config.text("ROOM_FORCE_STANDUP"), "您确定退出房间么?");
     EXPECT_EQ(config.text("GAME_USER_NOT_GET_SHUFFLE"), "您的手速不够快，再接再厉!没有抢到不会扣除您的金蛋!");
+    EXPECT_EQ(config.text("MATCH_QUIT"), "是否退出比赛?");
+    EXPECT_EQ(config.text("GAME_RESULT_TIP_NOT_ENOUGH"), "点赞失败，今日没有次数了，请等待刷新!");
 }
 
 // The bright cards' holders are named between straight quotes, and told whether their seats change.
@@ -92,7 +94,15 @@ TEST_F(GameConfigTest, EquipmentPropsAndQuests) {
     config.props(PropGroup::Tools)[0].holdCount = 3;
     EXPECT_EQ(config.props(PropGroup::Tools)[0].holdCount, 3);
 
-    EXPECT_EQ(config.recommendQuests().back().text, "获胜10局，再胜利%d局");
+    // The leave reminder's words for each recommended quest, in the table's order.
+    std::vector<std::pair<int, std::string>> recommended;
+    for (const RecommendQuest& quest : config.recommendQuests()) recommended.emplace_back(quest.id, quest.text);
+    EXPECT_EQ(recommended, (std::vector<std::pair<int, std::string>>{{923, "投弹手，再胜利%d局"},
+                                                                     {920, "投弹手，再完成%d局"},
+                                                                     {924, "投弹手，再胜利%d局"},
+                                                                     {921, "投弹手，再完成%d局"},
+                                                                     {922, "投弹手，再完成%d局"},
+                                                                     {925, "炸弹王，再胜利%d局"}}));
     EXPECT_EQ(config.lotteryQuests(), (std::vector<int>{350, 351, 352, 328, 221, 222}));
 }
 
