@@ -33,6 +33,8 @@ constexpr int FOUR_KING_LINE = 13;
 constexpr int FALLING_STONE_LEVEL = 3;
 constexpr int FOLLOW_VOICES = 3;
 constexpr float BOMB_BADGE_IN = 200;
+constexpr float BOMB_BADGE_REST = 300;
+constexpr float BOMB_BADGE_Y = 380;
 constexpr const char* TURNING = "dravelune/animation/rand_card/fanpai-zuizhong.csb";
 constexpr const char* GLOW = "dravelune/animation/rand_card/guangxiao_zuizhong _0.csb";
 
@@ -311,8 +313,9 @@ void GameLayer::onShowBombCount(bool show, int count) {
     _bombCount->runAction(act::sequence({act::delay(0.2), act::call(this, [this, frame] { slideBombCountIn(frame); })}));
 }
 
-// It slides in to rest in the tips zone, which holds one notice at a time. A tip that stands there, as the news of
-// the bright card's holders at the deal's end, is read to its end first: the count comes once the tip begins to fade.
+// It comes in from just past the window's right edge to rest 300 short of it, at the height of the table's middle. A
+// tip that stands in the tips zone, as the news of the bright card's holders at the deal's end, is read to its end
+// first: the count comes once the tip begins to fade.
 void GameLayer::slideBombCountIn(const std::string& frame) {
     constexpr double ZONE_CHECK = 0.1;
     if (const auto* scene = dynamic_cast<GameScene*>(parent()); scene && scene->isTipShowing()) {
@@ -321,9 +324,11 @@ void GameLayer::slideBombCountIn(const std::string& frame) {
         return;
     }
     const float width = theDirector->visibleSize().width;
-    const Vec2 rest = convertToNodeSpace(zones::tips(data().isStackType()));
+    Node* holder = _bombCount->parent();
+    const Vec2 start = holder->convertToNodeSpace({width + BOMB_BADGE_IN, BOMB_BADGE_Y});
+    const Vec2 rest = holder->convertToNodeSpace({width - BOMB_BADGE_REST, BOMB_BADGE_Y});
     _bombCount->runAction(act::sequence({
-        act::moveTo(0.25, {width + BOMB_BADGE_IN, rest.y}),
+        act::moveTo(0.25, start),
         act::call(this,
                   [this, frame] {
                       if (auto* image = dynamic_cast<ImageView*>(_bombCount)) image->setPicture(frame);

@@ -77,6 +77,22 @@ TEST_F(TableStateTest, ATipSendsTheBombCountAway) {
     EXPECT_FALSE(shown("image_bombcount"));
 }
 
+// The count of the hand's bombs comes in from just past the window's right edge and rests 300 short of it, at 380.
+TEST_F(TableStateTest, TheBombCountRestsThreeHundredShortOfTheRightEdge) {
+    app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"
+            "until GameScene 10\nserver table ready\nuntil image_bombcount 40\n");
+    const Node* count = Driver::find("image_bombcount");
+    ASSERT_NE(count, nullptr);
+    const float width = theDirector->visibleSize().width;
+    const Vec2 entering = count->parent()->convertToWorldSpace(count->position());
+    EXPECT_GT(entering.x, width - 300) << "it slides in from the right";
+    EXPECT_FLOAT_EQ(entering.y, 380);
+    app.wait(0.4);
+    const Vec2 resting = count->parent()->convertToWorldSpace(count->position());
+    EXPECT_FLOAT_EQ(resting.x, width - 300);
+    EXPECT_FLOAT_EQ(resting.y, 380);
+}
+
 // A tip that stands in the tips zone as the deal ends, as the news of who holds the bright card, is read to its end:
 // the count of the hand's bombs comes once it begins to fade.
 TEST_F(TableStateTest, TheBombCountWaitsForATipStandingAtTheDealsEnd) {
