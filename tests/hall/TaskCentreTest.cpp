@@ -6,6 +6,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "hall/core/UserSearches.h"
 #include "hall/routes/PopUpRoutes.h"
@@ -266,6 +267,25 @@ TEST_F(TeamSeatsTest, membersComeOnlyFromThePanelsOwnSearchesAndALeavingMemberEm
     EXPECT_EQ(seatPicture(3), "images/ContactTeam/seat.png");
     app.tap("img_teamSeat_3");
     EXPECT_TRUE(shown("ContactTeamInviteLayer"));
+}
+
+// The busy overlay takes every touch of the screen, so a failed request for recommended players lowers it: Refresh
+// and the close button stay in reach, and Refresh asks again.
+TEST_F(TeamSeatsTest, aFailedRecommendationRequestLowersItsOverlaySoThatRefreshCanAskAgain) {
+    openTeamTab();
+    app.server("web fail");
+    app.tap("img_teamSeat_3");
+    const auto busy = [] {
+        return Driver::find("scrollView_recommend")->parent()->childByName("WaitingLayer") != nullptr;
+    };
+    const auto entries = [] { return static_cast<ScrollView*>(Driver::find("scrollView_recommend"))->items().size(); };
+    app.wait(1);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(entries(), 0U);
+    app.tap("btn_refrash");
+    app.wait(1);
+    EXPECT_FALSE(busy());
+    EXPECT_GT(entries(), 0U);
 }
 
 TEST_F(TeamSeatsTest, matchingFillsTheTeamAndASecondTapIsToldThatItIsUnderWay) {
