@@ -150,6 +150,25 @@ TEST_F(PrizeExchangeTest, aFewRecordsLeaveTheTablesStripesRunningToTheFootOfTheW
     EXPECT_EQ(Driver::find("record_stripe_2"), nullptr);
 }
 
+// The catalogue's rows stand 10 apart, the player's own prizes' rows 1 apart, four to a row in both.
+TEST_F(PrizeExchangeTest, theCataloguesRowsStandTenApartAndThePlayersOwnPrizesOneApart) {
+    ROUTE_EXCHANGE.open(ExchangePage::Award);
+    app.until("award_144");
+    const auto rowGap = [](std::string_view grid) {
+        const auto& cells = Driver::find(grid)->children();
+        const Rect first = cells.at(0)->worldBox();
+        const Rect below = cells.at(4)->worldBox();
+        EXPECT_NEAR(below.x, first.x, 1) << grid;
+        return first.y - below.top();
+    };
+    EXPECT_NEAR(rowGap("award_grid"), 10, 1);
+
+    for (int i = 0; i < 5; ++i) local::thePrizes->give(me(), 3, std::nullopt);
+    app.tap("prize_btn");
+    app.until([] { return Driver::find("prize_grid")->children().size() == 5; }, "five prizes");
+    EXPECT_NEAR(rowGap("prize_grid"), 1, 1);
+}
+
 TEST_F(PrizeExchangeTest, tooFewTicketsStopBeforeAnyQuestionAndPhoneFareAsksForAMobile) {
     local::theLedger->setBalance(me(), local::Currency::AwardTicket, 1100);
     ROUTE_EXCHANGE.open(ExchangePage::Award);
