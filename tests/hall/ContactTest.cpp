@@ -14,6 +14,7 @@
 #include "hall/core/QxClientLogic.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/routes/LobbyRoutes.h"
+#include "hall/routes/SocialRoutes.h"
 #include "hall/ui/contact/ContactLayer.h"
 #include "hall/ui/contact/ContactRules.h"
 #include "hall/ui/contact/DailyShareLayer.h"
@@ -343,6 +344,23 @@ TEST_F(ContactPageTest, theOwnBoardTakesEachTextOffTheServerOnce) {
     app.wait(1.5);
     EXPECT_EQ(QxClientLogic::contactsOfUser().contactMsgForSelf.size(), 2u);
     EXPECT_TRUE(shown("\"晚上打牌\""));
+}
+
+// The card writes a name without its carriage returns, cut to ten columns as the friends page cuts it.
+TEST_F(ContactPageTest, theCardWritesANameWithoutCarriageReturnsCutToTenColumns) {
+    const auto nameOnCard = [this](const std::string& nickname) {
+        open();
+        const PlayerCard card{.userId = bot(3), .nickname = nickname};
+        Driver::find("layerContact")->addChild(ROUTE_USER_CARD.create(card, {}));
+        app.wait(0.5);
+        const std::string shown(static_cast<Text*>(Driver::find("layerUserInfo/text_playerName"))->text());
+        app.tap("layerUserInfo/btn_close");
+        app.wait(0.5);
+        return shown;
+    };
+    EXPECT_EQ(nameOnCard("ab\rcd"), "abcd");
+    EXPECT_EQ(nameOnCard("一二三四五六七八"), GameClientLibUtil::getShortName("一二三四五六七八", 10, 7));
+    EXPECT_NE(nameOnCard("一二三四五六七八"), "一二三四五六七八");
 }
 
 TEST_F(ContactPageTest, theOwnMottoIsEditedWholeAndSentOnlyWhenChanged) {

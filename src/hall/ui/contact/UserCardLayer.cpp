@@ -79,8 +79,7 @@ void UserCardLayer::onEnter() {
     showEnterAnimation(_rootNode);
     listen(EVENT_USER_UPDATE, [this] { onUserUpdate(); });
     listen(EVENT_CONTACT_USER_UPDATE, [this] { showFriendship(); });
-    // The card has room for a name whole; its text cuts one that runs past it.
-    setText("text_playerName", text::replaceAll(_card.nickname, "\r", ""));
+    setText("text_playerName", contact::shortName(text::replaceAll(_card.nickname, "\r", "")));
     setText("text_playerId", "ID：" + std::to_string(_card.userId));
     child<ImageView>("img_playerHead/face_img")
         ->setPicture(theAppDelegateBase->loadFace(_card.customFaceId, _card.faceId));
