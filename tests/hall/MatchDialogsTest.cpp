@@ -1,5 +1,6 @@
 // The match dialogs: the info dialog's rewards and buttons, the start dialog, the floating countdown, and a match
 // signed up for, reminded of, started, played and ended through them.
+#include "engine/Director.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -82,6 +83,10 @@ TEST_F(MatchDialogsTest, AMatchIsSignedUpForRemindedOfStartedPlayedAndEnded) {
     const std::string left = static_cast<const Text*>(Driver::find("MatchPrepareLayer/time_text"))->text();
     EXPECT_TRUE(!left.empty() && left.find_first_not_of("0123456789") == std::string::npos) << left;
     app.run("tap wait_btn\nuntil MatchTimerLayer 5\n");
+    // As large as its picture, at the left edge halfway up.
+    const Node* timer = Driver::find("MatchTimerLayer");
+    EXPECT_EQ(timer->position(), Vec2(0, theDirector->visibleSize().height / 2));
+    EXPECT_EQ(timer->scale(), 1.0F);
     EXPECT_TRUE(static_cast<const AtlasText*>(Driver::find("MatchTimerLayer/time_text"))->text().starts_with("00."));
     app.run("tap MatchTimerLayer\nuntil MatchPrepareLayer 5\ngone MatchTimerLayer\ntap wait_btn\nuntil MatchTimerLayer 5\n");
 

@@ -63,7 +63,16 @@ constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "J", 
 
 // What a screen is meant to show as it stands, though a check below would call it unfinished: the widget, the widget
 // that holds it, and why it stands so.
-enum class Stated { TimesAsX, CalloutOffPaper, AsciiPunctuation, OverSeat, OverResult, ReadsDownColumns, FromStart };
+enum class Stated {
+    TimesAsX,
+    CalloutOffPaper,
+    AsciiPunctuation,
+    OverSeat,
+    OverResult,
+    ReadsDownColumns,
+    FromStart,
+    Floats,
+};
 struct StatedPlacement {
     Stated what;
     std::string_view name;
@@ -90,6 +99,8 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
      "beside the switcher a game's rooms line up from its right edge; only a list without it shrinks and is centred"},
     {Stated::ReadsDownColumns, "game_ScrollView", "HallMinorLayer",
      "a category's sub entries share a cell two by two, in list order, beside the main entries' cells"},
+    {Stated::Floats, "bg_img", "MatchTimerLayer",
+     "the match's floating countdown first stands at the left edge halfway up, over the scene, and is dragged away"},
 };
 
 // Texts that their screens write as they stand, with the ASCII punctuation that the check below would flag, and why.
@@ -299,8 +310,10 @@ bool inListWithin(const Node* node, const Node* holder) {
 // Whether the layout says that the one, or what holds it, lies over the other or what holds that. `over` may
 // name several widgets, separated by spaces. Naming a dialog or a page that takes the whole screen says that it lies
 // over what that holds, the rows of its lists and its art, but not over its titles, bars and banners: a text of it
-// that no list holds. A banner that drops over whatever scene runs names the scene, and lies over all of it.
+// that no list holds. A banner that drops over whatever scene runs names the scene, and lies over all of it; so does
+// a floating view that stands where it is stated to.
 bool liesOn(const Node* top, const Node* below) {
+    if (isStatedWithin(Stated::Floats, top)) return true;
     for (const Node* at = top; at; at = at->parent())
         for (const std::string& named : text::split(liesOver(at), " "))
             if (!named.empty())

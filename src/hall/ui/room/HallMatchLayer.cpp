@@ -164,11 +164,11 @@ void HallMatchLayer::setTreeNodeInfo(GameTreeNode* node) {
 
 void HallMatchLayer::fillRow(Node* row, const MatchRoomDaemon& daemon) {
     const RoomInfo& room = *daemon.getRoomInfo();
-    // Nobody signed up yet is no news worth a line.
-    seek(row, "count_row")->setVisible(room.GetMatcherCount() > 0);
     seek<Text>(row, "count_text")->setText(std::to_string(room.GetMatcherCount()));
     if (const std::string fee = feeText(room); !fee.empty()) seek<Text>(row, "fee_text")->setText(fee);
-    seek<Text>(row, "date_text")->setText(dateText(room, _serverTime.value_or(theClock->now())));
+    // A stage without a name of its own keeps the date the row showed.
+    if (const std::string date = dateText(room, _serverTime.value_or(theClock->now())); !date.empty())
+        seek<Text>(row, "date_text")->setText(date);
     seek<Text>(row, "condition_text")->setText(conditionText(room));
     seek<Button>(row, "sign_btn")->setPictures(signPicture(room, daemon.isSignedMatch()));
 }

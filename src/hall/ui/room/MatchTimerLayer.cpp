@@ -13,11 +13,6 @@ namespace qx {
 namespace {
 
 constexpr double TICK_SECONDS = 1;
-// It first lies at the right edge under the settings and service buttons, above the game panels, where neither the
-// side buttons' columns, however long they grow, nor the bottom bar reaches.
-constexpr float TOP_CLEARANCE = 110;
-// Drawn a little smaller, it fits the narrowest screen's gap there.
-constexpr float SCALE = 0.85F;
 
 }  // namespace
 
@@ -36,9 +31,8 @@ void MatchTimerLayer::onCreate() {
     const Size size = child("bg_img")->contentSize();
     setContentSize(size);
     _rootNode->setPosition(0, 0);
-    const Size screen = theDirector->visibleSize();
-    setScale(SCALE);
-    setPosition(screen.width - size.width * SCALE, screen.height - TOP_CLEARANCE - size.height * SCALE);
+    // It first stands at the left edge, halfway up; the player drags it wherever it hides nothing he needs.
+    setPosition(0, theDirector->visibleSize().height / 2);
     setTouchEnabled(true);
     refresh();
     every(TICK_SECONDS, [this] { refresh(); });
@@ -84,8 +78,7 @@ bool MatchTimerLayer::handleTouch(const Touch& touch) {
     default: break;
     }
     if (touch.phase == TouchPhase::Ended) {
-        setPosition(snapped(touch.location, theDirector->visibleSize(),
-                            {contentSize().width * SCALE, contentSize().height * SCALE}));
+        setPosition(snapped(touch.location, theDirector->visibleSize(), contentSize()));
         if (!_moved)
             if (MatchRoomDaemon* daemon = _daemon) {
                 ROUTE_MATCH_PREPARE.open(*daemon);
