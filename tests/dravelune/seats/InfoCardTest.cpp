@@ -35,5 +35,15 @@ TEST_F(InfoCardTest, TheCardsWriteTheWealthAsAPlainNumber) {
     }
 }
 
+// Where the table offers the counter, the own card's counter cell holds the table's single counters, which a use
+// takes when no counter of one's own is left.
+TEST_F(InfoCardTest, TheCounterCellCountsTheCounterThatAUseWouldTake) {
+    app.run("server item 2009 0\nserver item 2003 4\nwait 1\ntap player_1_layout/face_img\nuntil info_layer 3\n");
+    const auto counts = Driver::findAll("info_layer/tool_list_normal/num_text");
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(static_cast<const Text*>(counts.front())->text(), "4");
+    EXPECT_TRUE(shown("info_layer/tool_list_normal/hold_img"));
+}
+
 }  // namespace
 }  // namespace qx::game

@@ -5,6 +5,7 @@
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/models/GameCache.h"
+#include "dravelune/views/seats/GameCardsHelper.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/ui/AtlasText.h"
@@ -263,10 +264,16 @@ void InfoLayer::showUseSelfItems() {
         auto* item = _toolModel.make<Widget>();
         seek<ImageView>(item, "icon_img")->setPicture(row.iconPath);
         for (const char* charm : {"charm_atlas", "charm_img"}) seek<Node>(item, charm)->setVisible(false);
-        const int count = held(row.id);
+        // Where the table offers the counter, the row holds the counter that a use would take: an own one, or
+        // the table's.
+        const bool counter = row.id == CARD_COUNTER && client && client->IsCanUseJipaiqiTool();
+        const int count = counter ? GameCardsHelper::getJiPaiQiCount() : held(row.id);
         Money price = priceOf(row.id);
-        if (row.id == CARD_COUNTER && client && client->IsCanUseJipaiqiTool() && count <= 0)
-            price = priceOf(CARD_COUNTER);
+        if (counter && count <= 0) {
+            const ItemPrototype* usable =
+                theObjectMgr ? theObjectMgr->FindItemPrototype(GameCardsHelper::getCanUseJiPaiQiID()) : nullptr;
+            if (usable) price = usable->price;
+        }
         seek<Text>(item, "num_text")->setText(format("{}", count));
         seek<Node>(item, "hold_img")->setVisible(count > 0);
         seek<Text>(item, "price_text")->setText(format("{}", price));
