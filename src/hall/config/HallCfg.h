@@ -60,6 +60,8 @@ struct HallCfg {
     struct Reward {
         int itemType = 0;
         std::int64_t itemCount = 0;
+        int itemId = 0;
+        std::string itemName;
     };
     struct AdsQuests {
         int ItemPanelQuestId = 0;

@@ -2,6 +2,7 @@
 #include "hall/ui/account/AccountTipLayers.h"
 
 #include "base/Files.h"
+#include "base/Text.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -33,11 +34,10 @@ constexpr double PICTURE_FADE = 0.5;
 
 void AccountTipLayer::onExit() { theHallEventMgr->removePopUpHandler(_popUpItem); }
 
-// The binding dialog stands over the tip on the scene, so that it outlives a tip that closes once the number is
-// bound, with its confirmation and reward still to come.
+// The binding dialog is the tip's own, and closes with it; once a number is bound the tip says so instead.
 void AccountTipLayer::openBindMobile() {
     if (theMyself->IsBindMobile()) return showToast(ClientString::STRING_BINDED_MOBILE);
-    theDirector->runningScene()->add<BindMobileLayer>();
+    add<BindMobileLayer>();
 }
 
 // The upgraded guest's tip
@@ -58,10 +58,6 @@ void GuestAccountTipLayer::onLinkBtnCallBack() {
         theAppDelegateBase->copyToClipboard(_password);
         showToast(ClientString::STRING_COPY_RIGHT);
     });
-}
-
-void GuestAccountTipLayer::registEvent() {
-    listen(HallEventType::EVENT_BINDED_MOBILE, [this] { setShown("bind_mobile_btn", false); });
 }
 
 void GuestAccountTipLayer::onExit() {
@@ -95,19 +91,15 @@ void GuestAccountTipLayer::onPictureSaved(bool saved, const std::string& path) {
 
 void AccountBindTipLayer::onNodeLoaded() {
     const HallCfg::Reward& reward = theConfigMgr->getHallCfg().BindReward;
-    const RewardIcon icon = GameClientLibUtil::getRewardIconPathAndName(reward.itemType, 0);
+    const RewardIcon icon =
+        GameClientLibUtil::getRewardIconPathAndName(reward.itemType, reward.itemId, reward.itemName);
     child<ImageView>("reward_img")->setPicture(icon.img);
-    child<AtlasText>("reward_num")->setText("/" + GameClientLibUtil::amountText(reward.itemCount));
+    child<AtlasText>("reward_num")->setText(format("/{}", reward.itemCount));
 }
 
 void AccountBindTipLayer::onLinkBtnCallBack() {
     onClick("back_btn", [this] { onClose(); });
     onClick("bind_mobile_btn", [this] { openBindMobile(); });
-}
-
-// Its offer is taken: the tip goes.
-void AccountBindTipLayer::registEvent() {
-    listen(HallEventType::EVENT_BINDED_MOBILE, [this] { onClose(); });
 }
 
 }  // namespace qx

@@ -36,7 +36,6 @@ public:
 private:
     void onNodeLoaded() override;
     void onLinkBtnCallBack() override;
-    void registEvent() override;
     void onExit() override;
     void savePicture();
     void onPictureSaved(bool saved, const std::string& path);
@@ -56,7 +55,6 @@ public:
 private:
     void onNodeLoaded() override;
     void onLinkBtnCallBack() override;
-    void registEvent() override;
 };
 
 }  // namespace qx
