@@ -60,6 +60,15 @@ TEST_F(LoggedInTest, TheTrialProgressIsTheQuestsCountOverItsTarget) {
     EXPECT_EQ(static_cast<AtlasText*>(Driver::find("atlas_ads_quest"))->text(), "0/1");
 }
 
+// At the top level the panel names no next level and asks for no more payment: its bar is full over the points alone.
+TEST_F(LoggedInTest, TheTopLevelNamesNoNextLevel) {
+    app.server("vip 10");
+    app.run("include common/vip_rise.drive\n");
+    app.run("tap vip_badge\nuntil AristocratLayer\nwait 0.6\nabsent recharge_tip_text\nabsent aristocrat_text\n");
+    const std::string points = static_cast<AtlasText*>(Driver::find("process_atlas"))->text();
+    EXPECT_TRUE(!points.empty() && points.find('.') == std::string::npos) << points;
+}
+
 // A level's rewards write each count whole after the atlas's times sign, a count of ten thousand and more too.
 TEST_F(LoggedInTest, TheLevelRewardsWriteTheirCountsWhole) {
     theDirector->runningScene()->add<AristocratRewardsLayer>(

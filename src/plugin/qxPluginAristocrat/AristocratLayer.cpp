@@ -32,8 +32,6 @@ constexpr double POINTS_PER_YUAN = 10;
 constexpr int PREROGATIVES_PER_ROW = 3;
 constexpr float PREROGATIVE_GAP = 5;
 constexpr float GIFT_GAP = 35;
-// Closer than this the gifts would meet: they scroll instead.
-constexpr float LEAST_GIFT_GAP = 6;
 constexpr float GIFT_COUNT_MARGIN = 4;  // the least room left beside a gift's count within its cell
 constexpr const char* TRIAL_USED_UP = "您今日看视频体验大会员特权次数已满，明日再试试吧";
 
@@ -145,10 +143,11 @@ void AristocratLayer::updateAristocratInfo(const AristocratInfo& record) {
     const bool top = _myAristocratLevel >= AristocratCfg::MAX_LEVEL;
     const std::int64_t threshold = AristocratCfg::levelPoints(_myAristocratLevel + 1);
     auto* bar = child<ProgressBar>("process_loadingbar");
-    // At the top the line above the bar names the level reached, where it names the next one otherwise.
+    // At the top there is no next level to name, nor anything left to pay for it.
     setShown("recharge_tip_text", !top);
+    setShown("aristocrat_text", !top);
     setText("aristocrat_text", text::replaceAll(ClientString::STRING_ARISTOCRAT_LEVEL_TEXT, "$level$",
-                                                std::to_string(top ? _myAristocratLevel : _myAristocratLevel + 1)));
+                                                std::to_string(_myAristocratLevel + 1)));
     if (top) {
         bar->setPercent(100);
         child<AtlasText>("process_loadingbar/process_atlas")->setText(std::to_string(record.point));
@@ -214,14 +213,11 @@ void AristocratLayer::drawGiftArea() {
         if (wide > room) count->setScale(count->scale() * room / wide);
     }
     if (_gifts->items().empty()) return;
-    // One row, closer together where the usual gap would run past the view's edges; a row that cannot stand whole
-    // scrolls from its start, its bar telling so.
+    // One row at the gifts' own gap; a row that cannot stand whole scrolls from its start, its bar telling so.
     const auto count = static_cast<float>(_gifts->items().size());
-    const float spare = _gifts->contentSize().width - count * _giftExample.size().width;
-    const float gap = count > 1 ? std::min(GIFT_GAP, spare / (count - 1)) : GIFT_GAP;
-    const bool fits = gap >= LEAST_GIFT_GAP;
+    const bool fits = count * _giftExample.size().width + (count - 1) * GIFT_GAP <= _gifts->contentSize().width;
     GameClientLibUtil::alignItemsWithAverage(_gifts, _gifts->items().front(), GameClientLibUtil::Direction::Vertically,
-                                             1, fits ? gap : GIFT_GAP);
+                                             1, GIFT_GAP);
     _gifts->setScrollBarEnabled(!fits);
     if (fits)
         GameClientLibUtil::centreItemsAcross(_gifts);
