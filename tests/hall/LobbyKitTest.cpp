@@ -7,6 +7,7 @@
 #include "dravelune/views/GameConfigMgr.h"
 #include "engine/Layer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
@@ -269,10 +270,26 @@ TEST_F(LobbyKitTest, aToastOnAPagesPaperLeavesItsCardsButtonsClear) {
     }
 }
 
-TEST_F(LobbyKitTest, aToastWritesTheServersErrorCodeInTheFullWidthBracketsOfChineseText) {
-    ToastLayer::show("登录失败(80510)，请重试");
-    app.frame();
-    EXPECT_EQ(Driver::find("toast_text")->displayedText(), "登录失败（80510），请重试");
+// Only a code of four digits or more is a code, written in grey with the brackets that the message gives it.
+TEST_F(LobbyKitTest, aToastWritesTheServersErrorCodeAsTheMessageHasIt) {
+    struct Case {
+        const char* message;
+        bool coded;
+    };
+    const Case cases[] = {
+        {"登录失败(80510)，请重试", true},
+        {"失败(1234)或(5678)", true},
+        {"失败(123)", false},
+        {"失败（80510）", false},
+    };
+    for (const Case& c : cases) {
+        ToastLayer::show(c.message);
+        app.frame();
+        const Node* text = Driver::find("toast_text");
+        EXPECT_EQ(dynamic_cast<const RichText*>(text) != nullptr, c.coded) << c.message;
+        EXPECT_EQ(text->displayedText(), c.message);
+        app.run("gone ToastLayer 5\n");
+    }
 }
 
 TEST(MailRewards, itemsAndPrizesMergeByTypeAndIdAndCurrenciesByTypeAlone) {

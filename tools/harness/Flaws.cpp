@@ -67,6 +67,7 @@ enum class Stated {
     TimesAsX,
     CalloutOffPaper,
     AsciiPunctuation,
+    CodeInBrackets,
     OverSeat,
     OverResult,
     ReadsDownColumns,
@@ -88,6 +89,8 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
     {Stated::AsciiPunctuation, "win_rate_text", "TableChairInfoLayer", "a seated player's card reads \"胜率: 52.5%\""},
     {Stated::AsciiPunctuation, "charm_text", "TableChairInfoLayer", "a seated player's card reads \"魅力:\" and the charm"},
     {Stated::AsciiPunctuation, "record_text", "TableChairInfoLayer", "a seated player's card reads \"战绩: 3胜/2负/1平\""},
+    {Stated::CodeInBrackets, "toast_text", "ToastLayer",
+     "a toast writes the server's error code in grey as the message has it, as \"(80510)\""},
     {Stated::OverSeat, "win_atlas", "", "a seat's contribution pops up at the height of its face's frame and rises 50"},
     {Stated::OverSeat, "lose_atlas", "", "a seat's contribution pops up at the height of its face's frame and rises 50"},
     {Stated::OverSeat, "ani_layout", "", "a thrown prop ends at its target's seat, where its hit plays on the face"},
@@ -769,6 +772,17 @@ void findLatin(const Node* node, const std::u32string& words, std::vector<std::s
     }
 }
 
+// A server's error code, an opening bracket, four digits or more and a closing one, stands as the server writes it.
+void blankErrorCodes(std::u32string& words) {
+    constexpr std::size_t SHORTEST_CODE = 4;
+    for (std::size_t open = words.find(U'('); open != words.npos; open = words.find(U'(', open + 1)) {
+        std::size_t close = open + 1;
+        while (close < words.size() && isDigit(words[close])) ++close;
+        if (close < words.size() && words[close] == U')' && close - open > SHORTEST_CODE)
+            words.replace(open, close - open + 1, close - open + 1, U'0');
+    }
+}
+
 // Chinese text takes full-width punctuation: an ASCII comma, question or exclamation mark, colon, semicolon, quote,
 // tilde or bracket beside a Chinese character is flagged.
 void findAsciiPunctuation(const Node* node, const std::u32string& said, std::vector<std::string>& flaws) {
@@ -780,6 +794,7 @@ void findAsciiPunctuation(const Node* node, const std::u32string& said, std::vec
         for (std::size_t at = words.find(stated.text); at != words.npos; at = words.find(stated.text, at))
             words.replace(at, stated.text.size(), stated.text.size(), U'。');
     }
+    if (isStated(Stated::CodeInBrackets, node)) blankErrorCodes(words);
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (ASCII_MARKS.find(words[i]) == std::u32string_view::npos) continue;
         if ((i > 0 && isChinese(words[i - 1])) || (i + 1 < words.size() && isChinese(words[i + 1]))) {

@@ -48,14 +48,14 @@ struct ShownToast {
 
 std::optional<std::string>& toastMsg() { return theHallDataMgr->perLogin<ShownToast>().toastMsg; }
 
-// The message with its first error code, such as "(80510)", in grey and in the full-width brackets of Chinese text;
-// nothing when it has none.
+// The message with its first error code, such as "(80510)", in grey as the message writes it; nothing when it has
+// none.
 std::optional<std::string> markCode(std::string_view message) {
     for (auto open = message.find('('); open != message.npos; open = message.find('(', open + 1)) {
         const auto close = message.find_first_not_of("0123456789", open + 1);
         if (close == message.npos || message[close] != ')' || close - open <= SHORTEST_CODE) continue;
-        return format("{}<font color='#B7B7B7'>（{}）</font>{}", text::escapeMarkup(message.substr(0, open)),
-                      message.substr(open + 1, close - open - 1), text::escapeMarkup(message.substr(close + 1)));
+        return format("{}<font color='#B7B7B7'>{}</font>{}", text::escapeMarkup(message.substr(0, open)),
+                      message.substr(open, close - open + 1), text::escapeMarkup(message.substr(close + 1)));
     }
     return {};
 }
