@@ -62,6 +62,17 @@ TEST_F(AppUrlTest, whileTheGameHoldsTheHookTheLobbyRunsNoLink) {
     EXPECT_TRUE(theQxClientLogic->processAppUrl("rodive://goto_message?"));
 }
 
+// The lobby's own roads to a screen go through their links, so the running game takes them as it takes any link.
+TEST_F(AppUrlTest, theSignInIsOpenedThroughItsLink) {
+    std::vector<std::string> taken;
+    theQxClientLogic->setGameProcessAppUrlCallFunc({this, [&](std::string_view url) { taken.emplace_back(url); }});
+    theQxClientLogic->gotoSignIn();
+    EXPECT_EQ(taken, (std::vector<std::string>{"rodive://goto_signIn?"}));
+    theQxClientLogic->setGameProcessAppUrlCallFunc({});
+    theQxClientLogic->gotoSignIn();
+    app.until("LongSignInLayer");
+}
+
 TEST_F(AppUrlTest, thePartnersSignInCarriesTheSessionKeyOnlyToThePartnersOwnHost) {
     const std::string partner = theConfigMgr->expandUrl(theSettings->string("urls.torvane_default"));
     const std::string key = "&key=" + GameClientLibUtil::encodeUrl(theMyself->GetSessionKey());

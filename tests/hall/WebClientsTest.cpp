@@ -27,6 +27,17 @@ std::optional<bool> lastReliefRecord() {
     return {};
 }
 
+// Plug-ins and the card game know these answers by their numbers; two answers never share one by mistake.
+TEST(WebEventIds, AnswersComeUnderTheNumbersOfTheEventTable) {
+    const std::pair<int, int> ids[] = {
+        {EVENT_CHECK_VIRGIN_RECHARGE.id, 1024}, {EVENT_API_ADD_RECHARGE_LIMIT.id, 1041},
+        {EVENT_LOGIN_GET_USERIDS_WITH_TOKEN.id, 1042}, {EVENT_GUEST_UPGRADE.id, 1034},
+        {EVENT_MAIL_LIST_DETAIL.id, 20003}, {EVENT_GET_BIND_MOBILE.id, 20011},
+        {EVENT_TASK_ONE_KEY_COLLECTION.id, 1032}, {EVENT_QUEST_REWARD.id, 10008},
+    };
+    for (const auto& [id, expected] : ids) EXPECT_EQ(id, expected);
+}
+
 TEST_F(WebClientsTest, TheLobbyHasWhatItAskedForAfterTheLogin) {
     const auto& relief = MicroServiceApi::relief().reliefWealthInfo;
     ASSERT_TRUE(relief);

@@ -13,6 +13,7 @@
 #include "engine/ui/EditBox.h"
 #include "hall/common/Plugins.h"
 #include "hall/core/PopCommond.h"
+#include "hall/core/QxClientLogic.h"
 #include "host/Myself.h"
 #include "local/Accounts.h"
 #include "local/Control.h"
@@ -137,6 +138,16 @@ TEST_F(InvitationExchangeTest, AHandlerCallWithoutAnAnswerKeepsSubmitAndAFailedO
     const QxApiResult refused = QxApiResult::fromJson(Json::object({{"IsSuccess", false}}));
     dialog->iniUI(true, &refused);
     EXPECT_FALSE(submitEnabled(dialog));
+}
+
+TEST_F(InvitationExchangeTest, TheRecordTextFollowsTheLinkToTheExchangeRecords) {
+    confirm();
+    std::vector<std::string> taken;
+    theQxClientLogic->setGameProcessAppUrlCallFunc({this, [&](std::string_view url) { taken.emplace_back(url); }});
+    app.tap("record_text");
+    theQxClientLogic->setGameProcessAppUrlCallFunc({});
+    EXPECT_EQ(taken, (std::vector<std::string>{"rodive://goto_exchange?showLayer=record"}));
+    EXPECT_FALSE(app.tryTap("submit_btn"));
 }
 
 TEST_F(InvitationExchangeTest, SubmitWaitsWhileItsRequestRunsSoThatOneExchangeIsPaid) {

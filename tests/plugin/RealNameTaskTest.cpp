@@ -6,6 +6,7 @@
 #include "hall/config/ConfigMgr.h"
 #include "hall/config/HallConstants.h"
 #include "hall/core/MicroServiceApi.h"
+#include "hall/core/QxClientLogic.h"
 #include "host/Myself.h"
 #include "host/PlazaQuest.h"
 #include "local/Ledger.h"
@@ -92,6 +93,14 @@ TEST_F(RealNameTaskTest, TheButtonWobblesWhileTheTaskIsOpen) {
 }
 
 // A verified player whose quest is done gets its reward when the dialog opens, once.
+TEST_F(RealNameTaskTest, OnTheReleaseChannelTheWayToVerificationIsTheCertificationLink) {
+    std::vector<std::string> taken;
+    theQxClientLogic->setGameProcessAppUrlCallFunc({this, [&](std::string_view url) { taken.emplace_back(url); }});
+    theRealNameTaskModule.gotoRealName({});
+    theQxClientLogic->setGameProcessAppUrlCallFunc({});
+    EXPECT_EQ(taken, (std::vector<std::string>{"rodive://open_certification_layer?"}));
+}
+
 TEST_F(RealNameTaskTest, AVerifiedPlayersDialogCollectsByItself) {
     invite(true);
     status(true);

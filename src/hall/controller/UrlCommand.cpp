@@ -68,7 +68,7 @@ void gotoGameLink(const Parameters& parameters) {
 
 void gotoPlazaMessage(const Parameters&) { ROUTE_PLAZA_MESSAGE.open(); }
 void gotoRename(const Parameters&) { ROUTE_RENAME.open(); }
-void gotoSignIn(const Parameters&) { theQxClientLogic->gotoSignIn(); }
+void gotoSignIn(const Parameters&) { detail::showScreen(GameClientLibUtil::requireSignIn(), 0); }
 
 struct ShopPage {
     std::string_view name;

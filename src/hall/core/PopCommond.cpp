@@ -71,7 +71,7 @@ Node* pluginDialog(std::string_view pluginName, std::string_view moduleName, std
 
 Node* popActivity(const PopItem& item) {
     return onceADay(item, theConfigMgr->_lastActivityDate, CONFIG_STRING_LAST_ACTIVITY_DATE, [] {
-        return PopCommond::openedBy([] { ROUTE_ACTIVITY.open(ActivityPage::Default, std::nullopt); });
+        return PopCommond::openedBy([] { theQxClientLogic->processAppUrl("rodive://goto_activity?"); });
     });
 }
 

@@ -120,7 +120,7 @@ UrlParameters QxClientLogic::treeNodeScheme(std::string_view text) {
     return GameClientLibUtil::parseKeyValueString(text);
 }
 
-void QxClientLogic::gotoSignIn() { detail::showScreen(GameClientLibUtil::requireSignIn(), 0); }
+void QxClientLogic::gotoSignIn() { processAppUrl("rodive://goto_signIn?"); }
 
 // The download gate
 

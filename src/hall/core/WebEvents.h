@@ -104,7 +104,7 @@ inline constexpr HallEvent<bool, const QxApiResult&, const std::string& /* clien
 inline constexpr QxApiEvent EVENT_MONTH_CARD_STATE{1035};
 inline constexpr QxApiEvent EVENT_MONTH_CARD_RECEIVE{1036};
 inline constexpr QxApiEvent EVENT_API_SECURITY{1039};
-inline constexpr QxApiEvent EVENT_CHECK_VIRGIN_RECHARGE{1041};  // IsSuccess: the first recharge can still be bought
+inline constexpr QxApiEvent EVENT_CHECK_VIRGIN_RECHARGE{1024};  // IsSuccess: the first recharge can still be bought
 inline constexpr QxApiEvent EVENT_CHECK_UPDATE{1109};
 inline constexpr QxApiEvent EVENT_GUEST_REGISTER_FORM{EVENT_GUEST_REGISTER.id};
 inline constexpr QxApiEvent EVENT_GET_BIND_MOBILE_FORM{EVENT_GET_BIND_MOBILE.id};

@@ -37,6 +37,8 @@ void HallEventMgr::trace(const EventKey& event) {
                *event.name ? event.name : std::to_string(event.id));
 }
 
+void HallEventMgr::traceUnheard() { log::debug("HallEventMgr.sendUiHandler ui messange eventid is not register"); }
+
 void HallEventMgr::PopUpEvent() { _popUps.startMajor(); }
 
 void HallEventMgr::removePopUpHandler(std::string_view event) { _popUps.removeAndNext(event); }

@@ -41,7 +41,9 @@ public:
     template <class... Args>
     bool sendUiHandler(const HallEvent<Args...>& event, std::type_identity_t<Args>... args) {
         trace(event);
-        return _bus.send(event, args...);
+        const bool heard = _bus.send(event, args...);
+        if (!heard) traceUnheard();
+        return heard;
     }
     void removeUiHandler(const Owner* owner) { _bus.off(owner); }
     void removeUiHandler(const Owner* owner, const EventKey& event) { _bus.off(event, owner); }
@@ -69,6 +71,7 @@ private:
     friend EventBus& hallEventBus();
 
     static void trace(const EventKey& event);
+    static void traceUnheard();
     void onLoginBank(LoginBankResult result, Money balance);
 
     EventBus _bus;

@@ -4,11 +4,11 @@
 #include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "hall/core/QxApiRequest.h"
+#include "hall/core/QxClientLogic.h"
 #include "hall/core/WebEvents.h"
 #include "hall/mgrs/HallEventMgr.h"
 #include "hall/mgrs/HallEventType.h"
 #include "hall/routes/AccountRoutes.h"
-#include "hall/routes/PopUpRoutes.h"
 #include "host/Myself.h"
 #include "plugin/qxPluginInvitation/InvitationModule.h"
 #include "plugin/qxPluginInvitation/InvitationString.h"
@@ -165,7 +165,7 @@ void InvitationBindTipLayer::onLinkBtnCallBack() {
     onClick("bind_tip_img/confirm_panel/submit_btn", [this] { submit(); });
     onClick("bind_tip_img/success_panel/finish_btn", [this] { onClose(); });
     onClick("bind_tip_img/record_text", [this] {
-        ROUTE_EXCHANGE.open(ExchangePage::Record);
+        theQxClientLogic->processAppUrl("rodive://goto_exchange?showLayer=record");
         removeFromParent();
     });
 }

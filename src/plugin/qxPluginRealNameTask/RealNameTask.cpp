@@ -62,7 +62,8 @@ bool RealNameTaskModule::isNoticeActive() const {
 }
 
 void RealNameTaskModule::gotoRealName(Callback<> callback) {
-    if (theQxAppHelper->isAppChannel(RELEASE_CHANNEL)) return theQxClientLogic->openRealAuthUI();
+    if (theQxAppHelper->isAppChannel(RELEASE_CHANNEL))
+        return void(theQxClientLogic->processAppUrl("rodive://open_certification_layer?"));
     theQxClientLogic->queryRealNameChannel({this, [callback](bool verified) {
                                                 if (verified) callback();
                                             }});
