@@ -70,7 +70,10 @@ protected:
 TEST_F(MatchDialogsTest, AMatchIsSignedUpForRemindedOfStartedPlayedAndEnded) {
     MatchRoomDaemon& daemon = open(TIMED_MATCH);
     app.run(
-        "until MatchInfoLayer 15\nexpect \"整点大奖赛\"\nuntil \"第1名\"\ntap info_tab_btn\nexpect \"每个整点开赛\"\n"
+        "until MatchInfoLayer 15\nexpect \"整点大奖赛\"\nuntil \"第1名\"\ntap info_tab_btn\nexpect \"每个整点开赛\"\n");
+    // The details stand at the foot of their page.
+    EXPECT_EQ(Driver::find("detail_text")->position(), Vec2(0, 0));
+    app.run(
         "tap sign_btn\nuntil \"报名成功，请准时参赛！\" 15\ntap msgbox_ok_btn\n");
     EXPECT_TRUE(daemon.isSignedMatch());
 
@@ -117,8 +120,8 @@ TEST_F(MatchDialogsTest, AnInfoDialogFollowsItsOwnMatchOnly) {
 
 }  // namespace
 // The dialog is as tall as its fuller tab: the three reward rows fill their well, the dialog keeps its size on the
-// details tab, and the two lines of details stand in the middle of theirs.
-TEST_F(MatchDialogsTest, TheInfoDialogFitsItsFullerTabAndAShortTextStandsInTheMiddle) {
+// details tab, and the two lines of details, in a box 50 higher than their lines, stand at the foot of theirs.
+TEST_F(MatchDialogsTest, TheInfoDialogFitsItsFullerTabAndItsDetailsStandAtTheFootOfTheirPage) {
     open(TIMED_MATCH);
     app.run("until MatchInfoLayer 15\nuntil \"第3-4名\" 5\nwait 1\n");
     const auto box = [](const char* name) { return Driver::find(name)->worldBox(); };
@@ -131,7 +134,8 @@ TEST_F(MatchDialogsTest, TheInfoDialogFitsItsFullerTabAndAShortTextStandsInTheMi
     EXPECT_EQ(Driver::find("MatchInfoLayer/bg_img")->contentSize().height, height);
     const Rect text = box("detail_text");
     const Rect view = box("detail_scroll");
-    EXPECT_NEAR(text.y + text.height / 2, view.y + view.height / 2, 1);
+    EXPECT_NEAR(text.y, view.y, 1);
+    EXPECT_NEAR(text.height, static_cast<const Text*>(Driver::find("detail_text"))->textSize().height + 50, 1);
 }
 
 }  // namespace qx

@@ -188,11 +188,7 @@ void MatchInfoLayer::buildDetails() {
     const float height = detailsHeight() - 70;
     text->setFixedSize(width, height + 50);
     scroll->setInnerSize({width, height + 70});
-    // A long text starts at the top of the page rather than at its foot; a text shorter than the page, where the
-    // rewards make the dialog taller, stands in its middle.
-    const float inner = scroll->innerSize().height;
-    const bool shorter = inner > height + 70;
-    text->setPosition(0, shorter ? (inner - text->contentSize().height) / 2 : inner - text->contentSize().height);
+    text->setPosition(0, 0);
 }
 
 // The event names no match, so the dialog asks its own match rather than take another's answer.
