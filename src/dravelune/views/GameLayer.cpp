@@ -61,8 +61,6 @@ Rect drawnBox(const Node* node) {
     }
     return box;
 }
-// How long a finished trick stays whole on the table before the leader's clock stands over his winning play.
-constexpr double TRICK_OVER_SECONDS = 1;
 constexpr ViewSeat RIGHT_VIEW{2};
 constexpr ViewSeat LEFT_VIEW{4};
 // The side seats' plays grow from their edges of the table, the top seat's down from under his name.
@@ -327,7 +325,6 @@ void GameLayer::onOutCard(ViewSeat view, CardType type, const CardList&, bool en
 
 void GameLayer::playOutCard(ViewSeat view, CardType type, bool warning) {
     stopOutCardTimer();
-    if (_trickOver) clearTrick();
     raiseSeat(view);
     playGameEffect(GameSoundMgr::Effect::OUTCARD);
     greyOtherPlays(view);
@@ -355,12 +352,7 @@ void GameLayer::onPass(ViewSeat passed, ViewSeat next) {
         if (client->GetJieFengFlag() && isView(next)) {
             postEvent(GameEvents::EVENT_PLAY_ANI, ConnectAni{theConstDef->POS_OUT_CARD[next]});
         }
-        const int seconds = client->GetFollowCardTime();
-        if (!_trickOver) return startOutCardTimer(seconds, next);
-        _leadClock = after(TRICK_OVER_SECONDS, [this, seconds, next] {
-            _leadClock = TimerId::None;
-            startOutCardTimer(seconds, next);
-        });
+        startOutCardTimer(client->GetFollowCardTime(), next);
     }
 }
 
@@ -369,14 +361,12 @@ void GameLayer::playPass(ViewSeat passed) {
     const GameUser* user = isView(passed) ? data().getGameUser(passed) : nullptr;
     playGameVoice(GameSoundMgr::getVoice(GameSoundMgr::Voice::PASS, user ? user->GetGender() : GENDER_MALE));
     if (isView(passed)) updatePass(passed);
-    // The trick is over: its plays and passes stay in view until the next lead is played, so that the last pass
-    // can be read; the leader's own seat clears as his clock stands on it.
-    if (data().getTurnWinViewId() == ViewSeat::INVALID) _trickOver = true;
+    // The trick is over: every seat's pass and play go, and the leader starts afresh.
+    if (data().getTurnWinViewId() == ViewSeat::INVALID) clearTrick();
     if (passed == MY_VIEW) updataClearupBtnEnable();
 }
 
 void GameLayer::clearTrick() {
-    _trickOver = false;
     for (ViewSeat view : ALL_VIEWS) {
         _passImages[view]->setVisible(false);
         clearOutCards(view);
@@ -451,7 +441,6 @@ void GameLayer::veilMarks() {
 }
 
 void GameLayer::clearView() {
-    _trickOver = false;
     for (ViewSeat view : ALL_VIEWS) {
         _handCards[view]->clearCards();
         _handCards[view]->clearlabel();

@@ -167,10 +167,6 @@ private:
     std::vector<int> _selectedCards;
     int _clearUpCount = 0;
     int _outcardLayoutZOrder = 0;
-    // The last trick's plays and passes wait for the next lead to clear them, and the leader's clock waits a moment
-    // before it takes the place of his winning play.
-    bool _trickOver = false;
-    TimerId _leadClock = TimerId::None;
     int _followIdx = 1;
     bool _isOnActive = false;
     bool _playSendCardsAni = false;

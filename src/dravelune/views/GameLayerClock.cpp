@@ -79,7 +79,6 @@ void GameLayer::placeClock(ViewSeat view) {
 }
 
 void GameLayer::stopOutCardTimer() {
-    cancel(std::exchange(_leadClock, TimerId::None));
     _clock->stopClock();
     showOpPanel(false);
 }

@@ -22,7 +22,7 @@ constexpr double WILD_REVEAL_TIME = 2.8;
 constexpr double FIRST_LEAD_PAUSE = 1.2;
 constexpr double BOMB_PAUSE = 0.8;
 constexpr double LAST_PLAY_PAUSE = 0.8;
-// After the trick's last pass, so that the table can read who passed before the next lead.
+// After the trick's last pass, a moment before the next lead.
 constexpr double TRICK_OVER_PAUSE = 1;
 constexpr double QUICKEST_BOT = 0.7;
 constexpr double SLOWEST_BOT = 1.5;

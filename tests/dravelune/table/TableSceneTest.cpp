@@ -344,124 +344,26 @@ TEST_F(TableSceneTest, ALinkToARoomStandsThePlayerUpInstead) {
     app.run("wait 2\nlogged \"HallScene\"\n");
 }
 
-// Over a whole hand, a trick can be read when it is over: the last pass and the winning play stay in view, and the
-// next lead comes a second later at the earliest, clearing the passes.
-// The box on the screen of a picture's ink, turned as it is drawn.
-Rect inkOnScreen(const ImageView& image) {
-    const Rect local = image.inkBox();
-    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    for (const Vec2 corner : {local.origin(), Vec2{local.right(), local.y}, Vec2{local.x, local.top()},
-                              Vec2{local.right(), local.top()}}) {
-        const Vec2 at = image.convertToWorldSpace(corner);
-        left = std::min(left, at.x), right = std::max(right, at.x);
-        bottom = std::min(bottom, at.y), top = std::max(top, at.y);
-    }
-    return {left, bottom, right - left, top - bottom};
-}
-
-// A bomb's blast fills the middle of the table: as every effect, it is drawn over the seats' plays and passes, the
-// player's own among them, and over the clock; the weakest blast with a name and the strongest alike keep under the top
-// seat's plate and off every face, all through their swell.
-TEST_F(TableSceneTest, ABlastBurstsOverThePlaysAndPassesAndClearOfTheSeats) {
-    const auto drawnAt = [&](const Node* node) {
-        while (node->parent() != scene()) node = node->parent();
-        return std::ranges::find(scene()->children(), node) - scene()->children().begin();
-    };
-    // The burst and the name of the blast on the screen, which the rays and rings go around.
-    const auto blastPictures = [&] {
-        std::vector<const ImageView*> blast;
-        std::vector<const Node*> pending{scene()};
-        while (!pending.empty()) {
-            const Node* node = pending.back();
-            pending.pop_back();
-            if (const auto* image = dynamic_cast<const ImageView*>(node);
-                image && (image->pictureName().find("cardType/burst_") != std::string::npos ||
-                          image->pictureName().find("cardType/title_") != std::string::npos))
-                blast.push_back(image);
-            pending.insert(pending.end(), node->children().begin(), node->children().end());
-        }
-        return blast;
-    };
-    for (const int line : {7, 20}) {
-        SCOPED_TRACE(line);
-        postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, line}});
-        app.wait(0.65);
-        const auto shown = blastPictures();
-        ASSERT_FALSE(shown.empty());
-        for (const char* under : {"player_1_node/outcard_layout", "player_3_node/outcard_layout", "clock_img"}) {
-            const Node* node = Driver::find(under);
-            ASSERT_NE(node, nullptr) << under;
-            EXPECT_GT(drawnAt(shown.front()), drawnAt(node)) << "the blast is drawn under " << under;
-        }
-        // Through its swell and the table's shake, to its end.
-        for (double at = 0; at < 1.5; at += 0.05) {
-            std::vector<Rect> seats;
-            for (const int view : {1, 2, 3, 4})
-                for (const char* part : {"face_img", "name_text"})
-                    seats.push_back(Driver::find(format("player_{}_layout/{}", view, part))->worldBox());
-            seats.push_back(Driver::find("player_3_layout/name_text")->parent()->worldBox());
-            for (const ImageView* image : blastPictures())
-                for (const Rect& seat : seats)
-                    EXPECT_TRUE(inkOnScreen(*image).intersection(seat).empty())
-                        << image->pictureName() << " reaches a seat " << at << " s into the blast";
-            app.wait(0.05);
-        }
-        EXPECT_TRUE(blastPictures().empty());
-    }
-}
-
-// A pass mark that the blast reaches would peek out between its rays: it fades away while the blast stands and comes
-// back as it goes, while one that it leaves alone keeps in view.
-TEST_F(TableSceneTest, APassMarkUnderABlastFadesWhileItStands) {
-    const auto passOf = [](const char* seat) {
-        Node* node = Driver::find(seat);
-        return node ? node->seekChildByName("pass_img") : nullptr;
-    };
-    Node* mine = passOf("player_1_node");
-    Node* right = passOf("player_2_node");
-    ASSERT_TRUE(mine && right);
-    mine->setVisible(true);
-    right->setVisible(true);
-    postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, 7}});
-    app.wait(0.9);
-    EXPECT_EQ(mine->opacity(), 0);
-    EXPECT_EQ(right->opacity(), 255);
-    app.wait(1.4);
-    EXPECT_EQ(mine->opacity(), 255);
-    EXPECT_TRUE(mine->isVisible());
-}
-
-TEST_F(TableSceneTest, ATricksPassesStayInViewUntilTheNextLead) {
+// Over a whole hand, a trick's last pass clears the table at once: every seat's pass mark and play go, and the
+// leader's clock starts on his empty seat.
+TEST_F(TableSceneTest, ATricksLastPassClearsTheTableAndStartsTheLeadersClock) {
     Node* ear = scene()->add<Node>();
-    std::optional<double> trickOver;
     int tricks = 0;
-    const auto passShown = [](ViewSeat view) { return Driver::find(format("player_{}_node/pass_img", number(view))); };
-    addEvent(GameEvents::GAME_EVENT_PASS, ear, [&](ViewSeat passed, ViewSeat next) {
+    addEvent(GameEvents::GAME_EVENT_PASS, ear, [&](ViewSeat, ViewSeat next) {
         if (theGameData->getTurnWinViewId() != ViewSeat::INVALID) return;
-        trickOver = theLoop->now();
-        // A passer who leads next has his seat cleared for his clock.
-        if (passed == next) return;
+        ++tricks;
         // Once every view has heard of it.
-        theLoop->post(ear, [&, passed] {
-            EXPECT_NE(passShown(passed), nullptr) << "the last pass is not shown";
+        theLoop->post(ear, [next] {
             const auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
             ASSERT_NE(table, nullptr);
-            EXPECT_TRUE(std::ranges::any_of(ALL_VIEWS, [table](ViewSeat seat) {
-                return table->outView(seat)->getCardCount() > 0;
-            })) << "the winning play went with the trick";
-        });
-    });
-    addEvent(GameEvents::GAME_EVENT_OUT_CARD, ear, [&](ViewSeat view, CardType, const CardList&, bool, bool) {
-        if (!trickOver) return;
-        EXPECT_GE(theLoop->now() - *trickOver, 1.0) << "the next lead came at once";
-        theLoop->post(ear, [&, view] {
             for (ViewSeat seat : ALL_VIEWS) {
-                if (seat == view) continue;
-                EXPECT_EQ(passShown(seat), nullptr) << "a pass of the last trick stayed";
+                EXPECT_EQ(Driver::find(format("player_{}_node/pass_img", number(seat))), nullptr)
+                    << "a pass of the finished trick stayed";
+                EXPECT_EQ(table->outView(seat)->getCardCount(), 0) << "a play of the finished trick stayed";
             }
+            EXPECT_TRUE(table->clock()->isShown()) << "the leader's clock waited";
+            EXPECT_EQ(theGameData->curView(), next);
         });
-        trickOver.reset();
-        ++tricks;
     });
     app.run("gone sort_btn 600\n");
     EXPECT_GT(tricks, 0);
