@@ -87,6 +87,10 @@ TEST_F(InvitationTest, TheInviteInformationIsAskedOnceAnOpeningButNotKeptBeforeJ
     }
     EXPECT_EQ(requestsOf("GET /activity/invite/user/info"), 2);
     EXPECT_TRUE(theInvitationModule.cachedInviteInfo().has_value());
+    // A kept answer is given before the request returns.
+    bool given = false;
+    theInvitationModule.requestInviteInfo({this, [&given](bool ok, const MApiOutput&) { given = ok; }});
+    EXPECT_TRUE(given);
 }
 
 TEST_F(InvitationTest, ATypedCodeReachesTheServiceAsTyped) {

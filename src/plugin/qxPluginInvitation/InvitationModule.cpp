@@ -1,6 +1,5 @@
 #include "plugin/qxPluginInvitation/InvitationModule.h"
 
-#include "base/Loop.h"
 #include "base/Text.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ConfigMgr.h"
@@ -115,9 +114,8 @@ void InvitationModule::requestInviteAward(std::optional<int> level, MApiCallback
 
 void InvitationModule::requestInviteInfo(MApiCallback callback) {
     if (_outPutInviteinfo) {
-        // Kept: it comes on the next frame, as any answer does.
-        theLoop->post(this, [callback, kept = *_outPutInviteinfo] { callback(true, kept); });
-        return;
+        const MApiOutput kept = *_outPutInviteinfo;
+        return callback(true, kept);
     }
     send(MApiMethod::Get, "/activity/invite/user/info", Json::object({{"invite_scheme_id", getInviteSchemeId()}}),
          {this, [this, callback](bool ok, const MApiOutput& output) {
