@@ -7,11 +7,13 @@
 #include "base/Text.h"
 #include "engine/Image.h"
 #include "engine/net/HttpClient.h"
+#include "engine/ui/ListView.h"
 #include "hall/common/GameClientLibUtil.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/PayEventMgr.h"
 #include "hall/mgrs/HallEventMgr.h"
+#include "hall/routes/OfferRoutes.h"
 #include "hall/ui/common/PayResultHandler.h"
 #include "host/ConfigStore.h"
 #include "host/Myself.h"
@@ -233,6 +235,26 @@ TEST_F(LoggedInTest, aPendingOrderFileOfAnEarlierVersionReadsFieldForFieldAndIsW
     theConfigMgr->writePayOrderInfo({});
     EXPECT_EQ(Config(file).GetStringDefault("Hall.OrderInfo"), "{}");
     EXPECT_FALSE(theConfigMgr->loadPayOrderInfoJson());
+}
+
+// Two plug-ins: the chooser's list is as wide as its two buttons and the gap between them, and the give-extra plate
+// that they share ends where the second button does.
+TEST_F(AppTest, theChoosersListFitsItsTwoButtonsAndTheGiveExtraPlateEndsWithTheLast) {
+    app.set("plugins.pay", "Alipay,WeiXin");
+    app.restart();
+    app.login();
+    thePayEventMgr->loadIAPPlugins();
+    ROUTE_RECHARGE_PAY.open(theConfigMgr->getVCJson()[2]);
+    app.until("pay_1/default_btn");
+    app.wait(1);
+    const auto* list = dynamic_cast<const ListView*>(Driver::find("RechargePayLayer/pay_listview"));
+    ASSERT_TRUE(list);
+    const Rect first = Driver::find("pay_0")->worldBox();
+    const Rect last = Driver::find("pay_1")->worldBox();
+    EXPECT_NEAR(list->worldBox().width, first.width + last.width + list->gap(), 1);
+    ASSERT_TRUE(shown("RechargePayLayer/img_give_ex"));
+    const Rect plate = Driver::find("RechargePayLayer/img_give_ex")->worldBox();
+    EXPECT_NEAR(plate.x + plate.width, last.x + last.width, 1);
 }
 
 }  // namespace qx

@@ -102,10 +102,12 @@ void RechargePayLayer::addPlainButton(int index, PayPlugin& plugin) {
 
 void RechargePayLayer::fitList(int buttons) {
     if (buttons <= 0 || buttons > 2) return;
-    // The centred buttons keep room at both ends for the recommendation's ribbon, which hangs past a button's corner.
-    constexpr float RIBBON_OVERHANG = 12;
     const float width = _button->size().width * static_cast<float>(buttons) + _list->gap() * (buttons - 1);
-    _list->setContentSize({width + 2 * RIBBON_OVERHANG, _list->contentSize().height});
+    _list->setContentSize({width, _list->contentSize().height});
+    // The give-extra plate, which the buttons share, ends where the last of them does.
+    Node* plate = child("img_give_ex");
+    const Rect list = _list->boundingBox();
+    plate->setPositionX(list.x + list.width - plate->contentSize().width * (1 - plate->anchorPoint().x));
 }
 
 void RechargePayLayer::order(PayPlugin* plugin, const PayGiveExEntry* extra) {
