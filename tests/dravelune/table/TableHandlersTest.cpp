@@ -2,6 +2,7 @@
 // kicks, refusals and the hand's booking make it tell the views.
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/TableRoutes.h"
+#include "dravelune/views/seats/DoubleModeNode.h"
 #include "dravelune/views/seats/PlayerLayer.h"
 #include "dravelune/views/task/QuestManager.h"
 #include "engine/ui/Text.h"
@@ -256,6 +257,21 @@ TEST_F(TableHandlersTest, ARejoinDuringTheDoublingOpensItBeforeTheTableIsDrawn) 
     ASSERT_GE(heard.size(), expected.size());
     EXPECT_EQ(std::vector(heard.end() - 3, heard.end()), expected);
     EXPECT_TRUE(theGameData->isGameStart());
+}
+
+// The doubling chooser stands at the middle of the screen, and 80 higher over a hand in stacks.
+TEST_F(TableHandlersTest, TheDoublingChooserStandsAtTheMiddleOfTheScreen) {
+    app.run("server wealth 19999\nurl rodive://goto_room?roomid=1012\nuntil start_btn 10\ntap start_btn\n"
+            "until btn_double 30\n");
+    for (const float rise : {0.f, DoubleModeNode::STACKED_RISE}) {
+        while (theGameData->isStackType() != (rise > 0)) theGameData->changeSort();
+        ROUTE_DOUBLE_MODE_NODE.open();
+        app.frame();
+        const Node* chooser = Driver::find(ROUTE_DOUBLE_MODE_NODE.layerName);
+        ASSERT_NE(chooser, nullptr);
+        const Vec2 place = chooser->convertToWorldSpace(Vec2{0, 0});
+        EXPECT_EQ(place, (theDirector->center() + Vec2{0, rise})) << place.x << " " << place.y;
+    }
 }
 
 TEST_F(TableHandlersTest, TheLocalPlayersReadyClearsTheLastHandBeforeTheSeatsHearOfIt) {

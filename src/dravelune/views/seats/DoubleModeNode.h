@@ -27,6 +27,7 @@ struct DoubleOffer {
 class DoubleModeNode : public QxBaseNode {
 public:
     static constexpr const char* RESOURCE_FILENAME = "dravelune/ui/doubleModeNode.csb";
+    static constexpr float STACKED_RISE = 80;
 
     DoubleModeNode() : QxBaseNode(RESOURCE_FILENAME) {}
 

@@ -2,7 +2,6 @@
 
 #include "dravelune/views/GameData.h"
 #include "dravelune/views/TableRoutes.h"
-#include "dravelune/views/TableZones.h"
 #include "dravelune/views/seats/ChatLayer.h"
 #include "dravelune/views/seats/DoubleModeNode.h"
 #include "dravelune/views/seats/GameBeforeToolLayer.h"
@@ -31,8 +30,9 @@ void registerSeats() {
     ROUTE_READY_NODE.fill<ReadyNode>();
     ROUTE_DOUBLE_MODE_NODE.fill([]() -> Node* {
         auto* chooser = create<DoubleModeNode>();
-        // In the row of the play buttons, which it stands in for until the doubling is chosen.
-        chooser->setPosition(zones::actions(theGameData && theGameData->isStackType()));
+        // At the middle of the screen, higher over a hand in stacks.
+        const bool stacked = theGameData && theGameData->isStackType();
+        chooser->setPosition(theDirector->center() + Vec2{0, stacked ? DoubleModeNode::STACKED_RISE : 0});
         return chooser;
     });
     ROUTE_SHUFFLE_NODE.fill<ShuffleNode>();
