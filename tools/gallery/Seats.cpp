@@ -88,6 +88,14 @@ void sideStraights() {
     for (const ViewSeat view : {ViewSeat{2}, ViewSeat{4}}) postEvent(GameEvents::EVENT_PLAY_ANI, ShunziAni{view});
 }
 
+// The longest phrase at the right, an emoji at the top, the few-cards warning at the left and a phrase of the player's.
+void everyoneTalks() {
+    postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{2}, 1);
+    postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{3}, 57);
+    postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
+    postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);
+}
+
 }  // namespace
 
 const Entries SEATS{
@@ -99,16 +107,24 @@ const Entries SEATS{
     {"ReadyNode_Match", seated(1011) + "until start_btn 10\n"},
     {"ChatLayer", inHand(1011) + "tap chat_btn\n"},
     {"ChatLayer.Faces", inHand(1011) + "tap chat_btn\ntap face_btn\n"},
-    {"PlayerChatLayer", inHand(1011),
+    {"PlayerChatLayer", inHand(1011), [](Driver&) { everyoneTalks(); }, 1},
+    // Over a hand in stacks, where at a narrow table the side seats rise beside the top seat.
+    {"PlayerChatLayer.Stacked", inHand(1011) + "tap sort_btn\nwait 1\n", [](Driver&) { everyoneTalks(); }, 1},
+    {"PlayerChatLayer.StackedFaces", inHand(1011) + "tap sort_btn\nwait 1\n",
      [](Driver&) {
-         postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{2}, 1);  // the longest phrase
-         postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{3}, 57);
-         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
-         postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);
+         for (const ViewSeat view : ALL_VIEWS) postEvent(GameEvents::GAME_EVENT_SHORT_MSG, view, 51 + number(view));
      },
      1},
     // The side seats, which have played their longest, say that few cards are left: the bubbles open over their plays.
     {"PlayerChatLayer.OverPlays", inHand(1011) + "until out_btn 60\n",
+     [](Driver&) {
+         playAt({"player_2_node/outcard_layout", "player_4_node/outcard_layout"}, longestPlay());
+         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{2});
+         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
+     },
+     1},
+    // The same over a hand in stacks, where the side seats stand higher, beside the table's header.
+    {"PlayerChatLayer.OverStacks", inHand(1011) + "tap sort_btn\nuntil out_btn 60\n",
      [](Driver&) {
          playAt({"player_2_node/outcard_layout", "player_4_node/outcard_layout"}, longestPlay());
          postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{2});

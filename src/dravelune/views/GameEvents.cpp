@@ -73,6 +73,7 @@ const EventKey* const ALL_EVENTS[] = {
     &GameEvents::EVENT_PLAY_ANI,
     &GameEvents::EVENT_BLAST_STANDS,
     &GameEvents::EVENT_SHOW_LITTLEFONT,
+    &GameEvents::EVENT_CHAT_COVERS,
     &GameEvents::EVENT_STAGE_CHANGE,
     &GameEvents::EVENT_DATA_INIT_COMPLETE,
     &GameEvents::EVENT_FRAME_INIT_COMPLETE,

@@ -101,6 +101,8 @@ struct GameEvents {
     // A bomb's blast stands for so many seconds over the circle of that centre and radius on the screen.
     static constexpr TableEvent<Vec2, float, double> EVENT_BLAST_STANDS{"event_blast_stands"};
     static constexpr TableEvent<ViewSeat> EVENT_SHOW_LITTLEFONT{"event_show_littlefont"};
+    // A seat's chat bubble now covers this box of the screen; an empty box once it has gone.
+    static constexpr TableEvent<ViewSeat, Rect> EVENT_CHAT_COVERS{"event_chat_covers"};
     static constexpr TableEvent<> EVENT_STAGE_CHANGE{"event_stage_change"};
 
     // The table's own life.

@@ -45,22 +45,6 @@ constexpr double VEIL_FADE = 0.12;
 constexpr double VEIL_LOOK = 1.0 / 30;
 constexpr int VEIL_TAG = 915;
 
-// The screen box of what a node and its shown descendants draw.
-Rect drawnBox(const Node* node) {
-    Rect box = node->contentSize().empty() ? Rect{} : node->worldBox();
-    for (const Node* child : node->children()) {
-        if (!child->isVisible()) continue;
-        const Rect inner = drawnBox(child);
-        if (inner.empty()) continue;
-        if (box.empty()) {
-            box = inner;
-            continue;
-        }
-        const float left = std::min(box.x, inner.x), bottom = std::min(box.y, inner.y);
-        box = {left, bottom, std::max(box.right(), inner.right()) - left, std::max(box.top(), inner.top()) - bottom};
-    }
-    return box;
-}
 constexpr ViewSeat RIGHT_VIEW{2};
 constexpr ViewSeat LEFT_VIEW{4};
 // The side seats' plays grow from their edges of the table, the top seat's down from under his name.
@@ -426,7 +410,7 @@ void GameLayer::veilMarks() {
     for (Node* mark : marks) {
         bool under = false;
         if (standing && mark->isShown()) {
-            const Rect box = drawnBox(mark);
+            const Rect box = zones::drawnBox(mark);
             const float dx = std::max({box.x - _blast->centre.x, 0.f, _blast->centre.x - box.right()});
             const float dy = std::max({box.y - _blast->centre.y, 0.f, _blast->centre.y - box.top()});
             under = !box.empty() && dx * dx + dy * dy <= _blast->radius * _blast->radius;

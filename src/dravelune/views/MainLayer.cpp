@@ -75,6 +75,7 @@ void MainLayer::onMemberAsigned() {
     _win = child<AtlasText>("win_atlas");
     _lose = child<AtlasText>("lose_atlas");
     _boxInfo = child("box_info");
+    _infoGivesWay = zones::GiveWay(_info);
     showFriendPanel();
     _modeBadge->setVisible(false);
     _levelBadge->setVisible(false);
@@ -126,6 +127,8 @@ void MainLayer::registEvent() {
     addEvent(GameEvents::GAME_EVENT_UPDATE_BOMB_TIMES, this,
              [this](const BombTimesChange& change) { onBombTimesChange(change); });
     addEvent(GameEvents::E_EVENT_CHANGE_BOMB_TIMES, this, [this] { updateBombTimes(); });
+    addEvent(GameEvents::EVENT_CHAT_COVERS, this,
+             [this](ViewSeat view, const Rect& box) { _infoGivesWay.cover(view, box); });
 }
 
 void MainLayer::onScreenResized() {

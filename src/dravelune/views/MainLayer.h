@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dravelune/views/TableRecords.h"
+#include "dravelune/views/TableZones.h"
 #include "hall/ui/base/QxBaseLayer.h"
 
 namespace qx {
@@ -63,6 +64,7 @@ private:
     AtlasText* _win = nullptr;
     AtlasText* _lose = nullptr;
     Node* _boxInfo = nullptr;
+    zones::GiveWay _infoGivesWay;
 };
 
 }  // namespace qx::game

@@ -16,6 +16,7 @@
 // place takes the card count's spot, since a seat that has finished holds no cards.
 #pragma once
 
+#include "dravelune/models/core/rules/GameShare.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 
@@ -102,5 +103,26 @@ inline float topPlateRight() { return theDirector->center().x + TOP_PLATE_HALF_W
 inline float topCountRight() { return theDirector->center().x + TOP_COUNT_RIGHT; }
 // How wide the middle column is at this window shape.
 inline float middleWidth() { return theDirector->visibleSize().width - 2 * SIDE_MARGIN; }
+
+// The screen box of what a node and its shown descendants draw.
+Rect drawnBox(const Node* node);
+
+// A panel of the header that gives way to the seats' chat bubbles where one opens over it, as they do where the side
+// seats rise beside the top seat: it fades away while a bubble covers a part of it, and comes back once none does.
+class GiveWay {
+public:
+    static constexpr double FADE_SECONDS = 0.15;
+
+    explicit GiveWay(Node* panel = nullptr) : _panel(panel), _restOpacity(panel ? panel->opacity() : 255) {}
+    // The box that the seat's bubble now covers on the screen; an empty one when it has gone.
+    void cover(ViewSeat view, const Rect& box);
+
+private:
+    Node* _panel;
+    int _restOpacity;
+    PerView<Rect> _covers{};
+    Rect _hiddenBox;  // where the panel stood when it gave way
+    bool _away = false;
+};
 
 }  // namespace qx::game::zones

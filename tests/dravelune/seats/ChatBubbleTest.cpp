@@ -95,5 +95,42 @@ TEST_F(ChatBubbleTest, ASideSeatsLongPhraseWrapsClearOfTheTopSeatsPlate) {
     }
 }
 
+// Over a hand in stacks at a narrow table the side seats rise beside the top seat: their bubbles open beside their
+// faces, inside the screen and clear of the header's title and clock, and the panels they cover give way for as long
+// as they stand.
+TEST_F(ChatBubbleTest, RisenSideSeatsTalkBesideTheirFacesWhileTheHeadersPanelsGiveWay) {
+    app.run("resize 1024\ntap start_btn\nuntil sort_btn 30\ntap sort_btn\nwait 1\n");
+    ASSERT_TRUE(zones::sideSeatsRisen(true));
+    const std::vector<const Node*> kept{Driver::find("title_bg"), Driver::find("time_bg_img"),
+                                        Driver::find("player_3_layout/name_text")->parent(),
+                                        Driver::find("player_3_layout/cards_img")};
+    const std::vector<const Node*> givers{Driver::find("info_img"), Driver::find("play_task_node")->parent()};
+    for (const int id : {1, ShortMsgId::FIRST_FACE}) {
+        for (const int seat : {2, 4}) postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{seat}, id);
+        app.run("wait 0.5\n");
+        for (const int seat : {2, 4}) {
+            SCOPED_TRACE(format("message {}, seat {}", id, seat));
+            const Rect bubble =
+                Driver::find(format("player_{}_layout/{}", seat, id == 1 ? "chat_img" : "chat_new"))->worldBox();
+            const Rect face = Driver::find(format("player_{}_layout/face_img", seat))->worldBox();
+            EXPECT_LE(bubble.top(), theDirector->visibleSize().height);
+            EXPECT_TRUE(bubble.y < face.top() && face.y < bubble.top()) << "level with the face";
+            for (const Node* node : kept) EXPECT_FALSE(bubble.intersects(node->worldBox())) << node->name();
+        }
+        for (const Node* node : givers) EXPECT_FALSE(node->isShown()) << node->name();
+        app.run("wait 3\n");
+        for (const Node* node : givers) EXPECT_TRUE(node->isShown() && node->opacity() == 255) << node->name();
+    }
+}
+
+// Over stacks where the side seats keep their places, the player's own bubble opens past the left seat's plate.
+TEST_F(ChatBubbleTest, OwnBubbleOverStacksOpensPastTheLeftSeat) {
+    app.run("resize 1364\ntap start_btn\nuntil sort_btn 30\ntap sort_btn\nwait 1\n");
+    postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);
+    app.frame();
+    const Rect bubble = Driver::find("player_1_layout/chat_img")->worldBox();
+    EXPECT_FALSE(bubble.intersects(Driver::find("player_4_layout/name_text")->parent()->worldBox()));
+}
+
 }  // namespace
 }  // namespace qx::game

@@ -34,6 +34,10 @@ constexpr float PLATE_GAP = 12;
 // A side seat's face stands this far over the seat's middle.
 constexpr float SIDE_FACE_RISE = 36;
 constexpr int HIDE_TAG = 905;
+// Where the side seats rise beside the top seat, over a hand in stacks at a narrow table, the header's title and clock
+// leave no room over their plays: a side seat's bubbles then open beside its face, past its card count and just over
+// its play, towards the middle, and the multipliers' panel or the quest pack that they cover gives way meanwhile.
+constexpr Vec2 BESIDE_FACE{112, -52};
 // The quest pack and its button at the right edge, below the header, with a little air.
 constexpr float QUEST_PANEL_SPAN = 250;
 // The player's own bubbles open right of the tool buttons at the left edge, under the actions and over the hand.
@@ -42,6 +46,10 @@ constexpr float OWN_BUBBLE_GAP = 4;
 constexpr float OWN_FACE_SCALE = 0.8f;
 
 GameData* table() { return theGameData.get(); }
+
+bool stacked() { return table() && table()->isStackType(); }
+
+bool isSide(ViewSeat view) { return view == LEFT_VIEW || view == RIGHT_VIEW; }
 
 std::vector<std::string> phrases() {
     return theGameConfigMgr ? theGameConfigMgr->texts("CHAT_STRING") : std::vector<std::string>{};
@@ -124,6 +132,7 @@ void PlayerChatLayer::onMemberAsigned() {
         Node* panel = seat(view);
         seek<Node>(panel, "chat_img")->setVisible(false);
         seek<Node>(panel, "chat_new")->setVisible(false);
+        _spots[view] = {seek<Node>(panel, "chat_img")->position(), seek<Node>(panel, "chat_new")->position()};
         Layout* face = loadLayout(FACE_ANI);
         Node* holder = seek<Node>(panel, "face_ani_node");
         holder->addChild(face);
@@ -172,7 +181,7 @@ void PlayerChatLayer::onScreenResized() {
 
 // The side seats' faces and bubbles follow the seats up where they rise over the row of a hand in stacks.
 void PlayerChatLayer::placeSideSeats(bool glide) {
-    const float y = zones::sideSeatY(table() && table()->isStackType()) + SIDE_FACE_RISE;
+    const float y = zones::sideSeatY(stacked()) + SIDE_FACE_RISE;
     for (ViewSeat view : {LEFT_VIEW, RIGHT_VIEW}) zones::placeForSort(seat(view), {seat(view)->position().x, y}, glide);
 }
 
@@ -198,28 +207,41 @@ void PlayerChatLayer::clearBubbles(ViewSeat view) {
         bubble->stopActionByTag(HIDE_TAG);
         bubble->setVisible(false);
     }
+    postEvent(GameEvents::EVENT_CHAT_COVERS, view, Rect{});
 }
 
-void PlayerChatLayer::showFor(Node* bubble) {
+// What the bubble covers is told as it opens and as it goes, so that a panel of the header under it can give way.
+void PlayerChatLayer::showFor(ViewSeat view, Node* bubble) {
     bubble->setVisible(true);
-    bubble->runAction(act::sequence({act::delay(BUBBLE_SECONDS), act::hide()}).tagged(HIDE_TAG));
+    postEvent(GameEvents::EVENT_CHAT_COVERS, view, bubble->worldBox());
+    bubble->runAction(
+        act::sequence({act::delay(BUBBLE_SECONDS), act::hide(),
+                       act::call(this, [view] { postEvent(GameEvents::EVENT_CHAT_COVERS, view, Rect{}); })})
+            .tagged(HIDE_TAG));
+}
+
+// Where the layout opens the bubble, or beside the face of a side seat that has risen beside the top seat.
+void PlayerChatLayer::placeBubble(ViewSeat view, Node* bubble, Vec2 layoutSpot) {
+    if (isSide(view) && zones::sideSeatsRisen(stacked()))
+        bubble->setPosition({view == LEFT_VIEW ? BESIDE_FACE.x : -BESIDE_FACE.x, BESIDE_FACE.y});
+    else
+        bubble->setPosition(layoutSpot);
 }
 
 void PlayerChatLayer::showPhrase(ViewSeat view, const std::string& words) {
     Node* bubble = seek<Node>(seat(view), "chat_img");
     auto* content = seek<Text>(bubble, "content_text");
-    // Where the layout opens it, which the partner's emoji may have changed.
-    if (!_phraseY[view]) _phraseY[view] = bubble->position().y;
-    bubble->setPositionY(*_phraseY[view]);
+    // Afresh, since the partner's emoji may have moved it.
+    placeBubble(view, bubble, _spots[view].phrase);
     content->useNaturalSize();
     content->setText(words);
-    if (view == LEFT_VIEW || view == RIGHT_VIEW) fitSidePhrase(view, bubble, content);
+    if (isSide(view)) fitSidePhrase(view, bubble, content);
     const Size size{content->textSize().width + PHRASE_PAD_X, content->textSize().height + PHRASE_PAD_Y};
     bubble->setContentSize(size);
     content->setPosition(size.width / 2, size.height / 2 + PHRASE_RISE);
     if (view == PARTNER_VIEW) placePartnerPhrase(static_cast<ImageView*>(bubble));
     if (view == MY_VIEW) placeOwnBubble(bubble);
-    showFor(bubble);
+    showFor(view, bubble);
     if (view == RIGHT_VIEW) keepRightPhraseUnderEmoji();
 }
 
@@ -250,8 +272,7 @@ void PlayerChatLayer::keepRightPhraseUnderEmoji() {
 // At a narrow table a long phrase of the partner's would cover the quest pack: it then opens to the left of his
 // face, its tail still toward him.
 void PlayerChatLayer::placePartnerPhrase(ImageView* bubble) {
-    if (!_partnerPhraseX) _partnerPhraseX = bubble->position().x;
-    const float layoutX = *_partnerPhraseX;
+    const float layoutX = _spots[PARTNER_VIEW].phrase.x;
     const float right = seat(PARTNER_VIEW)->convertToWorldSpace({layoutX + bubble->contentSize().width, 0}).x;
     const bool toLeft = right > theDirector->visibleSize().width - QUEST_PANEL_SPAN;
     bubble->setAnchorPoint({toLeft ? 1.f : 0.f, bubble->anchorPoint().y});
@@ -259,11 +280,15 @@ void PlayerChatLayer::placePartnerPhrase(ImageView* bubble) {
     bubble->setFlippedX(toLeft);
 }
 
-// Between the hand and the actions, which stand higher over a hand in stacks.
+// Between the hand and the actions, which stand higher over a hand in stacks, so high that the left seat's plate
+// then comes down beside them, unless it has risen beside the top seat: the bubble then opens past the seat.
 void PlayerChatLayer::placeOwnBubble(Node* bubble) {
-    const float top = zones::actionsBottom(table() && table()->isStackType()) - OWN_BUBBLE_GAP;
+    const bool stacks = stacked();
+    const float top = zones::actionsBottom(stacks) - OWN_BUBBLE_GAP;
+    const bool besideSeat = stacks && !zones::sideSeatsRisen(stacks);
+    const float left = besideSeat ? zones::SIDE_SEAT_WIDTH + OWN_BUBBLE_GAP : OWN_BUBBLE_LEFT;
     bubble->setAnchorPoint({0, 1});
-    bubble->setPosition(seat(MY_VIEW)->convertToNodeSpace({OWN_BUBBLE_LEFT, top}));
+    bubble->setPosition(seat(MY_VIEW)->convertToNodeSpace({left, top}));
 }
 
 void PlayerChatLayer::onGameEventShortMsg(ViewSeat view, int id) {
@@ -289,8 +314,10 @@ void PlayerChatLayer::onGameEventShortMsg(ViewSeat view, int id) {
     if (view == MY_VIEW) {
         bubble->setScale(OWN_FACE_SCALE);
         placeOwnBubble(bubble);
+    } else {
+        placeBubble(view, bubble, _spots[view].face);
     }
-    showFor(bubble);
+    showFor(view, bubble);
     if (view == PARTNER_VIEW) keepRightPhraseUnderEmoji();
 }
 

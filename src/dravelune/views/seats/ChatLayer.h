@@ -5,8 +5,6 @@
 #include "dravelune/views/GameEvents.h"
 #include "hall/ui/base/QxBaseLayer.h"
 
-#include <optional>
-
 namespace qx {
 class Text;
 }
@@ -66,15 +64,20 @@ private:
     void takeFaceTouches();
     void clearBubbles(ViewSeat view);
     void showPhrase(ViewSeat view, const std::string& words);
-    void showFor(Node* bubble);
+    void showFor(ViewSeat view, Node* bubble);
+    void placeBubble(ViewSeat view, Node* bubble, Vec2 layoutSpot);
     void placePartnerPhrase(ImageView* bubble);
     void keepRightPhraseUnderEmoji();
     void fitSidePhrase(ViewSeat view, const Node* bubble, Text* content);
     void placeOwnBubble(Node* bubble);
 
+    // Where the layout opens each seat's phrase and emoji.
+    struct Spots {
+        Vec2 phrase;
+        Vec2 face;
+    };
     PerView<Layout*> _faceAnis{};
-    std::optional<float> _partnerPhraseX;  // where the layout opens the partner's phrase, to the right of his face
-    PerView<std::optional<float>> _phraseY{};
+    PerView<Spots> _spots{};
 };
 
 }  // namespace qx::game

@@ -61,7 +61,10 @@ std::string packagedIcon(int itemId) {
 
 void GameTaskLayer::onCreate() {
     _panel = add<TaskProgressNode>();
+    _givesWay = zones::GiveWay(_panel);
     place();
+    addEvent(GameEvents::EVENT_CHAT_COVERS, this,
+             [this](ViewSeat view, const Rect& box) { _givesWay.cover(view, box); });
     addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { place(); });
     addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { place(true); });
 }

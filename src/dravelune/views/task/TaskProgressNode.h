@@ -2,6 +2,7 @@
 // of the growth and play quests, the play-time quests that count while the player plays, and the offer countdown.
 #pragma once
 
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/task/QuestManager.h"
 #include "engine/ui/Layout.h"
 #include "hall/ui/base/QxBaseNode.h"
@@ -138,6 +139,7 @@ protected:
 private:
     void place(bool glide = false);
     Node* _panel = nullptr;
+    zones::GiveWay _givesWay;
 };
 
 }  // namespace qx::game
