@@ -301,6 +301,20 @@ TEST_F(DrawingTest, ASlicedPictureShowsNoSeamInAScaledWindow) {
     }
 }
 
+// A window whose shape leaves the screen less than a pixel short of its width, as 2560 x 1080 and 1920 x 1080 do,
+// paints every column of it, and a picture of the screen at the window's density is the window's size.
+TEST_F(DrawingTest, AScreenWithinAPixelOfTheWindowsShapeFillsItAndItsPicture) {
+    constexpr Color FELT{20, 110, 90, 255};
+    for (const auto& [across, down] : {std::pair{2560, 1080}, std::pair{1920, 1080}}) {
+        Engine engine{{.headless = true, .width = across, .height = down, .drawing = Drawing::Memory}};
+        theDirector->runningScene()->add<LayerColor>(FELT);
+        const Image shown = theDirector->capture(static_cast<float>(down) / DESIGN_SIZE.height);
+        EXPECT_EQ(shown.width, across);
+        EXPECT_EQ(shown.height, down);
+        EXPECT_EQ(shown.at(across - 1, down / 2), FELT) << across << " x " << down;
+    }
+}
+
 TEST(ImageTest, AnAreaApartCountsAndALineDoesNot) {
     const Image plain(40, 30, {90, 90, 90, 255});
     Image edged = plain;

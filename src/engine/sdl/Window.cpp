@@ -151,10 +151,16 @@ Rect Window::screenBox(Size screen) const {
     return {{std::floor((window.width - fitted.width) / 2), std::floor((window.height - fitted.height) / 2)}, fitted};
 }
 
+// The screen takes the window's shape within its limits, and bars fill the rest; a bar narrower than a pixel would
+// leave the window's last column unpainted, so the screen then takes the window's shape exactly, as a 2560 x 1080
+// window's 1820.4 units.
 void Window::fitScreen() const {
     const Size window = pixelSize();
-    const float width = std::round(DESIGN_SIZE.height * window.width / window.height);
-    theDirector->setVisibleSize({std::clamp(width, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH), DESIGN_SIZE.height});
+    const float exact = DESIGN_SIZE.height * window.width / window.height;
+    const float limited = std::clamp(exact, MIN_SCREEN_WIDTH, MAX_SCREEN_WIDTH);
+    const float barPixels = (exact - limited) * window.height / DESIGN_SIZE.height;
+    const float width = std::abs(barPixels) < 1 ? exact : limited;
+    theDirector->setVisibleSize({width, DESIGN_SIZE.height});
     theDirector->invalidate();
 }
 
