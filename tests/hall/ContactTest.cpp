@@ -234,6 +234,28 @@ TEST_F(ContactPageTest, refuseAllAnswersOnlyThoseStillWaiting) {
     EXPECT_TRUE(QxClientLogic::contacts().verifyContacts.empty());
 }
 
+// A player who applied twice is refused once for each application; one agreed to meanwhile is not refused.
+TEST_F(ContactPageTest, refuseAllAnswersEveryApplicationOfThoseStillWaiting) {
+    for (const int place : {3, 4, 3, 5}) {
+        app.server("push application " + std::to_string(place) + " 你好");
+        app.wait(0.5);
+    }
+    int answered = 0;
+    theHallEventMgr->registerUiHandler(HallEventType::EVENT_CONTACT_USER_VERIFY_RESULT, this, [&] { ++answered; });
+    open();
+    app.tap("btn_applyFriends");
+    app.tap("example#1/btn_yes");  // the newest, the third player's
+    app.wait(1);
+    ASSERT_NE(theMyself->FindContact(bot(5)), nullptr);
+    answered = 0;
+    app.tap("layerContact/btn_2");
+    app.wait(1);
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(pendingApplications(theMyself->GetId()), 0);
+    EXPECT_NE(theMyself->FindContact(bot(5)), nullptr);
+    EXPECT_EQ(theMyself->GetContacts().size(), 1U);
+}
+
 // The applications' two buttons answer only while somebody asks, and the other tabs' buttons answer again.
 TEST_F(ContactPageTest, theApplicationsButtonsAnswerOnlyWhileSomebodyAsks) {
     const auto answers = [](const char* name) {

@@ -131,12 +131,25 @@ void ContactLayer::onClickAllAgree() {
 
 // Each applicant still waiting gets one refusal, those moved in from the queue included; those already answered
 // get none.
+// Each application still waiting is refused, one answer for each time its applicant applied; those already answered
+// one by one keep the answer the player gave them.
 void ContactLayer::onClickAllDelete() {
     _applyList->removeAllItems();
-    for (const FriendApplication& application : pending()) {
-        thePlazaSession->SendAddFriendAnswer(application.userId, CONTACT_VERIFY_R_REFUSED);
+    const auto waiting = [this](UserId id) {
+        return std::ranges::find(pending(), id, &FriendApplication::userId) != pending().end();
+    };
+    const auto refuse = [](UserId id) {
+        thePlazaSession->SendAddFriendAnswer(id, CONTACT_VERIFY_R_REFUSED);
         theHallEventMgr->sendUiHandler(EVENT_CONTACT_USER_VERIFY_RESULT);
+    };
+    std::vector<UserId> refused;
+    for (const FriendApplication& application : QxClientLogic::contactsOfUser().contactRepeatApply) {
+        if (!waiting(application.userId)) continue;
+        refuse(application.userId);
+        refused.push_back(application.userId);
     }
+    for (const FriendApplication& application : pending())
+        if (std::ranges::find(refused, application.userId) == refused.end()) refuse(application.userId);
     QxClientLogic::contactsOfUser().contactRepeatApply.clear();
     pending().clear();
     setShown("img_newApplyTip", false);
