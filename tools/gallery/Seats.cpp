@@ -142,7 +142,7 @@ const Entries SEATS{
     {"DoubleModeNode.Marks",
      seated(1012) + "tap start_btn\nuntil btn_double 30\ntap btn_superdouble\nuntil player_3_node/double_spr 30\n"},
     // A toast while the banner of the bright cards still shows, during the choice.
-    {"DoubleModeNode.Toast", seated(1012) + "tap start_btn\nuntil btn_double 30\n",
+    {"DoubleModeNode.Toast", seated(1012) + "tap start_btn\nuntil btn_double 30\ngone tip_bg_img 10\n",
      [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
     {"ShuffleNode",
      "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\ntap start_btn\n"
@@ -184,7 +184,7 @@ const Entries SEATS{
     // The player's turn over his tallest stacks, eight 2s, with the others' long plays and a tip between.
     {"GameScene.StackedTall",
      seated(1011) + "server deal lead 2s 2s 2h 2h 2d 2d 2c 2c As Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s\n"
-                    "tap start_btn\nuntil sort_btn 30\ntap sort_btn\nuntil out_btn 60\n",
+                    "tap start_btn\nuntil sort_btn 30\ntap sort_btn\nuntil out_btn 60\ngone tip_bg_img 10\n",
      [](Driver&) {
          longPlays();
          postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));

@@ -33,7 +33,8 @@ const Entries TABLE{
          ROUTE_GAME_RULE_LAYER.open();
          driver.tap("Img_normal_resultRule");
      }},
-    {"TipNode", atTable(1011, 0),
+    // Alone: the news of the bright card's holders at the deal's end has gone.
+    {"TipNode", atTable(1011, 0) + "gone tip_bg_img 10\n",
      [](Driver&) { postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试")); }},
 };
 

@@ -124,10 +124,10 @@ void GameScene::listenTable() {
              [this](const std::string& text) { showTip(create<GameResultTipNode>(), text); });
 }
 
-// Tips rest in the tips zone one at a time: a new one sends the one still shown away. The name on the felt lies in
-// that zone too, and steps aside while a tip rests there.
+// Tips rest in the tips zone, each for its own full time: a tip never replaces another, and two in quick succession
+// rise over each other. The table's own notices there, the bomb count and the fee, make way for a tip. The name on
+// the felt lies in that zone too, and steps aside while a tip rests there.
 void GameScene::showTip(RisingTip* tip, const std::string& text) {
-    sendTipAway();
     if (GameLayer* layer = _gameLayer.get()) layer->sendNoticesAway();
     const bool stacked = _data && _data->isStackType();
     tip->setPosition(zones::tips(stacked) - Vec2{0, tip->restingHeight()});

@@ -77,6 +77,26 @@ TEST_F(TableStateTest, ATipSendsTheBombCountAway) {
     EXPECT_FALSE(shown("image_bombcount"));
 }
 
+// A tip never replaces another: two posted 0.2 s apart both rise and rest, each for its own time.
+TEST_F(TableStateTest, TwoTipsInQuickSuccessionBothStand) {
+    seat(1011);
+    const auto tips = [] {
+        std::vector<const Node*> shown;
+        for (Node* child : theDirector->runningScene()->children())
+            if (const Node* banner = child->seekChildByName("tip_bg_img"); banner && banner->opacity() == 255)
+                shown.push_back(banner);
+        return shown;
+    };
+    postEvent(GameEvents::EVENT_SHOW_TIP, std::string("购买道具失败，请稍后再试"));
+    app.wait(0.2);
+    postEvent(GameEvents::EVENT_SHOW_TIP, std::string("您今日的禁言次数已用完"));
+    app.wait(0.5);
+    EXPECT_EQ(tips().size(), 2u) << "the second tip sent the first away";
+    // The first fades 1.9 s after it was posted, the second 0.2 s later.
+    app.wait(1.3);
+    EXPECT_EQ(tips().size(), 1u) << "the tips do not keep their own times";
+}
+
 // The count of the hand's bombs comes in from just past the window's right edge and rests 300 short of it, at 380.
 TEST_F(TableStateTest, TheBombCountRestsThreeHundredShortOfTheRightEdge) {
     app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"
