@@ -113,8 +113,21 @@ TEST_F(NMSignInTest, ASignInThatCountsMoreDaysThanExpectedStartsANewCycle) {
     EXPECT_TRUE(module.isNextCycle());
     EXPECT_EQ(module.getTotalSigninDay(), 0);
     EXPECT_EQ(module.getSinginedDayNo(), 2);
-    EXPECT_EQ(module.getSigninData(1)->signinFlag, UNSIGNIN);
-    EXPECT_EQ(module.getSigninData(2)->signinFlag, SIGNINED);
+    for (const NMSigninData& day : module.getSigninDataArr()) EXPECT_EQ(day.signinFlag, UNSIGNIN) << day.dayNo;
+    EXPECT_EQ(module.getResigninDay(), 1);
+}
+
+TEST_F(NMSignInTest, ASignInWithinTheCycleMarksItsDayAndCountsIt) {
+    theClock->setNow(at(2026, 6, 10));
+    module.takeInformation(true, information(30, 4, at(2026, 6, 9)));
+    MApiOutput answer{.code = MApiOutput::CODE_OK, .success = true};
+    answer.data = Json::object({{"flag", "111110000000000000000000000000"}});
+    module.takeSignIn(module.getCurrentDayNo(), answer);
+    EXPECT_FALSE(module.isNextCycle());
+    EXPECT_EQ(module.getTotalSigninDay(), 5);
+    EXPECT_EQ(module.getSinginedDayNo(), 5);
+    EXPECT_EQ(module.getSigninData(5)->signinFlag, SIGNINED);
+    EXPECT_TRUE(module.isTodaySignined());
 }
 
 TEST_F(NMSignInTest, AMakeUpCountsTodayAsSignedAndNamesTheNewTotal) {

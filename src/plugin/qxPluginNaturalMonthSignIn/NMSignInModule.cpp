@@ -166,6 +166,9 @@ void NMSignInModule::takeSignIn(int expectedDay, const MApiOutput& output) {
     record.isNextCycle = false;
     const int signedDays = SignInApi::signedDays(output.data["flag"].asString());
     record.lastSigninTime = theClock->now();
+    if (signedDays >= 1 && static_cast<std::size_t>(signedDays) <= record.signDatas.size())
+        record.signDatas[static_cast<std::size_t>(signedDays - 1)].signinFlag = SIGNINED;
+    // A new cycle starts from a blank calendar, until its information is asked for again.
     if (expectedDay < signedDays) {
         record.totalSigninTimes = 0;
         record.isNextCycle = true;
@@ -173,8 +176,6 @@ void NMSignInModule::takeSignIn(int expectedDay, const MApiOutput& output) {
     } else {
         ++record.totalSigninTimes;
     }
-    if (signedDays >= 1 && static_cast<std::size_t>(signedDays) <= record.signDatas.size())
-        record.signDatas[static_cast<std::size_t>(signedDays - 1)].signinFlag = SIGNINED;
     record.signinedDay = signedDays;
     writeNotes();
     logSignIn(signedDays);
