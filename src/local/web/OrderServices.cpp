@@ -15,20 +15,39 @@ namespace qx::local::web {
 namespace {
 
 constexpr const char* MONTHLY_LIMIT_REACHED = "您本月的充值金额已达上限";
+constexpr const char* FORM_MONTHLY_LIMIT_REACHED = "您账号的充值金额已经达到单月上限";
 
-bool withinLimit(const MicroCall& call, int rechargeId) {
-    return theRechargeLimits->allows(call.userId, theOrders->priceOf(rechargeId));
+bool withinLimit(UserId userId, int rechargeId) {
+    return theRechargeLimits->allows(userId, theOrders->priceOf(rechargeId));
+}
+
+Json orderFields(const Order& order, std::string_view channel) {
+    return Json::object(
+        {{"recharge_order_no", order.number}, {"recharge_id", order.rechargeId}, {"pay_channel", channel}});
 }
 
 MicroAnswer createOrder(MicroCall& call) {
     const auto rechargeId = text::toInt(call.field("recharge_id"));
     if (!rechargeId || call.value("payChannel").empty()) return refusal(code::MALFORMED, "参数错误");
-    if (!withinLimit(call, *rechargeId)) return refusal(code::RECHARGE_MAX_MONTH, MONTHLY_LIMIT_REACHED);
+    if (!withinLimit(call.userId, *rechargeId)) return refusal(code::RECHARGE_MAX_MONTH, MONTHLY_LIMIT_REACHED);
     const auto order = theOrders->create(call.userId, *rechargeId);
     if (!order) return refusal(code::REFUSED, "充值商品不存在");
-    return answer(Json::object({{"recharge_order_no", order->number},
-                                {"recharge_id", order->rechargeId},
-                                {"pay_channel", call.value("payChannel")}}));
+    return answer(orderFields(*order, call.value("payChannel")));
+}
+
+// The older form of the same order, named by the payment plug-in's channel; the lobby hands every field of the answer
+// to the plug-in.
+Json createFormOrder(FormCall& call) {
+    const auto rechargeId = text::toInt(call.field({"RechargeId"}));
+    const std::string channel = call.field({"Channel"});
+    if (!rechargeId || channel.empty()) return formAnswer(false, "参数错误");
+    if (!withinLimit(call.userId, *rechargeId)) return formAnswer(false, FORM_MONTHLY_LIMIT_REACHED);
+    const auto order = theOrders->create(call.userId, *rechargeId);
+    if (!order) return formAnswer(false, "充值商品不存在");
+    Json answer = formAnswer(true);
+    const Json fields = orderFields(*order, channel);
+    for (const auto& [key, value] : fields.members()) answer.set(key, value);
+    return answer;
 }
 
 constexpr std::string_view CODE_PREFIX = "dravelune-pay:";
@@ -38,7 +57,7 @@ constexpr const char* PAY_PAGE = "local/web/pay.html";
 MicroAnswer createWebOrder(MicroCall& call) {
     const auto rechargeId = text::toInt(call.field("recharge_id"));
     if (!rechargeId || call.field("channel").empty()) return refusal(code::MALFORMED, "参数错误");
-    if (!withinLimit(call, *rechargeId)) return refusal(code::RECHARGE_MAX_MONTH, MONTHLY_LIMIT_REACHED);
+    if (!withinLimit(call.userId, *rechargeId)) return refusal(code::RECHARGE_MAX_MONTH, MONTHLY_LIMIT_REACHED);
     const auto order = theOrders->create(call.userId, *rechargeId);
     if (!order) return refusal(code::REFUSED, "充值商品不存在");
     return answer(Json(order->number));
@@ -117,6 +136,7 @@ void addOrderServices(Router& router) {
     addMicro(router, "POST", "/recharge/web/order", Access::User, createWebOrder);
     addMicro(router, "GET", "/recharge/web/pay/{payChannel}", Access::User, webPaymentCode);
     addMicro(router, "GET", "/recharge/web/order/{orderNo}", Access::User, orderStatus);
+    addForm(router, "POST", "/v2/Recharge/Order", Access::User, createFormOrder);
     router.add("GET", "/pay", payPage);
     router.add("GET", "/pay/scan", scanPaymentCode);
     router.add("GET", "/pay/qr.png", payCodePicture);

@@ -31,7 +31,7 @@ constexpr std::string_view FIELDS =
     "relief_rule_id repair_day sceneId schemeId share_code signin_scheme_id slotId sms_code state status "
     "token type user_id user_type verify_code ContactTel GameId InviteCode PageIndex PageSize Password "
     "PrizeExchangeType QuestId RBStatus ReceiverAddress ReceiverName RechargeId Tel Type UserName "
-    "ValidateCode VerifyCode gameId gameid name rechargeId";
+    "ValidateCode VerifyCode Channel gameId gameid name rechargeId";
 
 // Each text with the JSON value sent beside it in a body.
 struct Wrong {

@@ -90,6 +90,29 @@ TEST_F(OrderServicesTest, refusesUnknownPackagesOrdersAndOtherUsersOrders) {
     EXPECT_EQ(status(user, number)["code"].asInt(), 200);
 }
 
+// The older form of the order: the same order, paid once, and refused as the newer form refuses it.
+TEST_F(OrderServicesTest, aFormOrderIsAnOrderOfItsPackage) {
+    const User user = loggedIn();
+    const auto formOrder = [&](int rechargeId) {
+        return form("POST", "/v2/Recharge/Order",
+                    format("{}&RechargeId={}&Channel=Alipay&platform=android&OrderInfo=", userForm(user), rechargeId));
+    };
+    const Json order = formOrder(VC_300);
+    ASSERT_TRUE(order["IsSuccess"].asBool());
+    const std::string number = order["recharge_order_no"].asString();
+    EXPECT_EQ(order["pay_channel"].asString(), "Alipay");
+    EXPECT_TRUE(local::theOrders->charge({{"recharge_order_no", number}}));
+    EXPECT_TRUE(local::theOrders->charge({{"recharge_order_no", number}}));
+    EXPECT_EQ(balance(user, local::Currency::Gold), 315);
+    EXPECT_EQ(status(user, number)["data"]["order_status"].asInt(), 3);
+
+    EXPECT_FALSE(formOrder(99999)["IsSuccess"].asBool());
+    local::theRechargeLimits->setLimit(user.id, 20);
+    const Json refused = formOrder(VC_300);
+    EXPECT_FALSE(refused["IsSuccess"].asBool());
+    EXPECT_EQ(refused["Message"].asString(), "您账号的充值金额已经达到单月上限");
+}
+
 // The payment page's link pays only with the code that the user was shown, whose order number cannot be guessed.
 TEST_F(OrderServicesTest, aWebOrderIsPaidOnlyWithItsOwnCode) {
     const User user = loggedIn();
