@@ -1,5 +1,7 @@
 #include "dravelune/views/GameEvents.h"
 #include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/sdl/Renderer.h"
 #include "harness/Driver.h"
 
@@ -7,8 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 namespace qx {
@@ -18,60 +23,92 @@ using namespace game;
 
 constexpr const char* TO_TABLE = "login\nserver wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n";
 
-// The frames of a hand as the window shows them, drawn in memory as on a machine without a graphics card: from the
-// player's getting ready, through the seats filling and the deal, to bombs going off over the dealt hand, their logic
-// and their drawing. Besides the mean: the 99th percentile, the longest, and the frames that miss 60 a second, by the
-// clock on the wall and by the frame's busy time (its processor time), which bench/frames measures from outside the
-// window; and the same of the frames before the hand was dealt.
-void TableFrameDuringBomb(benchmark::State& state) {
+// A whole hand as bench/frames plays it in a window, on the same renderer and painted the same way, headless: from the
+// lobby's quick start, through the table's opening and its daily quest's reward, to the match's start (开始匹配), the
+// seats filling, the deal, auto-play chosen in the table's menu, the hand played out at the bots' pace, and the result
+// with its opening. The passes follow the window's frame loop: after a frame drawn the next comes a sixtieth of a
+// second later, and after one that drew nothing, when the loop would wake for what falls due. As in a window, the
+// processor time of passes that show nothing adds up into the next frame shown, and a pass that works without drawing
+// is shown as a frame of its own. For the frames from the match's start to the result's opening's end, and apart for
+// those before it: their count, the 99th percentile, the longest and those over 16.7 ms of the main thread's processor
+// time, which bench/frames reads from outside the window.
+void TableFramesOfAWholeHand(benchmark::State& state) {
     constexpr double FRAME_MS = 1000.0 / 60;
-    // A blast lasts about two seconds; a new one keeps the effect on screen.
-    constexpr std::size_t FRAMES_A_BOMB = 90;
-    AppOptions options = Driver::defaults();
-    options.settings.emplace_back("device.renderer=memory");
-    Driver driver(options);
-    driver.run(TO_TABLE);
-    // Painted as in a window from the table's opening, so that its first picture, and what it loads after that, come
-    // before the player asks for a match.
-    driver.run("paints 1\nserver table ready\n");
-    const auto bomb = [] { postEvent(GameEvents::EVENT_PLAY_ANI, ZhadanAni{ViewSeat{2}, 7}); };
-    std::vector<double> times, busy;
-    std::optional<std::size_t> dealtAt;
-    double paintedShare = 0;
-    // The processor time of this thread, which leaves out the time that other programs on a loaded machine took.
+    // When bench/frames clicks, in seconds after the quick start, and where, in design units of its window.
+    struct Click {
+        double at;
+        Vec2 point;
+    };
+    constexpr double MATCH_STARTS = 8;
+    constexpr std::array CLICKS{
+        Click{0, {1169, 70}},                  // quick start
+        Click{4, {1059, 629}},                 // the daily quest's reward, which glows until taken
+        Click{MATCH_STARTS, {682, 334}},       // 开始匹配
+        Click{MATCH_STARTS + 8, {1314, 718}},  // the table's menu, once the hand is dealt
+        Click{MATCH_STARTS + 9, {1262, 429}},  // its auto-play
+    };
+    constexpr double RESULT_OPENING = 2.5;
+    constexpr std::string_view SHOWN = "The hand's result is shown";
+    constexpr double LONGEST_HAND = 300;
     const auto busyMilliseconds = [] {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
     };
+    std::vector<double> before, hand;
     for (auto _ : state) {
-        if (!dealtAt && Driver::find("sort_btn")) dealtAt = times.size();
-        if (dealtAt && (times.size() - *dealtAt) % FRAMES_A_BOMB == 0) bomb();
-        const auto start = std::chrono::steady_clock::now();
-        const double busyStart = busyMilliseconds();
-        const bool painted = driver.paintFrame();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        busy.push_back(busyMilliseconds() - busyStart);
-        if (!painted) continue;
-        for (const Rect& box : theDirector->paintedBoxes())
-            paintedShare += box.width * box.height / (DESIGN_SIZE.width * DESIGN_SIZE.height);
+        AppOptions options = Driver::defaults();
+        options.settings.emplace_back("device.renderer=memory");
+        Driver driver(options);
+        // A new player, as in bench/frames: the first login's gift opened and closed, and the welcome gone by.
+        driver.run("login first\nwait 3\ntap 682 110\nwait 3\ntap 100 700\nwait 3\ntap 542 254\npaints 5\n");
+        // With TABLE_FRAMES_OUT naming a file, a line a frame shown: its end in seconds after the quick start, its
+        // processor time in milliseconds and the passes of the loop that it took.
+        const char* notesPath = std::getenv("TABLE_FRAMES_OUT");
+        const std::unique_ptr<std::FILE, decltype(&std::fclose)> notes(notesPath ? std::fopen(notesPath, "w") : nullptr,
+                                                                       &std::fclose);
+        int passes = 0;
+        std::size_t clicked = 0, searched = 0;
+        double elapsed = 0, step = 1.0 / 60, pending = 0;
+        std::optional<double> resultShown;
+        while (!resultShown || elapsed < *resultShown + RESULT_OPENING) {
+            if (elapsed > MATCH_STARTS + LONGEST_HAND) return state.SkipWithError("the hand did not reach its result");
+            const double start = busyMilliseconds();
+            if (clicked < CLICKS.size() && elapsed >= CLICKS[clicked].at) {
+                theInput->touchDown(CLICKS[clicked].point);
+                theInput->touchUp(CLICKS[clicked].point);
+                ++clicked;
+            }
+            const bool drew = driver.paintFrame(step);
+            elapsed += step;
+            const double spent = busyMilliseconds() - start;
+            pending += spent;
+            ++passes;
+            if (drew || spent > WORKED_FRAME * 1000) {
+                if (notes) std::fprintf(notes.get(), "%.3f %.3f %d\n", elapsed, pending, std::exchange(passes, 0));
+                (clicked > 2 ? hand : before).push_back(std::exchange(pending, 0));
+            }
+            step = drew ? 1.0 / 60 : idleWait();
+            if (!resultShown &&
+                driver.logText().find(SHOWN, std::max(searched, SHOWN.size()) - SHOWN.size()) != std::string::npos)
+                resultShown = elapsed;
+            searched = driver.logText().size();
+        }
+        if (driver.logText().find("Showing GameScene") == std::string::npos)
+            return state.SkipWithError("the clicks reached no table");
     }
-    if (!dealtAt) return state.SkipWithError("the hand was not dealt");
-    state.counters["painted_screens"] = paintedShare / static_cast<double>(times.size());
-    state.counters["frames_to_the_deal"] = static_cast<double>(*dealtAt);
-    const std::vector<double> beforeDeal(busy.begin(), busy.begin() + static_cast<std::ptrdiff_t>(*dealtAt));
-    for (auto [values, prefix] :
-         {std::pair{times, ""}, std::pair{busy, "busy_"}, std::pair{beforeDeal, "busy_before_deal_"}}) {
+    for (auto [values, prefix] : {std::pair{hand, ""}, std::pair{before, "before_match_"}}) {
         if (values.empty()) continue;
         std::ranges::sort(values);
         const std::string name(prefix);
+        state.counters[name + "frames"] = static_cast<double>(values.size());
         state.counters[name + "p99_ms"] = values[values.size() * 99 / 100];
         state.counters[name + "longest_ms"] = values.back();
         state.counters[name + "over_16.7ms"] =
             static_cast<double>(std::ranges::count_if(values, [](double ms) { return ms > FRAME_MS; }));
     }
 }
-BENCHMARK(TableFrameDuringBomb)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(TableFramesOfAWholeHand)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A whole hand under drive, from getting ready to the hand's end, with the player's turns running out.
 void WholeHandUnderDrive(benchmark::State& state) {

@@ -37,10 +37,6 @@ constexpr double IDLE_FRAME = 1.0 / 30;
 constexpr double LONGEST_IDLE_WAIT = 1;
 // What the first picture does not need waits for it, or for this long if the window is not shown.
 constexpr double LONGEST_WAIT_FOR_PICTURE = 1;
-// A frame that changed nothing on the screen but worked this long, in the frame loop's own processor time, as one
-// that builds or prepares a screen that shows later, still shows its picture: its work is then a frame of its own
-// to whoever times the frames shown, rather than part of the next frame drawn.
-constexpr double WORKED_FRAME = 0.001;
 
 double threadSeconds() {
     timespec now{};
@@ -48,12 +44,12 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+}  // namespace
+
 double idleWait() {
     const double due = std::min(theLoop->untilDue().value_or(LONGEST_IDLE_WAIT), theDirector->untilDue());
     return due <= 0 ? IDLE_FRAME : std::min(due, LONGEST_IDLE_WAIT);
 }
-
-}  // namespace
 
 PicturesAhead picturesOfLayouts(const std::vector<std::string>& layouts) {
     std::vector<std::string> pictures;
@@ -134,6 +130,8 @@ int Engine::run() {
         if (!shown) _members->memoryAhead.release();
         const bool onScreen = _members->window.isOnScreen();
         const bool drew = onScreen && theDirector->render();
+        // A pass that changed nothing on the screen but worked, as one that builds or prepares a screen that shows
+        // later, is then a frame of its own to whoever times the frames shown, rather than part of the next drawn.
         if (!drew && onScreen && threadSeconds() - working > WORKED_FRAME) theRenderer->showAgain();
         if (!shown && (drew || Seconds(now - started).count() > LONGEST_WAIT_FOR_PICTURE)) {
             shown = true;

@@ -27,6 +27,13 @@ struct EngineOptions {
     std::function<void()> windowOpened;
 };
 
+// How long the frame loop waits after a pass that drew nothing, for what falls due next, unless input or work handed
+// over from another thread wakes it sooner.
+double idleWait();
+// A pass that drew nothing but worked this long, in seconds of the frame loop's own processor time, still shows its
+// picture.
+inline constexpr double WORKED_FRAME = 0.001;
+
 struct Engine {
     // Throws std::runtime_error, with a line for the player, when there is no display or a font is missing.
     explicit Engine(const EngineOptions& options = {});

@@ -168,9 +168,9 @@ namespace {
 constexpr double GAME_FRAME = 1.0 / 60;
 }  // namespace
 
-bool Driver::paintFrame() {
+bool Driver::paintFrame(double seconds) {
     theHttpClient->awaitAnswers([] { return local::theWebServer ? local::theWebServer->serve() : std::size_t{0}; });
-    theDirector->tick(GAME_FRAME);
+    theDirector->tick(seconds);
     return theDirector->render();
 }
 

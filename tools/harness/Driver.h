@@ -47,8 +47,9 @@ public:
     // Lets time pass at the game's own rate, painting as the game does, and tells how often and how much it painted
     // and which nodes changed most often.
     std::string paints(double seconds);
-    // One frame at the game's own rate, painted as the game paints it; tells whether it painted.
-    bool paintFrame();
+    // One frame at the game's own rate, or one that lasted the given time, painted as the game paints it; tells
+    // whether it painted.
+    bool paintFrame(double seconds = 1.0 / 60);
     void until(const std::function<bool()>& condition, std::string_view what = "the condition",
                double limit = PATIENCE);
 
