@@ -415,6 +415,18 @@ TEST_F(ScreenFlawsTest, ArtIsNotCutByOneEdgeOfTheWindow) {
                   theDirector->visibleSize().height - 60)
                .c_str(),
            "badge_img is cut by the top edge of the screen"});
+    // Only a toast's frame hangs from the top edge over what lies there, its words whole below the edge.
+    const auto hanging = [](const char* holder) {
+        const float top = theDirector->visibleSize().height;
+        return format(R"(<text name="num_text" text="1.000万" pos="300 {}"/>
+                         <node name="{}" pos="0 0" size="0 0"><image name="toast_bg" src="curtain.png" size="200 80" pos="300 {}"/>
+                           <rich name="toast_text" text="领取成功" size="160 80" pos="300 {}"/></node>)",
+                      top - 40, holder, top - 20, top - 20);
+    };
+    const std::string elsewhere = hanging("tip_node"), toast = hanging("ToastLayer");
+    check({"a frame hanging from the top edge over the top bar", elsewhere.c_str(), toast.c_str(),
+           "toast_bg is cut by the top edge of the screen"});
+    EXPECT_TRUE(text::contains(joined(flawsOf(elsewhere)), "lies on num_text")) << joined(flawsOf(elsewhere));
 }
 
 // The disabled style's grey says that a control cannot be pressed; one that can wears a colour of its own.

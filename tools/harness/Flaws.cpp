@@ -73,6 +73,7 @@ enum class Stated {
     ReadsDownColumns,
     FromStart,
     Floats,
+    HangsFromTop,
 };
 struct StatedPlacement {
     Stated what;
@@ -104,6 +105,10 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
      "a category's sub entries share a cell two by two, in list order, beside the main entries' cells"},
     {Stated::Floats, "bg_img", "MatchTimerLayer",
      "the match's floating countdown first stands at the left edge halfway up, over the scene, and is dragged away"},
+    {Stated::HangsFromTop, "toast_bg", "ToastLayer",
+     "a toast comes down 1.6 times its text's height from above the top edge and hangs from it, over what lies there"},
+    {Stated::HangsFromTop, "toast_text", "ToastLayer",
+     "a toast's words stand in its frame that hangs from the top edge, over what lies there"},
 };
 
 // Texts that their screens write as they stand, with the ASCII punctuation that the check below would flag, and why.
@@ -313,10 +318,10 @@ bool inListWithin(const Node* node, const Node* holder) {
 // Whether the layout says that the one, or what holds it, lies over the other or what holds that. `over` may
 // name several widgets, separated by spaces. Naming a dialog or a page that takes the whole screen says that it lies
 // over what that holds, the rows of its lists and its art, but not over its titles, bars and banners: a text of it
-// that no list holds. A banner that drops over whatever scene runs names the scene, and lies over all of it; so does
-// a floating view that stands where it is stated to.
+// that no list holds. A banner that drops over whatever scene runs names the scene, and lies over all of it; so do
+// a floating view that stands where it is stated to and a toast that hangs from the top edge.
 bool liesOn(const Node* top, const Node* below) {
-    if (isStatedWithin(Stated::Floats, top)) return true;
+    if (isStatedWithin(Stated::Floats, top) || isStatedWithin(Stated::HangsFromTop, top)) return true;
     for (const Node* at = top; at; at = at->parent())
         for (const std::string& named : text::split(liesOver(at), " "))
             if (!named.empty())
@@ -699,7 +704,10 @@ void findCutEdges(const std::vector<Node*>& nodes, const std::vector<Item>& item
             flaws.push_back(format("{} is cut short to fit its box", describe(item.node)));
         if (const Node* view = cuttingView(item))
             flaws.push_back(format("{} is cut by the edge of {}", describe(item.node), describe(view)));
-        if (!holds(screen.grown(item.text ? TOUCHING : OVERHANG), item.box)) {
+        // What hangs from the top edge may reach past it.
+        Rect room = screen;
+        if (isStatedWithin(Stated::HangsFromTop, item.node)) room.height += item.box.height;
+        if (!holds(room.grown(item.text ? TOUCHING : OVERHANG), item.box)) {
             flaws.push_back(format("{} is cut by the screen's edge", describe(item.node)));
             continue;
         }
@@ -1356,6 +1364,7 @@ void findArtCutByAnEdge(const std::vector<Node*>& nodes, std::vector<std::string
         constexpr float STRIP = 3;
         const bool hangs = (bottom != top && ink.width >= STRIP * ink.height) ||
                            (left != right && ink.height >= STRIP * ink.width);
+        if (top && !bottom && left == right && isStatedWithin(Stated::HangsFromTop, node)) continue;
         if ((left != right || bottom != top) && !hangs)
             flaws.push_back(format("{} is cut by the {} edge of the screen", describe(pieceOf(node)),
                                    left != right ? (left ? "left" : "right") : (bottom ? "bottom" : "top")));
