@@ -12,9 +12,15 @@ picture("images/Common/waiting_bg.png", panel(190, 190, NIGHT, 28, RIM, 2, opaci
 picture("images/Common/waiting_ring.png", canvas(112, 112, [
     circle(*polar(56, 56, 47, i * 30), 3 + i * 0.35, RIM, opacity=0.15 + i * 0.077) for i in range(12)]))
 
-# The toast floats under the currency bar, a card of paper round on every corner.
-picture("images/Common3/img_exit_hosting.png", canvas(170, 60, shadowed(
-    rect(6, 4, 158, 50, "#FFF8E4", 22, stroke="#FFC95C", stroke_width=3), blur=2, dy=2)))
+# The toast is a tab that hangs from the window's top edge, which cuts off its top: plain paper up to there, a slim
+# gold rim down its sides, so that wrapped words reach the sides without crossing it, and a rounder, shaded rim along
+# its foot. Its middle, which stretches, is x 80 to 90 and y 10 to 15.
+picture("images/Common3/img_exit_hosting.png", canvas(170, 40, shadowed(
+    path("M0 0H170V20Q170 36 154 36H16Q0 36 0 20Z", linear(("#FFD978", "#F2A93B"))),
+    path("M2 0H168V19Q168 33 153 33H17Q2 33 2 19Z", "#FFF8E4"),
+    clipped(path("M2 0H168V19Q168 33 153 33H17Q2 33 2 19Z", "#000"),
+            rect(0, 24, 170, 9, linear(("#FFF8E4", "#F6E3BC")))),
+    blur=1.5, dy=2, opacity=0.3)))
 
 picture("images/Rewards/title.png", ribbon(560, 112, "恭喜获得"))
 # An opaque band with round ends, so that nothing of the screen behind reads through the rewards.
