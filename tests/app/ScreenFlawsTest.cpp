@@ -320,7 +320,7 @@ TEST_F(ScreenFlawsTest, AnEffectSpinningOnAFaceLiesOverItWhileAFlightPasses) {
     EXPECT_EQ(flawsWhilePlaying([](Node& burst) { burst.runAction(act::moveTo(5, {1200, 600})); }), "");
 }
 
-// A widget that says it lies over a whole dialog, as a toast on its paper does, lies over the rows of its lists, but
+// A widget that says it lies over a whole dialog lies over the rows of its lists, but
 // not over its titles, bars and banners.
 TEST_F(ScreenFlawsTest, AWidgetOverAWholeDialogKeepsClearOfItsTitles) {
     const auto dialogWithToastAt = [](const char* place) {

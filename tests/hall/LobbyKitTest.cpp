@@ -104,170 +104,125 @@ TEST_F(LobbyKitTest, aClosingDialogShrinksAboutTheMiddleOfTheScreen) {
     }
 }
 
-TEST_F(LobbyKitTest, aToastIsNotRepeatedWhileUpButIsShownAgainOnceItWentWithItsScene) {
-    ToastLayer::show("已领取");
-    ToastLayer::show("已领取");
-    app.frame();
-    EXPECT_EQ(Driver::findAll("ToastLayer").size(), 1u);
+// In the order they are drawn.
+std::vector<ToastLayer*> shownToasts() {
+    std::vector<ToastLayer*> toasts;
+    for (Node* node : Driver::findAll("ToastLayer")) toasts.insert(toasts.begin(), static_cast<ToastLayer*>(node));
+    return toasts;
+}
 
+void expectAt(const Node* node, Vec2 point) {
+    EXPECT_NEAR(node->position().x, point.x, 0.01);
+    EXPECT_NEAR(node->position().y, point.y, 0.01);
+}
+
+// A text is not shown again while it is the last one started; a different one is, at once. The end of any toast lets
+// every text be shown again, and so does a toast that went with its scene.
+TEST_F(LobbyKitTest, aToastIsNotRepeatedUntilAToastEnds) {
+    ToastLayer::show("已领取");
+    ToastLayer::show("已领取");
+    EXPECT_EQ(shownToasts().size(), 1u);
+    app.wait(1);
+    ToastLayer::show("金蛋不足");
+    ToastLayer::show("已领取");
+    EXPECT_EQ(shownToasts().size(), 3u);
+    // The first ends 4.1 s after it started; the newer ones are still shown.
+    app.wait(3.2);
+    ASSERT_EQ(shownToasts().size(), 2u);
+    ToastLayer::show("已领取");
+    EXPECT_EQ(shownToasts().size(), 3u);
+
+    app.wait(5);
+    ToastLayer::show("金蛋不足");
     theDirector->replaceScene(create<Scene>());
     app.wait(0.5);
-    ToastLayer::show("已领取");
-    app.frame();
-    EXPECT_EQ(Driver::findAll("ToastLayer").size(), 1u);
-}
-
-TEST_F(LobbyKitTest, aNewToastSendsTheShownOneAwaySoThatTwoNeverLieOnOneAnother) {
-    ToastLayer::show("已领取");
-    app.wait(0.6);
     ToastLayer::show("金蛋不足");
-    app.wait(0.3);
-    const std::vector<Node*> shown = Driver::findAll("ToastLayer");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(static_cast<ToastLayer*>(shown.front())->text(), "金蛋不足");
-    // The one sent away leaves the newer one's text in place, so that the newer is still not repeated.
-    ToastLayer::show("金蛋不足");
-    app.frame();
-    EXPECT_EQ(Driver::findAll("ToastLayer").size(), 1u);
+    EXPECT_EQ(shownToasts().size(), 1u);
 }
 
-// A payment's toast comes before the reward that it paid for, whose ribbon then rises to where the toast rests: the
-// toast moves clear of the ribbon, and stays whole on the screen, at every shape. A toast shown with the rewards or
-// while they are up keeps clear of it too, and so it does where the rewards open within the dialog that paid them.
-TEST_F(LobbyKitTest, aToastMovesClearOfARewardsRibbonThatOpensWhileItRests) {
-    // How long the toast comes before the rewards (below nothing, after them), and whether they open in a dialog.
+// A toast starts with its middle at the top edge plus its text's height, comes down 1.6 times that height in 0.5 s,
+// rests, goes back up in 0.6 s and is removed. Its box is the text and 100 wide, or 60 % of the window where the text
+// wraps, at 30 a line; and it is 45 taller than the text, which stands 20 above the box's foot.
+TEST_F(LobbyKitTest, aToastHangsFromTheTopEdgeAsLongAsItsTextNeeds) {
     struct Case {
-        double lead;
-        bool withinDialog;
-    };
-    for (const Case& c : {Case{0.5, false}, Case{0, false}, Case{-0.1, false}, Case{-1, false}, Case{0.5, true},
-                          Case{0, true}, Case{-1, true}}) {
-        for (const int width : {1024, 1364, 1820}) {
-            const auto [lead, withinDialog] = c;
-            SCOPED_TRACE(
-                format("the toast {} s before the rewards at {}{}", lead, width, withinDialog ? ", in a dialog" : ""));
-            app.run(format("resize {}\n", width));
-            if (withinDialog) {
-                ROUTE_CONTACT.open({});
-                app.run("wait 2\ntap-if layerFirstRecommend/btn_close\nwait 1\n");
-            }
-            if (lead >= 0) {
-                ToastLayer::show("支付成功");
-                app.wait(lead);
-            }
-            if (withinDialog)
-                Driver::find("layerContact")->addChild(create<ReceiveRewardsLayer>(RewardList{{60, "", "60V币"}}));
-            else
-                ReceiveRewardsLayer::show({{60, "", "60V币"}});
-            if (lead < 0) {
-                app.wait(-lead);
-                ToastLayer::show("已领取");
-            }
-            app.wait(1.5);
-            const Node* toast = Driver::find("toast_bg");
-            const Node* title = Driver::find("fileNode_title");
-            ASSERT_TRUE(toast && title && !title->children().empty());
-            const Rect ribbon = title->children().front()->worldBox();
-            EXPECT_FALSE(toast->worldBox().intersects(ribbon));
-            EXPECT_LE(toast->worldBox().top(), theDirector->visibleSize().height);
-            app.run("tap 4 4\ngone ReceiveRewardsLayer 2\ngone ToastLayer 5\n");
-            if (withinDialog) app.run("back\ngone layerContact 3\n");
-        }
-    }
-}
-
-// Over a page, the room above its panel is its title bar, which the toast leaves to the title.
-TEST_F(LobbyKitTest, aToastOverAPageKeepsOffItsTitleBar) {
-    ROUTE_CONTACT.open({});
-    app.run("wait 2\ntap layerFirstRecommend/btn_close\nwait 1\n");
-    ToastLayer::show("没有找到该玩家");
-    app.wait(1);
-    const Node* toast = Driver::find("toast_bg");
-    const Node* bar = Driver::find("layerContact/panel_top");
-    ASSERT_TRUE(toast && bar);
-    EXPECT_FALSE(toast->worldBox().intersects(bar->worldBox()));
-}
-
-// On a page's paper, where the toast lies for want of room around the panel, it leaves readable what the player
-// typed, of which it speaks, and the faces that the page shows, in a narrow window too.
-TEST_F(LobbyKitTest, aToastOnAPagesPaperLeavesTheTypedTextAndTheFacesReadable) {
-    struct Case {
-        const char* page;
-        std::string steps;
-        const char* toast;
-        std::vector<std::string> readable;
+        const char* message;
+        int lines;
+        bool coded;
     };
     const Case cases[] = {
-        {"layerContact", "tap textField_findName\ntype \"123\"\n", "没有找到该玩家",
-         {"textField_findName", "example_bg#1/face_img"}},
-        {"TaskLayer", "wait 1.5\ntap \"组队任务\"\nwait 0.5\n", "正在为您匹配队友，请稍候",
-         {"img_teamSeat_1/face_img"}},
+        {"领取成功", 1, false},
+        {"领取成功，奖励已放入背包，请到背包中查看您本次获得的全部奖励和道具", 2, false},
+        {"登录失败(80510)，请重试", 1, true},
+        {"网络连接失败，请检查您的网络设置后重新尝试登录游戏，或联系客服(80510)", 2, true},
     };
     for (const int width : {1024, 1364}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(format("{} at {}", c.page, width));
-            app.run(format("resize {}\n", width));
-            if (std::string_view(c.page) == "layerContact") {
-                ROUTE_CONTACT.open({});
-                app.run("wait 2\ntap-if layerFirstRecommend/btn_close\nwait 1\n");
-            } else {
-                ROUTE_TASK.open();
-            }
-            app.run(c.steps);
-            ToastLayer::show(c.toast);
-            app.wait(1);
-            const Node* toast = Driver::find("toast_bg");
-            ASSERT_NE(toast, nullptr);
-            for (const std::string& name : c.readable) {
-                const Node* node = Driver::find(format("{}/{}", c.page, name));
-                ASSERT_NE(node, nullptr) << name;
-                EXPECT_FALSE(toast->worldBox().intersects(node->worldBox())) << "the toast lies on " << name;
-            }
-            Driver::find(c.page)->removeFromParent();
-            app.run("gone ToastLayer 5\n");
-        }
-    }
-}
-
-// The buttons that a player may press on a page: on, in holders that are on, and shown within the lists that clip
-// them.
-std::vector<std::pair<std::string, Rect>> liveButtons(const Node* page) {
-    std::vector<std::pair<std::string, Rect>> buttons;
-    const std::function<void(const Node*, Rect)> visit = [&](const Node* node, Rect clip) {
-        for (const Node* child : node->children()) {
-            if (!child->isVisible()) continue;
-            const auto* widget = dynamic_cast<const Widget*>(child);
-            if (widget && !widget->isEnabled()) continue;
-            if (dynamic_cast<const Button*>(child))
-                if (const Rect seen = child->worldBox().intersection(clip); !seen.empty())
-                    buttons.emplace_back(child->name(), seen);
-            visit(child, child->clipsChildren() ? clip.intersection(child->worldBox()) : clip);
-        }
-    };
-    visit(page, Rect{{}, theDirector->visibleSize()});
-    return buttons;
-}
-
-// On a page's paper the toast keeps off the buttons of the cards that the page shows, such as a quest's 领取, so
-// that it never hides what the player is to press.
-TEST_F(LobbyKitTest, aToastOnAPagesPaperLeavesItsCardsButtonsClear) {
-    for (const int width : {1024, 1364, 1820}) {
-        SCOPED_TRACE(width);
         app.run(format("resize {}\n", width));
-        ROUTE_TASK.open();
-        app.run("wait 1.5\n");
-        ToastLayer::show("任务奖励已领取");
-        app.wait(1);
-        const Node* toast = Driver::find("toast_bg");
-        const Node* page = Driver::find("TaskLayer");
-        ASSERT_TRUE(toast && page);
-        const auto buttons = liveButtons(page);
-        ASSERT_FALSE(buttons.empty());
-        for (const auto& [name, box] : buttons)
-            EXPECT_FALSE(toast->worldBox().intersects(box)) << "the toast lies on " << name;
-        Driver::find("TaskLayer")->removeFromParent();
-        app.run("gone ToastLayer 5\n");
+        const Size screen = theDirector->visibleSize();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(format("\"{}\" at {}", c.message, width));
+            const Size line = TextBlock(c.message, {.size = 28}).size();
+            const float limit = 0.6f * screen.width;
+            const int lines = line.width < limit ? 1 : static_cast<int>(std::ceil(line.width / limit));
+            ASSERT_EQ(lines, c.lines) << "the case's text is not as long as it says";
+            const float height = lines == 1 ? line.height : 30.0f * lines;
+            const float boxWidth = lines == 1 ? line.width + 100 : limit;
+
+            ToastLayer::show(c.message, 2);
+            const auto toasts = shownToasts();
+            ASSERT_EQ(toasts.size(), 1u);
+            ToastLayer* toast = toasts.front();
+            EXPECT_FLOAT_EQ(toast->textHeight(), height);
+            expectAt(toast, {screen.width / 2, screen.height + height});
+            const Node* box = Driver::find("ToastLayer/toast_bg");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->contentSize(), Size(boxWidth, height + 45));
+            EXPECT_EQ(box->anchorPoint(), Vec2(0.5f, 0.5f));
+            EXPECT_EQ(box->position(), Vec2());
+            const Node* text = Driver::find("toast_bg/toast_text");
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->position(), Vec2(boxWidth / 2, height / 2 + 20));
+            EXPECT_EQ(text->anchorPoint(), Vec2(0.5f, 0.5f));
+            EXPECT_EQ(dynamic_cast<const RichText*>(text) != nullptr, c.coded);
+            EXPECT_EQ(text->displayedText(), c.message);
+            if (!c.coded) {
+                EXPECT_EQ(text->contentSize(), Size(boxWidth, height));
+                EXPECT_EQ(text->textLines().size(), static_cast<std::size_t>(lines));
+            } else if (lines == 1) {
+                EXPECT_EQ(text->contentSize(), Size(line.width + 20, height + 45));
+            } else {
+                // A coded line wider than the box wraps within it.
+                EXPECT_LE(text->contentSize().width, boxWidth);
+                EXPECT_FALSE(text->isTextCutOff());
+            }
+
+            app.wait(1);
+            expectAt(toast, {screen.width / 2, screen.height - 0.6f * height});
+            // It hangs from the top edge: the words are whole on the screen, and the box's top edge is above it.
+            EXPECT_GT(box->worldBox().top(), screen.height);
+            EXPECT_LE(text->worldBox().center().y + height / 2, screen.height);
+            app.wait(1.9);
+            ASSERT_EQ(shownToasts().size(), 1u);
+            EXPECT_GT(toast->position().y, screen.height - 0.6f * height);
+            app.wait(0.3);
+            EXPECT_TRUE(shownToasts().empty());
+        }
     }
+}
+
+// A second text does not wait for the first: it starts at once, where the first started, and is drawn over it.
+TEST_F(LobbyKitTest, aSecondToastStartsAtOnceOverTheFirst) {
+    ToastLayer::show("已领取");
+    app.wait(1);
+    ToastLayer::show("金蛋不足");
+    const auto toasts = shownToasts();
+    ASSERT_EQ(toasts.size(), 2u);
+    const Size screen = theDirector->visibleSize();
+    EXPECT_EQ(toasts[0]->text(), "已领取");
+    EXPECT_EQ(toasts[1]->text(), "金蛋不足");
+    expectAt(toasts[1], {screen.width / 2, screen.height + toasts[1]->textHeight()});
+    app.wait(1);
+    expectAt(toasts[0], toasts[1]->position());
+    EXPECT_EQ(Driver::find("ToastLayer"), toasts[1]) << "the newer toast is not on top";
 }
 
 // Only a code of four digits or more is a code, written in grey with the brackets that the message gives it.

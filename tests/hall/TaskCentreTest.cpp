@@ -166,21 +166,6 @@ TEST_F(TaskCentreTest, aRefusedClaimToastsTheReasonAndLeavesTheRowClaimable) {
     EXPECT_TRUE(shown("quest_901/item_get_reward"));
 }
 
-// The toast of a match being sought keeps clear of the team tab's subtitle and heading, on the quests' rows below.
-TEST(TaskCentreQuests, theMatchingToastKeepsClearOfTheTeamTabsTitles) {
-    Driver app;
-    app.login();
-    ROUTE_TASK.open();
-    app.run("wait 1.5\ntap \"组队任务\"\nwait 0.5\ntap panel_zudui\nuntil ToastLayer\nwait 1");
-    const Node* toast = Driver::find("ToastLayer/toast_bg");
-    ASSERT_NE(toast, nullptr);
-    for (const char* title : {"\"和好友组队做任务，奖励更丰厚\"", "\"本周组队宝箱\"", "\"本周已完成\""}) {
-        const Node* text = Driver::find(title);
-        ASSERT_NE(text, nullptr) << title;
-        EXPECT_FALSE(toast->worldBox().intersects(text->worldBox())) << title;
-    }
-}
-
 TEST(TaskCentreQuests, aQuestThatRequiresNothingShowsAFullBar) {
     Driver app;
     for (local::QuestRule& rule : local::theWorld->quests)

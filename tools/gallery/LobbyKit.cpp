@@ -25,6 +25,8 @@ RewardConfigItem reward(GiveItemType type, int id, std::int64_t count) {
 
 const Entries LOBBY_KIT_ENTRIES{
     {"ToastLayer", "login", [](Driver&) { showToast("领取成功，奖励已放入背包"); }},
+    {"ToastLayer.wrapped", "login",
+     [](Driver&) { showToast("您今日的免费次数已经用完，明天再来吧，也可以去商城购买道具继续参加本场比赛的活动"); }},
     {"ToastLayer.code", "login",
      [](Driver&) { showToast("网络连接失败，请检查您的网络设置后重新尝试登录游戏，或联系客服(80510)"); }},
     {"ReceiveRewardsLayer", "login",

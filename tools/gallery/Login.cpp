@@ -52,7 +52,7 @@ const Entries LOGIN_ENTRIES{
     {"WechatValidateFailLayer", CONSENTED,
      [](Driver&) { theDirector->runningScene()->add<WechatValidateFailLayer>(); }},
     {"BindMobileLayer", consented("login"), [](Driver&) { ROUTE_BIND_MOBILE.open(); }},
-    // The code's toast rests clear of the dialog's title.
+    // The code's toast, hanging from the top edge over the dialog.
     {"BindMobileLayer.codeSent", consented("login"),
      [](Driver& driver) {
          ROUTE_BIND_MOBILE.open();

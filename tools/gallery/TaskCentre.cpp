@@ -54,7 +54,7 @@ const Entries TASK_CENTRE_ENTRIES{
      },
      1},
     {"TaskLayer.boxTip", std::string(BUSY_DAY) + "\ntap box_btn_4", {}, 1},
-    // A claim that the server fails: its toast on the page, clear of the boxes' and the quests' buttons.
+    // A claim that the server fails: its toast hanging from the top edge over the page.
     {"TaskLayer.claimFailed",
      "login\nserver quest 920 3\nserver quest 921 5\nserver activity 60\nwait 1\ntap TaskBtnLayer/btn\n"
      "until quest_920\nserver web fail\ntap quest_920/item_get_reward\nuntil ToastLayer 5",

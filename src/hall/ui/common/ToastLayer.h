@@ -1,4 +1,5 @@
-// A short message that floats in under the top bar, rests and floats out. It takes no touches.
+// A short message that slides down from the top edge of the scene, hangs from it a few seconds and slides back up. It
+// takes no touches.
 #pragma once
 
 #include "engine/Node.h"
@@ -10,34 +11,24 @@ class ToastLayer : public Node {
 public:
     static constexpr double DEFAULT_SECONDS = TOAST_SECONDS;
 
-    // Does nothing for an empty text, or for the text of the toast started last while that is still up.
+    // Does nothing for an empty text, or for the text of the toast started last while no toast has ended since. A
+    // different text starts at once, in the same place, over any toast still shown.
     static void show(std::string_view text, double seconds = DEFAULT_SECONDS);
 
     ToastLayer(std::string_view text, double seconds) : _text(text), _seconds(seconds) {}
     const std::string& text() const { return _text; }
-    // Fades out at once and goes.
-    void hurry();
-
-    // Where the toast rests: its height, and whether that is on a dialog's paper.
-    struct Rest {
-        float y = 0;
-        bool onPaper = false;
-    };
+    // The height of the message: one line's, or 30 a line where it wraps.
+    float textHeight() const { return _textHeight; }
 
 private:
     void onCreate() override;
     void onCleanup() override;
     void onScreenResized() override;
-    void buildCard(bool onPaper);
-    void slide();
-    Rest restingPlace() const;
-    void keepClear(double seconds);
+    void build();
 
     std::string _text;
     double _seconds;
-    Node* _holder = nullptr;
-    Size _card;
-    bool _onPaper = false;
+    float _textHeight = 0;
 };
 
 }  // namespace qx
