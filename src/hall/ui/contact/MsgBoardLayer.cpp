@@ -6,6 +6,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Placement.h"
 #include "hall/config/ClientString.h"
 #include "hall/config/ConfigMgr.h"
 #include "hall/core/MicroServiceApi.h"
@@ -67,6 +68,12 @@ void MsgBoardLayer::onEnter() {
     setText("text_msgTitle", owner + "的留言板");
     if (!_friend) {
         setShown("img_editMsgBg", false);
+        // Without the send area under it, the list ends as far above the paper's foot as it stands from its sides.
+        if (auto* list = dynamic_cast<Placeable*>(static_cast<Node*>(_list))) {
+            Placement placement = list->placement();
+            placement.y.start = placement.x.start;
+            list->setPlacement(placement);
+        }
         return requestOwnBoard();
     }
     const auto& boards = QxClientLogic::contactsOfUser().contactMsgForOther;

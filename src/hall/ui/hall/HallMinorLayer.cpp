@@ -37,10 +37,9 @@ constexpr float PAGE_OVERSHOOT = -15;
 constexpr float TITLE_BESIDE_BACK = 40;
 constexpr double TIP_SECONDS = 5;
 constexpr double LIGHT_SECONDS = 2;
-// The board keeps this much room around a page's tiles, is never narrower than in a 4:3 window, and keeps off the
-// side windows as the layout places it; the quick start stands this far into its lower right corner.
+// The board keeps this much room around a page's tiles and keeps off the side windows as the layout places it; the
+// quick start stands this far into its lower right corner.
 constexpr float BOARD_PAD = 60;
-constexpr float BOARD_LEAST = 924;
 constexpr float BOARD_SIDE = 50;
 constexpr float FAST_START_INTO_BOARD = 10;
 constexpr float LIGHT_TURN = 720;
@@ -96,16 +95,15 @@ void HallMinorLayer::onNodeLoaded() {
     eachFrame([] { return false; }, [this] { fitBoard(); });
 }
 
-// A page whose tiles fill less than the window's width, as in a 21:9 window, stands on a board as wide as they are,
-// rather than floating in the middle of an empty one.
+// A page whose tiles fill less than the window's width, as a few tiles do in any window, stands on a board as wide
+// as they are, rather than floating in the middle of an empty one.
 void HallMinorLayer::fitBoard() {
     const float width = screenWidth();
     float left = BOARD_SIDE, right = width - BOARD_SIDE;
     const IHallMinor* page = contract(_currentLayer);
     if (const auto content = page ? page->boardContent() : std::nullopt; content && !content->empty()) {
-        const float across = std::max(content->width + 2 * BOARD_PAD, BOARD_LEAST);
-        left = std::max(left, std::floor(content->center().x - across / 2));
-        right = std::min(right, left + across);
+        left = std::max(left, std::floor(content->x - BOARD_PAD));
+        right = std::min(right, std::ceil(content->right() + BOARD_PAD));
     }
     if (left == _boardSpan.first && right == _boardSpan.second) return;
     _boardSpan = {left, right};
