@@ -230,8 +230,9 @@ const Entries SEATS{
      [](Driver&) { postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, 7}}); }, 1.2},
     // The count of the hand's bombs after the deal, a notice of the tips zone, where a tip that comes sends it away.
     {"GameScene.BombCount", seated(1011) + "tap start_btn\nuntil image_bombcount 40\nwait 0.3\n"},
-    // Two seats that have finished, neither of them the one to move, whose clock stands where its play would be.
-    {"PlayerLayer.Places", inHand(1011),
+    // Two seats that have finished, once the lead is down, neither of them the one to move, whose clock stands where
+    // its play would be.
+    {"PlayerLayer.Places", inHand(1011) + "wait 2\n",
      [](Driver&) {
          int place = 1;
          for (const ViewSeat view : {ViewSeat{2}, ViewSeat{4}, PARTNER_VIEW})
