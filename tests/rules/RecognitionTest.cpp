@@ -41,6 +41,7 @@ const Reading READINGS[] = {
     {JingDian, 0, "3*3 4*3 6*3", CARD_TYPE_NULL, {}},
     {JingDian, 0, "8*3", CARD_TYPE_NULL, {CARD_TYPE_THREE, 8}},
     {JingDian, 0, "3*4 4*4 5*4", CARD_TYPE_NULL, {}},
+    {JingDian, 0, "K*4 A*4 2*4", CARD_TYPE_NULL, {}},
     {JingDian, 9, "9 9", CARD_TYPE_NULL, {CARD_TYPE_PAIRS, 9}},
     {JingDian, 9, "9 3 4 5 6", CARD_TYPE_NULL, {}},
 
