@@ -25,7 +25,6 @@ namespace qx::game {
 namespace {
 
 constexpr int COOL_DOWN_TAG = 3301;
-constexpr const char* GAME_CN_NAME = "Dravelune";
 
 }  // namespace
 
@@ -128,7 +127,7 @@ void InviteFriendLayer::onBtnWechatInvite() {
     ShareInfo info;
     info.imagePath = APP_LOGO_IMAGE;
     info.platform = SharePlatform::Friend;
-    info.title = GAME_CN_NAME;
+    info.title = GameShare::GAME_CN_NAME;
     info.titleUrl = info.site = info.siteUrl = info.url = link;
     info.text =
         text::fill(theGameConfigMgr->text("FRIENDROOM_COPYCONTEXT"), std::to_string(code), theGameData->getBoxRound());
