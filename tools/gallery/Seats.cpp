@@ -108,6 +108,9 @@ const Entries SEATS{
     {"ChatLayer", inHand(1011) + "tap chat_btn\n"},
     {"ChatLayer.Faces", inHand(1011) + "tap chat_btn\ntap face_btn\n"},
     {"PlayerChatLayer", inHand(1011), [](Driver&) { everyoneTalks(); }, 1},
+    // The partner's longest phrase, which at a narrow table opens to the left of his face, under the room's title.
+    {"PlayerChatLayer.Partner", inHand(1011),
+     [](Driver&) { postEvent(GameEvents::GAME_EVENT_SHORT_MSG, PARTNER_VIEW, 1); }, 1},
     // Over a hand in stacks, where at a narrow table the side seats rise beside the top seat.
     {"PlayerChatLayer.Stacked", inHand(1011) + "tap sort_btn\nwait 1\n", [](Driver&) { everyoneTalks(); }, 1},
     {"PlayerChatLayer.StackedFaces", inHand(1011) + "tap sort_btn\nwait 1\n",

@@ -25,6 +25,9 @@ namespace qx::game::zones {
 // The middle column keeps this far from each edge, clear of the side seats and the tool buttons.
 inline constexpr float SIDE_MARGIN = 200;
 
+// The header's pills, the room's title and the clock, hang this far from the top edge.
+inline constexpr float HEADER_DROP = 60;
+
 // The top seat's name plate, centred under its face; the side seats' bubbles keep clear of it.
 inline constexpr float TOP_PLATE_HALF_WIDTH = 75;
 // The top seat's card count stands right of its face, past the plate's end.

@@ -123,6 +123,18 @@ TEST_F(ChatBubbleTest, RisenSideSeatsTalkBesideTheirFacesWhileTheHeadersPanelsGi
     }
 }
 
+// At a narrow table the partner's long phrase opens to the left of his face, under the room's title.
+TEST_F(ChatBubbleTest, ThePartnersLongPhraseKeepsUnderTheRoomsTitle) {
+    app.run("resize 1024\ntap start_btn\nuntil sort_btn 30\nwait 1\n");
+    for (const int id : {1, 7}) {
+        postEvent(GameEvents::GAME_EVENT_SHORT_MSG, PARTNER_VIEW, id);
+        app.frame();
+        const Rect bubble = Driver::find("player_3_layout/chat_img")->worldBox();
+        EXPECT_FALSE(bubble.intersects(Driver::find("title_bg")->worldBox())) << id;
+        EXPECT_FALSE(bubble.intersects(Driver::find("player_3_layout/face_img")->worldBox())) << id;
+    }
+}
+
 // Over stacks where the side seats keep their places, the player's own bubble opens past the left seat's plate.
 TEST_F(ChatBubbleTest, OwnBubbleOverStacksOpensPastTheLeftSeat) {
     app.run("resize 1364\ntap start_btn\nuntil sort_btn 30\ntap sort_btn\nwait 1\n");

@@ -270,14 +270,18 @@ void PlayerChatLayer::keepRightPhraseUnderEmoji() {
 }
 
 // At a narrow table a long phrase of the partner's would cover the quest pack: it then opens to the left of his
-// face, its tail still toward him.
+// face, its tail still toward him, and under the room's title there, over the multipliers' panel, which gives way.
 void PlayerChatLayer::placePartnerPhrase(ImageView* bubble) {
-    const float layoutX = _spots[PARTNER_VIEW].phrase.x;
-    const float right = seat(PARTNER_VIEW)->convertToWorldSpace({layoutX + bubble->contentSize().width, 0}).x;
+    const Vec2 spot = _spots[PARTNER_VIEW].phrase;
+    const float right = seat(PARTNER_VIEW)->convertToWorldSpace({spot.x + bubble->contentSize().width, 0}).x;
     const bool toLeft = right > theDirector->visibleSize().width - QUEST_PANEL_SPAN;
     bubble->setAnchorPoint({toLeft ? 1.f : 0.f, bubble->anchorPoint().y});
-    bubble->setPositionX(toLeft ? -layoutX : layoutX);
+    bubble->setPositionX(toLeft ? -spot.x : spot.x);
     bubble->setFlippedX(toLeft);
+    if (!toLeft) return;
+    const float top = theDirector->visibleSize().height - zones::HEADER_DROP - PLATE_GAP;
+    const float highest = seat(PARTNER_VIEW)->convertToNodeSpace({0, top}).y - bubble->contentSize().height;
+    bubble->setPositionY(std::min(spot.y, highest));
 }
 
 // Between the hand and the actions, which stand higher over a hand in stacks, so high that the left seat's plate
