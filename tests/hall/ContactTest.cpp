@@ -368,6 +368,20 @@ TEST_F(ContactPageTest, theOwnBoardTakesEachTextOffTheServerOnce) {
     EXPECT_TRUE(shown("\"晚上打牌\""));
 }
 
+// The own board has no send area: its paper ends under its one message as far as the message stands from its sides.
+TEST_F(ContactPageTest, theOwnBoardsPaperEndsUnderItsLastMessage) {
+    befriend({0});
+    app.server("board 0 早上好");
+    open();
+    app.tap("btn_playerMessage");
+    app.wait(1.5);
+    const Node* paper = Driver::find("layerMsgBoard/panel_main");
+    const Node* row = Driver::find("layerMsgBoard/listView_msg/panel_example");
+    ASSERT_TRUE(paper && row);
+    const Rect outer = paper->worldBox(), inner = row->worldBox();
+    EXPECT_NEAR(inner.y - outer.y, inner.x - outer.x, 0.5F);
+}
+
 // The card writes a name without its carriage returns, cut to ten columns as the friends page cuts it.
 TEST_F(ContactPageTest, theCardWritesANameWithoutCarriageReturnsCutToTenColumns) {
     const auto nameOnCard = [this](const std::string& nickname) {
