@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qx {
 
@@ -11,6 +12,38 @@ using Kind = Action::Plan::Kind;
 std::optional<double> ActionRun::advance(Node& node, double elapsed, const bool& stopped) {
     if (_plan->kind == Kind::Tween) return advanceTween(node, elapsed);
     return _plan->kind == Kind::Spawn ? advanceTogether(node, elapsed, stopped) : advanceInTurn(node, elapsed, stopped);
+}
+
+double ActionRun::untilDue() const {
+    switch (_plan->kind) {
+    case Kind::Tween: {
+        const double left = std::max(0.0, _plan->duration - _time);
+        // A wait changes nothing until it ends; a step changes its node in its first frame.
+        if (!_plan->start) return left;
+        if (!_started || !_plan->onBeat || _beat == -1) return 0;
+        const double now = theLoop->now() + TIME_TOLERANCE;
+        const double nextBeat = (std::floor(now * DECORATION_BEATS) + 1) / DECORATION_BEATS;
+        return std::min(left, std::max(0.0, nextBeat - now));
+    }
+    case Kind::Spawn: {
+        std::optional<double> soonest;
+        const auto note = [&soonest](double due) { soonest = std::min(soonest.value_or(due), due); };
+        if (_started)
+            for (const ActionRun& run : _current) note(run.untilDue());
+        else
+            for (const Action& member : _plan->members) note(ActionRun(member.plan()).untilDue());
+        return soonest.value_or(0);
+    }
+    case Kind::Sequence:
+    case Kind::Repeat: {
+        if (!_current.empty()) return _current.front().untilDue();
+        const bool repeats = _plan->kind == Kind::Repeat;
+        const int steps = repeats ? _plan->times : static_cast<int>(_plan->members.size());
+        if (_finishedSteps == steps) return 0;
+        return ActionRun(_plan->members[repeats ? 0 : static_cast<std::size_t>(_finishedSteps)].plan()).untilDue();
+    }
+    }
+    return 0;
 }
 
 std::optional<double> ActionRun::advanceTween(Node& node, double elapsed) {

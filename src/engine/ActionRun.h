@@ -31,6 +31,9 @@ public:
 
     // Gives the time left over once the action is finished. A step may set stopped, which holds back the later ones.
     std::optional<double> advance(Node& node, double elapsed, const bool& stopped);
+    // The time until the action next changes its node or ends: 0 while it moves at every frame, what is left of a
+    // wait, and the next beat for a step on the beat.
+    double untilDue() const;
 
 private:
     std::optional<double> advanceTween(Node& node, double elapsed);

@@ -195,7 +195,7 @@ void Director::tick(double elapsed) {
     const bool sceneChanged = changeScene();
     destroyOrphans();
     // Pictures that no node shows go: the old scene's at once, those of the dialogs that closed in a while.
-    if ((_sincePurge += elapsed) > PURGE_SECONDS || sceneChanged) {
+    if ((_sincePurge += elapsed) >= PURGE_SECONDS - TIME_TOLERANCE || sceneChanged) {
         _sincePurge = 0;
         thePictures->purgeUnused();
         theRenderer->releaseScratch();

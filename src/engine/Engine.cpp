@@ -146,7 +146,7 @@ int Engine::run() {
             continue;
         }
         const double wait = idleWait();
-        longest = std::max(LONGEST_FRAME, wait);
+        longest = wait + LONGEST_FRAME;
         _members->window.waitForEvent(wait);
     }
     return *theDirector->exitStatus();

@@ -74,7 +74,7 @@ std::optional<double> Node::untilDue() const {
     if (!_running || _paused) return soonest;
     for (const auto& task : _tasks) {
         if (task->stopped || (task->polls && !task->busy())) continue;
-        const double due = task->run ? 0 : std::max(0.0, task->remaining);
+        const double due = task->run ? task->run->untilDue() : std::max(0.0, task->remaining);
         soonest = std::min(soonest.value_or(due), due);
     }
     return soonest;

@@ -1,5 +1,6 @@
 // How nodes stack, turn, flip, tint and pause, and what a change of scene tells them, as seen on the screen.
 #include "engine/Action.h"
+#include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
@@ -130,7 +131,7 @@ TEST_F(SceneGraphTest, APausedNodeHoldsItsActionsAndTimersUntilItGoesOn) {
 }
 
 // The frame loop waits, with nothing drawn, as long as the stage says: until a timer's turn, not at all while an
-// action runs, and never for what waits anyway, paused or under a page over the whole screen.
+// action moves its node, and never for what waits anyway, paused or under a page over the whole screen.
 TEST_F(SceneGraphTest, TheStageTellsHowLongItsNodesHaveNoWork) {
     frame();
     const double upkeep = theDirector->untilDue();
@@ -156,6 +157,47 @@ TEST_F(SceneGraphTest, TheStageTellsHowLongItsNodesHaveNoWork) {
     node->cancel(timer);
     frame();
     EXPECT_GT(theDirector->untilDue(), 0.5);
+}
+
+// A still screen whose clock changes once a second, with a countdown and a delay running, wakes the frame loop only
+// when one of them is due, each at its time; a step on the beat wakes it at the next beat, and a move at every frame.
+TEST_F(SceneGraphTest, TheLoopWakesOnlyWhenAnActionOrTimerIsDue) {
+    frame();
+    auto* table = scene()->add<Node>();
+    std::vector<double> clock, countdown, delayed;
+    double now = 0;
+    table->every(1, [&] { clock.push_back(now); });
+    table->runAction(act::forever(act::sequence({act::delay(1), act::call(table, [&] { countdown.push_back(now); })})));
+    table->runAction(act::sequence({act::delay(2.5), act::call(table, [&] { delayed.push_back(now); })}));
+    // The frame that adds them.
+    frame();
+    now = FRAME;
+    int passes = 0;
+    // As the frame loop does when it draws nothing: it waits as long as the stage says, then ticks.
+    while (now < 5 - 1e-6) {
+        const double wait = idleWait();
+        now += wait;
+        theDirector->tick(wait);
+        ++passes;
+    }
+    EXPECT_LE(passes, 8) << "the clock's and the countdown's seconds, the delay and the stage's upkeep";
+    const std::vector<double> seconds{1, 2, 3, 4, 5};
+    for (const auto& [name, times] : {std::pair{"clock", clock}, {"countdown", countdown}}) {
+        ASSERT_EQ(times.size(), seconds.size()) << name;
+        for (std::size_t index = 0; index < seconds.size(); ++index) EXPECT_NEAR(times[index], seconds[index], 1e-6);
+    }
+    ASSERT_EQ(delayed.size(), 1U);
+    EXPECT_NEAR(delayed[0], 2.5, 1e-6);
+
+    table->runAction(act::repeat(act::scaleTo(2, 1.5).onBeat(), 1));
+    frame();
+    EXPECT_GT(theDirector->untilDue(), 0);
+    EXPECT_LE(theDirector->untilDue(), 1.0 / 30 + 1e-9) << "a step on the beat wakes the loop at the next beat";
+    table->runAction(act::sequence({act::delay(0.5), act::moveBy(1, {100, 0})}));
+    frame();
+    EXPECT_LE(theDirector->untilDue(), 1.0 / 30 + 1e-9);
+    wait(0.5);
+    EXPECT_EQ(theDirector->untilDue(), 0) << "a move changes its node at every frame";
 }
 
 // Counts the times it is painted.
