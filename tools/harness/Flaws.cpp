@@ -74,6 +74,7 @@ enum class Stated {
     FromStart,
     Floats,
     HangsFromTop,
+    RisesOverTable,
 };
 struct StatedPlacement {
     Stated what;
@@ -109,6 +110,12 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
      "a toast comes down 1.6 times its text's height from above the top edge and hangs from it, over what lies there"},
     {Stated::HangsFromTop, "toast_text", "ToastLayer",
      "a toast's words stand in its frame that hangs from the top edge, over what lies there"},
+    {Stated::RisesOverTable, "tip_bg_img", "TipNode",
+     "a notice rises 140 from the middle of the screen, over the table's layers, rests 1.5 s and fades"},
+    {Stated::RisesOverTable, "img_gameadvancetip", "GameRoomLevelTipLayer",
+     "a higher room's suggestion rises 140 from the middle of the screen, over the table's layers, and fades"},
+    {Stated::RisesOverTable, "Img_tip", "GameResultTipNode",
+     "a like's notice rises 100 from the middle of the screen, over the table's layers, and fades"},
 };
 
 // Texts that their screens write as they stand, with the ASCII punctuation that the check below would flag, and why.
@@ -319,9 +326,12 @@ bool inListWithin(const Node* node, const Node* holder) {
 // name several widgets, separated by spaces. Naming a dialog or a page that takes the whole screen says that it lies
 // over what that holds, the rows of its lists and its art, but not over its titles, bars and banners: a text of it
 // that no list holds. A banner that drops over whatever scene runs names the scene, and lies over all of it; so do
-// a floating view that stands where it is stated to and a toast that hangs from the top edge.
+// a floating view that stands where it is stated to, a toast that hangs from the top edge and a tip rising over the
+// table.
 bool liesOn(const Node* top, const Node* below) {
-    if (isStatedWithin(Stated::Floats, top) || isStatedWithin(Stated::HangsFromTop, top)) return true;
+    if (isStatedWithin(Stated::Floats, top) || isStatedWithin(Stated::HangsFromTop, top) ||
+        isStatedWithin(Stated::RisesOverTable, top))
+        return true;
     for (const Node* at = top; at; at = at->parent())
         for (const std::string& named : text::split(liesOver(at), " "))
             if (!named.empty())

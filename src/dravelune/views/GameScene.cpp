@@ -124,13 +124,12 @@ void GameScene::listenTable() {
              [this](const std::string& text) { showTip(create<GameResultTipNode>(), text); });
 }
 
-// Tips rest in the tips zone, each for its own full time: a tip never replaces another, and two in quick succession
-// rise over each other. The table's own notices there, the bomb count and the fee, make way for a tip. The name on
-// the felt lies in that zone too, and steps aside while a tip rests there.
+// A tip rises from the middle of the screen, each for its own full time: a tip never replaces another, and two in
+// quick succession rise over each other. The table's own notices, the bomb count and the fee, make way for a tip. The
+// name on the felt lies under its path, and steps aside while a tip rests there.
 void GameScene::showTip(RisingTip* tip, const std::string& text) {
     if (GameLayer* layer = _gameLayer.get()) layer->sendNoticesAway();
-    const bool stacked = _data && _data->isStackType();
-    tip->setPosition(zones::tips(stacked) - Vec2{0, tip->restingHeight()});
+    tip->setPosition(theDirector->center());
     addChild(tip);
     tip->showTip(text, zones::middleWidth());
     _shownTip = tip;

@@ -5,7 +5,7 @@
 //   768 ┌ header: the room's title and multipliers (left), the clock and the menu (right) ─────────────┐
 //       │ the top seat: face, count and name plate                                                   │
 //   575 │ side seats:   the others' plays, growing down to the tips                        side seats: │
-//       │ face, count,  TIPS: the rising tips and the table's notices, one at a time       face, count,│
+//       │ face, count,  TIPS: the blast and the table's notices; tips rest over it         face, count,│
 //   400 │ name plate    ACTIONS: the play buttons with the player's clock, the doubling      name plate  │
 //       │ and marks     choice, the shuffle and grab offers; the player's own play          and marks   │
 //   250 │ tools (left)  the actions' notes (costs, cards left)                        chat (right)     │
@@ -47,13 +47,14 @@ inline constexpr float CLOCK_RISE = 10;
 // A choice's note, such as its price, lies this far under the row.
 inline constexpr float NOTE_DROP = 62;
 
-// Where the rising tips come to rest: under every other seat's plays, which keep above them, and over the player's own
-// play and the actions, with the clock's swing in its last seconds.
+// The table's middle band, where a bomb's blast plays: under every other seat's plays, which keep above it, and over
+// the player's own play and the actions, with the clock's swing in its last seconds. The rising tips pass through it
+// from the middle of the screen and rest over it, over the table's layers.
 inline constexpr float TIPS_Y = 420;
-// Over stacks the tips rest under the row instead, in the strip between it and the stacks, which rise to about 300.
+// Over stacks the band lies under the row instead, in the strip between it and the stacks, which rise to about 300.
 inline constexpr float STACKED_TIPS_Y = 357;
-// Half the height of a tip's banner. Another seat's clock keeps this much over its top and is drawn smaller, so
-// that it fits under the side seats' chat bubbles.
+// Half the height of the band. Another seat's clock keeps this much over its top and is drawn smaller, so that it
+// fits under the side seats' chat bubbles.
 inline constexpr float TIPS_HALF_HEIGHT = 36;
 inline constexpr float CLOCK_OVER_TIPS = 3;
 inline constexpr float OTHER_CLOCK_SCALE = 0.7f;

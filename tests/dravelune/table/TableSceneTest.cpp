@@ -162,9 +162,9 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
     ASSERT_NE(table, nullptr);
     for (const int width : {1024, 1364, 1820}) {
         app.run(format("resize {}\nwait 0.5\n", width));
-        postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
-        app.wait(1);
-        const Rect tips = Driver::find("tip_bg_img")->worldBox();
+        // The table's middle band, where a bomb's blast plays.
+        const Rect band{0, zones::tipsY(false) - zones::TIPS_HALF_HEIGHT, static_cast<float>(width),
+                        2 * zones::TIPS_HALF_HEIGHT};
         std::vector<std::pair<std::string, Rect>> badges;
         for (const char* seat : {"player_2_layout", "player_3_layout", "player_4_layout"}) {
             badges.emplace_back(seat + std::string(" name"),
@@ -187,7 +187,7 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
             layPlays();
             PerView<Rect> plays;
             for (ViewSeat view : OTHER_VIEWS) plays[view] = cardsBox(table->outView(view));
-            // The tips rest under the others' plays, which keep clear of them and show every row's ranks whole.
+            // The band lies under the others' plays, which keep clear of it and show every row's ranks whole.
             // A play too long for its room at full size is drawn smaller, so that its cards still step apart
             // by their ranks' width.
             for (ViewSeat view : OTHER_VIEWS) {
@@ -204,8 +204,8 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
                         EXPECT_GE(cards[i].x - cards[i - 1].x, cards[i].width * RANK_SHARE)
                             << "ranks squeezed at " << number(view) << " in the row at " << top;
                 }
-                EXPECT_FALSE(plays[view].intersects(tips))
-                    << "the tips at " << describe(tips) << " lie on the play of " << number(view) << " at "
+                EXPECT_FALSE(plays[view].intersects(band))
+                    << "the band at " << describe(band) << " lies on the play of " << number(view) << " at "
                     << describe(plays[view]);
             }
             for (const auto& [one, other] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{2, 4}})
@@ -227,8 +227,8 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
                     else
                         table->startOutCardTimer(15, turn);
                     const Rect clock = table->clock()->seekChildByName("clock_img")->worldBox();
-                    EXPECT_FALSE(clock.intersects(tips))
-                        << "the clock at " << number(turn) << ", at " << describe(clock) << ", meets the tips";
+                    EXPECT_FALSE(clock.intersects(band))
+                        << "the clock at " << number(turn) << ", at " << describe(clock) << ", meets the band";
                     for (ViewSeat view : ALL_VIEWS) {
                         if (table->outView(view)->getCardCount() == 0) continue;
                         EXPECT_FALSE(cardsBox(table->outView(view)).intersects(clock))
@@ -250,7 +250,7 @@ protected:
     }
 };
 
-// The tall stacks push the actions up into the middle of the table, where the tips, the player's clock and the
+// The tall stacks push the actions up into the middle of the table, where its band, the player's clock and the
 // others' plays must still keep apart and leave every row's ranks to be read.
 TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
     auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
@@ -258,21 +258,20 @@ TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
     ASSERT_TRUE(theGameData->isStackType());
     for (const int width : {1024, 1364, 1820}) {
         app.run(format("resize {}\nwait 0.5\n", width));
-        postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
-        app.wait(1);
         SCOPED_TRACE(width);
-        const Rect tips = Driver::find("tip_bg_img")->worldBox();
+        const Rect tips{0, zones::tipsY(true) - zones::TIPS_HALF_HEIGHT, static_cast<float>(width),
+                        2 * zones::TIPS_HALF_HEIGHT};
         const Rect clock = table->clock()->seekChildByName("clock_img")->worldBox();
         const Rect hand = cardsBox(table->handView(MY_VIEW));
         std::vector<std::pair<std::string, Rect>> actions{{"the clock", clock}};
         for (const char* button : {"pass_btn", "tip_btn", "out_btn"})
             actions.emplace_back(button, Driver::find(button)->worldBox());
-        EXPECT_GT(tips.y, hand.top()) << "the tips lie on the stacks";
+        EXPECT_GT(tips.y, hand.top()) << "the band lies on the stacks";
         for (const auto& [name, box] : actions) {
             EXPECT_GT(box.y, hand.top()) << name << " at " << describe(box) << " lies on the stacks at "
                                          << describe(hand);
             EXPECT_FALSE(box.intersects(tips))
-                << name << " at " << describe(box) << " meets the tips at " << describe(tips);
+                << name << " at " << describe(box) << " meets the band at " << describe(tips);
         }
         for (const int count : {5, 14, 27}) {
             SCOPED_TRACE(format("{} cards", count));
@@ -286,7 +285,7 @@ TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
                 for (const CardSprite* card : table->outView(view)->getAllCardSprites())
                     lowestRow = std::min(lowestRow, card->worldBox().top());
                 EXPECT_FALSE(plays.intersects(tips))
-                    << "the tips at " << describe(tips) << " lie on the play of " << number(view);
+                    << "the band at " << describe(tips) << " lies on the play of " << number(view);
                 if (plays.x < clock.right() && clock.x < plays.right()) {
                     EXPECT_GE(lowestRow - RANK_CORNER * table->outView(view)->scale(), clock.top())
                         << "the clock at " << describe(clock) << " hides the ranks of " << number(view);
@@ -296,7 +295,7 @@ TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
     }
 }
 
-// The name on the felt lies where the tips rest, and would show around a banner's edges: it steps aside while any
+// The name on the felt lies on the tips' way, and would show around a banner's edges: it steps aside while any
 // tip rests there, also when a second sends the first away, and comes back when the last one fades.
 TEST_F(TableSceneTest, TheNameOnTheFeltStepsAsideWhileATipRests) {
     const Node* mark = Driver::find("table_mark_img");

@@ -97,6 +97,40 @@ TEST_F(TableStateTest, TwoTipsInQuickSuccessionBothStand) {
     EXPECT_EQ(tips().size(), 1u) << "the tips do not keep their own times";
 }
 
+// Each kind of tip rises from the middle of the screen by its own height, over a hand in rows and in stacks; over
+// stacks a notice comes to rest just over the raised play buttons, which stay in sight and in reach.
+TEST_F(TableStateTest, TipsRiseFromTheMiddleOfTheScreen) {
+    seat(1011);
+    app.run("until out_btn 60\ngone tip_bg_img 10\n");
+    const struct {
+        const TableEvent<const std::string&>* event;
+        const char* banner;
+        float rise;
+    } kinds[] = {{&GameEvents::EVENT_SHOW_TIP, "tip_bg_img", 140},
+                 {&GameEvents::EVENT_ROOMLEVEL_SHOW_TIP, "img_gameadvancetip", 140},
+                 {&GameEvents::TIP_EVENT_ZAN, "Img_tip", 100}};
+    for (const bool stacked : {false, true}) {
+        if (theGameData->isStackType() != stacked) app.run("tap sort_btn\nwait 0.5\n");
+        ASSERT_EQ(theGameData->isStackType(), stacked);
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(format("{} {}", kind.banner, stacked ? "stacks" : "rows"));
+            postEvent(*kind.event, std::string("购买道具失败，请稍后再试"));
+            app.wait(0.5);
+            const Node* banner = Driver::find(kind.banner);
+            ASSERT_NE(banner, nullptr);
+            const Vec2 rest = banner->parent()->convertToWorldSpace(banner->position());
+            EXPECT_EQ(rest, theDirector->center() + Vec2(0, kind.rise)) << rest.x << " " << rest.y;
+            // A notice may come during the player's turn; it leaves the play button's plate and title in sight.
+            const Node* out = Driver::find("out_btn");
+            if (stacked && kind.event == &GameEvents::EVENT_SHOW_TIP && out && out->isShown()) {
+                const Rect button = out->worldBox();
+                EXPECT_GT(banner->worldBox().y, button.y + button.height * 0.9f) << "the tip hides the play button";
+            }
+            app.run(format("gone {} 10\n", kind.banner));
+        }
+    }
+}
+
 // The count of the hand's bombs comes in from just past the window's right edge and rests 300 short of it, at 380.
 TEST_F(TableStateTest, TheBombCountRestsThreeHundredShortOfTheRightEdge) {
     app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"

@@ -48,8 +48,6 @@ void RisingTip::fadeAway() {
         {act::fadeOut(FADE_SECONDS), act::delay(LINGER_SECONDS), act::call(this, [this] { removeFromParent(); })}));
 }
 
-float RisingTip::restingHeight() const { return _background->position().y + _rise; }
-
 void RisingTip::hurry() {
     if (_fade) cancel(*_fade);
     _fade.reset();
