@@ -153,8 +153,9 @@ const Entries SEATS{
     {"GameBeforeToolLayer", "login\nserver wealth 30000\nurl rodive://goto_room?roomid=1013\nuntil start_btn 10\n"
                             "tap start_btn\nuntil item_layout 30\n"},
     {"GameCardsHelper", seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\n"},
-    {"GameCardsHelper.On",
-     seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\ntap cardHelp_btn\nuntil textureCount_bg 5\n"},
+    // Switched on once the news of the bright card's holders has gone, so that its own tip stands alone.
+    {"GameCardsHelper.On", seated(1011) + "tap start_btn\nuntil cardHelp_btn 40\ngone tip_bg_img 10\ntap cardHelp_btn\n"
+                                          "until textureCount_bg 5\n"},
     {"GameCardsHelper.Limited",
      "login\nserver wealth 20000\nserver vip 3\nserver item 2009 2\n"
      "url rodive://goto_room?roomid=1204\nuntil ready_btn 30\ntap ready_btn\nuntil sort_btn 40\n"
