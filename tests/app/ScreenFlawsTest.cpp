@@ -861,6 +861,31 @@ TEST_F(ScreenFlawsTest, AtTwentyOneByNineABoardIsNotMostlyEmptyAroundItsTiles) {
     };
     check({"two rooms on a board across the window", board(1720).c_str(), board(760).c_str(),
            "rooms fills 36% of the width of board_img with its 2 tiles"});
+    // A board kept as wide as in a 4:3 window is as empty: the eye sees the cells' buttons, not their clear margins.
+    const auto cells = [](int width) {
+        return format(R"(<image name="board_img" src="curtain.png" size="{} 560" pos="50% 45%"/>
+                         <scroll name="games" direction="horizontal" size="1620 500" pos="50% 45%" bar="false">
+                           <panel name="cell" size="300 488" pos="660 250">
+                             <button name="game_1" src="plus.png" size="275 480" pos="50% 50%"/></panel>
+                           <panel name="cell" size="300 488" pos="985 250">
+                             <button name="game_2" src="plus.png" size="275 480" pos="50% 50%"/></panel></scroll>)",
+                      width);
+    };
+    check({"two cells on a board as wide as at 4:3", cells(924).c_str(), cells(745).c_str(),
+           "games fills 65% of the width of board_img with its 2 tiles"});
+    // One column of two rooms is judged by its rooms, and the switcher beside them fills the board with them.
+    const auto column = [](int width) {
+        return format(R"(<image name="board_img" src="curtain.png" size="{} 560" left="50" y="45%"/>
+                         <button name="switch_1" src="plus.png" size="160 60" left="80" y="45%+40"/>
+                         <button name="switch_2" src="plus.png" size="160 60" left="80" y="45%-40"/>
+                         <scroll name="rooms" direction="horizontal" size="1400 500" left="290" y="45%" bar="false">
+                           <panel name="column" size="290 500" pos="145 250">
+                             <button name="room_1" src="plus.png" size="280 230" pos="50% 375"/>
+                             <button name="room_2" src="plus.png" size="280 230" pos="50% 125"/></panel></scroll>)",
+                      width);
+    };
+    check({"a column of rooms beside a switcher on a wide board", column(924).c_str(), column(600).c_str(),
+           "rooms fills 54% of the width of board_img with its 2 tiles"});
     // A bar along the board's top, and a dialog's own paper, are no board of tiles.
     const auto bar = flawsOf(R"(<image name="band_img" src="curtain.png" size="1720 120" pos="50% 90%">
         <row name="tabs" gap="20" pos="50% 50%"><button name="tab_1" src="plus.png" size="160 80"/>

@@ -978,41 +978,83 @@ std::optional<Rect> tilesOf(const Node* node, int* count = nullptr) {
 
 // At 21:9 a panel that the screen's width stretches, as the sub-lobby's board, may hold a grid or a list sized for a
 // narrower window: the tiles float in its middle with more of the panel empty than they fill. A panel is the
-// smallest picture that holds the tiles and spans most of the screen's width and a third of its height; the tiles are
-// what it is for, as high as a third of it or more, not a bar or a column of tabs along its side. A list that is one
-// tile of a larger group is judged with that group.
+// smallest picture that holds the tiles and spans half the screen's width or more and a third of its height; the
+// tiles are what it is for, as high as a third of it or more, not a bar or a column of tabs along its side. What
+// fills it is what the eye sees of the tiles, their pictures, texts and controls without their cells' clear margins,
+// and what stands on the panel beside them, as a switcher of groups by a page's rooms. A list that is one tile of a
+// larger group is judged with that group; a list of one column of tiles counts as what the column holds.
 bool withinGroup(const Node* node) {
     for (const Node* holder = node->parent(); holder; holder = holder->parent())
         if (tilesOf(holder)) return true;
     return false;
 }
 
+bool seenOnPanel(const Node* node) {
+    return isPicture(node) || isText(node) || isControl(node) || dynamic_cast<const Button*>(node);
+}
+
+// What the eye sees of a tile: the tile where it is a picture, a text or a control, else what it holds. Lines of text
+// alone, as a log's, are no tiles: `pieces` counts only pictures and controls.
+void inkOfTile(const Node* node, std::optional<Rect>& ink, int& pieces) {
+    if (!node->isVisible()) return;
+    if (seenOnPanel(node)) {
+        ink = ink ? uniteBoxes(*ink, node->worldBox()) : node->worldBox();
+        if (!isText(node)) ++pieces;
+        return;
+    }
+    for (const Node* child : node->children()) inkOfTile(child, ink, pieces);
+}
+
+std::optional<Rect> tileInkOf(const Node* node, int& count) {
+    const auto* view = dynamic_cast<const ScrollView*>(node);
+    if (!view && !dynamic_cast<const Stack*>(node)) return std::nullopt;
+    std::optional<Rect> ink;
+    int pieces = 0;
+    count = 0;
+    for (const Node* tile : view ? view->items() : node->children())
+        if (tile->isVisible()) {
+            ++count;
+            inkOfTile(tile, ink, pieces);
+        }
+    if (!ink || pieces < 2) return std::nullopt;
+    if (count < 2) count = pieces;
+    return view ? ink->intersection(unclipped(view, view->worldBox())) : *ink;
+}
+
 void findSparseGrids(const std::vector<Node*>& shown, const std::vector<Node*>& nodes, std::vector<std::string>& flaws) {
     constexpr float WIDE_SCREEN = 2.3f;
-    constexpr float WIDE_PANEL = 0.8f;
+    constexpr float WIDE_PANEL = 0.5f;
     constexpr float FILLED = 2.0f / 3;
     constexpr float MAIN_CONTENT = 1.0f / 3;
     const Rect screen = screenBox();
     if (screen.width < WIDE_SCREEN * screen.height) return;
     for (const Node* node : nodes) {
         int count = 0;
-        const auto group = tilesOf(node, &count);
-        if (!group || group->empty() || withinGroup(node)) continue;
+        const auto tiles = tileInkOf(node, count);
+        if (!tiles || tiles->empty() || withinGroup(node)) continue;
         const Node* panel = nullptr;
         // The panel may lie under the page that holds the tiles, as the board under a sub-lobby's page.
         for (const Node* under : shown) {
             if (!isPicture(under) || under->isWithin(node) || shownOpacity(under) < FAINT || fillsScreen(under)) continue;
             const Rect box = under->worldBox();
-            if (!holds(box.grown(TOUCHING), *group)) continue;
+            if (!holds(box.grown(TOUCHING), *tiles)) continue;
             if (!panel || box.width * box.height < panel->worldBox().width * panel->worldBox().height) panel = under;
         }
         if (!panel) continue;
         const Rect box = panel->worldBox();
-        if (box.width >= WIDE_PANEL * screen.width && box.height >= MAIN_CONTENT * screen.height &&
-            group->width < FILLED * box.width &&
-            group->height >= MAIN_CONTENT * panel->worldBox().height)
+        if (box.width < WIDE_PANEL * screen.width || box.height < MAIN_CONTENT * screen.height ||
+            tiles->height < MAIN_CONTENT * box.height)
+            continue;
+        Rect filled = *tiles;
+        for (const Node* beside : shown) {
+            const Rect at = beside->worldBox();
+            if (beside != panel && seenOnPanel(beside) && !beside->isWithin(node) && !holds(at, *tiles) &&
+                holds(box.grown(TOUCHING), at) && at.y < tiles->top() && at.top() > tiles->y)
+                filled = uniteBoxes(filled, at);
+        }
+        if (filled.width < FILLED * box.width)
             flaws.push_back(format("{} fills {:.0f}% of the width of {} with its {} tiles", describe(node),
-                                   100 * group->width / panel->worldBox().width, describe(panel), count));
+                                   100 * filled.width / box.width, describe(panel), count));
     }
 }
 
