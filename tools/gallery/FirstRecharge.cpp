@@ -19,7 +19,8 @@ const Entries FIRST_RECHARGE{
     {"FirstRechargeLayer", FIRST},
     {"FirstRechargeLayer.PopUp", "login\nopen plugin.qxPluginNewFirstRecharge.src.FirstRechargePopLayer\n"
                                  "until FirstRechargeLayer\n"},
-    {"FirstRechargeLayer.Rewards", BOUGHT},
+    // The third reward pops a second after the band opens: the picture waits for it to stand at its size.
+    {"FirstRechargeLayer.Rewards", BOUGHT + "wait 0.5\n"},
     {"DailyRechargeLayer", DAILY},
     {"DailyRechargeLayer.Bought", DAILY + "server gold 120\nwait 0.5\ntap btn_tab_2\ntap btn_buy\n"
                                           "until ReceiveRewardsLayer\ntap \"点击空白处继续\"\nuntil \"大喇叭\"\n"
