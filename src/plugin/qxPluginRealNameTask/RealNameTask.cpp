@@ -80,8 +80,10 @@ void RealNameTaskModule::receiveRewards(MApiCallback callback) {
 void RealNameTaskLayer::onLinkBtnCallBack() {
     onClick("img_bg/btn_close", [this] { onClose(); });
     onClick("img_bg/btn_help", [this] {
+        // The rules are a page nearly as large as the dialog, whose frame and title would read doubled round them:
+        // the dialog's panel hides while they show.
         auto* help = create<RealNameTaskHelpLayer>();
-        yieldClose("img_bg/btn_close", help);
+        yieldPanel("img_bg", help);
         addChild(help);
     });
     onClick("img_bg/btn_receive", [this] {
