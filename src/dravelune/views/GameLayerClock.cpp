@@ -57,24 +57,12 @@ void GameLayer::clockSeatToMove(ViewSeat view) {
     placeClock(view);
 }
 
-// My clock stands between the buttons; another seat's, smaller, where its played cards go, between the tips, which
-// at a narrow table reach under the side seats' plays, and the seat's chat bubble.
+// My clock stands between the buttons, 10 over the play button's middle; another seat's where its played cards go.
 void GameLayer::placeClock(ViewSeat view) {
     if (!isView(view)) return;
-    const bool stacked = data().isStackType();
-    Vec2 place = view == MY_VIEW ? _opLayout->convertToWorldSpace(
-                                       {_clockAnchor->position().x, _outBtn->position().y + zones::CLOCK_RISE})
-                                 : _outLayouts[view]->convertToWorldSpace({});
-    _clock->setPosition(convertToNodeSpace(place));
-    _clock->setScale(view == MY_VIEW ? 1 : zones::OTHER_CLOCK_SCALE);
-    if (view == MY_VIEW) return;
-    const float bottom = _clock->seekChildByName("clock_img")->worldBox().y;
-    // Over stacks the tips rest under the row, where the player's own play lies, higher than the tips.
-    const float ownPlayTop =
-        _outLayouts[MY_VIEW]->convertToWorldSpace({}).y + _outCards[MY_VIEW]->cardOutline().height / 2;
-    const float lowest = std::max(zones::tipsTop(stacked), ownPlayTop) + zones::CLOCK_OVER_TIPS;
-    if (bottom >= lowest) return;
-    place.y += lowest - bottom;
+    const Vec2 place = view == MY_VIEW ? _opLayout->convertToWorldSpace(
+                                             {_clockAnchor->position().x, _outBtn->position().y + zones::CLOCK_RISE})
+                                       : _outLayouts[view]->convertToWorldSpace({});
     _clock->setPosition(convertToNodeSpace(place));
 }
 

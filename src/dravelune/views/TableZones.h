@@ -53,11 +53,8 @@ inline constexpr float NOTE_DROP = 62;
 inline constexpr float TIPS_Y = 420;
 // Over stacks the band lies under the row instead, in the strip between it and the stacks, which rise to about 300.
 inline constexpr float STACKED_TIPS_Y = 357;
-// Half the height of the band. Another seat's clock keeps this much over its top and is drawn smaller, so that it
-// fits under the side seats' chat bubbles.
+// Half the height of the band.
 inline constexpr float TIPS_HALF_HEIGHT = 36;
-inline constexpr float CLOCK_OVER_TIPS = 3;
-inline constexpr float OTHER_CLOCK_SCALE = 0.7f;
 
 // The strip between the row and a hand in rows: the cover that cancels auto-play, or else the band that says that
 // nothing beats the play before, clear of the clock's swing in its last seconds and of the hand's top.

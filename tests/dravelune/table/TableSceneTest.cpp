@@ -217,8 +217,8 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
                 for (const auto& [name, badge] : badges)
                     EXPECT_FALSE(plays[view].intersects(badge)) << number(view) << " covers " << name;
             }
-            // Another seat's clock stands where its plays begin: whichever clock starts its turn, the seat's previous
-            // play goes, and the trick's other plays stay clear of the clock.
+            // Another seat's clock stands, at full size, where its plays begin: whichever clock starts its turn, the
+            // seat's previous play goes, and the trick's other plays stay clear of the clock.
             for (ViewSeat turn : OTHER_VIEWS)
                 for (const bool fallback : {false, true}) {
                     layPlays();
@@ -227,8 +227,11 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
                     else
                         table->startOutCardTimer(15, turn);
                     const Rect clock = table->clock()->seekChildByName("clock_img")->worldBox();
-                    EXPECT_FALSE(clock.intersects(band))
-                        << "the clock at " << number(turn) << ", at " << describe(clock) << ", meets the band";
+                    const Vec2 place = table->clock()->parent()->convertToWorldSpace(table->clock()->position());
+                    const Node* plays = Driver::find(format("player_{}_node/outcard_layout", number(turn)));
+                    ASSERT_NE(plays, nullptr);
+                    EXPECT_EQ(place, plays->convertToWorldSpace({})) << "the clock at " << number(turn);
+                    EXPECT_FLOAT_EQ(table->clock()->scale(), 1) << "the clock at " << number(turn);
                     for (ViewSeat view : ALL_VIEWS) {
                         if (table->outView(view)->getCardCount() == 0) continue;
                         EXPECT_FALSE(cardsBox(table->outView(view)).intersects(clock))
