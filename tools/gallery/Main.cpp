@@ -18,6 +18,14 @@ constexpr int SHEET_SIDE = 3;  // pictures in a row, and rows
 constexpr int SHEET_CELL_WIDTH = 660;
 constexpr int SHEET_GAP = 6;
 
+// A window the screens are photographed in, in pixels, and the folder its pictures go to: a design width, or the
+// window's own size when it was given.
+struct Shape {
+    int across;
+    int down;
+    std::string name;
+};
+
 struct Job {
     std::string name;
     std::function<bool()> work;
@@ -26,13 +34,13 @@ struct Job {
 // Screens that no player reaches, so the gallery has no picture of them: the developers' panel.
 constexpr std::string_view NOT_IN_GALLERY[] = {"dravelune.debug"};
 
-Path pictureOf(const Entry& entry, const Path& folder, int width) {
-    return folder / std::to_string(width) / (entry.name + ".png");
+Path pictureOf(const Entry& entry, const Path& folder, const Shape& shape) {
+    return folder / shape.name / (entry.name + ".png");
 }
 
 // The screens that the registry made while a picture was taken, one name a line, beside the picture.
-Path screensOf(const Entry& entry, const Path& folder, int width) {
-    return Path(pictureOf(entry, folder, width)).replace_extension(".screens");
+Path screensOf(const Entry& entry, const Path& folder, const Shape& shape) {
+    return Path(pictureOf(entry, folder, shape)).replace_extension(".screens");
 }
 
 bool writeNames(const Path& file, const std::set<std::string, std::less<>>& names) {
@@ -48,9 +56,17 @@ std::set<std::string, std::less<>> readNames(const Path& file) {
     return names;
 }
 
-bool photograph(const Entry& entry, AppOptions options, int width, const Path& folder) {
-    // A window of another height shows the same screen scaled, as a player's larger window does.
-    options.engine.width = width * options.engine.height / static_cast<int>(DESIGN_SIZE.height);
+// A picture of another size than its window's would not show what a player of that window sees.
+std::optional<std::string> misshapen(const Path& picture, const Shape& shape) {
+    const auto shown = Image::decode(readFile(picture).value_or(""));
+    if (shown && shown->width == shape.across && shown->height == shape.down) return std::nullopt;
+    return format("the picture is {} x {}, not the window's {} x {}", shown ? shown->width : 0,
+                  shown ? shown->height : 0, shape.across, shape.down);
+}
+
+bool photograph(const Entry& entry, AppOptions options, const Shape& shape, const Path& folder) {
+    options.engine.width = shape.across;
+    options.engine.height = shape.down;
     options.basics.dataFolder.clear();
     // A payment code carries the web services' address, whose port changes with every start: the pictures take one
     // fixed address, so that two of them can be compared.
@@ -70,27 +86,28 @@ bool photograph(const Entry& entry, AppOptions options, int width, const Path& f
     }
     if (driver) {
         try {
-            driver->shot(pictureOf(entry, folder, width));
+            driver->shot(pictureOf(entry, folder, shape));
+            if (const auto wrong = misshapen(pictureOf(entry, folder, shape), shape)) flaws.push_back(*wrong);
             // The picture is the moment; the judging goes on a little, so that what moves there is judged at rest.
             if (flaws.empty()) flaws = findScreenFlaws([&] { driver->frame(); });
         } catch (const DriveFailure& failure) {
             flaws.emplace_back(failure.what());
         }
         for (auto& error : driver->takeErrors()) flaws.push_back(std::move(error));
-        if (!writeNames(screensOf(entry, folder, width), theModules->made()))
+        if (!writeNames(screensOf(entry, folder, shape), theModules->made()))
             flaws.emplace_back("cannot write the screens it made");
     }
-    for (const auto& flaw : flaws) fmt::print(stderr, "{} at {}: {}\n", entry.name, width, flaw);
+    for (const auto& flaw : flaws) fmt::print(stderr, "{} at {}: {}\n", entry.name, shape.name, flaw);
     return flaws.empty();
 }
 
-bool writeSheet(std::span<const Entry> entries, const Path& folder, int width, const Path& file) {
-    const int cellHeight = SHEET_CELL_WIDTH * static_cast<int>(DESIGN_SIZE.height) / width;
+bool writeSheet(std::span<const Entry> entries, const Path& folder, const Shape& shape, const Path& file) {
+    const int cellHeight = SHEET_CELL_WIDTH * shape.down / shape.across;
     const int rows = (static_cast<int>(entries.size()) + SHEET_SIDE - 1) / SHEET_SIDE;
     Image sheet(SHEET_SIDE * (SHEET_CELL_WIDTH + SHEET_GAP), rows * (cellHeight + SHEET_GAP), WHITE);
     std::string names;
     for (int cell = 0; const Entry& entry : entries) {
-        const auto picture = Image::decode(readFile(pictureOf(entry, folder, width)).value_or(""));
+        const auto picture = Image::decode(readFile(pictureOf(entry, folder, shape)).value_or(""));
         sheet.paste(picture.value_or(Image{}).resized(SHEET_CELL_WIDTH, cellHeight),
                     cell % SHEET_SIDE * (SHEET_CELL_WIDTH + SHEET_GAP), cell / SHEET_SIDE * (cellHeight + SHEET_GAP));
         names += entry.name + (++cell % SHEET_SIDE ? " " : "\n");
@@ -158,10 +175,10 @@ bool writeRegisteredScreens(const AppOptions& options, const Path& file) {
 }
 
 // The registered screens that no picture made. Gives how many.
-int unshownScreens(const std::vector<Entry>& entries, const std::vector<int>& widths, const Path& folder) {
+int unshownScreens(const std::vector<Entry>& entries, const std::vector<Shape>& shapes, const Path& folder) {
     std::set<std::string, std::less<>> made;
-    for (const int width : widths)
-        for (const Entry& entry : entries) made.merge(readNames(screensOf(entry, folder, width)));
+    for (const Shape& shape : shapes)
+        for (const Entry& entry : entries) made.merge(readNames(screensOf(entry, folder, shape)));
     int unshown = 0;
     for (const std::string& screen : readNames(folder / "screens.txt"))
         if (!made.contains(screen) && std::ranges::find(NOT_IN_GALLERY, screen) == std::end(NOT_IN_GALLERY)) {
@@ -195,18 +212,18 @@ Outcome judge(const std::vector<Entry>& entries, const std::vector<bool>& failed
     return outcome;
 }
 
-int run(const std::vector<Entry>& entries, const AppOptions& options, const std::vector<int>& widths,
+int run(const std::vector<Entry>& entries, const AppOptions& options, const std::vector<Shape>& shapes,
         const Path& folder, int atOnce, const std::set<std::string>& failing, bool everyEntry) {
     constexpr std::size_t CELLS = SHEET_SIDE * SHEET_SIDE;
     std::vector<Job> pictures, sheets;
-    for (const int width : widths) {
+    for (const Shape& shape : shapes) {
         for (const Entry& entry : entries)
-            pictures.push_back({format("{} at {}", entry.name, width),
-                                [&, width] { return photograph(entry, options, width, folder); }});
+            pictures.push_back({format("{} at {}", entry.name, shape.name),
+                                [&] { return photograph(entry, options, shape, folder); }});
         for (std::size_t first = 0; first < entries.size(); first += CELLS) {
             const auto page = std::span(entries).subspan(first, std::min(CELLS, entries.size() - first));
-            const Path file = folder / format("sheet-{}-{:02}.png", width, first / CELLS + 1);
-            sheets.push_back({file, [=] { return writeSheet(page, folder, width, file); }});
+            const Path file = folder / format("sheet-{}-{:02}.png", shape.name, first / CELLS + 1);
+            sheets.push_back({file, [=] { return writeSheet(page, folder, shape, file); }});
         }
     }
     if (everyEntry)
@@ -214,8 +231,8 @@ int run(const std::vector<Entry>& entries, const AppOptions& options, const std:
             {"the registered screens", [&] { return writeRegisteredScreens(options, folder / "screens.txt"); }});
     const auto failed = runInProcesses(pictures, atOnce);
     const auto failedSheets = runInProcesses(sheets, atOnce);
-    const int unshown = everyEntry ? unshownScreens(entries, widths, folder) : 0;
-    const Outcome outcome = judge(entries, failed, failing, std::size(WIDTHS) == widths.size(), everyEntry);
+    const int unshown = everyEntry ? unshownScreens(entries, shapes, folder) : 0;
+    const Outcome outcome = judge(entries, failed, failing, std::size(WIDTHS) == shapes.size(), everyEntry);
     for (const auto& name : outcome.stale)
         fmt::print(stderr, "gallery: {} is listed as failing but passes, or is no screen: take it off the list\n",
                    name);
@@ -230,32 +247,49 @@ constexpr int DRAWING_TOLERANCE = 32;
 constexpr int MOST_PIXELS_APART = 150;
 
 // Every screen drawn through the graphics card and in memory, and the two pictures compared.
-int compareDrawing(const std::vector<Entry>& entries, const AppOptions& options, const std::vector<int>& widths,
+int compareDrawing(const std::vector<Entry>& entries, const AppOptions& options, const std::vector<Shape>& shapes,
                    const Path& folder, int atOnce) {
     constexpr std::array DRAWINGS{"gpu", "memory"};
     // The screens' own faults are the gallery's to judge; here only the two pictures of each count.
     for (const char* drawing : DRAWINGS) {
         AppOptions drawn = options;
         drawn.settings.push_back(format("device.renderer={}", drawing));
-        run(entries, drawn, widths, folder / drawing, atOnce, {}, false);
+        run(entries, drawn, shapes, folder / drawing, atOnce, {}, false);
     }
     int failed = 0;
-    for (const int width : widths)
+    for (const Shape& shape : shapes)
         for (const Entry& entry : entries) {
             const auto picture = [&](const char* drawing) {
-                return Image::decode(readFile(pictureOf(entry, folder / drawing, width)).value_or(""));
+                return Image::decode(readFile(pictureOf(entry, folder / drawing, shape)).value_or(""));
             };
             const auto card = picture(DRAWINGS[0]);
             const auto memory = picture(DRAWINGS[1]);
             if (!card || !memory) continue;
             if (const int area = card->areaApartFrom(*memory, DRAWING_TOLERANCE); area > MOST_PIXELS_APART) {
-                fmt::print(stderr, "{} at {}: {} pixels drawn in memory differ from the card's\n", entry.name, width,
-                           area);
+                fmt::print(stderr, "{} at {}: {} pixels drawn in memory differ from the card's\n", entry.name,
+                           shape.name, area);
                 ++failed;
             }
         }
-    fmt::print("gallery: {} screens drawn both ways, {} with faults\n", entries.size() * widths.size(), failed);
+    fmt::print("gallery: {} screens drawn both ways, {} with faults\n", entries.size() * shapes.size(), failed);
     return failed > 0;
+}
+
+// The window given as WxH, or the five design widths in windows of the given height, each as wide as that height
+// makes it.
+std::optional<std::vector<Shape>> shapesOf(const std::string& window, int width, int height) {
+    if (!window.empty()) {
+        const auto sides = text::split(window, "x");
+        const auto side = [&](std::size_t index) {
+            return sides.size() == 2 ? text::toInt(sides[index]).value_or(0) : 0;
+        };
+        if (side(0) < 1 || side(1) < 1) return std::nullopt;
+        return std::vector{Shape{side(0), side(1), window}};
+    }
+    std::vector<Shape> shapes;
+    for (const int design : width > 0 ? std::vector{width} : std::vector(std::begin(WIDTHS), std::end(WIDTHS)))
+        shapes.push_back({design * height / static_cast<int>(DESIGN_SIZE.height), height, std::to_string(design)});
+    return shapes;
 }
 
 }  // namespace
@@ -267,24 +301,25 @@ int main(int argc, char** argv) {
     AppOptions options = Driver::defaults();
     std::string folder, only;
     std::string failing = (Driver::journeysFolder().parent_path().parent_path() / "tools/gallery/failing.txt").string();
+    std::string window;
     int width = 0;
     int height = static_cast<int>(DESIGN_SIZE.height);
     bool compare = false;
     int atOnce = static_cast<int>(std::thread::hardware_concurrency());
-    if (const auto status =
-            parseCommandLine(argc, argv, "Takes a picture of every screen of Dravelune and checks it", options,
-                             {{"folder", "Where the pictures go", &folder},
-                              {"--only", "Pieces of screen names, separated by commas", &only},
-                              {"--width", "One width in place of the usual five", &width},
-                              {"--jobs", "How many screens at once", &atOnce},
-                              {"--height", "The window's height in pixels, to see the screens scaled", &height},
-                              {"--failing", "The list of screens that still fail", &failing},
-                              {"--compare-drawing",
-                               "Draw each screen through the graphics card and in memory, and "
-                               "compare the two",
-                               &compare}}))
+    if (const auto status = parseCommandLine(
+            argc, argv, "Takes a picture of every screen of Dravelune and checks it", options,
+            {{"folder", "Where the pictures go", &folder},
+             {"--only", "Pieces of screen names, separated by commas", &only},
+             {"--width", "One width in place of the usual five", &width},
+             {"--jobs", "How many screens at once", &atOnce},
+             {"--height", "The window's height in pixels, to see the screens scaled", &height},
+             {"--window", "One window's size in pixels, as in 2560x1080, in place of the five", &window},
+             {"--failing", "The list of screens that still fail", &failing},
+             {"--compare-drawing",
+              "Draw each screen through the graphics card and in memory, and "
+              "compare the two",
+              &compare}}))
         return *status;
-    options.engine.height = height;
     if (folder.empty()) {
         fmt::print(stderr, "gallery: give the folder for the pictures (see --help)\n");
         return 2;
@@ -293,11 +328,14 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "gallery: two screens are called {}\n", *name);
         return 2;
     }
-    const std::vector<int> widths =
-        width > 0 ? std::vector{width} : std::vector(std::begin(gallery::WIDTHS), std::end(gallery::WIDTHS));
+    const auto shapes = gallery::shapesOf(window, width, height);
+    if (!shapes) {
+        fmt::print(stderr, "gallery: --window takes WxH, as in 2560x1080\n");
+        return 2;
+    }
     if (compare)
-        return gallery::compareDrawing(gallery::chosenEntries(only), options, widths, std::filesystem::absolute(folder),
-                                       std::max(atOnce, 1));
-    return gallery::run(gallery::chosenEntries(only), options, widths, std::filesystem::absolute(folder),
+        return gallery::compareDrawing(gallery::chosenEntries(only), options, *shapes,
+                                       std::filesystem::absolute(folder), std::max(atOnce, 1));
+    return gallery::run(gallery::chosenEntries(only), options, *shapes, std::filesystem::absolute(folder),
                         std::max(atOnce, 1), gallery::readFailing(failing), only.empty());
 }

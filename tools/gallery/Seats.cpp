@@ -66,6 +66,8 @@ void passAt(std::initializer_list<const char*> seats) {
     }
 }
 
+constexpr std::initializer_list<const char*> SIDE_PLAYS{"player_2_node/outcard_layout", "player_4_node/outcard_layout"};
+
 void playAtOthers(const CardList& cards) {
     playAt({"player_2_node/outcard_layout", "player_3_node/outcard_layout", "player_4_node/outcard_layout"}, cards);
 }
@@ -83,8 +85,7 @@ CardList longestPlay() {
 // Straights at both side seats, their effects centred on the plays that grow from the table's edges.
 void sideStraights() {
     const CardList straight{0x13, 0x24, 0x35, 0x46, 0x17};
-    for (const char* seat : {"player_2_node/outcard_layout", "player_4_node/outcard_layout"})
-        if (Node* layout = Driver::find(seat); layout && !layout->children().empty()) showPlay(layout, straight);
+    playAt(SIDE_PLAYS, straight);
     for (const ViewSeat view : {ViewSeat{2}, ViewSeat{4}}) postEvent(GameEvents::EVENT_PLAY_ANI, ShunziAni{view});
 }
 
@@ -94,6 +95,17 @@ void everyoneTalks() {
     postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{3}, 57);
     postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
     postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{1}, 1);
+}
+
+// The few-cards warning of both side seats over their longest plays, once the hand has done what comes first.
+Entry sidesWarnOverPlays(std::string name, const std::string& before) {
+    return {std::move(name), inHand(1011) + before + "until out_btn 60\n",
+            [](Driver&) {
+                playAt(SIDE_PLAYS, longestPlay());
+                postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{2});
+                postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
+            },
+            1};
 }
 
 }  // namespace
@@ -119,21 +131,9 @@ const Entries SEATS{
      },
      1},
     // The side seats, which have played their longest, say that few cards are left: the bubbles open over their plays.
-    {"PlayerChatLayer.OverPlays", inHand(1011) + "until out_btn 60\n",
-     [](Driver&) {
-         playAt({"player_2_node/outcard_layout", "player_4_node/outcard_layout"}, longestPlay());
-         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{2});
-         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
-     },
-     1},
+    sidesWarnOverPlays("PlayerChatLayer.OverPlays", ""),
     // The same over a hand in stacks, where the side seats stand higher, beside the table's header.
-    {"PlayerChatLayer.OverStacks", inHand(1011) + "tap sort_btn\nuntil out_btn 60\n",
-     [](Driver&) {
-         playAt({"player_2_node/outcard_layout", "player_4_node/outcard_layout"}, longestPlay());
-         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{2});
-         postEvent(GameEvents::EVENT_SHOW_LITTLEFONT, ViewSeat{4});
-     },
-     1},
+    sidesWarnOverPlays("PlayerChatLayer.OverStacks", "tap sort_btn\n"),
     {"InfoLayer", inHand(1011) + "tap player_2_layout/face_img\n"},
     {"InfoLayer.Mine", inHand(1011) + "tap player_1_layout/face_img\n"},
     {"InfoLayer.Waiting", seated(1204) + "until ready_btn 10\ntap player_3_layout/face_img\n"},
@@ -231,7 +231,10 @@ const Entries SEATS{
     {"GameScene.BombOverPass",
      seated(1011) + "server deal 3s 4h 5d 6c 7s 8h 9d 10c Js Qh Kd Ac 2s\ntap start_btn\nuntil sort_btn 30\n"
                     "until pass_btn 60\ntap pass_btn\nuntil player_1_node/pass_img 5\n",
-     [](Driver&) { postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, 7}}); }, 1.2},
+     [](Driver&) {
+         postEvent(GameEvents::EVENT_PLAY_ANI, PlayAniRequest{ZhadanAni{ViewSeat{3}, 7}});
+     },
+     1.2},
     // The count of the hand's bombs after the deal, a notice of the tips zone, where a tip that comes sends it away.
     {"GameScene.BombCount", seated(1011) + "tap start_btn\nuntil image_bombcount 40\nwait 0.3\n"},
     // Two seats that have finished, once the lead is down, neither of them the one to move, whose clock stands where
