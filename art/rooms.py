@@ -16,12 +16,14 @@ picture("images/table/seat_empty.png", canvas(84, 84, shadowed(
 picture("images/table/seat_ring.png", canvas(84, 84, circle(42, 42, 38, "none", stroke=RIM, stroke_width=4)))
 picture("images/table/img_playing.png", badge("游戏中", RED, 34, 110))
 picture("images/table/img_nostart.png", badge("等待中", GREEN, 34, 110))
-# A row's two side posts, each a whole rounded post with its rim, standing clear of the window's edge.
+# A row's two side posts, each a whole rounded post with its rim, standing clear of the window's edge. The right
+# post's picture is wider by the list's scroll-bar gutter, so that the bar runs beside the post rather than on its rim.
+BAR_GUTTER = 12
 for n, tone in ((1, ("#2C3F86", "#1A2758")), (2, ("#3A2F78", "#221A52"))):
     picture(f"images/table/cell_bg_l{n}.png", canvas(24, 340, rect(6, 10, 14, 320, tone, 7, stroke=RIM, stroke_width=2,
                                                                  opacity=0.9)))
-    picture(f"images/table/cell_bg_r{n}.png", canvas(24, 340, rect(4, 10, 14, 320, tone, 7, stroke=RIM, stroke_width=2,
-                                                                 opacity=0.9)))
+    picture(f"images/table/cell_bg_r{n}.png", canvas(24 + BAR_GUTTER, 340, rect(4, 10, 14, 320, tone, 7, stroke=RIM,
+                                                                              stroke_width=2, opacity=0.9)))
 picture("images/table/find_btn.png", round_button(84, BLUE, "search"))
 picture("images/table/setting_btn.png", round_button(84, BLUE, "menu"))
 picture("images/table/add_btn.png", round_button(44, GOLD, "plus"))
