@@ -99,7 +99,7 @@ for n, notes in enumerate(["E5 C5", "D5 B4", "F5 D5", "G5 E5"], 1):
                                                              length=0.2, instrument="wood"))
 voices("littlecard.mp3", lambda shift: melody(" ".join(map(shift, "A5 A5 . A5".split())), step=0.1,
                                               instrument="flute"))
-for n in range(1, 11):  # one for each quick-chat phrase
+for n in range(1, 9):  # one for each quick-chat phrase
     voices(f"p{n}.mp3", lambda shift, n=n: arpeggio(" ".join(map(shift, SCALE[n:n + 3])), step=0.09, length=0.2,
                                                     instrument="flute"))
 for name, notes in (("bujiabei", "C5 A4"), ("jiabei", "C5 G5"), ("chaojijiabei", "C5 G5 C6")):

@@ -1,6 +1,7 @@
 // The game's data tables as the views read them, the currency word, the offers and the player's setting.
 #include "dravelune/conf/GameConfig.h"
 #include "dravelune/views/GameConfigMgr.h"
+#include "dravelune/views/GameSoundMgr.h"
 #include "dravelune/views/TableTexts.h"
 #include "engine/FileUtils.h"
 #include "host/ConfigStore.h"
@@ -19,7 +20,10 @@ TEST_F(GameConfigTest, TextsByKeyByPositionAndByCode) {
     const GameConfigMgr config;
     EXPECT_EQ(config.text("WEALTH"), "金蛋");
     EXPECT_EQ(config.text("CHAT_STRING", 1), config.texts("CHAT_STRING").front());
-    EXPECT_EQ(config.texts("CHAT_STRING").size(), 10u);
+    // Eight phrases, each spoken by its voice "p1.mp3" to "p8.mp3".
+    EXPECT_EQ(config.texts("CHAT_STRING").size(), 8u);
+    EXPECT_EQ(std::size(GameSoundMgr::Voice::CHAT), 8u);
+    EXPECT_STREQ(GameSoundMgr::Voice::CHAT[7], "p8.mp3");
     EXPECT_EQ(config.text("GAME_MODE", 4), "百变癞子");
     EXPECT_EQ(config.text("USE_ITEM_TIPS", "ITEM_BUY_SUCCESS"), "购买成功");
     EXPECT_EQ(config.text("CHAT_STRING", 0), "");

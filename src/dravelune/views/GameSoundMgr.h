@@ -60,8 +60,8 @@ public:
         static constexpr const char* PASS[] = {"buyao_1.mp3", "buyao_2.mp3", "buyao_3.mp3", "buyao_4.mp3"};
         static constexpr const char* LITTLE_CARD = "littlecard.mp3";
         // One for each quick-chat phrase, in the same order.
-        static constexpr const char* CHAT[] = {"p1.mp3", "p2.mp3", "p3.mp3", "p4.mp3", "p5.mp3",
-                                               "p6.mp3", "p7.mp3", "p8.mp3", "p9.mp3", "p10.mp3"};
+        static constexpr const char* CHAT[] = {"p1.mp3", "p2.mp3", "p3.mp3", "p4.mp3",
+                                               "p5.mp3", "p6.mp3", "p7.mp3", "p8.mp3"};
         static constexpr const char* DOUBLE[] = {"bujiabei.mp3", "jiabei.mp3", "chaojijiabei.mp3"};
     };
 
