@@ -121,9 +121,9 @@ TEST_F(DecorationsTest, GroupsAlternateTheirBackgroundsAndCarryTheirNumbers) {
     EXPECT_FALSE(CardViewExtend::isSortCard(3, 6));
 }
 
-// A group's tab and number fill the lower left corner of its cards, where a wild card's star stands: the star of a
-// grouped wild card stands over the tab, in sight, and a loose one keeps its corner.
-TEST_F(DecorationsTest, AGroupedWildCardsStarStandsOverItsGroupsTab) {
+// A wild card's star is centred a fifth of the card's width and height from its lower left corner, on a loose card
+// and on a card of a group alike.
+TEST_F(DecorationsTest, AWildCardsStarStandsAFifthInFromItsLowerLeftCornerInAGroupToo) {
     table.wilds = {0x15, 0x25, 0x35, 0x45, 0x5E, 0x5F};
     const CardList cards{0x15, 0x3D, 0x25, 0x2D};
     table.hand = cards;
@@ -134,10 +134,11 @@ TEST_F(DecorationsTest, AGroupedWildCardsStarStandsOverItsGroupsTab) {
     ASSERT_EQ(view->getCard(1), 0x15);
     ASSERT_EQ(view->getCard(3), 0x25);
     ASSERT_TRUE(starBox(1) && starBox(3));
-    const Node* tab = view->getCardSprite(3)->childByTag(CardViewExtend::SELECTBG2);
-    ASSERT_TRUE(tab);
-    EXPECT_GE(starBox(3)->worldBox().y, tab->worldBox().top() - 0.5f) << "the star lies on the group's tab";
-    EXPECT_LT(starBox(1)->worldBox().y, tab->worldBox().top()) << "a loose wild card's star left its corner";
+    ASSERT_TRUE(view->getCardSprite(3)->childByTag(CardViewExtend::SELECTBG2));
+    for (const int index : {1, 3}) {
+        const Size card = view->getCardSprite(index)->contentSize();
+        EXPECT_EQ(starBox(index)->position(), Vec2(card.width * 0.2f, card.height * 0.2f)) << index;
+    }
 }
 
 // The hand's last card shows whole: its big pip stands over the tab of the group that it ends, in sight.

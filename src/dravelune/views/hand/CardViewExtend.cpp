@@ -36,20 +36,6 @@ std::vector<std::vector<CardSprite*>> bombCandidates(CardView* view) {
     return view->sortSprite(view->getAllCardSprites());
 }
 
-// A wild card's star stands in its lower left corner, where a group's tab and number lie: on a card of a group it
-// stands just over the tab, in sight.
-void placeStar(CardSprite* sprite) {
-    Node* star = sprite->childByTag(STAR_TAG);
-    if (!star) return;
-    const Size size = sprite->contentSize();
-    float y = size.height * STAR_PLACE;
-    for (const int tag : {SELECTBG1, SELECTBG2})
-        if (const Node* band = sprite->childByTag(tag))
-            y = std::max(y, band->position().y + band->contentSize().height * (1 - band->anchorPoint().y) +
-                                star->contentSize().height / 2);
-    star->setPosition(size.width * STAR_PLACE, y);
-}
-
 }  // namespace
 
 void showBaiDaStar(CardView* view) {
@@ -60,7 +46,8 @@ void showBaiDaStar(CardView* view) {
         if (std::ranges::find(wilds, sprite->getCard()) == wilds.end()) continue;
         auto* star = sprite->add<Sprite>(view->getImageFilePrefix() + "star.png");
         star->setTag(STAR_TAG);
-        placeStar(sprite);
+        const Size size = sprite->contentSize();
+        star->setPosition(size.width * STAR_PLACE, size.height * STAR_PLACE);
     }
 }
 
@@ -131,7 +118,6 @@ void setCardSelectBg(CardSprite* sprite, const std::string& frame, int group) {
     background->setContentSize({size.width - SELECT_BG_INSET, frameSize.height - SELECT_BG_INSET});
     background->setTag(group % 2 == 0 ? SELECTBG1 : SELECTBG2);
     sprite->addChild(background, SELECT_BG_Z);
-    placeStar(sprite);
 }
 
 void addSelectNum(CardSprite* sprite, int group) {
