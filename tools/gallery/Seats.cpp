@@ -226,6 +226,14 @@ const Entries SEATS{
          if (Node* band = seek<Node>(theDirector->runningScene(), "no_card_layout")) band->setVisible(true);
      },
      0.5},
+    // The player's turn on auto-play with nothing that beats the play before: the band and the cover that cancels
+    // auto-play side by side in the strip over the hand.
+    {"PlayerLayer.AutoPlayNoBiggerCards", inHand(1011) + "until out_btn 60\n",
+     [](Driver&) {
+         if (Node* band = seek<Node>(theDirector->runningScene(), "no_card_layout")) band->setVisible(true);
+         postEvent(GameEvents::GAME_EVENT_TUO_GUAN, MY_VIEW, true);
+     },
+     0.5},
     // The player and the next seat have passed, and the seat whose turn it is bursts a bomb in the middle of the
     // table, where the player's 不出 stands.
     {"GameScene.BombOverPass",

@@ -30,6 +30,8 @@ constexpr float STACKED_HAND_MARGIN = 220;
 constexpr float OTHER_HAND_SCALE = 0.7f;
 // The hand keeps clear of the player's face at the left edge.
 constexpr float MY_HAND_MARGIN = 240;
+// However the hand is sorted, it is at most the screen's width less this.
+constexpr float MY_HAND_LIMIT = 150;
 constexpr float SIDE_WIDTH = 340;
 constexpr float OUT_STEP = 35;
 constexpr float OUT_ROW_STEP = 40;
@@ -38,6 +40,8 @@ constexpr float OUT_ROW_STEP = 40;
 constexpr float PLAYS_GAP = 12;
 // The tips' banner has a soft edge of its own, so the plays may come closer to it.
 constexpr float TIPS_GAP = 4;
+// Between the band that says nothing beats the play before and the cover that cancels auto-play, side by side.
+constexpr float UNDER_ACTIONS_GAP = 16;
 constexpr int FIVE_CARDS = 5;
 // What a bomb's blast reaches fades this fast, away as it stands and back as it goes; and where the marks are is
 // looked at again at every frame.
@@ -112,6 +116,7 @@ void GameLayer::onScreenResized() {
         fitMyHand();
         fitOthersPlays();
         if (_clock->isVisible() && theGameData) placeClock(data().curView());
+        shareUnderActions();
     });
 }
 
@@ -263,6 +268,7 @@ void GameLayer::onFrameInitComplete() {
     mine->setShowBombImg(!data().getReplaceFriend());
     mine->setMoveAnimationEnable(false);
     _delegateCancelImg->setVisible(data().isTrustee(MY_VIEW) && !GameCache::isReplay());
+    shareUnderActions();
     for (ViewSeat other : OTHER_VIEWS) {
         const int count = data().handCardsCount(other);
         if (data().isStageChanged() && count >= 1 && count <= data().getWarningCount()) playCardslightAni(other);
@@ -364,8 +370,7 @@ void GameLayer::onTuoGuan(ViewSeat view, bool on) {
     // A replay's auto-play is not the watcher's to end.
     if (GameCache::isReplay()) on = false;
     _delegateCancelImg->setVisible(on);
-    // The two share the strip under the play buttons.
-    _noCardLayout->setVisible(!on && _opLayout->isVisible() && !data().isHaveResult());
+    shareUnderActions();
 }
 
 void GameLayer::onUpdateFriendCards() {
@@ -378,6 +383,7 @@ void GameLayer::onUpdateFriendCards() {
     _handCards[MY_VIEW]->setShowBombImg(false);
     _friendCardLayout->setVisible(true);
     _delegateCancelImg->setVisible(false);
+    shareUnderActions();
     if (Node* mine = _cardsImg[MY_VIEW].get()) mine->setVisible(false);
 }
 
@@ -494,8 +500,7 @@ void GameLayer::showPartnerInMyHand(ViewSeat from) {
 void GameLayer::updateHandCardsCount(ViewSeat view) {
     Node* image = _cardsImg[view].get();
     if (!image) return;
-    // A seat that has finished shows its place there instead.
-    if (view == MY_VIEW || (view == PARTNER_VIEW && data().getCanSeeFriend()) || data().rank(view) > 0) {
+    if (view == MY_VIEW || (view == PARTNER_VIEW && data().getCanSeeFriend())) {
         image->setVisible(false);
         return;
     }
@@ -510,7 +515,8 @@ void GameLayer::fitMyHand() {
     const float width = theDirector->visibleSize().width;
     const bool stacked = theGameData && data().isStackType();
     _handLayouts[MY_VIEW]->setScale(stacked ? STACKED_HAND_SCALE : MY_HAND_SCALE);
-    mine->setMaxWidth(stacked ? (width - 2 * STACKED_HAND_MARGIN) / STACKED_HAND_SCALE : width - MY_HAND_MARGIN);
+    mine->setMaxWidth(stacked ? std::min((width - 2 * STACKED_HAND_MARGIN) / STACKED_HAND_SCALE, width - MY_HAND_LIMIT)
+                              : width - MY_HAND_MARGIN);
     mine->updateCardMetrics();
 }
 
@@ -622,13 +628,33 @@ void GameLayer::showOpPanel(bool on) {
     if (!on || GameCache::isReplay()) {
         _opLayout->setVisible(false);
         _noCardLayout->setVisible(false);
-        return;
+        return shareUnderActions();
     }
     _passBtn->setEnabled(data().getTurnWinViewId() != ViewSeat::INVALID);
     setOutBtnEnabled();
-    // On auto-play the strip under the row holds the cover that cancels it.
-    if (!data().isHaveResult() && !onAutoPlay()) _noCardLayout->setVisible(true);
+    if (!data().isHaveResult()) _noCardLayout->setVisible(true);
     _opLayout->setVisible(true);
+    shareUnderActions();
+}
+
+// The strip between the row and the hand holds the cover that cancels auto-play and the band that says nothing beats
+// the play before. Each stands at its middle alone; when both show, they stand side by side, the cover nearer the play
+// button.
+void GameLayer::shareUnderActions() {
+    Node* band = seek<Node>(_noCardLayout, "no_card_img");
+    if (!band) return;
+    const float middle = theDirector->center().x;
+    float bandX = middle;
+    float coverX = middle;
+    if (band->isShown() && _delegateCancelImg->isShown()) {
+        const float bandWidth = band->worldBox().width;
+        const float coverWidth = _delegateCancelImg->worldBox().width;
+        const float left = middle - (bandWidth + UNDER_ACTIONS_GAP + coverWidth) / 2;
+        bandX = left + bandWidth / 2;
+        coverX = left + bandWidth + UNDER_ACTIONS_GAP + coverWidth / 2;
+    }
+    band->setPositionX(_noCardLayout->convertToNodeSpace({bandX, 0}).x);
+    _delegateCancelImg->setPositionX(convertToNodeSpace({coverX, 0}).x);
 }
 
 void GameLayer::setOutBtnEnabled() {

@@ -93,6 +93,7 @@ private:
 
     // The action panel.
     void showOpPanel(bool on);
+    void shareUnderActions();
     void setOutBtnEnabled();
     void onPassButton();
     void onTipButton();

@@ -13,7 +13,7 @@
 //     0 └ the player's bar: face, name, amounts, marks ──────────────────────────────────────────────┘
 //
 // A seat's marks (ready, auto-play, doubling, its finishing place) lie around its face, each on its own side; the
-// place takes the card count's spot, since a seat that has finished holds no cards.
+// place stands under the card count, which a seat that has finished still shows.
 #pragma once
 
 #include "dravelune/models/core/rules/GameShare.h"
@@ -56,8 +56,9 @@ inline constexpr float STACKED_TIPS_Y = 357;
 // Half the height of the band.
 inline constexpr float TIPS_HALF_HEIGHT = 36;
 
-// The strip between the row and a hand in rows: the cover that cancels auto-play, or else the band that says that
-// nothing beats the play before, clear of the clock's swing in its last seconds and of the hand's top.
+// The strip between the row and a hand in rows: the cover that cancels auto-play and the band that says that nothing
+// beats the play before, side by side when both show, clear of the clock's swing in its last seconds and of the hand's
+// top.
 inline constexpr float UNDER_ACTIONS_Y = 230;
 
 inline float actionsY(bool stacked) { return stacked ? STACKED_ACTIONS_Y : ACTIONS_Y; }

@@ -10,6 +10,7 @@
 #include "dravelune/views/clock/ClockNode.h"
 #include "dravelune/views/dialogs/SettingLayer.h"
 #include "dravelune/views/hand/CardSprite.h"
+#include "dravelune/views/hand/CardView.h"
 #include "dravelune/views/seats/ChatLayer.h"
 #include "dravelune/views/seats/PlayerLayer.h"
 #include "engine/ui/AtlasText.h"
@@ -80,6 +81,9 @@ TEST_F(TableSceneTest, ThePlayButtonsStandHigherOverAHandInStacks) {
         app.run(format("resize {}\nwait 0.5\n", width));
         SCOPED_TRACE(width);
         expectActionsPlaced(table, 404);
+        const auto* hand = dynamic_cast<const CardView*>(Driver::find("player_1_node/handcard_layout")->children().front());
+        ASSERT_NE(hand, nullptr);
+        EXPECT_LE(hand->getMaxWidth(), float(width) - 150) << "the hand is at most the screen less 150 wide";
         for (const char* part : {"player_2_layout/face_img", "player_2_layout/name_text", "player_4_layout/face_img",
                                  "player_4_layout/name_text"})
             for (const char* button : {"pass_btn", "out_btn"})
@@ -369,6 +373,53 @@ TEST_F(TableSceneTest, ATricksLastPassClearsTheTableAndStartsTheLeadersClock) {
     });
     app.run("gone sort_btn 600\n");
     EXPECT_GT(tricks, 0);
+}
+
+// On auto-play the player's turn still shows the band that says nothing beats the play before, beside the cover that
+// cancels auto-play, in the strip between the play buttons and the hand.
+TEST_F(TableSceneTest, OnAutoPlayTheCannotBeatBandStandsBesideTheCoverThatCancelsIt) {
+    app.run("tap menu_btn\ntap trustee_btn\nuntil delegate_cancel_img 10\n");
+    bool met = false;
+    for (int frame = 0; frame < 40000 && !met && shown("sort_btn"); ++frame) {
+        app.frame();
+        met = theGameData->curView() == MY_VIEW && !theGameData->isHaveResult() && shown("out_btn");
+    }
+    ASSERT_TRUE(met) << "no turn of the player without a play that beats";
+    const Node* band = Driver::find("no_card_img");
+    const Node* cover = Driver::find("delegate_cancel_img");
+    ASSERT_NE(band, nullptr) << "the band hid on auto-play";
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(band->worldBox().intersects(cover->worldBox()));
+    for (const Node* part : {band, cover}) {
+        EXPECT_LE(part->worldBox().top(), zones::actionsBottom(false)) << part->name();
+        EXPECT_GE(part->worldBox().x, 0) << part->name();
+        EXPECT_LE(part->worldBox().right(), theDirector->visibleSize().width) << part->name();
+    }
+}
+
+// A seat that has gone out still shows its card count, 0, with its finishing place beside it, clear of the count.
+TEST_F(TableSceneTest, AFinishedSeatShowsItsCountOfNoCardsBesideItsPlace) {
+    app.run("tap menu_btn\ntap trustee_btn\nuntil delegate_cancel_img 10\n");
+    Node* ear = scene()->add<Node>();
+    std::optional<ViewSeat> finished;
+    addEvent(GameEvents::GAME_EVENT_UPDATE_RANK, ear, [&finished](ViewSeat view, int) {
+        if (!finished && isView(view) && view != MY_VIEW) finished = view;
+    });
+    for (int frame = 0; frame < 40000 && !finished && shown("sort_btn"); ++frame) app.frame();
+    ASSERT_TRUE(finished) << "nobody but the player went out";
+    app.run("wait 1.5\n");
+    ASSERT_TRUE(shown("sort_btn")) << "the hand ended";
+    const std::string seat = format("player_{}_layout/", number(*finished));
+    const Node* count = Driver::find(seat + "cards_img");
+    ASSERT_NE(count, nullptr) << "the finished seat's count hid";
+    const auto* digits = dynamic_cast<const AtlasText*>(Driver::find(seat + "cards_count_atlas"));
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->text(), "0");
+    const Node* place = Driver::find(seat + "you_node");
+    ASSERT_TRUE(place && !place->children().empty()) << "no place shown";
+    const Rect placeBox = zones::drawnBox(place);
+    for (const char* part : {"cards_img", "face_img", "name_text"})
+        EXPECT_FALSE(placeBox.intersects(Driver::find(seat + part)->worldBox())) << part;
 }
 
 // The add button stood at one point, 80 units past a short amount such as "2万"; it keeps close behind any amount,

@@ -371,7 +371,6 @@ void PlayerLayer::updateGameUserRank(ViewSeat view, int place, bool animate) {
     holder->removeAllChildren();
     if (place < 1 || place > static_cast<int>(std::size(RANK_FILES))) return;
     const RankFile& file = RANK_FILES[place - 1];
-    _seats[view].cards->setVisible(false);
     Layout* mark = loadLayout(file.layout);
     if (*file.frame && thePictures->find(file.frame))
         if (auto* picture = tryFind<ImageView>(mark, file.child)) picture->setPicture(file.frame);
