@@ -491,6 +491,20 @@ TEST_F(ScreenFlawsTest, ADialogMayNotLieOverAnotherOfNearlyItsSize) {
     EXPECT_FALSE(text::contains(screened, "a dialog of nearly its size")) << screened;
 }
 
+// A player's card opened over the ranking that lists him dims the ranking, as the ranking dims the lobby.
+TEST_F(ScreenFlawsTest, ASmallerDialogOverADialogDimsTheOneBelow) {
+    const auto card = [](const char* cover) {
+        return dialogWith(format(R"(<panel fill="0" touch="true" {}>
+                                      <image name="card_img" src="curtain.png" size="300 200" pos="500 250" paper="18 82 18 18">
+                                        <button name="add_btn" src="plus.png" size="120 50" pos="50% 60"/>
+                                      </image>
+                                    </panel>)",
+                                 cover));
+    };
+    check({"a card with nothing between it and the dialog", card("").c_str(), card(R"(color="#000000A0")").c_str(),
+           "card_img lies over bg_img and leaves"});
+}
+
 // Within the dialog, whose paper runs from 18 to 582 across and from 18 to 318 up.
 TEST_F(ScreenFlawsTest, APanelsTextsAndControlsKeepClearOfItsPapersEdgeUnlessTheyStandOnItsFrame) {
     for (const Case& example : std::initializer_list<Case>{

@@ -1281,14 +1281,18 @@ bool keeps(const Color& shown, const Color& was) {
     return near(shown.r, was.r) && near(shown.g, was.g) && near(shown.b, was.b);
 }
 
-// Of the points outside the box that had light enough to tell, the share that shows as it was.
-double undimmedShare(const Image& shown, const Image& before, const Rect& panel) {
+// Of the points outside the box (and within the other, where one is given) that had light enough to tell, the share
+// that shows as it was.
+double undimmedShare(const Image& shown, const Image& before, const Rect& panel,
+                     const std::optional<Rect>& within = std::nullopt) {
     int told = 0, kept = 0;
     for (int y = 0; y < shown.height; ++y)
         for (int x = 0; x < shown.width; ++x) {
             const Vec2 point{(x + 0.5f) / CAPTURE_DENSITY, (shown.height - y - 0.5f) / CAPTURE_DENSITY};
             const Color was = before.at(x, y);
-            if (panel.contains(point) || std::max({was.r, was.g, was.b}) < TOO_DARK_TO_TELL) continue;
+            if (panel.contains(point) || (within && !within->contains(point)) ||
+                std::max({was.r, was.g, was.b}) < TOO_DARK_TO_TELL)
+                continue;
             ++told;
             kept += keeps(shown.at(x, y), was);
         }
@@ -1337,9 +1341,32 @@ bool screenedBetween(const std::vector<Node*>& shown, const Node* top, const Nod
     });
 }
 
+// The part of the tree that holds the dialog above and not the one below: hidden, it takes with it whatever dims the
+// one below for it.
+Node* branchOver(const Node* top, const Node* below) {
+    Node* branch = const_cast<Node*>(top);
+    while (branch->parent() && !below->isWithin(branch->parent())) branch = branch->parent();
+    return branch;
+}
+
+// A dialog that opens over another dims it, as it dims the lobby: the one below, left bright around it, reads as a
+// second dialog at the same level, its buttons as live as the new one's.
+void findUndimmedBelow(const Node* top, const Node* below, std::vector<std::string>& flaws) {
+    const Image shown = theDirector->capture(CAPTURE_DENSITY);
+    const Image before = [&] {
+        Hidden hidden(branchOver(top, below), Hidden::Side::NodeAndAfter);
+        return theDirector->capture(CAPTURE_DENSITY);
+    }();
+    if (const double share = undimmedShare(shown, before, top->worldBox().grown(PANEL_SHADOW), below->worldBox());
+        share > UNDIMMED_SHARE)
+        flaws.push_back(format("{} lies over {} and leaves {:.0f}% of it undimmed", describe(top), describe(below),
+                               share * 100));
+}
+
 // A dialog laid over another of nearly its size, as a page of rules over the dialog that opened it: the frame, the
 // title band and the close button of the one below peek out around the one above, and read as a second of each. A panel
-// that lies on the other's paper is a well of it; one that hides the other whole leaves nothing to read twice.
+// that lies on the other's paper is a well of it; one that hides the other whole leaves nothing to read twice. A
+// smaller one dims the one below.
 void findStackedDialogs(const std::vector<Node*>& shown, std::vector<std::string>& flaws) {
     constexpr float NEARLY = 0.7f;
     constexpr float TITLE_BAND = 60;
@@ -1363,6 +1390,8 @@ void findStackedDialogs(const std::vector<Node*>& shown, std::vector<std::string
         if (across >= NEARLY && up >= NEARLY)
             flaws.push_back(format("{} lies over {}, a dialog of nearly its size ({:.0f}% across, {:.0f}% up)",
                                    describe(top), describe(below), 100 * across, 100 * up));
+        else
+            findUndimmedBelow(top, below, flaws);
     }
 }
 
