@@ -71,6 +71,21 @@ TEST_F(LobbyKitTest, fourRewardsShowAsAPageOfThreeAndAPageOfOneThenTellTheLobby)
     EXPECT_FALSE(shown("rewards_name"));
 }
 
+// A count as long as the first recharge's eggs stands inside its cell's rim, as a short one does at its own size.
+TEST_F(LobbyKitTest, aLongRewardCountKeepsInsideItsCell) {
+    ReceiveRewardsLayer::show({{100000, "", "金蛋"}, {5, "", "记牌器"}});
+    app.wait(1.5);
+    std::vector<Node*> counts = Driver::findAll("wealth_atlas");
+    ASSERT_EQ(counts.size(), 2U);
+    std::ranges::sort(counts, {}, [](const Node* count) { return count->worldBox().width; });
+    EXPECT_FLOAT_EQ(counts.front()->worldBox().width, counts.front()->contentSize().width);
+    const Rect count = counts.back()->worldBox();
+    const Rect cell = counts.back()->parent()->children().front()->worldBox();
+    constexpr float RIM = 10;
+    EXPECT_GE(count.x, cell.x + RIM);
+    EXPECT_LE(count.right(), cell.right() - RIM);
+}
+
 // The first gift's rewards open by themselves: a tap that arrives as they pop in, or just after, meant for the button
 // that stood there, leaves them in sight, and a tap once they have stood a moment takes them.
 TEST_F(LobbyKitTest, aRevealThatHoldsTapsShowsItsRewardsBeforeATapTakesThem) {

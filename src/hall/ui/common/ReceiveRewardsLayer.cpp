@@ -20,6 +20,8 @@ constexpr double POP_SECONDS = 0.386;
 // How long rewards that appeared by themselves stay before a tap takes them: long enough for a tap that the player
 // aimed at what stood there before, and for a glance at what he got.
 constexpr double HELD_SECONDS = 1.2;
+// The width that a count may take on its cell, inside the cell's rim.
+constexpr float COUNT_ROOM = 144;
 
 Action popItem(double delay) {
     return act::sequence({act::delay(delay), act::scaleTo(0.168, 1.3f), act::scaleTo(0.084, 0.9f),
@@ -111,7 +113,10 @@ void ReceiveRewardsLayer::onTouchEnded(const Touch& touch) {
 Node* ReceiveRewardsLayer::makeItem(const RewardConfigItem& reward) {
     Node* item = _example.make();
     if (!reward.img.empty()) loadIntoSlot(seek<ImageView>(item, "wealth_img"), reward.img);
-    seek<AtlasText>(item, "wealth_atlas")->setText(format("/{}", reward.wealth));
+    // A long count, as "×100000", shrinks to keep inside the cell's rim rather than reach across it.
+    auto* count = seek<AtlasText>(item, "wealth_atlas");
+    count->setText(format("/{}", reward.wealth));
+    if (const float width = count->contentSize().width; width > COUNT_ROOM) count->setScale(COUNT_ROOM / width);
     if (!reward.name.empty()) seek<Text>(item, "rewards_name")->setText(reward.name);
     return item;
 }
