@@ -6,6 +6,7 @@
 #include "dravelune/views/TableRoutes.h"
 #include "dravelune/views/TableServices.h"
 #include "dravelune/views/TableTexts.h"
+#include "dravelune/views/TableZones.h"
 #include "dravelune/views/models/GameCache.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,7 @@ void MenuLayer::onMemberAsigned() {
     _panel = child("menu_bg_img");
     _chat = child<Button>("chat_btn");
     _chatWanted = _chat->isVisible();
+    _chatY = _chat->position().y;
     _sort = child<Button>("sort_btn");
     _arrange = child<Button>("lipai_btn");
     _recover = child<Button>("recover_btn");
@@ -119,7 +121,11 @@ void MenuLayer::onLinkBtnCallBack() {
 }
 
 void MenuLayer::registEvent() {
-    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { refreshSortImage(); });
+    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] {
+        refreshSortImage();
+        placeChat();
+    });
+    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { placeChat(true); });
     addEvent(GameEvents::EVENT_FRAME_INIT_COMPLETE, this, [this] { onFrameInitComplete(); });
     addEvent(GameEvents::GAME_EVENT_GAME_START, this, [this] {
         showDismissButton();
@@ -149,6 +155,17 @@ void MenuLayer::fitPanel() {
     const float height = PANEL_TOP_MARGIN + column->contentSize().height + PANEL_BOTTOM_MARGIN;
     _panel->setContentSize({_panel->contentSize().width, height});
     _panel->setPositionY(top - height * (1 - _panel->anchorPoint().y));
+}
+
+void MenuLayer::onScreenResized() {
+    QxBaseLayer::onScreenResized();
+    after(0, [this] { placeChat(); });  // once the buttons have followed the new shape
+}
+
+// The chat button makes room for the right seat where that steps down beside the hand, under its plate.
+void MenuLayer::placeChat(bool glide) {
+    const bool lowered = zones::rightSeatLowered(table() && table()->isStackType());
+    zones::placeForSort(_chat, {_chat->position().x, lowered ? zones::LOWERED_CHAT_Y : _chatY}, glide);
 }
 
 // The open menu reaches down to the chat button, which waits under it rather than peek out from below its edge.

@@ -30,6 +30,8 @@ private:
     void onLinkBtnCallBack() override;
     void registEvent() override;
     void onEnter() override;
+    void onScreenResized() override;
+    void placeChat(bool glide = false);
 
     void fitPanel();
     void openPanel();
@@ -59,6 +61,7 @@ private:
     Node* _menuButton = nullptr;
     Node* _panel = nullptr;
     Button* _chat = nullptr;
+    float _chatY = 0;  // where the layout stands the chat button
     bool _chatWanted = true;
     Button* _sort = nullptr;
     Button* _arrange = nullptr;

@@ -76,12 +76,21 @@ inline constexpr float SIDE_SEAT_Y = 494;
 inline constexpr float RISEN_SIDE_SEAT_Y = 590;
 inline constexpr float SIDE_SEAT_WIDTH = 184;
 inline constexpr float SEATS_RISE_BELOW_WIDTH = 1182;
-// The multipliers' panel and the quest card then make room for them beside the top seat, inward of the seats.
-inline constexpr float QUESTS_INWARD = 185;
+// The multipliers' panel then makes room for the left one beside the top seat, inward of it.
 inline bool sideSeatsRisen(bool stacked) {
     return stacked && theDirector->visibleSize().width < SEATS_RISE_BELOW_WIDTH;
 }
-inline float sideSeatY(bool stacked) { return sideSeatsRisen(stacked) ? RISEN_SIDE_SEAT_Y : SIDE_SEAT_Y; }
+// The right seat cannot rise there: the quest pack keeps the right edge at that height. It steps down instead, under
+// the row's end and beside the hand, which over stacks keeps well clear of the edges; the chat button under it then
+// moves down under its plate.
+inline constexpr ViewSeat RIGHT_SEAT{2};
+inline constexpr float LOWERED_RIGHT_SEAT_Y = 260;
+inline constexpr float LOWERED_CHAT_Y = 110;
+inline bool rightSeatLowered(bool stacked) { return sideSeatsRisen(stacked); }
+inline float sideSeatY(ViewSeat view, bool stacked) {
+    if (!sideSeatsRisen(stacked)) return SIDE_SEAT_Y;
+    return view == RIGHT_SEAT ? LOWERED_RIGHT_SEAT_Y : RISEN_SIDE_SEAT_Y;
+}
 // What a sort change moves to make room for the risen seats glides there, as the re-laid hand does, rather than jump;
 // a new window shape places it at once.
 inline constexpr double SORT_GLIDE_SECONDS = 0.25;

@@ -95,16 +95,17 @@ TEST_F(ChatBubbleTest, ASideSeatsLongPhraseWrapsClearOfTheTopSeatsPlate) {
     }
 }
 
-// Over a hand in stacks at a narrow table the side seats rise beside the top seat: their bubbles open beside their
-// faces, inside the screen and clear of the header's title and clock, and the panels they cover give way for as long
-// as they stand.
+// Over a hand in stacks at a narrow table the left seat rises beside the top seat and the right one steps down beside
+// the hand: their bubbles open beside their faces, inside the screen and clear of the header's title and clock and of
+// the quest pack, and the multipliers' panel that the left one covers gives way for as long as it stands.
 TEST_F(ChatBubbleTest, RisenSideSeatsTalkBesideTheirFacesWhileTheHeadersPanelsGiveWay) {
     app.run("resize 1024\ntap start_btn\nuntil sort_btn 30\ntap sort_btn\nwait 1\n");
     ASSERT_TRUE(zones::sideSeatsRisen(true));
     const std::vector<const Node*> kept{Driver::find("title_bg"), Driver::find("time_bg_img"),
                                         Driver::find("player_3_layout/name_text")->parent(),
                                         Driver::find("player_3_layout/cards_img")};
-    const std::vector<const Node*> givers{Driver::find("info_img"), Driver::find("play_task_node")->parent()};
+    const std::vector<const Node*> givers{Driver::find("info_img")};
+    const Node* quests = Driver::find("TaskProgressNode");
     for (const int id : {1, ShortMsgId::FIRST_FACE}) {
         for (const int seat : {2, 4}) postEvent(GameEvents::GAME_EVENT_SHORT_MSG, ViewSeat{seat}, id);
         app.run("wait 0.5\n");
@@ -116,7 +117,9 @@ TEST_F(ChatBubbleTest, RisenSideSeatsTalkBesideTheirFacesWhileTheHeadersPanelsGi
             EXPECT_LE(bubble.top(), theDirector->visibleSize().height);
             EXPECT_TRUE(bubble.y < face.top() && face.y < bubble.top()) << "level with the face";
             for (const Node* node : kept) EXPECT_FALSE(bubble.intersects(node->worldBox())) << node->name();
+            EXPECT_FALSE(bubble.intersects(zones::drawnBox(quests))) << "over the quest pack";
         }
+        EXPECT_TRUE(quests->isShown() && quests->opacity() == 255);
         for (const Node* node : givers) EXPECT_FALSE(node->isShown()) << node->name();
         app.run("wait 3\n");
         for (const Node* node : givers) EXPECT_TRUE(node->isShown() && node->opacity() == 255) << node->name();

@@ -19,6 +19,7 @@
 #include "support/AppTest.h"
 
 #include <map>
+#include <numbers>
 #include <set>
 
 namespace qx::game {
@@ -89,6 +90,41 @@ TEST_F(TableSceneTest, ThePlayButtonsStandHigherOverAHandInStacks) {
             for (const char* button : {"pass_btn", "out_btn"})
                 EXPECT_FALSE(Driver::find(part)->worldBox().intersects(Driver::find(button)->worldBox()))
                     << button << " meets " << part;
+    }
+}
+
+Rect inscribedSquare(const Rect& box) {
+    const float side = std::min(box.width, box.height) / std::numbers::sqrt2_v<float>;
+    return {box.center().x - side / 2, box.center().y - side / 2, side, side};
+}
+
+// The quest pack stands at the right edge, 200 under the top, in both sorts and at every width; where the side seats
+// rise over stacks the right one steps down out of its way, under the row's end, and the chat button under it.
+TEST_F(TableSceneTest, TheQuestPackKeepsToTheRightEdgeWithNoSeatUnderIt) {
+    app.run("until out_btn 60\n");
+    for (const bool stacks : {false, true}) {
+        if (stacks) app.run("tap sort_btn\nwait 0.5\n");
+        ASSERT_EQ(theGameData->isStackType(), stacks);
+        for (const int width : {1024, 1100, 1364, 1820}) {
+            app.run(format("resize {}\nwait 0.5\n", width));
+            SCOPED_TRACE(format("{} wide, {}", width, stacks ? "stacks" : "rows"));
+            const Node* quests = Driver::find("TaskProgressNode");
+            ASSERT_NE(quests, nullptr);
+            EXPECT_FLOAT_EQ(quests->convertToWorldSpace({}).x, static_cast<float>(width));
+            EXPECT_FLOAT_EQ(quests->convertToWorldSpace({}).y, 768 - 200);
+            const Rect pack = zones::drawnBox(quests);
+            ASSERT_GT(pack.width, 0);
+            const Rect chat = Driver::find("chat_btn")->worldBox();
+            for (const char* seat : {"player_2_layout", "player_3_layout", "player_4_layout"})
+                for (const char* part : {"face_img", "name_text", "cards_img"}) {
+                    const std::string name = format("{}/{}", seat, part);
+                    Rect box = Driver::find(name)->worldBox();
+                    // A face is round: the corners of its box are bare felt.
+                    if (part == std::string_view("face_img")) box = inscribedSquare(box);
+                    EXPECT_FALSE(box.intersects(pack)) << "the quest pack lies over " << name;
+                    EXPECT_FALSE(box.intersects(chat)) << "the chat button lies over " << name;
+                }
+        }
     }
 }
 

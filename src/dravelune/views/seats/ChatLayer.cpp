@@ -35,9 +35,12 @@ constexpr float PLATE_GAP = 12;
 constexpr float SIDE_FACE_RISE = 36;
 constexpr int HIDE_TAG = 905;
 // Where the side seats rise beside the top seat, over a hand in stacks at a narrow table, the header's title and clock
-// leave no room over their plays: a side seat's bubbles then open beside its face, past its card count and just over
-// its play, towards the middle, and the multipliers' panel or the quest pack that they cover gives way meanwhile.
+// leave no room over their plays: the left seat's bubbles then open beside its face, past its card count and just over
+// its play, towards the middle, and the multipliers' panel that they cover gives way meanwhile.
 constexpr Vec2 BESIDE_FACE{112, -52};
+// The right seat steps down beside the hand there instead: its bubbles open beside its face as well, but high enough
+// to clear the hand's stacks.
+constexpr Vec2 BESIDE_LOWERED_FACE{-112, 0};
 // The quest pack and its button at the right edge, below the header, with a little air.
 constexpr float QUEST_PANEL_SPAN = 250;
 // The player's own bubbles open right of the tool buttons at the left edge, under the actions and over the hand.
@@ -181,8 +184,10 @@ void PlayerChatLayer::onScreenResized() {
 
 // The side seats' faces and bubbles follow the seats up where they rise over the row of a hand in stacks.
 void PlayerChatLayer::placeSideSeats(bool glide) {
-    const float y = zones::sideSeatY(stacked()) + SIDE_FACE_RISE;
-    for (ViewSeat view : {LEFT_VIEW, RIGHT_VIEW}) zones::placeForSort(seat(view), {seat(view)->position().x, y}, glide);
+    for (ViewSeat view : {LEFT_VIEW, RIGHT_VIEW}) {
+        const float y = zones::sideSeatY(view, stacked()) + SIDE_FACE_RISE;
+        zones::placeForSort(seat(view), {seat(view)->position().x, y}, glide);
+    }
 }
 
 // An empty seat's face takes no touch, so that the friend room's sit button under it can be pressed.
@@ -222,8 +227,10 @@ void PlayerChatLayer::showFor(ViewSeat view, Node* bubble) {
 
 // Where the layout opens the bubble, or beside the face of a side seat that has risen beside the top seat.
 void PlayerChatLayer::placeBubble(ViewSeat view, Node* bubble, Vec2 layoutSpot) {
-    if (isSide(view) && zones::sideSeatsRisen(stacked()))
-        bubble->setPosition({view == LEFT_VIEW ? BESIDE_FACE.x : -BESIDE_FACE.x, BESIDE_FACE.y});
+    if (view == RIGHT_VIEW && zones::rightSeatLowered(stacked()))
+        bubble->setPosition(BESIDE_LOWERED_FACE);
+    else if (view == LEFT_VIEW && zones::sideSeatsRisen(stacked()))
+        bubble->setPosition(BESIDE_FACE);
     else
         bubble->setPosition(layoutSpot);
 }

@@ -162,13 +162,13 @@ void PlayerLayer::onScreenResized() {
 // What depends on where the seats lie on the screen and on the sort: the side seats' height, the faces that flights
 // aim at, and the partner's ready mark.
 void PlayerLayer::placeByScreen(bool glide) {
-    const float side = zones::sideSeatY(theGameData && theGameData->isStackType());
+    const bool stacked = theGameData && theGameData->isStackType();
     PerView<Vec2> from{};
     for (ViewSeat view : {ViewSeat{2}, ViewSeat{4}}) {
         Node* panel = _seats[view].panel;
         from[view] = panel->position();
         panel->stopActionByTag(zones::SORT_GLIDE_TAG);
-        panel->setPositionY(side);
+        panel->setPositionY(zones::sideSeatY(view, stacked));
     }
     // Flights aim at where the faces come to rest.
     for (ViewSeat view : ALL_VIEWS) {

@@ -65,21 +65,18 @@ void GameTaskLayer::onCreate() {
     place();
     addEvent(GameEvents::EVENT_CHAT_COVERS, this,
              [this](ViewSeat view, const Rect& box) { _givesWay.cover(view, box); });
-    addEvent(GameEvents::EVENT_DATA_INIT_COMPLETE, this, [this] { place(); });
-    addEvent(GameEvents::EVENT_SORT_CHANGE, this, [this] { place(true); });
 }
 
-// The panel keeps to the right edge when the window changes shape, or moves in by about its width where the side
-// seats rise beside the top seat.
+// The panel keeps to the right edge, 200 under the top, at every window shape and in every sort: where the side
+// seats rise beside the top seat, the right one steps down out of its way.
 void GameTaskLayer::onScreenResized() {
     Layer::onScreenResized();
     place();
 }
 
-void GameTaskLayer::place(bool glide) {
+void GameTaskLayer::place() {
     const Size screen = theDirector->visibleSize();
-    const float inward = zones::sideSeatsRisen(theGameData && theGameData->isStackType()) ? zones::QUESTS_INWARD : 0;
-    if (_panel) zones::placeForSort(_panel, {screen.width - inward, screen.height - BELOW_TOP}, glide);
+    if (_panel) _panel->setPosition({screen.width, screen.height - BELOW_TOP});
 }
 
 void TaskProgressNode::onMemberAsigned() {

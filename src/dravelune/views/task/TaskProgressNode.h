@@ -137,7 +137,7 @@ protected:
     void onScreenResized() override;
 
 private:
-    void place(bool glide = false);
+    void place();
     Node* _panel = nullptr;
     zones::GiveWay _givesWay;
 };
