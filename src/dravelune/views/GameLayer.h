@@ -36,7 +36,8 @@ public:
     ClockNode* clock() const { return _clock; }
     // The table's cost and the count of the hand's bombs are notices of the tips zone, which hold it one at a time
     // with the tips: a tip that comes sends them away.
-    void sendNoticesAway();
+    // The count of the hand's bombs or the table fee stands in the middle of the table.
+    bool isNoticeResting() const;
 
     // The turn clock. GameLayerClock.cpp.
     void startOutCardTimer(int seconds, ViewSeat view);
@@ -121,7 +122,7 @@ private:
     void showTableCost();
     void onShowBombCount(bool show, int count);
     void slideBombCountIn(const std::string& frame);
-    void feltMark(bool shown);
+    void settleFeltMark();
     void showLoseHandcards();
 
     // Touches on the hand and the groups. GameLayerHand.cpp.

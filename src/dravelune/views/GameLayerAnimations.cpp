@@ -280,31 +280,24 @@ void GameLayer::showTableCost() {
     if (data().getScoreType() != ScoreType::WEALTH || _bTabCost || fee <= 0) return;
     _bTabCost = true;
     if (auto* label = seek<Text>(_tableCost, "lab_cost")) label->setText(text::fill(TableTexts::TABLE_COST, fee));
-    sendNoticesAway();
-    if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->sendTipAway();
     _tableCost->setOpacity(0);
     _tableCost->setVisible(true);
-    feltMark(false);
+    settleFeltMark();
     _tableCost->runAction(act::sequence({act::delay(0.2), act::fadeIn(0.2), act::delay(2), act::fadeOut(0.3),
-                                         act::call(this, [this] { feltMark(true); }), act::hide()}));
+                                         act::hide(), act::call(this, [this] { settleFeltMark(); })}));
 }
 
-void GameLayer::sendNoticesAway() {
-    const bool resting = _bombCount->isVisible() || _tableCost->isVisible();
-    onShowBombCount(false, 0);
-    _tableCost->stopAllActions();
-    _tableCost->setVisible(false);
-    if (resting) feltMark(true);
-}
+bool GameLayer::isNoticeResting() const { return _bombCount->isVisible() || _tableCost->isVisible(); }
 
-void GameLayer::feltMark(bool shown) {
-    if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->showFeltMark(shown);
+void GameLayer::settleFeltMark() {
+    if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->coverFeltMark(this, isNoticeResting());
 }
 
 void GameLayer::onShowBombCount(bool show, int count) {
     _bombCount->stopAllActions();
     if (!show) {
         _bombCount->setVisible(false);
+        settleFeltMark();
         return;
     }
     if (count == 0) return;
@@ -313,16 +306,9 @@ void GameLayer::onShowBombCount(bool show, int count) {
     _bombCount->runAction(act::sequence({act::delay(0.2), act::call(this, [this, frame] { slideBombCountIn(frame); })}));
 }
 
-// It comes in from just past the window's right edge to rest 300 short of it, at the height of the table's middle. A
-// tip that stands in the tips zone, as the news of the bright card's holders at the deal's end, is read to its end
-// first: the count comes once the tip begins to fade.
+// It comes in from just past the window's right edge to rest 300 short of it, at the height of the table's middle,
+// in its own time: a tip rising meanwhile rests higher, over it.
 void GameLayer::slideBombCountIn(const std::string& frame) {
-    constexpr double ZONE_CHECK = 0.1;
-    if (const auto* scene = dynamic_cast<GameScene*>(parent()); scene && scene->isTipShowing()) {
-        _bombCount->runAction(
-            act::sequence({act::delay(ZONE_CHECK), act::call(this, [this, frame] { slideBombCountIn(frame); })}));
-        return;
-    }
     const float width = theDirector->visibleSize().width;
     Node* holder = _bombCount->parent();
     const Vec2 start = holder->convertToNodeSpace({width + BOMB_BADGE_IN, BOMB_BADGE_Y});
@@ -332,16 +318,13 @@ void GameLayer::slideBombCountIn(const std::string& frame) {
         act::call(this,
                   [this, frame] {
                       if (auto* image = dynamic_cast<ImageView*>(_bombCount)) image->setPicture(frame);
-                      if (auto* scene = dynamic_cast<GameScene*>(parent())) scene->sendTipAway();
-                      _tableCost->stopAllActions();
-                      _tableCost->setVisible(false);
                       _bombCount->setVisible(true);
-                      feltMark(false);
+                      settleFeltMark();
                   }),
         act::moveTo(0.25, rest),
         act::delay(1.5),
-        act::call(this, [this] { feltMark(true); }),
         act::hide(),
+        act::call(this, [this] { settleFeltMark(); }),
     }));
 }
 

@@ -125,17 +125,16 @@ void GameScene::listenTable() {
 }
 
 // A tip rises from the middle of the screen, each for its own full time: a tip never replaces another, and two in
-// quick succession rise over each other. The table's own notices, the bomb count and the fee, make way for a tip. The
-// name on the felt lies under its path, and steps aside while a tip rests there.
+// quick succession rise over each other. The table's own notices, the bomb count and the fee, keep their times too:
+// the tip comes to rest over them. The name on the felt lies under their places, and steps aside while any stands.
 void GameScene::showTip(RisingTip* tip, const std::string& text) {
-    if (GameLayer* layer = _gameLayer.get()) layer->sendNoticesAway();
     tip->setPosition(theDirector->center());
     addChild(tip);
     tip->showTip(text, zones::middleWidth());
     _shownTip = tip;
-    if (MainLayer* main = _mainLayer.get()) main->showMark(false);
+    settleFeltMark();
     tip->onLeaving([this, tip] {
-        if (MainLayer* main = _mainLayer.get(); main && _shownTip.get() == tip) main->showMark(true);
+        if (_shownTip.get() == tip) settleFeltMark();
     });
 }
 
@@ -144,12 +143,17 @@ bool GameScene::isTipShowing() const {
     return shown && shown->isShowing();
 }
 
-void GameScene::sendTipAway() {
-    if (RisingTip* shown = _shownTip.get()) shown->hurry();
+void GameScene::coverFeltMark(const void* by, bool covers) {
+    if (covers == _feltCovers.contains(by)) return;
+    if (covers)
+        _feltCovers.insert(by);
+    else
+        _feltCovers.erase(by);
+    settleFeltMark();
 }
 
-void GameScene::showFeltMark(bool shown) {
-    if (MainLayer* main = _mainLayer.get()) main->showMark(shown);
+void GameScene::settleFeltMark() {
+    if (MainLayer* main = _mainLayer.get()) main->showMark(!isTipShowing() && _feltCovers.empty());
 }
 
 void GameScene::onDataInitComplete() {

@@ -8,6 +8,8 @@
 #include "dravelune/views/models/GameCache.h"
 #include "engine/Layer.h"
 
+#include <set>
+
 namespace qx::game {
 
 class GameCore;
@@ -27,12 +29,11 @@ public:
 
     // The app's links while the table is shown.
     void GameProcessAppUrl(std::string_view url);
-    // The tips zone holds one notice at a time: a notice of the table's own that comes sends the shown tip away.
-    void sendTipAway();
     // A tip stands in the tips zone and has not begun to fade.
     bool isTipShowing() const;
-    // The name on the felt lies in the tips zone and steps aside while a notice rests there.
-    void showFeltMark(bool shown);
+    // The name on the felt lies in the tips zone: it steps aside while a tip stands there or anything else says that it
+    // covers the mark, and comes back once none does.
+    void coverFeltMark(const void* by, bool covers);
 
 protected:
     void onCreate() override;
@@ -74,6 +75,8 @@ private:
     Weak<Node> _playAdsNode;
     Weak<Node> GameShuffleNode;
     Weak<RisingTip> _shownTip;
+    std::set<const void*> _feltCovers;  // only compared, never followed
+    void settleFeltMark();
     Weak<Node> relieflayer;
     Weak<GameLayer> _gameLayer;
     Weak<MainLayer> _mainLayer;

@@ -64,8 +64,9 @@ TEST_F(TableStateTest, TheAutoPlayMarkEndsWithTheHand) {
     EXPECT_FALSE(shown("delegate_cancel_img"));
 }
 
-// The tips zone holds one notice at a time: a tip that comes sends the count of the hand's bombs away.
-TEST_F(TableStateTest, ATipSendsTheBombCountAway) {
+// A tip and the table's own notices each keep their own times: a tip posted while the count of the hand's bombs
+// rests comes to rest over it, and neither goes early; the name on the felt stays aside until both have gone.
+TEST_F(TableStateTest, ATipAndTheBombCountKeepTheirOwnTimes) {
     app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"
             "until GameScene 10\nserver table ready\nuntil image_bombcount 40\nwait 0.5\n");
     const Node* mark = Driver::find("table_mark_img");
@@ -73,8 +74,67 @@ TEST_F(TableStateTest, ATipSendsTheBombCountAway) {
     EXPECT_EQ(mark->opacity(), 0) << "the name on the felt steps aside for the bomb count too";
     postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
     app.wait(0.5);
-    EXPECT_TRUE(shown("tip_bg_img"));
+    ASSERT_TRUE(shown("tip_bg_img"));
+    ASSERT_TRUE(shown("image_bombcount")) << "the tip sent the count away";
+    EXPECT_FALSE(Driver::find("tip_bg_img")->worldBox().intersects(Driver::find("image_bombcount")->worldBox()));
+    // The count rests 1.5 s from 0.25 s after it showed; the tip fades 1.9 s after its post.
+    app.wait(0.9);
     EXPECT_FALSE(shown("image_bombcount"));
+    EXPECT_EQ(Driver::find("tip_bg_img")->opacity(), 255);
+    EXPECT_EQ(mark->opacity(), 0) << "back while the tip rests";
+    app.run("gone tip_bg_img 10\n");
+    EXPECT_EQ(mark->opacity(), 255);
+}
+
+// The table fee keeps its whole time, 2.7 s, whatever comes meanwhile, and stands clear of where the count of the
+// hand's bombs and a tip rest.
+TEST_F(TableStateTest, TheTableFeeKeepsItsTimeBesideTheBombCountAndATip) {
+    app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"
+            "until GameScene 10\nserver table ready\nuntil img_tableCost 40\n");
+    postEvent(GameEvents::EVENT_SHOW_TIP, std::string("房间即将解散，请尽快完成本局"));
+    const auto resting = [] {
+        std::vector<const Node*> found;
+        if (shown("image_bombcount")) found.push_back(Driver::find("image_bombcount"));
+        for (Node* child : theDirector->runningScene()->children())
+            if (const Node* banner = child->seekChildByName("tip_bg_img");
+                banner && banner->worldBox().center().y == theDirector->center().y + 140)
+                found.push_back(banner);
+        return found;
+    };
+    const Node* feeNode = Driver::find("img_tableCost");
+    ASSERT_NE(feeNode, nullptr);
+    double shownFor = 0;
+    bool metCount = false;
+    // In steps of whole frames.
+    constexpr double STEP = 0.1;
+    for (; shownFor < 5; shownFor += STEP) {
+        app.wait(STEP);
+        if (!feeNode->isVisible()) break;
+        const Rect fee = feeNode->worldBox();
+        if (shown("image_bombcount")) metCount = true;
+        // Where they rest: a tip rising through the middle passes over everything there for a moment.
+        for (const Node* other : resting()) EXPECT_FALSE(fee.intersects(other->worldBox())) << other->name();
+    }
+    // Found once it has begun to fade in.
+    EXPECT_GT(shownFor, 2.3) << "the fee went early";
+    EXPECT_LT(shownFor, 2.8);
+    EXPECT_TRUE(metCount) << "the count came only once the fee had gone";
+}
+
+// A tip that stands in the tips zone as the deal ends, as the news of who holds the bright card, is read to its end,
+// and the count of the hand's bombs comes meanwhile at its own time, 0.45 s after the deal's end.
+TEST_F(TableStateTest, TheBombCountComesInItsOwnTimeUnderATipAtTheDealsEnd) {
+    app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"
+            "until GameScene 10\nserver table ready\n");
+    for (int waited = 0; waited < 400 && table()->handView(MY_VIEW)->getCardCount() == 0; ++waited) app.wait(0.05);
+    ASSERT_GT(table()->handView(MY_VIEW)->getCardCount(), 0) << "no deal";
+    // The deal ends 1.35 s after it began, and the count comes 0.45 s later, 1.8 s after the deal began.
+    app.wait(0.8);
+    postEvent(GameEvents::EVENT_SHOW_TIP, std::string("“小满”抓到两张亮牌，位置保持不变"));
+    app.wait(1.4);
+    ASSERT_TRUE(shown("tip_bg_img"));
+    EXPECT_EQ(Driver::find("tip_bg_img")->opacity(), 255) << "the count cut the tip short";
+    EXPECT_TRUE(shown("image_bombcount")) << "the count waited for the tip";
 }
 
 // A tip never replaces another: two posted 0.2 s apart both rise and rest, each for its own time.
@@ -145,25 +205,6 @@ TEST_F(TableStateTest, TheBombCountRestsThreeHundredShortOfTheRightEdge) {
     const Vec2 resting = count->parent()->convertToWorldSpace(count->position());
     EXPECT_FLOAT_EQ(resting.x, width - 300);
     EXPECT_FLOAT_EQ(resting.y, 380);
-}
-
-// A tip that stands in the tips zone as the deal ends, as the news of who holds the bright card, is read to its end:
-// the count of the hand's bombs comes once it begins to fade.
-TEST_F(TableStateTest, TheBombCountWaitsForATipStandingAtTheDealsEnd) {
-    app.run("server wealth 20000\nserver deal 2s 2s 2h 2h 2d 2d 2c 2c\nurl rodive://goto_room?roomid=1011\n"
-            "until GameScene 10\nserver table ready\n");
-    for (int waited = 0; waited < 400 && table()->handView(MY_VIEW)->getCardCount() == 0; ++waited) app.wait(0.05);
-    ASSERT_GT(table()->handView(MY_VIEW)->getCardCount(), 0) << "no deal";
-    // The deal ends 1.35 s after it began, and the count would come 0.45 s later, 1.8 s after the deal began.
-    app.wait(0.8);
-    postEvent(GameEvents::EVENT_SHOW_TIP, std::string("“小满”抓到两张亮牌，位置保持不变"));
-    app.wait(1.4);
-    EXPECT_TRUE(shown("tip_bg_img"));
-    EXPECT_FALSE(shown("image_bombcount")) << "the count came over the tip";
-    app.run("until image_bombcount 3\n");
-    const auto* scene = dynamic_cast<GameScene*>(theDirector->runningScene());
-    ASSERT_NE(scene, nullptr);
-    EXPECT_FALSE(scene->isTipShowing());
 }
 
 // Back from a dropped connection, every seat shows what the table holds: the cards in hand, the trick on the table

@@ -277,7 +277,7 @@ void ReadyNode::showChangingAni(bool on) {
     _changing->removeAllChildren();
     _changing->setVisible(on);
     if (on != was)
-        if (auto* scene = dynamic_cast<GameScene*>(theDirector->runningScene())) scene->showFeltMark(!on);
+        if (auto* scene = dynamic_cast<GameScene*>(theDirector->runningScene())) scene->coverFeltMark(this, on);
     if (!on) return;
     if (Layout* spinner = createAni(CHANGING_ANI)) {
         _changing->addChild(spinner);

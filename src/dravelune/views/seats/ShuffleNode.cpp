@@ -95,7 +95,7 @@ void ShuffleNode::stopTime() {
 
 // The offer's cards stand where the name on the felt is written, which fades while they show.
 void ShuffleNode::feltMark(bool shown) {
-    if (auto* scene = dynamic_cast<GameScene*>(theDirector->runningScene())) scene->showFeltMark(shown);
+    if (auto* scene = dynamic_cast<GameScene*>(theDirector->runningScene())) scene->coverFeltMark(this, !shown);
 }
 
 void ShuffleNode::leave() {

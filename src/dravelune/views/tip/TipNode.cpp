@@ -9,7 +9,6 @@ constexpr double RISE_SECONDS = 0.4;
 constexpr double REST_SECONDS = 1.5;
 constexpr double FADE_SECONDS = 1;
 constexpr double LINGER_SECONDS = 1;
-constexpr double HURRIED_FADE_SECONDS = 0.2;
 }  // namespace
 
 void RisingTip::onCreate() {
@@ -46,15 +45,6 @@ void RisingTip::fadeAway() {
     _background->stopAllActions();
     _background->runAction(act::sequence(
         {act::fadeOut(FADE_SECONDS), act::delay(LINGER_SECONDS), act::call(this, [this] { removeFromParent(); })}));
-}
-
-void RisingTip::hurry() {
-    if (_fade) cancel(*_fade);
-    _fade.reset();
-    leave();
-    _background->stopAllActions();
-    _background->runAction(
-        act::sequence({act::fadeOut(HURRIED_FADE_SECONDS), act::call(this, [this] { removeFromParent(); })}));
 }
 
 void TipNode::placeIcon(Node* background) {

@@ -10,8 +10,6 @@ class RisingTip : public Screen<Node> {
 public:
     // Sets the text, fits the background around it, no wider than given, and starts the rise.
     void showTip(std::string_view text, std::optional<float> mostWidth = {});
-    // Fades the banner out at once, for the next one to take its place.
-    void hurry();
     // Called once, as the banner begins to fade.
     void onLeaving(std::function<void()> leaving) { _leaving = std::move(leaving); }
     // Until it begins to fade.
