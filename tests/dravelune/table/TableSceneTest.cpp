@@ -128,6 +128,25 @@ TEST_F(TableSceneTest, TheQuestPackKeepsToTheRightEdgeWithNoSeatUnderIt) {
     }
 }
 
+// Stepped down beside the hand, the right seat shows its finishing place over its face, clear of the hand's cards, the
+// play buttons and the seat's own face, name and count.
+TEST_F(TableSceneTest, TheSteppedDownRightSeatsPlaceStandsClearOfTheHand) {
+    app.run("resize 1024\nwait 0.5\ntap sort_btn\nwait 0.5\nuntil out_btn 60\n");
+    ASSERT_TRUE(zones::rightSeatLowered(theGameData->isStackType()));
+    postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, zones::RIGHT_SEAT, 1);
+    app.run("wait 2\n");
+    const Node* place = Driver::find("player_2_layout/you_node");
+    ASSERT_TRUE(place && !place->children().empty()) << "no place shown";
+    const Rect box = zones::drawnBox(place);
+    auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
+    ASSERT_NE(table, nullptr);
+    for (const CardSprite* card : table->handView(MY_VIEW)->getAllCardSprites())
+        EXPECT_FALSE(box.intersects(card->worldBox())) << "the place lies on the hand";
+    for (const char* part : {"out_btn", "player_2_layout/face_img", "player_2_layout/name_text",
+                             "player_2_layout/cards_img"})
+        EXPECT_FALSE(box.intersects(Driver::find(part)->worldBox())) << part;
+}
+
 // At a narrow table the side seats rise over a hand in stacks, with the multipliers' panel moving beside the left one:
 // as the player changes the sort they glide there and back, as the re-laid hand does, rather than jump.
 TEST_F(TableSceneTest, TheSideSeatsGlideAsTheSortChangesAtANarrowTable) {

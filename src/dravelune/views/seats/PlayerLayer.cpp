@@ -38,6 +38,9 @@ namespace qx::game {
 
 namespace {
 
+// How far over the middle of a face the place stands where it moves over it.
+constexpr float PLACE_OVER_FACE = 80;
+
 constexpr const char* IMG_YI = "dravelune/images/player/jinbishuzi_yi.png";
 constexpr const char* IMG_WAN = "dravelune/images/player/jinbishuzi_wan.png";
 // The mark beside a seat's amount says what it counts: eggs, silver eggs, or a match's own score.
@@ -128,6 +131,7 @@ void PlayerLayer::onMemberAsigned() {
         seat.frame = seek<Node>(seat.panel, "frame_img");
         seat.frame->setCascadeOpacityEnabled(false);
         seat.rankHolder = seek<Node>(seat.panel, "you_node");
+        seat.rankSpot = seat.rankHolder->position();
         seat.cards = seek<Node>(seat.panel, view == MY_VIEW ? "node_cardImg" : "cards_img");
         seat.light = view == MY_VIEW ? nullptr : seek<Node>(seat.cards, "shengyu_img");
         seat.panel->setVisible(false);
@@ -170,6 +174,13 @@ void PlayerLayer::placeByScreen(bool glide) {
         panel->stopActionByTag(zones::SORT_GLIDE_TAG);
         panel->setPositionY(zones::sideSeatY(view, stacked));
     }
+    // Stepped down beside the hand, the right seat's place would lie on the hand's last cards: it stands over the face
+    // instead, under the row's end.
+    Seat& right = _seats[zones::RIGHT_SEAT];
+    const Node* rightFace = right.face;
+    right.rankHolder->setPosition(zones::rightSeatLowered(stacked)
+                                      ? Vec2{rightFace->position().x, rightFace->position().y + PLACE_OVER_FACE}
+                                      : right.rankSpot);
     // Flights aim at where the faces come to rest.
     for (ViewSeat view : ALL_VIEWS) {
         const Node* face = _seats[view].face;

@@ -73,6 +73,7 @@ private:
         Node* face = nullptr;
         Node* frame = nullptr;
         Node* rankHolder = nullptr;
+        Vec2 rankSpot;  // where the layout stands the finishing place
         Node* cards = nullptr;
         Node* light = nullptr;
     };
