@@ -15,23 +15,98 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qx {
 namespace {
 
 using namespace game;
 
+// An X server of the run's own (Xvfb, where it is installed), so that a hand's frames go to a real display as the
+// game's window sends them, and its events are read from there; DISPLAY names it while it runs. Without one, or with
+// TABLE_FRAMES_HEADLESS=1, the run stays headless.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        if (const char* headless = std::getenv("TABLE_FRAMES_HEADLESS"); headless && std::string_view(headless) == "1")
+            return;
+        std::array<int, 2> answer{};
+        if (::pipe(answer.data()) != 0) return;
+        const std::string written = std::to_string(answer[1]);
+        _server = ::fork();
+        if (_server == 0) {
+            ::close(answer[0]);
+            if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) {
+                ::dup2(quiet, STDOUT_FILENO);
+                ::dup2(quiet, STDERR_FILENO);
+            }
+            ::execlp("Xvfb", "Xvfb", "-displayfd", written.c_str(), "-nolisten", "tcp", "-screen", "0", "1920x1080x24",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(answer[1]);
+        // Xvfb writes its display's number once it listens; one that cannot start closes the pipe unwritten.
+        std::string number;
+        for (char letter = 0; _server > 0 && ::read(answer[0], &letter, 1) == 1 && letter != '\n';) number += letter;
+        ::close(answer[0]);
+        if (number.empty()) {
+            stop();
+            return;
+        }
+        for (const char* name : {"DISPLAY", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER"})
+            if (const char* value = std::getenv(name))
+                _before.emplace_back(name, value);
+            else
+                _before.emplace_back(name, std::nullopt);
+        ::setenv("DISPLAY", (":" + number).c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    ~OwnDisplay() {
+        for (const auto& [name, value] : _before)
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        stop();
+    }
+    bool open() const { return !_before.empty(); }
+
+private:
+    void stop() {
+        if (_server <= 0) return;
+        ::kill(_server, SIGTERM);
+        ::waitpid(_server, nullptr, 0);
+        _server = -1;
+    }
+
+    pid_t _server = -1;
+    std::vector<std::pair<const char*, std::optional<std::string>>> _before;
+};
+
 constexpr const char* TO_TABLE = "login\nserver wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n";
 
-// A whole hand as bench/frames plays it in a window, on the same renderer and painted the same way, headless: from the
-// lobby's quick start, through the table's opening and its daily quest's reward, to the match's start (开始匹配), the
-// seats filling, the deal, auto-play chosen in the table's menu, the hand played out at the bots' pace, and the result
-// with its opening. The passes follow the window's frame loop: after a frame drawn the next comes a sixtieth of a
-// second later, and after one that drew nothing, when the loop would wake for what falls due. As in a window, the
-// processor time of passes that show nothing adds up into the next frame shown, and a pass that works without drawing
-// is shown as a frame of its own. For the frames from the match's start to the result's opening's end, and apart for
-// those before it: their count, the 99th percentile, the longest and those over 16.7 ms of the main thread's processor
-// time, which bench/frames reads from outside the window.
+// A whole hand as bench/frames plays it in a window, on the same renderer and painted the same way, in a real window on
+// an X server of its own where one can be started (else headless): from the lobby's quick start, through the table's
+// opening and its daily quest's reward, to the match's start (开始匹配), the seats filling, the deal, auto-play chosen
+// in the table's menu, the hand played out at the bots' pace, and the result with its opening. The passes are the
+// window's frame loop's own, its events read and its pictures sent to the display as there, and follow its pace: after
+// a frame drawn the next comes a sixtieth of a second later, and after one that drew nothing, when the loop would wake
+// for what falls due. In a window they keep that pace on the wall clock, the loop sleeping after a frame drawn and
+// waiting for the window's events after one that drew nothing, as the game's loop does, so that each frame's work
+// starts, as there, from a thread and caches gone idle (done back to back, the same frames cost the main thread less
+// than half as much); headless, they follow each other at once. As in a window, the processor time of passes that show
+// nothing adds up into the next frame shown, and a pass that works without drawing is shown as a frame of its own. For
+// the frames from the match's start to the result's opening's end, and apart for those before it: their count, the 99th
+// percentile, the longest and those over 16.7 ms of the main thread's processor time, which bench/frames reads from
+// outside the window.
 void TableFramesOfAWholeHand(benchmark::State& state) {
     constexpr double FRAME_MS = 1000.0 / 60;
     // When bench/frames clicks, in seconds after the quick start, and where, in design units of its window.
@@ -56,9 +131,11 @@ void TableFramesOfAWholeHand(benchmark::State& state) {
         return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
     };
     std::vector<double> before, hand;
+    const OwnDisplay display;
     for (auto _ : state) {
         AppOptions options = Driver::defaults();
         options.settings.emplace_back("device.renderer=memory");
+        options.engine.headless = !display.open();
         Driver driver(options);
         // A new player, as in bench/frames: the first login's gift opened and closed, and the welcome gone by.
         driver.run("login first\nwait 3\ntap 682 110\nwait 3\ntap 100 700\nwait 3\ntap 542 254\npaints 5\n");
@@ -70,16 +147,18 @@ void TableFramesOfAWholeHand(benchmark::State& state) {
         int passes = 0;
         std::size_t clicked = 0, searched = 0;
         double elapsed = 0, step = 1.0 / 60, pending = 0;
+        const bool paced = display.open();
         std::optional<double> resultShown;
         while (!resultShown || elapsed < *resultShown + RESULT_OPENING) {
             if (elapsed > MATCH_STARTS + LONGEST_HAND) return state.SkipWithError("the hand did not reach its result");
+            const auto passStarted = std::chrono::steady_clock::now();
             const double start = busyMilliseconds();
             if (clicked < CLICKS.size() && elapsed >= CLICKS[clicked].at) {
                 theInput->touchDown(CLICKS[clicked].point);
                 theInput->touchUp(CLICKS[clicked].point);
                 ++clicked;
             }
-            const bool drew = driver.paintFrame(step);
+            const bool drew = driver.loopPass(step);
             elapsed += step;
             const double spent = busyMilliseconds() - start;
             pending += spent;
@@ -89,6 +168,14 @@ void TableFramesOfAWholeHand(benchmark::State& state) {
                 (clicked > 2 ? hand : before).push_back(std::exchange(pending, 0));
             }
             step = drew ? 1.0 / 60 : idleWait();
+            // The wait's work, reading the window's events, counts towards the next frame shown, as in the window.
+            const double waiting = busyMilliseconds();
+            if (!drew)
+                driver.loopWait(paced ? step : 0);
+            else if (paced)
+                std::this_thread::sleep_until(passStarted +
+                                              std::chrono::duration<double>(theDirector->animationInterval()));
+            pending += busyMilliseconds() - waiting;
             if (!resultShown &&
                 driver.logText().find(SHOWN, std::max(searched, SHOWN.size()) - SHOWN.size()) != std::string::npos)
                 resultShown = elapsed;
@@ -97,6 +184,7 @@ void TableFramesOfAWholeHand(benchmark::State& state) {
         if (driver.logText().find("Showing GameScene") == std::string::npos)
             return state.SkipWithError("the clicks reached no table");
     }
+    state.counters["in_window"] = display.open() ? 1 : 0;
     for (auto [values, prefix] : {std::pair{hand, ""}, std::pair{before, "before_match_"}}) {
         if (values.empty()) continue;
         std::ranges::sort(values);

@@ -166,4 +166,6 @@ void Application::start() { _members->hall.start(); }
 
 int Application::run() { return _members->engine.run(); }
 
+Engine& Application::engine() { return _members->engine; }
+
 }  // namespace qx

@@ -35,6 +35,7 @@ public:
     void start();
     // Runs in real time until the player quits; gives the exit status.
     int run();
+    Engine& engine();
 
 private:
     // Of what the start found of the ledger: damaged and restored, short of changes, smaller than its backup, or gone.

@@ -99,6 +99,8 @@ struct Engine::Members {
     Installed<Input> input{theInput};
     Installed<Director> director{theDirector};
     Installed<ModuleRegistry> modules{theModules};
+    // Once the first picture shows, or the window has waited long enough for it.
+    bool shown = false;
 };
 
 Engine::Engine(const EngineOptions& options) : _members(std::make_unique<Members>(options)) {
@@ -118,28 +120,13 @@ int Engine::run() {
     using Time = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
     const auto started = Time::now();
-    bool shown = false;
     theLoop->setWaker(&Window::wake);
     // A wait for what falls due later counts whole; beyond it, a stall counts no more than a long frame.
     double longest = LONGEST_FRAME;
     for (auto last = started; !theDirector->exitStatus();) {
         const auto now = Time::now();
-        const double working = threadSeconds();
-        _members->window.handleEvents();
-        theDirector->tick(std::min(Seconds(now - std::exchange(last, now)).count(), longest));
-        if (!shown) _members->memoryAhead.release();
-        const bool onScreen = _members->window.isOnScreen();
-        const bool drew = onScreen && theDirector->render();
-        // A pass that changed nothing on the screen but worked, as one that builds or prepares a screen that shows
-        // later, is then a frame of its own to whoever times the frames shown, rather than part of the next drawn.
-        if (!drew && onScreen && threadSeconds() - working > WORKED_FRAME) theRenderer->showAgain();
-        if (!shown && (drew || Seconds(now - started).count() > LONGEST_WAIT_FOR_PICTURE)) {
-            shown = true;
-            thePictures->decodeAhead(false);
-            _members->memoryAhead.settle();
-            theAudio->openDevice();
-            theHttpClient->loadAhead();
-        }
+        const bool drew = pass(std::min(Seconds(now - std::exchange(last, now)).count(), longest));
+        if (!_members->shown && Seconds(now - started).count() > LONGEST_WAIT_FOR_PICTURE) pictureShown();
         longest = LONGEST_FRAME;
         if (drew) {
             std::this_thread::sleep_until(now + Seconds(theDirector->animationInterval()));
@@ -147,9 +134,34 @@ int Engine::run() {
         }
         const double wait = idleWait();
         longest = wait + LONGEST_FRAME;
-        _members->window.waitForEvent(wait);
+        awaitEvents(wait);
     }
     return *theDirector->exitStatus();
+}
+
+bool Engine::pass(double seconds) {
+    const double working = threadSeconds();
+    _members->window.handleEvents();
+    theDirector->tick(seconds);
+    if (!_members->shown) _members->memoryAhead.release();
+    const bool onScreen = _members->window.isOnScreen();
+    const bool drew = onScreen && theDirector->render();
+    // A pass that changed nothing on the screen but worked, as one that builds or prepares a screen that shows
+    // later, is then a frame of its own to whoever times the frames shown, rather than part of the next drawn.
+    if (!drew && onScreen && threadSeconds() - working > WORKED_FRAME) theRenderer->showAgain();
+    if (!_members->shown && drew) pictureShown();
+    return drew;
+}
+
+void Engine::awaitEvents(double seconds) { _members->window.waitForEvent(seconds); }
+
+// What the first picture does not need goes ahead once it shows.
+void Engine::pictureShown() {
+    _members->shown = true;
+    thePictures->decodeAhead(false);
+    _members->memoryAhead.settle();
+    theAudio->openDevice();
+    theHttpClient->loadAhead();
 }
 
 }  // namespace qx

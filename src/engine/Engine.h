@@ -41,8 +41,15 @@ struct Engine {
 
     // Runs frames in real time until the window closes or Director::end is called; gives the exit status.
     int run();
+    // One pass of that loop over the given time: the window's events, the game's time and, where anything changed on
+    // the screen, its picture sent to the display. Gives whether it drew.
+    bool pass(double seconds);
+    // Waits for input, for work handed over from another thread or for the given time, reading the window's events.
+    void awaitEvents(double seconds);
 
 private:
+    void pictureShown();
+
     struct Members;
     std::unique_ptr<Members> _members;
 };

@@ -1,6 +1,7 @@
 #include "harness/Driver.h"
 
 #include "engine/ClassName.h"
+#include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/net/HttpClient.h"
@@ -38,6 +39,11 @@ Rect seenBox(const Node* node) {
     for (const Node* above = node->parent(); above; above = above->parent())
         if (above->clipsChildren()) box = box.intersection(above->worldBox());
     return box;
+}
+
+// The local web services answer what was asked of them, on this thread, before the frame goes on.
+void answerRequests() {
+    theHttpClient->awaitAnswers([] { return local::theWebServer ? local::theWebServer->serve() : std::size_t{0}; });
 }
 
 bool isDisabled(const Node* node) {
@@ -92,7 +98,7 @@ void Driver::set(std::string_view key, std::string_view value) {
 }
 
 void Driver::frame() {
-    theHttpClient->awaitAnswers([] { return local::theWebServer ? local::theWebServer->serve() : std::size_t{0}; });
+    answerRequests();
     theDirector->tick(FRAME);
     if (_checkEvery > 0) paintWindow();
     if (!_errors.empty()) throw DriveFailure("logged error: " + text::join(takeErrors(), "; "));
@@ -168,11 +174,12 @@ namespace {
 constexpr double GAME_FRAME = 1.0 / 60;
 }  // namespace
 
-bool Driver::paintFrame(double seconds) {
-    theHttpClient->awaitAnswers([] { return local::theWebServer ? local::theWebServer->serve() : std::size_t{0}; });
-    theDirector->tick(seconds);
-    return theDirector->render();
+bool Driver::loopPass(double seconds) {
+    answerRequests();
+    return _application->engine().pass(seconds);
 }
+
+void Driver::loopWait(double seconds) { _application->engine().awaitEvents(seconds); }
 
 std::string Driver::paints(double seconds) {
     theDirector->render();
@@ -182,7 +189,7 @@ std::string Driver::paints(double seconds) {
     double pixels = 0;
     const std::clock_t started = std::clock();
     for (auto left = std::lround(seconds / GAME_FRAME); left > 0; --left, ++frames) {
-        theHttpClient->awaitAnswers([] { return local::theWebServer ? local::theWebServer->serve() : std::size_t{0}; });
+        answerRequests();
         theDirector->tick(GAME_FRAME);
         for (const Node* node : theDirector->damagedNodes()) ++changes[path(node)];
         if (!theDirector->render()) continue;

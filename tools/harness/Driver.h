@@ -47,9 +47,12 @@ public:
     // Lets time pass at the game's own rate, painting as the game does, and tells how often and how much it painted
     // and which nodes changed most often.
     std::string paints(double seconds);
-    // One frame at the game's own rate, or one that lasted the given time, painted as the game paints it; tells
-    // whether it painted.
-    bool paintFrame(double seconds = 1.0 / 60);
+    // One pass of the game's own frame loop over the given time, as a window runs it: its events read, its picture
+    // sent to the display where anything changed; tells whether it drew. In a real window (AppOptions' engine not
+    // headless) the pictures go to the display and its events come from there.
+    bool loopPass(double seconds);
+    // The loop's wait after a pass that drew nothing: for the window's events, or for the given time on the wall.
+    void loopWait(double seconds);
     void until(const std::function<bool()>& condition, std::string_view what = "the condition",
                double limit = PATIENCE);
 
