@@ -26,6 +26,14 @@ void contribute() {
     postEvent(GameEvents::GAME_EVENT_CONTRIBUTE_SCORE, ViewSeat{1}, changes);
 }
 
+// Two seats finish, once the lead is down, neither of them the one to move, whose clock stands where its play would be.
+void finishTwoSeats(Driver&) {
+    int place = 1;
+    for (const ViewSeat view : {ViewSeat{2}, ViewSeat{4}, PARTNER_VIEW})
+        if (theGameData && view != theGameData->curView() && place <= 2)
+            postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, view, place++);
+}
+
 // Raises each card of the rank in the player's hand by a tap on it, as a finger picks them one by one, and plays them.
 void playEvery(Driver& driver, int rank) {
     const auto* hand = static_cast<const CardView*>(Driver::find("player_1_node/handcard_layout")->children().front());
@@ -248,12 +256,11 @@ const Entries SEATS{
     // Two seats that have finished, once the lead is down, neither of them the one to move, whose clock stands where
     // its play would be.
     {"PlayerLayer.Places", inHand(1011) + "wait 2\n",
-     [](Driver&) {
-         int place = 1;
-         for (const ViewSeat view : {ViewSeat{2}, ViewSeat{4}, PARTNER_VIEW})
-             if (theGameData && view != theGameData->curView() && place <= 2)
-                 postEvent(GameEvents::GAME_EVENT_UPDATE_RANK, view, place++);
-     },
+     finishTwoSeats,
+     1.5},
+    // The same over stacks, where on a narrow table the side seats rise beside the top seat.
+    {"PlayerLayer.PlacesOverStacks", inHand(1011) + "tap sort_btn\nwait 2\n",
+     finishTwoSeats,
      1.5},
 };
 
