@@ -57,6 +57,15 @@ bool drawnBefore(const Node& node, const Node& cover) {
     return node.isWithin(theDirector->runningScene());
 }
 
+// Whether the node paints after the other: over it, or within it, over its own painting.
+bool paintsAfter(const Node& node, const Node& other) {
+    for (const Node* mine = &node; mine->parent(); mine = mine->parent())
+        if (mine->parent() == &other) return mine->zOrder() >= 0;
+    for (const Node* its = &other; its->parent(); its = its->parent())
+        if (its->parent() == &node) return its->zOrder() < 0;
+    return drawnBefore(other, node);
+}
+
 // So many of the largest opaque boxes split what a frame paints, each into the part within it and the rest.
 constexpr std::size_t MOST_OPAQUE_SPLITS = 4;
 // A frame whose nodes keep changing as they are measured is measured at most so many times.
@@ -289,7 +298,38 @@ Vec2 Director::sceneSnap(float density) const {
     return {snapped(place.tx), snapped(place.ty)};
 }
 
+void Director::noteDimmer(Node& node) {
+    if (std::ranges::none_of(_dimmers, [&node](const Weak<Node>& known) { return known.get() == &node; }))
+        _dimmers.emplace_back(&node);
+}
+
+void Director::setDimsShown(bool shown) {
+    _dimsShown = shown;
+    _dimsAt.reset();
+    invalidate();
+}
+
+void Director::findYieldingDims() {
+    if (_dimsAt == _changes) return;
+    _dimsAt = _changes;
+    std::erase_if(_dimmers, [](const Weak<Node>& dimmer) { return !dimmer; });
+    const Rect screen = Rect{{}, _visibleSize}.grown(-1);
+    _yieldingDims.clear();
+    for (const Weak<Node>& dimmer : _dimmers) {
+        const Node& dim = *dimmer.get();
+        if (!dim.dims() || !dim.isShown()) continue;
+        const Rect box = dim.worldBox();
+        if (box.x <= screen.x && box.y <= screen.y && box.right() >= screen.right() && box.top() >= screen.top())
+            _yieldingDims.push_back(&dim);
+    }
+    if (!_dimsShown || _yieldingDims.empty()) return;
+    const Node* topmost = *std::ranges::max_element(
+        _yieldingDims, [](const Node* one, const Node* other) { return paintsAfter(*other, *one); });
+    std::erase(_yieldingDims, topmost);
+}
+
 void Director::drawScreen(Canvas& canvas, float density) {
+    findYieldingDims();
     const Vec2 snap = sceneSnap(density);
     // The black behind the scene shows only where nothing of it hides what is painted.
     if (snap != Vec2{} || !canvas.childCovers(*runningScene())) canvas.fillRect({{}, _visibleSize}, BLACK);

@@ -58,6 +58,14 @@ public:
     void end(int status = 0) { _exitStatus = status; }
     std::optional<int> exitStatus() const { return _exitStatus; }
 
+    // A dim is a see-through dark colour over the whole screen, under a dialog (Node::dims). Of the dims shown only the
+    // topmost paints, so that the screen under dialogs opened over one another is dimmed once, not darker with each:
+    // the dialogs below are dimmed with it. A node that may become one makes itself known.
+    void noteDimmer(Node& node);
+    bool yieldsDim(const Node& node) const { return std::ranges::find(_yieldingDims, &node) != _yieldingDims.end(); }
+    // For tools that compare the screen with what lies under its dialogs: while off, no dim paints.
+    void setDimsShown(bool shown);
+
     // Renders the screen, or what a node and its descendants show within its bounds, into pixels.
     Image capture(float pixelsPerUnit = 1);
     Image capture(Node& node, float pixelsPerUnit = 1);
@@ -109,6 +117,8 @@ private:
     bool changeScene();
     void destroyOrphans();
     void drawScreen(Canvas& canvas, float density);
+    // Which dims give way to the topmost, looked for again after a change.
+    void findYieldingDims();
     // A scene that only moves, as a shaken table does, is drawn on whole pixels: the part of a design unit that
     // takes it there.
     Vec2 sceneSnap(float density) const;
@@ -141,6 +151,10 @@ private:
     std::uint64_t _changes = 0;
     std::optional<std::uint64_t> _coverAt;
     const Node* _cover = nullptr;
+    std::vector<Weak<Node>> _dimmers;
+    std::vector<const Node*> _yieldingDims;
+    std::optional<std::uint64_t> _dimsAt;
+    bool _dimsShown = true;
     bool _measuring = false;  // the frame's nodes are telling where they paint
     bool _changedWhileMeasuring = false;
     bool _decorations = true;

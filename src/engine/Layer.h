@@ -17,6 +17,9 @@ private:
     Size _screenSize;
 };
 
+// Whether a colour painted over the screen is a dim: dark and see-through, lighter than a backdrop.
+bool isDimming(Color paint);
+
 // The colour's alpha becomes the node's opacity, which does not reach the children.
 class LayerColor : public Layer {
 public:
@@ -24,6 +27,7 @@ public:
     LayerColor(Color color, Size size);
 
     bool fillsBounds() const override { return true; }
+    bool dims() const override { return isDimming(color().withAlpha(opacity())); }
 
 protected:
     void draw(Canvas& canvas) override;

@@ -189,6 +189,9 @@ protected:
     // Whether draw() paints every pixel of the bounds in the node's colour, so that at full opacity nothing drawn
     // before it shows there.
     virtual bool fillsBounds() const { return false; }
+    // Whether it paints a see-through dark colour over all its bounds, as the cover under a dialog does; a node that
+    // may do so tells the director (noteDimmer).
+    virtual bool dims() const { return false; }
     // Whether, at full opacity, its drawing hides all that was drawn before it within the bounds: a colour that fills
     // them, or a picture whose every pixel is opaque stretched over them.
     virtual bool hidesBounds() const { return fillsBounds(); }

@@ -563,6 +563,25 @@ TEST_F(ScreenFlawsTest, AModalPanelDimsTheScreenBehindItUnlessItsLayoutSaysItDoe
     EXPECT_EQ(joined(flawsOf(dialogWith("", R"(color="#00000000" dim="false")"))), "");
 }
 
+// A tip opened over a dialog, each on a cover of its own: the screen under both is dimmed once, as under one dialog.
+// Shades as dark as a backdrop are no dims that give way, and two of them leave the screen near black.
+TEST_F(ScreenFlawsTest, DialogsOverDialogsLeaveTheScreenUnderThemDimmedOnce) {
+    const auto stacked = [](const char* cover) {
+        return format(R"(<panel fill="0" color="#E03030"/>
+            <panel fill="0" touch="true" color="{0}">
+              <image name="bg_img" src="plus.png" size="600 400" paper="18 82 18 18">{1}</image>
+            </panel>
+            <panel fill="0" touch="true" color="{0}">
+              <image name="tip_img" src="plus.png" size="360 240" paper="18 82 18 18">
+                <button name="ok_btn" src="plus.png" size="50 50" pos="30 100%-40" on-frame="true"/>
+              </image>
+            </panel>)",
+                      cover, WAY_OUT);
+    };
+    check({"two dims", stacked("#000000D8").c_str(), stacked("#000000BF").c_str(),
+           "the screen under tip_img and the dialogs below it keeps 2% of its light: a dim lies over a dim"});
+}
+
 TEST_F(ScreenFlawsTest, TextsAndControlsMayNotBeCutByTheScreensEdgeOrByACurtainDrawnOverThem) {
     for (const Case& example : std::initializer_list<Case>{
              {"a text over the edge", R"(<text name="tip_text" text="今日签到" left="-30" bottom="300"/>)",

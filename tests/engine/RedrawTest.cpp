@@ -187,6 +187,36 @@ TEST_P(RedrawTest, PaintsAListsBarWhereverItsListScrolls) {
     }
 }
 
+// Dialogs opened over one another, beside each other or one within the other, dim the screen under them once: only the
+// topmost dim paints, and the one below paints again when it goes. A shade as dark as a page's backdrop is no dim.
+TEST_P(RedrawTest, DialogsOverDialogsDimTheScreenOnce) {
+    constexpr Color DIM = BLACK.withAlpha(191);
+    const auto corner = [] { return theRenderer->shownFrame().at(4, 4); };
+    const Color undimmed = corner();
+    Node* first = scene()->add<LayerColor>(DIM);
+    first->add<LayerColor>(WHITE, Size{300, 200})->setPosition(500, 300);
+    frame();
+    theDirector->render();
+    const Color dimmed = corner();
+    ASSERT_LT(dimmed.b, undimmed.b / 2);
+    Node* within = first->add<LayerColor>(DIM);
+    Node* beside = scene()->add<LayerColor>(DIM);
+    beside->add<LayerColor>(WHITE, Size{100, 100})->setPosition(600, 350);
+    for (const std::function<void()>& change : std::initializer_list<std::function<void()>>{
+             [] {}, [&] { beside->setVisible(false); }, [&] { within->removeFromParent(); },
+             [&] { beside->setVisible(true); }, [&] { beside->removeFromParent(); }}) {
+        change();
+        frame();
+        theDirector->render();
+        EXPECT_EQ(corner(), dimmed);
+        expectShownIsWhole();
+    }
+    scene()->add<LayerColor>(BLACK.withAlpha(230));
+    frame();
+    theDirector->render();
+    EXPECT_LT(corner().b, dimmed.b / 2) << "a backdrop over a dimmed screen";
+}
+
 TEST_P(RedrawTest, PaintsWholeAfterTheScreenChangedSize) {
     theDirector->setVisibleSize({1200, 768});
     ASSERT_TRUE(theDirector->render());

@@ -57,6 +57,9 @@ constexpr double UNDIMMED_CHANGE = 0.2;
 constexpr int UNDIMMED_SLACK = 8;
 constexpr double UNDIMMED_SHARE = 0.5;
 constexpr int TOO_DARK_TO_TELL = 48;
+// Under dialogs opened over one another the screen keeps at least this share of its light, as under one dim: a dim
+// over a dim turns it near black.
+constexpr double LEAST_LIGHT_UNDER_DIALOGS = 0.2;
 
 // Latin words that belong in Chinese text: units, marks, the cards' ranks, the game's own name and its currency (V币).
 constexpr std::string_view LATIN_WORDS[] = {"VIP", "ID", "V", "Dravelune", "J", "Q", "K", "A", "M", "MB", "KB", "GB"};
@@ -1302,23 +1305,80 @@ double undimmedShare(const Image& shown, const Image& before, const Rect& panel,
 // A modal panel dims the screen around it, unless its layout says that it leaves it as it is (dim="false"). A page
 // that draws the whole screen itself hides it, and a bar along the screen's edge, as a replay's, leaves the screen to
 // be watched.
+// The dialog that a cover belongs to: its dim may be the colour of a layer that holds the cover, drawn before it.
+Node* dialogOf(Node* cover) {
+    Node* dialog = cover;
+    for (Node* at = cover->parent(); at && at->parent(); at = at->parent())
+        if (dynamic_cast<const LayerColor*>(at)) dialog = at;
+    return dialog;
+}
+
 void findUndimmed(const std::vector<Node*>& nodes, Node* cover, std::vector<std::string>& flaws) {
     const Node* panel = cover ? panelOf(nodes, cover) : nullptr;
     if (!panel || leavesUndimmed(panel) || !cover->parent()) return;
     if (dynamic_cast<const LayerColor*>(cover) && shownOpacity(cover) == 255) return;
     if (touchesEdge(panel->worldBox(), screenBox())) return;
-    // The dim may be the colour of a layer that holds the cover, drawn before it.
-    Node* dialog = cover;
-    for (Node* at = cover->parent(); at && at->parent(); at = at->parent())
-        if (dynamic_cast<const LayerColor*>(at)) dialog = at;
     const Image shown = theDirector->capture(CAPTURE_DENSITY);
+    // Under every dim, since the dim of a dialog below, which gives way to this one's, would paint once it is hidden.
     const Image before = [&] {
-        Hidden hidden(dialog, Hidden::Side::NodeAndAfter);
-        return theDirector->capture(CAPTURE_DENSITY);
+        Hidden hidden(dialogOf(cover), Hidden::Side::NodeAndAfter);
+        theDirector->setDimsShown(false);
+        const Image under = theDirector->capture(CAPTURE_DENSITY);
+        theDirector->setDimsShown(true);
+        return under;
     }();
     if (const double share = undimmedShare(shown, before, panel->worldBox().grown(PANEL_SHADOW));
         share > UNDIMMED_SHARE)
         flaws.push_back(format("{} leaves {:.0f}% of the screen behind it undimmed", describe(panel), share * 100));
+}
+
+// The first of the dialogs under the topmost cover: the lowest cover above the page or the scene that they lie on.
+Node* firstDialogUnder(const std::vector<Node*>& shown, const Node* cover) {
+    Node* first = nullptr;
+    for (auto at = std::ranges::find(shown, cover); at != shown.end(); ++at) {
+        Node* node = *at;
+        if (node == cover) continue;
+        if (shownOpacity(node) == 255 && fillsScreen(node) &&
+            (node->paintsOver() || dynamic_cast<const ImageView*>(node)))
+            break;
+        if (node->parent() && node->isTouchEnabled() && node->swallowsTouches() && fillsScreen(node)) first = node;
+    }
+    return first;
+}
+
+// Of the points around the panel that had light enough to tell, the middle one's share of the light it had.
+double keptLight(const Image& shown, const Image& before, const Rect& panel) {
+    std::vector<double> kept;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const Vec2 point{(x + 0.5f) / CAPTURE_DENSITY, (shown.height - y - 0.5f) / CAPTURE_DENSITY};
+            const Color was = before.at(x, y), now = shown.at(x, y);
+            const int light = std::max({was.r, was.g, was.b});
+            if (panel.contains(point) || light < TOO_DARK_TO_TELL) continue;
+            kept.push_back(static_cast<double>(std::max({now.r, now.g, now.b})) / light);
+        }
+    if (kept.empty()) return 1;
+    const auto middle = kept.begin() + static_cast<std::ptrdiff_t>(kept.size() / 2);
+    std::ranges::nth_element(kept, middle);
+    return *middle;
+}
+
+// Dialogs opened over one another, each dimming all below it, turn the screen near black: one dim lies over them all.
+void findDimsOverDims(const std::vector<Node*>& shown, const std::vector<Node*>& nodes, Node* cover,
+                      std::vector<std::string>& flaws) {
+    const Node* panel = cover ? panelOf(nodes, cover) : nullptr;
+    Node* first = panel ? firstDialogUnder(shown, cover) : nullptr;
+    if (!first) return;
+    const Image now = theDirector->capture(CAPTURE_DENSITY);
+    const Image before = [&] {
+        Hidden hidden(dialogOf(first), Hidden::Side::NodeAndAfter);
+        return theDirector->capture(CAPTURE_DENSITY);
+    }();
+    if (const double kept = keptLight(now, before, panel->worldBox().grown(PANEL_SHADOW));
+        kept < LEAST_LIGHT_UNDER_DIALOGS)
+        flaws.push_back(format("the screen under {} and the dialogs below it keeps {:.0f}% of its light: a dim lies "
+                               "over a dim",
+                               describe(panel), kept * 100));
 }
 
 // The dialogs on the screen, topmost first: the panels that say where their paper lies and leave the screen around
@@ -1807,6 +1867,7 @@ std::vector<std::string> findScreenFlaws() {
     findSeeThrough(nodes, cover, flaws);
     findPaperFlaws(shown, nodes, items, cover, flaws);
     findUndimmed(nodes, cover, flaws);
+    findDimsOverDims(shown, nodes, cover, flaws);
     findStackedDialogs(shown, flaws);
     findWithoutWayOut(nodes, cover, flaws);
     findLiveGreyControls(items, flaws);

@@ -1,13 +1,20 @@
 #include "engine/ui/Panel.h"
 
 #include "engine/Canvas.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
 
 namespace qx {
 
 void Panel::setBackgroundColor(Color color, float cornerRadius) {
     _fill = color;
     _cornerRadius = cornerRadius;
+    if (isDimming(color)) theDirector->noteDimmer(*this);
     invalidate();
+}
+
+bool Panel::dims() const {
+    return _cornerRadius == 0 && !_background && isDimming(_fill.withAlpha(_fill.a * opacity() / 255));
 }
 
 void Panel::setBackgroundPicture(std::string_view name, const Insets& insets) {
@@ -19,7 +26,7 @@ void Panel::setBackgroundPicture(std::string_view name, const Insets& insets) {
 void Panel::draw(Canvas& canvas) {
     if (_fill.a > 0 && _cornerRadius > 0)
         canvas.fillRoundRect(bounds(), _cornerRadius, _fill);
-    else if (_fill.a > 0)
+    else if (_fill.a > 0 && !theDirector->yieldsDim(*this))
         canvas.fillRect(bounds(), _fill);
     if (_background) canvas.drawNineSlice(_background, bounds(), _insets);
 }

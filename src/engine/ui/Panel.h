@@ -13,6 +13,7 @@ public:
 
 protected:
     void draw(Canvas& canvas) override;
+    bool dims() const override;
 
 private:
     Color _fill = BLACK.withAlpha(0);
