@@ -103,14 +103,17 @@ TEST_F(FriendRoomTest, AnAgreedVoteDismissesTheRoomAndTheRecordLeavesTheTable) {
     EXPECT_EQ(record->userdata, FriendAchLayer::DISMISS);
     EXPECT_EQ(record->state(), FriendAchLayer::kRankLayer);
     EXPECT_FALSE(box().isOpen());
-    const float ranking = boxOf("FriendAchLayer/CSNode").height;
+    const Rect ranking = boxOf("FriendAchLayer/CSNode");
     app.tap("btn_ach");
     EXPECT_EQ(record->state(), FriendAchLayer::kAchLayer);
     EXPECT_TRUE(shown("list_ach/ach_row")) << "the round that was played";
-    EXPECT_EQ(boxOf("FriendAchLayer/CSNode").height, ranking) << "one round keeps the four players' height";
+    const Rect rounds = boxOf("FriendAchLayer/CSNode");
+    EXPECT_LT(rounds.height, ranking.height - 2 * boxOf("list_ach/ach_row").height) << "one round is a shorter panel";
+    EXPECT_FLOAT_EQ(rounds.top(), ranking.top()) << "the tabs stay where they were tapped";
     EXPECT_GT(boxOf("list_ach/ach_row").y, boxOf("btn_again").top());
-    app.tap("btn_rule");
-    EXPECT_EQ(boxOf("FriendAchLayer/CSNode").height, ranking) << "the rules keep the four players' height";
+    expectFitted("FriendAchLayer/CSNode", "list_ach/ach_row", FriendAchLayer::BUTTON_ROW + 40);
+    app.tap("btn_rank");
+    EXPECT_EQ(boxOf("FriendAchLayer/CSNode"), ranking) << "back to the four players";
     app.tap("btn_close");
     app.run("gone GameScene 20\n");
 }

@@ -186,8 +186,15 @@ void FriendAchLayer::setState(Tab tab) {
     fitPanel();
 }
 
-// The panel is as tall as its tallest page needs, whichever is shown, so that it keeps its size from tab to tab, and
-// gives up the buttons' row where no button shows; the tabs and the pages hang from its top.
+void FriendAchLayer::chooseTab(Tab tab) {
+    _top = csNode->worldBox().top();
+    setState(tab);
+}
+
+// The panel is as tall as the page shown needs, so that one round is not a row in an empty panel, and gives up the
+// buttons' row where no button shows; the tabs and the pages hang from its top. It opens in the middle of the screen;
+// once the player changes tabs its top stays under his finger and its foot follows the page, no lower than the whole
+// panel's.
 void FriendAchLayer::fitPanel() {
     const auto shown = [this](const char* name) {
         const Widget* button = field(name);
@@ -200,9 +207,12 @@ void FriendAchLayer::fitPanel() {
             placement.y.start = Length{.offset = bottom};
             page->setPlacement(placement);
         }
-    float tallest = 0;
-    for (const TabWidgets& each : TABS) tallest = std::max(tallest, pageHeight(each.tab));
-    csNode->setContentSize({csNode->contentSize().width, tallest - (BUTTON_ROW - bottom)});
+    const float height = pageHeight(_tab) - (BUTTON_ROW - bottom);
+    const float middle = csNode->parent()->contentSize().height / 2;
+    const float top = _top ? csNode->parent()->convertToNodeSpace({0, *_top}).y : middle + height / 2;
+    const float foot = std::max(top - height, middle - _fullHeight / 2);
+    csNode->setContentSize({csNode->contentSize().width, height});
+    csNode->setPositionY(foot + height * csNode->anchorPoint().y);
 }
 
 // The panel's height for that page over the buttons' row; a record of no rounds yet keeps a row's room.

@@ -5,6 +5,8 @@
 #include "dravelune/views/panel/LayerEx.h"
 #include "engine/ui/RowsFit.h"
 
+#include <optional>
+
 namespace qx::game {
 
 class FriendAchLayer : public LayerEx<FriendAchLayer> {
@@ -35,9 +37,9 @@ public:
     // The rounds as the rules page writes them.
     static std::string roundText(int rounds);
 
-    void onClickAch() { setState(kAchLayer); }
-    void onClickRank() { setState(kRankLayer); }
-    void onClickRule() { setState(kRuleLayer); }
+    void onClickAch() { chooseTab(kAchLayer); }
+    void onClickRank() { chooseTab(kRankLayer); }
+    void onClickRule() { chooseTab(kRuleLayer); }
     void onClickAgain() { onClickClose(); }
     void onClickShare();
     void onClickClose();
@@ -50,6 +52,8 @@ private:
     bool ending() const { return userdata == RESULT || userdata == DISMISS; }
     void fillRecords();
     void fillRanking();
+    // A tab that the player taps keeps the tabs where he tapped them.
+    void chooseTab(Tab tab);
     void fitPanel();
     float pageHeight(Tab tab) const;
 
@@ -60,6 +64,8 @@ private:
     RowsFit _rankFit;
     float _fullHeight = 0;
     float _fullPage = 0;
+    // The panel's top, where its tabs stand, once the player has chosen a tab.
+    std::optional<float> _top;
 };
 
 }  // namespace qx::game
