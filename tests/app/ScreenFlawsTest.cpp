@@ -649,6 +649,28 @@ TEST_F(ScreenFlawsTest, AControlMayNotStandOnAListsScrollBar) {
     EXPECT_EQ(clear, "");
 }
 
+// A row's side post at the list's right edge, on whose rim the list's scroll bar runs; the row's plate, which the bar
+// crosses whole, is what the bar lies on.
+TEST_F(ScreenFlawsTest, AListsScrollBarDoesNotRunAlongAPictureOfItsRows) {
+    const auto screen = [&](int postInset) {
+        flawsOf(format(R"(<list name="table_list" size="400 200" pos="50% 50%" bar="true"/>
+                          <panel name="row" size="400 70">
+                            <image name="plate_img" src="curtain.png" size="400 70" pos="50% 50%"/>
+                            <image name="post_img" src="plus.png" size="14 70" anchor="1 0.5" pos="100%-{} 50%"/>
+                          </panel>)",
+                       postInset));
+        auto* list = get<ListView>("table_list");
+        const LayoutTemplate row = takeTemplate(get("row"));
+        for (int i = 0; i < 5; ++i) list->addItem(row.make());
+        frame();
+        return joined(findScreenFlaws());
+    };
+    const auto onRim = screen(6);
+    EXPECT_TRUE(text::contains(onRim, "post_img lies under the scroll bar of table_list")) << onRim;
+    EXPECT_FALSE(text::contains(onRim, "plate_img")) << onRim;
+    EXPECT_EQ(screen(18), "");
+}
+
 // A row's card cut by its list reads as clipped too, though no text or control of the row is; a bar's filling that
 // a clipping node cuts on purpose does not.
 TEST_F(ScreenFlawsTest, ARowsPictureMayNotBeCutByTheListThatHoldsIt) {

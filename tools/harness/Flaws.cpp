@@ -400,6 +400,25 @@ std::vector<Figure> figuresOf(const std::vector<Node*>& nodes) {
     return figures;
 }
 
+// A list's scroll bar that runs along a picture of its own rows, as a row's side post at the list's edge, lies on the
+// post's rim and reads as a stray stroke of it. A row's plate that the bar crosses whole is what the bar lies on.
+void findPicturesUnderScrollBars(const std::vector<Node*>& nodes, const std::vector<Figure>& figures,
+                                 std::vector<std::string>& flaws) {
+    for (const Node* node : nodes) {
+        const auto* view = dynamic_cast<const ScrollView*>(node);
+        if (!view || !view->showsScrollBar()) continue;
+        const Rect bar = unclipped(view, worldOf(view, view->scrollBarBox()));
+        const bool vertical = bar.height > bar.width;
+        for (const Figure& figure : figures) {
+            const Rect& ink = figure.ink;
+            const bool whole = vertical ? ink.x <= bar.x && ink.right() >= bar.right()
+                                        : ink.y <= bar.y && ink.top() >= bar.top();
+            if (figure.node->isWithin(view) && !whole && meets(ink, bar))
+                flaws.push_back(format("{} lies under the scroll bar of {}", describe(figure.node), describe(view)));
+        }
+    }
+}
+
 // The piece that a picture is part of: the outermost picture that holds it and is no backdrop, as a card holds its
 // rank and suits, or a plate its icon.
 const Node* pieceOf(const Node* node) {
@@ -1854,6 +1873,7 @@ std::vector<std::string> findScreenFlaws() {
     findControlsOnScrollBars(nodes, items, flaws);
     const std::vector<Figure> figures = figuresOf(nodes);
     findFiguresMeeting(figures, flaws);
+    findPicturesUnderScrollBars(nodes, figures, flaws);
     findPicturesOverTexts(nodes, figures, items, flaws);
     findPlatesCrossed(nodes, figures, items, flaws);
     findTextsAcrossRims(nodes, figures, items, flaws);
