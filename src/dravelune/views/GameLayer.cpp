@@ -38,6 +38,9 @@ constexpr float OUT_ROW_STEP = 40;
 // The others' plays share the table between the side badges, a third each with these gaps, above the player's own
 // play and under the top seat's name: a long play squeezes its spacing or wraps rather than cover another.
 constexpr float PLAYS_GAP = 12;
+// The side seats' plays hang from a line a little over the top seat's first row, which comes down under his name
+// plate, itself under the room's title: so they keep clear of the finishing places past the side seats' plates.
+constexpr float SIDE_PLAYS_RISE = 8;
 // The tips' banner has a soft edge of its own, so the plays may come closer to it.
 constexpr float TIPS_GAP = 4;
 // Between the band that says nothing beats the play before and the cover that cancels auto-play, side by side.
@@ -533,12 +536,13 @@ void GameLayer::fitOthersPlays() {
     const float floor = std::max(_outLayouts[MY_VIEW]->convertToWorldSpace({}).y + card.height / 2 + PLAYS_GAP,
                                  zones::tipsTop(stacked) + TIPS_GAP);
     const float firstRow = _outLayouts[PARTNER_VIEW]->convertToWorldSpace({}).y;
+    const float sideRow = firstRow + SIDE_PLAYS_RISE;
     const float ceiling = firstRow + card.height / 2;
     // A long play squeezes across rather than grow a third row or close its rows, which would hide ranks.
     const Size room{third, std::min(ceiling - floor, card.height + OUT_ROW_STEP)};
     for (ViewSeat view : OTHER_VIEWS) {
         if (view != PARTNER_VIEW)
-            _outCards[view]->setPositionY(firstRow - _outLayouts[view]->convertToWorldSpace({}).y);
+            _outCards[view]->setPositionY(sideRow - _outLayouts[view]->convertToWorldSpace({}).y);
         _outCards[view]->setFitRoom(room, true);
     }
     // The player's own play keeps to one row in the middle column, clear of the side seats and the buttons beside.

@@ -17,6 +17,7 @@
 #include "host/PlazaController.h"
 #include "host/PlazaSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -42,6 +43,8 @@ constexpr double CLOCK_SECONDS = 1;
 constexpr double NETWORK_SECONDS = 5;
 constexpr const char* FRIEND_LABELS[] = {"room_ID", "cur_round", "max_round", "di", "gang", "round"};
 constexpr double MARK_FADE_SECONDS = 0.3;
+// How far the title's plate reaches past its widest row on either side.
+constexpr float TITLE_PAD = 14;
 
 }  // namespace
 
@@ -133,7 +136,10 @@ void MainLayer::registEvent() {
 
 void MainLayer::onScreenResized() {
     QxBaseLayer::onScreenResized();
-    after(0, [this] { placeInfo(); });  // once the header has followed the new shape
+    after(0, [this] {  // once the header has followed the new shape
+        placeInfo();
+        placeTitle();
+    });
 }
 
 // The multipliers' panel stands under the title, or beside the left seat where that rises up to the header.
@@ -193,11 +199,7 @@ void MainLayer::updateTableInfo() {
     _levelBadge->setVisible(hasLevel && ownName.empty());
     _roomName->setText(ownName);
     _roomName->setVisible(!ownName.empty());
-    showTitle();
-    Node* second = ownName.empty() ? _levelBadge : _roomName;
-    const float centre = _modeBadge->parent()->contentSize().width / 2;
-    _modeBadge->setPositionX(centre - second->contentSize().width / 2);
-    second->setPositionX(centre + _modeBadge->contentSize().width / 2);
+    placeTitle();
 }
 
 // The room's own name where the level's badge would name another room, as a speed room or a team room of the
@@ -224,11 +226,30 @@ void MainLayer::updateBaseScore() {
     _baseScoreImg->setVisible(true);
     showTitle();
     _baseScore->setText(format("{}", theGameData->getBaseScore()));
-    _baseScoreImg->setPositionX(_baseScoreImg->parent()->contentSize().width / 2 -
-                                _baseScore->contentSize().width * _baseScore->scale() / 2);
+    placeTitle();
 }
 
-// The capsule behind the badges and the base score stays away while it would be empty.
+// The badges side by side about the screen's centre, the base score's picture left of it by half the figure, and the
+// plate behind them wide enough for the wider row, also about the centre; again whenever the window changes shape.
+void MainLayer::placeTitle() {
+    const float centre = theDirector->visibleSize().width / 2;
+    Node* second = _roomName->isVisible() ? static_cast<Node*>(_roomName) : _levelBadge;
+    _modeBadge->setPositionX(centre - second->contentSize().width / 2);
+    second->setPositionX(centre + _modeBadge->contentSize().width / 2);
+    _baseScoreImg->setPositionX(centre - _baseScore->contentSize().width * _baseScore->scale() / 2);
+    float reach = 0;
+    for (const Node* shown : {_modeBadge, second, _baseScoreImg}) {
+        if (!shown->isVisible()) continue;
+        const Rect box = zones::drawnBox(shown);
+        reach = std::max({reach, centre - box.x, box.right() - centre});
+    }
+    Node* plate = child("title_bg");
+    plate->setContentSize({2 * (reach + TITLE_PAD), plate->contentSize().height});
+    plate->setPositionX(centre);
+    showTitle();
+}
+
+// The plate behind the badges and the base score stays away while it would be empty.
 void MainLayer::showTitle() {
     setShown("title_bg", _baseScoreImg->isVisible() || _modeBadge->isVisible() || _levelBadge->isVisible() ||
                              _roomName->isVisible());

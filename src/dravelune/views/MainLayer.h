@@ -39,6 +39,7 @@ private:
     void updateTableInfo();
     bool inNoviceRoom() const;
     void updateBaseScore();
+    void placeTitle();
     void showTitle();
     void updateGameInfo();
     void updateContributeScore();

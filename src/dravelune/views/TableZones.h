@@ -2,8 +2,8 @@
 // any state. The screen is always 768 high, so the heights are fixed; the middle zones are centred across it, clear
 // of the side seats, which keep to its edges. A layer that draws in the middle of the table takes its place here.
 //
-//   768 ┌ header: the room's title and multipliers (left), the clock and the menu (right) ─────────────┐
-//       │ the top seat: face, count and name plate                                                   │
+//   768 ┌ header: multipliers (left), the room's title (middle), the clock and the menu (right) ────────┐
+//       │ the top seat, under the title: face, count and name plate                                  │
 //   575 │ side seats:   the others' plays, growing down to the tips                        side seats: │
 //       │ face, count,  TIPS: the blast and the table's notices; tips rest over it         face, count,│
 //   400 │ name plate    ACTIONS: the play buttons with the player's clock, the doubling      name plate  │

@@ -1,5 +1,7 @@
-// The header's figures: the contribution's signs, the network icon's level, and the room's terms before a table.
+// The header's figures: the contribution's signs, the network icon's level, the room's terms before a table, and
+// where the title stands across the screen.
 #include "dravelune/views/MainLayer.h"
+#include "engine/Director.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -65,6 +67,68 @@ TEST_F(RoomHeaderTest, NamesARoomThatNoBadgeSaysByItsOwnName) {
         EXPECT_NE(Driver::find("game_mode_img"), nullptr) << "room " << room;
         app.run("tap menu_btn\ntap quit_btn\nwait 1\ntap-if msgbox_ok_btn\ntap-if left_btn\nuntil HallScene 10\n");
     }
+}
+
+// The badges stand side by side about the screen's centre and the base score's picture left of it by half the figure,
+// at every window shape and in every mode, clear of the top seat's face, name and card count.
+struct TitleCase {
+    const char* room;
+    const char* levelBadge;
+};
+
+void PrintTo(const TitleCase& title, std::ostream* out) { *out << "room " << title.room; }
+
+class RoomTitleTest : public LoggedInTest, public testing::WithParamInterface<TitleCase> {};
+
+TEST_P(RoomTitleTest, StandsAboutTheMiddleOfTheScreenClearOfTheTopSeat) {
+    app.run(format("server wealth 30000\nurl rodive://goto_room?roomid={}\nuntil GameScene 10\n"
+                   "server table ready\nuntil sort_btn 30\n",
+                   GetParam().room));
+    const auto* badge = dynamic_cast<const ImageView*>(Driver::find("room_type_img"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->pictureName().ends_with(GetParam().levelBadge)) << badge->pictureName();
+    for (const int width : {1024, 1364, 1820}) {
+        app.run(format("resize {}\nwait 0.3\n", width));
+        SCOPED_TRACE(width);
+        const float centre = theDirector->visibleSize().width / 2;
+        const Node* mode = Driver::find("game_mode_img");
+        const Node* level = Driver::find("room_type_img");
+        const Node* base = Driver::find("base_score_img");
+        const auto* figure = dynamic_cast<const AtlasText*>(Driver::find("base_atlas"));
+        ASSERT_TRUE(mode && level && base && figure);
+        const auto x = [](const Node* node) { return node->convertToWorldSpace(node->contentSize().center()).x; };
+        EXPECT_NEAR(x(mode), centre - level->contentSize().width / 2, 0.5f);
+        EXPECT_NEAR(x(level), centre + mode->contentSize().width / 2, 0.5f);
+        EXPECT_NEAR(x(base), centre - figure->contentSize().width * figure->scale() / 2, 0.5f);
+        for (const char* part : {"face_img", "frame_img", "name_text", "wealth_text", "cards_img"}) {
+            const Rect seat = Driver::find(format("player_3_layout/{}", part))->worldBox();
+            for (const Node* title : std::initializer_list<const Node*>{mode, level, base, Driver::find("title_bg")})
+                EXPECT_FALSE(title->worldBox().intersects(seat)) << title->name() << " meets " << part;
+        }
+    }
+}
+
+// The classic mode and the others; the fourth mode's third level is its room of unshuffled deals.
+INSTANTIATE_TEST_SUITE_P(EveryMode, RoomTitleTest,
+                         testing::Values(TitleCase{"1011", "xinshou.png"}, TitleCase{"1023", "zhongji.png"},
+                                         TitleCase{"1031", "xinshou.png"}, TitleCase{"1043", "notShuffle.png"}),
+                         [](const testing::TestParamInfo<TitleCase>& info) { return format("room{}", info.param.room); });
+
+// A friend's room shows its code and rounds in place of the title, through frame init and the hand's start.
+TEST_F(RoomHeaderTest, AFriendsRoomHidesTheTitle) {
+    app.run("server box create 3 230 4 200 555555\nurl rodive://entergamebox?boxid=555555\nuntil FriendReadyLayer 20\n"
+            "until FriendAchLayer 5\ntap FriendAchLayer/btn_close\ngone btn_invite 20\n");
+    const auto titleHidden = [] {
+        for (const char* part : {"game_mode_img", "room_type_img", "room_name_text", "base_score_img", "title_bg"})
+            EXPECT_EQ(Driver::find(part), nullptr) << part << " is shown";
+        EXPECT_NE(Driver::find("box_info"), nullptr);
+    };
+    titleHidden();
+    app.run("tap FriendReadyLayer/btn_ready\nuntil sort_btn 30\n");
+    titleHidden();
+    const auto* round = dynamic_cast<const Text*>(Driver::find("cur_round"));
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->text(), "1");
 }
 
 }  // namespace
