@@ -70,6 +70,9 @@ constexpr float OPTIONS_STRIP = 130;
 constexpr int MAX_STATE = 4;
 // Of the second that it waits before it shows, once its pictures have decoded.
 constexpr double WAIT_TO_PREPARE = 0.6;
+// The hand's last frame builds the layer's nodes; its texts and its pictures' decoding each wait a few frames more,
+// so that no one frame does all three.
+constexpr double WAIT_TO_FILL = 0.05;
 
 GameData* table() { return theGameData.get(); }
 std::string image(const char* name) { return std::string(ResultNewLayer::IMAGES) + name; }
@@ -153,8 +156,6 @@ void ResultNewLayer::onNodeLoaded() {
         if (const GameUser* me = table()->getMyself()) _myChair = me->GetChairId();
     }
     playOpening();
-    setResultInfo();
-    prepareShown(true);
 }
 
 // Its pictures as it will show them, though it waits unseen and of no size: decoded on threads at every size that its
@@ -170,7 +171,11 @@ void ResultNewLayer::prepareShown(bool onThreads) {
 }
 
 void ResultNewLayer::playOpening() {
-    std::vector<Action> steps{act::delay(WAIT_TO_PREPARE),
+    std::vector<Action> steps{act::delay(WAIT_TO_FILL),
+                              act::call(this, [this] { setResultInfo(); }),
+                              act::delay(WAIT_TO_FILL),
+                              act::call(this, [this] { prepareShown(true); }),
+                              act::delay(WAIT_TO_PREPARE - 2 * WAIT_TO_FILL),
                               act::call(this, [this] { prepareShown(false); }),
                               act::delay(1 - WAIT_TO_PREPARE),
                               act::call(this,
