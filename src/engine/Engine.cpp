@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "base/Loop.h"
+#include "base/Workers.h"
 #include "engine/Audio.h"
 #include "engine/Desktop.h"
 #include "engine/Director.h"
@@ -77,6 +78,8 @@ struct Engine::Members {
           desktop(theDesktop, options.headless),
           audio(theAudio, !options.headless, true) {}
 
+    // First, as the first pictures decode on them while the rest is made, and last to go.
+    Installed<Workers> workers{theWorkers};
     Installed<FileUtils> fileUtils{theFileUtils};
     Installed<LayoutCache> layouts{theLayouts};
     // The first screen's layouts are read, and their pictures found and set decoding, on a thread while the window

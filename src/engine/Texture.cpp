@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include "base/Log.h"
+#include "base/Workers.h"
 #include "engine/PngReader.h"
 #include "engine/sdl/Renderer.h"
 
@@ -31,6 +32,12 @@ std::optional<PictureSize> pngSize(const Path& file) {
 
 bool isReducible(Size size) {
     return size.width * size.height <= MOST_PIXELS_TO_REDUCE && std::min(size.width, size.height) >= SMALLEST_TO_REDUCE;
+}
+
+// On the engine's workers, or on a thread of its own where there are none, as in a test of the pictures alone.
+template <class Task>
+auto offTheLoop(Task task) {
+    return theWorkers ? theWorkers->run(std::move(task)) : std::async(std::launch::async, std::move(task));
 }
 
 bool isAllOpaque(const Image& image) {
@@ -86,7 +93,7 @@ void Texture::decodeAhead(bool everySize) {
                                              [&](std::size_t level) { return !has(level) && !waiting(level); });
     if (everySize ? !missing : has(0) || has(1)) return;
     _everySizeAhead = everySize;
-    _ahead = std::async(std::launch::async, [file = _file, smallest, keepsWhole = everySize && !has(0)] {
+    _ahead = offTheLoop([file = _file, smallest, keepsWhole = everySize && !has(0)] {
         Decoded decoded{.image = readPlainPng(readFile(file).value_or("")), .keepsWhole = keepsWhole};
         if (!decoded.image || decoded.image->pixels.empty()) return decoded;
         decoded.opaque = isAllOpaque(*decoded.image);

@@ -1,5 +1,5 @@
 // Inside the engine: the pixels behind pictures. Nothing is decoded or sent to the renderer before it is drawn,
-// unless decoding it was started ahead, on a thread of its own.
+// unless decoding it was started ahead, off the frame loop.
 #pragma once
 
 #include "engine/Image.h"
@@ -29,7 +29,7 @@ public:
     // A large box of opaque pixels about the middle (from the top left), such as the body of a band with round ends;
     // empty when there is none. Known, as the above, once the pixels have been handed to the renderer.
     const Rect& opaqueCore() const { return _opaqueCore; }
-    // Decodes the file on a thread of its own, so that the first drawing finds its pixels ready; with everySize,
+    // Decodes the file off the frame loop, so that the first drawing finds its pixels ready; with everySize,
     // also every smaller copy that it may be drawn from, so that a frame that draws it much reduced, at whatever size,
     // only hands the pixels to the renderer.
     void decodeAhead(bool everySize = false);
