@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "dravelune/views/Debug.h"
+#include "dravelune/views/TableAhead.h"
 #include "dravelune/views/replay/ReplayBar.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -79,6 +80,7 @@ GameApp::GameApp() : _config(theGameConfigMgr, platform(), hostVersion()) {
 
 bool GameApp::showScene() {
     log::info("main-----");
+    if (theDirector) theDirector->decodeUntilShown();
     Node* scene = ROUTE_GAME_SCENE.open();
     if (theDirector) theDirector->setAnimationInterval(FRAME_INTERVAL);
     return scene != nullptr;
@@ -106,11 +108,18 @@ void startReplay(Replay& replay) {
 void registerGameApp() {
     // The launch lives until the next one replaces it, so that a game's screens never outlive their managers.
     auto running = std::make_shared<std::unique_ptr<GameApp>>();
+    // What the table readied while its room was entered is held until the table has been built.
+    auto ahead = std::make_shared<std::unique_ptr<TableAhead>>();
     GameAppRuntime::Program program;
-    program.start = {theGameAppRuntime.get(), [running] {
+    program.prepare = {theGameAppRuntime.get(), [ahead] {
+                           if (thePictures) *ahead = std::make_unique<TableAhead>();
+                       }};
+    program.start = {theGameAppRuntime.get(), [running, ahead] {
                          running->reset();
                          *running = std::make_unique<GameApp>();
-                         return (*running)->showScene();
+                         const bool shown = (*running)->showScene();
+                         ahead->reset();
+                         return shown;
                      }};
     auto replaying = std::make_shared<std::unique_ptr<Replay>>();
     program.replay = {theGameAppRuntime.get(), [replaying](const std::string& path) {

@@ -198,18 +198,38 @@ bool Director::changeScene() {
     return true;
 }
 
+void Director::decodeUntilShown() {
+    _sceneDecoding = SceneDecoding::Building;
+    thePictures->decodeAhead(true);
+}
+
 void Director::tick(double elapsed) {
+    // The frame after the scene changed has been drawn, when the window shows one.
+    if (_sceneDecoding == SceneDecoding::Shown) {
+        _sceneDecoding = SceneDecoding::None;
+        thePictures->decodeAhead(false);
+    }
+    // The old scene's pictures go once the new one's first frame has been drawn, which has no time to wait for their
+    // memory to be given back.
+    if (std::exchange(_purgeDue, false)) purgeUnused();
     theLoop->advance(elapsed);
     advanceTasks(elapsed);
     const bool sceneChanged = changeScene();
-    destroyOrphans();
-    // Pictures that no node shows go: the old scene's at once, those of the dialogs that closed in a while.
-    if ((_sincePurge += elapsed) >= PURGE_SECONDS - TIME_TOLERANCE || sceneChanged) {
-        _sincePurge = 0;
-        thePictures->purgeUnused();
-        theRenderer->releaseScratch();
-        giveBackFreedMemory();
+    if (_sceneDecoding == SceneDecoding::Building) {
+        _sceneDecoding = sceneChanged ? SceneDecoding::Shown : SceneDecoding::None;
+        if (!sceneChanged) thePictures->decodeAhead(false);
     }
+    destroyOrphans();
+    _purgeDue = sceneChanged;
+    // Those of the dialogs that closed go in a while.
+    if ((_sincePurge += elapsed) >= PURGE_SECONDS - TIME_TOLERANCE) purgeUnused();
+}
+
+void Director::purgeUnused() {
+    _sincePurge = 0;
+    thePictures->purgeUnused();
+    theRenderer->releaseScratch();
+    giveBackFreedMemory();
 }
 
 // What a page over the whole screen hides waits, its timers and actions with it, until the page goes.
@@ -228,7 +248,7 @@ void Director::advanceTasks(double elapsed) {
 }
 
 double Director::untilDue() const {
-    if (_sceneChange != SceneChange::None || !_orphans.empty()) return 0;
+    if (_sceneChange != SceneChange::None || !_orphans.empty() || _purgeDue) return 0;
     // A change since the cover was looked for may have uncovered what it hid.
     const Node* cover = _coverAt == _changes ? _cover : nullptr;
     double soonest = std::max(0.0, PURGE_SECONDS - _sincePurge);

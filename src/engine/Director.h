@@ -44,6 +44,11 @@ public:
     // Scenes change at the end of the frame; until then runningScene() is the old one and nextScene() the new one.
     void replaceScene(Scene* scene);
     Scene* nextScene() const { return _nextScene; }
+    // For a scene about to be built and shown in this frame: from now until the frame that first shows it, each
+    // picture that a node takes is decoded off the frame loop while the rest is built, so that the first frame
+    // finds most pixels ready rather than decoding them one by one as it draws them. What it did not draw is then
+    // forgotten, as is all of it when no scene was shown.
+    void decodeUntilShown();
     // Stays above every scene.
     Layer* overlay() const { return _overlay; }
 
@@ -116,6 +121,8 @@ private:
     // Tells whether it did.
     bool changeScene();
     void destroyOrphans();
+    // Frees the pictures that no node shows, and the memory given back meanwhile.
+    void purgeUnused();
     void drawScreen(Canvas& canvas, float density);
     // Which dims give way to the topmost, looked for again after a change.
     void findYieldingDims();
@@ -159,6 +166,9 @@ private:
     bool _changedWhileMeasuring = false;
     bool _decorations = true;
     double _sincePurge = 0;
+    bool _purgeDue = false;
+    enum class SceneDecoding { None, Building, Shown };
+    SceneDecoding _sceneDecoding = SceneDecoding::None;
 
     friend struct Engine;
     void start();

@@ -84,7 +84,10 @@ Picture PictureCache::get(std::string_view name) {
 
 Picture PictureCache::find(std::string_view name) {
     if (name.starts_with('#')) name.remove_prefix(1);
-    if (const auto frame = _frames.find(name); frame != _frames.end()) return frame->second;
+    if (const auto frame = _frames.find(name); frame != _frames.end()) {
+        if (_decodingAhead) frame->second._texture->decodeAhead();
+        return frame->second;
+    }
     const auto file = theFileUtils->find(name);
     if (!file) return {};
     if (const auto known = _files.find(file->native()); known != _files.end()) return known->second;
@@ -129,6 +132,12 @@ Picture PictureCache::decodeEverySizeAhead(std::string_view name) {
         picture = frame->second;
     }
     if (picture) picture._texture->decodeAhead(true);
+    return picture;
+}
+
+Picture PictureCache::decodeSoon(std::string_view name) {
+    Picture picture = find(name);
+    if (picture) picture._texture->decodeAhead();
     return picture;
 }
 

@@ -49,7 +49,7 @@ private:
 Rect inkOver(const Picture& picture, const Rect& box, const Insets& insets = {}, bool flipX = false,
              bool flipY = false);
 
-// Picture files whose decoding begins, each on a thread of its own, before the cache is made: the first screen's,
+// Picture files whose decoding begins, side by side off the frame loop, before the cache is made: the first screen's,
 // while the window opens. The cache takes them in.
 class PicturesAhead {
 public:
@@ -77,14 +77,17 @@ public:
     void forget(std::string_view path);
     // Frees the pictures that no node shows. Sheets stay known and are decoded again when needed.
     void purgeUnused();
-    // While on, each picture file is decoded on a thread of its own as soon as a node takes it: the first screen's
-    // pictures are then decoded side by side before it is drawn.
+    // While on, each picture file, or a loaded sheet's, is decoded off the frame loop as soon as a node takes it:
+    // the first screen's pictures are then decoded side by side before it is drawn.
     // Turned off, it forgets what was decoded for pictures that the first screen did not draw.
     void decodeAhead(bool on);
     // Decodes the picture, or a loaded sheet's, and every smaller copy that it may be drawn from on a thread of its
     // own now, whatever the above, for a picture that a scene will draw at sizes that its window decides, in a frame
     // that has no time for it. What was decoded waits while the picture given back is held, though no node shows it.
     Picture decodeEverySizeAhead(std::string_view name);
+    // Decodes the picture, or a loaded sheet's, off the frame loop now, for a screen that will soon be built: its
+    // pixels wait while the picture given back is held, until they are drawn or decoding ahead is next turned off.
+    Picture decodeSoon(std::string_view name);
 
 private:
     std::map<std::string, Picture, std::less<>> _files;  // by full path

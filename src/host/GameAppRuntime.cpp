@@ -34,6 +34,11 @@ bool GameAppRuntime::start(const GameAppInfo& appInfo, RoomSession* session, Run
     return _started;
 }
 
+void GameAppRuntime::prepare(const GameAppInfo& appInfo) const {
+    const Program* program = findProgram(appInfo.app);
+    if (program && program->prepare) program->prepare();
+}
+
 void GameAppRuntime::StartCustomRoomScene(const GameAppInfo* appInfo, GameTreeNode* node) {
     const Program* program = appInfo ? findProgram(appInfo->app) : nullptr;
     if (program && program->showRooms)

@@ -21,6 +21,8 @@ public:
     };
 
     struct Program {
+        // Readies what the game's scene will need, while one of its rooms is being entered.
+        Callback<void()> prepare;
         // Shows the game's scene; GetRoomSession() is valid by then. False when it cannot start.
         Callback<bool()> start;
         // Only for a game with a room scene, or replays, of its own.
@@ -39,6 +41,8 @@ public:
     // A replay runs as a game on the replay's own session.
     enum class Run { Game, Replay };
     bool start(const GameAppInfo& appInfo, RoomSession* session, Run run = Run::Game);
+    // A room of the game is being entered: the game may ready its scene meanwhile.
+    void prepare(const GameAppInfo& appInfo) const;
     // Whether the last game that started was a replay, also once it has ended: the lobby then goes back to where the
     // replay was chosen.
     bool WasReplay() const { return _lastRun == Run::Replay; }

@@ -105,7 +105,8 @@ TEST_F(PlatformTest, SearchPathsComeFirstAndUnshownPicturesAreFreed) {
     EXPECT_EQ(sizeOf("shown.png"), (Size{30, 30}));
 }
 
-// Pictures written anew show whether the cache still held the old ones.
+// Pictures written anew show whether the cache still held the old ones. The old scene's go in the frame after the
+// new one's first, which has no time to wait for their memory.
 TEST_F(PlatformTest, TheOldScenesPicturesGoWithItAndAClosedDialogsInAWhile) {
     for (const char* name : {"old.png", "kept.png", "dialog.png"}) writePicture(name, 10, 10);
     scene()->add<Sprite>("old.png");
@@ -113,6 +114,8 @@ TEST_F(PlatformTest, TheOldScenesPicturesGoWithItAndAClosedDialogsInAWhile) {
     next->add<Sprite>("kept.png");
     theDirector->replaceScene(next);
     for (const char* name : {"old.png", "kept.png"}) writePicture(name, 12, 12);
+    frame();
+    EXPECT_EQ(sizeOf("old.png"), (Size{10, 10}));
     frame();
     EXPECT_EQ(sizeOf("old.png"), (Size{12, 12}));
     EXPECT_EQ(sizeOf("kept.png"), (Size{10, 10}));
@@ -169,6 +172,51 @@ TEST_F(PlatformTest, PicturesDecodedAheadDrawAsThoseDecodedWhenDrawn) {
     EXPECT_GT(ahead.areaApartFrom(theDirector->capture(), 0), 0) << "the sprite was not drawn";
     // One decoded ahead and never drawn is let go like any other.
     thePictures->purgeUnused();
+}
+
+// A scene about to be built has the pictures that its nodes take decoding as they are taken, and one readied while it
+// waited: its first frame shows what pictures decoded as they are drawn show. From the next frame on, a picture taken
+// is decoded where it is drawn again (here its file spoilt once taken), as it is when no scene came.
+TEST_F(PlatformTest, AScenesPicturesDecodeWhileItIsBuiltUntilItsFirstFrame) {
+    Image picture(64, 48);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.at(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5), 90, 255};
+    for (const char* name : {"taken.png", "readied.png", "unused.png", "plain.png", "later.png", "unseen.png"})
+        ASSERT_TRUE(picture.savePng(folder.path() / name));
+    const auto takenAndSpoilt = [&](const char* name) {
+        scene()->add<Sprite>(name)->setPosition({600, 300});
+        writeFile(folder.path() / name, "spoilt");
+        theDirector->capture();
+        return text::contains(logged.text, "Cannot decode");
+    };
+    Picture readied = thePictures->decodeSoon("readied.png");
+    Picture unused = thePictures->decodeSoon("unused.png");
+    ASSERT_TRUE(readied && unused);
+
+    theDirector->decodeUntilShown();
+    Scene* table = create<Scene>();
+    table->add<Sprite>("taken.png")->setPosition({200, 200});
+    table->add<Sprite>("readied.png")->setPosition({400, 200});
+    theDirector->replaceScene(table);
+    frame();
+    readied = unused = {};
+    ASSERT_TRUE(theDirector->render());
+    const Image first = theDirector->capture();
+
+    Scene* plain = create<Scene>();
+    plain->add<Sprite>("plain.png")->setPosition({200, 200});
+    plain->add<Sprite>("plain.png")->setPosition({400, 200});
+    theDirector->replaceScene(plain);
+    frame();
+    EXPECT_EQ(first.pixels, theDirector->capture().pixels);
+    EXPECT_FALSE(text::contains(logged.text, "Cannot decode"));
+    EXPECT_TRUE(takenAndSpoilt("later.png"));
+
+    logged.text.clear();
+    theDirector->decodeUntilShown();
+    frame();
+    EXPECT_TRUE(takenAndSpoilt("unseen.png")) << "no scene came, and pictures are decoded where drawn";
 }
 
 // A picture that a scene will draw at sizes that its window decides is decoded at every size on a thread ahead: the

@@ -108,6 +108,8 @@ void RoomController::enter(const RoomInfo* room, int stageId) {
                                                             giveUp(CANNOT_CONNECT);
                                                     }});
     _session->Connect();
+    if (const GameAppInfo* app = thePlazaController ? thePlazaController->getGameAppInfo(room->gameId) : nullptr)
+        theGameAppRuntime->prepare(*app);
 }
 
 void RoomController::listenTo(RoomSession& session) {
