@@ -8,6 +8,7 @@
 #include "dravelune/views/PlayAdsNode.h"
 #include "dravelune/views/animation/AnimationLayer.h"
 #include "dravelune/views/clock/ClockNode.h"
+#include "dravelune/views/hand/CardNode.h"
 #include "dravelune/views/seats/ChatLayer.h"
 #include "dravelune/views/seats/GameBeforeToolLayer.h"
 #include "dravelune/views/seats/GameCardsHelper.h"
@@ -31,7 +32,7 @@ constexpr std::chrono::microseconds READYING_A_FRAME{4000};
 // A room that never lets the player in leaves nothing held for longer than its wait.
 constexpr double HELD_AT_MOST = 20;
 
-// The layouts of the table's layers, as they are built with it.
+// The layouts of the table's layers, as they are built with it, and of the cards that the deal builds.
 constexpr std::array LAYOUTS{
     MainLayer::RESOURCE_FILENAME,        PlayerLayer::RESOURCE_FILENAME,
     PlayerLayer::ENTRANCE_ANI_PATH,      GameLayer::RESOURCE_FILENAME,
@@ -43,6 +44,7 @@ constexpr std::array LAYOUTS{
     ResultNewLayer::REWARD_ANI,          GameResultShare::RESOURCE_FILENAME,
     ReadyNode::RESOURCE_FILENAME,        ReadyNode_Match::RESOURCE_FILENAME,
     ReadyNode_Match::MATCHING_ANI,       PlayAdsNode::RESOURCE_FILENAME,
+    CardNode::HAND_LAYOUT,               CardNode::OUT_LAYOUT,
 };
 
 }  // namespace
