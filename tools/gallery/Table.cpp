@@ -16,6 +16,11 @@ std::string atTable(int roomId, double seconds) {
                   roomId, seconds);
 }
 
+void closeAdvertLadder(Driver& driver) {
+    postEvent(GameEvents::EVENT_SHOW_ADVERTISING);
+    driver.tap("AdvertisingLayer/close_btn");
+}
+
 }  // namespace
 
 const Entries TABLE{
@@ -25,6 +30,9 @@ const Entries TABLE{
     {"GameScene.HandOver", atTable(1011, 0) + "gone sort_btn 600\n"},
     {"GameScene.Stacked", atTable(1031, 0) + "tap sort_btn\nwait 1\n"},
     {"GameScene.Menu", atTable(1011, 0) + "tap menu_btn\n"},
+    // The advert button back over the table once an advert ladder opened there was closed, in both sorts of hand.
+    {"GameScene.AdsButton", atTable(1011, 1), closeAdvertLadder},
+    {"GameScene.AdsButtonStacked", atTable(1031, 0) + "tap sort_btn\nwait 1\n", closeAdvertLadder},
     {"SettingLayer.AtTable", atTable(1011, 0), [](Driver&) { ROUTE_TABLE_SETTING_LAYER.open(); }},
     {"GameRuleLayer", atTable(1011, 0), [](Driver&) { ROUTE_GAME_RULE_LAYER.open(); }},
     // The longest of the rules' pages.

@@ -54,6 +54,7 @@ HouseRules houseRules(int roomId) {
     rules.options.playWithDoubleMode = table["doubling"].asBool();
     rules.options.qiangchuMode = table["grabFirst"].asBool();
     rules.options.playWithXiPai = table["shuffleRace"].asBool();
+    rules.options.guangGaoSwitch = table["adverts"].asBool();
     if (rules.options.playWithXiPai) {
         rules.options.xipaiTime = 5;
         rules.options.xipaiAnimationTime = 2;
