@@ -106,8 +106,9 @@ void PlazaMessageLayer::showHorns() {
 void PlazaMessageLayer::send() {
     const OwnedItem* horn = theMyself->GetItemByID(HORN);
     if (!horn || horn->count == 0) {
-        MessageBoxLayer::confirm(std::string(ClientString::STRING_PLAZA_MESSAGE_NO_HORN),
-                                 {this, [this] { buyHorn(); }});
+        // The question, nearly as large as this box, stands alone over the lobby rather than inside its frame.
+        yieldPanel("message_bg_img", MessageBoxLayer::confirm(std::string(ClientString::STRING_PLAZA_MESSAGE_NO_HORN),
+                                                              {this, [this] { buyHorn(); }}));
         return;
     }
     const std::string text = _edit->text();
