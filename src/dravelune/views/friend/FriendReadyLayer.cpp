@@ -96,7 +96,9 @@ void FriendReadyLayer::updateLayer() {
     setShown("btn_invite", open);
     setShown("btn_code", open);
     setShown("btn_start", _isShow);
-    setShown("btn_ready", _status.has(GameStatus::kStateReady));
+    // Once the room's last round is played there is no hand left to get ready for: its record panel ends the visit.
+    const bool ended = table() && table()->getCurRound() > 0 && GameCache::isFriendComplete();
+    setShown("btn_ready", _status.has(GameStatus::kStateReady) && !ended);
 }
 
 void FriendReadyLayer::onFrameInit() {
