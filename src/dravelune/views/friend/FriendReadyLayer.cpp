@@ -96,9 +96,7 @@ void FriendReadyLayer::updateLayer() {
     setShown("btn_invite", open);
     setShown("btn_code", open);
     setShown("btn_start", _isShow);
-    // Once the room's last round is played there is no hand left to get ready for: its record panel ends the visit.
-    const bool ended = table() && table()->getCurRound() > 0 && GameCache::isFriendComplete();
-    setShown("btn_ready", _status.has(GameStatus::kStateReady) && !ended);
+    setShown("btn_ready", _status.has(GameStatus::kStateReady));
 }
 
 void FriendReadyLayer::onFrameInit() {
