@@ -74,7 +74,8 @@ std::shared_ptr<Texture> Texture::greyed() {
 
 // Only the plain files that our own reader takes: the rest are decoded where they are drawn, as before.
 void Texture::decodeAhead(bool everySize) {
-    if (_file.empty() || _ahead.valid()) return;
+    // A decoding under way serves, unless it was begun for fewer sizes than are now asked for.
+    if (_file.empty() || (_ahead.valid() && (_everySizeAhead || !everySize))) return;
     // A grey twin's copies are made from its grey pixels, on the frame loop.
     const bool halves = _file.stem().native().ends_with("@2x");
     std::size_t smallest = _grey ? 0 : everySize ? SIZES - 1 : halves ? 1 : 0;
@@ -93,17 +94,24 @@ void Texture::decodeAhead(bool everySize) {
                                              [&](std::size_t level) { return !has(level) && !waiting(level); });
     if (everySize ? !missing : has(0) || has(1)) return;
     _everySizeAhead = everySize;
-    _ahead = offTheLoop([file = _file, smallest, keepsWhole = everySize && !has(0)] {
-        Decoded decoded{.image = readPlainPng(readFile(file).value_or("")), .keepsWhole = keepsWhole};
-        if (!decoded.image || decoded.image->pixels.empty()) return decoded;
-        decoded.opaque = isAllOpaque(*decoded.image);
-        decoded.opaqueCore = opaqueCoreOf(*decoded.image, decoded.opaque);
-        for (std::size_t level = 1; level <= smallest; ++level) {
-            const Image& larger = level == 1 ? *decoded.image : *decoded.smaller[level - 1];
-            decoded.smaller[level] = larger.resized(larger.width / 2, larger.height / 2);
-        }
-        return decoded;
-    });
+    // The copies follow the decoding begun before, which the workers took first, rather than read the file again.
+    _ahead =
+        offTheLoop([file = _file, smallest, keepsWhole = everySize && !has(0), begun = std::move(_ahead)]() mutable {
+            const bool decodedBefore = begun.valid();
+            Decoded decoded = decodedBefore ? begun.get() : Decoded{.image = readPlainPng(readFile(file).value_or(""))};
+            decoded.keepsWhole = keepsWhole;
+            if (!decoded.image || decoded.image->pixels.empty()) return decoded;
+            if (!decodedBefore) {
+                decoded.opaque = isAllOpaque(*decoded.image);
+                decoded.opaqueCore = opaqueCoreOf(*decoded.image, decoded.opaque);
+            }
+            for (std::size_t level = 1; level <= smallest; ++level) {
+                const Image& larger = level == 1 ? *decoded.image : *decoded.smaller[level - 1];
+                if (!decoded.smaller[level])
+                    decoded.smaller[level] = larger.resized(larger.width / 2, larger.height / 2);
+            }
+            return decoded;
+        });
 }
 
 Texture::Decoded& Texture::decoded() {

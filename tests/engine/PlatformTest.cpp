@@ -221,8 +221,8 @@ TEST_F(PlatformTest, AScenesPicturesDecodeWhileItIsBuiltUntilItsFirstFrame) {
 
 // A picture that a scene will draw at sizes that its window decides is decoded at every size on a thread ahead: the
 // frames that draw it, reduced or growing from small to whole, read nothing more of its file (here spoilt once it was
-// first drawn), and show what a picture decoded when drawn shows; so does one already drawn whole before, and one
-// decoded so while another scene's pictures were decoded ahead.
+// first drawn), and show what a picture decoded when drawn shows; so does one already drawn whole before, one decoded
+// so while another scene's pictures were decoded ahead, and one whose whole was already decoding for a screen to come.
 TEST_F(PlatformTest, APictureDecodedAheadAtEverySizeDrawsAtEachSizeWithoutItsFile) {
     Image picture(96, 64);
     for (int y = 0; y < picture.height; ++y)
@@ -239,13 +239,17 @@ TEST_F(PlatformTest, APictureDecodedAheadAtEverySizeDrawsAtEachSizeWithoutItsFil
     };
     const std::pair<const char*, std::vector<float>> orders[]{{"shrinks.png", {0.5f, 0.3f, 0.15f, 0.1f}},
                                                               {"grows.png", {0.1f, 0.15f, 0.3f, 0.5f, 1.5f}},
-                                                              {"drawnWholeBefore.png", {1.5f, 0.3f, 0.15f, 0.1f}}};
+                                                              {"drawnWholeBefore.png", {1.5f, 0.3f, 0.15f, 0.1f}},
+                                                              {"readiedBefore.png", {0.3f, 0.15f, 0.5f, 0.1f}}};
     for (const auto& [name, scales] : orders) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(picture.savePng(folder.path() / name));
         // Held, as a node that shows it elsewhere would hold it.
-        const Picture before = std::string_view(name) == "drawnWholeBefore.png" ? thePictures->get(name) : Picture();
-        if (before) shown(name, scales[0]);
+        const std::string_view kind(name);
+        const Picture before = kind == "drawnWholeBefore.png" ? thePictures->get(name)
+                               : kind == "readiedBefore.png"  ? thePictures->decodeSoon(name)
+                                                              : Picture();
+        if (kind == "drawnWholeBefore.png") shown(name, scales[0]);
         thePictures->decodeEverySizeAhead(name);
         // A scene that decodes its pictures ahead while it is built, and stops once it is painted, keeps these.
         thePictures->decodeAhead(true);
