@@ -186,6 +186,11 @@ Rect Image::opaqueCore() const {
     return rows.width * rows.height >= columns.width * columns.height ? rows : columns;
 }
 
+Opacity Image::opacity() const {
+    const bool whole = std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
+    return {whole, whole ? Rect(0, 0, static_cast<float>(width), static_cast<float>(height)) : opaqueCore()};
+}
+
 Image Image::greyed() const {
     Image result = *this;
     for (Color& pixel : result.pixels)

@@ -12,6 +12,12 @@ struct PictureSize {
     std::uint32_t down = 0;
 };
 
+// Whether every pixel covers what lies under it, and the picture's opaque body (all of it when every pixel does).
+struct Opacity {
+    bool whole = false;
+    Rect core;
+};
+
 struct Image {
     // No picture that the program shows or keeps needs more: a larger one, which a file's head may declare in a few
     // bytes, would take gigabytes to decode.
@@ -50,6 +56,7 @@ struct Image {
     // A large box of opaque pixels about the middle, such as the body of a band with round ends; empty when there is
     // none, or the picture is too small for one to matter.
     Rect opaqueCore() const;
+    Opacity opacity() const;
 
     Color& at(int x, int y) { return pixels[y * width + x]; }
     Color at(int x, int y) const { return pixels[y * width + x]; }

@@ -40,14 +40,6 @@ auto offTheLoop(Task task) {
     return theWorkers ? theWorkers->run(std::move(task)) : std::async(std::launch::async, std::move(task));
 }
 
-bool isAllOpaque(const Image& image) {
-    return std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
-}
-
-Rect opaqueCoreOf(const Image& image, bool opaque) {
-    return opaque ? Rect(0, 0, static_cast<float>(image.width), static_cast<float>(image.height)) : image.opaqueCore();
-}
-
 }  // namespace
 
 std::shared_ptr<Texture> Texture::fromFile(const Path& file) {
@@ -101,14 +93,12 @@ void Texture::decodeAhead(bool everySize) {
             Decoded decoded = decodedBefore ? begun.get() : Decoded{.image = readPlainPng(readFile(file).value_or(""))};
             decoded.keepsWhole = keepsWhole;
             if (!decoded.image || decoded.image->pixels.empty()) return decoded;
-            if (!decodedBefore) {
-                decoded.opaque = isAllOpaque(*decoded.image);
-                decoded.opaqueCore = opaqueCoreOf(*decoded.image, decoded.opaque);
-            }
+            if (!decodedBefore) decoded.opacities[0] = decoded.image->opacity();
             for (std::size_t level = 1; level <= smallest; ++level) {
                 const Image& larger = level == 1 ? *decoded.image : *decoded.smaller[level - 1];
-                if (!decoded.smaller[level])
-                    decoded.smaller[level] = larger.resized(larger.width / 2, larger.height / 2);
+                if (decoded.smaller[level]) continue;
+                decoded.smaller[level] = larger.resized(larger.width / 2, larger.height / 2);
+                decoded.opacities[level] = decoded.smaller[level]->opacity();
             }
             return decoded;
         });
@@ -144,19 +134,21 @@ const std::shared_ptr<Surface>& Texture::surface(Renderer& renderer, float shrin
         Decoded& ahead = decoded();
         const bool known = ahead.image.has_value() && !ahead.image->pixels.empty();
         if (auto& copy = ahead.smaller[level]) {
-            _opaque = ahead.opaque;
-            _opaqueCore = ahead.opaqueCore;
-            _levels[level] = renderer.upload(*copy);
+            _opaque = ahead.opacities[0].whole;
+            _opaqueCore = ahead.opacities[0].core;
+            _levels[level] = renderer.upload(*copy, ahead.opacities[level]);
             renderer.freeAfterFrame(std::move(*std::exchange(copy, {})));
             if (!ahead.keepsWhole && ahead.image) renderer.freeAfterFrame(std::move(*std::exchange(ahead.image, {})));
             return _levels[level];
         }
         Image image = pixels(std::exchange(ahead.image, {}));
-        _opaque = known ? ahead.opaque : isAllOpaque(image);
-        _opaqueCore = known ? ahead.opaqueCore : _opaque ? Rect(0, 0, _size.width, _size.height) : image.opaqueCore();
+        // Greying leaves every pixel's opacity as it was.
+        const Opacity opacity = known ? ahead.opacities[0] : image.opacity();
+        _opaque = opacity.whole;
+        _opaqueCore = opacity.core;
         for (std::size_t smaller = 0; smaller < level; ++smaller)
             image = image.resized(image.width / 2, image.height / 2);
-        _levels[level] = renderer.upload(image);
+        _levels[level] = renderer.upload(image, level == 0 ? std::optional(opacity) : std::nullopt);
         renderer.freeAfterFrame(std::move(image));
     }
     return _levels[level];

@@ -54,8 +54,8 @@ private:
         std::optional<Image> image;
         std::array<std::optional<Image>, SIZES> smaller;
         bool keepsWhole = false;
-        bool opaque = false;
-        Rect opaqueCore;
+        // Of the whole picture and of each smaller copy, found on the thread that made it.
+        std::array<Opacity, SIZES> opacities;
     };
 
     Decoded& decoded();

@@ -178,14 +178,15 @@ std::shared_ptr<Surface> Renderer::clearSurface(int width, int height) {
 }
 
 // In memory a picture that can be locked costs nothing more, and lets large turned pictures be painted in our code.
-std::shared_ptr<Surface> Renderer::upload(const Image& image) {
+std::shared_ptr<Surface> Renderer::upload(const Image& image, const std::optional<Opacity>& known) {
     ++_uploads;
     auto surface =
         makeSurface(image.width, image.height, blendsOwn() ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING);
     update(*surface, image, 0, 0);
     _pictures.push_back(surface);
-    surface->opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
-    surface->opaqueCore = surface->opaque ? SDL_Rect{0, 0, image.width, image.height} : wholePixels(image.opaqueCore());
+    const Opacity opacity = known ? *known : image.opacity();
+    surface->opaque = opacity.whole;
+    surface->opaqueCore = wholePixels(opacity.core);
     return surface;
 }
 

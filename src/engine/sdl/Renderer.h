@@ -45,7 +45,9 @@ public:
 
     explicit Renderer(Window& window) : _window(window) {}
 
-    std::shared_ptr<Surface> upload(const Image& image);
+    // Where the opacity of the pixels is known, as from the thread that decoded them, they are not looked through
+    // again.
+    std::shared_ptr<Surface> upload(const Image& image, const std::optional<Opacity>& known = std::nullopt);
     // Pixels that were uploaded and are no longer needed: they are freed once the frame is shown, so that a frame that
     // uploads many pictures, such as the first, does not wait for their memory to be given back.
     void freeAfterFrame(Image&& image);
