@@ -23,10 +23,9 @@ namespace qx::game {
 namespace {
 
 constexpr float MY_HAND_SCALE = 0.95f;
-// A hand in stacks is drawn smaller, so that its tallest stack leaves the middle of the table to the tips and the
-// actions, and keeps clear of the tool buttons beside it.
-constexpr float STACKED_HAND_SCALE = 0.8f;
-constexpr float STACKED_HAND_MARGIN = 220;
+// A hand in stacks keeps its outer cards this far from either edge, clear of the tool buttons on the left and of the
+// right seat where it steps down beside the hand.
+constexpr float STACKED_HAND_MARGIN = 190;
 constexpr float OTHER_HAND_SCALE = 0.7f;
 // The hand keeps clear of the player's face at the left edge.
 constexpr float MY_HAND_MARGIN = 240;
@@ -517,9 +516,9 @@ void GameLayer::fitMyHand() {
     if (!mine) return;
     const float width = theDirector->visibleSize().width;
     const bool stacked = theGameData && data().isStackType();
-    _handLayouts[MY_VIEW]->setScale(stacked ? STACKED_HAND_SCALE : MY_HAND_SCALE);
-    mine->setMaxWidth(stacked ? std::min((width - 2 * STACKED_HAND_MARGIN) / STACKED_HAND_SCALE, width - MY_HAND_LIMIT)
-                              : width - MY_HAND_MARGIN);
+    // The stacks stand within their wrap width, and the outer ones' cards reach half a card past it on either side.
+    const float stacks = (width - 2 * STACKED_HAND_MARGIN) / MY_HAND_SCALE - mine->cardOutline().width;
+    mine->setMaxWidth(stacked ? std::min(stacks, width - MY_HAND_LIMIT) : width - MY_HAND_MARGIN);
     mine->updateCardMetrics();
 }
 

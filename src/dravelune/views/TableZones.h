@@ -51,8 +51,8 @@ inline constexpr float NOTE_DROP = 62;
 // the player's own play and the actions, with the clock's swing in its last seconds. The rising tips pass through it
 // from the middle of the screen and rest over it, over the table's layers.
 inline constexpr float TIPS_Y = 420;
-// Over stacks the band lies under the row instead, in the strip between it and the stacks, which rise to about 300.
-inline constexpr float STACKED_TIPS_Y = 357;
+// Over stacks the band lies under the row instead, in the strip between it and the stacks, which rise to about 334.
+inline constexpr float STACKED_TIPS_Y = 371;
 // Half the height of the band.
 inline constexpr float TIPS_HALF_HEIGHT = 36;
 

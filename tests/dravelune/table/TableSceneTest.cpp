@@ -357,6 +357,57 @@ TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
     }
 }
 
+// The widest hand in stacks: every rank and both jokers, fifteen stacks.
+class WidestStacksTest : public LoggedInTest {
+protected:
+    WidestStacksTest() {
+        app.run("server wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n"
+                "server deal lead bj sj As Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s 2s Ah Kh Qh Jh 10h 9h 8h 7h 6h 5h 4h 3h\n"
+                "server table ready\nuntil sort_btn 30\nuntil out_btn 60\n");
+    }
+};
+
+// Over stacks the hand is drawn at the size it has in rows; its widest stacks still keep inside the screen less 150,
+// clear of the tool buttons, the side seats and the chat button, and under the play buttons, each stack's rank in
+// sight beside the next.
+TEST_F(WidestStacksTest, AHandInStacksKeepsItsSizeAndFitsBesideTheSeatsAndUnderTheButtons) {
+    auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
+    ASSERT_NE(table, nullptr);
+    const Node* holder = Driver::find("player_1_node/handcard_layout");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FLOAT_EQ(holder->scale(), 0.95f) << "in rows";
+    app.run("tap sort_btn\nwait 0.5\n");
+    ASSERT_TRUE(theGameData->isStackType());
+    const CardView* hand = table->handView(MY_VIEW);
+    ASSERT_EQ(hand->getColumns().size(), 15u);
+    for (const int width : {1024, 1100, 1364, 1820}) {
+        app.run(format("resize {}\nwait 0.5\n", width));
+        SCOPED_TRACE(width);
+        EXPECT_FLOAT_EQ(holder->scale(), 0.95f) << "in stacks";
+        EXPECT_LE(hand->getMaxWidth(), float(width) - 150);
+        const Rect cards = cardsBox(hand);
+        EXPECT_GE(cards.x, 0);
+        EXPECT_LE(cards.right(), float(width));
+        EXPECT_GE(cards.y, 0);
+        for (const char* button : {"pass_btn", "tip_btn", "out_btn"})
+            EXPECT_LT(cards.top(), Driver::find(button)->worldBox().y) << "the stacks reach " << button;
+        for (const char* part :
+             {"sort_btn", "lipai_btn", "chat_btn", "player_2_layout/face_img", "player_2_layout/name_text",
+              "player_2_layout/cards_img", "player_4_layout/face_img", "player_4_layout/name_text",
+              "player_4_layout/cards_img"}) {
+            const Node* node = Driver::find(part);
+            if (!node) continue;
+            EXPECT_FALSE(cards.intersects(node->worldBox()))
+                << "the hand at " << describe(cards) << " meets " << part << " at " << describe(node->worldBox());
+        }
+        const auto& columns = hand->getColumns();
+        for (std::size_t i = 1; i < columns.size(); ++i) {
+            const Rect before = columns[i - 1].back()->worldBox(), next = columns[i].back()->worldBox();
+            EXPECT_GE(next.x - before.x, RANK_SHARE * before.width) << "stack " << i + 1 << " hides the rank of " << i;
+        }
+    }
+}
+
 // The name on the felt lies on the tips' way, and would show around a banner's edges: it steps aside while any
 // tip rests there, also when a second sends the first away, and comes back when the last one fades.
 TEST_F(TableSceneTest, TheNameOnTheFeltStepsAsideWhileATipRests) {
