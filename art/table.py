@@ -43,7 +43,7 @@ for count in range(1, 10):
 for index, words in enumerate(["经典", "火拼", "千变", "癞子"]):
     picture(MAIN + f"{index}.png", label(words, 26, SHINE, "#0B3B36"))
 for name, words in (("xinshou", "新手场"), ("chuji", "初级场"), ("zhongji", "中级场"), ("gaoji", "高级场"),
-                    ("notShuffle", "不洗牌"), ("tiyan", "体验场")):
+                    ("notShuffle", "不洗牌")):
     picture(MAIN + f"{name}.png", label(words, 24, WHITE, "#0B3B36"))
 picture(MAIN + "base_score.png", label("底分", 24, WHITE, "#0B3B36"))
 

@@ -8,12 +8,8 @@
 #include "engine/Director.h"
 #include "engine/ui/AtlasText.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
 #include "hall/common/GameClientLibUtil.h"
-#include "hall/controller/RoomEntry.h"
-#include "hall/tools/GameTreeHelper.h"
 #include "host/AppDelegateBase.h"
-#include "host/ObjectMgr.h"
 #include "host/PlazaController.h"
 #include "host/PlazaSession.h"
 
@@ -30,8 +26,6 @@ constexpr const char* MODE_BADGES[] = {"dravelune/images/main/0.png", "dravelune
 constexpr const char* LEVEL_BADGES[] = {"dravelune/images/main/xinshou.png", "dravelune/images/main/chuji.png",
                                         "dravelune/images/main/zhongji.png", "dravelune/images/main/gaoji.png"};
 constexpr const char* NOT_SHUFFLE_BADGE = "dravelune/images/main/notShuffle.png";
-// The novice room has the beginners' level but a name of its own.
-constexpr const char* NOVICE_ROOM_BADGE = "dravelune/images/main/tiyan.png";
 constexpr const char* CLASSIC_INFO = "dravelune/images/main/info_2.png";
 constexpr const char* INFO = "dravelune/images/main/info_1.png";
 constexpr float CLASSIC_INFO_HEIGHT = 92;
@@ -53,6 +47,11 @@ std::string MainLayer::contributionText(Amount score) {
     return format("{}{}", score < 0 ? "," : "-", std::llabs(score));
 }
 
+const char* MainLayer::levelBadge(int mode, int level) {
+    if (level < 1 || level > 4) return nullptr;
+    return mode == 4 && level == 3 ? NOT_SHUFFLE_BADGE : LEVEL_BADGES[level - 1];
+}
+
 int MainLayer::lagLevel(int lag) {
     if (lag == 0) return 4;
     if (lag > 0 && lag <= 200) return 1;
@@ -70,7 +69,6 @@ void MainLayer::onMemberAsigned() {
     _mark = child("table_mark_img");
     _modeBadge = child("game_mode_img");
     _levelBadge = child("room_type_img");
-    _roomName = child<Text>("room_name_text");
     _baseScoreImg = child("base_score_img");
     _baseScore = child<AtlasText>("base_atlas");
     _info = child("info_img");
@@ -176,8 +174,7 @@ void MainLayer::updateBackground() {
         }
     }
     const Color colour = themeColor();
-    for (Node* tinted :
-         {_baseScoreImg, static_cast<Node*>(_baseScore), _modeBadge, _levelBadge, static_cast<Node*>(_roomName)})
+    for (Node* tinted : {_baseScoreImg, static_cast<Node*>(_baseScore), _modeBadge, _levelBadge})
         tinted->setColor(colour);
 }
 
@@ -185,40 +182,15 @@ void MainLayer::updateTableInfo() {
     if (!theGameData || GameCache::isFriendRoomByLobby()) return;
     const int mode = theGameData->getRoomMode();
     const int level = theGameData->getRoomType();
-    auto* modeBadge = dynamic_cast<ImageView*>(_modeBadge);
-    auto* levelBadge = dynamic_cast<ImageView*>(_levelBadge);
+    auto* modeImage = dynamic_cast<ImageView*>(_modeBadge);
+    auto* levelImage = dynamic_cast<ImageView*>(_levelBadge);
     const bool hasMode = mode >= 1 && mode <= 4;
-    const bool hasLevel = level >= 1 && level <= 4;
-    const std::string ownName = hasLevel ? nameApartFromBadges(mode, level) : std::string();
-    if (hasMode && modeBadge) modeBadge->setPicture(MODE_BADGES[mode - 1]);
-    if (hasLevel && levelBadge)
-        levelBadge->setPicture(inNoviceRoom()            ? NOVICE_ROOM_BADGE
-                               : mode == 4 && level == 3 ? NOT_SHUFFLE_BADGE
-                                                         : LEVEL_BADGES[level - 1]);
+    const char* badge = levelBadge(mode, level);
+    if (hasMode && modeImage) modeImage->setPicture(MODE_BADGES[mode - 1]);
+    if (badge && levelImage) levelImage->setPicture(badge);
     _modeBadge->setVisible(hasMode);
-    _levelBadge->setVisible(hasLevel && ownName.empty());
-    _roomName->setText(ownName);
-    _roomName->setVisible(!ownName.empty());
+    _levelBadge->setVisible(badge != nullptr);
     placeTitle();
-}
-
-// The room's own name where the level's badge would name another room, as a speed room or a team room of the
-// classic rules does; empty where the badges say it.
-std::string MainLayer::nameApartFromBadges(int mode, int level) const {
-    const RoomSession* session = theGameData ? theGameData->getRoomSession() : nullptr;
-    const RoomInfo* room = session && theObjectMgr ? theObjectMgr->GetRoom(session->GetId()) : nullptr;
-    if (!room || room->GetName().empty() || inNoviceRoom() || (mode == 4 && level == 3)) return {};
-    const std::string levelText = theGameConfigMgr ? theGameConfigMgr->text("ROOM_TYPE", level) : std::string();
-    return levelText.empty() || room->GetName().ends_with(levelText) ? std::string() : room->GetName();
-}
-
-bool MainLayer::inNoviceRoom() const {
-    const RoomSession* session = theGameData ? theGameData->getRoomSession() : nullptr;
-    const GameRoom* room = session ? session->GetGameRoom() : nullptr;
-    if (!room) return false;
-    // The room's own flag, not the newcomer room that the player's rounds still offer him: the header names the room
-    // he sits in however many hands he has played there.
-    return RoomEntry::isNewerRoom(GameTreeHelper::findRoomNode(room->GetId()));
 }
 
 void MainLayer::updateBaseScore() {
@@ -233,12 +205,11 @@ void MainLayer::updateBaseScore() {
 // plate behind them wide enough for the wider row, also about the centre; again whenever the window changes shape.
 void MainLayer::placeTitle() {
     const float centre = theDirector->visibleSize().width / 2;
-    Node* second = _roomName->isVisible() ? static_cast<Node*>(_roomName) : _levelBadge;
-    _modeBadge->setPositionX(centre - second->contentSize().width / 2);
-    second->setPositionX(centre + _modeBadge->contentSize().width / 2);
+    _modeBadge->setPositionX(centre - _levelBadge->contentSize().width / 2);
+    _levelBadge->setPositionX(centre + _modeBadge->contentSize().width / 2);
     _baseScoreImg->setPositionX(centre - _baseScore->contentSize().width * _baseScore->scale() / 2);
     float reach = 0;
-    for (const Node* shown : {_modeBadge, second, _baseScoreImg}) {
+    for (const Node* shown : {_modeBadge, _levelBadge, _baseScoreImg}) {
         if (!shown->isVisible()) continue;
         const Rect box = zones::drawnBox(shown);
         reach = std::max({reach, centre - box.x, box.right() - centre});
@@ -251,8 +222,7 @@ void MainLayer::placeTitle() {
 
 // The plate behind the badges and the base score stays away while it would be empty.
 void MainLayer::showTitle() {
-    setShown("title_bg", _baseScoreImg->isVisible() || _modeBadge->isVisible() || _levelBadge->isVisible() ||
-                             _roomName->isVisible());
+    setShown("title_bg", _baseScoreImg->isVisible() || _modeBadge->isVisible() || _levelBadge->isVisible());
 }
 
 void MainLayer::updateGameInfo() {
@@ -319,7 +289,6 @@ void MainLayer::updateFriend() {
     _baseScoreImg->setVisible(false);
     _modeBadge->setVisible(false);
     _levelBadge->setVisible(false);
-    _roomName->setVisible(false);
     showTitle();
     setText("room_ID", format("{}", thePlazaController ? thePlazaController->getBoxId() : 0));
     setText("cur_round", format("{}", theGameData->getCurRound()));

@@ -8,7 +8,6 @@
 
 namespace qx {
 class AtlasText;
-class Text;
 }  // namespace qx
 
 namespace qx::game {
@@ -22,6 +21,8 @@ public:
 
     // The text of a contribution figure: "," and the magnitude for a loss, "-" and the magnitude for a gain.
     static std::string contributionText(Amount score);
+    // The room level's badge for a play mode and a room type; none outside the four levels.
+    static const char* levelBadge(int mode, int level);
     // The network icon's level for a lag in milliseconds.
     static int lagLevel(int lag);
     // Fades the name on the felt out while a banner rests over it, whose edges it would show around, and back in.
@@ -37,7 +38,6 @@ private:
 
     void updateBackground();
     void updateTableInfo();
-    bool inNoviceRoom() const;
     void updateBaseScore();
     void placeTitle();
     void showTitle();
@@ -51,13 +51,11 @@ private:
     void updateClock();
     void updateNetwork();
     Color themeColor() const;
-    std::string nameApartFromBadges(int mode, int level) const;
 
     Node* _background = nullptr;
     Node* _mark = nullptr;
     Node* _modeBadge = nullptr;
     Node* _levelBadge = nullptr;
-    Text* _roomName = nullptr;
     Node* _baseScoreImg = nullptr;
     AtlasText* _baseScore = nullptr;
     Node* _info = nullptr;

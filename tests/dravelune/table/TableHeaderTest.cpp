@@ -38,32 +38,39 @@ TEST_F(RoomHeaderTest, NamesTheChosenRoomBeforeATableIsFound) {
     EXPECT_EQ(base->text(), "150");
 }
 
-// The trial room keeps its own badge after the player's rounds have made him no newcomer, and the beginners' room
-// of the same level keeps its level's badge: the header names the room he sits in.
-TEST_F(RoomHeaderTest, NamesTheTrialRoomWhateverThePlayersRounds) {
-    for (const auto& [rounds, room, badge] : {std::tuple{"0", "1001", "tiyan.png"},
-                                              {"30", "1001", "tiyan.png"},
-                                              {"0", "1011", "xinshou.png"},
-                                              {"30", "1011", "xinshou.png"}}) {
-        app.run(format("server rounds won {} 202\nserver wealth 20000\nurl rodive://goto_room?roomid={}\n"
-                       "until GameScene 10\nwait 0.5\n",
-                       rounds, room));
-        const auto* level = dynamic_cast<const ImageView*>(Driver::find("room_type_img"));
-        ASSERT_NE(level, nullptr) << "room " << room;
-        EXPECT_TRUE(level->pictureName().ends_with(badge))
-            << "room " << room << " after " << rounds << " rounds shows " << level->pictureName();
-        app.run("tap menu_btn\ntap quit_btn\nwait 1\ntap-if msgbox_ok_btn\ntap-if left_btn\nuntil HallScene 10\n");
-    }
+// The level's badge by the room type, the fourth mode's third level being its room of unshuffled deals; a type
+// outside the four levels has none.
+TEST(TableHeaderTest, LevelBadgeFollowsTheRoomType) {
+    const auto badge = [](int mode, int level) {
+        const char* name = MainLayer::levelBadge(mode, level);
+        return std::string(name ? name : "");
+    };
+    for (const auto& [mode, level, name] : {std::tuple{1, 1, "xinshou.png"},
+                                            {2, 2, "chuji.png"},
+                                            {2, 3, "zhongji.png"},
+                                            {1, 3, "zhongji.png"},
+                                            {4, 3, "notShuffle.png"},
+                                            {4, 4, "gaoji.png"},
+                                            {3, 4, "gaoji.png"}})
+        EXPECT_EQ(badge(mode, level), std::string("dravelune/images/main/") + name) << mode << level;
+    for (const auto& [mode, level] : {std::pair{1, 0}, {4, 0}, {1, 5}, {2, -1}})
+        EXPECT_EQ(badge(mode, level), "") << mode << level;
 }
 
-// A room that the level's badge would misname, as the speed room of the classic rules, is named by its own name
-// beside the mode's badge; a room of the tree's levels keeps its badge.
-TEST_F(RoomHeaderTest, NamesARoomThatNoBadgeSaysByItsOwnName) {
-    for (const auto& [room, name] : {std::pair{"4101", "极速场"}, {"1206", "大师场"}, {"1012", ""}}) {
-        app.run(format("server wealth 200000\nurl rodive://goto_room?roomid={}\nuntil GameScene 10\nwait 0.5\n", room));
-        const auto* text = dynamic_cast<const Text*>(Driver::find("room_name_text"));
-        EXPECT_EQ(text ? text->text() : "", name) << "room " << room;
-        EXPECT_EQ(Driver::find("room_type_img") != nullptr, std::string_view(name).empty()) << "room " << room;
+// Every room of the four levels shows its level's badge beside the mode's, whatever its own name and whatever the
+// player's rounds: the trial room, the speed room and the masters' room among them.
+TEST_F(RoomHeaderTest, ARoomShowsItsLevelsBadgeWhateverItsName) {
+    for (const auto& [rounds, wealth, room, badge] : {std::tuple{"0", "20000", "1001", "xinshou.png"},
+                                                      {"30", "20000", "1001", "xinshou.png"},
+                                                      {"0", "200000", "4101", "xinshou.png"},
+                                                      {"30", "400000", "1206", "gaoji.png"}}) {
+        app.run(format("server rounds won {} 202\nserver wealth {}\nurl rodive://goto_room?roomid={}\n"
+                       "until GameScene 10\nwait 0.5\n",
+                       rounds, wealth, room));
+        const auto* level = dynamic_cast<const ImageView*>(Driver::find("room_type_img"));
+        ASSERT_NE(level, nullptr) << "room " << room << " shows no level badge";
+        EXPECT_TRUE(level->pictureName().ends_with(badge))
+            << "room " << room << " after " << rounds << " rounds shows " << level->pictureName();
         EXPECT_NE(Driver::find("game_mode_img"), nullptr) << "room " << room;
         app.run("tap menu_btn\ntap quit_btn\nwait 1\ntap-if msgbox_ok_btn\ntap-if left_btn\nuntil HallScene 10\n");
     }
@@ -108,10 +115,12 @@ TEST_P(RoomTitleTest, StandsAboutTheMiddleOfTheScreenClearOfTheTopSeat) {
     }
 }
 
-// The classic mode and the others; the fourth mode's third level is its room of unshuffled deals.
+// The classic mode and the others; the fourth mode's third level is its room of unshuffled deals; the trial room and
+// the speed room, of the novices' level under names of their own.
 INSTANTIATE_TEST_SUITE_P(EveryMode, RoomTitleTest,
                          testing::Values(TitleCase{"1011", "xinshou.png"}, TitleCase{"1023", "zhongji.png"},
-                                         TitleCase{"1031", "xinshou.png"}, TitleCase{"1043", "notShuffle.png"}),
+                                         TitleCase{"1031", "xinshou.png"}, TitleCase{"1043", "notShuffle.png"},
+                                         TitleCase{"1001", "xinshou.png"}, TitleCase{"4101", "xinshou.png"}),
                          [](const testing::TestParamInfo<TitleCase>& info) { return format("room{}", info.param.room); });
 
 // A friend's room shows its code and rounds in place of the title, through frame init and the hand's start.
@@ -119,7 +128,7 @@ TEST_F(RoomHeaderTest, AFriendsRoomHidesTheTitle) {
     app.run("server box create 3 230 4 200 555555\nurl rodive://entergamebox?boxid=555555\nuntil FriendReadyLayer 20\n"
             "until FriendAchLayer 5\ntap FriendAchLayer/btn_close\ngone btn_invite 20\n");
     const auto titleHidden = [] {
-        for (const char* part : {"game_mode_img", "room_type_img", "room_name_text", "base_score_img", "title_bg"})
+        for (const char* part : {"game_mode_img", "room_type_img", "base_score_img", "title_bg"})
             EXPECT_EQ(Driver::find(part), nullptr) << part << " is shown";
         EXPECT_NE(Driver::find("box_info"), nullptr);
     };
