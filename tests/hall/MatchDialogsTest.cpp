@@ -120,7 +120,8 @@ TEST_F(MatchDialogsTest, AnInfoDialogFollowsItsOwnMatchOnly) {
 
 }  // namespace
 // The dialog is as tall as its fuller tab: the three reward rows fill their well, the dialog keeps its size on the
-// details tab, and the two lines of details, in a box 50 higher than their lines, stand at the foot of theirs.
+// details tab, and the two lines of details, in a box 50 higher than their lines, stand at the foot of theirs, whose
+// view is no taller than they need, under the well's top rather than at its foot under an empty space.
 TEST_F(MatchDialogsTest, TheInfoDialogFitsItsFullerTabAndItsDetailsStandAtTheFootOfTheirPage) {
     open(TIMED_MATCH);
     app.run("until MatchInfoLayer 15\nuntil \"第3-4名\" 5\nwait 1\n");
@@ -129,6 +130,7 @@ TEST_F(MatchDialogsTest, TheInfoDialogFitsItsFullerTabAndItsDetailsStandAtTheFoo
     const auto* list = static_cast<ListView*>(Driver::find("reward_list"));
     EXPECT_NEAR(list->items().back()->worldBox().y, box("reward_list").y, 1);
     EXPECT_LT(height, 600);
+    const float wellTop = box("reward_list").top();
 
     app.run("tap info_tab_btn\nuntil detail_text 5\n");
     EXPECT_EQ(Driver::find("MatchInfoLayer/bg_img")->contentSize().height, height);
@@ -136,6 +138,8 @@ TEST_F(MatchDialogsTest, TheInfoDialogFitsItsFullerTabAndItsDetailsStandAtTheFoo
     const Rect view = box("detail_scroll");
     EXPECT_NEAR(text.y, view.y, 1);
     EXPECT_NEAR(text.height, static_cast<const Text*>(Driver::find("detail_text"))->textSize().height + 50, 1);
+    EXPECT_NEAR(view.top(), wellTop, 1);
+    EXPECT_NEAR(view.height, text.height + 20, 1);
 }
 
 }  // namespace qx

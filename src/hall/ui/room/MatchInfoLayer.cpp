@@ -181,13 +181,21 @@ float MatchInfoLayer::detailsHeight() {
     return text->textSize().height + 70;
 }
 
+// A text shorter than the view that the rewards' rows size takes a view only as high as itself, under the well's top
+// edge: at the foot of a view of the well's whole height it would stand under an empty space.
 void MatchInfoLayer::buildDetails() {
     auto* scroll = child<ScrollView>("detail_scroll");
     auto* text = child<Text>("detail_text");
     const float width = scroll->contentSize().width;
     const float height = detailsHeight() - 70;
+    const float content = height + 70;
+    if (const float view = scroll->contentSize().height; content < view) {
+        const float top = scroll->position().y + (1 - scroll->anchorPoint().y) * view;
+        scroll->setContentSize({width, content});
+        scroll->setPositionY(top - (1 - scroll->anchorPoint().y) * content);
+    }
     text->setFixedSize(width, height + 50);
-    scroll->setInnerSize({width, height + 70});
+    scroll->setInnerSize({width, content});
     text->setPosition(0, 0);
 }
 
