@@ -153,7 +153,10 @@ void PrizeDetailLayer::exchange() {
         claim->showConfirmPanel();
     else
         claim->showTipPanel();
-    removeFromParent();
+    // Out of sight until the claim goes: the dialog that opened this one keeps giving way to the claim meanwhile,
+    // rather than showing its title and close above it.
+    setVisible(false);
+    claim->whenExits({this, [this] { removeFromParent(); }});
 }
 
 }  // namespace qx
