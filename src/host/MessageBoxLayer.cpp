@@ -60,10 +60,35 @@ void MessageBoxLayer::onEnter() {
     Node* box = seek(this, "box_img");
     box->setScale(0);
     box->runAction(popIn());
+    hideClosesBelow();
+    // A dialog that went as the question came gives back, at the frame's end, the close it had taken from the one
+    // under it.
+    after(0, [this] { hideClosesBelow(); });
     MessageBoxLayerEnter.send();
 }
 
-void MessageBoxLayer::onExit() { MessageBoxLayerClosed.send(); }
+void MessageBoxLayer::onExit() {
+    for (const Weak<Node>& close : std::exchange(_hiddenCloses, {}))
+        if (close) close->setVisible(true);
+    MessageBoxLayerClosed.send();
+}
+
+// While the question is asked, the closes on the frames of the dialogs under it give way: none of them answers
+// meanwhile, and a close above the question's own title would read as a second dialog still open.
+void MessageBoxLayer::hideClosesBelow() {
+    std::vector<Node*> pending{parent()};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        if (!node || node == this || !node->isVisible()) continue;
+        if (node != parent() && standsOnFrame(node) && dynamic_cast<Button*>(node)) {
+            node->setVisible(false);
+            _hiddenCloses.emplace_back(node);
+            continue;
+        }
+        pending.insert(pending.end(), node->children().begin(), node->children().end());
+    }
+}
 
 bool MessageBoxLayer::onBackKey() {
     close(hasCancel() ? MSGBOX_RESULT_CANCEL : MSGBOX_RESULT_OK);

@@ -47,11 +47,13 @@ private:
     void onExit() override;
     bool onBackKey() override;
     bool hasCancel() const { return (_style & MSGBOX_TYPE_MASK) == MSGBOX_TYPE_OK_CANCEL; }
+    void hideClosesBelow();
 
     std::string _text;
     int _style;
     Answer _answer;
     MessageBoxImages _images;
+    std::vector<Weak<Node>> _hiddenCloses;
 };
 
 }  // namespace qx
