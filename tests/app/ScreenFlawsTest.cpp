@@ -491,6 +491,29 @@ TEST_F(ScreenFlawsTest, ADialogMayNotLieOverAnotherOfNearlyItsSize) {
     EXPECT_FALSE(text::contains(screened, "a dialog of nearly its size")) << screened;
 }
 
+// A question nearly as wide as the box that asked it, though lower, leaves the box's title band and close standing over
+// its own title: the box's close gives way meanwhile, or the question is no wider than a card.
+TEST_F(ScreenFlawsTest, ADialogNearlyAsWideAsTheOneBelowLeavesNoSecondCloseAboveIt) {
+    const auto question = [](const char* size) {
+        return format(R"(<panel fill="0" color="#E03030"/>
+            <panel fill="0" touch="true" color="#000000BF">
+              <image name="bg_img" src="plus.png" size="600 400" pos="50% 50%" paper="18 82 18 18">{}</image>
+            </panel>
+            <panel fill="0" touch="true" color="#000000A0">
+              <image name="ask_img" src="curtain.png" size="{}" pos="50% 50%" paper="18 82 18 18">
+                <button name="ok_btn" src="plus.png" size="120 50" pos="50% 60"/>
+              </image>
+            </panel>)",
+                      WAY_OUT, size);
+    };
+    check({"a question nearly as wide", question("480 240").c_str(), question("300 240").c_str(),
+           "ask_img lies over bg_img, a dialog nearly as wide (80% across), whose title and bg_img/shut_btn show"});
+    flawsOf(question("480 240"));
+    get<Button>("shut_btn")->setVisible(false);
+    frame();
+    EXPECT_TRUE(findScreenFlaws().empty()) << joined(findScreenFlaws());
+}
+
 // A player's card opened over the ranking that lists him dims the ranking, as the ranking dims the lobby.
 TEST_F(ScreenFlawsTest, ASmallerDialogOverADialogDimsTheOneBelow) {
     const auto card = [](const char* cover) {

@@ -1442,10 +1442,20 @@ void findUndimmedBelow(const Node* top, const Node* below, std::vector<std::stri
                                share * 100));
 }
 
+// The close button on the frame of the dialog below that the one above leaves in sight.
+const Node* closeLeftShowing(const std::vector<Node*>& shown, const Node* below, const Rect& above) {
+    for (const Node* node : shown)
+        if (node->isWithin(below) && isControl(node) && onFrame(node, below) && shownOpacity(node) >= FAINT &&
+            !holds(above.grown(TOUCHING), inkOf(node)))
+            return node;
+    return nullptr;
+}
+
 // A dialog laid over another of nearly its size, as a page of rules over the dialog that opened it: the frame, the
 // title band and the close button of the one below peek out around the one above, and read as a second of each. A panel
 // that lies on the other's paper is a well of it; one that hides the other whole leaves nothing to read twice. A
-// smaller one dims the one below.
+// smaller one dims the one below; one nearly as wide, though lower, leaves the title band and the close of the one
+// below standing over its own, as a question over the box that asked it, unless that close gives way meanwhile.
 void findStackedDialogs(const std::vector<Node*>& shown, std::vector<std::string>& flaws) {
     constexpr float NEARLY = 0.7f;
     constexpr float TITLE_BAND = 60;
@@ -1461,15 +1471,22 @@ void findStackedDialogs(const std::vector<Node*>& shown, std::vector<std::string
         const Rect paper = worldOf(below, {insets->left, insets->bottom,
                                            below->contentSize().width - insets->left - insets->right,
                                            below->contentSize().height - insets->top - insets->bottom});
-        if (!meets(above, under) || holds(paper.grown(TOUCHING), above) || holds(above.grown(TOUCHING), under) ||
-            screenedBetween(shown, top, below))
+        if (!meets(above, under) || holds(above.grown(TOUCHING), under) || screenedBetween(shown, top, below))
             continue;
+        // A dialog of its own that opens on the other's paper is no well of it.
+        const bool well = holds(paper.grown(TOUCHING), above);
         const auto share = [](float a, float b) { return std::min(a, b) / std::max(a, b); };
         const float across = share(above.width, under.width), up = share(above.height, under.height);
-        if (across >= NEARLY && up >= NEARLY)
+        const Node* close =
+            across >= NEARLY && (!well || !top->isWithin(below)) ? closeLeftShowing(shown, below, above) : nullptr;
+        if (!well && across >= NEARLY && up >= NEARLY)
             flaws.push_back(format("{} lies over {}, a dialog of nearly its size ({:.0f}% across, {:.0f}% up)",
                                    describe(top), describe(below), 100 * across, 100 * up));
-        else
+        else if (close)
+            flaws.push_back(format("{} lies over {}, a dialog nearly as wide ({:.0f}% across), whose title and {} "
+                                   "show above it",
+                                   describe(top), describe(below), 100 * across, describe(close)));
+        else if (!well)
             findUndimmedBelow(top, below, flaws);
     }
 }
