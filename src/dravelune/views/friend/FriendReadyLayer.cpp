@@ -96,7 +96,16 @@ void FriendReadyLayer::updateLayer() {
     setShown("btn_invite", open);
     setShown("btn_code", open);
     setShown("btn_start", _isShow);
-    setShown("btn_ready", _status.has(GameStatus::kStateReady));
+    setShown("btn_ready", _status.has(GameStatus::kStateReady) && !_covered);
+}
+
+void FriendReadyLayer::giveWayTo(Node* panel) {
+    _covered = true;
+    setShown("btn_ready", false);
+    panel->whenExits({this, [this] {
+                          _covered = false;
+                          setShown("btn_ready", _status.has(GameStatus::kStateReady) && !_isShow);
+                      }});
 }
 
 void FriendReadyLayer::onFrameInit() {

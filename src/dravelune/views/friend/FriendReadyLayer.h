@@ -19,6 +19,9 @@ public:
     static std::string getUrlChannel(std::string_view appChannel);
     // The text and link that the copy button puts on the clipboard, back to back.
     static std::string copyText(int code, int rounds, std::string_view appChannel);
+    // The ready button gives way while the room's record panel lies over the table, as under a short page of it the
+    // button would read as one of the panel's own; when the panel goes, it shows as the table's state has it.
+    void giveWayTo(Node* panel);
 
 private:
     void onMemberAsigned() override;
@@ -34,6 +37,7 @@ private:
 
     GameStatus _status;
     bool _isShow = false;
+    bool _covered = false;
 };
 
 }  // namespace qx::game
