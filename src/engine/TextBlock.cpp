@@ -13,6 +13,7 @@ constexpr std::u32string_view NEVER_FIRST = U"，。、；：！？）》」』�
 constexpr std::u32string_view NEVER_LAST = U"（《「『【“‘(";
 // Widths are sums of fractions; a text measured to fit must not wrap by rounding.
 constexpr float SLACK = 0.01f;
+constexpr std::u32string_view ITEM_ENDS = U"、，：；";
 
 bool isWordCharacter(char32_t character) { return character < 0x80 && std::isalnum(static_cast<int>(character)); }
 
@@ -65,6 +66,30 @@ std::size_t fitLine(std::u32string_view text, const TextStyle& style, float widt
     for (std::size_t cut = count; cut > 0; --cut)
         if (mayBreakBetween(text[cut - 1], text[cut])) return cut;
     return count;
+}
+
+std::string breakBetweenItems(std::string_view text, const TextStyle& style, float width) {
+    std::u32string broken;
+    const std::u32string characters = utf8::decode(text);
+    for (std::u32string_view rest = characters;;) {
+        const std::u32string_view paragraph = rest.substr(0, rest.find(U'\n'));
+        std::u32string line;
+        for (std::u32string_view items = paragraph; !items.empty();) {
+            const std::size_t end = std::min(items.find_first_of(ITEM_ENDS), items.size() - 1) + 1;
+            const std::u32string item(items.substr(0, end));
+            items.remove_prefix(end);
+            if (!line.empty() && textWidth(line + item, style) > width + SLACK) {
+                broken += line + U'\n';
+                line.clear();
+            }
+            line += item;
+        }
+        broken += line;
+        if (paragraph.size() == rest.size()) break;
+        broken += U'\n';
+        rest.remove_prefix(paragraph.size() + 1);
+    }
+    return utf8::encode(broken);
 }
 
 TextBlock::TextBlock(std::string_view text, const TextStyle& style, float wrapWidth) : _style(style) {

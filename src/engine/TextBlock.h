@@ -30,6 +30,10 @@ float textWidth(std::u32string_view text, const TextStyle& style);
 // How many of the first characters make a line of at most this width, by the rules of wrapping: words stay whole,
 // closing punctuation does not start a line, and at least one character is taken. Stops before a line feed.
 std::size_t fitLine(std::u32string_view text, const TextStyle& style, float width);
+// A list such as "特权：标识、道具、头像框" with line feeds after its separators (an enumeration comma, a comma, a
+// colon or a semicolon), so that each line holds whole items and is at most this wide, as a typesetter breaks a
+// list; an item wider than a line is left to wrap inside itself.
+std::string breakBetweenItems(std::string_view text, const TextStyle& style, float width);
 
 class TextBlock {
 public:

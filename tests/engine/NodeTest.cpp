@@ -154,6 +154,22 @@ TEST_F(NodeTest, AWrappedParagraphDoesNotEndOnALoneChineseCharacter) {
     }
 }
 
+TEST_F(NodeTest, AListBreaksBetweenItemsThatEachKeepWhole) {
+    const struct {
+        const char* text;
+        float width;
+        const char* broken;
+    } cases[] = {
+        // Wrapped by the character, the second line would end inside "专属头像框".
+        {"特权：标识、道具、专属头像框、救济金。", 120, "特权：标识、\n道具、\n专属头像框、\n救济金。"},
+        {"特权：标识、道具、专属头像框、救济金。", 400, "特权：标识、道具、专属头像框、救济金。"},
+        // An item wider than a line stands alone, to wrap inside itself; line feeds stay.
+        {"一、二三四五六七八、九\n十", 60, "一、\n二三四五六七八、\n九\n十"},
+    };
+    for (const auto& [text, width, broken] : cases)
+        EXPECT_EQ(breakBetweenItems(text, {.size = 20}, width), broken) << text;
+}
+
 TEST_F(NodeTest, StoresSurviveARestartAndAGarbledFile) {
     const Path file = folder.path() / "sealed", key = folder.path() / "key";
     KeyValueStore(file, key).set("token", "hunter2");

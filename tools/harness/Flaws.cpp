@@ -845,34 +845,78 @@ void findAsciiPunctuation(const Node* node, const std::u32string& said, std::vec
     }
 }
 
+std::ptrdiff_t readableCount(std::u32string_view words) {
+    return std::ranges::count_if(words, [](char32_t c) { return !isMark(c); });
+}
+
+// The paragraphs of a text, each with the range of its wrapped lines: a paragraph takes the wrapped lines that
+// together hold as many characters worth reading as it does.
+struct Paragraph {
+    std::u32string_view words;
+    std::size_t first = 0, end = 0;
+};
+std::vector<Paragraph> paragraphsOf(std::u32string_view whole, const std::vector<std::u32string>& lines) {
+    std::vector<Paragraph> paragraphs;
+    std::size_t line = 0;
+    for (std::size_t start = 0; start <= whole.size();) {
+        const std::size_t end = std::min(whole.find(U'\n', start), whole.size());
+        const std::u32string_view words = whole.substr(start, end - start);
+        start = end + 1;
+        const auto wanted = readableCount(words);
+        if (wanted == 0) {
+            if (line < lines.size() && readableCount(lines[line]) == 0) ++line;
+            continue;
+        }
+        std::ptrdiff_t taken = 0;
+        const std::size_t first = line;
+        while (line < lines.size() && taken < wanted) taken += readableCount(lines[line++]);
+        paragraphs.push_back({words, first, line});
+    }
+    return paragraphs;
+}
+
+// The end of a wrapped line and the start of the next, as "…往秋收冬|金".
+std::string lineBreak(const std::vector<std::u32string>& lines, std::size_t before, std::size_t next) {
+    const std::u32string& end = lines[before];
+    return format("…{}|{}", utf8::encode(end.substr(end.size() - std::min<std::size_t>(end.size(), 4))),
+                  utf8::encode(lines[before + 1].substr(0, next)));
+}
+
 // The last line of a paragraph that wrapped and keeps a single character there, in any paragraph of the text, with
 // the end of the line before it.
 std::optional<std::string> orphanedLine(const Node* node) {
     const auto lines = node->textLines();
     if (lines.size() < 2) return {};
-    const auto readable = [](const std::u32string& words) {
-        return std::ranges::count_if(words, [](char32_t c) { return !isMark(c); });
+    const std::u32string whole = utf8::decode(node->displayedText());
+    for (const Paragraph& paragraph : paragraphsOf(whole, lines))
+        if (paragraph.end - paragraph.first > 1 && readableCount(lines[paragraph.end - 1]) == 1)
+            return lineBreak(lines, paragraph.end - 2, lines[paragraph.end - 1].size());
+    return {};
+}
+
+// A list of short items, as "特权：标识、道具、专属头像框", whose wrapped lines break inside an item rather than after
+// its separator, as "专属头像|框": the end of the line before the break and the start of the next.
+std::optional<std::string> brokenListItem(const Node* node) {
+    constexpr std::u32string_view SEPARATORS = U"、，：；。！？";
+    constexpr std::ptrdiff_t LONGEST_ITEM = 6;
+    constexpr std::ptrdiff_t FEWEST_COMMAS = 2;
+    const auto lines = node->textLines();
+    if (lines.size() < 2) return {};
+    const auto isList = [&](std::u32string_view paragraph) {
+        if (std::ranges::count(paragraph, U'、') < FEWEST_COMMAS) return false;
+        for (std::size_t start = 0; start < paragraph.size();) {
+            const std::size_t end = std::min(paragraph.find_first_of(SEPARATORS, start), paragraph.size());
+            if (readableCount(paragraph.substr(start, end - start)) > LONGEST_ITEM) return false;
+            start = end + 1;
+        }
+        return true;
     };
     const std::u32string whole = utf8::decode(node->displayedText());
-    std::size_t line = 0;
-    for (std::size_t start = 0; start <= whole.size();) {
-        const std::size_t end = std::min(whole.find(U'\n', start), whole.size());
-        // A paragraph takes the wrapped lines that together hold as many characters worth reading as it does.
-        const auto wanted = readable(whole.substr(start, end - start));
-        start = end + 1;
-        if (wanted == 0) {
-            if (line < lines.size() && readable(lines[line]) == 0) ++line;
-            continue;
-        }
-        std::ptrdiff_t taken = 0;
-        const std::size_t first = line;
-        while (line < lines.size() && taken < wanted) taken += readable(lines[line++]);
-        if (line - first > 1 && readable(lines[line - 1]) == 1) {
-            const std::u32string& before = lines[line - 2];
-            return format("…{}|{}",
-                          utf8::encode(before.substr(before.size() - std::min<std::size_t>(before.size(), 4))),
-                          utf8::encode(lines[line - 1]));
-        }
+    for (const Paragraph& paragraph : paragraphsOf(whole, lines)) {
+        if (!isList(paragraph.words)) continue;
+        for (std::size_t at = paragraph.first; at + 1 < paragraph.end; ++at)
+            if (!lines[at].empty() && SEPARATORS.find(lines[at].back()) == SEPARATORS.npos)
+                return lineBreak(lines, at, 2);
     }
     return {};
 }
@@ -902,6 +946,9 @@ void findTypography(const std::vector<Item>& items, std::vector<std::string>& fl
         if (!isName(item.node)) findAsciiPunctuation(item.node, words, flaws);
         if (const auto orphan = orphanedLine(item.node))
             flaws.push_back(format("{} leaves one character on its last line (\"{}\")", describe(item.node), *orphan));
+        if (const auto broken = brokenListItem(item.node))
+            flaws.push_back(
+                format("{} breaks an item of its list across lines (\"{}\")", describe(item.node), *broken));
     }
 }
 

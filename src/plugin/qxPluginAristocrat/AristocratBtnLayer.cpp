@@ -12,6 +12,8 @@
 #include "plugin/qxPluginAristocrat/AristocratCfg.h"
 #include "plugin/qxPluginAristocrat/AristocratModule.h"
 
+#include <algorithm>
+
 namespace qx {
 
 using namespace HallEventType;
@@ -22,6 +24,9 @@ constexpr const char* PLUGIN = "Aristocrat";
 constexpr float BUBBLE_PADDING_WIDTH = 10;
 constexpr float BUBBLE_PADDING_HEIGHT = 20;
 constexpr float BUBBLE_TAIL_X = 30;
+// Wide enough for the longest list of privileges in three lines.
+constexpr float BUBBLE_WIDEST_TEXT = 480;
+constexpr float BUBBLE_WIDTH_STEP = 10;
 
 void openPanel() {
     if (Node* panel = requirePlugin(PLUGIN, "AristocratLayer")) theDirector->runningScene()->addChild(panel);
@@ -120,8 +125,17 @@ Node* AristocratRewardsLayer::makeItem(const RewardConfigItem& reward) {
 }
 
 void AristocratRewardsLayer::showInstruction(Node* item, const std::string& instruction) {
+    // The privileges are a list: each line holds whole ones, so that none is split over two lines, and the lines
+    // are as even as their number allows, the bubble no wider than it needs.
     auto* text = child<Text>("instruction_bg/instruction_text");
-    text->setText(instruction);
+    const auto lines = [&](float width) {
+        return std::ranges::count(breakBetweenItems(instruction, text->style(), width), '\n');
+    };
+    float width = BUBBLE_WIDEST_TEXT;
+    while (width > BUBBLE_WIDTH_STEP && lines(width - BUBBLE_WIDTH_STEP) == lines(BUBBLE_WIDEST_TEXT))
+        width -= BUBBLE_WIDTH_STEP;
+    text->setFixedSize(width, {});
+    text->setText(breakBetweenItems(instruction, text->style(), width));
     auto* bubble = child<Widget>("instruction_bg");
     const Size size = text->contentSize();
     bubble->setContentSize({size.width + BUBBLE_PADDING_WIDTH, size.height + BUBBLE_PADDING_HEIGHT});
