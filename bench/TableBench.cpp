@@ -167,10 +167,12 @@ void TableFramesOfAWholeHand(benchmark::State& state) {
                 if (notes) std::fprintf(notes.get(), "%.3f %.3f %d\n", elapsed, pending, std::exchange(passes, 0));
                 (clicked > 2 ? hand : before).push_back(std::exchange(pending, 0));
             }
-            step = drew ? 1.0 / 60 : idleWait();
+            // As in the frame loop, a pass whose new scene draws its first frame in the next goes on as one drawn.
+            const bool drawing = drew || theDirector->firstFrameNext();
+            step = drawing ? 1.0 / 60 : idleWait();
             // The wait's work, reading the window's events, counts towards the next frame shown, as in the window.
             const double waiting = busyMilliseconds();
-            if (!drew)
+            if (!drawing)
                 driver.loopWait(paced ? step : 0);
             else if (paced)
                 std::this_thread::sleep_until(passStarted +

@@ -204,10 +204,13 @@ void Director::decodeUntilShown() {
 }
 
 void Director::tick(double elapsed) {
-    // The frame after the scene changed has been drawn, when the window shows one.
-    if (_sceneDecoding == SceneDecoding::Shown) {
+    // The frame after the scene's first has been drawn, when the window shows one.
+    if (_sceneDecoding == SceneDecoding::Drawing) {
         _sceneDecoding = SceneDecoding::None;
         thePictures->decodeAhead(false);
+        _purgeDue = true;
+    } else if (_sceneDecoding == SceneDecoding::Entered) {
+        _sceneDecoding = SceneDecoding::Drawing;
     }
     // The old scene's pictures go once the new one's first frame has been drawn, which has no time to wait for their
     // memory to be given back.
@@ -216,11 +219,11 @@ void Director::tick(double elapsed) {
     advanceTasks(elapsed);
     const bool sceneChanged = changeScene();
     if (_sceneDecoding == SceneDecoding::Building) {
-        _sceneDecoding = sceneChanged ? SceneDecoding::Shown : SceneDecoding::None;
+        _sceneDecoding = sceneChanged ? SceneDecoding::Entered : SceneDecoding::None;
         if (!sceneChanged) thePictures->decodeAhead(false);
     }
     destroyOrphans();
-    _purgeDue = sceneChanged;
+    _purgeDue = sceneChanged && _sceneDecoding != SceneDecoding::Entered;
     // Those of the dialogs that closed go in a while.
     if ((_sincePurge += elapsed) >= PURGE_SECONDS - TIME_TOLERANCE) purgeUnused();
 }
@@ -248,7 +251,7 @@ void Director::advanceTasks(double elapsed) {
 }
 
 double Director::untilDue() const {
-    if (_sceneChange != SceneChange::None || !_orphans.empty() || _purgeDue) return 0;
+    if (_sceneChange != SceneChange::None || !_orphans.empty() || _purgeDue || firstFrameNext()) return 0;
     // A change since the cover was looked for may have uncovered what it hid.
     const Node* cover = _coverAt == _changes ? _cover : nullptr;
     double soonest = std::max(0.0, PURGE_SECONDS - _sincePurge);
@@ -402,7 +405,9 @@ bool Director::followSceneMove(const Rect& box, float density) {
 // A frame that changed only in places is first measured, which tells every node where it now paints, and then painted
 // again within the boxes around the places of the damaged nodes, before and after.
 bool Director::render() {
-    if (!needsRedraw()) return false;
+    // A scene built and entered in this frame draws its first in the next, the window keeping the last picture
+    // meanwhile: each frame then does half the work.
+    if (firstFrameNext() || !needsRedraw()) return false;
     const Rect box = theRenderer->screenBox(_visibleSize);
     const float density = box.height / _visibleSize.height;
     const Transform pixels = toPixels(density, box);

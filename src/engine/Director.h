@@ -44,11 +44,15 @@ public:
     // Scenes change at the end of the frame; until then runningScene() is the old one and nextScene() the new one.
     void replaceScene(Scene* scene);
     Scene* nextScene() const { return _nextScene; }
-    // For a scene about to be built and shown in this frame: from now until the frame that first shows it, each
+    // For a scene about to be built and entered in this frame: from now until the frame that first shows it, each
     // picture that a node takes is decoded off the frame loop while the rest is built, so that the first frame
     // finds most pixels ready rather than decoding them one by one as it draws them. What it did not draw is then
-    // forgotten, as is all of it when no scene was shown.
+    // forgotten, as is all of it when no scene was entered. The scene is drawn first in the next frame, not in the
+    // one that built it.
     void decodeUntilShown();
+    // Whether the scene entered in this frame waits for the next to be drawn: the frame loop then comes back at the
+    // pace of frames drawn.
+    bool firstFrameNext() const { return _sceneDecoding == SceneDecoding::Entered; }
     // Stays above every scene.
     Layer* overlay() const { return _overlay; }
 
@@ -167,7 +171,8 @@ private:
     bool _decorations = true;
     double _sincePurge = 0;
     bool _purgeDue = false;
-    enum class SceneDecoding { None, Building, Shown };
+    // Building until the scene is entered, which is drawn in the frame after (Drawing).
+    enum class SceneDecoding { None, Building, Entered, Drawing };
     SceneDecoding _sceneDecoding = SceneDecoding::None;
 
     friend struct Engine;

@@ -131,7 +131,7 @@ int Engine::run() {
         const bool drew = pass(std::min(Seconds(now - std::exchange(last, now)).count(), longest));
         if (!_members->shown && Seconds(now - started).count() > LONGEST_WAIT_FOR_PICTURE) pictureShown();
         longest = LONGEST_FRAME;
-        if (drew) {
+        if (drew || theDirector->firstFrameNext()) {
             std::this_thread::sleep_until(now + Seconds(theDirector->animationInterval()));
             continue;
         }

@@ -175,8 +175,9 @@ TEST_F(PlatformTest, PicturesDecodedAheadDrawAsThoseDecodedWhenDrawn) {
 }
 
 // A scene about to be built has the pictures that its nodes take decoding as they are taken, and one readied while it
-// waited: its first frame shows what pictures decoded as they are drawn show. From the next frame on, a picture taken
-// is decoded where it is drawn again (here its file spoilt once taken), as it is when no scene came.
+// waited: its first frame, the one after the frame that built it, shows what pictures decoded as they are drawn show.
+// From the next frame on, a picture taken is decoded where it is drawn again (here its file spoilt once taken), as it
+// is when no scene came.
 TEST_F(PlatformTest, AScenesPicturesDecodeWhileItIsBuiltUntilItsFirstFrame) {
     Image picture(64, 48);
     for (int y = 0; y < picture.height; ++y)
@@ -201,6 +202,9 @@ TEST_F(PlatformTest, AScenesPicturesDecodeWhileItIsBuiltUntilItsFirstFrame) {
     theDirector->replaceScene(table);
     frame();
     readied = unused = {};
+    EXPECT_EQ(theDirector->runningScene(), table);
+    EXPECT_FALSE(theDirector->render()) << "the frame that built the scene draws it";
+    frame();
     ASSERT_TRUE(theDirector->render());
     const Image first = theDirector->capture();
 
