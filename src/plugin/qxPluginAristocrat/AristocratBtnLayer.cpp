@@ -24,8 +24,8 @@ constexpr const char* PLUGIN = "Aristocrat";
 constexpr float BUBBLE_PADDING_WIDTH = 10;
 constexpr float BUBBLE_PADDING_HEIGHT = 20;
 constexpr float BUBBLE_TAIL_X = 30;
-// Wide enough for the longest list of privileges in three lines.
-constexpr float BUBBLE_WIDEST_TEXT = 480;
+// Wide enough for the longest list of privileges, the top level's, in three lines, which stand on the panel's paper.
+constexpr float BUBBLE_WIDEST_TEXT = 520;
 constexpr float BUBBLE_WIDTH_STEP = 10;
 
 void openPanel() {
