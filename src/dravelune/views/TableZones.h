@@ -51,10 +51,12 @@ inline constexpr float NOTE_DROP = 62;
 // the player's own play and the actions, with the clock's swing in its last seconds. The rising tips pass through it
 // from the middle of the screen and rest over it, over the table's layers.
 inline constexpr float TIPS_Y = 420;
-// Over stacks the band lies under the row instead, in the strip between it and the stacks, which rise to about 334.
-inline constexpr float STACKED_TIPS_Y = 371;
 // Half the height of the band.
 inline constexpr float TIPS_HALF_HEIGHT = 36;
+// Over stacks the band lies under the row instead, narrower, in the strip between it and the stacks: a stack of eight,
+// the most of one rank, rises to 362, and the row's buttons begin at 414.
+inline constexpr float STACKED_TIPS_Y = 385;
+inline constexpr float STACKED_TIPS_HALF_HEIGHT = 22;
 
 // The strip between the row and a hand in rows: the cover that cancels auto-play and the band that says that nothing
 // beats the play before, side by side when both show, clear of the clock's swing in its last seconds and of the hand's
@@ -101,7 +103,8 @@ inline void placeForSort(Node* node, Vec2 to, bool glide) {
     node->runAction(act::moveTo(SORT_GLIDE_SECONDS, to).eased(Ease::SineOut).tagged(SORT_GLIDE_TAG));
 }
 inline float actionsRise(bool stacked) { return stacked ? STACKED_ACTIONS_RISE : ACTIONS_RISE; }
-inline float tipsTop(bool stacked) { return tipsY(stacked) + TIPS_HALF_HEIGHT; }
+inline float tipsHalfHeight(bool stacked) { return stacked ? STACKED_TIPS_HALF_HEIGHT : TIPS_HALF_HEIGHT; }
+inline float tipsTop(bool stacked) { return tipsY(stacked) + tipsHalfHeight(stacked); }
 // The lowest line of the actions, over the hand; the player's own chat bubble hangs from just under it.
 inline float actionsBottom(bool stacked) { return actionsY(stacked) - ACTIONS_HALF_HEIGHT; }
 inline float actionsTop(bool stacked) { return actionsY(stacked) + ACTIONS_HALF_HEIGHT; }

@@ -161,9 +161,9 @@ TEST_F(CardViewLayoutTest, StackColumnsAreCentredAndFanned) {
         std::vector<float> ys;
         float spring;
     };
-    // A long column rises no higher than the tallest, so that the table's actions stand over any of them.
-    for (const Fan& fan : {Fan{1, {0}, 0}, Fan{4, {120, 80, 40, 0}, 5}, Fan{5, {145, 108.75, 72.5, 36.25, 0}, 3},
-                           Fan{8, {145, 124.29, 103.57, 82.86, 62.14, 41.43, 20.71, 0}, 3}}) {
+    // A short column steps 40; a long one shares 200 among its cards, so the longer it is the closer they lie.
+    for (const Fan& fan : {Fan{1, {0}, 0}, Fan{3, {80, 40, 0}, 5}, Fan{4, {120, 80, 40, 0}, 5},
+                           Fan{5, {160, 120, 80, 40, 0}, 3}, Fan{8, {175, 150, 125, 100, 75, 50, 25, 0}, 3}}) {
         view->clearCards();
         view->setCards(columns({fan.size}));
         for (int j = 0; j < fan.size; ++j) {

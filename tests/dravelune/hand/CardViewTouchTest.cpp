@@ -139,13 +139,13 @@ TEST_F(CardViewTouchTest, SlideOverStacksTogglesAndSpringsEveryColumnItPasses) {
     release(strip(view, 9));
     EXPECT_EQ(raised(view), (std::vector<int>{5, 7, 9}));
     for (CardSprite* sprite : view->getAllCardSprites()) EXPECT_TRUE(sprite->getUpspring());
-    EXPECT_FLOAT_EQ(view->getCardSprite(1)->position().y, 145 + 3 * 145 / step);
+    EXPECT_FLOAT_EQ(view->getCardSprite(1)->position().y, 160 + 3 * 160 / step);
     EXPECT_FLOAT_EQ(view->getCardSprite(7)->position().y, 0) << "raising does not move a stacked card";
     EXPECT_TRUE(view->getCardSprite(7)->isSelected());
     tapCard(view, 7);
     EXPECT_TRUE(view->getCardSprite(6)->getUpspring());
     view->setAllCardsShoot(false);
-    EXPECT_FLOAT_EQ(view->getCardSprite(1)->position().y, 145);
+    EXPECT_FLOAT_EQ(view->getCardSprite(1)->position().y, 160);
 }
 
 TEST_F(CardViewTouchTest, RaisingByBytesAndByRank) {

@@ -318,11 +318,11 @@ TEST_F(StackedTableTest, TheMiddleOfTheTableKeepsItsZonesOverATallStack) {
     auto* table = dynamic_cast<GameLayer*>(Driver::find("GameLayer"));
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(theGameData->isStackType());
-    for (const int width : {1024, 1364, 1820}) {
+    for (const int width : {1024, 1100, 1364, 1820}) {
         app.run(format("resize {}\nwait 0.5\n", width));
         SCOPED_TRACE(width);
-        const Rect tips{0, zones::tipsY(true) - zones::TIPS_HALF_HEIGHT, static_cast<float>(width),
-                        2 * zones::TIPS_HALF_HEIGHT};
+        const Rect tips{0, zones::tipsY(true) - zones::tipsHalfHeight(true), static_cast<float>(width),
+                        2 * zones::tipsHalfHeight(true)};
         const Rect clock = table->clock()->seekChildByName("clock_img")->worldBox();
         const Rect hand = cardsBox(table->handView(MY_VIEW));
         std::vector<std::pair<std::string, Rect>> actions{{"the clock", clock}};

@@ -15,8 +15,8 @@ namespace qx::game {
 namespace {
 
 constexpr float STACK_FAN_SHORT_STEP = 40;
-// A long column shares this height among its steps, so that the tallest stays under the table's row of actions.
-constexpr float STACK_FAN_HEIGHT = 145;
+// A long column's step is this length shared among its cards.
+constexpr float STACK_FAN_LENGTH = 200;
 constexpr int STACK_SHORT_COLUMN = 4;
 // A row's last card lands exactly on the wrap width; this keeps rounding from pushing it to the next row.
 constexpr float WRAP_SLACK = 0.5f;
@@ -481,7 +481,7 @@ void CardView::sortCardByStack() {
     for (std::size_t i = 0; i < m_CardList.size(); ++i) {
         const Sprites& column = m_CardList[i];
         const int c = static_cast<int>(column.size());
-        const float fan = c <= STACK_SHORT_COLUMN ? STACK_FAN_SHORT_STEP : STACK_FAN_HEIGHT / static_cast<float>(c - 1);
+        const float fan = c <= STACK_SHORT_COLUMN ? STACK_FAN_SHORT_STEP : STACK_FAN_LENGTH / static_cast<float>(c);
         const float x = (static_cast<float>(i) + 0.5f - n / 2) * step;
         for (int j = 0; j < c; ++j) {
             CardSprite* sprite = column[j];
