@@ -5,7 +5,7 @@
 //   768 ┌ header: multipliers (left), the room's title (middle), the clock and the menu (right) ────────┐
 //       │ the top seat, under the title: face, count and name plate                                  │
 //   575 │ side seats:   the others' plays, growing down to the tips                        side seats: │
-//       │ face, count,  TIPS: the blast and the table's notices; tips rest over it         face, count,│
+//       │ face, count,  TIPS: the table's notices; tips rest over it; blasts at the centre face, count,│
 //   400 │ name plate    ACTIONS: the play buttons with the player's clock, the doubling      name plate  │
 //       │ and marks     choice, the shuffle and grab offers; the player's own play          and marks   │
 //   250 │ tools (left)  the actions' notes (costs, cards left)                        chat (right)     │
@@ -47,8 +47,8 @@ inline constexpr float CLOCK_RISE = 10;
 // A choice's note, such as its price, lies this far under the row.
 inline constexpr float NOTE_DROP = 62;
 
-// The table's middle band, where a bomb's blast plays: under every other seat's plays, which keep above it, and over
-// the player's own play and the actions, with the clock's swing in its last seconds. The rising tips pass through it
+// The table's middle band, where its notices show: under every other seat's plays, which keep above it, and over the
+// player's own play and the actions, with the clock's swing in its last seconds. The rising tips pass through it
 // from the middle of the screen and rest over it, over the table's layers.
 inline constexpr float TIPS_Y = 420;
 // Half the height of the band.
@@ -110,7 +110,6 @@ inline float actionsBottom(bool stacked) { return actionsY(stacked) - ACTIONS_HA
 inline float actionsTop(bool stacked) { return actionsY(stacked) + ACTIONS_HALF_HEIGHT; }
 
 inline Vec2 actions(bool stacked) { return {theDirector->center().x, actionsY(stacked)}; }
-inline Vec2 tips(bool stacked) { return {theDirector->center().x, tipsY(stacked)}; }
 // Where the top seat's name plate begins and ends across the screen.
 inline float topPlateLeft() { return theDirector->center().x - TOP_PLATE_HALF_WIDTH; }
 inline float topPlateRight() { return theDirector->center().x + TOP_PLATE_HALF_WIDTH; }

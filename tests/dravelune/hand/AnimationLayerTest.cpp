@@ -47,7 +47,7 @@ protected:
     AnimationLayer* layer = nullptr;
 };
 
-TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToWhereTheTipsRest) {
+TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToTheCentre) {
     ask(ZhadanAni{PARTNER_VIEW, 4});
     EXPECT_EQ(theAudio->lastEffect(), GameSoundMgr::getEffect("bomb_1.mp3"));
     Node* launch = effectShowing("firecracker");
@@ -59,11 +59,31 @@ TEST_F(AnimationLayerTest, AFirecrackerIsThrownFromTheFaceToWhereTheTipsRest) {
     EXPECT_FALSE(effectShowing("firecracker"));
     Node* blast = effectShowing("title_4");
     ASSERT_TRUE(blast);
-    EXPECT_EQ(blast->position(), AnimationLayer::blastPlace());
+    EXPECT_EQ(blast->position(), centre());
     wait(1.2);
     EXPECT_FALSE(effectShowing("title_4"));
     EXPECT_EQ(scene()->position(), (Vec2{0, 0}));
     EXPECT_FALSE(scene()->hasAction(AnimationLayer::SHAKE_TAG));
+}
+
+// A thrown bomb lands in the middle of the screen, grown and turned, just before its blast bursts there.
+TEST_F(AnimationLayerTest, AThrownBombLandsAtTheCentre) {
+    ask(ZhadanAni{MY_VIEW, 5});
+    Node* launch = effectShowing("black_ball");
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(launch->position(), (Vec2{120, 120}));
+    EXPECT_FLOAT_EQ(launch->scale(), 0.6f);
+    wait(0.25);
+    EXPECT_GT(launch->position().y, centre().y) << "it flies over its line";
+    wait(0.27);
+    EXPECT_EQ(launch->position(), centre());
+    EXPECT_FLOAT_EQ(launch->scale(), 1.3f);
+    EXPECT_FLOAT_EQ(launch->rotation(), -120);
+    wait(0.05);
+    EXPECT_FALSE(effectShowing("black_ball"));
+    Node* blast = effectShowing("title_5");
+    ASSERT_TRUE(blast);
+    EXPECT_EQ(blast->position(), centre());
 }
 
 // The effects' pictures are made ready while the table waits for its hand, so that no frame of a bomb decodes a
@@ -89,7 +109,9 @@ TEST_F(AnimationLayerTest, BigBombsLaunchFromThePlayedCardsAndShakeTheTable) {
     EXPECT_EQ(launch->position(), (Vec2{682, 330}));
     EXPECT_FLOAT_EQ(launch->scale(), 0.78f);
     wait(0.62);
-    ASSERT_TRUE(effectShowing("title_9"));
+    Node* blast = effectShowing("title_9");
+    ASSERT_TRUE(blast);
+    EXPECT_EQ(blast->position(), centre());
     EXPECT_FALSE(scene()->hasAction(AnimationLayer::SHAKE_TAG));
     wait(0.5);
     EXPECT_TRUE(scene()->hasAction(AnimationLayer::SHAKE_TAG));

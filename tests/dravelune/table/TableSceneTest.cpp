@@ -221,7 +221,7 @@ TEST_F(TableSceneTest, TheOthersLongestPlaysKeepApartAndClearOfTheBadges) {
     ASSERT_NE(table, nullptr);
     for (const int width : {1024, 1364, 1820}) {
         app.run(format("resize {}\nwait 0.5\n", width));
-        // The table's middle band, where a bomb's blast plays.
+        // The table's middle band, where its notices show.
         const Rect band{0, zones::tipsY(false) - zones::TIPS_HALF_HEIGHT, static_cast<float>(width),
                         2 * zones::TIPS_HALF_HEIGHT};
         std::vector<std::pair<std::string, Rect>> badges;

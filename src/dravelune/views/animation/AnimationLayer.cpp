@@ -5,8 +5,6 @@
 #include "dravelune/views/ConstDef.h"
 #include "dravelune/views/GameEvents.h"
 #include "dravelune/views/GameSoundMgr.h"
-#include "dravelune/views/GameData.h"
-#include "dravelune/views/TableZones.h"
 #include "engine/Director.h"
 #include "engine/anim/Particles.h"
 #include "engine/ui/AtlasText.h"
@@ -44,8 +42,8 @@ constexpr double LAUNCHED_SHAKE = 0.5;
 constexpr double LAUNCHED_BLAST = 1.4;
 // Half the height of a blast's burst at its swell, drawn at scale 1, and the air it keeps under the top seat's plate.
 constexpr float BLAST_REACH = 238;
-// How far the blast reaches from its middle: from the tips over a hand in rows it keeps well under the top seat's
-// plate, and at 4:3 clear of the side seats' plates beside it.
+// How far the blast reaches from its middle: from the middle of the screen it keeps well under the top seat's plate,
+// and at 4:3 clear of the side seats' plates beside it.
 constexpr float BLAST_ROOM = 127;
 constexpr int FIRST_BOMB_LINE = 4;
 constexpr int THROWN_LINES = 6;
@@ -239,9 +237,9 @@ Layout* AnimationLayer::show(std::string_view path, Vec2 position) {
     return effect;
 }
 
-// A bomb's blast fills the middle of the table over the plays, the passes and the clock, as every effect lies over the
-// table, with its name where the tips rest; it keeps under the top seat's plate, so that every seat stays in sight.
-Vec2 AnimationLayer::blastPlace() { return zones::tips(theGameData && theGameData->isStackType()); }
+// A bomb's blast, as a thrown bomb's landing, is the middle of the screen, in either sort; drawn at its fit, it keeps
+// under the top seat's plate, so that every seat stays in sight.
+Vec2 AnimationLayer::blastPlace() { return theDirector->center(); }
 
 // The same for every line and either sort: a stronger bomb shows itself by its colours, rays and rings.
 float AnimationLayer::blastFit(const Layout& blast) {

@@ -33,7 +33,7 @@ public:
         int sound;  // into the effect list BOMB, from 0
     };
     static const BombFiles& bombFiles(int line);
-    // Where a bomb's blast bursts: its name where the tips rest, over the player's own play and pass.
+    // Where a bomb's blast bursts, and a thrown bomb lands: the middle of the screen.
     static Vec2 blastPlace();
     // The scale at which a blast, drawn at its file's own, stays clear of the seats' faces and plates at its swell.
     static float blastFit(const Layout& blast);
