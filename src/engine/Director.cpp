@@ -213,8 +213,12 @@ void Director::tick(double elapsed) {
         _sceneDecoding = SceneDecoding::Drawing;
     }
     // The old scene's pictures go once the new one's first frame has been drawn, which has no time to wait for their
-    // memory to be given back.
-    if (std::exchange(_purgeDue, false)) purgeUnused();
+    // memory to be given back, and the memory in the frame after that.
+    if (std::exchange(_trimDue, false)) giveBackFreedMemory();
+    if (std::exchange(_purgeDue, false)) {
+        purgeUnused(false);
+        _trimDue = true;
+    }
     theLoop->advance(elapsed);
     advanceTasks(elapsed);
     const bool sceneChanged = changeScene();
@@ -228,11 +232,11 @@ void Director::tick(double elapsed) {
     if ((_sincePurge += elapsed) >= PURGE_SECONDS - TIME_TOLERANCE) purgeUnused();
 }
 
-void Director::purgeUnused() {
+void Director::purgeUnused(bool trim) {
     _sincePurge = 0;
     thePictures->purgeUnused();
     theRenderer->releaseScratch();
-    giveBackFreedMemory();
+    if (trim) giveBackFreedMemory();
 }
 
 // What a page over the whole screen hides waits, its timers and actions with it, until the page goes.
@@ -251,7 +255,7 @@ void Director::advanceTasks(double elapsed) {
 }
 
 double Director::untilDue() const {
-    if (_sceneChange != SceneChange::None || !_orphans.empty() || _purgeDue || firstFrameNext()) return 0;
+    if (_sceneChange != SceneChange::None || !_orphans.empty() || _purgeDue || _trimDue || firstFrameNext()) return 0;
     // A change since the cover was looked for may have uncovered what it hid.
     const Node* cover = _coverAt == _changes ? _cover : nullptr;
     double soonest = std::max(0.0, PURGE_SECONDS - _sincePurge);

@@ -125,8 +125,8 @@ private:
     // Tells whether it did.
     bool changeScene();
     void destroyOrphans();
-    // Frees the pictures that no node shows, and the memory given back meanwhile.
-    void purgeUnused();
+    // Frees the pictures that no node shows, and the memory given back meanwhile, unless trim is false.
+    void purgeUnused(bool trim = true);
     void drawScreen(Canvas& canvas, float density);
     // Which dims give way to the topmost, looked for again after a change.
     void findYieldingDims();
@@ -171,6 +171,7 @@ private:
     bool _decorations = true;
     double _sincePurge = 0;
     bool _purgeDue = false;
+    bool _trimDue = false;
     // Building until the scene is entered, which is drawn in the frame after (Drawing).
     enum class SceneDecoding { None, Building, Entered, Drawing };
     SceneDecoding _sceneDecoding = SceneDecoding::None;
