@@ -132,6 +132,28 @@ TEST_F(GameBoxTest, TheDialogIsAsTallAsTheRulePageItShows) {
     EXPECT_EQ(height(), tall);
 }
 
+// The games column and its frame end under the last game and keep their top under the title, through the dialog's
+// changes of height.
+TEST_F(GameBoxTest, TheGamesColumnEndsUnderItsLastGame) {
+    for (const std::vector<int>& games : {std::vector<int>{225}, std::vector<int>{230, 225}}) {
+        GameBoxLayer* dialog = openCreate(games);
+        for (const int shown : {games.back(), games.front()}) {
+            dialog->onGameBtnClick(shown);
+            app.wait(0.2);
+            const Rect panel = Driver::find("GameBoxLayer/create_panel")->worldBox();
+            const Rect list = Driver::find("GameBoxLayer/game_list")->worldBox();
+            const Rect frame = Driver::find("GameBoxLayer/game_list_bg")->worldBox();
+            const Rect last = static_cast<ListView*>(Driver::find("GameBoxLayer/game_list"))->items().back()->worldBox();
+            EXPECT_NEAR(list.top(), panel.top() - 10, 0.5) << games.size() << " games";
+            EXPECT_NEAR(frame.top(), list.top(), 0.5);
+            EXPECT_NEAR(frame.y, list.y, 0.5);
+            EXPECT_GT(last.y, list.y) << "the last game stands whole in the column";
+            EXPECT_LT(last.y - list.y, 30) << "the column ends under the last game";
+        }
+        dialog->removeFromParent();
+    }
+}
+
 TEST_F(GameBoxTest, SwitchingGamesKeepsEachPageAndAGameWithoutOneSendsNothing) {
     GameBoxLayer* dialog = openCreate({230, 202, 225});
     tapBox("round_checkBox_2");

@@ -23,6 +23,9 @@ const char* nameOf(int gameId) {
     return nullptr;
 }
 
+// The games column's top edge below the top of its panel, as the layout sets it.
+constexpr float GAME_COLUMN_TOP = 10;
+
 }  // namespace
 
 void GameBoxLayer::onMemberAsigned() {
@@ -130,6 +133,24 @@ void GameBoxLayer::fitRuleArea() {
     Node* dialog = child("bg_img");
     dialog->setContentSize({dialog->contentSize().width, _fullHeight - (_fullArea.height - height)});
     _ruleArea->setContentSize({_fullArea.width, height});
+    fitGameColumn();
+}
+
+// The games column, and its frame, end under the last game rather than at the foot of the dialog; a column of more
+// games than it can hold keeps its whole height and scrolls.
+void GameBoxLayer::fitGameColumn() {
+    ListView* list = _list.get();
+    if (!list || list->items().empty()) return;
+    float games = 2 * list->padding() + list->gap() * static_cast<float>(list->items().size() - 1);
+    for (const Node* item : list->items()) games += item->boundingBox().size().height;
+    Node* frame = child("create_panel/game_list_bg");
+    for (Node* node : {static_cast<Node*>(list), frame}) {
+        const Size size = node->contentSize();
+        if (games >= size.height) continue;
+        const float top = node->parent()->contentSize().height - GAME_COLUMN_TOP;
+        node->setContentSize({size.width, games});
+        node->setPositionY(top - (1 - node->anchorPoint().y) * games);
+    }
 }
 
 void GameBoxLayer::updateTipText() {

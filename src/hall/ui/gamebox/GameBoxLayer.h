@@ -40,6 +40,7 @@ private:
     void paintButton(Button* button, int gameId, bool selected);
     void showGameRuleLayer(int gameId);
     void fitRuleArea();
+    void fitGameColumn();
     void updateTipText();
     void sendCreateRequest();
 
