@@ -110,8 +110,14 @@ TEST_F(GameBoxRecordTest, ARoundWithMoreEntriesThanPlayersShowsThePlayersOnly) {
     app.tap("record_list/record_item");
     Node* round = dynamic_cast<ListView*>(Driver::find("detail_list"))->item(0);
     ASSERT_NE(round, nullptr);
-    EXPECT_EQ(seek<Node>(round, "players_node")->children().size(), 2U);
+    const auto& columns = seek<Node>(round, "players_node")->children();
+    ASSERT_EQ(columns.size(), 2U);
     EXPECT_FALSE(replayButtons()[0]->isEnabled());
+    // The gain and the loss are told apart by their colour.
+    const Color gain = seek<Text>(columns[0], "score_text")->style().color;
+    const Color loss = seek<Text>(columns[1], "score_text")->style().color;
+    EXPECT_GT(gain.g, gain.r);
+    EXPECT_GT(loss.r, loss.g);
 }
 
 std::string messageShown() {

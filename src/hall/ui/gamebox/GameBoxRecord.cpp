@@ -28,6 +28,10 @@ namespace qx {
 namespace {
 
 constexpr const char* BOX_ID_MARK = "$boxId$";
+// A score change reads at a glance: a gain in green, a loss in red, an even result in the amount's orange.
+constexpr Color SCORE_GAIN = Color::hex(0x2E9A4E);
+constexpr Color SCORE_LOSS = Color::hex(0xDE3D3D);
+constexpr Color SCORE_EVEN = Color::hex(0xC8620A);
 constexpr const char* ROUND_MARK = "$round$";
 constexpr const char* TIME_PATTERN = "%Y-%m-%d %X";
 constexpr int NAME_WIDTH = 14;
@@ -217,7 +221,9 @@ void GameBoxRecord::addPlayerColumns(Node* row, const std::vector<std::string>& 
         column->setPosition(
             {size.width * (static_cast<float>(k) + 0.5F) / static_cast<float>(count), _playerColumn.position().y});
         seek<Text>(column, "name_text")->setText(shortName(names[k]));
-        seek<Text>(column, "score_text")->setText(format("{}", scores[k]));
+        auto* score = seek<Text>(column, "score_text");
+        score->setText(format("{}", scores[k]));
+        score->setTextColor(scores[k] > 0 ? SCORE_GAIN : scores[k] < 0 ? SCORE_LOSS : SCORE_EVEN);
         area->addChild(column);
     }
 }
