@@ -78,6 +78,7 @@ enum class Stated {
     Floats,
     HangsFromTop,
     RisesOverTable,
+    ScrollsWithoutBar,
 };
 struct StatedPlacement {
     Stated what;
@@ -119,6 +120,10 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
      "a higher room's suggestion rises 140 from the middle of the screen, over the table's layers, and fades"},
     {Stated::RisesOverTable, "Img_tip", "GameResultTipNode",
      "a like's notice rises 100 from the middle of the screen, over the table's layers, and fades"},
+    {Stated::ScrollsWithoutBar, "aristocrat_scrollview", "AristocratLayer",
+     "a VIP page's privileges scroll with their bar hidden, the row past the view's edge telling that more follow"},
+    {Stated::ScrollsWithoutBar, "reward_scrollview", "AristocratLayer",
+     "a VIP page's discounted gifts scroll with their bar hidden, the gift past the view's edge telling that more follow"},
 };
 
 // Texts that their screens write as they stand, with the ASCII punctuation that the check below would flag, and why.
@@ -703,7 +708,8 @@ const Node* cuttingView(const Node* node, const Rect& whole, bool listsOnly = fa
         if (listsOnly && !view) continue;
         const Rect kept = whole.intersection(holder->worldBox());
         if (kept.width >= whole.width - TOUCHING && kept.height >= whole.height - TOUCHING) continue;
-        if ((view && view->showsScrollBar()) || isMoving(node)) return nullptr;
+        if ((view && (view->showsScrollBar() || isStated(Stated::ScrollsWithoutBar, view))) || isMoving(node))
+            return nullptr;
         return holder;
     }
     return nullptr;

@@ -213,12 +213,12 @@ void AristocratLayer::drawGiftArea() {
         if (wide > room) count->setScale(count->scale() * room / wide);
     }
     if (_gifts->items().empty()) return;
-    // One row at the gifts' own gap; a row that cannot stand whole scrolls from its start, its bar telling so.
+    // One row at the gifts' own gap; a row that cannot stand whole scrolls from its start, with no bar, as the page's
+    // other lists.
     const auto count = static_cast<float>(_gifts->items().size());
     const bool fits = count * _giftExample.size().width + (count - 1) * GIFT_GAP <= _gifts->contentSize().width;
     GameClientLibUtil::alignItemsWithAverage(_gifts, _gifts->items().front(), GameClientLibUtil::Direction::Vertically,
                                              1, GIFT_GAP);
-    _gifts->setScrollBarEnabled(!fits);
     if (fits)
         GameClientLibUtil::centreItemsAcross(_gifts);
     else
