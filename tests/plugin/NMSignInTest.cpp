@@ -5,6 +5,7 @@
 #include "host/Config.h"
 #include "host/Myself.h"
 #include "local/Ledger.h"
+#include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,15 @@ TEST_F(NMSignInTest, AnotherLoginForgetsTheSchemeAndTheCalendar) {
     EXPECT_EQ(module.getTotalSigninDay(), 0);
     EXPECT_TRUE(module.getSigninDataArr().empty());
     EXPECT_FALSE(module.isTodaySigninFinished());
+}
+
+// The rules scroll with their bar hidden, though they run past their view.
+TEST_F(LoggedInTest, TheMonthSignInsRulesShowNoBar) {
+    app.run("tap NaturalMonthSignInBtnLayer/btn\nuntil NMSignInLayer\ntap btn_rule\nuntil NMSignInRuleLayer\nwait 0.3\n");
+    auto* view = dynamic_cast<ScrollView*>(Driver::find("NMSignInRuleLayer/scrollview"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->innerSize().height, view->contentSize().height);
+    EXPECT_FALSE(view->showsScrollBar());
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ constexpr StatedPlacement STATED_PLACEMENTS[] = {
      "a VIP page's privileges scroll with their bar hidden, the row past the view's edge telling that more follow"},
     {Stated::ScrollsWithoutBar, "reward_scrollview", "AristocratLayer",
      "a VIP page's discounted gifts scroll with their bar hidden, the gift past the view's edge telling that more follow"},
+    {Stated::ScrollsWithoutBar, "scrollview", "NMSignInRuleLayer",
+     "the month sign-in's rules scroll with their bar hidden, the line past the view's edge telling that more follow"},
 };
 
 // Texts that their screens write as they stand, with the ASCII punctuation that the check below would flag, and why.

@@ -337,7 +337,7 @@ void NMSignInLayer::closeDialog() {
 
 // The rules
 
-// The whole rule scrolls, its bar telling so where it is longer than the view.
+// The whole rule scrolls, with no bar, where it is longer than the view.
 void NMSignInRuleLayer::onMemberAsigned() {
     auto* view = child<ScrollView>("scrollview");
     auto* rule = child<Text>("text_rule");
@@ -345,7 +345,7 @@ void NMSignInRuleLayer::onMemberAsigned() {
     const float height = std::max(view->contentSize().height, rule->contentSize().height);
     view->setInnerSize({view->contentSize().width, height});
     rule->setPosition(0, height);
-    view->setScrollBarEnabled(true);
+    view->setScrollBarEnabled(false);
 }
 
 void NMSignInRuleLayer::onLinkBtnCallBack() {
