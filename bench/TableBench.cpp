@@ -91,6 +91,9 @@ private:
     std::vector<std::pair<const char*, std::optional<std::string>>> _before;
 };
 
+// The table's deal and its bots' play, the same as bench/frames gives the window's.
+constexpr const char* DEAL_SEED = "server.deal_seed=1";
+
 constexpr const char* TO_TABLE = "login\nserver wealth 20000\nurl rodive://goto_room?roomid=1011\nuntil GameScene 10\n";
 
 // A whole hand as bench/frames plays it in a window, on the same renderer and painted the same way, in a real window on
@@ -135,6 +138,7 @@ void TableFramesOfAWholeHand(benchmark::State& state) {
     for (auto _ : state) {
         AppOptions options = Driver::defaults();
         options.settings.emplace_back("device.renderer=memory");
+        options.settings.emplace_back(DEAL_SEED);
         options.engine.headless = !display.open();
         Driver driver(options);
         // A new player, as in bench/frames: the first login's gift opened and closed, and the welcome gone by.
@@ -146,7 +150,10 @@ void TableFramesOfAWholeHand(benchmark::State& state) {
                                                                        &std::fclose);
         int passes = 0;
         std::size_t clicked = 0, searched = 0;
-        double elapsed = 0, step = 1.0 / 60, pending = 0;
+        // The lobby shows in the window for a while before the quick start, as in bench/frames, so that its first
+        // frame sent to the display, which sends all of it, is not counted with the click's.
+        constexpr double LOBBY_SHOWN = 1;
+        double elapsed = -LOBBY_SHOWN, step = 1.0 / 60, pending = 0;
         const bool paced = display.open();
         std::optional<double> resultShown;
         while (!resultShown || elapsed < *resultShown + RESULT_OPENING) {
@@ -163,7 +170,10 @@ void TableFramesOfAWholeHand(benchmark::State& state) {
             const double spent = busyMilliseconds() - start;
             pending += spent;
             ++passes;
-            if (drew || spent > WORKED_FRAME * 1000) {
+            if (clicked == 0) {
+                pending = 0;
+                passes = 0;
+            } else if (drew || spent > WORKED_FRAME * 1000) {
                 if (notes) std::fprintf(notes.get(), "%.3f %.3f %d\n", elapsed, pending, std::exchange(passes, 0));
                 (clicked > 2 ? hand : before).push_back(std::exchange(pending, 0));
             }

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Loop.h"
+#include "base/Settings.h"
 #include "dravelune/models/core/rules/Protocol.h"
 #include "local/dealer/Bot.h"
 #include "local/dealer/FixedDeal.h"
@@ -34,10 +35,17 @@ constexpr int TOO_MANY_AUTO_TURNS = 10;
 constexpr int TOP_LEVEL = 3;
 constexpr Amount UNLIMITED = INT32_MAX;
 
+// A table's deals and its bots' pace and choices come from a chance of its own: the one the settings fix, so that a
+// hand plays the same whatever drew chances before it, or else one drawn from the run's.
+std::uint64_t tableSeed() {
+    const std::int64_t fixed = theSettings ? theSettings->int64("server.deal_seed") : 0;
+    return fixed > 0 ? static_cast<std::uint64_t>(fixed) : theRandom->next();
+}
+
 }  // namespace
 
 Dealer::Dealer(const HouseRules& rules, const Seats& seats)
-    : _rules(rules), _seats(seats), _random(theRandom->next()) {}
+    : _rules(rules), _seats(seats), _random(tableSeed()) {}
 
 void Dealer::tell(Chair chair, const ServerMessage& message) const {
     if (!_seats[chair] || player(chair).isBot()) return;

@@ -1,7 +1,11 @@
-// The control's "deal" command: the next hand of the user at the device is dealt as it says, once.
+// Fixed deals: the control's "deal" command, by which the next hand of the user at the device is dealt as it says,
+// once; and the settings' deal seed, by which every table deals and plays its hands the same in every run.
 #include "local/dealer/FixedDeal.h"
+#include "base/Settings.h"
 #include "local/Control.h"
 #include "local/dealer/DealerFixture.h"
+
+#include <cmath>
 
 namespace qx::local {
 namespace {
@@ -73,6 +77,39 @@ TEST_F(FixedDealTest, ADealFixedForSomeoneElseWaitsForHisTable) {
     EXPECT_EQ(theFixedDeals->take(seats), std::nullopt);
     at(2).info.id = 77;
     EXPECT_EQ(theFixedDeals->take(seats), std::nullopt) << "a bot is not the user";
+}
+
+// With a seed in the settings, a table deals and plays the same hand whatever drew the run's chances before it.
+class DealSeedTest : public DealerTest {
+protected:
+    struct Hand {
+        CardList cards;
+        std::vector<std::pair<long, int>> heard;  // what chair 0 heard, and when, in milliseconds
+    };
+    Hand playedAfter(int drawsBefore, std::string_view seed) {
+        Installed<Settings> settings{theSettings, "[server]\ndeal_seed = " + std::string(seed) + "\n"};
+        for (int draw = 0; draw < drawsBefore; ++draw) theRandom->next();
+        HouseRules rules;
+        rules.table.baseScore = 10;
+        seat(rules);
+        const double started = theLoop->now();
+        dealer->startHand();
+        EXPECT_TRUE(playOut());
+        const std::vector<msg::GameStart> starts = heardBy<msg::GameStart>(0);
+        Hand hand{starts.empty() ? CardList{} : starts.front().handCards, {}};
+        for (auto [time, opcode] : at(0).sequence) hand.heard.emplace_back(std::lround((time - started) * 1000), opcode);
+        dealer.reset();
+        return hand;
+    }
+};
+
+TEST_F(DealSeedTest, ASeedInTheSettingsGivesTheSameHandWhateverCameBefore) {
+    const Hand first = playedAfter(0, "31"), second = playedAfter(5, "31");
+    ASSERT_EQ(first.cards.size(), GameShare::HAND_COUNT);
+    EXPECT_EQ(first.cards, second.cards);
+    EXPECT_EQ(first.heard, second.heard) << "the bots play the same cards at the same moments";
+    EXPECT_GT(first.heard.size(), 20U);
+    EXPECT_NE(playedAfter(0, "0").cards, playedAfter(0, "0").cards) << "without it each table draws its own";
 }
 
 }  // namespace
